@@ -1,0 +1,1 @@
+#include "nad/nad_version.h"

@@ -1,0 +1,1 @@
+#include "platform/orvantgrft/orvantgrft.h"

@@ -1,0 +1,41 @@
+// Our stand-in for the environment's layout library of the output list.
+// Each operation writes one layout record into the open output-list stream
+// (through the installed print table); the list viewer reads them.
+//
+// Layout records (each line ends with '\n'; reals as "%.6g"):
+//   #RESERVE          then "<height cm>"          new page when less is left
+//   #YPOS             then "<mode> <distance cm>" move the vertical position
+//   #STOREY           then "<slot>"               remember the position
+//   #RESTOREY         then "<slot>"               go back to it
+//   #MARGINS          then "<mode> <left cm> <right cm>"
+//   #PUSHMARGINS                                   save the margins
+//   #POPMARGINS       then "0x<flags>"             restore them
+//   #FLAGS            then "0x<flags>"             layout switches
+//   #BOOKMARK         then "<style> «text»"        16 opens a group, 0 adds an
+//                                                  entry, 17 closes the group;
+//                                                  no text gives «»
+// A record is only written between text blocks, never inside a line.
+#ifndef ORVANTGRFT_ORVANTGRFT_H
+#define ORVANTGRFT_ORVANTGRFT_H
+
+#include <cstdio>
+
+// All return 0 on success, -1 for a missing stream or a failed write.
+int OLI_reserveSpaceCM(FILE *stream, float height);
+int OLI_setYPositionCM(FILE *stream, int mode, float distance);
+int OLI_storeYPosition(FILE *stream, int slot);
+int OLI_restoreYPosition(FILE *stream, int slot);
+int OLI_setMarginsCM(FILE *stream, int mode, float left, float right);
+int OLI_pushMargins(FILE *stream);
+int OLI_popMargins(FILE *stream, unsigned int flags);
+int OLI_setFlags(FILE *stream, unsigned int flags);
+// The closing byte » (0xAF) and line ends inside the text are written as
+// blanks so that the record stays readable.
+int OLI_setBookmark(FILE *stream, int style, const char *text);
+
+// Width of a text of code page 850 in character units (the width of the
+// digit 0 is one unit), from one fixed metric table; markup escapes (byte
+// 0xCE with its letter, colour escapes "╬{...}") take no room.
+float MT_String_Length(const char *text);
+
+#endif

@@ -1,0 +1,95 @@
+// Our stand-in for the environment's GUI and run-time library: the part
+// that needs no display (environment, identity, print table, message boxes
+// in text form, sleep and processes).
+#ifndef ORVANTWIN_ORVANTWIN_H
+#define ORVANTWIN_ORVANTWIN_H
+
+#include <cstdio>
+
+// ---- Print table -------------------------------------------------------
+// The program hands the library its own table of C-library file functions;
+// every output-list record is written through its fprintf entry.
+struct Zek_Stdio_Functions {
+  int count; // 18
+  FILE *(*fopen_fct)(const char *, const char *);
+  int (*fclose_fct)(FILE *);
+  size_t (*fread_fct)(void *, size_t, size_t, FILE *);
+  size_t (*fwrite_fct)(const void *, size_t, size_t, FILE *);
+  int (*ferror_fct)(FILE *);
+  int (*fscanf_fct)(FILE *, const char *, ...);
+  int (*fprintf_fct)(FILE *, const char *, ...);
+  int (*fseek_fct)(FILE *, long, int);
+  long (*ftell_fct)(FILE *);
+  int (*fsetpos_fct)(FILE *, const fpos_t *);
+  int (*fgetpos_fct)(FILE *, fpos_t *);
+  char *(*fgets_fct)(char *, int, FILE *);
+  int (*fgetc_fct)(FILE *);
+  int (*fputs_fct)(const char *, FILE *);
+  int (*fputc_fct)(int, FILE *);
+  int (*ungetc_fct)(int, FILE *);
+  int (*sscanf_fct)(const char *, const char *, ...);
+  int (*sprintf_fct)(char *, const char *, ...);
+};
+
+// Installs the program's table; returns 1 for a complete table (count 18),
+// else 0 and the previous table stays in force.
+int ZekSetStdioFctPtr(const Zek_Stdio_Functions *table);
+// The table in force: the program's after ZekSetStdioFctPtr, before that a
+// plain C-library table of the library's own, never null.
+extern const Zek_Stdio_Functions *Zek_STDIO_FCT;
+
+// ---- Environment and user settings -------------------------------------
+// Value of an environment variable, or null when it is not set.
+const char *ZekGetEnv(const char *name);
+// Sets a variable; overwrite 0 keeps an existing value. 1 on success, else 0.
+int ZekSetEnv(const char *name, const char *value, int overwrite);
+
+// ---- Program identity --------------------------------------------------
+// Application number from the variable ZEK_APPLICATION_NUMBER (default 153).
+int CurOb_Application_Number(void);
+// Folder of the running executable, without a final separator.
+const char *CurOb_Programpath(void);
+// The user's private data folder: DRAM when set, else the program folder.
+const char *CurOb_Privat_Datapath(void);
+
+// ---- Paths -------------------------------------------------------------
+// Maps a path written the environment's way ("%s\\%s\\VERSION") to this
+// system: every backslash becomes '/'. Returns out, or null when the result
+// does not fit into size characters (out then holds the empty text).
+char *Map_Zek_Path(const char *path, char *out, size_t size);
+// fopen of a mapped path.
+FILE *Zek_Fopen(const char *path, const char *mode);
+
+// ---- Message boxes (text form) -----------------------------------------
+// Without a window a box is printed to standard error; in quiet mode (set by
+// the start-up code for batch runs) nothing is shown. Questions take the next
+// scripted answer, else their preset.
+void ZekSetQuietMode(int quiet);
+int ZekGetQuietMode(void);
+void PrintMessage(const char *text);
+void Init_Message(void);
+void Fill_Message(const char *line);
+int Draw_Message(void);
+void Show_Message(void);
+void Quit_Message(void);
+void Set_Message_Title(const char *title);
+void Set_Message_Symbol(int symbol, int a, int b, int c);
+int Answer_is_Yes(int preset);
+// Queues an answer for the next question (1 yes, 0 no).
+void ZekQueueMessageAnswer(int answer);
+// Every box shown so far, lines joined by '\n', boxes by "\n--\n"; for tests.
+const char *ZekGetMessageLog(void);
+void ZekClearMessageLog(void);
+
+// ---- Sleep and processes -----------------------------------------------
+void ZekSleep(int ms);
+// Starts program with the null-terminated argument vector, never through a
+// shell. Mode 0 waits and returns the exit status (-1 when it could not be
+// run); modes 1 and 2 return at once with the process id, or -1.
+// A program path ending in ".exe" that does not exist is tried without it.
+long ZekSpawnv(int mode, const char *program, const char *const argv[]);
+// 1 when the process has ended (its exit status then goes to status, when
+// given), 0 while it runs, -1 for an unknown process.
+int CheckZekProcess(long process, int *status);
+
+#endif

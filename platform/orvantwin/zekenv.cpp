@@ -1,0 +1,1 @@
+#include "platform/orvantwin/orvantwin.h"

@@ -1,0 +1,1 @@
+#include "stahl_ec3/olitext.h"

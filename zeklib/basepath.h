@@ -1,0 +1,23 @@
+// The base path of the position's files and the names derived from it.
+#ifndef ZEKLIB_BASEPATH_H
+#define ZEKLIB_BASEPATH_H
+
+#include <cstddef>
+#include <cstdio>
+
+enum { BASE_PATH_MAX = 260 };
+
+// Stores the path (cut to 260 characters; null stores the empty text) and
+// derives its directory: up to the last separator ('\\' or '/'); without one,
+// up to and including the last ':'; without either, the working directory.
+const char *Set_Base_Path(const char *path);
+const char *Get_Base_Path(void);
+const char *Get_Base_Path_Directory(void);
+// Base path plus suffix into buffer; null when they need size characters or
+// more (the buffer then holds the first size-1 characters).
+char *Make_Base_Path_Name(char *buffer, const char *suffix, size_t size);
+// fopen of base path plus suffix; null without opening when the name would
+// be 261 characters or longer.
+FILE *Fopen_Base_Path_Name(const char *suffix, const char *mode);
+
+#endif

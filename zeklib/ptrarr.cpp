@@ -1,0 +1,1 @@
+#include "zeklib/ptrarr.h"

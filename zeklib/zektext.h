@@ -1,0 +1,25 @@
+// Framed text fields of the record files, tag-line search, a line reader of
+// integers, trimming and copying of texts.
+#ifndef ZEKLIB_ZEKTEXT_H
+#define ZEKLIB_ZEKTEXT_H
+
+#include <cstddef>
+#include <cstdio>
+
+// Frame bytes of texts in record files: « and » in code page 850.
+const char GUILLEMET_OPEN = '\xAE';
+const char GUILLEMET_CLOSE = '\xAF';
+
+// Reads «text» into a buffer of 100 characters; returns the count kept.
+int Read_Guillemet_Text(FILE *file, char *buffer);
+// Writes «text»; 0 on success, 1 on a write error or a null file.
+int Write_Guillemet_Text(FILE *file, const char *text);
+int Read_Framed_Text(FILE *file, char *buffer, int size, int opening, int closing);
+int Find_Tag_Line(FILE *file, const char *tag, int from_start);
+int Read_Int_Values_Line(FILE *file, int *values, int count);
+// Flags: 1 leading, 2 trailing white space; returns the new length.
+int Trim_White_Space(char *text, int flags);
+// Flags 1 and 2 trim as above, 4 pads with blanks to size-1 characters.
+int Copy_Text_Trim_Pad(const char *source, char *buffer, int size, int flags);
+
+#endif
