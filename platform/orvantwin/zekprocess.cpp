@@ -1,0 +1,2 @@
+// Sleep and process start (filled in with the process layer).
+#include "platform/orvantwin/orvantwin.h"
