@@ -1,2 +1,133 @@
-// Sleep and process start (filled in with the process layer).
+// Sleep and process start. Programs are started with posix_spawn and an
+// argument vector: no shell, no search along PATH.
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <ctime>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/orvantwin/orvantwin.h"
+
+extern char **environ;
+
+namespace {
+
+// Processes started without waiting. A process that has been reaped keeps
+// its exit status here, so that every later question about it answers 1.
+enum { PROCESS_TABLE_SIZE = 64 };
+
+struct Zek_Process_Record {
+  pid_t pid; // 0: free slot
+  int ended; // 1 once reaped
+  int status;
+  unsigned long sequence; // age, for reusing the oldest ended slot
+};
+
+Zek_Process_Record Process_Table[PROCESS_TABLE_SIZE];
+unsigned long Process_Sequence = 0;
+
+Zek_Process_Record *Find_Process(pid_t pid) {
+  for (int i = 0; i < PROCESS_TABLE_SIZE; ++i)
+    if (Process_Table[i].pid == pid) return &Process_Table[i];
+  return nullptr;
+}
+
+// A free slot, else the oldest slot of an ended process, else null.
+Zek_Process_Record *Free_Process_Slot(void) {
+  Zek_Process_Record *oldest = nullptr;
+  for (int i = 0; i < PROCESS_TABLE_SIZE; ++i) {
+    Zek_Process_Record *record = &Process_Table[i];
+    if (record->pid == 0) return record;
+    if (record->ended && (!oldest || record->sequence < oldest->sequence)) oldest = record;
+  }
+  return oldest;
+}
+
+void Remember_Process(pid_t pid, int ended, int status) {
+  // A new process may carry the number of one reaped long ago.
+  Zek_Process_Record *record = Find_Process(pid);
+  if (!record) record = Free_Process_Slot();
+  if (!record) return;
+  record->pid = pid;
+  record->ended = ended;
+  record->status = status;
+  record->sequence = ++Process_Sequence;
+}
+
+// Exit status of a process from its wait status; a process ended by a
+// signal reports 128 plus the signal number, as the shells do.
+int Exit_Status(int wait_status) {
+  if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
+  if (WIFSIGNALED(wait_status)) return 128 + WTERMSIG(wait_status);
+  return -1;
+}
+
+int Has_Exe_Suffix(const char *path) {
+  size_t n = strlen(path);
+  return n >= 4 && strcasecmp(path + n - 4, ".exe") == 0;
+}
+
+} // namespace
+
+void ZekSleep(int ms) {
+  if (ms <= 0) return;
+  timespec wait;
+  wait.tv_sec = ms / 1000;
+  wait.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
+  while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+  }
+}
+
+long ZekSpawnv(int mode, const char *program, const char *const argv[]) {
+  if (mode < 0 || mode > 2 || !program || !*program) return -1;
+  char path[PATH_MAX];
+  if (!Map_Zek_Path(program, path, sizeof path)) return -1;
+  // The environment's programs carry ".exe"; on this system they do not.
+  if (Has_Exe_Suffix(path) && access(path, F_OK) != 0) path[strlen(path) - 4] = '\0';
+  const char *own_argv[2] = {program, nullptr};
+  if (!argv) argv = own_argv;
+
+  // The child inherits the streams: what is buffered must be out first.
+  fflush(nullptr);
+  pid_t pid = 0;
+  // posix_spawn takes char *const[]; it does not change the strings.
+  int error = posix_spawn(&pid, path, nullptr, nullptr, const_cast<char *const *>(argv), environ);
+  if (error != 0) return -1;
+
+  if (mode != 0) {
+    Remember_Process(pid, 0, 0);
+    return static_cast<long>(pid);
+  }
+  int wait_status = 0;
+  pid_t got;
+  do {
+    got = waitpid(pid, &wait_status, 0);
+  } while (got < 0 && errno == EINTR);
+  if (got != pid) return -1;
+  return Exit_Status(wait_status);
+}
+
+int CheckZekProcess(long process, int *status) {
+  // 0 and negative numbers would ask about whole process groups.
+  if (process <= 0 || process > INT_MAX) return -1;
+  pid_t pid = static_cast<pid_t>(process);
+  Zek_Process_Record *record = Find_Process(pid);
+  if (record && record->ended) {
+    if (status) *status = record->status;
+    return 1;
+  }
+  int wait_status = 0;
+  pid_t got;
+  do {
+    got = waitpid(pid, &wait_status, WNOHANG);
+  } while (got < 0 && errno == EINTR);
+  if (got == 0) return 0;
+  if (got != pid) return -1;
+  int exit_status = Exit_Status(wait_status);
+  Remember_Process(pid, 1, exit_status);
+  if (status) *status = exit_status;
+  return 1;
+}
