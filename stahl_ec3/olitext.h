@@ -99,4 +99,8 @@ const char *Relation_Sign_GE(float a, float b);
 const char *Format_Short_Text(const char *format, ...)
     __attribute__((format(printf, 1, 2)));
 
+// Writes a text of several lines, each line broken to the line width of
+// 600 pixels of the normal screen font; an empty line is written as " \n".
+int Print_OLI_Wrapped_Text(FILE *stream, const char *text);
+
 #endif

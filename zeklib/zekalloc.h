@@ -11,4 +11,8 @@ void *Zek_Realloc(const char *file, int line, const char *tag, void *pointer, si
 char *Zek_Strdup(const char *file, int line, const char *tag, const char *text);
 void Zek_Free(const char *file, int line, const char *tag, void *pointer);
 
+// Ends the session after the fixed three-line message when memory runs out;
+// the record families call it on a null allocation. Exit code 0.
+[[noreturn]] void Abort_Out_Of_Memory(void);
+
 #endif

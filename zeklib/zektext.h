@@ -22,4 +22,18 @@ int Trim_White_Space(char *text, int flags);
 // Flags 1 and 2 trim as above, 4 pads with blanks to size-1 characters.
 int Copy_Text_Trim_Pad(const char *source, char *buffer, int size, int flags);
 
+// Keyed line search: rewinds, reads lines (511 characters at most) until
+// one begins with the key; with number given, a "%d" right behind the key is
+// stored there. 1 when found, 0 at the end of the file.
+int Find_Key_Line(const char *key, FILE *file, int *number);
+// Static buffers of 512 bytes, overwritten by the next call.
+const char *Trim_Blanks_Static(const char *text);
+const char *Pad_Blanks_Static(const char *text, int length);
+// «token» of at most 255 characters into a buffer of 256; its length, or -1.
+int Read_Framed_Token(FILE *file, char *buffer);
+// New text of n + 1 zeroed bytes with at most n characters of the text (a
+// single line end for a null text); null when memory is missing.
+char *Alloc_String_Copy_N(const char *text, int n);
+void Free_If_Set(void *pointer);
+
 #endif

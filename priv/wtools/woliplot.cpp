@@ -1,0 +1,1 @@
+#include "priv/wtools/woliplot.h"

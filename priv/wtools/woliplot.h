@@ -1,0 +1,178 @@
+// The drawing layer of the output list: graphic blocks ("#SHOWGRAFIC") with
+// their numbered records, and the plot file for the plan tool, which
+// receives every element a second time as an entity in unscaled drawing
+// coordinates. One graphic is open at a time; all state is process-wide.
+#ifndef WTOOLS_WOLIPLOT_H
+#define WTOOLS_WOLIPLOT_H
+
+#include <cstdio>
+
+enum { GRAFIC_CAPTION_LINES = 6, GRAFIC_CAPTION_LENGTH = 80, PLOT_TEXT_MAX = 255 };
+enum { PLOT_PEN_MAX = 41, PLOT_FILL_MAX = 17, PLOT_LINETYPE_MAX = 3, PLOT_FONT_MAX = 11 };
+// Style bits of dimension lines.
+enum {
+  DIMENSION_NO_FIRST_EXTENSION = 0x1,
+  DIMENSION_NO_SECOND_EXTENSION = 0x2,
+  DIMENSION_DOTS = 0x8
+};
+
+// Six caption lines in two groups of three; a line is present when not empty.
+struct Grafic_Captions {
+  char line[GRAFIC_CAPTION_LINES][GRAFIC_CAPTION_LENGTH + 1];
+};
+
+// Pen, filling, line type and font of the plot file.
+struct Plot_File_Style {
+  int pen;
+  int filling;
+  int linetype;
+  int font;
+};
+
+// What groups and symbols save at their start and restore at their end.
+struct Plot_Style_Save {
+  Plot_File_Style style;
+  double text_angle;
+  double rotation;
+};
+
+struct Plot_State_Record {
+  double scale_x;
+  double scale_y;
+  double scale_max; // the larger of the two scales
+  double rotation;  // of the graphic
+  double text_angle;
+  int x_ascending;
+  int y_mirror; // window's y1 not below its y2: plot-file y mirrored
+  double y_sum; // y1 + y2 of the window
+  int orientation; // -1 when exactly one axis descends, else +1
+  int y_descending;
+  int extended_records; // records 50, 52 and 53
+  int filling_switch;
+  unsigned int dimension_style;
+  int dimension_stagger;
+  int color_r, color_g, color_b;
+  Plot_Style_Save group_save; // one level, used by Plot_Begin_Group
+  // Plot file.
+  double plot_scale;
+  int plot_extra_colors; // colours beyond the five fixed ones (5)
+  Plot_File_Style plot_style;
+  int next_object;
+  int next_point;
+};
+
+extern Plot_State_Record Plot_State;
+// Output-list stream of the current graphic; null writes nothing there.
+extern FILE *Oli_Graphic_File;
+// Open plot file, or null.
+extern FILE *Plot_View_File;
+
+// Back to the state of a fresh process (no graphic, no plot file).
+void Reset_Plot_State(void);
+
+// ---- Graphic blocks and primitives ------------------------------------
+void Plot_Open_Grafic(FILE *stream, double x1, double y1, double x2, double y2, double scale_x,
+                      double scale_y, double rotation, const Grafic_Captions *captions);
+// Turns a drawing point by the graphic's rotation about the origin.
+void Plot_Rotate_Point(double *x, double *y);
+void Plot_Line(double x1, double y1, double x2, double y2);
+void Plot_Rectangle(double x1, double y1, double x2, double y2);
+// The points are turned in place while writing and turned back afterwards.
+void Plot_Polygon(int n, double *x, double *y);
+void Plot_Triangle(double *x, double *y);
+void Plot_Filled_Polygon(int n, double *x, double *y);
+// n < 0: open chain of |n| points; n > 0: closed.
+void Plot_Polyline(int n, const double *x, const double *y);
+// Angles in degrees.
+void Plot_Arc(double x, double y, double diameter, double start, double sweep);
+void Plot_Filled_Sector(double x, double y, double diameter, double start, double sweep);
+void Plot_Filled_Circle(double x, double y, double diameter);
+void Plot_Filled_Ring(double x, double y, double outer_diameter, double inner_diameter);
+void Plot_Begin_Group(void);
+void Plot_End_Group(void);
+void Plot_Save_Style(Plot_Style_Save *save);
+void Plot_Restore_Style(const Plot_Style_Save *save);
+void Plot_Set_Fill_Color(int index);
+void Plot_Set_RGB_Color(int r, int g, int b);
+void Plot_Set_Dash(int style);
+void Plot_Set_Extended_Records(int on);
+// Record " 4 %d": line width class.
+void Plot_Set_Line_Width_Class(int width_class);
+// Record " 6 %lf": line width value.
+void Plot_Set_Line_Width(double width);
+// Record " 7 %d": text style.
+void Plot_Set_Text_Style(int style);
+// Record " 8 %d": font selector.
+void Plot_Set_Font_Selector(int font);
+// Record " 13 %lf": text height.
+void Plot_Set_Text_Height(double height);
+
+// ---- Graphic texts and dimension lines --------------------------------
+// Caller's alignment codes: vertical 0 bottom, 4 middle, 2 top; horizontal
+// 3 left, 4 centre, 1 right.
+enum {
+  PLOT_V_BOTTOM = 0,
+  PLOT_V_TOP = 2,
+  PLOT_V_MIDDLE = 4,
+  PLOT_H_RIGHT = 1,
+  PLOT_H_LEFT = 3,
+  PLOT_H_CENTRE = 4
+};
+int Plot_Record_Alignment(int vertical, int horizontal);
+int Plot_File_Alignment(int vertical, int horizontal);
+void Plot_Text(double x, double y, const char *text);
+void Plot_Text_Rotated(double x, double y, const char *text);
+void Plot_Text_Centered_Rotated(double x, double y, const char *text);
+void Plot_Text_Aligned_Rotated(double x, double y, int vertical, int horizontal,
+                               const char *format, ...) __attribute__((format(printf, 5, 6)));
+void Plot_Text_Aligned(double x, double y, int vertical, int horizontal, const char *format, ...)
+    __attribute__((format(printf, 5, 6)));
+void Plot_Text_Right_Middle(double x, double y, const char *text);
+void Plot_Text_Vertical(double x, double y, const char *text);
+void Plot_Set_Dimension_Style(unsigned int bits);
+// Results 0, or 2.0 and 3.2 for the two staggered text positions.
+double Plot_Dimension(double x1, double y1, double x2, double y2, double text_height, int side);
+double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double text_height,
+                           const char *text, const char *raised, double text_width, int side);
+
+// ---- Symbols ----------------------------------------------------------
+void Plot_Axis_Cross(double x, double y, const char *label1, const char *label2, double length,
+                     double angle);
+// A null label is not given (no end line, no arrow head); an empty one is.
+void Plot_Section_Cut(double x1, double y1, double x2, double y2, double size,
+                      const char *label1, const char *label2);
+void Plot_Force_Arrow_Vertical(double x, double y, double length, const char *label);
+void Plot_Force_Arrow_Horizontal(double x, double y, double length, const char *label);
+void Plot_Force_Arrow_Angled(double x, double y, double angle, double length,
+                             double head_length, double head_width, int type,
+                             double text_height, const char *label);
+
+// ---- Plot file --------------------------------------------------------
+void Plot_File_Open(FILE *file, double x1, double y1, double x2, double y2, double scale,
+                    double angle, const char *title_format, ...)
+    __attribute__((format(printf, 8, 9)));
+void Plot_File_Header_Colors(FILE *file, const char *title, double offset_x, double offset_y,
+                             double width, double height);
+void Plot_File_Set_Pen(int pen);
+void Plot_File_Set_Fill(int filling);
+void Plot_File_Set_Linetype(int type);
+void Plot_File_Set_Font(int font);
+void Plot_File_Set_Layer(int layer);
+void Plot_File_Close(void);
+
+// Entities; coordinates are turned but unscaled drawing coordinates, the y
+// mirror of the window is applied here. Nothing without an open plot file.
+void Plot_File_Line_Entity(double x1, double y1, double x2, double y2);
+// Edges through the points, the last one back to the first; polygon_edges
+// selects the "0 1 0.0" edge form of polygons and triangles.
+void Plot_File_Area_Entity(int n, const double *x, const double *y, int polygon_edges);
+void Plot_File_Rectangle_Entity(double x1, double y1, double x2, double y2);
+void Plot_File_Circle_Entity(double x, double y, double radius);
+void Plot_File_Ring_Entity(double x, double y, double outer_radius, double inner_radius);
+// angle_literal, when given, stands in place of the angle ("0." or "90.").
+void Plot_File_Text_Entity(double x, double y, int alignment, double angle,
+                           const char *angle_literal, const char *text);
+void Plot_File_Open_Group(void);
+void Plot_File_Close_Group(void);
+
+#endif
