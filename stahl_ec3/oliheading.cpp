@@ -90,22 +90,34 @@ int Print_Heading_Text(FILE *stream, int level, const char *text, int with_bookm
   return result;
 }
 
+// Formats a printf-style heading text into the caller's buffer.
+static void Format_Heading(char *text, size_t size, const char *format, va_list args) {
+  vsnprintf(text, size, format ? format : "", args);
+}
+
+// Writes a formatted heading: level 0 as a plain line, else numbered with
+// its bookmark, and a level-1 heading moves the position up again.
+static int Write_Heading(FILE *stream, int level, const char *text, int style) {
+  if (level == 0) return Print_Unnumbered_Heading(stream, text);
+  int result = Print_Heading_Text(stream, level, text, 1, style);
+  if (level == 1) OLI_setYPositionCM(stream, 1, -0.19f);
+  return result;
+}
+
 int Print_Heading(FILE *stream, int level, const char *format, ...) {
   if (!stream || level < 0) return 0;
   char text[HEADING_TEXT_MAX];
   va_list args;
   va_start(args, format);
-  vsnprintf(text, sizeof text, format ? format : "", args);
+  Format_Heading(text, sizeof text, format, args);
   va_end(args);
-
-  if (level == 0) return Print_Unnumbered_Heading(stream, text);
 
   // Bookmark groups: a new heading at a group level first closes the groups
   // that are open at its level and below.
   int style = 0;
   int group_max = OLI_Headings.bookmark_levels - 1;
   if (OLI_Headings.group_levels < group_max) group_max = OLI_Headings.group_levels;
-  if (level <= group_max) {
+  if (level >= 1 && level <= group_max) {
     int last = OLI_Headings.last_group_level;
     int closes = 0;
     if (last == level)
@@ -116,10 +128,7 @@ int Print_Heading(FILE *stream, int level, const char *format, ...) {
     OLI_Headings.last_group_level = level;
     style = 16;
   }
-
-  int result = Print_Heading_Text(stream, level, text, 1, style);
-  if (level == 1) OLI_setYPositionCM(stream, 1, -0.19f);
-  return result;
+  return Write_Heading(stream, level, text, style);
 }
 
 int Print_Heading_Flags(FILE *stream, int level, int bookmark_style, const char *format, ...) {
@@ -127,12 +136,7 @@ int Print_Heading_Flags(FILE *stream, int level, int bookmark_style, const char 
   char text[HEADING_TEXT_MAX];
   va_list args;
   va_start(args, format);
-  vsnprintf(text, sizeof text, format ? format : "", args);
+  Format_Heading(text, sizeof text, format, args);
   va_end(args);
-
-  if (level == 0) return Print_Unnumbered_Heading(stream, text);
-
-  int result = Print_Heading_Text(stream, level, text, 1, bookmark_style);
-  if (level == 1) OLI_setYPositionCM(stream, 1, -0.19f);
-  return result;
+  return Write_Heading(stream, level, text, bookmark_style);
 }
