@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Trelix need.
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev libgmock-dev liblpsolve55-dev libcminpack-dev p7zip-full)
+packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+          liblpsolve55-dev libcminpack-dev p7zip-full
+          libcairo2-dev libfreetype-dev fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

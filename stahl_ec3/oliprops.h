@@ -6,6 +6,8 @@
 #include <cstdio>
 
 enum { OUTPUT_PROPERTIES_VERSION = 7 };
+// Longest remarks text that a data file may hold.
+enum { OUTPUT_REMARKS_MAX = 100000 };
 
 struct Output_Properties {
   int graphics;
@@ -36,5 +38,9 @@ int Read_Output_Properties(FILE *stream, Output_Properties *props);
 int Print_Vorbemerkungen(FILE *stream, const char *text);
 // Change callback of the tolerance field: limits the value to 0 .. 10.
 void Clamp_Tolerance_Percent(double *value);
+// Breaks every line of 111 characters or more that ends with a line end at
+// its last blank among the first 110 (without one, after 110 characters, so
+// the text may be reallocated); returns the number of line ends.
+int Rewrap_Vorbemerkungen(char **remarks);
 
 #endif

@@ -14,4 +14,11 @@ int Font_Metric_Width(int font, unsigned char byte);
 // Font units per em of the table (2048 for DejaVu).
 int Font_Metric_Units_Per_Em(void);
 
+// Pixels per em of the normal screen font (DejaVu Sans regular).
+enum { SCREEN_FONT_EM_PIXELS = 12 };
+
+// Width in pixels of the first n bytes of the text (fewer when the text ends
+// before) in the font at em_pixels pixels per em.
+double Font_Metric_Pixel_Width(int font, const char *text, int n, double em_pixels);
+
 #endif

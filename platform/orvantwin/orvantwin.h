@@ -88,6 +88,11 @@ void ZekSleep(int ms);
 // run); modes 1 and 2 return at once with the process id, or -1.
 // A program path ending in ".exe" that does not exist is tried without it.
 long ZekSpawnv(int mode, const char *program, const char *const argv[]);
+// Starts program like ZekSpawnv mode 0 and waits; its standard output and
+// standard error go into output_file (created with mode 0600, truncated, a
+// symbolic link not followed). The exit status, or -1 when the file cannot
+// be opened or the program cannot be started.
+long ZekSpawnv_Output(const char *program, const char *const argv[], const char *output_file);
 // 1 when the process has ended (its exit status then goes to status, when
 // given), 0 while it runs, -1 for an unknown process.
 int CheckZekProcess(long process, int *status);

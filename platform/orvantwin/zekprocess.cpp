@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/wait.h>
@@ -70,6 +71,37 @@ int Has_Exe_Suffix(const char *path) {
   return n >= 4 && strcasecmp(path + n - 4, ".exe") == 0;
 }
 
+// Maps the program path and starts it with the argument vector (the program
+// itself when argv is null) and the given file actions; 0, or -1 when the
+// program cannot be started.
+int Start_Program(const char *program, const char *const argv[],
+                  const posix_spawn_file_actions_t *actions, pid_t *pid) {
+  if (!program || !*program) return -1;
+  char path[PATH_MAX];
+  if (!Map_Zek_Path(program, path, sizeof path)) return -1;
+  // The environment's programs carry ".exe"; on this system they do not.
+  if (Has_Exe_Suffix(path) && access(path, F_OK) != 0) path[strlen(path) - 4] = '\0';
+  const char *own_argv[2] = {program, nullptr};
+  if (!argv) argv = own_argv;
+
+  // The child inherits the streams: what is buffered must be out first.
+  fflush(nullptr);
+  // posix_spawn takes char *const[]; it does not change the strings.
+  int error = posix_spawn(pid, path, actions, nullptr, const_cast<char *const *>(argv), environ);
+  return error == 0 ? 0 : -1;
+}
+
+// Waits for the started process; its exit status, or -1.
+long Wait_For_Exit(pid_t pid) {
+  int wait_status = 0;
+  pid_t got;
+  do {
+    got = waitpid(pid, &wait_status, 0);
+  } while (got < 0 && errno == EINTR);
+  if (got != pid) return -1;
+  return Exit_Status(wait_status);
+}
+
 } // namespace
 
 void ZekSleep(int ms) {
@@ -82,32 +114,37 @@ void ZekSleep(int ms) {
 }
 
 long ZekSpawnv(int mode, const char *program, const char *const argv[]) {
-  if (mode < 0 || mode > 2 || !program || !*program) return -1;
-  char path[PATH_MAX];
-  if (!Map_Zek_Path(program, path, sizeof path)) return -1;
-  // The environment's programs carry ".exe"; on this system they do not.
-  if (Has_Exe_Suffix(path) && access(path, F_OK) != 0) path[strlen(path) - 4] = '\0';
-  const char *own_argv[2] = {program, nullptr};
-  if (!argv) argv = own_argv;
-
-  // The child inherits the streams: what is buffered must be out first.
-  fflush(nullptr);
+  if (mode < 0 || mode > 2) return -1;
   pid_t pid = 0;
-  // posix_spawn takes char *const[]; it does not change the strings.
-  int error = posix_spawn(&pid, path, nullptr, nullptr, const_cast<char *const *>(argv), environ);
-  if (error != 0) return -1;
-
+  if (Start_Program(program, argv, nullptr, &pid) != 0) return -1;
   if (mode != 0) {
     Remember_Process(pid, 0, 0);
     return static_cast<long>(pid);
   }
-  int wait_status = 0;
-  pid_t got;
-  do {
-    got = waitpid(pid, &wait_status, 0);
-  } while (got < 0 && errno == EINTR);
-  if (got != pid) return -1;
-  return Exit_Status(wait_status);
+  return Wait_For_Exit(pid);
+}
+
+long ZekSpawnv_Output(const char *program, const char *const argv[], const char *output_file) {
+  if (!output_file || !*output_file) return -1;
+  char path[PATH_MAX];
+  if (!Map_Zek_Path(output_file, path, sizeof path)) return -1;
+  // A link planted under the output name is not followed.
+  int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) {
+    close(fd);
+    return -1;
+  }
+  long result = -1;
+  pid_t pid = 0;
+  if (posix_spawn_file_actions_adddup2(&actions, fd, STDOUT_FILENO) == 0 &&
+      posix_spawn_file_actions_adddup2(&actions, fd, STDERR_FILENO) == 0 &&
+      Start_Program(program, argv, &actions, &pid) == 0)
+    result = Wait_For_Exit(pid);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fd);
+  return result;
 }
 
 int CheckZekProcess(long process, int *status) {

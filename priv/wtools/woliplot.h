@@ -70,6 +70,10 @@ extern FILE *Plot_View_File;
 // Back to the state of a fresh process (no graphic, no plot file).
 void Reset_Plot_State(void);
 
+// Writes «text» into a record; a closing frame byte or a line end inside the
+// text is written as a blank so that outside text cannot break the record.
+void Plot_Write_Framed_Text(FILE *file, const char *text);
+
 // ---- Graphic blocks and primitives ------------------------------------
 void Plot_Open_Grafic(FILE *stream, double x1, double y1, double x2, double y2, double scale_x,
                       double scale_y, double rotation, const Grafic_Captions *captions);

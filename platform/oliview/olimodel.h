@@ -1,0 +1,120 @@
+// The output list as the viewer reads it: a sequence of blocks (paragraphs
+// with their properties, tables, graphic blocks, the contents entry and the
+// layout records), parsed from the text the program writes.
+#ifndef OLIVIEW_OLIMODEL_H
+#define OLIVIEW_OLIMODEL_H
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Unit codes of distances in the paragraph records: 1 centimetres; 2
+// character units (horizontally the width of the digit 0 of the normal
+// font, vertically its line height); 4 points.
+enum { OLI_UNIT_CM = 1, OLI_UNIT_CHAR = 2, OLI_UNIT_POINT = 4 };
+enum { OLI_MODEL_MAX_TABS = 100 };
+
+struct Oli_Distance {
+  int unit; // OLI_UNIT_*
+  double value;
+};
+
+// Tab setting of a paragraph: none, explicit stops, or one regular width.
+enum { OLI_TABS_NONE = 0, OLI_TABS_STOPS = 1, OLI_TABS_WIDTH = 2 };
+struct Oli_Tab_Setting {
+  int mode;
+  int count; // stops in use
+  Oli_Distance stop[OLI_MODEL_MAX_TABS];
+  Oli_Distance width;
+};
+
+// Properties of one paragraph record.
+struct Oli_Para_Style {
+  unsigned int flags; // the record's flag word as written
+  int font_size;      // class: 3 smaller, 4 normal, 5 larger
+  Oli_Distance space_before;
+  Oli_Distance left_indent;
+  Oli_Distance right_indent;
+  Oli_Distance second_space;
+  Oli_Tab_Setting tabs;
+  double scale;
+  int first_int, second_int;
+};
+
+// One record of a graphic block: its code, the numbers in order as written,
+// and its framed text («...», without the frame bytes) or, for code 27, the
+// symbol name; code 38 keeps the count, the pattern lengths and the 0.
+struct Oli_Grafic_Record {
+  int code;
+  int line; // line number in the file
+  std::vector<double> numbers;
+  std::string text;
+};
+
+enum Oli_Block_Kind {
+  OLI_BLOCK_PARA = 1,  // paragraph: style and text lines
+  OLI_BLOCK_TABLE,     // "#SHOWTABLE" ... "#END_OF_TEXT"
+  OLI_BLOCK_GRAFIC,    // "#SHOWGRAFIC" ... " -1"
+  OLI_BLOCK_CONTENTS,  // "#CONTENTS" and its text (the position)
+  OLI_BLOCK_NEWPAGE,   // the text line "#NEWPAGE"
+  OLI_BLOCK_RESERVE,   // value: height in cm
+  OLI_BLOCK_YPOS,      // mode, value: distance in cm
+  OLI_BLOCK_STOREY,    // mode: slot
+  OLI_BLOCK_RESTOREY,  // mode: slot
+  OLI_BLOCK_MARGINS,   // mode, value: left cm, value2: right cm
+  OLI_BLOCK_PUSH_MARGINS,
+  OLI_BLOCK_POP_MARGINS, // flags
+  OLI_BLOCK_FLAGS,       // flags
+  OLI_BLOCK_BOOKMARK     // mode: style (16 opens a group, 0 entry, 17 closes), text
+};
+
+struct Oli_Block {
+  int kind;
+  int line; // line number in the file where the block starts
+
+  // OLI_BLOCK_PARA: the text lines without their leading blank, and the
+  // space that follows the block (end-of-text record with bit 0x1000).
+  Oli_Para_Style style;
+  std::vector<std::string> lines;
+  Oli_Distance space_after;
+
+  // OLI_BLOCK_TABLE: the three title counts and their lines, the column line
+  // (header line count, unit-line flag, tab count and any further numbers
+  // of that line), the tab positions in character units, and the rows
+  // (header lines first) without their leading blank.
+  int title_count[3];
+  std::vector<std::string> titles;
+  std::vector<int> column_line;
+  std::vector<double> table_tabs;
+  std::vector<std::string> rows;
+
+  // OLI_BLOCK_GRAFIC: caption flags and lines, the window as written (x1,
+  // x2, y1, y2 in cm on paper) and the records in order.
+  int caption_flag[6];
+  std::string caption[6];
+  double window[4];
+  std::vector<Oli_Grafic_Record> records;
+
+  // Layout records and the contents entry.
+  int mode;
+  double value;
+  double value2;
+  unsigned int flags;
+  std::string text;
+};
+
+struct Oli_Document {
+  std::vector<Oli_Block> blocks;
+  int problems; // damaged or unknown records reported while reading
+};
+
+void Init_Oli_Para_Style(Oli_Para_Style *style);
+// Parses the bytes of an output list. Damaged or unknown records are
+// reported on the report stream (each kind once, with its line number) and
+// skipped; what can be read is kept. Returns the number of problems.
+int Parse_OLI_Document(const char *bytes, size_t size, Oli_Document *doc, FILE *report);
+// Reads and parses a file; -1 when it cannot be read.
+int Read_OLI_Document(const char *path, Oli_Document *doc, FILE *report);
+
+#endif

@@ -1,0 +1,27 @@
+// The list viewer and printer: renders an output list (.OLI) or a plot
+// file (.SPF) to PDF and PNG with cairo, shows the PDF or prints it.
+#ifndef OLIVIEW_OLIVIEW_H
+#define OLIVIEW_OLIVIEW_H
+
+#include <cstdio>
+
+struct Oliview_Options {
+  const char *pdf_path; // null: no PDF
+  const char *png_path; // null: no PNG
+  int png_page;         // 1-based page of the PNG
+  double png_dpi;       // 0: 150
+  FILE *report;         // problems of the input; null: standard error
+};
+
+// 0 written; 1 input unreadable; 2 output not writable; 3 page not there.
+int Render_OLI_File(const char *oli_path, const Oliview_Options *options);
+int Render_SPF_File(const char *spf_path, const Oliview_Options *options);
+
+// Renders the list into the private temporary folder and opens the PDF
+// with xdg-open when a display is set, else says where it is. 0 on success.
+int Quick_OLI_View(const char *component_id, const char *oli_file);
+// Renders the list and sends the PDF to lp when there is one, else says
+// where the PDF is. 0 on success.
+int Quick_OLI_Print(const char *component_id, const char *oli_file);
+
+#endif
