@@ -19,7 +19,7 @@ struct Output_Properties {
   int design_values;
   int intermediate_results;
   int explanatory_sketches;
-  int result_extent; // 0 minimal ... 4 governing combination
+  int result_extent;        // 0 minimal ... 4 governing combination
   int detailed_combination; // 0 none, 1 governing, -n combination n
   int no_section_numbers;
   int family_option;

@@ -75,12 +75,10 @@ void Install_Zek_Stdio_Table(void);
 // Back to the state of a fresh process (state 0); for a new test document.
 void Reset_OLI_Writer_State(void);
 
-int Print_OLI_Text(FILE *stream, const char *format, ...)
-    __attribute__((format(printf, 2, 3)));
+int Print_OLI_Text(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
 int End_OLI_Text(FILE *stream);
 int Write_OLI_Para_Block(FILE *stream, const OLI_Para_Props *props, int with_head);
-int Write_OLI_Continuation_Record(FILE *stream, OLI_Continuation_Record *record,
-                                  int closing);
+int Write_OLI_Continuation_Record(FILE *stream, OLI_Continuation_Record *record, int closing);
 int Write_OLI_Tab_Stops(FILE *stream, int argument);
 int Write_OLI_Tab_List(FILE *stream, unsigned int unit, const unsigned int *units,
                        const double *positions, int count);
@@ -90,14 +88,12 @@ int Get_OLI_Font_Size(void);
 void Add_OLI_Space_Before(double distance);
 void Set_OLI_Indent(double indent);
 double Get_OLI_Indent(void);
-void Set_OLI_Tabs(unsigned int unit, const unsigned int *units, const double *positions,
-                  int count);
+void Set_OLI_Tabs(unsigned int unit, const unsigned int *units, const double *positions, int count);
 void Set_OLI_Tab_Width(unsigned int unit, double width);
 void Clear_OLI_Tabs(void);
 const char *Relation_Sign_LE(float a, float b);
 const char *Relation_Sign_GE(float a, float b);
-const char *Format_Short_Text(const char *format, ...)
-    __attribute__((format(printf, 1, 2)));
+const char *Format_Short_Text(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // Writes a text of several lines, each line broken to the line width of
 // 600 pixels of the normal screen font; an empty line is written as " \n".

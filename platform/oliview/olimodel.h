@@ -53,16 +53,16 @@ struct Oli_Grafic_Record {
 };
 
 enum Oli_Block_Kind {
-  OLI_BLOCK_PARA = 1,  // paragraph: style and text lines
-  OLI_BLOCK_TABLE,     // "#SHOWTABLE" ... "#END_OF_TEXT"
-  OLI_BLOCK_GRAFIC,    // "#SHOWGRAFIC" ... " -1"
-  OLI_BLOCK_CONTENTS,  // "#CONTENTS" and its text (the position)
-  OLI_BLOCK_NEWPAGE,   // the text line "#NEWPAGE"
-  OLI_BLOCK_RESERVE,   // value: height in cm
-  OLI_BLOCK_YPOS,      // mode, value: distance in cm
-  OLI_BLOCK_STOREY,    // mode: slot
-  OLI_BLOCK_RESTOREY,  // mode: slot
-  OLI_BLOCK_MARGINS,   // mode, value: left cm, value2: right cm
+  OLI_BLOCK_PARA = 1, // paragraph: style and text lines
+  OLI_BLOCK_TABLE,    // "#SHOWTABLE" ... "#END_OF_TEXT"
+  OLI_BLOCK_GRAFIC,   // "#SHOWGRAFIC" ... " -1"
+  OLI_BLOCK_CONTENTS, // "#CONTENTS" and its text (the position)
+  OLI_BLOCK_NEWPAGE,  // the text line "#NEWPAGE"
+  OLI_BLOCK_RESERVE,  // value: height in cm
+  OLI_BLOCK_YPOS,     // mode, value: distance in cm
+  OLI_BLOCK_STOREY,   // mode: slot
+  OLI_BLOCK_RESTOREY, // mode: slot
+  OLI_BLOCK_MARGINS,  // mode, value: left cm, value2: right cm
   OLI_BLOCK_PUSH_MARGINS,
   OLI_BLOCK_POP_MARGINS, // flags
   OLI_BLOCK_FLAGS,       // flags

@@ -32,12 +32,12 @@ void Oli_Draw_Plain_Text(cairo_t *cr, int face, double size_pt, double x, double
 
 // Inline markup state; it carries on from line to line within a block.
 struct Oli_Markup_State {
-  int emphasis;  // ╬H, until ╬r
-  int bold;      // ╬B, until ╬r
-  int sub;       // ╬\, until ╬r
-  int super;     // ╬/, until ╬r
-  int small;     // ╬S, until ╬r
-  int underline; // ╬u toggles
+  int emphasis;          // ╬H, until ╬r
+  int bold;              // ╬B, until ╬r
+  int sub;               // ╬\, until ╬r
+  int super;             // ╬/, until ╬r
+  int small;             // ╬S, until ╬r
+  int underline;         // ╬u toggles
   int heading_underline; // ╬_, until ╬r
   int colored;
   double r, g, b; // 0..1, valid while colored

@@ -29,8 +29,12 @@ void Show_Box(const std::vector<std::string> &lines) {
 
 } // namespace
 
-void ZekSetQuietMode(int quiet) { Quiet_Mode = quiet ? 1 : 0; }
-int ZekGetQuietMode(void) { return Quiet_Mode; }
+void ZekSetQuietMode(int quiet) {
+  Quiet_Mode = quiet ? 1 : 0;
+}
+int ZekGetQuietMode(void) {
+  return Quiet_Mode;
+}
 
 void PrintMessage(const char *text) {
   std::vector<std::string> lines;
@@ -50,16 +54,22 @@ void Init_Message(void) {
   Box_Title.clear();
 }
 
-void Fill_Message(const char *line) { Box_Lines.push_back(line ? line : ""); }
+void Fill_Message(const char *line) {
+  Box_Lines.push_back(line ? line : "");
+}
 
 int Draw_Message(void) {
   Show_Box(Box_Lines);
   return 1;
 }
 
-void Show_Message(void) { Show_Box(Box_Lines); }
+void Show_Message(void) {
+  Show_Box(Box_Lines);
+}
 void Quit_Message(void) {}
-void Set_Message_Title(const char *title) { Box_Title = title ? title : ""; }
+void Set_Message_Title(const char *title) {
+  Box_Title = title ? title : "";
+}
 void Set_Message_Symbol(int, int, int, int) {}
 
 int Answer_is_Yes(int preset) {
@@ -72,6 +82,12 @@ int Answer_is_Yes(int preset) {
   return preset ? 1 : 0;
 }
 
-void ZekQueueMessageAnswer(int answer) { Queued_Answers.push_back(answer); }
-const char *ZekGetMessageLog(void) { return Message_Log.c_str(); }
-void ZekClearMessageLog(void) { Message_Log.clear(); }
+void ZekQueueMessageAnswer(int answer) {
+  Queued_Answers.push_back(answer);
+}
+const char *ZekGetMessageLog(void) {
+  return Message_Log.c_str();
+}
+void ZekClearMessageLog(void) {
+  Message_Log.clear();
+}

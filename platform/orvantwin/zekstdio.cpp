@@ -39,8 +39,8 @@ int Lib_Sprintf(char *buffer, const char *format, ...) {
 }
 
 const Zek_Stdio_Functions Library_Stdio_Table = {
-    18,     fopen, fclose, fread,  fwrite, ferror, Lib_Fscanf, Lib_Fprintf, fseek,      ftell,
-    fsetpos, fgetpos, fgets, fgetc, fputs, fputc, ungetc,     Lib_Sscanf,  Lib_Sprintf};
+    18,      fopen,   fclose, fread, fwrite, ferror, Lib_Fscanf, Lib_Fprintf, fseek,      ftell,
+    fsetpos, fgetpos, fgets,  fgetc, fputs,  fputc,  ungetc,     Lib_Sscanf,  Lib_Sprintf};
 
 } // namespace
 

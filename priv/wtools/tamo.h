@@ -7,7 +7,6 @@
 
 char *Mem_Strdup(const char *text);
 void Mem_Free_Null(void **pointer);
-int Fprintf_Checked(FILE *file, const char *format, ...)
-    __attribute__((format(printf, 2, 3)));
+int Fprintf_Checked(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 #endif

@@ -43,8 +43,8 @@ struct Plot_State_Record {
   double rotation;  // of the graphic
   double text_angle;
   int x_ascending;
-  int y_mirror; // window's y1 not below its y2: plot-file y mirrored
-  double y_sum; // y1 + y2 of the window
+  int y_mirror;    // window's y1 not below its y2: plot-file y mirrored
+  double y_sum;    // y1 + y2 of the window
   int orientation; // -1 when exactly one axis descends, else +1
   int y_descending;
   int extended_records; // records 50, 52 and 53
@@ -127,8 +127,8 @@ int Plot_File_Alignment(int vertical, int horizontal);
 void Plot_Text(double x, double y, const char *text);
 void Plot_Text_Rotated(double x, double y, const char *text);
 void Plot_Text_Centered_Rotated(double x, double y, const char *text);
-void Plot_Text_Aligned_Rotated(double x, double y, int vertical, int horizontal,
-                               const char *format, ...) __attribute__((format(printf, 5, 6)));
+void Plot_Text_Aligned_Rotated(double x, double y, int vertical, int horizontal, const char *format,
+                               ...) __attribute__((format(printf, 5, 6)));
 void Plot_Text_Aligned(double x, double y, int vertical, int horizontal, const char *format, ...)
     __attribute__((format(printf, 5, 6)));
 void Plot_Text_Right_Middle(double x, double y, const char *text);
@@ -143,13 +143,12 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double te
 void Plot_Axis_Cross(double x, double y, const char *label1, const char *label2, double length,
                      double angle);
 // A null label is not given (no end line, no arrow head); an empty one is.
-void Plot_Section_Cut(double x1, double y1, double x2, double y2, double size,
-                      const char *label1, const char *label2);
+void Plot_Section_Cut(double x1, double y1, double x2, double y2, double size, const char *label1,
+                      const char *label2);
 void Plot_Force_Arrow_Vertical(double x, double y, double length, const char *label);
 void Plot_Force_Arrow_Horizontal(double x, double y, double length, const char *label);
-void Plot_Force_Arrow_Angled(double x, double y, double angle, double length,
-                             double head_length, double head_width, int type,
-                             double text_height, const char *label);
+void Plot_Force_Arrow_Angled(double x, double y, double angle, double length, double head_length,
+                             double head_width, int type, double text_height, const char *label);
 
 // ---- Plot file --------------------------------------------------------
 void Plot_File_Open(FILE *file, double x1, double y1, double x2, double y2, double scale,

@@ -61,14 +61,15 @@ void Expect_Golden(const std::string &bytes, const std::string &name) {
     return;
   }
   std::ifstream probe(path, std::ios::binary);
-  ASSERT_TRUE(static_cast<bool>(probe)) << "golden file missing: " << path
-                                        << "\nactual:\n" << Show_Bytes(bytes);
+  ASSERT_TRUE(static_cast<bool>(probe)) << "golden file missing: " << path << "\nactual:\n"
+                                        << Show_Bytes(bytes);
   std::string expected = Read_File_Bytes(path);
   if (expected == bytes) return;
   size_t i = 0;
   while (i < expected.size() && i < bytes.size() && expected[i] == bytes[i]) ++i;
   ADD_FAILURE() << "output differs from " << name << " at byte " << i << "\nexpected:\n"
-                << Show_Bytes(expected) << "\nactual:\n" << Show_Bytes(bytes);
+                << Show_Bytes(expected) << "\nactual:\n"
+                << Show_Bytes(bytes);
 }
 
 Temp_Dir::Temp_Dir() {
