@@ -12,12 +12,14 @@
 
 const double OLI_PT_PER_CM = 72.0 / 2.54;
 
-// Size of the block on paper in points.
+// Size of the block on paper in points: the width of its window; the height
+// of its window plus the caption lines above and below it.
 double Oli_Grafic_Width_Pt(const Oli_Block *block);
 double Oli_Grafic_Height_Pt(const Oli_Block *block);
 // Draws the block with its top left corner at (x, y) in points (cairo's
 // y downwards), its captions above and below as the caption flags say.
-// Records it cannot draw are reported once each on the report stream.
+// Records it cannot draw are reported once each on the report stream
+// ("line N: graphic record C: ..., skipped"); a null stream hears nothing.
 void Oli_Draw_Grafic(cairo_t *cr, const Oli_Block *block, double x, double y, FILE *report);
 // Height of the caption lines above and below the drawing, in points.
 double Oli_Grafic_Caption_Height_Pt(const Oli_Block *block, int below);

@@ -21,6 +21,7 @@ struct Oli_Distance {
 };
 
 // Tab setting of a paragraph: none, explicit stops, or one regular width.
+// A tab record that states no stops ("0x0 0") gives OLI_TABS_STOPS, count 0.
 enum { OLI_TABS_NONE = 0, OLI_TABS_STOPS = 1, OLI_TABS_WIDTH = 2 };
 struct Oli_Tab_Setting {
   int mode;
@@ -42,9 +43,11 @@ struct Oli_Para_Style {
   int first_int, second_int;
 };
 
-// One record of a graphic block: its code, the numbers in order as written,
-// and its framed text («...», without the frame bytes) or, for code 27, the
-// symbol name; code 38 keeps the count, the pattern lengths and the 0.
+// One record of a graphic block: its code, the numbers in order as written
+// (every number read is finite), and its framed text («...», without the
+// frame bytes) or, for code 27, the symbol name (after the font folder
+// "%FONT%\", without ".ocm"); code 38 keeps the count, the pattern lengths
+// and the 0; code 18 the count and the points.
 struct Oli_Grafic_Record {
   int code;
   int line; // line number in the file
@@ -82,7 +85,11 @@ struct Oli_Block {
   // OLI_BLOCK_TABLE: the three title counts and their lines, the column line
   // (header line count, unit-line flag, tab count and any further numbers
   // of that line), the tab positions in character units, and the rows
-  // (header lines first) without their leading blank.
+  // (header lines first) without their leading blank. column_line keeps
+  // every number of that line as written: [0] header lines, [1] unit-line
+  // flag, [2] and [3] the two -1, [4] the tab count when present, then the
+  // addition (" 0 0 0 0 0 0 0 2"). A single-text block closed by " 0 0 0 0"
+  // keeps those zeros there and has no rows.
   int title_count[3];
   std::vector<std::string> titles;
   std::vector<int> column_line;
@@ -112,7 +119,10 @@ struct Oli_Document {
 void Init_Oli_Para_Style(Oli_Para_Style *style);
 // Parses the bytes of an output list. Damaged or unknown records are
 // reported on the report stream (each kind once, with its line number) and
-// skipped; what can be read is kept. Returns the number of problems.
+// skipped; what can be read is kept. Returns the number of problems (every
+// damaged record counts, also those of a kind already shown). A list that
+// ends after a complete text line, table row or graphic record is a list
+// still being written: its last block is kept without a problem.
 int Parse_OLI_Document(const char *bytes, size_t size, Oli_Document *doc, FILE *report);
 // Reads and parses a file; -1 when it cannot be read.
 int Read_OLI_Document(const char *path, Oli_Document *doc, FILE *report);

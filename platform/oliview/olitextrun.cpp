@@ -1,1 +1,502 @@
+// Fonts and marked-up text of the viewer. Every byte is placed at its
+// advance from the fixed metric table, so that the layout is the same on
+// every machine; the glyphs come from the DejaVu faces through FreeType.
 #include "platform/oliview/olitextrun.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/orvantwin/font_metrics.h"
+
+namespace {
+
+const char *const Font_Paths[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+
+const unsigned char MARKUP_BYTE = 0xCE;
+const int COLOR_OFF_CODE = 768;
+
+// Symbol glyphs wider than the table's advance are narrowed to fit it, but
+// not below this factor; what remains spills evenly into both neighbours.
+const double MIN_GLYPH_X_SCALE = 0.75;
+
+const double SUB_SIZE = 0.7, SUB_RISE = -0.25, SUPER_RISE = 0.4, SMALL_SIZE = 0.8;
+const double UNDERLINE_WIDTH = 0.05, UNDERLINE_DROP = 0.12;
+
+struct Loaded_Face {
+  FT_Face ft;
+  cairo_font_face_t *cairo;
+  unsigned int glyph[256]; // glyph index of each byte's character, 0 if none
+  double natural_em[256];  // the glyph's own advance in em
+};
+
+int Fonts_State = 0; // 0 not tried, 1 ready, -1 missing
+FT_Library Ft_Library = nullptr;
+Loaded_Face Faces[2];
+
+int Face_Index(int face) {
+  return face == OLI_FACE_BOLD ? 1 : 0;
+}
+
+int Metric_Font(int face) {
+  return face == OLI_FACE_BOLD ? FONT_METRIC_BOLD : FONT_METRIC_REGULAR;
+}
+
+bool Load_Face(const char *path, Loaded_Face *out) {
+  if (FT_New_Face(Ft_Library, path, 0, &out->ft) != 0) {
+    out->ft = nullptr;
+    return false;
+  }
+  const double upem = out->ft->units_per_EM > 0 ? out->ft->units_per_EM : 2048.0;
+  for (int b = 0; b < 256; ++b) {
+    out->glyph[b] = FT_Get_Char_Index(out->ft, Oli_Glyph_Unicode(static_cast<unsigned char>(b)));
+    out->natural_em[b] = 0.0;
+    if (out->glyph[b] != 0 &&
+        FT_Load_Glyph(out->ft, out->glyph[b], FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0)
+      out->natural_em[b] = out->ft->glyph->metrics.horiAdvance / upem;
+  }
+  out->cairo = cairo_ft_font_face_create_for_ft_face(out->ft, 0);
+  if (cairo_font_face_status(out->cairo) != CAIRO_STATUS_SUCCESS) {
+    cairo_font_face_destroy(out->cairo);
+    out->cairo = nullptr;
+    FT_Done_Face(out->ft);
+    out->ft = nullptr;
+    return false;
+  }
+  return true;
+}
+
+// Loads both faces on the first call; the faces live as long as the process.
+bool Ensure_Fonts(void) {
+  if (Fonts_State != 0) return Fonts_State > 0;
+  Fonts_State = -1;
+  if (FT_Init_FreeType(&Ft_Library) != 0) return false;
+  if (!Load_Face(Font_Paths[0], &Faces[0])) return false;
+  if (!Load_Face(Font_Paths[1], &Faces[1])) return false;
+  Fonts_State = 1;
+  return true;
+}
+
+void Append_Utf8(unsigned int code, std::string *out) {
+  if (code < 0x80) {
+    out->push_back(static_cast<char>(code));
+  } else if (code < 0x800) {
+    out->push_back(static_cast<char>(0xC0 | (code >> 6)));
+    out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  } else {
+    out->push_back(static_cast<char>(0xE0 | (code >> 12)));
+    out->push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  }
+}
+
+double Byte_Width_Pt(int face, double size_pt, unsigned char byte) {
+  return Font_Metric_Width(Metric_Font(face), byte) * size_pt / Font_Metric_Units_Per_Em();
+}
+
+// Draws the bytes at their table advances; the current font face, size and
+// source of the context are used. Returns the x after the last byte.
+double Show_Glyph_Bytes(cairo_t *cr, int face, double size_pt, double x, double baseline,
+                        const char *text, size_t n) {
+  const Loaded_Face &lf = Faces[Face_Index(face)];
+  std::vector<cairo_glyph_t> glyphs;
+  std::vector<cairo_text_cluster_t> clusters;
+  std::string utf8;
+  double group_scale = 1.0;
+  auto flush = [&]() {
+    if (glyphs.empty()) return;
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, size_pt * group_scale, size_pt);
+    cairo_set_font_matrix(cr, &m);
+    cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(),
+                           static_cast<int>(glyphs.size()), clusters.data(),
+                           static_cast<int>(clusters.size()),
+                           static_cast<cairo_text_cluster_flags_t>(0));
+    glyphs.clear();
+    clusters.clear();
+    utf8.clear();
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    const double advance = Byte_Width_Pt(face, size_pt, b);
+    if (advance <= 0.0 || lf.glyph[b] == 0) {
+      x += advance;
+      continue;
+    }
+    const double natural = lf.natural_em[b] * size_pt;
+    double scale = 1.0, offset = 0.0;
+    if (natural > 0.0 && std::fabs(natural - advance) > 1e-9) {
+      if (natural > advance) scale = std::max(advance / natural, MIN_GLYPH_X_SCALE);
+      offset = 0.5 * (advance - natural * scale);
+    }
+    if (scale != group_scale) {
+      flush();
+      group_scale = scale;
+    }
+    cairo_glyph_t g;
+    g.index = lf.glyph[b];
+    g.x = x + offset;
+    g.y = baseline;
+    glyphs.push_back(g);
+    const size_t before = utf8.size();
+    Append_Utf8(Oli_Glyph_Unicode(b), &utf8);
+    cairo_text_cluster_t c;
+    c.num_bytes = static_cast<int>(utf8.size() - before);
+    c.num_glyphs = 1;
+    clusters.push_back(c);
+    x += advance;
+  }
+  flush();
+  return x;
+}
+
+// Where a tab at x jumps to: the next stop after x, else the next multiple
+// of the regular width, else one blank further.
+double Next_Tab_X(const Oli_Tabs_Pt *tabs, double x, double blank_pt) {
+  const double eps = 1e-9;
+  if (tabs) {
+    const int count = std::min(std::max(tabs->count, 0), 100);
+    bool found = false;
+    double best = 0.0;
+    for (int i = 0; i < count; ++i) {
+      const double s = tabs->stop[i];
+      if (std::isfinite(s) && s > x + eps && (!found || s < best)) {
+        best = s;
+        found = true;
+      }
+    }
+    if (found) return best;
+    if (std::isfinite(tabs->width) && tabs->width > 0.0)
+      return (std::floor((x + eps) / tabs->width) + 1.0) * tabs->width;
+  }
+  return x + blank_pt;
+}
+
+double Run_Size(const Oli_Run &run, double size_pt) {
+  return size_pt * run.size_factor;
+}
+
+// x after one run that starts at x.
+double Run_Advance(const Oli_Run &run, double size_pt, const Oli_Tabs_Pt *tabs, double x) {
+  const double rs = Run_Size(run, size_pt);
+  if (run.tab) return Next_Tab_X(tabs, x, Byte_Width_Pt(run.face, rs, ' '));
+  return x + Oli_Text_Width_Pt(run.face, rs, run.text.data(), run.text.size());
+}
+
+bool Same_Style(const Oli_Run &a, const Oli_Run &b) {
+  return a.face == b.face && a.size_factor == b.size_factor && a.rise_factor == b.rise_factor &&
+         a.underline == b.underline && a.colored == b.colored &&
+         (!a.colored || (a.r == b.r && a.g == b.g && a.b == b.b));
+}
+
+void Style_From_State(const Oli_Markup_State &st, Oli_Run *run) {
+  run->text.clear();
+  run->tab = 0;
+  run->face = (st.emphasis || st.bold) ? OLI_FACE_BOLD : OLI_FACE_REGULAR;
+  run->size_factor = (st.sub || st.super) ? SUB_SIZE : st.small ? SMALL_SIZE : 1.0;
+  run->rise_factor = st.sub ? SUB_RISE : st.super ? SUPER_RISE : 0.0;
+  run->underline = (st.underline || st.heading_underline) ? 1 : 0;
+  run->colored = st.colored;
+  run->r = st.colored ? st.r : 0.0;
+  run->g = st.colored ? st.g : 0.0;
+  run->b = st.colored ? st.b : 0.0;
+}
+
+void Append_Text_Byte(const Oli_Markup_State &st, char byte, std::vector<Oli_Run> *runs) {
+  Oli_Run style;
+  Style_From_State(st, &style);
+  if (runs->empty() || runs->back().tab || !Same_Style(runs->back(), style)) runs->push_back(style);
+  runs->back().text.push_back(byte);
+}
+
+// Reads the colour escape whose '{' stands at line[open]; returns the index
+// after it (its '}', or the line end when it has none). A well-formed escape
+// changes the state; a malformed one is skipped whole.
+size_t Parse_Color_Escape(const char *line, size_t n, size_t open, Oli_Markup_State *state) {
+  size_t close = open + 1;
+  while (close < n && line[close] != '}') ++close;
+  if (close >= n) return n;
+  size_t i = open + 1;
+  if (i >= close || line[i] != 'C') return close + 1;
+  ++i;
+  long values[5];
+  int count = 0;
+  while (i < close) {
+    if (line[i] == ' ') {
+      ++i;
+      continue;
+    }
+    if (line[i] < '0' || line[i] > '9' || count == 5) return close + 1;
+    // the number must be separated from the 'C' or the previous one
+    if (line[i - 1] != ' ') return close + 1;
+    long v = 0;
+    int digits = 0;
+    while (i < close && line[i] >= '0' && line[i] <= '9') {
+      if (++digits > 6) return close + 1;
+      v = v * 10 + (line[i] - '0');
+      ++i;
+    }
+    values[count++] = v;
+  }
+  if (count == 1 && values[0] == COLOR_OFF_CODE) {
+    state->colored = 0;
+  } else if (count == 4 && values[1] <= 255 && values[2] <= 255 && values[3] <= 255) {
+    state->colored = 1;
+    state->r = values[1] / 255.0;
+    state->g = values[2] / 255.0;
+    state->b = values[3] / 255.0;
+  }
+  return close + 1;
+}
+
+// One piece of a line for wrapping: a byte of a run, or a tab run.
+struct Wrap_Atom {
+  size_t run;
+  size_t pos; // byte in the run's text; unused for a tab
+};
+
+double Atom_Advance(const std::vector<Oli_Run> &runs, const Wrap_Atom &a, double size_pt,
+                    const Oli_Tabs_Pt *tabs, double x) {
+  const Oli_Run &run = runs[a.run];
+  if (run.tab) return Run_Advance(run, size_pt, tabs, x);
+  return x + Byte_Width_Pt(run.face, Run_Size(run, size_pt),
+                           static_cast<unsigned char>(run.text[a.pos]));
+}
+
+void Append_Atom(const std::vector<Oli_Run> &runs, const Wrap_Atom &a, size_t *last_run,
+                 std::vector<Oli_Run> *line) {
+  const Oli_Run &run = runs[a.run];
+  if (run.tab || line->empty() || *last_run != a.run) {
+    Oli_Run piece = run;
+    piece.text.clear();
+    line->push_back(piece);
+    *last_run = a.run;
+  }
+  if (!run.tab) line->back().text.push_back(run.text[a.pos]);
+}
+
+bool Is_Blank(const std::vector<Oli_Run> &runs, const Wrap_Atom &a) {
+  const Oli_Run &run = runs[a.run];
+  return !run.tab && run.text[a.pos] == ' ';
+}
+
+} // namespace
+
+int Oli_Fonts_Ready(void) {
+  return Ensure_Fonts() ? 1 : 0;
+}
+
+cairo_font_face_t *Oli_Get_Font_Face(int face) {
+  if (!Ensure_Fonts()) return nullptr;
+  return Faces[Face_Index(face)].cairo;
+}
+
+std::string Oli_Text_To_Utf8(const char *text, size_t n) {
+  std::string out;
+  if (!text) return out;
+  out.reserve(n * 2);
+  for (size_t i = 0; i < n; ++i)
+    Append_Utf8(Oli_Glyph_Unicode(static_cast<unsigned char>(text[i])), &out);
+  return out;
+}
+
+double Oli_Text_Width_Pt(int face, double size_pt, const char *text, size_t n) {
+  if (!text) return 0.0;
+  long units = 0;
+  for (size_t i = 0; i < n; ++i)
+    units += Font_Metric_Width(Metric_Font(face), static_cast<unsigned char>(text[i]));
+  return units * size_pt / Font_Metric_Units_Per_Em();
+}
+
+void Oli_Draw_Plain_Text(cairo_t *cr, int face, double size_pt, double x, double baseline,
+                         const char *text, size_t n) {
+  if (!cr || !text || n == 0 || !(size_pt > 0.0) || !std::isfinite(size_pt)) return;
+  if (!Ensure_Fonts()) return;
+  cairo_save(cr);
+  cairo_set_font_face(cr, Faces[Face_Index(face)].cairo);
+  Show_Glyph_Bytes(cr, face, size_pt, x, baseline, text, n);
+  cairo_restore(cr);
+}
+
+void Init_Oli_Markup_State(Oli_Markup_State *state) {
+  if (!state) return;
+  memset(state, 0, sizeof *state);
+}
+
+void Oli_Parse_Markup(const char *line, size_t n, Oli_Markup_State *state,
+                      std::vector<Oli_Run> *runs) {
+  if (!runs) return;
+  runs->clear();
+  if (!line || !state) return;
+  size_t i = 0;
+  while (i < n) {
+    const unsigned char b = static_cast<unsigned char>(line[i]);
+    if (b != MARKUP_BYTE) {
+      Append_Text_Byte(*state, line[i], runs);
+      ++i;
+      continue;
+    }
+    if (i + 1 >= n) break; // a markup byte at the line end is dropped
+    const char c = line[i + 1];
+    i += 2;
+    switch (c) {
+    case 'H':
+      state->emphasis = 1;
+      break;
+    case 'B':
+      state->bold = 1;
+      break;
+    case '\\':
+      state->sub = 1;
+      state->super = 0;
+      break;
+    case '/':
+      state->super = 1;
+      state->sub = 0;
+      break;
+    case 'S':
+      state->small = 1;
+      break;
+    case 'u':
+      state->underline = !state->underline;
+      break;
+    case '_':
+      state->heading_underline = 1;
+      break;
+    case 'r':
+      state->emphasis = state->bold = state->sub = state->super = state->small = 0;
+      state->underline = state->heading_underline = 0;
+      break;
+    case 't': {
+      Oli_Run tab;
+      Style_From_State(*state, &tab);
+      tab.tab = 1;
+      runs->push_back(tab);
+      break;
+    }
+    case '@':
+      break; // heading-number marker: nothing to draw
+    case '{':
+      i = Parse_Color_Escape(line, n, i - 1, state);
+      break;
+    default:
+      i -= 1;
+      break; // unknown: the markup byte alone is dropped
+    }
+  }
+}
+
+double Oli_Measure_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_Tabs_Pt *tabs,
+                        double x0) {
+  double x = x0;
+  for (const Oli_Run &run : runs) x = Run_Advance(run, size_pt, tabs, x);
+  return x - x0;
+}
+
+void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_Tabs_Pt *tabs,
+                   double max_width, std::vector<std::vector<Oli_Run>> *lines) {
+  if (!lines) return;
+  lines->clear();
+  if (!(max_width > 0.0) || !std::isfinite(max_width)) {
+    lines->push_back(runs); // no room given: the line stays whole
+    return;
+  }
+  std::vector<Wrap_Atom> atoms;
+  for (size_t r = 0; r < runs.size(); ++r) {
+    if (runs[r].tab)
+      atoms.push_back({r, 0});
+    else
+      for (size_t p = 0; p < runs[r].text.size(); ++p) atoms.push_back({r, p});
+  }
+  const double limit = max_width + 1e-9;
+  std::vector<Oli_Run> line;
+  size_t last_run = 0;
+  double x = 0.0;
+  bool has_word = false; // the line holds something besides leading blanks
+  size_t i = 0;
+  while (i < atoms.size()) {
+    // the blanks before the next word, then the word
+    size_t word = i;
+    double xb = x;
+    while (word < atoms.size() && Is_Blank(runs, atoms[word]))
+      xb = Atom_Advance(runs, atoms[word], size_pt, tabs, xb), ++word;
+    size_t end = word;
+    double xw = xb;
+    while (end < atoms.size() && !Is_Blank(runs, atoms[end]))
+      xw = Atom_Advance(runs, atoms[end], size_pt, tabs, xw), ++end;
+    if (xw <= limit || (end == word && !has_word)) {
+      // fits; trailing blanks that overflow at the end of the text are dropped
+      for (size_t k = i; k < end; ++k) {
+        const double nx = Atom_Advance(runs, atoms[k], size_pt, tabs, x);
+        if (end == word && nx > limit) break;
+        Append_Atom(runs, atoms[k], &last_run, &line);
+        x = nx;
+      }
+      has_word = has_word || end > word;
+      i = end;
+      continue;
+    }
+    if (has_word) {
+      // break at the blanks: they vanish, the word opens the next line
+      lines->push_back(line);
+      line.clear();
+      x = 0.0;
+      has_word = false;
+      i = word;
+      continue;
+    }
+    // the word alone is too wide for the line: break it where it no longer
+    // fits, keeping at least one byte on each line
+    for (size_t k = i; k < word; ++k) {
+      Append_Atom(runs, atoms[k], &last_run, &line);
+      x = Atom_Advance(runs, atoms[k], size_pt, tabs, x);
+    }
+    size_t k = word;
+    while (k < end) {
+      const double nx = Atom_Advance(runs, atoms[k], size_pt, tabs, x);
+      if (nx > limit && (k > word || !line.empty())) break;
+      Append_Atom(runs, atoms[k], &last_run, &line);
+      x = nx;
+      ++k;
+    }
+    lines->push_back(line);
+    line.clear();
+    x = 0.0;
+    has_word = false;
+    i = k;
+  }
+  if (!line.empty() || lines->empty()) lines->push_back(line);
+}
+
+void Oli_Draw_Runs(cairo_t *cr, const std::vector<Oli_Run> &runs, double size_pt,
+                   const Oli_Tabs_Pt *tabs, double x0, double baseline) {
+  if (!cr || !(size_pt > 0.0) || !std::isfinite(size_pt)) return;
+  if (!Ensure_Fonts()) return;
+  double x = 0.0; // from x0, where the tab stops are measured from
+  for (const Oli_Run &run : runs) {
+    const double start = x;
+    x = Run_Advance(run, size_pt, tabs, x);
+    if (run.tab || run.text.empty()) continue;
+    const double rs = Run_Size(run, size_pt);
+    cairo_save(cr);
+    if (run.colored) cairo_set_source_rgb(cr, run.r, run.g, run.b);
+    cairo_set_font_face(cr, Faces[Face_Index(run.face)].cairo);
+    Show_Glyph_Bytes(cr, run.face, rs, x0 + start, baseline - run.rise_factor * size_pt,
+                     run.text.data(), run.text.size());
+    if (run.underline) {
+      cairo_new_path(cr);
+      cairo_set_line_width(cr, UNDERLINE_WIDTH * size_pt);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+      const double y = baseline + UNDERLINE_DROP * size_pt;
+      cairo_move_to(cr, x0 + start, y);
+      cairo_line_to(cr, x0 + x, y);
+      cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+  }
+}

@@ -55,7 +55,8 @@ struct Oli_Run {
   int colored;
   double r, g, b;
 };
-// Splits one line into runs, updating the state.
+// Splits one line into runs (the vector is cleared first), updating the
+// state.
 void Oli_Parse_Markup(const char *line, size_t n, Oli_Markup_State *state,
                       std::vector<Oli_Run> *runs);
 
@@ -74,6 +75,9 @@ double Oli_Measure_Runs(const std::vector<Oli_Run> &runs, double size_pt, const 
 // word wider than the line is broken where it no longer fits.
 void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_Tabs_Pt *tabs,
                    double max_width, std::vector<std::vector<Oli_Run>> *lines);
+// Draws a line of runs from x0 (the tab stops are measured from x0); runs
+// without a colour take the current source colour (black unless the caller
+// set another).
 void Oli_Draw_Runs(cairo_t *cr, const std::vector<Oli_Run> &runs, double size_pt,
                    const Oli_Tabs_Pt *tabs, double x0, double baseline);
 

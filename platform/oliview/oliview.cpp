@@ -1,1 +1,136 @@
+// Rendering of an output list to PDF (all pages, with outline and title)
+// and PNG (one page), and the view and print entries of the program: the
+// PDF goes into the private temporary folder and is opened with xdg-open or
+// sent to lp, both started with an argument vector, never through a shell.
 #include "platform/oliview/oliview.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/oliview/olilayout.h"
+#include "platform/oliview/olimodel.h"
+#include "platform/orvantwin/orvantwin.h"
+
+namespace {
+
+const char Default_Viewer[] = "/usr/bin/xdg-open";
+const char Default_Printer[] = "/usr/bin/lp";
+const double Default_Dpi = 150.0;
+const double Max_Dpi = 1200.0;
+
+std::string Viewer_Program = Default_Viewer;
+std::string Printer_Program = Default_Printer;
+// Folder made for this process when TEMP is not set.
+std::string Private_Folder;
+
+// TEMP, else a private folder (mode 0700) made once for this process.
+const char *Output_Folder(void) {
+  const char *temp = ZekGetEnv("TEMP");
+  if (temp && *temp) return temp;
+  if (Private_Folder.empty()) {
+    char folder[] = "/tmp/trelix-XXXXXX";
+    if (mkdtemp(folder)) Private_Folder = folder;
+  }
+  return Private_Folder.empty() ? nullptr : Private_Folder.c_str();
+}
+
+// <folder>/<name of the list without its extension>.pdf; a path that would
+// begin with '-' is written as "./-..." so that no program takes it for an
+// option.
+std::string Pdf_Path(const char *folder, const char *oli_path) {
+  const char *name = oli_path;
+  for (const char *p = oli_path; *p; ++p)
+    if (*p == '/') name = p + 1;
+  std::string base = name;
+  size_t dot = base.rfind('.');
+  if (dot != std::string::npos && dot > 0) base.resize(dot);
+  if (base.empty()) base = "Ausgabeliste";
+  std::string path = std::string(folder) + "/" + base + ".pdf";
+  if (path[0] == '-') path = "./" + path;
+  return path;
+}
+
+// Renders the list for view and print; 0, or the code of Render_OLI_File.
+int Render_For_Quick(const char *oli_file, std::string *pdf_path) {
+  if (!oli_file || !*oli_file) return 1;
+  char mapped[4096];
+  if (!Map_Zek_Path(oli_file, mapped, sizeof mapped)) return 1;
+  const char *folder = Output_Folder();
+  if (!folder) return 2;
+  *pdf_path = Pdf_Path(folder, mapped);
+  Oliview_Options options = Oliview_Options();
+  options.pdf_path = pdf_path->c_str();
+  int result = Render_OLI_File(mapped, &options);
+  if (result != 0 && !ZekGetQuietMode()) {
+    if (result == 1)
+      fprintf(stderr, "Ausgabeliste nicht lesbar: %s\n", mapped);
+    else
+      fprintf(stderr, "Ausgabeliste nicht geschrieben: %s\n", pdf_path->c_str());
+  }
+  return result;
+}
+
+bool Can_Run(const std::string &program) {
+  return !program.empty() && access(program.c_str(), X_OK) == 0;
+}
+
+} // namespace
+
+int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
+  if (!oli_path) return 1;
+  Oliview_Options none = Oliview_Options();
+  if (!options) options = &none;
+  FILE *report = options->report ? options->report : stderr;
+  Oli_Document doc;
+  if (Read_OLI_Document(oli_path, &doc, report) < 0) return 1;
+  Oli_Layout layout;
+  int pages = Oli_Layout_Document(&doc, &layout, report);
+  if (options->png_path && (options->png_page < 1 || options->png_page > pages)) return 3;
+  if (options->pdf_path) {
+    int result = Oli_Write_Layout_PDF(&doc, &layout, options->pdf_path, report);
+    if (result != 0) return result;
+  }
+  if (options->png_path) {
+    double dpi = options->png_dpi;
+    if (!(dpi > 0)) dpi = Default_Dpi;
+    if (dpi > Max_Dpi) dpi = Max_Dpi;
+    return Oli_Write_Layout_PNG(&doc, &layout, options->png_page, dpi, options->png_path, report);
+  }
+  return 0;
+}
+
+void Set_OLI_View_Programs(const char *viewer, const char *printer) {
+  Viewer_Program = viewer ? viewer : Default_Viewer;
+  Printer_Program = printer ? printer : Default_Printer;
+}
+
+int Quick_OLI_View(const char *component_id, const char *oli_file) {
+  (void)component_id;
+  std::string pdf;
+  int result = Render_For_Quick(oli_file, &pdf);
+  if (result != 0) return result;
+  const char *display = ZekGetEnv("DISPLAY");
+  if (display && *display && Can_Run(Viewer_Program)) {
+    const char *argv[] = {Viewer_Program.c_str(), pdf.c_str(), nullptr};
+    if (ZekSpawnv(1, Viewer_Program.c_str(), argv) > 0) return 0;
+  }
+  if (!ZekGetQuietMode()) fprintf(stderr, "Ausgabeliste: %s\n", pdf.c_str());
+  return 0;
+}
+
+int Quick_OLI_Print(const char *component_id, const char *oli_file) {
+  (void)component_id;
+  std::string pdf;
+  int result = Render_For_Quick(oli_file, &pdf);
+  if (result != 0) return result;
+  if (Can_Run(Printer_Program)) {
+    const char *argv[] = {Printer_Program.c_str(), pdf.c_str(), nullptr};
+    if (ZekSpawnv(0, Printer_Program.c_str(), argv) == 0) return 0;
+  }
+  fprintf(stderr, "Kein Drucker eingerichtet, die Ausgabeliste liegt in %s\n", pdf.c_str());
+  return 0;
+}

@@ -23,5 +23,8 @@ int Quick_OLI_View(const char *component_id, const char *oli_file);
 // Renders the list and sends the PDF to lp when there is one, else says
 // where the PDF is. 0 on success.
 int Quick_OLI_Print(const char *component_id, const char *oli_file);
+// The programs that show and print the PDF, fixed paths (/usr/bin/xdg-open,
+// /usr/bin/lp); tests point them at stand-ins, null restores the default.
+void Set_OLI_View_Programs(const char *viewer, const char *printer);
 
 #endif

@@ -1,0 +1,529 @@
+// Page layout of the output list: page breaks (reserved room, full pages,
+// new-page lines), stored positions and margins, paragraph properties,
+// tables on their character grid, graphic blocks and the bookmark list.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/test_util.h"
+#include "platform/oliview/oligrafic.h"
+#include "platform/oliview/olilayout.h"
+#include "platform/oliview/olimodel.h"
+#include "priv/wtools/woliplot.h"
+#include "stahl_ec3/olitext.h"
+
+namespace {
+
+const double Line_10 = 12.5;                   // line height of the normal font
+const double Unit_10 = 1303.0 / 2048.0 * 10.0; // digit 0 at 10 pt
+
+struct Laid_Out {
+  Oli_Document doc;
+  Oli_Layout layout;
+};
+
+void Lay_Out(const std::string &bytes, Laid_Out *out) {
+  Parse_OLI_Document(bytes.data(), bytes.size(), &out->doc, nullptr);
+  Oli_Layout_Document(&out->doc, &out->layout, nullptr);
+}
+
+std::string Para(const std::vector<std::string> &lines, int size_class = 4) {
+  std::string out = "\n#SHOWPARA\n0x0\n" + std::to_string(size_class) + "\n-1\n";
+  for (const std::string &line : lines) out += " " + line + "\n";
+  return out + "#END_OF_TEXT\n0x0\n-1\n";
+}
+
+std::vector<std::string> Numbered_Lines(const char *word, int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back(std::string(word) + " " + std::to_string(i));
+  return lines;
+}
+
+std::string Item_Text(const Oli_Layout_Item &item) {
+  std::string text;
+  for (const Oli_Run &run : item.runs) text += run.text;
+  return text;
+}
+
+struct Found {
+  int page; // 1-based, 0 when not found
+  const Oli_Layout_Item *item;
+};
+
+Found Find_Text(const Oli_Layout &layout, const std::string &text) {
+  for (size_t p = 0; p < layout.pages.size(); ++p)
+    for (const Oli_Layout_Item &item : layout.pages[p].items)
+      if (item.kind == OLI_ITEM_TEXT && Item_Text(item) == text)
+        return {static_cast<int>(p) + 1, &item};
+  return {0, nullptr};
+}
+
+Found Find_Containing(const Oli_Layout &layout, const std::string &text) {
+  for (size_t p = 0; p < layout.pages.size(); ++p)
+    for (const Oli_Layout_Item &item : layout.pages[p].items)
+      if (item.kind == OLI_ITEM_TEXT && Item_Text(item).find(text) != std::string::npos)
+        return {static_cast<int>(p) + 1, &item};
+  return {0, nullptr};
+}
+
+std::vector<const Oli_Layout_Item *> Items_Of(const Oli_Layout_Page &page, int kind) {
+  std::vector<const Oli_Layout_Item *> out;
+  for (const Oli_Layout_Item &item : page.items)
+    if (item.kind == kind) out.push_back(&item);
+  return out;
+}
+
+// ---- Page breaks ----------------------------------------------------------
+
+TEST(OliLayoutPages, ReserveBreaksOnlyWhenLessIsLeft) {
+  // 20 lines of 12.5 pt leave 718 - 250 = 468 pt (16.5 cm) of the body.
+  const double left_cm = (OLI_BODY_BOTTOM_PT - OLI_BODY_TOP_PT - 20 * Line_10) / OLI_CM_PT;
+  ASSERT_GT(left_cm, 16.0);
+  ASSERT_LT(left_cm, 17.0);
+  struct Case {
+    const char *reserve;
+    int page_after;
+  } cases[] = {{"16", 1}, {"17", 2}, {"3", 1}};
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.reserve);
+    Laid_Out out;
+    Lay_Out(Para(Numbered_Lines("Zeile", 20)) + "#RESERVE\n" + k.reserve + "\n" + Para({"Danach"}),
+            &out);
+    Found after = Find_Text(out.layout, "Danach");
+    ASSERT_NE(after.item, nullptr);
+    EXPECT_EQ(after.page, k.page_after);
+    EXPECT_EQ(static_cast<int>(out.layout.pages.size()), k.page_after);
+    if (k.page_after == 2) { // at the top of the new page
+      EXPECT_NEAR(after.item->y, OLI_BODY_TOP_PT + 0.97 * 10, 0.01);
+    }
+  }
+  // At the top of a page a reservation larger than the page breaks nothing.
+  Laid_Out top;
+  Lay_Out("#RESERVE\n40\n" + Para({"Oben"}), &top);
+  EXPECT_EQ(Find_Text(top.layout, "Oben").page, 1);
+  EXPECT_EQ(top.layout.pages.size(), 1u);
+}
+
+TEST(OliLayoutPages, LongListRunsOnFromPageToPage) {
+  Laid_Out out;
+  Lay_Out(Para(Numbered_Lines("Zeile", 200)), &out);
+  const int per_page = static_cast<int>((OLI_BODY_BOTTOM_PT - OLI_BODY_TOP_PT) / Line_10);
+  ASSERT_EQ(per_page, 57);
+  ASSERT_EQ(out.layout.pages.size(), 4u); // 57 + 57 + 57 + 29
+  int expected = 1;
+  for (size_t p = 0; p < out.layout.pages.size(); ++p) {
+    std::vector<const Oli_Layout_Item *> texts = Items_Of(out.layout.pages[p], OLI_ITEM_TEXT);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NEAR(texts.front()->y, OLI_BODY_TOP_PT + 9.7, 0.01) << "page " << p + 1;
+    for (const Oli_Layout_Item *item : texts) {
+      EXPECT_EQ(Item_Text(*item), "Zeile " + std::to_string(expected));
+      EXPECT_LE(item->y, OLI_BODY_BOTTOM_PT);
+      ++expected;
+    }
+  }
+  EXPECT_EQ(expected, 201);
+  EXPECT_EQ(Items_Of(out.layout.pages[1], OLI_ITEM_TEXT).size(), 57u);
+}
+
+TEST(OliLayoutPages, NewPageLineBreaksOnlyAfterContent) {
+  Laid_Out out;
+  Lay_Out(Para({"#NEWPAGE"}) + Para({"Erste"}) + Para({"#NEWPAGE"}) + Para({"Zweite"}) +
+              Para({"#NEWPAGE"}),
+          &out);
+  EXPECT_EQ(Find_Text(out.layout, "Erste").page, 1);
+  EXPECT_EQ(Find_Text(out.layout, "Zweite").page, 2);
+  EXPECT_EQ(out.layout.pages.size(), 2u); // no empty page at the end
+}
+
+// ---- Positions and margins ------------------------------------------------
+
+TEST(OliLayoutPositions, VersionLineStandsBesideTheStartOfTheList) {
+  Laid_Out out;
+  Lay_Out(Read_File_Bytes(std::string(TRELIX_GOLDEN_DIR) + "/stahl_ec3/olidoc_head.oli"), &out);
+  Found version = Find_Text(out.layout, "TrelixVX");
+  Found heading = Find_Text(out.layout, "1. Eingabe");
+  ASSERT_NE(version.item, nullptr);
+  ASSERT_NE(heading.item, nullptr);
+  EXPECT_EQ(version.page, 1);
+  EXPECT_EQ(heading.page, 1);
+  EXPECT_NEAR(version.item->x + version.item->dx, OLI_MARGIN_LEFT_PT + 12 * OLI_CM_PT, 0.01);
+  EXPECT_NEAR(heading.item->x, OLI_MARGIN_LEFT_PT, 0.01);
+  // Same band: without going back to the stored position the heading would
+  // stand a whole line or more below the version line.
+  EXPECT_LT(std::fabs(version.item->y - heading.item->y), 6.0);
+  EXPECT_LT(heading.item->y, OLI_BODY_TOP_PT + 1.0 * OLI_CM_PT);
+  // The version word after two blanks keeps its place on the grid.
+  Found word = Find_Text(out.layout, "Version");
+  ASSERT_NE(word.item, nullptr);
+  EXPECT_GT(word.item->dx, version.item->dx + version.item->width);
+  // The contents entry heads the page and names the document.
+  EXPECT_EQ(out.layout.pages[0].header, " POS. 12: St\x81tze");
+  EXPECT_EQ(Oli_Plain_Utf8(out.layout.contents), u8"POS. 12: Stütze");
+}
+
+TEST(OliLayoutPositions, StoredPositionSetsBlocksSideBySide) {
+  Laid_Out out;
+  Lay_Out(Para({"Kopf"}) + "#STOREY\n2\n" + Para(Numbered_Lines("Links", 4)) +
+              "#RESTOREY\n2\n#MARGINS\n1 9 0\n" + Para(Numbered_Lines("Rechts", 2)) +
+              "#YPOS\n4 0\n#MARGINS\n1 0 0\n" + Para({"Unten"}),
+          &out);
+  Found left = Find_Text(out.layout, "Links 1");
+  Found right = Find_Text(out.layout, "Rechts 1");
+  Found below = Find_Text(out.layout, "Unten");
+  ASSERT_TRUE(left.item && right.item && below.item);
+  EXPECT_DOUBLE_EQ(left.item->y, right.item->y);
+  EXPECT_NEAR(right.item->x, OLI_MARGIN_LEFT_PT + 9 * OLI_CM_PT, 0.01);
+  // Mode 4 continues below the longer of the two.
+  EXPECT_NEAR(below.item->y, Find_Text(out.layout, "Links 4").item->y + Line_10, 0.01);
+  EXPECT_NEAR(below.item->x, OLI_MARGIN_LEFT_PT, 0.01);
+}
+
+TEST(OliLayoutPositions, MarginsPushPopAndVerticalMoves) {
+  Laid_Out out;
+  Lay_Out("#MARGINS\n1 5 0\n" + Para({"Fuenf"}) + "#PUSHMARGINS\n#MARGINS\n1 8 2\n" +
+              Para({"Acht"}) + "#POPMARGINS\n0x100000\n" + Para({"Wieder"}) + "#POPMARGINS\n0x0\n" +
+              "#YPOS\n1 2\n" + Para({"Tiefer"}) + "#YPOS\n1 -50\n" + Para({"Oben"}) +
+              "#FLAGS\n0x280\n",
+          &out);
+  EXPECT_NEAR(Find_Text(out.layout, "Fuenf").item->x, OLI_MARGIN_LEFT_PT + 5 * OLI_CM_PT, 0.01);
+  EXPECT_NEAR(Find_Text(out.layout, "Acht").item->x, OLI_MARGIN_LEFT_PT + 8 * OLI_CM_PT, 0.01);
+  const Oli_Layout_Item *back = Find_Text(out.layout, "Wieder").item;
+  EXPECT_NEAR(back->x, OLI_MARGIN_LEFT_PT + 5 * OLI_CM_PT, 0.01);
+  // A pop without a pushed pair keeps the margins.
+  const Oli_Layout_Item *lower = Find_Text(out.layout, "Tiefer").item;
+  EXPECT_NEAR(lower->x, OLI_MARGIN_LEFT_PT + 5 * OLI_CM_PT, 0.01);
+  EXPECT_NEAR(lower->y - back->y, Line_10 + 2 * OLI_CM_PT, 0.01);
+  // Moving up stops at the top of the body.
+  EXPECT_NEAR(Find_Text(out.layout, "Oben").item->y, OLI_BODY_TOP_PT + 9.7, 0.01);
+  EXPECT_EQ(out.layout.flags, 0x280u);
+}
+
+// ---- Paragraphs -----------------------------------------------------------
+
+TEST(OliLayoutParagraphs, PropertiesIndentTabsAndSpaces) {
+  Laid_Out out;
+  Lay_Out(Read_File_Bytes(std::string(TRELIX_GOLDEN_DIR) + "/stahl_ec3/olitext_document.oli"),
+          &out);
+  Found title = Find_Containing(out.layout, "Nachweis");
+  Found tabbed = Find_Containing(out.layout, "120.50");
+  Found indented = Find_Text(out.layout, "eingerückt");
+  ASSERT_TRUE(title.item && tabbed.item && indented.item);
+  // 0.3 character units (of a normal line) before the first block.
+  EXPECT_NEAR(title.item->y, OLI_BODY_TOP_PT + 0.3 * Line_10 + 9.7, 0.01);
+  // Size class 3 is 8 pt; after the space of 0.3 the smaller lines follow.
+  EXPECT_DOUBLE_EQ(tabbed.item->size_pt, 8.0);
+  EXPECT_NEAR(tabbed.item->y - title.item->y, 12.5 + 0.3 * Line_10 + (0.97 * 8 - 9.7), 0.01);
+  ASSERT_GE(tabbed.item->tabs, 0);
+  const Oli_Tabs_Pt &tabs = out.layout.tabs[tabbed.item->tabs];
+  ASSERT_EQ(tabs.count, 2);
+  EXPECT_NEAR(tabs.stop[0], 2 * Unit_10, 1e-9);
+  EXPECT_NEAR(tabs.stop[1], 7.5 * Unit_10, 1e-9);
+  // Indent 1.3 character units.
+  EXPECT_NEAR(indented.item->x, OLI_MARGIN_LEFT_PT + 1.3 * Unit_10, 1e-6);
+}
+
+TEST(OliLayoutParagraphs, WrapsAtTheRightIndentAndCarriesMarkupButNotEmphasis) {
+  std::string words;
+  for (int i = 0; i < 80; ++i) words += "Wort" + std::to_string(i) + " ";
+  // Right indent of 20 character units (unit code 2).
+  std::string bytes = "\n#SHOWPARA\n0x20\n4\n2 0 2 20\n-1\n " + words + "\n" +
+                      " \xCE"
+                      "Bfett\n weiter\xCE"
+                      "r normal\n#END_OF_TEXT\n0x0\n-1\n";
+  Laid_Out out;
+  Lay_Out(bytes, &out);
+  std::vector<const Oli_Layout_Item *> texts = Items_Of(out.layout.pages[0], OLI_ITEM_TEXT);
+  ASSERT_GE(texts.size(), 6u);
+  const double right_edge = OLI_MARGIN_LEFT_PT + OLI_TEXT_WIDTH_PT - 20 * Unit_10;
+  std::string joined;
+  for (size_t i = 0; i + 2 < texts.size(); ++i) {
+    EXPECT_LE(texts[i]->x + texts[i]->width, right_edge + 0.01);
+    if (i > 0) {
+      EXPECT_NEAR(texts[i]->y - texts[i - 1]->y, Line_10, 0.01);
+    }
+    joined += Item_Text(*texts[i]);
+  }
+  EXPECT_NE(joined.find("Wort79"), std::string::npos);
+  // The bold switch of one line holds on the next line of the block.
+  const Oli_Layout_Item *last = texts.back();
+  ASSERT_FALSE(last->runs.empty());
+  EXPECT_EQ(last->runs[0].text, "weiter");
+  EXPECT_EQ(last->runs[0].face, OLI_FACE_BOLD);
+  EXPECT_EQ(last->runs.back().face, OLI_FACE_REGULAR);
+
+  // Emphasis ends with its line: the remarks below their heading line and
+  // the text after a verdict stay regular.
+  Laid_Out remarks;
+  Lay_Out(Read_File_Bytes(std::string(TRELIX_GOLDEN_DIR) + "/stahl_ec3/oliprops_remarks.oli") +
+              Para({"U = 0.5  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}", "Weiter im Text"}),
+          &remarks);
+  for (const char *text : {"Vorbemerkungen", "ok"}) {
+    Found found = Find_Containing(remarks.layout, text);
+    ASSERT_NE(found.item, nullptr) << text;
+    EXPECT_EQ(found.item->runs.back().face, OLI_FACE_BOLD) << text;
+  }
+  for (const char *text : {"Erste Zeile", "Weiter im Text"}) {
+    Found found = Find_Text(remarks.layout, text);
+    ASSERT_NE(found.item, nullptr) << text;
+    EXPECT_EQ(found.item->runs[0].face, OLI_FACE_REGULAR) << text;
+  }
+}
+
+// ---- Tables ---------------------------------------------------------------
+
+std::string Table(const std::string &column_line, const std::string &tabs,
+                  const std::vector<std::string> &rows) {
+  std::string out = "#SHOWTABLE\n0 0 0\n" + column_line + "\n";
+  if (!tabs.empty()) out += tabs + "\n";
+  for (const std::string &row : rows) out += " " + row + "\n";
+  return out + "#END_OF_TEXT\n";
+}
+
+std::vector<const Oli_Layout_Item *> Vertical_Rules(const Oli_Layout_Page &page) {
+  std::vector<const Oli_Layout_Item *> out;
+  for (const Oli_Layout_Item *rule : Items_Of(page, OLI_ITEM_RULE))
+    if (rule->x == rule->x2) out.push_back(rule);
+  return out;
+}
+
+TEST(OliLayoutTables, RowsStandOnTheCharacterGrid) {
+  Laid_Out out;
+  Lay_Out(Table("1 0 -1 -1 3", " 12 42 4.5",
+                {"Kapitel      Wert                          Bedeutung",
+                 "6.1(1)         0.750                       Querschnittsversagen",
+                 "6.1(2)        12.345                       Stabilit\x84tsversagen"}),
+          &out);
+  const Oli_Layout_Page &page = out.layout.pages[0];
+  const double left = OLI_MARGIN_LEFT_PT;
+  // Words after two or more blanks start at their column.
+  EXPECT_NEAR(Find_Text(out.layout, "Wert").item->dx, 13 * Unit_10, 1e-6);
+  EXPECT_NEAR(Find_Text(out.layout, "Bedeutung").item->dx, 43 * Unit_10, 1e-6);
+  // Numbers end at their last column, so their decimal points line up.
+  const Oli_Layout_Item *a = Find_Text(out.layout, "0.750").item;
+  const Oli_Layout_Item *b = Find_Text(out.layout, "12.345").item;
+  ASSERT_TRUE(a && b);
+  EXPECT_NEAR(a->dx + a->width, b->dx + b->width, 1e-6);
+  EXPECT_NEAR(b->dx + b->width, 20 * Unit_10, 1e-6);
+  // Rules at the positions in characters, from the top of the head to the
+  // bottom of the last row; a rule under the head line.
+  std::vector<const Oli_Layout_Item *> rules = Vertical_Rules(page);
+  ASSERT_EQ(rules.size(), 3u);
+  std::vector<double> xs;
+  for (const Oli_Layout_Item *rule : rules) {
+    xs.push_back(rule->x - left);
+    EXPECT_NEAR(rule->y2 - rule->y, 3 * Line_10, 0.01);
+  }
+  EXPECT_NEAR(xs[0], 4.5 * Unit_10, 1e-6);
+  EXPECT_NEAR(xs[1], 12 * Unit_10, 1e-6);
+  EXPECT_NEAR(xs[2], 42 * Unit_10, 1e-6);
+  const Oli_Layout_Item *head = Find_Text(out.layout, "Kapitel").item;
+  bool head_rule = false;
+  for (const Oli_Layout_Item *rule : Items_Of(page, OLI_ITEM_RULE))
+    if (rule->y == rule->y2 && std::fabs(rule->y - (head->y - 9.7 + Line_10)) < 0.01)
+      head_rule = true;
+  EXPECT_TRUE(head_rule);
+}
+
+TEST(OliLayoutTables, SizeOfTheTableFollowsItsColumnLine) {
+  struct Case {
+    const char *name;
+    std::string bytes;
+    double size;
+    size_t rules;
+  } cases[] = {
+      {"plain text",
+       Table("0 0 -1 -1", "",
+             {"Knotenschnittgr\x94\xE1"
+              "en"}),
+       10.0, 0},
+      {"many rows, small", Table("1 1 -1 -1 2 0 0 0 0 0 0 0 2", "4.4 4.6", {"Lk", "--", "1"}), 8.0,
+       2},
+      // 120 characters do not fit at 10 pt: the table is set smaller.
+      {"too wide", Table("1 0 -1 -1 2", "10 120", {"a", "b"}),
+       OLI_TEXT_WIDTH_PT / (120.5 * Unit_10 / 10.0), 2},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    Laid_Out out;
+    Lay_Out(k.bytes, &out);
+    std::vector<const Oli_Layout_Item *> texts = Items_Of(out.layout.pages[0], OLI_ITEM_TEXT);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NEAR(texts[0]->size_pt, k.size, 1e-6);
+    std::vector<const Oli_Layout_Item *> rules = Vertical_Rules(out.layout.pages[0]);
+    EXPECT_EQ(rules.size(), k.rules);
+    for (const Oli_Layout_Item *rule : rules)
+      EXPECT_LE(rule->x, OLI_MARGIN_LEFT_PT + OLI_TEXT_WIDTH_PT + 0.01);
+  }
+}
+
+TEST(OliLayoutTables, TitleLinesTakeTheSizeOfTheirGroup) {
+  Laid_Out out;
+  Lay_Out("#SHOWTABLE\n1 1 1\n Gro\xE1\n Normal\n Klein\n0 0 -1 -1\n#END_OF_TEXT\n"
+          "#SHOWTABLE\n 0 0 1\n Alte Notiz\n 0 0 0 0\n",
+          &out);
+  struct Expected {
+    const char *text;
+    double size;
+    int face;
+  } expected[] = {{"Gro\xE1", 12, OLI_FACE_BOLD},
+                  {"Normal", 10, OLI_FACE_REGULAR},
+                  {"Klein", 8, OLI_FACE_REGULAR},
+                  {"Alte Notiz", 8, OLI_FACE_REGULAR}};
+  double y = 0;
+  for (const Expected &k : expected) {
+    Found found = Find_Text(out.layout, k.text);
+    ASSERT_NE(found.item, nullptr) << k.text;
+    EXPECT_DOUBLE_EQ(found.item->size_pt, k.size) << k.text;
+    EXPECT_EQ(found.item->runs[0].face, k.face) << k.text;
+    EXPECT_GT(found.item->y, y) << k.text;
+    y = found.item->y;
+  }
+}
+
+TEST(OliLayoutTables, HeadIsRepeatedOnTheNextPage) {
+  std::vector<std::string> rows = {"Lk      U", "--     ---"};
+  for (int i = 1; i <= 80; ++i) rows.push_back(std::to_string(i) + "      0.500");
+  Laid_Out out;
+  Lay_Out(Table("1 1 -1 -1 2", "4.4 4.6", rows), &out);
+  ASSERT_EQ(out.layout.pages.size(), 2u);
+  for (const Oli_Layout_Page &page : out.layout.pages) {
+    std::vector<const Oli_Layout_Item *> texts = Items_Of(page, OLI_ITEM_TEXT);
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(Item_Text(*texts[0]), "Lk");
+    EXPECT_EQ(Item_Text(*texts[1]), "U");
+    EXPECT_EQ(Item_Text(*texts[2]), "--");
+    EXPECT_EQ(Vertical_Rules(page).size(), 2u);
+  }
+  // Every row is there once, in order.
+  int expected = 1;
+  for (const Oli_Layout_Page &page : out.layout.pages)
+    for (const Oli_Layout_Item *item : Items_Of(page, OLI_ITEM_TEXT)) {
+      std::string text = Item_Text(*item);
+      if (text == std::to_string(expected)) ++expected;
+    }
+  EXPECT_EQ(expected, 81);
+}
+
+// ---- Graphic blocks -------------------------------------------------------
+
+std::string Grafic(double width_cm, double height_cm) {
+  FILE *stream = tmpfile();
+  Reset_Plot_State();
+  Plot_Open_Grafic(stream, 0, 0, width_cm, height_cm, 1, 1, 0, nullptr);
+  Plot_Rectangle(0, 0, width_cm, height_cm);
+  fprintf(stream, " -1\n");
+  std::string bytes = Stream_Bytes(stream);
+  fclose(stream);
+  Reset_Plot_State();
+  return bytes;
+}
+
+TEST(OliLayoutGrafics, PlacedAtTheMarginAndMovedWhenTheyDoNotFit) {
+  Laid_Out out;
+  Lay_Out(Para(Numbered_Lines("Zeile", 40)) + Grafic(8, 6) + "#MARGINS\n1 3 0\n" + Grafic(8, 6) +
+              Grafic(50, 80),
+          &out);
+  ASSERT_EQ(out.layout.pages.size(), 3u);
+  // 40 lines leave 218 pt: the 6 cm (170 pt) sketch stays on page 1.
+  std::vector<const Oli_Layout_Item *> first = Items_Of(out.layout.pages[0], OLI_ITEM_GRAFIC);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_NEAR(first[0]->x, OLI_MARGIN_LEFT_PT, 0.01);
+  EXPECT_NEAR(first[0]->y, OLI_BODY_TOP_PT + 40 * Line_10, 0.01);
+  EXPECT_DOUBLE_EQ(first[0]->scale, 1.0);
+  // The second does not fit below it and goes to the top of page 2.
+  std::vector<const Oli_Layout_Item *> second = Items_Of(out.layout.pages[1], OLI_ITEM_GRAFIC);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_NEAR(second[0]->x, OLI_MARGIN_LEFT_PT + 3 * OLI_CM_PT, 0.01);
+  EXPECT_NEAR(second[0]->y, OLI_BODY_TOP_PT, 0.01);
+  // A sketch wider than the text area is drawn to its width.
+  std::vector<const Oli_Layout_Item *> wide = Items_Of(out.layout.pages[2], OLI_ITEM_GRAFIC);
+  ASSERT_EQ(wide.size(), 1u);
+  EXPECT_NEAR(wide[0]->scale, (OLI_TEXT_WIDTH_PT - 3 * OLI_CM_PT) / (50 * OLI_CM_PT), 1e-9);
+  EXPECT_NEAR(wide[0]->height, 80 * OLI_CM_PT * wide[0]->scale, 1e-6);
+}
+
+TEST(OliLayoutRecords, ExtremeValuesKeepEverythingOnThePage) {
+  const char *records[] = {"#MARGINS\n1 100 100\n", "#MARGINS\n1 -5 -5\n", "#YPOS\n1 1e9\n",
+                           "#YPOS\n4 -1e9\n",       "#RESERVE\n1e9\n",     "#RESTOREY\n99\n",
+                           "#POPMARGINS\n0x0\n",    "#STOREY\n1\n",        "#RESTOREY\n1\n",
+                           "#YPOS\n1 nan\n"};
+  std::string bytes;
+  for (int round = 0; round < 3; ++round)
+    for (const char *record : records)
+      bytes += record + Para(Numbered_Lines("Zeile", 30)) + Grafic(60, 90);
+  Laid_Out out;
+  Lay_Out(bytes, &out);
+  ASSERT_GE(out.layout.pages.size(), 2u);
+  for (const Oli_Layout_Page &page : out.layout.pages) {
+    for (const Oli_Layout_Item &item : page.items) {
+      EXPECT_TRUE(std::isfinite(item.x) && std::isfinite(item.y));
+      EXPECT_GE(item.x, OLI_MARGIN_LEFT_PT - 0.01);
+      EXPECT_LE(item.x + item.dx + item.width, OLI_MARGIN_LEFT_PT + OLI_TEXT_WIDTH_PT + 1);
+      EXPECT_GE(item.y, OLI_BODY_TOP_PT - 0.01);
+      if (item.kind == OLI_ITEM_GRAFIC) {
+        EXPECT_LE(item.y + item.height, OLI_BODY_BOTTOM_PT + 0.01);
+      } else {
+        EXPECT_LE(item.y, OLI_BODY_BOTTOM_PT + 0.01);
+      }
+    }
+  }
+}
+
+// ---- Bookmarks ------------------------------------------------------------
+
+TEST(OliLayoutBookmarks, HeadingsGiveTheOutline) {
+  Laid_Out out;
+  Lay_Out(Read_File_Bytes(std::string(TRELIX_GOLDEN_DIR) + "/stahl_ec3/oliheading_numbered.oli"),
+          &out);
+  struct Expected {
+    const char *title;
+    int level;
+    int parent;
+  } expected[] = {{"1. Eingabe", 0, -1},
+                  {"1.1. Werkstoffe", 1, 0},
+                  {"1.2. Lasten 3", 1, 0},
+                  {"2. Nachweise", 0, -1},
+                  {"2.1. Schrauben", 1, 3}};
+  const std::vector<Oli_Layout_Bookmark> &marks = out.layout.bookmarks;
+  ASSERT_GE(marks.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(expected[i].title);
+    EXPECT_EQ(marks[i].title, expected[i].title);
+    EXPECT_EQ(marks[i].level, expected[i].level);
+    EXPECT_EQ(marks[i].parent, expected[i].parent);
+    EXPECT_EQ(marks[i].page, 1);
+    // The mark points at its heading line.
+    Found heading = Find_Text(out.layout, expected[i].title);
+    ASSERT_NE(heading.item, nullptr);
+    EXPECT_NEAR(marks[i].y, heading.item->y - 0.97 * heading.item->size_pt, 0.01);
+  }
+}
+
+TEST(OliLayoutBookmarks, MarkFollowsItsHeadingToTheNextPage) {
+  // 52 lines leave 2.4 cm, less than the 3 cm that the heading reserves.
+  std::string heading = "#YPOS\n1 0.254\n#RESERVE\n3\n#BOOKMARK\n16 \xAE\xCE@3. Ergebnis\xAF\n" +
+                        Para({"\xCE@3. Ergebnis"}, 5);
+  Laid_Out out;
+  Lay_Out(Para(Numbered_Lines("Zeile", 52)) + heading + "#BOOKMARK\n14 \xAE\xAF\n", &out);
+  ASSERT_EQ(out.layout.bookmarks.size(), 1u); // the empty one is left out
+  EXPECT_EQ(out.layout.bookmarks[0].title, "3. Ergebnis");
+  EXPECT_EQ(out.layout.bookmarks[0].page, 2);
+  EXPECT_NEAR(out.layout.bookmarks[0].y, OLI_BODY_TOP_PT, 0.01);
+  EXPECT_EQ(Find_Text(out.layout, "3. Ergebnis").page, 2);
+}
+
+TEST(OliLayoutText, PlainTitlesLoseTheirMarkup) {
+  EXPECT_EQ(Oli_Strip_Markup("\xCE@1. \xCEHEin\xCEr\xCE{C 1 230 0 0}gabe\xCE{C 768}\xCE"),
+            "1. Eingabe");
+  EXPECT_EQ(Oli_Plain_Utf8("  \xCE{C 1 2 3 Gr\x94\xE1"
+                           "e  "),
+            "");
+  EXPECT_EQ(Oli_Plain_Utf8(" Gr\x94\xE1"
+                           "e \xCC \xF3 1 "),
+            u8"Größe \xCF\x83 \xE2\x89\xA4 1");
+}
+
+} // namespace

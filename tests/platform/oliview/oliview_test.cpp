@@ -1,0 +1,555 @@
+// Rendering of output lists to PDF and PNG, read back with pdftotext and
+// compared with a golden page image; the PDF outline; the oliview command;
+// view and print with a controlled environment and stand-in programs.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/test_util.h"
+#include "platform/oliview/olilayout.h"
+#include "platform/oliview/olimodel.h"
+#include "platform/oliview/olitextrun.h"
+#include "platform/oliview/oliview.h"
+#include "platform/orvantgrft/orvantgrft.h"
+#include "platform/orvantwin/orvantwin.h"
+#include "priv/wtools/woliplot.h"
+#include "stahl_ec3/olidoc.h"
+#include "stahl_ec3/oliheading.h"
+#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/oliverdict.h"
+
+namespace {
+
+const char Pdftotext[] = "/usr/bin/pdftotext";
+
+std::string Golden_Path(const std::string &name) {
+  return std::string(TRELIX_GOLDEN_DIR) + "/" + name;
+}
+
+// A position's list as the program writes it: the document head, numbered
+// headings, German text with list-font symbols, a tab table with number
+// cells and verdicts, a result table, a sketch with captions and a failed
+// check.
+std::string Sample_List() {
+  Reset_OLI_Writer_State();
+  Reset_Plot_State();
+  Set_Heading_Style(0, 0, 1);
+  Set_Heading_Levels(6);
+  Set_Bookmark_Levels(1);
+  FILE *s = tmpfile();
+  Print_Heading(s, 1, "Nachweise");
+  Print_Heading(s, 2, "Schrauben");
+  Print_OLI_Text(s, "Größe der Übergänge für Stützenfüße nach EN 1993-1-8, Tabelle 3.4\n");
+  Add_OLI_Space_Before(0.3);
+  Print_OLI_Text(s, "%c╬\\v╬r = 120.50 N/mm²  %s  %c╬\\Rd╬r = 235.00 N/mm²,  U = 0.513 %c 1  %s\n",
+                 LF_SIGMA, Relation_Sign_LE(120.5f, 235.0f), LF_SIGMA, LF_LESS_EQUAL, Verdict_Ok());
+  double stops[3] = {17, 29, 41};
+  Set_OLI_Tabs(2, nullptr, stops, 3);
+  Add_OLI_Space_Before(0.3);
+  Print_OLI_Text(s, "╬HSchraube╬r╬t F╬\\v,Ed╬r╬t F╬\\v,Rd╬r╬t U\n");
+  const double uses[3] = {0.48, 0.9, 1.12};
+  for (int i = 0; i < 3; ++i) {
+    Print_OLI_Text(s, "M20 10.9 Reihe %d╬t%6.2lf kN╬t 94.08 kN╬t", i + 1, 94.08 * uses[i]);
+    Print_Utilisation_Value(s, 1.12, uses[i]);
+    Print_OLI_Text(s, "  %s\n", uses[i] <= 1 ? Verdict_Ok() : Verdict_Not_Ok());
+  }
+  Clear_OLI_Tabs();
+  End_OLI_Text(s);
+
+  Print_Heading(s, 2, "Ausnutzung");
+  fprintf(s, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 4\n4.4 4.6 20.5 28.5\n");
+  fprintf(s, " Lk      U╬\\v╬r     U╬\\sb╬r      U    \n --      ---     ---     ---  \n");
+  const double table[3][2] = {{0.512, 0.333}, {0.871, 0.92}, {0.0, 1.05}};
+  for (int i = 0; i < 3; ++i) {
+    double u = table[i][0] > table[i][1] ? table[i][0] : table[i][1];
+    fprintf(s, " %-4d", i + 1);
+    Print_Utilisation_Value(s, u, table[i][0]);
+    Print_Utilisation_Value(s, u, table[i][1]);
+    fprintf(s, " %s%7.3lf%s%s\n", u > 1.001 ? Markup_Red_On() : Markup_Blue_On(), u,
+            u > 1.001 ? "╬H!╬r" : " ", Markup_Color_Off());
+  }
+  fprintf(s, "#END_OF_TEXT\n");
+  OLI_setYPositionCM(s, 1, -0.5f);
+  Set_OLI_Font_Size(3);
+  Print_List_Item(s, 0, 3, "U╬\\v╬r: Ausnutzung aus Abscheren/Lochleibung");
+  Print_List_Item(s, 1, 3, "U╬\\sb╬r: Ausnutzung aus Schweißnaht");
+  Print_List_Item(s, 2, 3, "U: Ausnutzung der Verbindung");
+  Print_OLI_Text(s, "\n");
+  Set_OLI_Font_Size(4);
+  End_OLI_Text(s);
+
+  Print_Heading(s, 1, "Skizze");
+  Grafic_Captions captions;
+  memset(&captions, 0, sizeof captions);
+  snprintf(captions.line[0], sizeof captions.line[0], "Stirnblechanschluss");
+  snprintf(captions.line[3], sizeof captions.line[3], "Maßstab 1:20");
+  Plot_Open_Grafic(s, 0, 0, 200, 120, 0.05, 0.05, 0, &captions);
+  Plot_Set_Line_Width_Class(2);
+  Plot_Rectangle(20, 20, 180, 100);
+  Plot_Set_Fill_Color(55);
+  for (int i = 0; i < 4; ++i) Plot_Filled_Circle(50 + (i % 2) * 100, 40 + (i / 2) * 40, 22);
+  Plot_Set_Line_Width_Class(1);
+  Plot_Set_Text_Height(0.3);
+  Plot_Set_Font_Selector(6);
+  Plot_Text_Aligned(100, 60, PLOT_V_MIDDLE, PLOT_H_CENTRE, "Stirnblech t = 20 mm");
+  Plot_Dimension(20, 8, 180, 8, 0.12, 0);
+  fprintf(s, " -1\n");
+
+  Add_OLI_Space_Before(0.3);
+  Print_OLI_Text(s, "Schweißnaht a = 5 mm: U = 1.050 > 1  %s\n", Verdict_Not_Ok());
+  End_OLI_Text(s);
+
+  std::string body = Stream_Bytes(s);
+  fclose(s);
+  Reset_OLI_Writer_State();
+  Reset_Plot_State();
+  // The document head of the program, up to its first heading.
+  std::string head = Read_File_Bytes(Golden_Path("stahl_ec3/olidoc_head.oli"));
+  const std::string last = "#MARGINS\n1 0 0\n";
+  size_t end = head.find(last);
+  EXPECT_NE(end, std::string::npos);
+  return head.substr(0, end + last.size()) + body;
+}
+
+// Runs a program with an argument vector; its exit status, and what it
+// wrote to standard output and error in *output.
+long Run_Program(const std::vector<std::string> &args, std::string *output, const Temp_Dir &dir) {
+  std::vector<const char *> argv;
+  for (const std::string &arg : args) argv.push_back(arg.c_str());
+  argv.push_back(nullptr);
+  std::string out_file = dir.file("run.out");
+  long status = ZekSpawnv_Output(argv[0], argv.data(), out_file.c_str());
+  if (output) *output = Read_File_Bytes(out_file);
+  return status;
+}
+
+// The text of a PDF (pages first to last when given) in UTF-8.
+std::string Pdf_Text(const std::string &pdf, const Temp_Dir &dir, int first = 0, int last = 0) {
+  std::string txt = dir.file("text.txt");
+  std::vector<std::string> args = {Pdftotext};
+  if (first > 0) {
+    args.insert(args.end(), {"-f", std::to_string(first), "-l", std::to_string(last)});
+  }
+  args.push_back(pdf);
+  args.push_back(txt);
+  std::string output;
+  EXPECT_EQ(Run_Program(args, &output, dir), 0) << output;
+  return Read_File_Bytes(txt);
+}
+
+int Render_To_Pdf(const std::string &oli, const std::string &pdf) {
+  Oliview_Options options = Oliview_Options();
+  options.pdf_path = pdf.c_str();
+  FILE *report = tmpfile();
+  options.report = report;
+  int result = Render_OLI_File(oli.c_str(), &options);
+  fclose(report);
+  return result;
+}
+
+// Standard error of the calls made by fn, through a file.
+template <typename Fn> std::string Capture_Stderr(const Temp_Dir &dir, Fn fn) {
+  std::string path = dir.file("stderr.txt");
+  fflush(stderr);
+  int saved = dup(2);
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(fd, 2);
+  close(fd);
+  fn();
+  fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  return Read_File_Bytes(path);
+}
+
+void Write_Script(const std::string &path, const std::string &body) {
+  ASSERT_TRUE(Write_File_Bytes(path, "#!/bin/sh\n" + body));
+  ASSERT_EQ(chmod(path.c_str(), 0755), 0);
+}
+
+// ---- PDF ------------------------------------------------------------------
+
+TEST(OliviewPdf, EveryGoldenListRenders) {
+  Temp_Dir dir;
+  std::vector<std::string> lists;
+  for (const auto &entry : std::filesystem::recursive_directory_iterator(TRELIX_GOLDEN_DIR))
+    if (entry.path().extension() == ".oli") lists.push_back(entry.path().string());
+  std::sort(lists.begin(), lists.end());
+  ASSERT_GE(lists.size(), 8u);
+  for (const std::string &oli : lists) {
+    SCOPED_TRACE(oli);
+    std::string pdf = dir.file("list.pdf");
+    ASSERT_EQ(Render_To_Pdf(oli, pdf), 0);
+    std::string bytes = Read_File_Bytes(pdf);
+    EXPECT_EQ(bytes.compare(0, 5, "%PDF-"), 0);
+    EXPECT_NE(bytes.find("%%EOF"), std::string::npos);
+    EXPECT_NE(Pdf_Text(pdf, dir).find("Seite 1"), std::string::npos);
+  }
+}
+
+TEST(OliviewPdf, DocumentHeadReadsBack) {
+  Temp_Dir dir;
+  std::string pdf = dir.file("head.pdf");
+  ASSERT_EQ(Render_To_Pdf(Golden_Path("stahl_ec3/olidoc_head.oli"), pdf), 0);
+  std::string text = Pdf_Text(pdf, dir);
+  for (const char *expected :
+       {u8"POS. 12: Stütze", "TrelixVX", "Version 5.1.03", "1. Eingabe", "Seite 1"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+  // The contents entry names the document (UTF-16 for the umlaut).
+  EXPECT_NE(Read_File_Bytes(pdf).find(
+                "/Title <FEFF0050004F0053002E002000310032003A00200053007400FC0074007A0065>"),
+            std::string::npos);
+}
+
+TEST(OliviewPdf, ListOfTheWritersReadsBackInOrder) {
+  Temp_Dir dir;
+  std::string oli = dir.file("base_01.OLI"), pdf = dir.file("base_01.pdf");
+  ASSERT_TRUE(Write_File_Bytes(oli, Sample_List()));
+  ASSERT_EQ(Render_To_Pdf(oli, pdf), 0);
+  std::string text = Pdf_Text(pdf, dir);
+  // Umlauts, sigma, less-or-equal and the verdicts arrive in UTF-8; the
+  // headings stand in their order.
+  const char *in_order[] = {u8"POS. 12: Stütze",
+                            "1. Nachweise",
+                            "1.1. Schrauben",
+                            u8"Größe der Übergänge für Stützenfüße",
+                            u8"\xCF\x83"
+                            "v = 120.50 N/mm",
+                            u8"\xE2\x89\xA4",
+                            "ok",
+                            "M20 10.9 Reihe 3",
+                            "nicht ok !!",
+                            "1.2. Ausnutzung",
+                            "0.871",
+                            u8"Ausnutzung aus Schweißnaht",
+                            "2. Skizze",
+                            "Stirnblechanschluss",
+                            u8"Schweißnaht a = 5 mm"};
+  size_t at = 0;
+  for (const char *expected : in_order) {
+    size_t found = text.find(expected, at);
+    ASSERT_NE(found, std::string::npos) << expected << " after byte " << at << " in\n" << text;
+    at = found + strlen(expected);
+  }
+  EXPECT_EQ(text.find("\xCE"), std::string::npos); // no markup bytes left
+}
+
+TEST(OliviewPdf, OutlineHoldsTheHeadings) {
+  Temp_Dir dir;
+  std::string oli = dir.file("base_01.OLI"), pdf = dir.file("base_01.pdf");
+  std::string list = Sample_List();
+  ASSERT_TRUE(Write_File_Bytes(oli, list));
+  Oli_Document doc;
+  ASSERT_GE(Parse_OLI_Document(list.data(), list.size(), &doc, nullptr), 0);
+  Oli_Layout layout;
+  Oli_Layout_Document(&doc, &layout, nullptr);
+  const char *titles[] = {"1. Nachweise", "1.1. Schrauben", "1.2. Ausnutzung", "2. Skizze"};
+  const int parents[] = {-1, 0, 0, -1};
+  ASSERT_EQ(layout.bookmarks.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(layout.bookmarks[i].title, titles[i]);
+    EXPECT_EQ(layout.bookmarks[i].parent, parents[i]);
+    EXPECT_EQ(layout.bookmarks[i].page, 1);
+  }
+  ASSERT_EQ(Render_To_Pdf(oli, pdf), 0);
+  std::string bytes = Read_File_Bytes(pdf);
+  EXPECT_NE(bytes.find("/Outlines"), std::string::npos);
+  for (const char *title : titles)
+    EXPECT_NE(bytes.find(std::string("/Title (") + title + ")"), std::string::npos) << title;
+}
+
+TEST(OliviewPdf, LongListHasNumberedPages) {
+  Temp_Dir dir;
+  Reset_OLI_Writer_State();
+  FILE *s = tmpfile();
+  for (int i = 1; i <= 150; ++i) Print_OLI_Text(s, "Zeile %d der langen Liste\n", i);
+  End_OLI_Text(s);
+  std::string oli = dir.file("long.OLI"), pdf = dir.file("long.pdf");
+  ASSERT_TRUE(Write_File_Bytes(oli, Stream_Bytes(s)));
+  fclose(s);
+  Reset_OLI_Writer_State();
+  ASSERT_EQ(Render_To_Pdf(oli, pdf), 0);
+  std::string second = Pdf_Text(pdf, dir, 2, 2);
+  EXPECT_NE(second.find("Seite 2"), std::string::npos) << second;
+  EXPECT_NE(second.find("Zeile 58 der langen Liste"), std::string::npos);
+  EXPECT_EQ(second.find("Zeile 57 der langen Liste"), std::string::npos);
+  EXPECT_NE(Pdf_Text(pdf, dir, 3, 3).find("Seite 3"), std::string::npos);
+}
+
+// ---- PNG ------------------------------------------------------------------
+
+// Pixels of two images differ by more than `small` in some channel in at
+// most 0.2 % of the pixels, and by anything at all in at most 3 %.
+struct Surface_Deleter {
+  void operator()(cairo_surface_t *surface) const { cairo_surface_destroy(surface); }
+};
+typedef std::unique_ptr<cairo_surface_t, Surface_Deleter> Surface_Ptr;
+
+void Expect_Similar_Png(const std::string &actual, const std::string &golden) {
+  Surface_Ptr a_ptr(cairo_image_surface_create_from_png(actual.c_str()));
+  Surface_Ptr b_ptr(cairo_image_surface_create_from_png(golden.c_str()));
+  cairo_surface_t *a = a_ptr.get(), *b = b_ptr.get();
+  ASSERT_EQ(cairo_surface_status(a), CAIRO_STATUS_SUCCESS);
+  ASSERT_EQ(cairo_surface_status(b), CAIRO_STATUS_SUCCESS) << "golden image " << golden;
+  int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+  ASSERT_EQ(w, cairo_image_surface_get_width(b));
+  ASSERT_EQ(h, cairo_image_surface_get_height(b));
+  const int small = 48;
+  long differ = 0, far = 0;
+  for (int y = 0; y < h; ++y) {
+    const unsigned char *ra =
+        cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a);
+    const unsigned char *rb =
+        cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b);
+    for (int x = 0; x < w; ++x) {
+      int d = 0;
+      for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(ra[4 * x + k] - rb[4 * x + k]));
+      if (d > 0) ++differ;
+      if (d > small) ++far;
+    }
+  }
+  const long pixels = static_cast<long>(w) * h;
+  EXPECT_LE(differ, pixels * 3 / 100) << differ << " of " << pixels << " pixels differ";
+  EXPECT_LE(far, pixels * 2 / 1000) << far << " of " << pixels << " pixels differ much";
+}
+
+TEST(OliviewPng, PageLooksLikeTheGoldenImage) {
+  if (!Oli_Fonts_Ready()) GTEST_SKIP() << "DejaVu fonts missing";
+  Temp_Dir dir;
+  std::string oli = dir.file("base_01.OLI"), png = dir.file("page_1.png");
+  ASSERT_TRUE(Write_File_Bytes(oli, Sample_List()));
+  Oliview_Options options = Oliview_Options();
+  options.png_path = png.c_str();
+  options.png_page = 1;
+  options.png_dpi = 100;
+  ASSERT_EQ(Render_OLI_File(oli.c_str(), &options), 0);
+  {
+    Surface_Ptr image(cairo_image_surface_create_from_png(png.c_str()));
+    ASSERT_EQ(cairo_surface_status(image.get()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(image.get()), 827); // 21 cm at 100 dpi
+    EXPECT_EQ(cairo_image_surface_get_height(image.get()), 1169);
+    // The page is white in its corner.
+    const unsigned char *corner = cairo_image_surface_get_data(image.get());
+    EXPECT_EQ(corner[0] & corner[1] & corner[2], 0xFF);
+  }
+  std::string golden = Golden_Path("oliview/page_1.png");
+  const char *update = getenv("TRELIX_UPDATE_GOLDEN");
+  if (update && strcmp(update, "1") == 0) {
+    std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+    ASSERT_TRUE(Write_File_Bytes(golden, Read_File_Bytes(png)));
+    return;
+  }
+  Expect_Similar_Png(png, golden);
+}
+
+TEST(OliviewPng, PagesThatAreNotThereAndOutputsThatCannotBeWritten) {
+  Temp_Dir dir;
+  std::string oli = Golden_Path("stahl_ec3/olidoc_head.oli");
+  Oliview_Options options = Oliview_Options();
+  std::string png = dir.file("p.png");
+  options.png_path = png.c_str();
+  for (int page : {0, 2}) {
+    options.png_page = page;
+    EXPECT_EQ(Render_OLI_File(oli.c_str(), &options), 3) << page;
+  }
+  EXPECT_TRUE(Read_File_Bytes(png).empty());
+  options.png_page = 1;
+  EXPECT_EQ(Render_OLI_File(dir.file("missing.OLI").c_str(), &options), 1);
+  std::string nowhere = dir.file("no/such/folder/x.pdf");
+  Oliview_Options pdf = Oliview_Options();
+  pdf.pdf_path = nowhere.c_str();
+  EXPECT_EQ(Render_OLI_File(oli.c_str(), &pdf), 2);
+  options.png_path = nowhere.c_str();
+  EXPECT_EQ(Render_OLI_File(oli.c_str(), &options), 2);
+}
+
+// ---- The command ----------------------------------------------------------
+
+TEST(OliviewCommand, ArgumentsAndExitCodes) {
+  Temp_Dir dir;
+  const std::string command = std::string(TRELIX_BIN_DIR) + "/oliview";
+  const std::string oli = Golden_Path("stahl_ec3/olidoc_head.oli");
+  const std::string pdf = dir.file("out.pdf"), png = dir.file("out.png");
+  struct Case {
+    const char *name;
+    std::vector<std::string> args;
+    long status;
+  } cases[] = {
+      {"no arguments", {}, 2},
+      {"no output", {oli}, 2},
+      {"unknown option", {oli, "-o", pdf, "--fast"}, 2},
+      {"missing value", {oli, "-o"}, 2},
+      {"png without file", {oli, "-o", pdf, "--png", "1"}, 2},
+      {"file without png", {oli, "-o", pdf, "-O", png}, 2},
+      {"page not a number", {oli, "--png", "eins", "-O", png}, 2},
+      {"dpi out of range", {oli, "-o", pdf, "--dpi", "0"}, 2},
+      {"two inputs", {oli, oli, "-o", pdf}, 2},
+      {"page not there", {oli, "--png", "5", "-O", png}, 2},
+      {"input unreadable", {dir.file("missing.OLI"), "-o", pdf}, 1},
+      {"output not writable", {oli, "-o", dir.file("no/such.pdf")}, 1},
+      {"pdf", {oli, "-o", pdf}, 0},
+      {"pdf and png", {oli, "-o", pdf, "--png", "1", "-O", png, "--dpi", "50"}, 0},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    remove(pdf.c_str());
+    remove(png.c_str());
+    std::vector<std::string> args = {command};
+    args.insert(args.end(), k.args.begin(), k.args.end());
+    std::string output;
+    EXPECT_EQ(Run_Program(args, &output, dir), k.status) << output;
+    if (k.status == 2) {
+      EXPECT_NE(output.find("usage: oliview LIST.OLI -o LIST.pdf"), std::string::npos) << output;
+    }
+    if (k.status == 0) {
+      EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
+      EXPECT_TRUE(output.empty()) << output;
+    }
+  }
+  // 21 cm at 50 dpi.
+  Surface_Ptr image(cairo_image_surface_create_from_png(png.c_str()));
+  EXPECT_EQ(cairo_image_surface_get_width(image.get()), 413);
+}
+
+TEST(OliviewCommand, PlotFileGoesToThePlotViewer) {
+  Temp_Dir dir;
+  const std::string command = std::string(TRELIX_BIN_DIR) + "/oliview";
+  const std::string pdf = dir.file("plot.pdf");
+  std::string output;
+  EXPECT_EQ(
+      Run_Program({command, Golden_Path("wtools/woliplot_drawing.spf"), "-o", pdf}, &output, dir),
+      0)
+      << output;
+  EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
+}
+
+// ---- View and print -------------------------------------------------------
+
+class OliviewQuick : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ZekSetQuietMode(0);
+    Set_OLI_View_Programs(dir.file("no-viewer").c_str(), dir.file("no-printer").c_str());
+    list = dir.file("base_01.OLI");
+    ASSERT_TRUE(Write_File_Bytes(list, Sample_List()));
+    pdf = temp.file("base_01.pdf");
+  }
+  void TearDown() override {
+    ZekSetQuietMode(0);
+    Set_OLI_View_Programs(nullptr, nullptr);
+  }
+  Temp_Dir dir, temp;
+  Scoped_Env no_display{"DISPLAY", nullptr};
+  Scoped_Env temp_env{"TEMP", temp.path().c_str()};
+  std::string list, pdf;
+};
+
+TEST_F(OliviewQuick, ViewWithoutDisplaySaysWhereTheListIs) {
+  // Even with a viewer there, no display means no viewer.
+  Write_Script(dir.file("viewer"), "echo \"$@\" > " + dir.file("viewer.args") + "\n");
+  Set_OLI_View_Programs(dir.file("viewer").c_str(), nullptr);
+  int result = -1;
+  std::string said = Capture_Stderr(dir, [&] { result = Quick_OLI_View("0001", list.c_str()); });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(said, "Ausgabeliste: " + pdf + "\n");
+  EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
+  ZekSleep(100);
+  EXPECT_TRUE(Read_File_Bytes(dir.file("viewer.args")).empty());
+  // Quiet mode says nothing.
+  ZekSetQuietMode(1);
+  said = Capture_Stderr(dir, [&] { result = Quick_OLI_View("0001", list.c_str()); });
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(said.empty()) << said;
+}
+
+TEST_F(OliviewQuick, ViewWithDisplayStartsTheViewer) {
+  Scoped_Env display("DISPLAY", ":99");
+  std::string args = dir.file("viewer.args");
+  Write_Script(dir.file("viewer"),
+               "echo \"$@\" > " + args + ".part && mv " + args + ".part " + args + "\n");
+  Set_OLI_View_Programs(dir.file("viewer").c_str(), nullptr);
+  int result = -1;
+  std::string said = Capture_Stderr(dir, [&] { result = Quick_OLI_View("0001", list.c_str()); });
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(said.empty()) << said;
+  for (int i = 0; i < 100 && Read_File_Bytes(args).empty(); ++i) ZekSleep(50);
+  EXPECT_EQ(Read_File_Bytes(args), pdf + "\n");
+  // Without the viewer program the path is told.
+  Set_OLI_View_Programs(dir.file("no-viewer").c_str(), nullptr);
+  said = Capture_Stderr(dir, [&] { result = Quick_OLI_View("0001", list.c_str()); });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(said, "Ausgabeliste: " + pdf + "\n");
+}
+
+TEST_F(OliviewQuick, PrintWithoutPrinterSaysWhereTheListIs) {
+  int result = -1;
+  std::string said = Capture_Stderr(dir, [&] { result = Quick_OLI_Print("0001", list.c_str()); });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(said, "Kein Drucker eingerichtet, die Ausgabeliste liegt in " + pdf + "\n");
+  EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
+  // A printer program that refuses (no destination) gives the same answer.
+  Write_Script(dir.file("lp"), "exit 1\n");
+  Set_OLI_View_Programs(nullptr, dir.file("lp").c_str());
+  said = Capture_Stderr(dir, [&] { result = Quick_OLI_Print("0001", list.c_str()); });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(said, "Kein Drucker eingerichtet, die Ausgabeliste liegt in " + pdf + "\n");
+}
+
+TEST_F(OliviewQuick, PrintSendsThePdfToThePrinter) {
+  std::string args = dir.file("lp.args");
+  Write_Script(dir.file("lp"), "echo \"$@\" > " + args + "\n");
+  Set_OLI_View_Programs(nullptr, dir.file("lp").c_str());
+  int result = -1;
+  std::string said = Capture_Stderr(dir, [&] { result = Quick_OLI_Print("0001", list.c_str()); });
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(said.empty()) << said;
+  EXPECT_EQ(Read_File_Bytes(args), pdf + "\n"); // waited for
+}
+
+TEST_F(OliviewQuick, UnreadableListIsAnError) {
+  int result = 0;
+  std::string missing = dir.file("base_02.OLI");
+  std::string said = Capture_Stderr(dir, [&] { result = Quick_OLI_View("0001", missing.c_str()); });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(said.find("Ausgabeliste:"), std::string::npos);
+  said = Capture_Stderr(dir, [&] { result = Quick_OLI_Print("0001", missing.c_str()); });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(said.find("Kein Drucker"), std::string::npos);
+}
+
+TEST(OliviewQuickFolder, WithoutTempAPrivateFolderIsMade) {
+  Temp_Dir dir;
+  Scoped_Env no_display("DISPLAY", nullptr);
+  Scoped_Env no_temp("TEMP", nullptr);
+  std::string list = dir.file("base_03.OLI");
+  ASSERT_TRUE(Write_File_Bytes(list, Read_File_Bytes(Golden_Path("stahl_ec3/olidoc_head.oli"))));
+  int result = -1;
+  std::string said = Capture_Stderr(dir, [&] { result = Quick_OLI_View("0001", list.c_str()); });
+  ASSERT_EQ(result, 0);
+  const std::string prefix = "Ausgabeliste: ";
+  ASSERT_EQ(said.compare(0, prefix.size(), prefix), 0) << said;
+  std::string pdf = said.substr(prefix.size(), said.size() - prefix.size() - 1);
+  std::filesystem::path folder = std::filesystem::path(pdf).parent_path();
+  EXPECT_EQ(std::filesystem::path(pdf).filename(), "base_03.pdf");
+  struct stat info;
+  ASSERT_EQ(stat(folder.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(info.st_uid, getuid());
+  EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
+  std::filesystem::remove_all(folder);
+}
+
+} // namespace
