@@ -3,20 +3,14 @@
 // every machine; the glyphs come from the DejaVu faces through FreeType.
 #include "platform/oliview/olitextrun.h"
 
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/orvantwin/font_metrics.h"
+#include "platform/orvantwin/zekfont.h"
 
 namespace {
-
-const char *const Font_Paths[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
 
 const unsigned char MARKUP_BYTE = 0xCE;
 const int COLOR_OFF_CODE = 768;
@@ -29,14 +23,12 @@ const double SUB_SIZE = 0.7, SUB_RISE = -0.25, SUPER_RISE = 0.4, SMALL_SIZE = 0.
 const double UNDERLINE_WIDTH = 0.05, UNDERLINE_DROP = 0.12;
 
 struct Loaded_Face {
-  FT_Face ft;
   cairo_font_face_t *cairo;
   unsigned int glyph[256]; // glyph index of each byte's character, 0 if none
   double natural_em[256];  // the glyph's own advance in em
 };
 
 int Fonts_State = 0; // 0 not tried, 1 ready, -1 missing
-FT_Library Ft_Library = nullptr;
 Loaded_Face Faces[2];
 
 int Face_Index(int face) {
@@ -47,37 +39,19 @@ int Metric_Font(int face) {
   return face == OLI_FACE_BOLD ? FONT_METRIC_BOLD : FONT_METRIC_REGULAR;
 }
 
-bool Load_Face(const char *path, Loaded_Face *out) {
-  if (FT_New_Face(Ft_Library, path, 0, &out->ft) != 0) {
-    out->ft = nullptr;
-    return false;
-  }
-  const double upem = out->ft->units_per_EM > 0 ? out->ft->units_per_EM : 2048.0;
-  for (int b = 0; b < 256; ++b) {
-    out->glyph[b] = FT_Get_Char_Index(out->ft, Oli_Glyph_Unicode(static_cast<unsigned char>(b)));
-    out->natural_em[b] = 0.0;
-    if (out->glyph[b] != 0 &&
-        FT_Load_Glyph(out->ft, out->glyph[b], FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0)
-      out->natural_em[b] = out->ft->glyph->metrics.horiAdvance / upem;
-  }
-  out->cairo = cairo_ft_font_face_create_for_ft_face(out->ft, 0);
-  if (cairo_font_face_status(out->cairo) != CAIRO_STATUS_SUCCESS) {
-    cairo_font_face_destroy(out->cairo);
-    out->cairo = nullptr;
-    FT_Done_Face(out->ft);
-    out->ft = nullptr;
-    return false;
-  }
-  return true;
-}
-
-// Loads both faces on the first call; the faces live as long as the process.
+// Takes the platform's DejaVu Sans faces on the first call.
 bool Ensure_Fonts(void) {
   if (Fonts_State != 0) return Fonts_State > 0;
   Fonts_State = -1;
-  if (FT_Init_FreeType(&Ft_Library) != 0) return false;
-  if (!Load_Face(Font_Paths[0], &Faces[0])) return false;
-  if (!Load_Face(Font_Paths[1], &Faces[1])) return false;
+  for (int f = 0; f < 2; ++f) {
+    Loaded_Face &lf = Faces[f];
+    lf.cairo = Zek_Font_Face(f, 0);
+    if (!lf.cairo) return false;
+    for (int b = 0; b < 256; ++b) {
+      lf.glyph[b] = Zek_Font_Glyph(f, 0, static_cast<unsigned char>(b));
+      lf.natural_em[b] = Zek_Font_Glyph_Advance_Em(f, 0, static_cast<unsigned char>(b));
+    }
+  }
   Fonts_State = 1;
   return true;
 }

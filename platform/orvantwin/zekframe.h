@@ -6,7 +6,10 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <string>
+
+#include "platform/orvantwin/zekgui.h"
 
 // ---- Frame buffer --------------------------------------------------------
 // One RGB image surface (CAIRO_FORMAT_RGB24) of NPIXEL_X x NPIXEL_Y pixels.
@@ -98,5 +101,43 @@ int Zek_Load_Event_Script_Text(const char *text);
 // The next "answer" of the script for a message box: 1 yes, 0 no, -1 none
 // queued before the next input event.
 int Zek_Script_Answer(void);
+
+// ---- Frame window, clock and input state (zekwindow, zekevent, zekscript) --
+// 1 between Init_Grafik_Mode and Exit_Grafik_Mode.
+int Zek_Graphics_Mode(void);
+// Shape for the back end's set_cursor that hides the pointer (msVisi (-1)).
+enum { ZEK_CURSOR_HIDDEN = -1 };
+// The frame's callbacks as ZekSetCloseFct and ZekSetSizeFct installed them.
+Zek_Close_Function Zek_Frame_Close_Function(void);
+Zek_Size_Function Zek_Frame_Size_Function(void);
+// The limits of ZekSetMinMaxSize (0: none); outputs may be null.
+void Zek_Frame_Size_Limits(int *min_width, int *min_height, int *max_width, int *max_height);
+// A code page 1252 title as UTF-8, cut at a character boundary to size - 1.
+void Zek_Frame_Title_UTF8(const char *cp1252, char *out, size_t size);
+// Services of a back end that sees the windows of other programs (X11): a
+// top-level window whose title (code page 1252) begins with n characters of
+// title (an opaque non-null token), and raising the window of a process
+// (ShowZekProcessWindow's how; 1 done). Null removes them.
+typedef void *(*Zek_Find_Window_Function)(const char *title, int n);
+typedef int (*Zek_Raise_Window_Function)(long process, int how);
+void Zek_Set_Window_Services(Zek_Find_Window_Function find, Zek_Raise_Window_Function raise);
+// Writes a user setting into ZekUser.ini (the file ZekGetUserString reads);
+// 1 on success.
+int Zek_Set_User_String(const char *name, const char *value);
+
+// The library's clock in milliseconds: real time plus what Zek_Clock_Advance
+// added (the event script's "wait" lines).
+long Zek_Clock_Ms(void);
+void Zek_Clock_Advance(long ms);
+// Stop state of the key handling: 1 makes getkeymask report
+// ZEK_KEYMASK_STOP and GetZekMessage return ZEK_MSG_FRAME at once for a mask
+// with that bit, until it is set back to 0.
+void Zek_Set_Stop_State(int on);
+// Forgets pending input (keys, queued events, held buttons, wheel notches
+// and the stop state); loading an event script does it.
+void Zek_Reset_Input(void);
+// 1 once a wait of the headless back end has found its script at the end
+// (and was given ZEK_RAW_CLOSE for it).
+int Zek_Script_Ended(void);
 
 #endif

@@ -524,10 +524,11 @@ enum {
 // ===== Prop sheets =======================================================
 // A prop sheet is a rectangle of the screen with elements (buttons, help
 // buttons, escape areas, scrollable areas with sliders, registers, float
-// fields, string lists). Sheets stack: the sheet defined last is the
-// current one; it runs modally over those beneath. The library saves the
-// screen under a sheet when it is activated and puts it back when the
-// sheet is undefined.
+// fields). Sheets stack: the sheet defined last is the current one; it runs
+// modally over those beneath. The library saves the screen under a sheet
+// and draws its body when it is defined (so that the caller may draw into
+// it before activating it), draws its elements when it is activated, and
+// puts the screen back when the sheet is undefined.
 
 // Set-up and tear-down of the sheet system; Exit_Prop_Sheets is safe when
 // Init_Prop_Sheets never ran or ran before.
@@ -552,8 +553,8 @@ enum {
 // frame with a title bar (title may be null or empty); shadow 1 adds a
 // shadow along the right and bottom edge. capacity is the number of
 // elements the caller expects; the library grows beyond it as needed.
-// The sheet is not yet shown. Returns the sheet number (1 ..), 0 without a
-// drawing surface.
+// Its body is drawn; its elements show when it is activated. Returns the sheet number (1 ..), 0
+// without a drawing surface.
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int framed, int shadow, const char *title,
                       int capacity, int kind);
 // Shows the current sheet and its elements. 1 on success, 0 without a sheet.

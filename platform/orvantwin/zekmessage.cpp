@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekframe.h"
+#include "platform/orvantwin/zeksheet_int.h"
+
+Zek_Message_Box_Function Zek_Message_Box_Hook = nullptr;
 
 namespace {
 
@@ -12,8 +16,13 @@ std::vector<std::string> Box_Lines;
 std::string Box_Title;
 std::string Message_Log;
 std::vector<int> Queued_Answers;
+int Symbol_Kind = 0, Symbol_Dx = 0, Symbol_Dy = 0;
 
-void Show_Box(const std::vector<std::string> &lines) {
+// Logs the box and shows it: drawn by the sheet code when a window shows
+// the frame (then its answer, 1 or 0), else on standard error (-1). The
+// symbol belongs to the box built with Init_Message and Fill_Message.
+int Show_Box(const std::vector<std::string> &lines, int mode = ZEK_BOX_NOTE, int preset = 1,
+             int with_symbol = 1) {
   std::string text;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i) text += '\n';
@@ -21,10 +30,25 @@ void Show_Box(const std::vector<std::string> &lines) {
   }
   if (!Message_Log.empty()) Message_Log += "\n--\n";
   Message_Log += text;
-  if (Quiet_Mode) return;
+  if (Quiet_Mode) return -1;
+  if (Zek_Message_Box_Hook) {
+    std::vector<const char *> texts;
+    for (const std::string &line : lines) texts.push_back(line.c_str());
+    const Zek_Message_Box box = {mode,
+                                 texts.data(),
+                                 static_cast<int>(texts.size()),
+                                 Box_Title.c_str(),
+                                 preset,
+                                 with_symbol ? Symbol_Kind : 0,
+                                 Symbol_Dx,
+                                 Symbol_Dy};
+    const int answer = Zek_Message_Box_Hook(&box);
+    if (answer >= 0) return answer;
+  }
   if (!Box_Title.empty()) fprintf(stderr, "[%s]\n", Box_Title.c_str());
   fprintf(stderr, "%s\n", text.c_str());
   fflush(stderr);
+  return -1;
 }
 
 } // namespace
@@ -46,12 +70,13 @@ void PrintMessage(const char *text) {
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  Show_Box(lines);
+  Show_Box(lines, ZEK_BOX_NOTE, 1, 0);
 }
 
 void Init_Message(void) {
   Box_Lines.clear();
   Box_Title.clear();
+  Symbol_Kind = 0;
 }
 
 void Fill_Message(const char *line) {
@@ -64,16 +89,28 @@ int Draw_Message(void) {
 }
 
 void Show_Message(void) {
-  Show_Box(Box_Lines);
+  Show_Box(Box_Lines, ZEK_BOX_SHOW);
 }
-void Quit_Message(void) {}
+void Quit_Message(void) {
+  if (!Zek_Message_Box_Hook) return;
+  const Zek_Message_Box box = {ZEK_BOX_QUIT, nullptr, 0, nullptr, 0, 0, 0, 0};
+  Zek_Message_Box_Hook(&box);
+}
 void Set_Message_Title(const char *title) {
   Box_Title = title ? title : "";
 }
-void Set_Message_Symbol(int, int, int, int) {}
+void Set_Message_Symbol(int symbol, int shown, int dx, int dy) {
+  Symbol_Kind = shown ? symbol : 0;
+  Symbol_Dx = dx;
+  Symbol_Dy = dy;
+}
 
 int Answer_is_Yes(int preset) {
-  Show_Box(Box_Lines);
+  const int drawn = Show_Box(Box_Lines, ZEK_BOX_QUESTION, preset ? 1 : 0);
+  if (drawn >= 0) return drawn;
+  // The event script's answer comes before the queued ones.
+  int scripted = Zek_Script_Answer();
+  if (scripted >= 0) return scripted ? 1 : 0;
   if (!Queued_Answers.empty()) {
     int answer = Queued_Answers.front();
     Queued_Answers.erase(Queued_Answers.begin());

@@ -1,0 +1,487 @@
+// Mouse, keys, messages and the timer: the raw events of the back end become
+// the library's messages, its mouse state and its pending keys.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <vector>
+
+#include "platform/orvantwin/zekframe.h"
+#include "platform/orvantwin/zeksheet_int.h"
+
+int M_LEFT = 0;
+int M_RIGHT = 0;
+int M_XPOS = 0;
+int M_YPOS = 0;
+int M_SCROLL = 0;
+
+namespace {
+
+enum { IDLE_PERIOD_MS = 50, TIMER_TICK_MS = 50 };
+
+struct Zek_Rect {
+  int x1, y1, x2, y2;
+};
+
+std::deque<Zek_Raw_Event> Input;                    // taken from the back end, not yet handled
+std::deque<int> Keys;                               // keys passed on as pending
+int Buttons = 0;                                    // buttons held as the handled messages say
+int Device_X = 0, Device_Y = 0, Device_Buttons = 0; // as the back end last said
+
+int Timer_Ticks = 0;
+long Last_Activity = 0; // clock of the last message or tick
+int Stop_State = 0;
+int Wheel_On = 1;
+int Cursor_Shape = ZEK_CURSOR_ARROW;
+int Cursor_Hidden = 0;
+int StCu_Mode = 0;
+
+int Restricted = 0;
+Zek_Rect Restriction = {0, 0, 0, 0};
+std::vector<Zek_Rect> Kept_Restrictions;
+std::vector<int> Kept_Restricted;
+
+Zek_Allways_Function Allways_Function = nullptr;
+int Allways_On = 0;
+int In_Allways = 0;
+long Last_Allways = 0;
+
+long Clock_Offset = 0;
+int In_Close = 0;
+
+// Input comes from the open frame's back end; without a frame the event
+// script of the headless back end still plays.
+const Zek_Backend *Input_Backend(void) {
+  return Zek_Graphics_Mode() ? Zek_Active_Backend() : Zek_Headless_Backend();
+}
+
+void Clamp_To_Restriction(int *x, int *y) {
+  if (!Restricted) return;
+  int x1 = Restriction.x1 < Restriction.x2 ? Restriction.x1 : Restriction.x2;
+  int x2 = Restriction.x1 < Restriction.x2 ? Restriction.x2 : Restriction.x1;
+  int y1 = Restriction.y1 < Restriction.y2 ? Restriction.y1 : Restriction.y2;
+  int y2 = Restriction.y1 < Restriction.y2 ? Restriction.y2 : Restriction.y1;
+  if (*x < x1) *x = x1;
+  if (*x > x2) *x = x2;
+  if (*y < y1) *y = y1;
+  if (*y > y2) *y = y2;
+}
+
+// Takes one event of the back end into the input queue; 1 when one came.
+int Pull(int timeout_ms) {
+  Zek_Raw_Event event;
+  memset(&event, 0, sizeof event);
+  const Zek_Backend *backend = Input_Backend();
+  if (!backend || !backend->next_event || backend->next_event(&event, timeout_ms) != 1) return 0;
+  switch (event.kind) {
+  case ZEK_RAW_MOVE:
+  case ZEK_RAW_PRESS:
+  case ZEK_RAW_RELEASE:
+  case ZEK_RAW_WHEEL:
+    Clamp_To_Restriction(&event.x, &event.y);
+    Device_X = event.x;
+    Device_Y = event.y;
+    if (event.kind == ZEK_RAW_PRESS) Device_Buttons |= event.button;
+    if (event.kind == ZEK_RAW_RELEASE) Device_Buttons &= ~event.button;
+    break;
+  default:
+    break;
+  }
+  Input.push_back(event);
+  return 1;
+}
+
+void Pull_Pending(void) {
+  while (Pull(0)) {
+  }
+}
+
+void Run_Allways(void) {
+  if (!Allways_On || !Allways_Function || In_Allways) return;
+  In_Allways = 1;
+  Last_Allways = Zek_Clock_Ms();
+  Allways_Function();
+  In_Allways = 0;
+}
+
+// A close request of the user or the end of the event script.
+int Handle_Close(void) {
+  int headless = Input_Backend() == Zek_Headless_Backend();
+  if (In_Close) {
+    if (headless && Zek_Script_Ended()) {
+      fflush(nullptr);
+      exit(0);
+    }
+    return ZEK_MSG_FRAME;
+  }
+  Zek_Close_Function function = Zek_Frame_Close_Function();
+  int result = ZEK_CLOSE_ALLOW;
+  if (function) {
+    In_Close = 1;
+    result = function();
+    In_Close = 0;
+  }
+  // A script that has ended gives no more input: the run is over.
+  if (result == ZEK_CLOSE_ALLOW || (headless && Zek_Script_Ended())) {
+    fflush(nullptr);
+    exit(0);
+  }
+  return ZEK_MSG_FRAME;
+}
+
+// Applies a raw event to the mouse state and the pending keys and gives
+// the kind of its message (0 for none).
+int Apply(const Zek_Raw_Event &event, ZekMessage *message) {
+  int kind = ZEK_MSG_NONE;
+  int button = 0;
+  switch (event.kind) {
+  case ZEK_RAW_MOVE:
+    M_XPOS = event.x;
+    M_YPOS = event.y;
+    kind = ZEK_MSG_MOUSE_MOVE;
+    break;
+  case ZEK_RAW_PRESS:
+    M_XPOS = event.x;
+    M_YPOS = event.y;
+    button = event.button;
+    Buttons |= button;
+    if (button == 1) M_LEFT = 1, kind = ZEK_MSG_LEFT_DOWN;
+    if (button == 2) M_RIGHT = 1, kind = ZEK_MSG_RIGHT_DOWN;
+    break;
+  case ZEK_RAW_RELEASE:
+    M_XPOS = event.x;
+    M_YPOS = event.y;
+    button = event.button;
+    Buttons &= ~button;
+    if (button == 1) M_LEFT = 0;
+    if (button == 2) M_RIGHT = 0;
+    if (button == 1 || button == 2) kind = ZEK_MSG_BUTTON_UP;
+    break;
+  case ZEK_RAW_WHEEL:
+    if (!Wheel_On || event.notches == 0) break;
+    M_XPOS = event.x;
+    M_YPOS = event.y;
+    M_SCROLL += event.notches;
+    kind = ZEK_MSG_WHEEL;
+    break;
+  case ZEK_RAW_KEY:
+    if (event.key <= 0) break;
+    Keys.push_back(event.key);
+    kind = ZEK_MSG_KEY;
+    break;
+  case ZEK_RAW_CLOSE:
+    kind = Handle_Close();
+    break;
+  case ZEK_RAW_RESIZE:
+    if (event.width > 0 && event.height > 0 && Zek_Graphics_Mode()) {
+      Zek_Frame_Resize(event.width, event.height);
+      NPIXEL_X = event.width;
+      NPIXEL_Y = event.height;
+      Zek_Size_Function function = Zek_Frame_Size_Function();
+      if (function) function(event.width, event.height);
+    }
+    kind = ZEK_MSG_FRAME;
+    break;
+  case ZEK_RAW_EXPOSE:
+    if (Zek_Graphics_Mode()) {
+      const Zek_Backend *backend = Input_Backend();
+      if (event.width > 0 && event.height > 0)
+        backend->present(event.x, event.y, event.x + event.width - 1, event.y + event.height - 1);
+      else
+        backend->present(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    }
+    kind = ZEK_MSG_FRAME;
+    break;
+  default:
+    break;
+  }
+  if (message && kind != ZEK_MSG_NONE) {
+    message->type = kind;
+    message->x = M_XPOS;
+    message->y = M_YPOS;
+    message->buttons = Buttons;
+    message->button = button;
+    message->key = kind == ZEK_MSG_KEY ? Keys.front() : 0;
+    message->wheel = kind == ZEK_MSG_WHEEL ? event.notches : 0;
+    message->time_ms = Zek_Clock_Ms();
+  }
+  return kind;
+}
+
+void Fill_Simple(ZekMessage *message, int kind) {
+  if (!message) return;
+  InitZekMessage(message);
+  message->type = kind;
+  if (kind == ZEK_MSG_KEY && !Keys.empty()) message->key = Keys.front();
+}
+
+int Stop_Pending(void) {
+  return Stop_State || Zek_Sheet_Return_Flag_Pending();
+}
+
+} // namespace
+
+// ---- Clock and state for the rest of the library --------------------------
+
+long Zek_Clock_Ms(void) {
+  static timespec start;
+  static int started = 0;
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  if (!started) {
+    start = now;
+    started = 1;
+  }
+  long ms = long(now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+  return ms + Clock_Offset;
+}
+
+void Zek_Clock_Advance(long ms) {
+  if (ms > 0) Clock_Offset += ms;
+}
+
+void Zek_Set_Stop_State(int on) {
+  Stop_State = on ? 1 : 0;
+}
+
+void Zek_Reset_Input(void) {
+  Input.clear();
+  Keys.clear();
+  Buttons = Device_Buttons = 0;
+  M_LEFT = M_RIGHT = M_SCROLL = 0;
+  Stop_State = 0;
+  Last_Activity = Zek_Clock_Ms();
+}
+
+// ---- Mouse -----------------------------------------------------------------
+
+int Get_Mouse_Event(void) {
+  Pull_Pending();
+  int any = 0;
+  std::deque<Zek_Raw_Event> kept;
+  while (!Input.empty()) {
+    Zek_Raw_Event event = Input.front();
+    Input.pop_front();
+    if (event.kind >= ZEK_RAW_MOVE && event.kind <= ZEK_RAW_WHEEL) {
+      Apply(event, nullptr);
+      Last_Activity = Zek_Clock_Ms();
+      any = 1;
+    } else {
+      kept.push_back(event);
+    }
+  }
+  Input.swap(kept);
+  return any;
+}
+
+int msStat(int *x, int *y, int *buttons) {
+  Pull_Pending();
+  if (x) *x = Device_X;
+  if (y) *y = Device_Y;
+  if (buttons) *buttons = Device_Buttons;
+  return Device_Buttons;
+}
+
+void msStCu(int x, int y) {
+  if (StCu_Mode == 1) {
+    // Relative to the active sheet's top left corner.
+    int sx = 0, sy = 0;
+    if (Zek_Current_Sheet_Origin(&sx, &sy)) {
+      x += sx;
+      y += sy;
+    }
+  }
+  Clamp_To_Restriction(&x, &y);
+  M_XPOS = Device_X = x;
+  M_YPOS = Device_Y = y;
+  const Zek_Backend *backend = Input_Backend();
+  if (backend && backend->warp_pointer &&
+      (Zek_Graphics_Mode() || backend == Zek_Headless_Backend()))
+    backend->warp_pointer(x, y);
+}
+
+void Set_msStCu_Mode(int mode) {
+  StCu_Mode = mode == 1 ? 1 : 0;
+}
+
+void msVisi(int mode) {
+  Cursor_Hidden = mode < 0;
+  if (!Zek_Graphics_Mode()) return;
+  const Zek_Backend *backend = Zek_Active_Backend();
+  if (backend->set_cursor) backend->set_cursor(Cursor_Hidden ? ZEK_CURSOR_HIDDEN : Cursor_Shape);
+}
+
+int setMouseCursor(int shape) {
+  int previous = Cursor_Shape;
+  Cursor_Shape = shape;
+  if (Zek_Graphics_Mode() && !Cursor_Hidden) {
+    const Zek_Backend *backend = Zek_Active_Backend();
+    if (backend->set_cursor) backend->set_cursor(shape);
+  }
+  return previous;
+}
+
+void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2) {
+  Restricted = 1;
+  Restriction = {x1, y1, x2, y2};
+}
+
+void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2) {
+  Kept_Restrictions.push_back(Restriction);
+  Kept_Restricted.push_back(Restricted);
+  Init_Mouse_Move_Restriction(x1, y1, x2, y2);
+}
+
+void Push_Mouse_Move_Restriction(void) {
+  if (Kept_Restrictions.empty()) return;
+  Restriction = Kept_Restrictions.back();
+  Restricted = Kept_Restricted.back();
+  Kept_Restrictions.pop_back();
+  Kept_Restricted.pop_back();
+}
+
+void Init_Mouse_Position(int x, int y) {
+  int mode = StCu_Mode;
+  StCu_Mode = 0;
+  msStCu(x, y);
+  StCu_Mode = mode;
+}
+
+void Set_MouseWheel_Activity(int on) {
+  Wheel_On = on ? 1 : 0;
+}
+
+// ---- Messages ----------------------------------------------------------------
+
+void InitZekMessage(ZekMessage *message) {
+  if (!message) return;
+  memset(message, 0, sizeof *message);
+  message->x = M_XPOS;
+  message->y = M_YPOS;
+  message->buttons = Buttons;
+  message->time_ms = Zek_Clock_Ms();
+}
+
+int GetZekMessage(int mask, ZekMessage *message) {
+  for (;;) {
+    if ((mask & ZEK_MSG_FRAME) && Stop_Pending()) {
+      Fill_Simple(message, ZEK_MSG_FRAME);
+      return ZEK_MSG_FRAME;
+    }
+    if ((mask & ZEK_MSG_KEY) && !Keys.empty()) {
+      Fill_Simple(message, ZEK_MSG_KEY);
+      return ZEK_MSG_KEY;
+    }
+    if (!Input.empty()) {
+      Zek_Raw_Event event = Input.front();
+      Input.pop_front();
+      ZekMessage taken;
+      InitZekMessage(&taken);
+      int kind = Apply(event, &taken);
+      if (kind != ZEK_MSG_NONE) Last_Activity = Zek_Clock_Ms();
+      Run_Allways();
+      if (kind & mask) {
+        if (message) *message = taken;
+        return kind;
+      }
+      continue;
+    }
+    long now = Zek_Clock_Ms();
+    long due = -1;
+    if (Timer_Ticks > 0)
+      due = Last_Activity + long(Timer_Ticks) * TIMER_TICK_MS;
+    else if (mask & ZEK_MSG_TICK)
+      due = Last_Activity + IDLE_PERIOD_MS;
+    if (due >= 0 && now >= due) {
+      Last_Activity = now;
+      Fill_Simple(message, ZEK_MSG_TICK);
+      return ZEK_MSG_TICK;
+    }
+    // Long periods wake up now and then and look again.
+    long timeout = due >= 0 ? due - now : -1;
+    if (timeout > 3600000) timeout = 3600000;
+    if (Allways_On && Allways_Function) {
+      long next = Last_Allways + IDLE_PERIOD_MS - now;
+      if (next <= 0) {
+        Run_Allways();
+        continue;
+      }
+      if (timeout < 0 || next < timeout) timeout = next;
+    }
+    // What was drawn shows before the program waits.
+    if (Zek_Graphics_Mode()) Zek_Frame_Present();
+    Pull(int(timeout));
+  }
+}
+
+int ZekSetTimer(int ticks) {
+  int previous = Timer_Ticks;
+  Timer_Ticks = ticks > 0 ? ticks : 0;
+  Last_Activity = Zek_Clock_Ms();
+  return previous;
+}
+
+// ---- Keys ------------------------------------------------------------------
+
+int hitkey(void) {
+  Pull_Pending();
+  if (!Keys.empty()) return Keys.front();
+  for (const Zek_Raw_Event &event : Input)
+    if (event.kind == ZEK_RAW_KEY && event.key > 0) return event.key;
+  return -1;
+}
+
+int getkey(void) {
+  for (;;) {
+    if (!Keys.empty()) {
+      int key = Keys.front();
+      Keys.pop_front();
+      return key;
+    }
+    // A key behind mouse events is taken out of turn; the mouse events stay.
+    for (auto it = Input.begin(); it != Input.end(); ++it) {
+      if (it->kind == ZEK_RAW_KEY && it->key > 0) {
+        int key = it->key;
+        Input.erase(it);
+        return key;
+      }
+    }
+    GetZekMessage(ZEK_MSG_KEY, nullptr);
+  }
+}
+
+int getkeymask(void) {
+  if (Stop_Pending()) return ZEK_KEYMASK_STOP;
+  Pull_Pending();
+  for (const Zek_Raw_Event &event : Input)
+    if (event.kind == ZEK_RAW_CLOSE) return ZEK_KEYMASK_STOP;
+  return 0;
+}
+
+// ---- Periodic function and waiting -----------------------------------------
+
+void Define_Call_Allways_Function(Zek_Allways_Function function) {
+  Allways_Function = function;
+}
+
+int Activate_Call_Allways_Function(int on) {
+  int previous = Allways_On;
+  Allways_On = on ? 1 : 0;
+  return previous;
+}
+
+void Wait_Seconds(double seconds) {
+  if (!(seconds > 0)) return;
+  if (seconds > 3600) seconds = 3600;
+  long deadline = Zek_Clock_Ms() + long(seconds * 1000 + 0.5);
+  for (;;) {
+    Pull_Pending();
+    if (Zek_Graphics_Mode()) Zek_Frame_Present();
+    if (Allways_On && Allways_Function && Zek_Clock_Ms() - Last_Allways >= IDLE_PERIOD_MS)
+      Run_Allways();
+    long left = deadline - Zek_Clock_Ms();
+    if (left <= 0) return;
+    ZekSleep(int(left < 10 ? left : 10));
+  }
+}

@@ -1,0 +1,72 @@
+// Inside our GUI library: pixel access for the px family, shared by the
+// primitives, the screen text and the bitmaps. Every drawing call opens a
+// canvas on the current target (the frame, or the off-screen copy while
+// pxBuff redirects), plots through it with the drawing operation and the
+// clip rectangle, and closes it, which marks the touched pixels as changed.
+// Not for the program.
+#ifndef ORVANTWIN_ZEKPX_INT_H
+#define ORVANTWIN_ZEKPX_INT_H
+
+#include <cairo.h>
+
+#include <cstdint>
+
+struct Zek_Canvas {
+  cairo_surface_t *surface; // null: nothing to draw on
+  unsigned char *data;
+  int stride;
+  int width, height;
+  int cx1, cy1, cx2, cy2; // effective clip, inclusive (empty when cx1 > cx2)
+  int bop;                // ZEK_BOP_ of the call
+  int tx1, ty1, tx2, ty2; // bounding box of the plotted pixels (empty when tx1 > tx2)
+};
+
+// Opens a canvas on the current target with the current clip and drawing
+// operation; 0 (and a canvas with a null surface) without a frame.
+int Zek_Canvas_Open(Zek_Canvas *canvas);
+// Opens a canvas that ignores the clip rectangle (screen copies).
+int Zek_Canvas_Open_Unclipped(Zek_Canvas *canvas);
+// Marks what was plotted as changed (frame damage or off-screen region).
+void Zek_Canvas_Close(Zek_Canvas *canvas);
+
+// Combines rgb (0xRRGGBB) into the pixel with the canvas operation; outside
+// the clip nothing happens.
+inline void Zek_Canvas_Plot(Zek_Canvas *c, int x, int y, uint32_t rgb) {
+  if (x < c->cx1 || x > c->cx2 || y < c->cy1 || y > c->cy2) return;
+  uint32_t *p = reinterpret_cast<uint32_t *>(c->data + static_cast<long>(y) * c->stride) + x;
+  const uint32_t old = *p & 0xFFFFFFu;
+  uint32_t v = rgb & 0xFFFFFFu;
+  switch (c->bop) {
+  case 1:
+    v = old & v;
+    break;
+  case 2:
+    v = old | v;
+    break;
+  case 3:
+    v = old ^ v;
+    break;
+  default:
+    break;
+  }
+  *p = v;
+  if (x < c->tx1) c->tx1 = x;
+  if (x > c->tx2) c->tx2 = x;
+  if (y < c->ty1) c->ty1 = y;
+  if (y > c->ty2) c->ty2 = y;
+}
+
+// Plots rgb with coverage alpha (0 .. 255): blended over the pixel for the
+// copy operation, for the others plotted where the coverage is at least half.
+void Zek_Canvas_Blend(Zek_Canvas *c, int x, int y, uint32_t rgb, int alpha);
+
+// The RGB (0xRRGGBB) of any colour value, and of the current foreground.
+uint32_t Zek_Colour_RGB(int colour);
+uint32_t Zek_Foreground_RGB(void);
+
+// Called by the frame buffer: 0 after the frame was made or destroyed (the
+// off-screen copy and the kept rectangles go, the clip becomes the whole
+// frame), 1 after it was resized (the off-screen copy follows the size).
+void Zek_Px_Frame_Changed(int resized);
+
+#endif

@@ -1,0 +1,349 @@
+// Graphics mode and the frame window: the choice of the back end, opening
+// and closing the frame, its title and callbacks, and the announcements by
+// which programs of this library find each other's windows.
+#include <cairo.h>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/orvantwin/zekframe.h"
+#include "platform/orvantwin/zekgui.h"
+
+namespace {
+
+const Zek_Backend *Forced_Backend = nullptr;
+const Zek_Backend *Chosen_Backend = nullptr;
+const Zek_Backend *Open_Backend = nullptr; // the back end of the open frame
+
+int Graphics_Mode = 0;
+char Frame_Title[256]; // code page 1252
+
+Zek_Close_Function Close_Function = nullptr;
+Zek_Size_Function Size_Function = nullptr;
+int Min_Width = 0, Min_Height = 0, Max_Width = 0, Max_Height = 0;
+
+Zek_Find_Window_Function Find_Service = nullptr;
+Zek_Raise_Window_Function Raise_Service = nullptr;
+
+pid_t Announced_Pid = 0; // the process whose announcement file we wrote
+int Exit_Handler_Installed = 0;
+
+// Code page 1252 bytes 0x80 .. 0x9F as Unicode; 0 for the unused bytes.
+const unsigned short CP1252_High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void Append_Utf8(std::string &out, unsigned int c) {
+  if (c < 0x80) {
+    out += char(c);
+  } else if (c < 0x800) {
+    out += char(0xC0 | (c >> 6));
+    out += char(0x80 | (c & 0x3F));
+  } else {
+    out += char(0xE0 | (c >> 12));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  }
+}
+
+// The folder of the window announcements, created private to the user; 0
+// when TEMP is not set or the folder is not a directory of ours.
+int Announce_Folder(char *out, size_t size) {
+  const char *temp = ZekGetEnv("TEMP");
+  if (!temp || !*temp) return 0;
+  char mapped[PATH_MAX];
+  if (!Map_Zek_Path(temp, mapped, sizeof mapped)) return 0;
+  int n = snprintf(out, size, "%s/.zekwindows", mapped);
+  if (n < 0 || size_t(n) >= size) return 0;
+  if (mkdir(out, 0700) != 0 && errno != EEXIST) return 0;
+  struct stat info;
+  if (lstat(out, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid()) return 0;
+  return 1;
+}
+
+int Announce_File(pid_t pid, char *out, size_t size) {
+  char folder[PATH_MAX];
+  if (!Announce_Folder(folder, sizeof folder)) return 0;
+  int n = snprintf(out, size, "%s/%ld", folder, long(pid));
+  return n >= 0 && size_t(n) < size;
+}
+
+void Remove_Announcement(void) {
+  // A forked child inherits the record but must not remove its parent's file.
+  if (!Announced_Pid || Announced_Pid != getpid()) return;
+  char path[PATH_MAX];
+  if (Announce_File(Announced_Pid, path, sizeof path)) unlink(path);
+  Announced_Pid = 0;
+}
+
+void Remove_Announcement_At_Exit(void) {
+  Remove_Announcement();
+}
+
+// Writes our frame title into the announcement file (through a temporary
+// name, so that a reader never sees half a title).
+void Announce_Frame(void) {
+  char path[PATH_MAX], temporary[PATH_MAX + 8];
+  pid_t pid = getpid();
+  if (!Announce_File(pid, path, sizeof path)) return;
+  snprintf(temporary, sizeof temporary, "%s.new", path);
+  int fd = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  size_t n = strlen(Frame_Title);
+  int ok = write(fd, Frame_Title, n) == ssize_t(n);
+  ok = close(fd) == 0 && ok;
+  if (!ok || rename(temporary, path) != 0) {
+    unlink(temporary);
+    return;
+  }
+  Announced_Pid = pid;
+  if (!Exit_Handler_Installed) {
+    Exit_Handler_Installed = 1;
+    atexit(Remove_Announcement_At_Exit);
+  }
+}
+
+// 1 while the process runs; one that has ended but is not yet reaped (a
+// zombie) no longer counts.
+int Process_Runs(long pid) {
+  if (pid <= 0 || pid > INT_MAX) return 0;
+  if (kill(pid_t(pid), 0) != 0 && errno != EPERM) return 0;
+  char path[64], stat_line[512];
+  snprintf(path, sizeof path, "/proc/%ld/stat", pid);
+  FILE *file = fopen(path, "r");
+  if (!file) return 1;
+  size_t n = fread(stat_line, 1, sizeof stat_line - 1, file);
+  fclose(file);
+  stat_line[n] = '\0';
+  // "pid (name) state ...": the name may hold blanks and parentheses.
+  const char *close = strrchr(stat_line, ')');
+  return !(close && close[1] == ' ' && close[2] == 'Z');
+}
+
+// The announced title of the process into title; 1 when it has announced one.
+int Announced_Title(long pid, char *title, size_t size) {
+  char path[PATH_MAX];
+  if (!Announce_File(pid_t(pid), path, sizeof path)) return 0;
+  int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return 0;
+  ssize_t n = read(fd, title, size - 1);
+  close(fd);
+  if (n < 0) return 0;
+  title[n] = '\0';
+  return 1;
+}
+
+int Is_Number(const char *name) {
+  if (!*name) return 0;
+  for (const char *p = name; *p; ++p)
+    if (*p < '0' || *p > '9') return 0;
+  return 1;
+}
+
+// The saved frame size of the user settings, when there is one.
+void Saved_Frame_Size(int *width, int *height) {
+  char text[32];
+  int w = 0, h = 0;
+  if (ZekGetUserString("ZekFrameWidth", text, sizeof text)) w = atoi(text);
+  if (ZekGetUserString("ZekFrameHeight", text, sizeof text)) h = atoi(text);
+  if (w >= 100 && w <= 16384 && h >= 100 && h <= 16384) {
+    *width = w;
+    *height = h;
+  }
+}
+
+void Clear_Frame(void) {
+  cairo_surface_t *surface = Zek_Frame_Surface();
+  if (!surface) return;
+  cairo_t *cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 212 / 255.0, 208 / 255.0, 200 / 255.0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  Zek_Frame_Damage(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+}
+
+} // namespace
+
+// ---- Back ends -------------------------------------------------------------
+
+const Zek_Backend *Zek_Active_Backend(void) {
+  if (Open_Backend) return Open_Backend;
+  if (Forced_Backend) return Forced_Backend;
+  if (!Chosen_Backend) {
+    const char *display = getenv("DISPLAY");
+    if (display && *display) Chosen_Backend = Zek_X11_Backend();
+    if (!Chosen_Backend) Chosen_Backend = Zek_Headless_Backend();
+  }
+  return Chosen_Backend;
+}
+
+void Zek_Select_Backend(const Zek_Backend *backend) {
+  Forced_Backend = backend;
+  Chosen_Backend = nullptr;
+}
+
+int Zek_Graphics_Mode(void) {
+  return Graphics_Mode;
+}
+
+void Zek_Set_Window_Services(Zek_Find_Window_Function find, Zek_Raise_Window_Function raise) {
+  Find_Service = find;
+  Raise_Service = raise;
+}
+
+Zek_Close_Function Zek_Frame_Close_Function(void) {
+  return Close_Function;
+}
+Zek_Size_Function Zek_Frame_Size_Function(void) {
+  return Size_Function;
+}
+
+void Zek_Frame_Size_Limits(int *min_width, int *min_height, int *max_width, int *max_height) {
+  if (min_width) *min_width = Min_Width;
+  if (min_height) *min_height = Min_Height;
+  if (max_width) *max_width = Max_Width;
+  if (max_height) *max_height = Max_Height;
+}
+
+void Zek_Frame_Title_UTF8(const char *cp1252, char *out, size_t size) {
+  if (!out || size == 0) return;
+  std::string text;
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(cp1252 ? cp1252 : ""); *p;
+       ++p) {
+    unsigned int c = *p;
+    if (c >= 0x80 && c < 0xA0) c = CP1252_High[c - 0x80] ? CP1252_High[c - 0x80] : '?';
+    Append_Utf8(text, c);
+  }
+  // Cut at a character boundary.
+  size_t n = text.size();
+  if (n >= size) {
+    n = size - 1;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  }
+  memcpy(out, text.data(), n);
+  out[n] = '\0';
+}
+
+// ---- Graphics mode ---------------------------------------------------------
+
+int Init_Grafik_Mode(void) {
+  if (Graphics_Mode) return 1;
+  const Zek_Backend *backend = Zek_Active_Backend();
+  int width = NPIXEL_X > 0 ? NPIXEL_X : 1024;
+  int height = NPIXEL_Y > 0 ? NPIXEL_Y : 768;
+  if (backend != Zek_Headless_Backend()) Saved_Frame_Size(&width, &height);
+  if (!Zek_Frame_Create(width, height)) return 0;
+  if (!backend->open || !backend->open(width, height)) {
+    // A display that fails to give a window leaves the invisible frame.
+    backend = Zek_Headless_Backend();
+    if (!backend->open(width, height)) {
+      Zek_Frame_Destroy();
+      return 0;
+    }
+  }
+  Open_Backend = backend;
+  Graphics_Mode = 1;
+  NPIXEL_X = width;
+  NPIXEL_Y = height;
+  char utf8[sizeof Frame_Title * 3];
+  Zek_Frame_Title_UTF8(Frame_Title, utf8, sizeof utf8);
+  if (backend->set_title) backend->set_title(utf8);
+  Clear_Frame();
+  Zek_Frame_Present();
+  Announce_Frame();
+  return 1;
+}
+
+void Exit_Grafik_Mode(void) {
+  if (!Graphics_Mode) return;
+  Remove_Announcement();
+  if (Open_Backend && Open_Backend->close) Open_Backend->close();
+  Zek_Frame_Destroy();
+  Open_Backend = nullptr;
+  Graphics_Mode = 0;
+}
+
+void ZekSetFrameTitle(const char *title) {
+  snprintf(Frame_Title, sizeof Frame_Title, "%s", title ? title : "");
+  if (!Graphics_Mode) return;
+  char utf8[sizeof Frame_Title * 3];
+  Zek_Frame_Title_UTF8(Frame_Title, utf8, sizeof utf8);
+  if (Open_Backend->set_title) Open_Backend->set_title(utf8);
+  Announce_Frame();
+}
+
+void ZekSetMinMaxSize(int min_width, int min_height, int max_width, int max_height) {
+  Min_Width = min_width > 0 ? min_width : 0;
+  Min_Height = min_height > 0 ? min_height : 0;
+  Max_Width = max_width > 0 ? max_width : 0;
+  Max_Height = max_height > 0 ? max_height : 0;
+}
+
+void ZekSaveCreateWindowPos(void) {
+  if (!Graphics_Mode || Open_Backend == Zek_Headless_Backend()) return;
+  char text[32];
+  snprintf(text, sizeof text, "%d", NPIXEL_X);
+  Zek_Set_User_String("ZekFrameWidth", text);
+  snprintf(text, sizeof text, "%d", NPIXEL_Y);
+  Zek_Set_User_String("ZekFrameHeight", text);
+}
+
+void ZekSetCloseFct(Zek_Close_Function function) {
+  Close_Function = function;
+}
+void ZekSetSizeFct(Zek_Size_Function function) {
+  Size_Function = function;
+}
+
+// ---- Windows of other processes ---------------------------------------------
+
+void *FindZekWindow(const char *title, int n) {
+  if (!title) return nullptr;
+  size_t length = strlen(title);
+  if (n >= 0 && size_t(n) < length) length = size_t(n);
+  char folder[PATH_MAX];
+  if (Announce_Folder(folder, sizeof folder)) {
+    DIR *dir = opendir(folder);
+    if (dir) {
+      void *found = nullptr;
+      while (!found) {
+        struct dirent *entry = readdir(dir);
+        if (!entry) break;
+        if (!Is_Number(entry->d_name)) continue;
+        long pid = strtol(entry->d_name, nullptr, 10);
+        char shown[sizeof Frame_Title];
+        if (!Announced_Title(pid, shown, sizeof shown)) continue;
+        if (!Process_Runs(pid)) {
+          // The process ended without removing its announcement.
+          char path[PATH_MAX];
+          if (Announce_File(pid_t(pid), path, sizeof path)) unlink(path);
+          continue;
+        }
+        if (strlen(shown) >= length && memcmp(shown, title, length) == 0)
+          found = reinterpret_cast<void *>(intptr_t(pid));
+      }
+      closedir(dir);
+      if (found) return found;
+    }
+  }
+  if (Find_Service) return Find_Service(title, int(length));
+  return nullptr;
+}
+
+int ShowZekProcessWindow(long process, int how) {
+  if (!Process_Runs(process)) return 0;
+  char shown[sizeof Frame_Title];
+  int announced = Announced_Title(process, shown, sizeof shown);
+  int raised = Raise_Service ? Raise_Service(process, how) : 0;
+  return announced || raised ? 1 : 0;
+}

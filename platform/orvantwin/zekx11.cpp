@@ -1,0 +1,625 @@
+// The X11 back end: one top-level window on DISPLAY that shows the frame
+// buffer (cairo RGB24 pixels put with XPutImage) and turns the window's
+// pointer, key and window-manager events into the library's raw events.
+#include "platform/orvantwin/zekx11.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+#include <sys/select.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "platform/orvantwin/zekframe.h"
+#include "platform/orvantwin/zekgui.h"
+
+namespace {
+
+struct X11_State {
+  Display *display;
+  Visual *visual;
+  int depth;
+  int screen;
+  Colormap colormap; // own colour map when the visual is not the default one
+  Window window;
+  GC gc;
+  int width, height; // window size as last configured
+  Atom wm_protocols, wm_delete_window, net_wm_name, utf8_string, net_wm_pid;
+  Cursor cursors[4]; // arrow, watch, hand, hidden; created on first use
+  int limits[4];     // size limits last given to the window manager
+  char title[1024];  // UTF-8, kept for a window opened after set_title
+  // Exposed region collected until the last Expose of a series.
+  int expose_x1, expose_y1, expose_x2, expose_y2, expose_pending;
+};
+X11_State Xw;
+
+int Report_X_Error(Display *display, XErrorEvent *error) {
+  char text[160];
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  fprintf(stderr, "X11: %s (request %d)\n", text, int(error->request_code));
+  return 0;
+}
+
+int Ignore_X_Error(Display *, XErrorEvent *) {
+  return 0;
+}
+
+void Append_Latin1_As_UTF8(std::string &out, const unsigned char *text, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    if (text[i] < 0x80) {
+      out += char(text[i]);
+    } else {
+      out += char(0xC0 | (text[i] >> 6));
+      out += char(0x80 | (text[i] & 0x3F));
+    }
+  }
+}
+
+// The title of a window as UTF-8: _NET_WM_NAME, else WM_NAME.
+std::string Window_Title(Window window) {
+  std::string title;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char *data = nullptr;
+  if (XGetWindowProperty(Xw.display, window, Xw.net_wm_name, 0, 1024, False, Xw.utf8_string, &type,
+                         &format, &count, &after, &data) == Success &&
+      data && type == Xw.utf8_string && format == 8) {
+    title.assign(reinterpret_cast<const char *>(data), count);
+    XFree(data);
+    return title;
+  }
+  if (data) XFree(data);
+  XTextProperty property;
+  if (XGetWMName(Xw.display, window, &property) && property.value) {
+    if (property.encoding == XA_STRING)
+      Append_Latin1_As_UTF8(title, property.value, property.nitems);
+    else
+      title.assign(reinterpret_cast<const char *>(property.value), property.nitems);
+    XFree(property.value);
+  }
+  return title;
+}
+
+// The first top-level window (or the window one level below it, where a
+// window manager has put its frame around the client) that match accepts.
+// Windows that vanish during the walk are passed over quietly.
+Window Find_Top_Level(bool (*match)(Window, const void *), const void *context) {
+  XSync(Xw.display, False);
+  int (*previous)(Display *, XErrorEvent *) = XSetErrorHandler(Ignore_X_Error);
+  Window found = 0;
+  Window root = RootWindow(Xw.display, Xw.screen), parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(Xw.display, root, &root, &parent, &children, &count)) {
+    for (unsigned int i = count; i-- > 0 && !found;) {
+      if (match(children[i], context)) {
+        found = children[i];
+        break;
+      }
+      Window *inner = nullptr;
+      unsigned int inner_count = 0;
+      Window inner_root, inner_parent;
+      if (!XQueryTree(Xw.display, children[i], &inner_root, &inner_parent, &inner, &inner_count))
+        continue;
+      for (unsigned int k = 0; k < inner_count && !found; ++k)
+        if (match(inner[k], context)) found = inner[k];
+      if (inner) XFree(inner);
+    }
+  }
+  if (children) XFree(children);
+  XSync(Xw.display, False);
+  XSetErrorHandler(previous);
+  return found;
+}
+
+bool Title_Begins_With(Window window, const void *context) {
+  const std::string &prefix = *static_cast<const std::string *>(context);
+  std::string title = Window_Title(window);
+  return !title.empty() && title.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool Has_Process(Window window, const void *context) {
+  long process = *static_cast<const long *>(context);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char *data = nullptr;
+  bool same = false;
+  if (XGetWindowProperty(Xw.display, window, Xw.net_wm_pid, 0, 1, False, XA_CARDINAL, &type,
+                         &format, &count, &after, &data) == Success &&
+      data && type == XA_CARDINAL && format == 32 && count == 1)
+    same = *reinterpret_cast<const long *>(data) == process;
+  if (data) XFree(data);
+  return same;
+}
+
+// A top-level window of any program whose title (code page 1252) begins
+// with the first n characters of title; the window id as the token.
+void *Find_Window(const char *title, int n) {
+  if (!Xw.display || !title) return nullptr;
+  std::string cp1252(title, n >= 0 ? strnlen(title, size_t(n)) : strlen(title));
+  std::string prefix(cp1252.size() * 3 + 1, '\0');
+  Zek_Frame_Title_UTF8(cp1252.c_str(), &prefix[0], prefix.size());
+  prefix.resize(strlen(prefix.c_str()));
+  Window window = Find_Top_Level(Title_Begins_With, &prefix);
+  return window ? reinterpret_cast<void *>(uintptr_t(window)) : nullptr;
+}
+
+void Send_WM_Message(Window window, const char *type, long l0, long l1, long l2) {
+  XEvent message;
+  memset(&message, 0, sizeof message);
+  message.xclient.type = ClientMessage;
+  message.xclient.window = window;
+  message.xclient.message_type = XInternAtom(Xw.display, type, False);
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = l0;
+  message.xclient.data.l[1] = l1;
+  message.xclient.data.l[2] = l2;
+  message.xclient.data.l[3] = 2; // asked for by the user's tools
+  XSendEvent(Xw.display, RootWindow(Xw.display, Xw.screen), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &message);
+}
+
+// Shows the window of the process (by its _NET_WM_PID) as ShowZekProcessWindow
+// asks; 1 when the process has a window.
+int Raise_Window(long process, int how) {
+  if (!Xw.display || process <= 0) return 0;
+  Window window = Find_Top_Level(Has_Process, &process);
+  if (!window) return 0;
+  long maximised_v = long(XInternAtom(Xw.display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+  long maximised_h = long(XInternAtom(Xw.display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+  switch (how) {
+  case ZEK_SHOW_MINIMISED:
+    XIconifyWindow(Xw.display, window, Xw.screen);
+    break;
+  case ZEK_SHOW_MAXIMISED:
+    XMapWindow(Xw.display, window);
+    Send_WM_Message(window, "_NET_WM_STATE", 1, maximised_v, maximised_h);
+    break;
+  case ZEK_SHOW_TO_FRONT:
+    XMapRaised(Xw.display, window);
+    Send_WM_Message(window, "_NET_ACTIVE_WINDOW", 2, CurrentTime, 0);
+    break;
+  default:
+    XMapWindow(Xw.display, window);
+    Send_WM_Message(window, "_NET_WM_STATE", 0, maximised_v, maximised_h);
+    break;
+  }
+  XFlush(Xw.display);
+  return 1;
+}
+
+// The display with a 24/32-bit TrueColor visual of masks 0xFF0000, 0xFF00,
+// 0xFF, so that cairo's RGB24 pixels go to the window as they are.
+int Open_Display(void) {
+  if (Xw.display) return 1;
+  const char *name = getenv("DISPLAY");
+  if (!name || !*name) return 0;
+  Display *display = XOpenDisplay(name);
+  if (!display) return 0;
+  int screen = DefaultScreen(display);
+  Visual *visual = DefaultVisual(display, screen);
+  int depth = DefaultDepth(display, screen);
+  auto fits = [](const Visual *v, int d) {
+    return v->c_class == TrueColor && (d == 24 || d == 32) && v->red_mask == 0xFF0000 &&
+           v->green_mask == 0xFF00 && v->blue_mask == 0xFF;
+  };
+  if (!fits(visual, depth)) {
+    XVisualInfo info;
+    if (XMatchVisualInfo(display, screen, 24, TrueColor, &info) && fits(info.visual, 24)) {
+      visual = info.visual;
+      depth = 24;
+    } else {
+      fprintf(stderr, "X11: no 24-bit TrueColor visual on %s\n", name);
+      XCloseDisplay(display);
+      return 0;
+    }
+  }
+  // Pixel formats of the server: 32 bits a pixel at this depth.
+  int count = 0;
+  XPixmapFormatValues *formats = XListPixmapFormats(display, &count);
+  bool bpp32 = false;
+  for (int i = 0; i < count; ++i)
+    if (formats[i].depth == depth && formats[i].bits_per_pixel == 32) bpp32 = true;
+  if (formats) XFree(formats);
+  if (!bpp32) {
+    fprintf(stderr, "X11: depth %d is not stored in 32-bit pixels on %s\n", depth, name);
+    XCloseDisplay(display);
+    return 0;
+  }
+  XSetErrorHandler(Report_X_Error);
+  Xw.display = display;
+  Xw.screen = screen;
+  Xw.visual = visual;
+  Xw.depth = depth;
+  Xw.wm_protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  Xw.wm_delete_window = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  Xw.net_wm_name = XInternAtom(display, "_NET_WM_NAME", False);
+  Xw.utf8_string = XInternAtom(display, "UTF8_STRING", False);
+  Xw.net_wm_pid = XInternAtom(display, "_NET_WM_PID", False);
+  Zek_Set_Window_Services(Find_Window, Raise_Window);
+  return 1;
+}
+
+// UTF-8 to Latin-1 for WM_NAME, which holds ISO 8859-1 text; characters
+// beyond it become '?'.
+std::string Utf8_To_Latin1(const char *utf8) {
+  std::string out;
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(utf8);
+  while (*p) {
+    unsigned int c = *p++;
+    int more = 0;
+    if (c >= 0xF0) {
+      c &= 0x07;
+      more = 3;
+    } else if (c >= 0xE0) {
+      c &= 0x0F;
+      more = 2;
+    } else if (c >= 0xC0) {
+      c &= 0x1F;
+      more = 1;
+    } else if (c >= 0x80) {
+      out += '?';
+      continue;
+    }
+    for (; more > 0 && (*p & 0xC0) == 0x80; --more) c = (c << 6) | (*p++ & 0x3F);
+    out += more == 0 && c <= 0xFF ? char(c) : '?';
+  }
+  return out;
+}
+
+void Apply_Title(void) {
+  if (!Xw.display || !Xw.window) return;
+  size_t n = strlen(Xw.title);
+  XChangeProperty(Xw.display, Xw.window, Xw.net_wm_name, Xw.utf8_string, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char *>(Xw.title), int(n));
+  std::string latin1 = Utf8_To_Latin1(Xw.title);
+  XTextProperty property;
+  property.value = reinterpret_cast<unsigned char *>(&latin1[0]);
+  property.encoding = XA_STRING;
+  property.format = 8;
+  property.nitems = latin1.size();
+  XSetWMName(Xw.display, Xw.window, &property);
+  XSetWMIconName(Xw.display, Xw.window, &property);
+  XFlush(Xw.display);
+}
+
+// Tells the window manager the limits of ZekSetMinMaxSize when they changed.
+void Apply_Size_Limits(void) {
+  if (!Xw.window) return;
+  int limits[4];
+  Zek_Frame_Size_Limits(&limits[0], &limits[1], &limits[2], &limits[3]);
+  if (memcmp(limits, Xw.limits, sizeof limits) == 0) return;
+  memcpy(Xw.limits, limits, sizeof limits);
+  XSizeHints *hints = XAllocSizeHints();
+  if (!hints) return;
+  if (limits[0] > 0 || limits[1] > 0) {
+    hints->flags |= PMinSize;
+    hints->min_width = std::max(limits[0], 1);
+    hints->min_height = std::max(limits[1], 1);
+  }
+  if (limits[2] > 0 || limits[3] > 0) {
+    hints->flags |= PMaxSize;
+    hints->max_width = limits[2] > 0 ? limits[2] : 32767;
+    hints->max_height = limits[3] > 0 ? limits[3] : 32767;
+  }
+  XSetWMNormalHints(Xw.display, Xw.window, hints);
+  XFree(hints);
+}
+
+int X11_Open(int width, int height) {
+  if (width < 1 || height < 1 || !Open_Display()) return 0;
+  if (Xw.window) {
+    if (width != Xw.width || height != Xw.height)
+      XResizeWindow(Xw.display, Xw.window, unsigned(width), unsigned(height));
+    return 1;
+  }
+  Display *display = Xw.display;
+  Window root = RootWindow(display, Xw.screen);
+  XSetWindowAttributes attributes;
+  memset(&attributes, 0, sizeof attributes);
+  unsigned long mask = CWBackPixel | CWBorderPixel | CWEventMask | CWColormap;
+  if (Xw.visual != DefaultVisual(display, Xw.screen))
+    Xw.colormap = XCreateColormap(display, root, Xw.visual, AllocNone);
+  attributes.colormap = Xw.colormap ? Xw.colormap : DefaultColormap(display, Xw.screen);
+  attributes.background_pixel = 0xD4D0C8; // the window colour until the frame shows
+  attributes.border_pixel = 0;
+  attributes.event_mask = ExposureMask | StructureNotifyMask | PointerMotionMask | ButtonPressMask |
+                          ButtonReleaseMask | KeyPressMask;
+  Xw.window = XCreateWindow(display, root, 0, 0, unsigned(width), unsigned(height), 0, Xw.depth,
+                            InputOutput, Xw.visual, mask, &attributes);
+  if (!Xw.window) return 0;
+  Xw.gc = XCreateGC(display, Xw.window, 0, nullptr);
+  Xw.width = width;
+  Xw.height = height;
+  XSetWMProtocols(display, Xw.window, &Xw.wm_delete_window, 1);
+  XClassHint hint;
+  char res_name[] = "trelix", res_class[] = "Trelix";
+  hint.res_name = res_name;
+  hint.res_class = res_class;
+  XSetClassHint(display, Xw.window, &hint);
+  XWMHints wm_hints;
+  memset(&wm_hints, 0, sizeof wm_hints);
+  wm_hints.flags = InputHint | StateHint;
+  wm_hints.input = True;
+  wm_hints.initial_state = NormalState;
+  XSetWMHints(display, Xw.window, &wm_hints);
+  long pid = long(getpid());
+  XChangeProperty(display, Xw.window, Xw.net_wm_pid, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char *>(&pid), 1);
+  Apply_Title();
+  Apply_Size_Limits();
+  XMapWindow(display, Xw.window);
+  XFlush(display);
+  return 1;
+}
+
+void X11_Close(void) {
+  if (!Xw.display) return;
+  Zek_Set_Window_Services(nullptr, nullptr);
+  for (Cursor &cursor : Xw.cursors)
+    if (cursor) XFreeCursor(Xw.display, cursor);
+  if (Xw.gc) XFreeGC(Xw.display, Xw.gc);
+  if (Xw.window) XDestroyWindow(Xw.display, Xw.window);
+  if (Xw.colormap) XFreeColormap(Xw.display, Xw.colormap);
+  XCloseDisplay(Xw.display);
+  char title[sizeof Xw.title];
+  memcpy(title, Xw.title, sizeof title);
+  Xw = X11_State();
+  memcpy(Xw.title, title, sizeof title);
+}
+
+void X11_Present(int x1, int y1, int x2, int y2) {
+  if (!Xw.window) return;
+  cairo_surface_t *surface = Zek_Frame_Surface();
+  if (!surface || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_RGB24) return;
+  cairo_surface_flush(surface);
+  unsigned char *data = cairo_image_surface_get_data(surface);
+  int width = cairo_image_surface_get_width(surface);
+  int height = cairo_image_surface_get_height(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  if (!data) return;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (x1 < 0) x1 = 0;
+  if (y1 < 0) y1 = 0;
+  if (x2 >= width) x2 = width - 1;
+  if (y2 >= height) y2 = height - 1;
+  if (x2 >= Xw.width) x2 = Xw.width - 1;
+  if (y2 >= Xw.height) y2 = Xw.height - 1;
+  if (x1 > x2 || y1 > y2) return;
+  // An image over cairo's pixels: 32-bit words 0x00RRGGBB in host order;
+  // Xlib converts the byte order for the server when they differ.
+  XImage image;
+  memset(&image, 0, sizeof image);
+  image.width = width;
+  image.height = height;
+  image.format = ZPixmap;
+  image.data = reinterpret_cast<char *>(data);
+  const unsigned int probe = 1;
+  image.byte_order = *reinterpret_cast<const unsigned char *>(&probe) ? LSBFirst : MSBFirst;
+  image.bitmap_unit = 32;
+  image.bitmap_bit_order = image.byte_order;
+  image.bitmap_pad = 32;
+  image.depth = Xw.depth;
+  image.bytes_per_line = stride;
+  image.bits_per_pixel = 32;
+  image.red_mask = 0xFF0000;
+  image.green_mask = 0xFF00;
+  image.blue_mask = 0xFF;
+  if (!XInitImage(&image)) return;
+  XPutImage(Xw.display, Xw.window, Xw.gc, &image, x1, y1, x1, y1, unsigned(x2 - x1 + 1),
+            unsigned(y2 - y1 + 1));
+  XFlush(Xw.display);
+}
+
+long Now_Ms(void) {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return long(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void Clear_Event(Zek_Raw_Event *event) {
+  memset(event, 0, sizeof *event);
+}
+
+// Replaces the event by the last of the events of the same type that follow
+// it at once in the queue, so that a burst of moves or sizes counts once
+// without moving a later event before an earlier one.
+void Take_Following(int type, XEvent *xevent) {
+  XEvent next;
+  while (XEventsQueued(Xw.display, QueuedAlready) > 0) {
+    XPeekEvent(Xw.display, &next);
+    if (next.type != type || next.xany.window != Xw.window) break;
+    XNextEvent(Xw.display, xevent);
+  }
+}
+
+// One X event as a raw event; 1 when it gives one.
+int Translate_Event(XEvent *xevent, Zek_Raw_Event *event) {
+  Clear_Event(event);
+  switch (xevent->type) {
+  case Expose: {
+    const XExposeEvent &e = xevent->xexpose;
+    int x2 = e.x + e.width - 1, y2 = e.y + e.height - 1;
+    if (!Xw.expose_pending) {
+      Xw.expose_x1 = e.x;
+      Xw.expose_y1 = e.y;
+      Xw.expose_x2 = x2;
+      Xw.expose_y2 = y2;
+      Xw.expose_pending = 1;
+    } else {
+      Xw.expose_x1 = std::min(Xw.expose_x1, e.x);
+      Xw.expose_y1 = std::min(Xw.expose_y1, e.y);
+      Xw.expose_x2 = std::max(Xw.expose_x2, x2);
+      Xw.expose_y2 = std::max(Xw.expose_y2, y2);
+    }
+    if (e.count > 0) return 0;
+    Xw.expose_pending = 0;
+    X11_Present(Xw.expose_x1, Xw.expose_y1, Xw.expose_x2, Xw.expose_y2);
+    event->kind = ZEK_RAW_EXPOSE;
+    event->x = Xw.expose_x1;
+    event->y = Xw.expose_y1;
+    event->width = Xw.expose_x2 - Xw.expose_x1 + 1;
+    event->height = Xw.expose_y2 - Xw.expose_y1 + 1;
+    return 1;
+  }
+  case ConfigureNotify: {
+    // While the user drags the border only the last size counts.
+    Take_Following(ConfigureNotify, xevent);
+    const XConfigureEvent &e = xevent->xconfigure;
+    if (e.width == Xw.width && e.height == Xw.height) return 0;
+    Xw.width = e.width;
+    Xw.height = e.height;
+    event->kind = ZEK_RAW_RESIZE;
+    event->width = e.width;
+    event->height = e.height;
+    return 1;
+  }
+  case MotionNotify: {
+    Take_Following(MotionNotify, xevent);
+    event->kind = ZEK_RAW_MOVE;
+    event->x = xevent->xmotion.x;
+    event->y = xevent->xmotion.y;
+    return 1;
+  }
+  case ButtonPress:
+  case ButtonRelease: {
+    const XButtonEvent &e = xevent->xbutton;
+    event->x = e.x;
+    event->y = e.y;
+    if (e.button == Button4 || e.button == Button5) {
+      if (xevent->type == ButtonRelease) return 0;
+      event->kind = ZEK_RAW_WHEEL;
+      event->notches = e.button == Button4 ? 1 : -1;
+      return 1;
+    }
+    if (e.button == Button1)
+      event->button = 1;
+    else if (e.button == Button3)
+      event->button = 2;
+    else if (e.button == Button2)
+      event->button = 4;
+    else
+      return 0;
+    event->kind = xevent->type == ButtonPress ? ZEK_RAW_PRESS : ZEK_RAW_RELEASE;
+    return 1;
+  }
+  case KeyPress: {
+    char text[16];
+    KeySym keysym = NoSymbol;
+    XLookupString(&xevent->xkey, text, sizeof text, &keysym, nullptr);
+    int code = Zek_X11_Key_Code(keysym, xevent->xkey.state);
+    if (code <= 0) return 0;
+    event->kind = ZEK_RAW_KEY;
+    event->key = code;
+    event->x = xevent->xkey.x;
+    event->y = xevent->xkey.y;
+    return 1;
+  }
+  case ClientMessage: {
+    const XClientMessageEvent &e = xevent->xclient;
+    if (e.message_type != Xw.wm_protocols || e.format != 32 ||
+        Atom(e.data.l[0]) != Xw.wm_delete_window)
+      return 0;
+    event->kind = ZEK_RAW_CLOSE;
+    return 1;
+  }
+  case MappingNotify:
+    if (xevent->xmapping.request != MappingPointer) XRefreshKeyboardMapping(&xevent->xmapping);
+    return 0;
+  default:
+    return 0;
+  }
+}
+
+int X11_Next_Event(Zek_Raw_Event *event, int timeout_ms) {
+  Clear_Event(event);
+  if (!Xw.display) return 0;
+  Display *display = Xw.display;
+  Apply_Size_Limits();
+  long deadline = timeout_ms >= 0 ? Now_Ms() + timeout_ms : 0;
+  for (;;) {
+    while (XPending(display) > 0) {
+      XEvent xevent;
+      XNextEvent(display, &xevent);
+      if (xevent.xany.window != Xw.window && xevent.type != MappingNotify) continue;
+      if (Translate_Event(&xevent, event)) return 1;
+    }
+    long wait_ms = -1;
+    if (timeout_ms >= 0) {
+      wait_ms = deadline - Now_Ms();
+      if (wait_ms <= 0) return 0;
+    }
+    int fd = ConnectionNumber(display);
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(fd, &readable);
+    timeval wait;
+    wait.tv_sec = wait_ms / 1000;
+    wait.tv_usec = (wait_ms % 1000) * 1000;
+    int ready = select(fd + 1, &readable, nullptr, nullptr, wait_ms >= 0 ? &wait : nullptr);
+    if (ready < 0 && errno != EINTR) return 0;
+  }
+}
+
+void X11_Set_Title(const char *utf8) {
+  size_t n = utf8 ? strlen(utf8) : 0;
+  if (n >= sizeof Xw.title) {
+    // Cut at a character boundary.
+    n = sizeof Xw.title - 1;
+    while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) --n;
+  }
+  if (n) memcpy(Xw.title, utf8, n);
+  Xw.title[n] = '\0';
+  Apply_Title();
+}
+
+void X11_Set_Cursor(int shape) {
+  if (!Xw.window) return;
+  int slot = shape == ZEK_CURSOR_BUSY     ? 1
+             : shape == ZEK_CURSOR_HAND   ? 2
+             : shape == ZEK_CURSOR_HIDDEN ? 3
+                                          : 0;
+  if (!Xw.cursors[slot]) {
+    if (slot == 3) {
+      // A cursor of one transparent pixel hides the pointer.
+      static const char blank[1] = {0};
+      Pixmap pixmap = XCreateBitmapFromData(Xw.display, Xw.window, blank, 1, 1);
+      XColor black;
+      memset(&black, 0, sizeof black);
+      Xw.cursors[slot] = XCreatePixmapCursor(Xw.display, pixmap, pixmap, &black, &black, 0, 0);
+      XFreePixmap(Xw.display, pixmap);
+    } else {
+      static const unsigned int glyphs[3] = {XC_left_ptr, XC_watch, XC_hand2};
+      Xw.cursors[slot] = XCreateFontCursor(Xw.display, glyphs[slot]);
+    }
+  }
+  XDefineCursor(Xw.display, Xw.window, Xw.cursors[slot]);
+  XFlush(Xw.display);
+}
+
+void X11_Warp_Pointer(int x, int y) {
+  if (!Xw.window) return;
+  XWarpPointer(Xw.display, None, Xw.window, 0, 0, 0, 0, x, y);
+  XFlush(Xw.display);
+}
+
+const Zek_Backend X11_Backend = {"x11",          X11_Open,      X11_Close,      X11_Present,
+                                 X11_Next_Event, X11_Set_Title, X11_Set_Cursor, X11_Warp_Pointer};
+
+} // namespace
+
+const Zek_Backend *Zek_X11_Backend(void) {
+  return Open_Display() ? &X11_Backend : nullptr;
+}

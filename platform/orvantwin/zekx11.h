@@ -1,0 +1,18 @@
+// Inside our GUI library: the key translation of the X11 back end, kept
+// apart from the window so that it can be checked without a display.
+#ifndef ORVANTWIN_ZEKX11_H
+#define ORVANTWIN_ZEKX11_H
+
+// The library's key code (zekgui.h) of a keysym as XLookupString gives it
+// (shift and the keyboard's levels already applied), with the X11 modifier
+// state of the event (ShiftMask and ControlMask count, the others not): a
+// code page 850 character, a control code, or 256 + scan code. 0 for keys
+// that give no code (modifiers alone, dead keys, characters outside code
+// page 850).
+int Zek_X11_Key_Code(unsigned long keysym, unsigned int state);
+
+// The code page 850 byte of a Latin-1 character (0xA0 .. 0xFF); ASCII
+// stays as it is; 0 below 0x20, for DEL and for the C1 controls.
+int Zek_Latin1_To_CP850(int latin1);
+
+#endif

@@ -1,0 +1,182 @@
+// The library's services: directory search, files, user settings, help
+// topics and the clipboard.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <sys/stat.h>
+
+#include "common/test_util.h"
+#include "platform/orvantwin/zekframe.h"
+#include "platform/orvantwin/zekgui.h"
+
+namespace {
+
+std::set<std::string> Found(int (*first)(const char *, DOS_Find_Record *),
+                            const std::string &pattern) {
+  std::set<std::string> names;
+  DOS_Find_Record record;
+  for (int more = first(pattern.c_str(), &record); more; more = DOSFindNext(&record))
+    names.insert(record.name + std::string(record.is_directory ? "/" : ""));
+  DOSFindClose(&record);
+  return names;
+}
+
+class ZekFindTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(mkdir(dir_.file("Sub1").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(dir_.file("sub2.def").c_str(), 0700), 0);
+    for (const char *name : {"APP153.DEF", "app154.def", "notes.txt", "README", "Sub1/APP9.DEF",
+                             "Sub1/other.txt", "sub2.def/APPX.def"})
+      ASSERT_TRUE(Write_File_Bytes(dir_.file(name), name));
+  }
+  // The folder written the environment's way.
+  std::string Pattern(const std::string &last) const { return dir_.path() + "\\" + last; }
+  Temp_Dir dir_;
+};
+
+TEST_F(ZekFindTest, PatternsMatchWithoutRegardToCase) {
+  struct Case {
+    int (*first)(const char *, DOS_Find_Record *);
+    const char *pattern;
+    std::set<std::string> names;
+  };
+  const Case cases[] = {
+      {DOSFindFirstFile, "APP*.DEF", {"APP153.DEF", "app154.def"}},
+      {DOSFindFirstFile, "*.*", {"APP153.DEF", "app154.def", "notes.txt", "README"}},
+      {DOSFindFirstFile, "app15?.def", {"APP153.DEF", "app154.def"}},
+      {DOSFindFirstFile, "*.DEF", {"APP153.DEF", "app154.def"}},
+      {DOSFindFirstDirectory, "*.*", {"Sub1/", "sub2.def/"}},
+      {DOSFindFirstDirectory, "SUB*", {"Sub1/", "sub2.def/"}},
+      {DOSFindFirst, "*.def", {"APP153.DEF", "app154.def", "sub2.def/"}},
+      {DOSFindFirstFile, "*.bak", {}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(Found(c.first, Pattern(c.pattern)), c.names) << c.pattern;
+  EXPECT_TRUE(Found(DOSFindFirst, dir_.file("missing") + "\\*.*").empty());
+}
+
+TEST_F(ZekFindTest, SearchesNestAndReportSizes) {
+  std::set<std::string> pairs;
+  DOS_Find_Record folders;
+  for (int more = DOSFindFirstDirectory(Pattern("*.*").c_str(), &folders); more;
+       more = DOSFindNext(&folders)) {
+    DOS_Find_Record files;
+    std::string inner = Pattern(std::string(folders.name) + "\\APP*.DEF");
+    for (int found = DOSFindFirstFile(inner.c_str(), &files); found; found = DOSFindNext(&files)) {
+      pairs.insert(std::string(folders.name) + "/" + files.name);
+      EXPECT_EQ(files.is_directory, 0);
+      EXPECT_EQ(files.size, long((std::string(folders.name) + "/" + files.name).size()));
+    }
+    DOSFindClose(&files);
+  }
+  DOSFindClose(&folders);
+  EXPECT_EQ(pairs, (std::set<std::string>{"Sub1/APP9.DEF", "sub2.def/APPX.def"}));
+  // Closing twice and going on after the end are harmless.
+  DOSFindClose(&folders);
+  EXPECT_EQ(DOSFindNext(&folders), 0);
+}
+
+TEST(ZekFileTest, CopyKeepsOrReplacesTheTarget) {
+  Temp_Dir dir;
+  std::string source = dir.file("a.txt"), target = dir.file("b.txt");
+  ASSERT_TRUE(Write_File_Bytes(source, "new"));
+  EXPECT_NE(ZekCopyFile(source.c_str(), target.c_str(), 1), 0);
+  EXPECT_EQ(Read_File_Bytes(target), "new");
+
+  ASSERT_TRUE(Write_File_Bytes(target, "old"));
+  EXPECT_EQ(ZekCopyFile(source.c_str(), target.c_str(), 1), 0);
+  EXPECT_EQ(Read_File_Bytes(target), "old");
+  EXPECT_NE(ZekCopyFile(source.c_str(), target.c_str(), 0), 0);
+  EXPECT_EQ(Read_File_Bytes(target), "new");
+
+  EXPECT_EQ(ZekCopyFile(dir.file("missing").c_str(), target.c_str(), 0), 0);
+  EXPECT_EQ(Read_File_Bytes(target), "new");
+  // No temporary file is left behind.
+  DOS_Find_Record record;
+  EXPECT_EQ(DOSFindFirst((dir.path() + "/*.copy*").c_str(), &record), 0);
+  DOSFindClose(&record);
+
+  EXPECT_EQ(ZekRemoveFile(target.c_str(), 0), 1);
+  EXPECT_EQ(ZekRemoveFile(target.c_str(), 0), 0);
+  EXPECT_EQ(ZekRemoveFile(dir.path().c_str(), 0), 0); // never a folder
+}
+
+TEST(ZekUserSettingsTest, SettingsComeFromTheFileAndTheEnvironment) {
+  Temp_Dir dir;
+  Scoped_Env dram("DRAM", dir.path().c_str());
+  Scoped_Env no_override("ZEK_USER_UseSheetOkShortKey", nullptr);
+  ASSERT_TRUE(Write_File_Bytes(dir.file("ZekUser.ini"), "[Zek]\r\n"
+                                                        "# a comment\n"
+                                                        "UseSheetOkShortKey=1\r\n"
+                                                        "  usesheetbreakshortkey = 0 \n"
+                                                        "LongValue=123456789\n"));
+  char buffer[21] = "x";
+  EXPECT_EQ(ZekGetUserString("UseSheetOkShortKey", buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "1");
+  EXPECT_EQ(ZekGetUserString("UseSheetBreakShortKey", buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "0");
+  EXPECT_EQ(ZekGetUserString("UseSheetHelpShortKey", buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer, "");
+  char small[4];
+  EXPECT_EQ(ZekGetUserString("LongValue", small, sizeof small), 1);
+  EXPECT_STREQ(small, "123");
+
+  {
+    Scoped_Env override("ZEK_USER_UseSheetOkShortKey", "0");
+    EXPECT_EQ(ZekGetUserString("UseSheetOkShortKey", buffer, sizeof buffer), 1);
+    EXPECT_STREQ(buffer, "0");
+  }
+
+  // Writing a setting replaces its line and keeps the others.
+  EXPECT_EQ(Zek_Set_User_String("UseSheetOkShortKey", "5"), 1);
+  EXPECT_EQ(Zek_Set_User_String("ZekFrameWidth", "800"), 1);
+  EXPECT_EQ(Zek_Set_User_String("Bad\nName", "1"), 0);
+  EXPECT_EQ(ZekGetUserString("UseSheetOkShortKey", buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "5");
+  EXPECT_EQ(ZekGetUserString("ZekFrameWidth", buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "800");
+  EXPECT_EQ(ZekGetUserString("LongValue", buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "123456789");
+}
+
+TEST(ZekHelpTest, TopicsAreFoundAndMissingOnesSaySo) {
+  Temp_Dir dir;
+  ASSERT_TRUE(Write_File_Bytes(dir.file("TLX.HLP"), "[tlxh_register1]\n"
+                                                    "Erste Seite\n"
+                                                    "\n"
+                                                    "[USER_COMMENT]\n"
+                                                    "Kommentar\n"));
+  int quiet = ZekGetQuietMode();
+  ZekSetQuietMode(1);
+  EXPECT_EQ(Init_Helpview(dir.path().c_str(), "TLX.HLP"), 1);
+  EXPECT_EQ(Helpview("tlxh_register1"), 1);
+  EXPECT_EQ(Helpview("USER_COMMENT"), 1);
+  EXPECT_EQ(Helpview(nullptr), 1);
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Helpview("tlxh_register9"), 0);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("tlxh_register9"), std::string::npos) << said;
+
+  EXPECT_EQ(Init_Helpview(dir.path().c_str(), "MISSING.HLP"), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Helpview("tlxh_register1"), 0);
+  said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("MISSING.HLP"), std::string::npos) << said;
+  ZekSetQuietMode(quiet);
+}
+
+TEST(ZekClipboardTest, CopiesAreBoundedAndLineEndsBecomeNewlines) {
+  EXPECT_EQ(ZekSetClipboardText(nullptr), 0);
+  ASSERT_EQ(ZekSetClipboardText("a\r\nb\rc\n"), 1);
+  char buffer[16];
+  EXPECT_EQ(ZekGetClipboardText(buffer, sizeof buffer), 6);
+  EXPECT_STREQ(buffer, "a\nb\nc\n");
+  char small[3] = {'x', 'x', 'x'};
+  EXPECT_EQ(ZekGetClipboardText(small, sizeof small), 2);
+  EXPECT_STREQ(small, "a\n");
+  EXPECT_EQ(ZekGetClipboardText(small, 0), 0);
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+// The headless back end's event script: every kind of line, bad lines,
+// typed text, scripted answers and frame pictures.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "common/test_util.h"
+#include "modal_test_util.h"
+#include "platform/orvantwin/zekframe.h"
+#include "platform/orvantwin/zekgui.h"
+
+namespace {
+
+class ZekScriptTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    // A script that runs out by mistake must fail the test, not end it.
+    static int guarded = 0;
+    if (!guarded) {
+      std::atexit(Modal_Test_Exit_Guard);
+      guarded = 1;
+    }
+    Modal_Test_Running() = 1;
+    Exit_Grafik_Mode();
+    Zek_Select_Backend(Zek_Headless_Backend());
+    ZekSetTimer(0);
+    ZekSetCloseFct(nullptr);
+    Set_MouseWheel_Activity(1);
+  }
+  void TearDown() override {
+    Modal_Test_Running() = 0;
+    Zek_Load_Event_Script_Text("");
+    Exit_Grafik_Mode();
+    Zek_Select_Backend(nullptr);
+  }
+  Scoped_Env no_display_{"DISPLAY", nullptr};
+  Scoped_Env no_script_{"ZEK_EVENT_SCRIPT", nullptr};
+};
+
+// The raw events the back end plays, until the script ends.
+std::vector<Zek_Raw_Event> Play_All(void) {
+  std::vector<Zek_Raw_Event> events;
+  const Zek_Backend *backend = Zek_Headless_Backend();
+  Zek_Raw_Event event;
+  while (backend->next_event(&event, -1) == 1 && event.kind != ZEK_RAW_CLOSE)
+    events.push_back(event);
+  return events;
+}
+
+struct Expected_Event {
+  int kind, x, y, button, key, notches;
+};
+
+TEST_F(ZekScriptTest, EveryLineKindPlaysItsEvents) {
+  ASSERT_EQ(Zek_Load_Event_Script_Text("# a comment\n"
+                                       "\n"
+                                       "move 10 20\n"
+                                       "click 30 40\n"
+                                       "click 31 41 right\n"
+                                       "press 5 6\n"
+                                       "release 7 8 right\n"
+                                       "drag 1 2 100 200\n"
+                                       "wheel 3\n"
+                                       "wheel -2 50 60\n"
+                                       "key Enter\n"
+                                       "key 'a'\n"
+                                       "key 328\n"
+                                       "key F3\n"
+                                       "key Ctrl+C\n"
+                                       "key PgDn\n"
+                                       "text \"Ab\"\n"
+                                       "answer yes\n"
+                                       "wait 250\n"
+                                       "close\n"
+                                       "key Esc\r\n"),
+            1);
+  const Expected_Event expected[] = {
+      {ZEK_RAW_MOVE, 10, 20, 0, 0, 0},         {ZEK_RAW_PRESS, 30, 40, 1, 0, 0},
+      {ZEK_RAW_RELEASE, 30, 40, 1, 0, 0},      {ZEK_RAW_PRESS, 31, 41, 2, 0, 0},
+      {ZEK_RAW_RELEASE, 31, 41, 2, 0, 0},      {ZEK_RAW_PRESS, 5, 6, 1, 0, 0},
+      {ZEK_RAW_RELEASE, 7, 8, 2, 0, 0},        {ZEK_RAW_PRESS, 1, 2, 1, 0, 0},
+      {ZEK_RAW_MOVE, 100, 200, 0, 0, 0},       {ZEK_RAW_RELEASE, 100, 200, 1, 0, 0},
+      {ZEK_RAW_WHEEL, 100, 200, 0, 0, 3}, // at the pointer
+      {ZEK_RAW_WHEEL, 50, 60, 0, 0, -2},       {ZEK_RAW_KEY, 0, 0, 0, ZEK_KEY_ENTER, 0},
+      {ZEK_RAW_KEY, 0, 0, 0, 'a', 0},          {ZEK_RAW_KEY, 0, 0, 0, ZEK_KEY_UP, 0},
+      {ZEK_RAW_KEY, 0, 0, 0, ZEK_KEY_F3, 0},   {ZEK_RAW_KEY, 0, 0, 0, ZEK_KEY_CTRL_C, 0},
+      {ZEK_RAW_KEY, 0, 0, 0, ZEK_KEY_PGDN, 0}, {ZEK_RAW_KEY, 0, 0, 0, 'A', 0},
+      {ZEK_RAW_KEY, 0, 0, 0, 'b', 0},
+  };
+  const Zek_Backend *backend = Zek_Headless_Backend();
+  Zek_Raw_Event event;
+  for (size_t i = 0; i < sizeof expected / sizeof expected[0]; ++i) {
+    const Expected_Event &e = expected[i];
+    ASSERT_EQ(backend->next_event(&event, -1), 1) << "event " << i;
+    EXPECT_EQ(event.kind, e.kind) << "event " << i;
+    if (e.kind == ZEK_RAW_KEY) {
+      EXPECT_EQ(event.key, e.key) << "event " << i;
+      continue;
+    }
+    EXPECT_EQ(event.x, e.x) << "event " << i;
+    EXPECT_EQ(event.y, e.y) << "event " << i;
+    if (e.kind == ZEK_RAW_PRESS || e.kind == ZEK_RAW_RELEASE) {
+      EXPECT_EQ(event.button, e.button) << "event " << i;
+    }
+    if (e.kind == ZEK_RAW_WHEEL) {
+      EXPECT_EQ(event.notches, e.notches) << "event " << i;
+    }
+  }
+  // The answer was passed on the way and waits for a message box.
+  EXPECT_EQ(Zek_Script_Answer(), 1);
+  EXPECT_EQ(Zek_Script_Answer(), -1);
+
+  // A poll does not let the script's time pass; a wait does.
+  EXPECT_EQ(backend->next_event(&event, 0), 0);
+  long before = Zek_Clock_Ms();
+  EXPECT_EQ(backend->next_event(&event, 100), 0);
+  EXPECT_GE(Zek_Clock_Ms() - before, 100);
+  ASSERT_EQ(backend->next_event(&event, -1), 1);
+  EXPECT_GE(Zek_Clock_Ms() - before, 250);
+  EXPECT_EQ(event.kind, ZEK_RAW_CLOSE);
+  ASSERT_EQ(backend->next_event(&event, -1), 1);
+  EXPECT_EQ(event.kind, ZEK_RAW_KEY);
+  EXPECT_EQ(event.key, ZEK_KEY_ESC);
+
+  // The end: a wait gets the close request every time, a poll nothing.
+  EXPECT_EQ(Zek_Script_Ended(), 0);
+  EXPECT_EQ(backend->next_event(&event, 0), 0);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(backend->next_event(&event, 20), 1);
+    EXPECT_EQ(event.kind, ZEK_RAW_CLOSE);
+  }
+  EXPECT_EQ(Zek_Script_Ended(), 1);
+}
+
+TEST_F(ZekScriptTest, BadLinesAreReportedWithTheirNumberAndSkipped) {
+  testing::internal::CaptureStderr();
+  Zek_Load_Event_Script_Text("move 1 2\n"
+                             "jump 3 4\n"
+                             "click 5\n"
+                             "key NoSuchKey\n"
+                             "text \"open\n"
+                             "wheel x\n"
+                             "answer maybe\n"
+                             "click 9 9 sideways\n"
+                             "key 'a'\n");
+  std::string errors = testing::internal::GetCapturedStderr();
+  for (int line = 2; line <= 8; ++line)
+    EXPECT_NE(errors.find("event script " + std::to_string(line) + ":"), std::string::npos)
+        << "line " << line << " in: " << errors;
+  EXPECT_EQ(errors.find("event script 1:"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("event script 9:"), std::string::npos) << errors;
+
+  std::vector<Zek_Raw_Event> events = Play_All();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].kind, ZEK_RAW_MOVE);
+  EXPECT_EQ(events[1].kind, ZEK_RAW_KEY);
+  EXPECT_EQ(events[1].key, 'a');
+}
+
+TEST_F(ZekScriptTest, TextInUtf8ArrivesAsCodePage850Keys) {
+  // "äÖß€" is not all in code page 850: the euro sign makes the line bad.
+  testing::internal::CaptureStderr();
+  Zek_Load_Event_Script_Text("text \"\xC3\xA4\xC3\x96\xC3\x9F \\\"x\\\"\"\n"
+                             "key '\xC3\xBC'\n"
+                             "text \"\xE2\x82\xAC\"\n");
+  std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("event script 3:"), std::string::npos) << errors;
+
+  const int expected[] = {0x84, 0x99, 0xE1, ' ', '"', 'x', '"', 0x81};
+  for (int key : expected) {
+    EXPECT_EQ(hitkey(), key);
+    EXPECT_EQ(getkey(), key);
+  }
+  EXPECT_EQ(hitkey(), -1);
+}
+
+TEST_F(ZekScriptTest, AnswersReachTheMessageBoxBeforeQueuedAnswers) {
+  int quiet = ZekGetQuietMode();
+  ZekSetQuietMode(1);
+  ZekQueueMessageAnswer(1);
+  Zek_Load_Event_Script_Text("answer no\n"
+                             "answer yes\n"
+                             "key 'k'\n"
+                             "answer no\n");
+  EXPECT_EQ(Answer_is_Yes(1), 0);
+  EXPECT_EQ(Answer_is_Yes(0), 1);
+  // The next input event comes before the third answer: the queue answers.
+  EXPECT_EQ(Answer_is_Yes(0), 1);
+  EXPECT_EQ(Answer_is_Yes(1), 1); // the preset
+  EXPECT_EQ(getkey(), 'k');
+  EXPECT_EQ(Answer_is_Yes(1), 0);
+  ZekSetQuietMode(quiet);
+}
+
+int Png_Pixel(const std::string &path, int x, int y) {
+  cairo_surface_t *image = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return -1;
+  }
+  const unsigned char *data = cairo_image_surface_get_data(image);
+  int stride = cairo_image_surface_get_stride(image);
+  const unsigned int *row = reinterpret_cast<const unsigned int *>(data + y * stride);
+  int pixel = int(row[x] & 0xFFFFFF);
+  cairo_surface_destroy(image);
+  return pixel;
+}
+
+TEST_F(ZekScriptTest, PngLineWritesTheFrameWhenTheProgramWaits) {
+  Temp_Dir dir;
+  std::string first = dir.file("first.png"), second = dir.file("second.png");
+  Zek_Load_Event_Script_Text(("png " + first + "\nkey 'a'\npng " + second + "\nkey 'b'\n").c_str());
+  ASSERT_EQ(Init_Grafik_Mode(), 1);
+
+  EXPECT_EQ(GetZekMessage(ZEK_MSG_KEY, nullptr), ZEK_MSG_KEY);
+  EXPECT_EQ(Png_Pixel(first, 0, 0), 0xD4D0C8);
+  EXPECT_EQ(getkey(), 'a');
+
+  // Polls stop before the picture; what is drawn afterwards is in it.
+  pxFgc(ZEK_COLOR_RGB(255, 0, 0));
+  pxRect(0, 0, 9, 9);
+  EXPECT_EQ(hitkey(), -1);
+  struct stat info;
+  EXPECT_NE(stat(second.c_str(), &info), 0);
+  EXPECT_EQ(getkey(), 'b');
+  EXPECT_EQ(Png_Pixel(second, 5, 5), 0xFF0000);
+  EXPECT_EQ(Png_Pixel(second, 20, 20), 0xD4D0C8);
+}
+
+TEST_F(ZekScriptTest, ScriptFileIsReadByPath) {
+  Temp_Dir dir;
+  ASSERT_TRUE(Write_File_Bytes(dir.file("events.txt"), "key 'z'\n"));
+  EXPECT_EQ(Zek_Load_Event_Script(dir.file("missing.txt").c_str()), 0);
+  EXPECT_EQ(Zek_Load_Event_Script(dir.file("events.txt").c_str()), 1);
+  EXPECT_EQ(getkey(), 'z');
+}
+
+} // namespace

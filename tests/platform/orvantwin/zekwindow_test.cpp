@@ -1,0 +1,143 @@
+// Graphics mode on the headless back end, the frame title, and the window
+// announcements by which programs of the library find each other.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdint>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/test_util.h"
+#include "platform/orvantwin/zekframe.h"
+#include "platform/orvantwin/zekgui.h"
+
+namespace {
+
+class ZekWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Exit_Grafik_Mode();
+    Zek_Select_Backend(Zek_Headless_Backend());
+    ZekSetFrameTitle("");
+  }
+  void TearDown() override {
+    Exit_Grafik_Mode();
+    ZekSetFrameTitle("");
+    Zek_Select_Backend(nullptr);
+  }
+  std::string Announcement(long pid) const {
+    return temp_.path() + "/.zekwindows/" + std::to_string(pid);
+  }
+  Temp_Dir temp_;
+  Scoped_Env no_display_{"DISPLAY", nullptr};
+  Scoped_Env temp_env_{"TEMP", temp_.path().c_str()};
+};
+
+TEST_F(ZekWindowTest, GraphicsModeOpensAFrameInTheWindowColour) {
+  EXPECT_EQ(Zek_Frame_Pixel(0, 0), -1);
+  ASSERT_EQ(Init_Grafik_Mode(), 1);
+  EXPECT_EQ(Zek_Graphics_Mode(), 1);
+  EXPECT_EQ(Zek_Active_Backend(), Zek_Headless_Backend());
+  EXPECT_EQ(NPIXEL_X, 1024);
+  EXPECT_EQ(NPIXEL_Y, 768);
+  EXPECT_EQ(Zek_Frame_Pixel(0, 0), 0xD4D0C8);
+  EXPECT_EQ(Zek_Frame_Pixel(1023, 767), 0xD4D0C8);
+  EXPECT_EQ(Init_Grafik_Mode(), 1); // a second call keeps the frame
+  Exit_Grafik_Mode();
+  EXPECT_EQ(Zek_Graphics_Mode(), 0);
+  EXPECT_EQ(Zek_Frame_Pixel(0, 0), -1);
+  Exit_Grafik_Mode();
+}
+
+TEST_F(ZekWindowTest, AutomaticChoiceWithoutDisplayIsHeadless) {
+  Zek_Select_Backend(nullptr);
+  EXPECT_EQ(Zek_Active_Backend(), Zek_Headless_Backend());
+}
+
+TEST_F(ZekWindowTest, TitleIsConvertedFromCodePage1252) {
+  char out[64];
+  Zek_Frame_Title_UTF8("Zek - Schnittgr\xF6\xDF"
+                       "en \x80\x81",
+                       out, sizeof out);
+  EXPECT_EQ(std::string(out), "Zek - Schnittgr\xC3\xB6\xC3\x9F"
+                              "en \xE2\x82\xAC?");
+  // Cut at a character boundary, never inside one.
+  char small[5];
+  Zek_Frame_Title_UTF8("ab\xE4\xE4", small, sizeof small);
+  EXPECT_EQ(std::string(small), "ab\xC3\xA4");
+  Zek_Frame_Title_UTF8("abc\xE4", small, sizeof small);
+  EXPECT_EQ(std::string(small), "abc");
+}
+
+TEST_F(ZekWindowTest, OwnFrameIsFoundByTitlePrefixWhileItIsOpen) {
+  ZekSetFrameTitle("Zek - Planbearbeitung");
+  EXPECT_EQ(FindZekWindow("Zek - Plan", 10), nullptr); // no frame yet
+  ASSERT_EQ(Init_Grafik_Mode(), 1);
+  struct stat info;
+  ASSERT_EQ(stat((temp_.path() + "/.zekwindows").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+  void *found = FindZekWindow("Zek - Planbearbeitung", 21);
+  EXPECT_EQ(found, reinterpret_cast<void *>(intptr_t(getpid())));
+  EXPECT_NE(FindZekWindow("Zek - Plan and more", 10), nullptr);
+  EXPECT_EQ(FindZekWindow("Zek - Profilmanager", 19), nullptr);
+  EXPECT_EQ(FindZekWindow("Zek - Planbearbeitung 2", 23), nullptr);
+  EXPECT_EQ(ShowZekProcessWindow(getpid(), ZEK_SHOW_TO_FRONT), 1);
+
+  // A new title is announced at once.
+  ZekSetFrameTitle("Zek - Bauteilauswahl");
+  EXPECT_EQ(FindZekWindow("Zek - Planbearbeitung", 21), nullptr);
+  EXPECT_NE(FindZekWindow("Zek - Bauteilauswahl", 20), nullptr);
+
+  Exit_Grafik_Mode();
+  EXPECT_EQ(FindZekWindow("Zek - Bauteilauswahl", 20), nullptr);
+  EXPECT_NE(stat(Announcement(getpid()).c_str(), &info), 0);
+}
+
+TEST_F(ZekWindowTest, WindowsOfOtherProcessesAreFoundWhileTheyRun) {
+  ASSERT_EQ(mkdir((temp_.path() + "/.zekwindows").c_str(), 0700), 0);
+  pid_t running = fork();
+  ASSERT_GE(running, 0);
+  if (running == 0) {
+    pause();
+    _exit(0);
+  }
+  pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  // Ended but not yet reaped: a zombie runs no window.
+  siginfo_t info_ended;
+  ASSERT_EQ(waitid(P_PID, id_t(ended), &info_ended, WEXITED | WNOWAIT), 0);
+
+  ASSERT_TRUE(Write_File_Bytes(Announcement(running), "Zek - Profilmanager 2.0"));
+  ASSERT_TRUE(Write_File_Bytes(Announcement(ended), "Zek - Schnittgr\xF6\xDF"
+                                                    "enauswahl"));
+  EXPECT_EQ(FindZekWindow("Zek - Profilmanager", 19), reinterpret_cast<void *>(intptr_t(running)));
+  EXPECT_EQ(ShowZekProcessWindow(running, ZEK_SHOW_TO_FRONT), 1);
+  // The process that ended is forgotten, and its stale announcement goes.
+  EXPECT_EQ(FindZekWindow("Zek - Schnittgr\xF6\xDF"
+                          "enauswahl",
+                          26),
+            nullptr);
+  EXPECT_EQ(ShowZekProcessWindow(ended, ZEK_SHOW_TO_FRONT), 0);
+  struct stat info;
+  EXPECT_NE(stat(Announcement(ended).c_str(), &info), 0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+
+  kill(running, SIGKILL);
+  ASSERT_EQ(waitpid(running, nullptr, 0), running);
+  EXPECT_EQ(FindZekWindow("Zek - Profilmanager", 19), nullptr);
+  EXPECT_EQ(ShowZekProcessWindow(running, ZEK_SHOW_NORMAL), 0);
+}
+
+TEST_F(ZekWindowTest, WithoutTempNothingIsAnnouncedOrFound) {
+  Scoped_Env no_temp("TEMP", nullptr);
+  ZekSetFrameTitle("Zek - Planbearbeitung");
+  ASSERT_EQ(Init_Grafik_Mode(), 1);
+  EXPECT_EQ(FindZekWindow("Zek - Plan", 10), nullptr);
+  EXPECT_EQ(ShowZekProcessWindow(getpid(), ZEK_SHOW_NORMAL), 0);
+}
+
+} // namespace
