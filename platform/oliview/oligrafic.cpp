@@ -15,7 +15,6 @@
 
 namespace {
 
-const double PI = 3.14159265358979323846;
 const double PT_PER_MM = OLI_PT_PER_CM / 10.0;
 
 // Captions: one line of 10 pt each, line height 1.25 times the size.
@@ -224,19 +223,26 @@ void Draw_Polygon(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
   }
 }
 
+// Parses a marked-up text into its runs with tab stops every four ems of
+// size_pt, ready for Oli_Draw_Runs; returns its width on paper.
+double Set_Markup(const std::string &text, double size_pt, std::vector<Oli_Run> *runs,
+                  Oli_Tabs_Pt *tabs) {
+  Oli_Markup_State markup;
+  Init_Oli_Markup_State(&markup);
+  Oli_Parse_Markup(text.data(), text.size(), &markup, runs);
+  memset(tabs, 0, sizeof *tabs);
+  tabs->width = 4.0 * size_pt;
+  return Oli_Measure_Runs(*runs, size_pt, tabs, 0.0);
+}
+
 // Draws a marked-up text in the text colour: the anchor on paper, the angle
 // counter-clockwise on paper, the alignment in the text's own direction.
 void Draw_Text_At(cairo_t *cr, const Grafic_Style &st, double size_pt, double ax, double ay,
                   double angle_deg, int h_align, int v_align, const std::string &text) {
   if (!(size_pt > 0.0) || !std::isfinite(size_pt) || text.empty()) return;
-  Oli_Markup_State markup;
-  Init_Oli_Markup_State(&markup);
   std::vector<Oli_Run> runs;
-  Oli_Parse_Markup(text.data(), text.size(), &markup, &runs);
   Oli_Tabs_Pt tabs;
-  memset(&tabs, 0, sizeof tabs);
-  tabs.width = 4.0 * size_pt;
-  const double width = Oli_Measure_Runs(runs, size_pt, &tabs, 0.0);
+  const double width = Set_Markup(text, size_pt, &runs, &tabs);
   double dx = 0.0;
   if (h_align == H_CENTRE)
     dx = -0.5 * width;
@@ -250,7 +256,7 @@ void Draw_Text_At(cairo_t *cr, const Grafic_Style &st, double size_pt, double ax
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_translate(cr, ax, ay);
-  if (std::isfinite(angle_deg)) cairo_rotate(cr, -angle_deg * PI / 180.0);
+  if (std::isfinite(angle_deg)) cairo_rotate(cr, -angle_deg * OLI_PI / 180.0);
   cairo_set_source_rgb(cr, st.text_r, st.text_g, st.text_b);
   Oli_Draw_Runs(cr, runs, size_pt, &tabs, dx, baseline);
   cairo_restore(cr);
@@ -540,14 +546,9 @@ void Draw_Captions(cairo_t *cr, const Oli_Block *block, int first, double x, dou
   for (int i = first; i < first + 3; ++i) {
     if (!block->caption_flag[i]) continue;
     const std::string &text = block->caption[i];
-    Oli_Markup_State markup;
-    Init_Oli_Markup_State(&markup);
     std::vector<Oli_Run> runs;
-    Oli_Parse_Markup(text.data(), text.size(), &markup, &runs);
     Oli_Tabs_Pt tabs;
-    memset(&tabs, 0, sizeof tabs);
-    tabs.width = 4.0 * CAPTION_SIZE_PT;
-    const double text_width = Oli_Measure_Runs(runs, CAPTION_SIZE_PT, &tabs, 0.0);
+    const double text_width = Set_Markup(text, CAPTION_SIZE_PT, &runs, &tabs);
     const double left = text_width < width ? x + 0.5 * (width - text_width) : x;
     cairo_save(cr);
     cairo_new_path(cr);

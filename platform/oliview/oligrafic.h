@@ -9,8 +9,7 @@
 #include <cstdio>
 
 #include "platform/oliview/olimodel.h"
-
-const double OLI_PT_PER_CM = 72.0 / 2.54;
+#include "platform/oliview/oliunits.h"
 
 // Size of the block on paper in points: the width of its window; the height
 // of its window plus the caption lines above and below it.

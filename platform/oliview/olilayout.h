@@ -14,11 +14,13 @@
 
 #include "platform/oliview/olimodel.h"
 #include "platform/oliview/olitextrun.h"
+#include "platform/oliview/oliunits.h"
 
 // Page geometry: A4 portrait, margins left 2.0 cm, right, top and bottom
 // 1.5 cm. The page header (contents entry and a thin rule) and the footer
 // ("Seite n") lie inside the margins' frame; the body lies between them.
-const double OLI_CM_PT = 72.0 / 2.54;
+// Points per centimetre, the unit the layout measures the page in.
+const double OLI_CM_PT = OLI_PT_PER_CM;
 const double OLI_PAGE_WIDTH_PT = 21.0 * OLI_CM_PT;
 const double OLI_PAGE_HEIGHT_PT = 29.7 * OLI_CM_PT;
 const double OLI_MARGIN_LEFT_PT = 2.0 * OLI_CM_PT;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/oliview/olitextrun.h"
+#include "platform/oliview/oliunits.h"
 #include "platform/oliview/oliview.h"
 
 namespace {
@@ -28,14 +29,11 @@ const char FRAME_OPEN = '\xAE';  // «
 const char FRAME_CLOSE = '\xAF'; // »
 const char *const PLOT_MAGIC = "orvant-Planvo (1.0)A";
 
-const double PI = 3.14159265358979323846;
-const double PT_PER_MM = 72.0 / 25.4;
-const double PT_PER_CM = 72.0 / 2.54;
-const double A4_SHORT_PT = 210.0 * PT_PER_MM;
-const double A4_LONG_PT = 297.0 * PT_PER_MM;
-const double MARGIN_PT = 1.5 * PT_PER_CM;
+const double A4_SHORT_PT = 210.0 * OLI_PT_PER_MM;
+const double A4_LONG_PT = 297.0 * OLI_PT_PER_MM;
+const double MARGIN_PT = 1.5 * OLI_PT_PER_CM;
 const double TITLE_SIZE_PT = 7.0;
-const double TITLE_BASELINE_PT = 0.9 * PT_PER_CM;
+const double TITLE_BASELINE_PT = 0.9 * OLI_PT_PER_CM;
 // Thinner pens are drawn with this width so that they stay visible.
 const double MIN_LINE_PT = 0.25;
 // Capital height of DejaVu Sans in ems: a text of height h is set in h / this.
@@ -952,13 +950,14 @@ void Edge_Path(cairo_t *cr, const Spf_Edge &edge) {
   double a0 = std::atan2(edge.y - cy, edge.x - cx);
   double a1 = std::atan2(edge.end_y - cy, edge.end_x - cx);
   double sweep = side * (a1 - a0);
-  if (sweep < 0.0) sweep += 2.0 * PI;
+  if (sweep < 0.0) sweep += 2.0 * OLI_PI;
   if (!std::isfinite(sweep) || !std::isfinite(cx) || !std::isfinite(cy)) {
     cairo_line_to(cr, edge.end_x, edge.end_y);
     return;
   }
   // Pieces of at most 2 degrees, so that any radius costs the same.
-  int pieces = static_cast<int>(std::fmin(180.0, std::fmax(1.0, std::ceil(sweep / (PI / 90.0)))));
+  int pieces =
+      static_cast<int>(std::fmin(180.0, std::fmax(1.0, std::ceil(sweep / (OLI_PI / 90.0)))));
   for (int k = 1; k < pieces; ++k) {
     double a = a0 + side * sweep * k / pieces;
     cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
@@ -978,7 +977,7 @@ void Set_Color_Of_Pen(cairo_t *cr, const Spf_Plot *plot, int pen) {
 
 double Pen_Width_Pt(const Spf_Plot *plot, int pen) {
   const Spf_Pen *p = &plot->pens[pen];
-  double width = p->defined ? p->width_mm * PT_PER_MM : 0.0;
+  double width = p->defined ? p->width_mm * OLI_PT_PER_MM : 0.0;
   return std::fmax(width, MIN_LINE_PT);
 }
 
@@ -992,7 +991,7 @@ void Set_Stroke_Style(cairo_t *cr, const Spf_Plot *plot, int pen, int linetype) 
   double total = 0.0;
   int n = type->defined ? 2 * type->pairs : 0;
   for (int k = 0; k < n; ++k) {
-    dashes[k] = type->dash_mm[k] * PT_PER_MM;
+    dashes[k] = type->dash_mm[k] * OLI_PT_PER_MM;
     total += dashes[k];
   }
   if (n > 0 && total > 0.0) {
@@ -1042,10 +1041,10 @@ void Area_Path(cairo_t *cr, const cairo_matrix_t &m, const Spf_Entity &e) {
 // the hatchings of neighbouring areas line up.
 void Hatch_Lines(cairo_t *cr, const Spf_Plot *plot, const Page_Map &map, double angle_deg,
                  const Spf_Hatch &hatch) {
-  double spacing = hatch.spacing_mm * PT_PER_MM;
+  double spacing = hatch.spacing_mm * OLI_PT_PER_MM;
   double x0, y0, x1, y1;
   cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-  double a = angle_deg * PI / 180.0;
+  double a = angle_deg * OLI_PI / 180.0;
   double dx = std::cos(a), dy = -std::sin(a); // along the lines, page y downwards
   double nx = -dy, ny = dx;                   // across them
   double ox = map.left - map.x0 * map.scale, oy = map.top + map.y1 * map.scale;
@@ -1119,7 +1118,7 @@ void Draw_Text(cairo_t *cr, const Spf_Plot *plot, const Page_Map &map, const Spf
   cairo_save(cr);
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
   cairo_translate(cr, px, py);
-  cairo_rotate(cr, -e.angle_deg * PI / 180.0);
+  cairo_rotate(cr, -e.angle_deg * OLI_PI / 180.0);
   for (int k = 0; k < n; ++k) {
     const std::string &text = e.text[k];
     double width = Oli_Text_Width_Pt(OLI_FACE_REGULAR, size, text.data(), text.size());
@@ -1128,7 +1127,7 @@ void Draw_Text(cairo_t *cr, const Spf_Plot *plot, const Page_Map &map, const Spf
     cairo_translate(cr, 0.0, first + k * pitch);
     if (slant != 0.0) {
       cairo_matrix_t skew;
-      cairo_matrix_init(&skew, 1.0, 0.0, -std::tan(slant * PI / 180.0), 1.0, 0.0, 0.0);
+      cairo_matrix_init(&skew, 1.0, 0.0, -std::tan(slant * OLI_PI / 180.0), 1.0, 0.0, 0.0);
       cairo_transform(cr, &skew);
     }
     Oli_Draw_Plain_Text(cr, OLI_FACE_REGULAR, size, x, 0.0, text.data(), text.size());

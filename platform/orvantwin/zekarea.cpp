@@ -38,19 +38,6 @@ struct Slider_Data {
   double acceleration;
 };
 
-// How far the element's sheet has been dragged since it was defined.
-void Element_Offset(const Zek_Element *e, int *dx, int *dy) {
-  int x1 = e->x1, y1 = e->y1;
-  Zek_Element_Screen_Rect(e, &x1, &y1, nullptr, nullptr);
-  *dx = x1 - e->x1;
-  *dy = y1 - e->y1;
-}
-
-Zek_Element *Find_Kind(int handle, int kind) {
-  Zek_Element *e = handle > 0 ? Zek_Find_Element(handle) : nullptr;
-  return e && e->kind == kind && e->data ? e : nullptr;
-}
-
 Area_Data *Area_Of(Zek_Element *e) {
   return static_cast<Area_Data *>(e->data);
 }
@@ -106,11 +93,11 @@ struct Slider_Geometry {
 
 int Measure_Slider(Zek_Element *slider, Slider_Geometry *g) {
   Slider_Data *s = Slider_Of(slider);
-  Zek_Element *area = Find_Kind(s->area, ZEK_EL_AREA);
+  Zek_Element *area = Zek_Find_Kind(s->area, ZEK_EL_AREA);
   if (!area) return 0;
   Area_Data *a = Area_Of(area);
   int dx, dy;
-  Element_Offset(slider, &dx, &dy);
+  Zek_Element_Offset(slider, &dx, &dy);
   g->start = s->vertical ? slider->y1 + dy : slider->x1 + dx;
   g->end = s->vertical ? slider->y2 + dy : slider->x2 + dx;
   const int length = g->end - g->start + 1;
@@ -162,7 +149,7 @@ void Draw_Slider(Zek_Element *slider) {
   Slider_Geometry g;
   if (!Measure_Slider(slider, &g)) return;
   int dx, dy;
-  Element_Offset(slider, &dx, &dy);
+  Zek_Element_Offset(slider, &dx, &dy);
   const int x1 = slider->x1 + dx, y1 = slider->y1 + dy;
   const int x2 = slider->x2 + dx, y2 = slider->y2 + dy;
   const int active = slider->state == 1;
@@ -185,7 +172,7 @@ void Draw_Slider(Zek_Element *slider) {
 void Draw_Area(Zek_Element *area) {
   Area_Data *a = Area_Of(area);
   int dx, dy;
-  Element_Offset(area, &dx, &dy);
+  Zek_Element_Offset(area, &dx, &dy);
   const int x1 = area->x1 + dx, y1 = area->y1 + dy;
   const int x2 = area->x2 + dx, y2 = area->y2 + dy;
   Clamp_Scroll(area);
@@ -206,8 +193,8 @@ void Draw_Area(Zek_Element *area) {
     Zek_Sheet_Fill(right + 1, y1 - 1, right + 1, bottom + 1, c);
   }
   if (a->vslider && a->hslider) Zek_Sheet_Fill(x2 + 1, y2 + 1, right, bottom, ZEK_ENV_WINDOW);
-  if (Zek_Element *v = Find_Kind(a->vslider, ZEK_EL_VSLIDER)) Zek_Redraw_Element(v);
-  if (Zek_Element *h = Find_Kind(a->hslider, ZEK_EL_HSLIDER)) Zek_Redraw_Element(h);
+  if (Zek_Element *v = Zek_Find_Kind(a->vslider, ZEK_EL_VSLIDER)) Zek_Redraw_Element(v);
+  if (Zek_Element *h = Zek_Find_Kind(a->hslider, ZEK_EL_HSLIDER)) Zek_Redraw_Element(h);
   pxFlsh();
 }
 
@@ -219,15 +206,15 @@ void Refresh_Area(Zek_Element *area) {
     return;
   }
   Area_Data *a = Area_Of(area);
-  if (Zek_Element *v = Find_Kind(a->vslider, ZEK_EL_VSLIDER)) Zek_Redraw_Element(v);
-  if (Zek_Element *h = Find_Kind(a->hslider, ZEK_EL_HSLIDER)) Zek_Redraw_Element(h);
+  if (Zek_Element *v = Zek_Find_Kind(a->vslider, ZEK_EL_VSLIDER)) Zek_Redraw_Element(v);
+  if (Zek_Element *h = Zek_Find_Kind(a->hslider, ZEK_EL_HSLIDER)) Zek_Redraw_Element(h);
   pxFlsh();
 }
 
 // Sets the slider's axis of the area to position (clamped); 1 when it moved.
 int Scroll_To(Zek_Element *slider, int position) {
   Slider_Data *s = Slider_Of(slider);
-  Zek_Element *area = Find_Kind(s->area, ZEK_EL_AREA);
+  Zek_Element *area = Zek_Find_Kind(s->area, ZEK_EL_AREA);
   if (!area) return 0;
   Area_Data *a = Area_Of(area);
   int &scroll = s->vertical ? a->scroll_y : a->scroll_x;
@@ -246,7 +233,7 @@ int Axis(const Slider_Data *s, int x, int y) {
 // Pixels of one arrow click: the slider's step, else the area's.
 int Arrow_Step(const Slider_Data *s) {
   if (s->step > 0) return s->step;
-  Zek_Element *area = Find_Kind(s->area, ZEK_EL_AREA);
+  Zek_Element *area = Zek_Find_Kind(s->area, ZEK_EL_AREA);
   const int step = area ? (s->vertical ? Area_Of(area)->step_y : Area_Of(area)->step_x) : 0;
   return std::max(1, step);
 }
@@ -351,12 +338,12 @@ const Zek_Element_Ops Slider_Ops = {Draw_Slider, Press_Slider, nullptr, Wheel_Sl
                                     Destroy_Slider};
 
 int Add_Slider(int area_handle, int vertical, int min_thumb, int step, int colour) {
-  Zek_Element *area = Find_Kind(area_handle, ZEK_EL_AREA);
+  Zek_Element *area = Zek_Find_Kind(area_handle, ZEK_EL_AREA);
   if (!area || area->sheet != Zek_Current_Sheet()) return 0;
   Area_Data *a = Area_Of(area);
   const int kind = vertical ? ZEK_EL_VSLIDER : ZEK_EL_HSLIDER;
   int &handle = vertical ? a->vslider : a->hslider;
-  if (Zek_Element *old = Find_Kind(handle, kind)) {
+  if (Zek_Element *old = Zek_Find_Kind(handle, kind)) {
     Slider_Data *s = Slider_Of(old);
     s->min_thumb = min_thumb;
     s->step = step;
@@ -378,7 +365,7 @@ int Add_Slider(int area_handle, int vertical, int min_thumb, int step, int colou
 }
 
 void Set_Speed(int slider, int kind, double speed, double acceleration) {
-  Zek_Element *e = Find_Kind(slider, kind);
+  Zek_Element *e = Zek_Find_Kind(slider, kind);
   if (!e) return;
   Slider_Data *s = Slider_Of(e);
   if (speed > 0) s->speed = speed;
@@ -423,11 +410,11 @@ void Set_HSlider_Speed(int slider, double speed, double acceleration) {
 }
 
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
-  if (Zek_Element *e = Find_Kind(area, ZEK_EL_AREA)) Area_Of(e)->frame = flag ? 1 : 0;
+  if (Zek_Element *e = Zek_Find_Kind(area, ZEK_EL_AREA)) Area_Of(e)->frame = flag ? 1 : 0;
 }
 
 void Resize_Origin_of_Scrollable_Area_PS(int area, int content_width, int content_height) {
-  Zek_Element *e = Find_Kind(area, ZEK_EL_AREA);
+  Zek_Element *e = Zek_Find_Kind(area, ZEK_EL_AREA);
   if (!e) return;
   Area_Data *a = Area_Of(e);
   a->content_width = std::max(0, content_width);
@@ -436,7 +423,7 @@ void Resize_Origin_of_Scrollable_Area_PS(int area, int content_width, int conten
 }
 
 void Set_Scrollable_Area_PS(int area, int x, int y) {
-  Zek_Element *e = Find_Kind(area, ZEK_EL_AREA);
+  Zek_Element *e = Zek_Find_Kind(area, ZEK_EL_AREA);
   if (!e) return;
   Area_Data *a = Area_Of(e);
   a->scroll_x = x;
@@ -445,7 +432,7 @@ void Set_Scrollable_Area_PS(int area, int x, int y) {
 }
 
 void Inquire_Scrollable_Area_PS(int area, int *x, int *y) {
-  Zek_Element *e = Find_Kind(area, ZEK_EL_AREA);
+  Zek_Element *e = Zek_Find_Kind(area, ZEK_EL_AREA);
   if (!e) return;
   Clamp_Scroll(e);
   if (x) *x = Area_Of(e)->scroll_x;
@@ -454,12 +441,12 @@ void Inquire_Scrollable_Area_PS(int area, int *x, int *y) {
 
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int v_min_thumb,
                                 int v_step, int h_min_thumb, int h_step) {
-  Zek_Element *e = Find_Kind(area, ZEK_EL_AREA);
+  Zek_Element *e = Zek_Find_Kind(area, ZEK_EL_AREA);
   if (!e) return;
   // The rectangle is on the screen now; elements keep their place as the
   // sheet was defined.
   int dx, dy;
-  Element_Offset(e, &dx, &dy);
+  Zek_Element_Offset(e, &dx, &dy);
   e->x1 = std::min(x1, x2) - dx;
   e->y1 = std::min(y1, y2) - dy;
   e->x2 = std::max(x1, x2) - dx;
@@ -468,7 +455,7 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int v_
   const int kinds[2] = {ZEK_EL_VSLIDER, ZEK_EL_HSLIDER};
   const int handles[2] = {a->vslider, a->hslider};
   for (int i = 0; i < 2; i++) {
-    Zek_Element *slider = Find_Kind(handles[i], kinds[i]);
+    Zek_Element *slider = Zek_Find_Kind(handles[i], kinds[i]);
     if (!slider) continue;
     Slider_Data *s = Slider_Of(slider);
     Slider_Rect(e, i == 0, &slider->x1, &slider->y1, &slider->x2, &slider->y2);

@@ -33,19 +33,6 @@ struct Spin_Data {
 // The field pressed last while fields start editing on a second press.
 int Focused_Field = 0;
 
-// How far the element's sheet has been dragged since it was defined.
-void Element_Offset(const Zek_Element *e, int *dx, int *dy) {
-  int x1 = e->x1, y1 = e->y1;
-  Zek_Element_Screen_Rect(e, &x1, &y1, nullptr, nullptr);
-  *dx = x1 - e->x1;
-  *dy = y1 - e->y1;
-}
-
-Zek_Element *Find_Kind(int handle, int kind) {
-  Zek_Element *e = handle > 0 ? Zek_Find_Element(handle) : nullptr;
-  return e && e->kind == kind && e->data ? e : nullptr;
-}
-
 Float_Field *Field_Of(Zek_Element *e) {
   return static_cast<Float_Field *>(e->data);
 }
@@ -65,7 +52,7 @@ int Same_Value(double a, double b) {
 void Draw_Field(Zek_Element *e) {
   Float_Field *f = Field_Of(e);
   int dx, dy;
-  Element_Offset(e, &dx, &dy);
+  Zek_Element_Offset(e, &dx, &dy);
   const int x1 = e->x1 + dx, y1 = e->y1 + dy, x2 = e->x2 + dx, y2 = e->y2 + dy;
   const int active = e->state == 1;
   Zek_Sheet_Fill(x1, y1, x2, y2, f->editable && active ? 15 : ZEK_ENV_WINDOW);
@@ -93,14 +80,14 @@ int Press_Field(Zek_Element *e, int x, int y, int button, int *code) {
   if (button != 1 || e->state != 1 || !f->editable || !f->value) return 0;
   if (!Zek_Sheet_Float_Auto_Mode() && Focused_Field != e->handle) {
     // The first press marks the field, the next one edits it.
-    Zek_Element *old = Find_Kind(Focused_Field, ZEK_EL_FLOAT);
+    Zek_Element *old = Zek_Find_Kind(Focused_Field, ZEK_EL_FLOAT);
     Focused_Field = e->handle;
     if (old) Zek_Redraw_Element(old);
     Zek_Redraw_Element(e);
     return 0;
   }
   int dx, dy;
-  Element_Offset(e, &dx, &dy);
+  Zek_Element_Offset(e, &dx, &dy);
   const double before = *f->value;
   const int shown = f->width < 3 ? 3 : f->width;
   Zek_Short_Edit_Float_Sized(f->x + dx - ZEK_EDIT_TEXT_DX, f->y + dy - ZEK_EDIT_BASE_DY, f->format,
@@ -122,9 +109,9 @@ const unsigned char Up_Bits[4] = {0x10, 0x38, 0x7C, 0xFE};
 const unsigned char Down_Bits[4] = {0xFE, 0x7C, 0x38, 0x10};
 
 void Draw_Spin(Zek_Element *e) {
-  Zek_Element *field = Find_Kind(Spin_Of(e)->field, ZEK_EL_FLOAT);
+  Zek_Element *field = Zek_Find_Kind(Spin_Of(e)->field, ZEK_EL_FLOAT);
   int dx, dy;
-  Element_Offset(e, &dx, &dy);
+  Zek_Element_Offset(e, &dx, &dy);
   const int x1 = e->x1 + dx, y1 = e->y1 + dy, x2 = e->x2 + dx, y2 = e->y2 + dy;
   const int mid = (y1 + y2) / 2;
   const int active = e->state == 1 && field && field->state == 1;
@@ -141,12 +128,12 @@ void Draw_Spin(Zek_Element *e) {
 int Press_Spin(Zek_Element *e, int x, int y, int button, int *code) {
   (void)x;
   Spin_Data *s = Spin_Of(e);
-  Zek_Element *field = Find_Kind(s->field, ZEK_EL_FLOAT);
+  Zek_Element *field = Zek_Find_Kind(s->field, ZEK_EL_FLOAT);
   if (button != 1 || e->state != 1 || !field || field->state != 1) return 0;
   Float_Field *f = Field_Of(field);
   if (!f->editable || !f->value) return 0;
   int dx, dy;
-  Element_Offset(e, &dx, &dy);
+  Zek_Element_Offset(e, &dx, &dy);
   const int up = y <= (e->y1 + e->y2) / 2 + dy;
   double v = *f->value + (up ? s->step : -s->step);
   if (v > s->maximum) v = s->maximum;
@@ -191,10 +178,10 @@ int Add_Float_to_PS(int x, int y, int width, const char *format, int editable, i
 }
 
 void Add_SingleStep_to_Float(int field, double minimum, double step, double maximum) {
-  Zek_Element *e = Find_Kind(field, ZEK_EL_FLOAT);
+  Zek_Element *e = Zek_Find_Kind(field, ZEK_EL_FLOAT);
   if (!e) return;
   Float_Field *f = Field_Of(e);
-  Zek_Element *spin = Find_Kind(f->spin, ZEK_EL_SPIN);
+  Zek_Element *spin = Zek_Find_Kind(f->spin, ZEK_EL_SPIN);
   Spin_Data *s = spin ? Spin_Of(spin) : nullptr;
   const double low = minimum < maximum ? minimum : maximum;
   const double high = minimum < maximum ? maximum : minimum;

@@ -29,6 +29,27 @@ void Fit_On_Screen(int *x, int *y, int width, int height) {
   if (*y < 0) *y = 0;
 }
 
+// Places a popup (a menu level or the character table) of that size with
+// its corner at (x, y) on the screen: nothing lit yet, and the screen
+// beneath it kept so that closing it restores what it covered.
+template <typename Popup> void Place_Popup(Popup *p, int x, int y, int width, int height) {
+  Fit_On_Screen(&x, &y, width, height);
+  p->x1 = x;
+  p->y1 = y;
+  p->x2 = x + width - 1;
+  p->y2 = y + height - 1;
+  p->highlight = -1;
+  Save_Screen_Rectangle(p->x1, p->y1, p->x2, p->y2);
+}
+
+// The next message for an open popup; ZEK_MSG_NONE, with nothing read, when
+// the program asked to stop.
+int Next_Popup_Message(ZekMessage *message) {
+  if (getkeymask() == ZEK_KEYMASK_STOP) return ZEK_MSG_NONE;
+  InitZekMessage(message);
+  return GetZekMessage(POPUP_MASK, message);
+}
+
 // A raised box filled with the window colour.
 void Draw_Raised_Box(int x1, int y1, int x2, int y2) {
   Zek_Sheet_Fill(x1, y1, x2, y2, ZEK_ENV_WINDOW);
@@ -121,14 +142,8 @@ int Open_Level(std::vector<Menu_Level> &levels, const Menue_Entry *entries, int 
   }
   const int height = m.count * ZEK_MENU_ROW + 2 * ZEK_MENU_PAD;
   if (x + width > NPIXEL_X && left_x >= 0) x = left_x - width;
-  Fit_On_Screen(&x, &y, width, height);
-  m.x1 = x;
-  m.y1 = y;
-  m.x2 = x + width - 1;
-  m.y2 = y + height - 1;
-  m.highlight = -1;
   m.parent = parent;
-  Save_Screen_Rectangle(m.x1, m.y1, m.x2, m.y2);
+  Place_Popup(&m, x, y, width, height);
   levels.push_back(m);
   Draw_Level(levels.back());
   return 1;
@@ -310,10 +325,8 @@ int Menue_Manager(int x, int y, const Menue_Entry *entries) {
   const Menue_Entry *chosen = nullptr;
   int state = MENU_GOING;
   while (state == MENU_GOING) {
-    if (getkeymask() == ZEK_KEYMASK_STOP) break;
     ZekMessage message;
-    InitZekMessage(&message);
-    const int kind = GetZekMessage(POPUP_MASK, &message);
+    const int kind = Next_Popup_Message(&message);
     if (kind == ZEK_MSG_NONE) break;
     if (kind == ZEK_MSG_MOUSE_MOVE) {
       Menu_Move(levels, message.x, message.y);
@@ -348,21 +361,13 @@ int Get_UserSelected_SpecialCharacter(void) {
   // The pointer as the last message left it (the click that asked for the
   // table), not input still queued.
   int x = M_XPOS, y = M_YPOS;
-  Fit_On_Screen(&x, &y, ZEK_CHAR_TABLE_WIDTH, ZEK_CHAR_TABLE_HEIGHT);
-  t.x1 = x;
-  t.y1 = y;
-  t.x2 = x + ZEK_CHAR_TABLE_WIDTH - 1;
-  t.y2 = y + ZEK_CHAR_TABLE_HEIGHT - 1;
-  t.highlight = -1;
-  Save_Screen_Rectangle(t.x1, t.y1, t.x2, t.y2);
+  Place_Popup(&t, x, y, ZEK_CHAR_TABLE_WIDTH, ZEK_CHAR_TABLE_HEIGHT);
   Draw_Char_Table(t);
 
   int result = -1;
   for (;;) {
-    if (getkeymask() == ZEK_KEYMASK_STOP) break;
     ZekMessage message;
-    InitZekMessage(&message);
-    const int kind = GetZekMessage(POPUP_MASK, &message);
+    const int kind = Next_Popup_Message(&message);
     if (kind == ZEK_MSG_NONE) break;
     if (kind == ZEK_MSG_MOUSE_MOVE) {
       const int i = Cell_At(t, message.x, message.y);

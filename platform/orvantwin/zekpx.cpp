@@ -117,10 +117,6 @@ const size_t MAX_KEPT_RECTANGLES = 256;
 const long LONG_LINE_STEPS = 1L << 20;
 const int MAX_RADIUS = 1 << 20;
 
-void Normalise(int *a, int *b) {
-  if (*a > *b) std::swap(*a, *b);
-}
-
 bool Next_Dash_On(void) {
   const bool on = Dash[Dash_Phase];
   Dash_Phase = (Dash_Phase + 1) % Dash_Period;
@@ -356,12 +352,7 @@ void Ellipse_Points(long rx, long ry, std::vector<std::pair<int, int>> *out) {
 }
 
 void Fill_Span_Rect(Zek_Canvas *c, int x1, int y1, int x2, int y2, uint32_t rgb, bool pattern) {
-  Normalise(&x1, &x2);
-  Normalise(&y1, &y2);
-  x1 = std::max(x1, c->cx1);
-  y1 = std::max(y1, c->cy1);
-  x2 = std::min(x2, c->cx2);
-  y2 = std::min(y2, c->cy2);
+  Zek_Canvas_Clip_Rect(c, &x1, &y1, &x2, &y2);
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x)
       if (!pattern || Fill_Bit(x, y)) Zek_Canvas_Plot(c, x, y, rgb);
@@ -621,8 +612,7 @@ void pxSBop(int operation) {
 }
 
 void pxView(int x1, int y1, int x2, int y2) {
-  Normalise(&x1, &x2);
-  Normalise(&y1, &y2);
+  Zek_Order_Corners(&x1, &y1, &x2, &y2);
   View_X1 = x1;
   View_Y1 = y1;
   View_X2 = x2;
@@ -836,8 +826,7 @@ void pxArc(int rx, int ry, int cx, int cy, int xs, int ys, int xe, int ye, int d
 
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int mode) {
   if (!bits) return;
-  Normalise(&x1, &x2);
-  Normalise(&y1, &y2);
+  Zek_Order_Corners(&x1, &y1, &x2, &y2);
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   const long width = static_cast<long>(x2) - x1 + 1;
@@ -863,8 +852,7 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int mode)
 // ===== Screen rectangles and sheet-style decoration ==============================
 
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
-  Normalise(&x1, &x2);
-  Normalise(&y1, &y2);
+  Zek_Order_Corners(&x1, &y1, &x2, &y2);
   Zek_Canvas c;
   if (!Zek_Canvas_Open_Unclipped(&c)) return;
   Kept_Rectangle k;
@@ -888,8 +876,7 @@ void Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 int Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
-  Normalise(&x1, &x2);
-  Normalise(&y1, &y2);
+  Zek_Order_Corners(&x1, &y1, &x2, &y2);
   for (size_t i = Kept.size(); i-- > 0;) {
     const Kept_Rectangle &k = Kept[i];
     if (k.x1 != x1 || k.y1 != y1 || k.x2 != x2 || k.y2 != y2) continue;
@@ -915,8 +902,7 @@ void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
 }
 
 void Draw_Funny_Area_to_PS(int kind, int x1, int y1, int x2, int y2, int fill) {
-  Normalise(&x1, &x2);
-  Normalise(&y1, &y2);
+  Zek_Order_Corners(&x1, &y1, &x2, &y2);
   Zek_Canvas c;
   if (!Open_Decoration(&c)) return;
   const int w = Frame_Width(kind);

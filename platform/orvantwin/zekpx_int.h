@@ -9,7 +9,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 struct Zek_Canvas {
   cairo_surface_t *surface; // null: nothing to draw on
@@ -54,6 +56,22 @@ inline void Zek_Canvas_Plot(Zek_Canvas *c, int x, int y, uint32_t rgb) {
   if (x > c->tx2) c->tx2 = x;
   if (y < c->ty1) c->ty1 = y;
   if (y > c->ty2) c->ty2 = y;
+}
+
+// Orders the corners of a rectangle so that x1 <= x2 and y1 <= y2.
+inline void Zek_Order_Corners(int *x1, int *y1, int *x2, int *y2) {
+  if (*x1 > *x2) std::swap(*x1, *x2);
+  if (*y1 > *y2) std::swap(*y1, *y2);
+}
+
+// Orders the corners of the rectangle and cuts it to the canvas clip; it is
+// empty afterwards when x1 > x2 or y1 > y2.
+inline void Zek_Canvas_Clip_Rect(const Zek_Canvas *c, int *x1, int *y1, int *x2, int *y2) {
+  Zek_Order_Corners(x1, y1, x2, y2);
+  *x1 = std::max(*x1, c->cx1);
+  *y1 = std::max(*y1, c->cy1);
+  *x2 = std::min(*x2, c->cx2);
+  *y2 = std::min(*y2, c->cy2);
 }
 
 // Plots rgb with coverage alpha (0 .. 255): blended over the pixel for the

@@ -153,6 +153,22 @@ int Flag_Pending(void) {
   return Return_Flag && *Return_Flag == 1;
 }
 
+// The loops that follow a held button (buttons, the title bar, the close
+// box): what is drawn so far goes to the screen and the message starts
+// empty; each turn takes the next release, move or frame change.
+void Begin_Hold(ZekMessage *m) {
+  pxFlsh();
+  InitZekMessage(m);
+}
+int Next_Hold_Message(ZekMessage *m) {
+  return GetZekMessage(ZEK_MSG_BUTTON_UP | ZEK_MSG_MOUSE_MOVE | ZEK_MSG_FRAME, m);
+}
+// 1 when such a loop has to give up: the return flag was set, or the
+// program asked to stop.
+int Hold_Given_Up(void) {
+  return Flag_Pending() || getkeymask() == ZEK_KEYMASK_STOP;
+}
+
 void Free_Element(Zek_Element *e) {
   if (e->ops && e->ops->destroy) e->ops->destroy(e);
   delete e;
@@ -324,16 +340,15 @@ int Press_Button(Zek_Element *e, int x, int y, int button, int *code) {
   const int handle = e->handle;
   b->pressed = 1;
   Draw_Button(e);
-  pxFlsh();
   ZekMessage m;
-  InitZekMessage(&m);
+  Begin_Hold(&m);
   for (;;) {
-    const int kind = GetZekMessage(ZEK_MSG_BUTTON_UP | ZEK_MSG_MOUSE_MOVE | ZEK_MSG_FRAME, &m);
+    const int kind = Next_Hold_Message(&m);
     e = Zek_Find_Element(handle);
     if (!e) return 0;
     b = Button_Of(e);
     const int over = Inside(Screen_Rect(e), m.x, m.y) ? 1 : 0;
-    if (Flag_Pending() || getkeymask() == ZEK_KEYMASK_STOP) {
+    if (Hold_Given_Up()) {
       b->pressed = 0;
       if (Shown(e)) Draw_Button(e);
       return 0;
@@ -662,14 +677,13 @@ void Drag_Sheet(int serial, int x, int y) {
   if (!s) return;
   Rect shown = Sheet_Rect(s);
   Zek_Sheet_Xor_Outline(shown.x1, shown.y1, shown.x2, shown.y2);
-  pxFlsh();
   ZekMessage m;
-  InitZekMessage(&m);
+  Begin_Hold(&m);
   for (;;) {
-    const int kind = GetZekMessage(ZEK_MSG_BUTTON_UP | ZEK_MSG_MOUSE_MOVE | ZEK_MSG_FRAME, &m);
+    const int kind = Next_Hold_Message(&m);
     s = Live_Sheet(serial);
     if (!s || s != Top()) return;
-    if (Flag_Pending() || getkeymask() == ZEK_KEYMASK_STOP) {
+    if (Hold_Given_Up()) {
       Zek_Sheet_Xor_Outline(shown.x1, shown.y1, shown.x2, shown.y2);
       return;
     }
@@ -697,15 +711,14 @@ int Press_Close_Box(int serial) {
   Sheet *s = Live_Sheet(serial);
   int pressed = 1;
   Draw_Close_Box(s, 1);
-  pxFlsh();
   ZekMessage m;
-  InitZekMessage(&m);
+  Begin_Hold(&m);
   for (;;) {
-    const int kind = GetZekMessage(ZEK_MSG_BUTTON_UP | ZEK_MSG_MOUSE_MOVE | ZEK_MSG_FRAME, &m);
+    const int kind = Next_Hold_Message(&m);
     s = Live_Sheet(serial);
     if (!s || s != Top()) return 0;
     const int over = Inside(Close_Box(s), m.x, m.y) ? 1 : 0;
-    if (Flag_Pending() || getkeymask() == ZEK_KEYMASK_STOP) {
+    if (Hold_Given_Up()) {
       Draw_Close_Box(s, 0);
       return 0;
     }
@@ -1195,6 +1208,18 @@ void Zek_Element_Screen_Rect(const Zek_Element *element, int *x1, int *y1, int *
   if (y1) *y1 = r.y1;
   if (x2) *x2 = r.x2;
   if (y2) *y2 = r.y2;
+}
+
+void Zek_Element_Offset(const Zek_Element *element, int *dx, int *dy) {
+  int x1 = element->x1, y1 = element->y1;
+  Zek_Element_Screen_Rect(element, &x1, &y1, nullptr, nullptr);
+  *dx = x1 - element->x1;
+  *dy = y1 - element->y1;
+}
+
+Zek_Element *Zek_Find_Kind(int handle, int kind) {
+  Zek_Element *e = handle > 0 ? Zek_Find_Element(handle) : nullptr;
+  return e && e->kind == kind && e->data ? e : nullptr;
 }
 
 // ===== Prop sheets ==================================================================

@@ -18,17 +18,8 @@ int Open_Sheet_Canvas(Zek_Canvas *c) {
   return 1;
 }
 
-void Normalise(int *a, int *b) {
-  if (*a > *b) std::swap(*a, *b);
-}
-
 void Span(Zek_Canvas *c, int x1, int y1, int x2, int y2, uint32_t rgb) {
-  Normalise(&x1, &x2);
-  Normalise(&y1, &y2);
-  x1 = std::max(x1, c->cx1);
-  y1 = std::max(y1, c->cy1);
-  x2 = std::min(x2, c->cx2);
-  y2 = std::min(y2, c->cy2);
+  Zek_Canvas_Clip_Rect(c, &x1, &y1, &x2, &y2);
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x) Zek_Canvas_Plot(c, x, y, rgb);
 }
@@ -94,8 +85,7 @@ void Zek_Sheet_Fill(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void Zek_Sheet_Edges(int x1, int y1, int x2, int y2, int kind) {
-  Normalise(&x1, &x2);
-  Normalise(&y1, &y2);
+  Zek_Order_Corners(&x1, &y1, &x2, &y2);
   Zek_Canvas c;
   if (!Open_Sheet_Canvas(&c)) return;
   const uint32_t light = Zek_Colour_RGB(ZEK_ENV_EDGE_LIGHT);
@@ -195,8 +185,7 @@ void Zek_Sheet_Write_Pixels(int x1, int y1, int x2, int y2, const unsigned int *
 }
 
 void Zek_Sheet_Xor_Outline(int x1, int y1, int x2, int y2) {
-  Normalise(&x1, &x2);
-  Normalise(&y1, &y2);
+  Zek_Order_Corners(&x1, &y1, &x2, &y2);
   Zek_Canvas c;
   if (!Open_Sheet_Canvas(&c)) return;
   c.bop = ZEK_BOP_XOR;

@@ -79,6 +79,12 @@ int Zek_Current_Sheet_Origin(int *x, int *y);
 // The element's rectangle on the screen now: its rectangle at definition
 // moved by its sheet's displacement (outputs may be null).
 void Zek_Element_Screen_Rect(const Zek_Element *element, int *x1, int *y1, int *x2, int *y2);
+// How far the element's sheet has been dragged since the element was
+// defined: its rectangle now less its rectangle at definition.
+void Zek_Element_Offset(const Zek_Element *element, int *dx, int *dy);
+// The element with the handle when it is of that kind and has its data,
+// else null (also for handles of 0 or below).
+Zek_Element *Zek_Find_Kind(int handle, int kind);
 
 // ---- Drawn message boxes --------------------------------------------------
 // The text message boxes (zekmessage.cpp) hand a box to this hook while the

@@ -99,6 +99,21 @@ void Plot_Write_Framed_Text(FILE *file, const char *text) {
   Fprintf_Checked(file, "%c%s%c", GUILLEMET_OPEN, Clean_Framed_Text(text).c_str(), GUILLEMET_CLOSE);
 }
 
+void Plot_Turned_Extent(double x1, double y1, double x2, double y2, double angle, double *xmin,
+                        double *xmax, double *ymin, double *ymax) {
+  double cx[4] = {x1, x2, x2, x1};
+  double cy[4] = {y1, y1, y2, y2};
+  Transform_Points_To_Local(cx, cy, 4, 0.0, 0.0, angle, 1.0);
+  *xmin = *xmax = cx[0];
+  *ymin = *ymax = cy[0];
+  for (int i = 1; i < 4; ++i) {
+    *xmin = std::fmin(*xmin, cx[i]);
+    *xmax = std::fmax(*xmax, cx[i]);
+    *ymin = std::fmin(*ymin, cy[i]);
+    *ymax = std::fmax(*ymax, cy[i]);
+  }
+}
+
 void Reset_Plot_State(void) {
   Plot_State = Plot_State_Record{};
   Plot_State.scale_x = 1.0;
@@ -132,16 +147,8 @@ void Plot_Open_Grafic(FILE *stream, double x1, double y1, double x2, double y2, 
 
   if (Round_To_Decimals(rotation, 3) != 0.0) {
     // The window becomes the extent of its turned corners, keeping its orientation.
-    double cx[4] = {x1, x2, x2, x1};
-    double cy[4] = {y1, y1, y2, y2};
-    Transform_Points_To_Local(cx, cy, 4, 0.0, 0.0, rotation, 1.0);
-    double xmin = cx[0], xmax = cx[0], ymin = cy[0], ymax = cy[0];
-    for (int i = 1; i < 4; ++i) {
-      xmin = std::fmin(xmin, cx[i]);
-      xmax = std::fmax(xmax, cx[i]);
-      ymin = std::fmin(ymin, cy[i]);
-      ymax = std::fmax(ymax, cy[i]);
-    }
+    double xmin, xmax, ymin, ymax;
+    Plot_Turned_Extent(x1, y1, x2, y2, rotation, &xmin, &xmax, &ymin, &ymax);
     int x_up = x2 > x1, y_up = y2 > y1;
     x1 = x_up ? xmin : xmax;
     x2 = x_up ? xmax : xmin;

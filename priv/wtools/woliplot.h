@@ -74,6 +74,11 @@ void Reset_Plot_State(void);
 // text is written as a blank so that outside text cannot break the record.
 void Plot_Write_Framed_Text(FILE *file, const char *text);
 
+// The axis-parallel extent of the window (x1, y1)-(x2, y2) once its corners
+// are turned by «angle» degrees about the origin.
+void Plot_Turned_Extent(double x1, double y1, double x2, double y2, double angle, double *xmin,
+                        double *xmax, double *ymin, double *ymax);
+
 // ---- Graphic blocks and primitives ------------------------------------
 void Plot_Open_Grafic(FILE *stream, double x1, double y1, double x2, double y2, double scale_x,
                       double scale_y, double rotation, const Grafic_Captions *captions);

@@ -86,16 +86,8 @@ void Plot_File_Open(FILE *file, double x1, double y1, double x2, double y2, doub
   Plot_State.plot_scale = scale;
   if (!file) return;
 
-  double cx[4] = {x1, x2, x2, x1};
-  double cy[4] = {y1, y1, y2, y2};
-  Transform_Points_To_Local(cx, cy, 4, 0.0, 0.0, angle, 1.0);
-  double xmin = cx[0], xmax = cx[0], ymin = cy[0], ymax = cy[0];
-  for (int i = 1; i < 4; ++i) {
-    xmin = std::fmin(xmin, cx[i]);
-    xmax = std::fmax(xmax, cx[i]);
-    ymin = std::fmin(ymin, cy[i]);
-    ymax = std::fmax(ymax, cy[i]);
-  }
+  double xmin, xmax, ymin, ymax;
+  Plot_Turned_Extent(x1, y1, x2, y2, angle, &xmin, &xmax, &ymin, &ymax);
   Plot_File_Header_Colors(file, title, -xmin * scale, -ymin * scale, (xmax - xmin) * scale,
                           (ymax - ymin) * scale);
   Fprintf_Checked(file, "*ENTITIES\n");

@@ -5,25 +5,11 @@
 #include <string>
 
 #include "common/test_util.h"
+#include "oli_writer_test_util.h"
 
 namespace {
 
-// Each test writes into its own temporary stream on a fresh writer.
-class OliWrapTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    Reset_OLI_Writer_State();
-    Install_Zek_Stdio_Table();
-    stream = tmpfile();
-    ASSERT_NE(stream, nullptr);
-  }
-  void TearDown() override {
-    if (stream) fclose(stream);
-  }
-  std::string Bytes() { return Stream_Bytes(stream); }
-
-  FILE *stream = nullptr;
-};
+using OliWrapTest = Oli_Writer_Test;
 
 // Properties record of the first text with default properties.
 const char HEAD[] = "\n#SHOWPARA\n0x0\n4\n-1\n";

@@ -6,24 +6,9 @@
 #include <string>
 
 #include "common/test_util.h"
+#include "text_file_test_util.h"
 
 namespace {
-
-// A temporary stream holding the bytes, positioned at the start.
-struct Text_File {
-  FILE *file;
-  explicit Text_File(const std::string &bytes) : file(tmpfile()) {
-    fwrite(bytes.data(), 1, bytes.size(), file);
-    rewind(file);
-  }
-  ~Text_File() { fclose(file); }
-  std::string Rest() {
-    std::string rest;
-    int c;
-    while ((c = fgetc(file)) != EOF) rest += static_cast<char>(c);
-    return rest;
-  }
-};
 
 const std::string OPEN(1, GUILLEMET_OPEN);
 const std::string CLOSE(1, GUILLEMET_CLOSE);

@@ -6,17 +6,9 @@
 #include <cstring>
 #include <string>
 
-namespace {
+#include "text_file_test_util.h"
 
-// A temporary stream holding the bytes, positioned at the start.
-struct Text_File {
-  FILE *file;
-  explicit Text_File(const std::string &bytes) : file(tmpfile()) {
-    fwrite(bytes.data(), 1, bytes.size(), file);
-    rewind(file);
-  }
-  ~Text_File() { fclose(file); }
-};
+namespace {
 
 const std::string OPEN(1, GUILLEMET_OPEN);
 const std::string CLOSE(1, GUILLEMET_CLOSE);

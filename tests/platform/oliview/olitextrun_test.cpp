@@ -7,8 +7,6 @@
 #include FT_FREETYPE_H
 #include <gtest/gtest.h>
 #include <iconv.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -17,8 +15,7 @@
 #include <vector>
 
 #include "common/test_util.h"
-
-extern char **environ;
+#include "run_program_test_util.h"
 
 // Expected UTF-8 (the literals of this file are code page 850).
 #define U_OE "\xC3\xB6"
@@ -516,17 +513,6 @@ TEST(OliDraw, UncolouredRunsUseTheSourceColour) {
   EXPECT_GT(Count(&c, 5, 10, 40, 20, Reddish), 50);
   EXPECT_EQ(0, Count(&c, 0, 0, 100, 30, Dark));
   Free_Canvas(&c);
-}
-
-int Run_Program(const std::vector<std::string> &args) {
-  std::vector<char *> argv;
-  for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(OliDraw, PdfTextReadsBackAsUnicode) {

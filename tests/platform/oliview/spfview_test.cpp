@@ -4,8 +4,6 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstring>
@@ -17,8 +15,7 @@
 #include "platform/oliview/olitextrun.h"
 #include "platform/oliview/oliview.h"
 #include "priv/wtools/woliplot.h"
-
-extern char **environ;
+#include "run_program_test_util.h"
 
 namespace {
 
@@ -75,18 +72,6 @@ int Line_Of(const std::string &bytes, size_t pos) {
   int line = 1;
   for (size_t i = 0; i < pos && i < bytes.size(); ++i) line += bytes[i] == '\n';
   return line;
-}
-
-// Runs a program with an argument vector; its exit status.
-int Run_Program(const std::vector<std::string> &args) {
-  std::vector<char *> argv;
-  for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // ---- Golden plot files --------------------------------------------------

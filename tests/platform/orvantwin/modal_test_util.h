@@ -30,14 +30,28 @@ inline void Modal_Test_Exit_Guard() {
   _exit(3);
 }
 
+// Registers Modal_Test_Exit_Guard to run at exit, once in the process.
+inline void Modal_Test_Install_Exit_Guard() {
+  static int guarded = 0;
+  if (!guarded) {
+    std::atexit(Modal_Test_Exit_Guard);
+    guarded = 1;
+  }
+}
+
+// The end of a test of either fixture below: the guard off, the script
+// emptied, graphics mode left and no back end selected.
+inline void Modal_Test_Finish() {
+  Modal_Test_Running() = 0;
+  Zek_Load_Event_Script_Text("");
+  Exit_Grafik_Mode();
+  Zek_Select_Backend(nullptr);
+}
+
 class Modal_Test : public ::testing::Test {
 protected:
   void SetUp() override {
-    static int guarded = 0;
-    if (!guarded) {
-      std::atexit(Modal_Test_Exit_Guard);
-      guarded = 1;
-    }
+    Modal_Test_Install_Exit_Guard();
     Exit_Grafik_Mode();
     Zek_Select_Backend(Zek_Headless_Backend());
     Zek_Load_Event_Script_Text("");
@@ -51,12 +65,26 @@ protected:
     ASSERT_EQ(Init_Grafik_Mode(), 1);
     Modal_Test_Running() = 1;
   }
-  void TearDown() override {
-    Modal_Test_Running() = 0;
-    Zek_Load_Event_Script_Text("");
+  void TearDown() override { Modal_Test_Finish(); }
+  Scoped_Env no_display_{"DISPLAY", nullptr};
+  Scoped_Env no_script_{"ZEK_EVENT_SCRIPT", nullptr};
+};
+
+// Set-up of the tests that play an event script on the headless back end
+// without starting graphics mode (messages, the script itself): no timer,
+// no close function, the wheel on, and the exit guard as above.
+class Headless_Script_Test : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Modal_Test_Install_Exit_Guard();
+    Modal_Test_Running() = 1;
     Exit_Grafik_Mode();
-    Zek_Select_Backend(nullptr);
+    Zek_Select_Backend(Zek_Headless_Backend());
+    ZekSetTimer(0);
+    ZekSetCloseFct(nullptr);
+    Set_MouseWheel_Activity(1);
   }
+  void TearDown() override { Modal_Test_Finish(); }
   Scoped_Env no_display_{"DISPLAY", nullptr};
   Scoped_Env no_script_{"ZEK_EVENT_SCRIPT", nullptr};
 };

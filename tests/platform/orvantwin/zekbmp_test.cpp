@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "frame_test_util.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
 
@@ -81,21 +82,14 @@ void Clear_White(void) {
   pxRect(0, 0, W - 1, H - 1);
 }
 
-class Bitmap_Test : public ::testing::Test {
+class Bitmap_Test : public Headless_Frame_Test<W, H> {
 protected:
-  Scoped_Env no_display_{"DISPLAY", nullptr};
   Temp_Dir dir_;
   void SetUp() override {
-    Zek_Select_Backend(Zek_Headless_Backend());
-    ASSERT_EQ(1, Zek_Frame_Create(W, H));
+    Headless_Frame_Test::SetUp();
+    if (HasFatalFailure()) return;
     pxSBop(ZEK_BOP_COPY);
     Clear_White();
-  }
-  void TearDown() override {
-    Zek_Frame_Destroy();
-    Zek_Select_Backend(nullptr);
-    NPIXEL_X = 1024;
-    NPIXEL_Y = 768;
   }
   std::string Write(const std::string &name, const std::string &bytes) {
     EXPECT_TRUE(Write_File_Bytes(dir_.file(name), bytes));

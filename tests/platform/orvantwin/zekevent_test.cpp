@@ -13,37 +13,23 @@
 
 namespace {
 
-class ZekEventTest : public ::testing::Test {
+// The script fixture, with the call-always function off and no mouse
+// restriction or stop request left over from an earlier test.
+class ZekEventTest : public Headless_Script_Test {
 protected:
   void SetUp() override {
-    // A script that runs out by mistake must fail the test, not end it.
-    static int guarded = 0;
-    if (!guarded) {
-      std::atexit(Modal_Test_Exit_Guard);
-      guarded = 1;
-    }
-    Modal_Test_Running() = 1;
-    Exit_Grafik_Mode();
-    Zek_Select_Backend(Zek_Headless_Backend());
-    ZekSetTimer(0);
-    ZekSetCloseFct(nullptr);
-    Set_MouseWheel_Activity(1);
+    Headless_Script_Test::SetUp();
     Activate_Call_Allways_Function(0);
     Define_Call_Allways_Function(nullptr);
     Init_Mouse_Move_Restriction(-100000, -100000, 100000, 100000);
     Zek_Set_Stop_State(0);
   }
   void TearDown() override {
-    Modal_Test_Running() = 0;
-    Zek_Load_Event_Script_Text("");
     ZekSetTimer(0);
     ZekSetCloseFct(nullptr);
     Activate_Call_Allways_Function(0);
-    Exit_Grafik_Mode();
-    Zek_Select_Backend(nullptr);
+    Headless_Script_Test::TearDown();
   }
-  Scoped_Env no_display_{"DISPLAY", nullptr};
-  Scoped_Env no_script_{"ZEK_EVENT_SCRIPT", nullptr};
 };
 
 const int All_Input = ZEK_MSG_BUTTON_UP | ZEK_MSG_LEFT_DOWN | ZEK_MSG_RIGHT_DOWN |

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/test_util.h"
+#include "frame_test_util.h"
 #include "platform/orvantgrft/orvantgrft.h"
 #include "platform/orvantwin/font_metrics.h"
 #include "platform/orvantwin/zekfont.h"
@@ -59,23 +60,16 @@ void Clear_White(void) {
   pxFgc(0);
 }
 
-class Text_Test : public ::testing::Test {
+class Text_Test : public Headless_Frame_Test<W, H> {
 protected:
-  Scoped_Env no_display_{"DISPLAY", nullptr};
   void SetUp() override {
     if (!Zek_Font_Face(0, 0) || !Zek_Font_Face(0, 1)) GTEST_SKIP() << "DejaVu fonts missing";
-    Zek_Select_Backend(Zek_Headless_Backend());
-    ASSERT_EQ(1, Zek_Frame_Create(W, H));
+    Headless_Frame_Test::SetUp();
+    if (HasFatalFailure()) return;
     pxSLn(ZEK_LINE_SOLID);
     pxSFA(0);
     Init_RFont();
     Clear_White();
-  }
-  void TearDown() override {
-    Zek_Frame_Destroy();
-    Zek_Select_Backend(nullptr);
-    NPIXEL_X = 1024;
-    NPIXEL_Y = 768;
   }
 };
 

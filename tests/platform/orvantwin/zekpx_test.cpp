@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "frame_test_util.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
 
@@ -64,20 +65,13 @@ void Record_Present(int x1, int y1, int x2, int y2) {
 const Zek_Backend Recording_Backend = {"recording", nullptr, nullptr, Record_Present,
                                        nullptr,     nullptr, nullptr, nullptr};
 
-class Px_Test : public ::testing::Test {
+class Px_Test : public Headless_Frame_Test<W, H> {
 protected:
-  Scoped_Env no_display_{"DISPLAY", nullptr};
   void SetUp() override {
-    Zek_Select_Backend(Zek_Headless_Backend());
-    ASSERT_EQ(1, Zek_Frame_Create(W, H));
+    Headless_Frame_Test::SetUp();
+    if (HasFatalFailure()) return;
     Reset_Px_State();
     Clear_White();
-  }
-  void TearDown() override {
-    Zek_Frame_Destroy();
-    Zek_Select_Backend(nullptr);
-    NPIXEL_X = 1024;
-    NPIXEL_Y = 768;
   }
 };
 

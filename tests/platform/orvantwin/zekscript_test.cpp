@@ -14,31 +14,7 @@
 
 namespace {
 
-class ZekScriptTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    // A script that runs out by mistake must fail the test, not end it.
-    static int guarded = 0;
-    if (!guarded) {
-      std::atexit(Modal_Test_Exit_Guard);
-      guarded = 1;
-    }
-    Modal_Test_Running() = 1;
-    Exit_Grafik_Mode();
-    Zek_Select_Backend(Zek_Headless_Backend());
-    ZekSetTimer(0);
-    ZekSetCloseFct(nullptr);
-    Set_MouseWheel_Activity(1);
-  }
-  void TearDown() override {
-    Modal_Test_Running() = 0;
-    Zek_Load_Event_Script_Text("");
-    Exit_Grafik_Mode();
-    Zek_Select_Backend(nullptr);
-  }
-  Scoped_Env no_display_{"DISPLAY", nullptr};
-  Scoped_Env no_script_{"ZEK_EVENT_SCRIPT", nullptr};
-};
+using ZekScriptTest = Headless_Script_Test;
 
 // The raw events the back end plays, until the script ends.
 std::vector<Zek_Raw_Event> Play_All(void) {

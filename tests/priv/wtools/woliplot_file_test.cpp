@@ -9,20 +9,11 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "woliplot_test_util.h"
 
 namespace {
 
 const double PI = 3.14159265358979323846;
-
-std::vector<std::string> Lines(const std::string &bytes) {
-  std::vector<std::string> lines;
-  size_t begin = 0;
-  for (size_t end = bytes.find('\n'); end != std::string::npos; end = bytes.find('\n', begin)) {
-    lines.push_back(bytes.substr(begin, end - begin));
-    begin = end + 1;
-  }
-  return lines;
-}
 
 bool Ends_With(const std::string &bytes, const std::string &tail) {
   return bytes.size() >= tail.size() &&
@@ -76,7 +67,7 @@ TEST_F(WoliplotFileTest, HeaderAndTables) {
 TEST_F(WoliplotFileTest, TurnedWindowGivesExtentAndOrigin) {
   // (x, y) turns to (y, -x): x from -4 to 10, y from -20 to 2.
   Plot_File_Open(file_, -2.0, -4.0, 20.0, 10.0, 0.5, PI / 2, "T");
-  std::vector<std::string> lines = Lines(Stream_Bytes(file_));
+  std::vector<std::string> lines = Woliplot_Lines(Stream_Bytes(file_));
   ASSERT_GT(lines.size(), 3u);
   EXPECT_EQ(lines[2], "7.000000 11.000000");
   std::string bytes = Stream_Bytes(file_);
@@ -90,10 +81,10 @@ TEST_F(WoliplotFileTest, TurnedWindowGivesExtentAndOrigin) {
 TEST_F(WoliplotFileTest, TitleIsCutAndKeptOnOneLine) {
   std::string long_title(300, 'T');
   Plot_File_Open(file_, 0.0, 0.0, 1.0, 1.0, 1.0, 0.0, "%s", long_title.c_str());
-  EXPECT_EQ(Lines(Stream_Bytes(file_))[1], std::string(255, 'T'));
+  EXPECT_EQ(Woliplot_Lines(Stream_Bytes(file_))[1], std::string(255, 'T'));
   rewind(file_);
   Plot_File_Open(file_, 0.0, 0.0, 1.0, 1.0, 1.0, 0.0, "Knoten %d\nPos. %d", 3, 4);
-  std::vector<std::string> lines = Lines(Stream_Bytes(file_));
+  std::vector<std::string> lines = Woliplot_Lines(Stream_Bytes(file_));
   EXPECT_EQ(lines[1], "Knoten 3 Pos. 4");
   EXPECT_EQ(lines[2], "1.000000 1.000000");
 }

@@ -12,32 +12,13 @@
 
 #include "common/test_util.h"
 #include "platform/orvantgrft/orvantgrft.h"
+#include "woliplot_test_util.h"
 
 namespace {
 
 const double PI = 3.14159265358979323846;
 
-class WoliplotSymbols : public ::testing::Test {
-protected:
-  void SetUp() override {
-    Reset_Plot_State();
-    oli_ = tmpfile();
-    ASSERT_NE(oli_, nullptr);
-  }
-  void TearDown() override {
-    if (oli_) fclose(oli_);
-    Reset_Plot_State();
-  }
-  // Opens a block and forgets its head: Records() holds what follows.
-  void Open(double x1, double y1, double x2, double y2) {
-    Plot_Open_Grafic(oli_, x1, y1, x2, y2, 1.0, 1.0, 0.0, nullptr);
-    head_ = Stream_Bytes(oli_).size();
-  }
-  std::string Records() { return Stream_Bytes(oli_).substr(head_); }
-
-  FILE *oli_ = nullptr;
-  size_t head_ = 0;
-};
+using WoliplotSymbols = Woliplot_Block_Test;
 
 int Count(const std::string &bytes, const std::string &part) {
   int n = 0;

@@ -13,20 +13,11 @@
 #include <unistd.h>
 
 #include "common/test_util.h"
+#include "woliplot_test_util.h"
 
 namespace {
 
 const double PI = 3.14159265358979323846;
-
-std::vector<std::string> Lines(const std::string &bytes) {
-  std::vector<std::string> lines;
-  size_t begin = 0;
-  for (size_t end = bytes.find('\n'); end != std::string::npos; end = bytes.find('\n', begin)) {
-    lines.push_back(bytes.substr(begin, end - begin));
-    begin = end + 1;
-  }
-  return lines;
-}
 
 struct Segment {
   double x1, y1, x2, y2;
@@ -35,7 +26,7 @@ struct Segment {
 // The line records " 1  x1 y1 x2 y2" of a stream, in order.
 std::vector<Segment> Line_Records(const std::string &bytes) {
   std::vector<Segment> segments;
-  for (const std::string &line : Lines(bytes)) {
+  for (const std::string &line : Woliplot_Lines(bytes)) {
     Segment s;
     if (line.rfind(" 1  ", 0) == 0 &&
         sscanf(line.c_str(), " 1  %lf %lf %lf %lf", &s.x1, &s.y1, &s.x2, &s.y2) == 4)
@@ -61,26 +52,13 @@ std::vector<double> Polygon_Values(const std::string &bytes, int *count) {
   return values;
 }
 
-class WoliplotTest : public ::testing::Test {
+class WoliplotTest : public Woliplot_Block_Test {
 protected:
-  void SetUp() override {
-    Reset_Plot_State();
-    oli_ = tmpfile();
-    ASSERT_NE(oli_, nullptr);
-  }
-  void TearDown() override {
-    if (oli_) fclose(oli_);
+  void Close_Test_Files() override {
     if (plot_) fclose(plot_);
-    Reset_Plot_State();
   }
-  // Opens a plain block and forgets its head, so that Bytes() holds the
-  // records drawn afterwards.
-  void Open(double x1, double y1, double x2, double y2, double sx = 1.0, double sy = 1.0,
-            double rotation = 0.0) {
-    Plot_Open_Grafic(oli_, x1, y1, x2, y2, sx, sy, rotation, nullptr);
-    head_ = Stream_Bytes(oli_).size();
-  }
-  std::string Bytes() { return Stream_Bytes(oli_).substr(head_); }
+  // The records drawn after the head of the block of Open.
+  std::string Bytes() { return Records(); }
   // A plot file without its header: the entity counters start at 1.
   void Open_Plot_File() {
     plot_ = tmpfile();
@@ -90,9 +68,7 @@ protected:
     Plot_State.next_point = 1;
   }
   std::string Plot_Bytes() { return Stream_Bytes(plot_); }
-  FILE *oli_ = nullptr;
   FILE *plot_ = nullptr;
-  size_t head_ = 0;
 };
 
 TEST_F(WoliplotTest, FramedTextBlanksClosingByteAndLineEnds) {
@@ -163,7 +139,7 @@ TEST_F(WoliplotTest, RotationReplacesWindowByExtentOfTurnedCorners) {
     rewind(oli_);
     ASSERT_EQ(ftruncate(fileno(oli_), 0), 0);
     Plot_Open_Grafic(oli_, c.x1, c.y1, c.x2, c.y2, 1.0, 1.0, c.rotation, nullptr);
-    std::vector<std::string> lines = Lines(Stream_Bytes(oli_));
+    std::vector<std::string> lines = Woliplot_Lines(Stream_Bytes(oli_));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[4], c.window);
     EXPECT_EQ(Plot_State.rotation, c.rotation);

@@ -10,30 +10,15 @@
 #include <string>
 
 #include "common/test_util.h"
+#include "woliplot_test_util.h"
 
 namespace {
 
 const double PI = 3.14159265358979323846;
 
-class WoliplotText : public ::testing::Test {
+class WoliplotText : public Woliplot_Block_Test {
 protected:
-  void SetUp() override {
-    Reset_Plot_State();
-    oli_ = tmpfile();
-    ASSERT_NE(oli_, nullptr);
-  }
-  void TearDown() override {
-    if (oli_) fclose(oli_);
-    Plot_File_Close();
-    Reset_Plot_State();
-  }
-  // Opens a block and forgets its head: Records() holds what follows.
-  void Open(double x1, double y1, double x2, double y2, double sx = 1.0, double sy = 1.0,
-            double rotation = 0.0) {
-    Plot_Open_Grafic(oli_, x1, y1, x2, y2, sx, sy, rotation, nullptr);
-    head_ = Stream_Bytes(oli_).size();
-  }
-  std::string Records() { return Stream_Bytes(oli_).substr(head_); }
+  void Close_Test_Files() override { Plot_File_Close(); }
   // Opens a plot file and forgets its header: Entities() holds what follows.
   void Open_Plot_File() {
     plot_path_ = dir_.file("sketch.spf");
@@ -48,8 +33,6 @@ protected:
     return Read_File_Bytes(plot_path_).substr(plot_head_);
   }
 
-  FILE *oli_ = nullptr;
-  size_t head_ = 0;
   Temp_Dir dir_;
   std::string plot_path_;
   size_t plot_head_ = 0;

@@ -1,0 +1,13 @@
+// The activation button of the input pages: a small picture with a label
+// that turns a click into a one-shot request flag. The click ends the
+// sheet's event; while the page is built again the clicked button sets its
+// flag to 1, and the page acts on the flag and clears it.
+#pragma once
+
+// Adds the button to the scrollable view area: the picture left of (x, y)
+// and, unless hide_text is set or text is empty or null, the label with its
+// left end and base line at (x, y).
+void Add_Act_Button(int area, int x, int y, int *flag, const char *text, int hide_text);
+
+// Forgets the remembered click and the known flags (tests, new dialogs).
+void Reset_Act_Buttons(void);

@@ -1,0 +1,353 @@
+// Draws the program's bitmaps as 24-bit BMP files: the toolbar "Buttons.bmp",
+// the activation button "act_but.bmp", the comment editor's "UComment.bmp"
+// and its buttons "Glory3.bmp". Built by hand when the pictures change:
+//   g++ -std=c++17 -O2 -o /tmp/gen_bitmaps tools/gen_bitmaps.cpp &&
+//   /tmp/gen_bitmaps data/env/DATA
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+const Rgb BANNER_KEY = {219, 213, 203}; // transparent key of the toolbar strip
+const Rgb TILE_KEY = {192, 192, 192};   // transparent key of the tiles
+const Rgb PAGE_KEY = {255, 251, 240};   // view-area background, transparent
+const Rgb WHITE = {255, 255, 255};
+const Rgb BLACK = {0, 0, 0};
+const Rgb DARK = {64, 64, 64};
+const Rgb SHADOW = {128, 128, 128};
+const Rgb FACE = {212, 208, 200};
+
+struct Canvas {
+  int width = 0, height = 0;
+  std::vector<Rgb> pixels;
+  int ox = 0, oy = 0; // origin of the picture being drawn
+  int dx = 0, dy = 0; // shift of a pressed picture
+  int grey = 0;       // draws every colour as the disabled grey
+  void Init(int w, int h, Rgb fill) {
+    width = w;
+    height = h;
+    pixels.assign(static_cast<size_t>(w) * h, fill);
+  }
+  void Raw(int x, int y, Rgb c) {
+    if (x >= 0 && y >= 0 && x < width && y < height) pixels[static_cast<size_t>(y) * width + x] = c;
+  }
+  void Dot(int x, int y, Rgb c) {
+    if (grey) {
+      const int v = (c.r * 3 + c.g * 6 + c.b) / 10;
+      c = v > 200 ? Rgb{236, 236, 236} : Rgb{140, 140, 140};
+    }
+    Raw(ox + dx + x, oy + dy + y, c);
+  }
+  void Rect(int x1, int y1, int x2, int y2, Rgb c) {
+    for (int y = y1; y <= y2; y++)
+      for (int x = x1; x <= x2; x++) Dot(x, y, c);
+  }
+  void Frame(int x1, int y1, int x2, int y2, Rgb c) {
+    Line(x1, y1, x2, y1, c);
+    Line(x1, y2, x2, y2, c);
+    Line(x1, y1, x1, y2, c);
+    Line(x2, y1, x2, y2, c);
+  }
+  void Line(int x1, int y1, int x2, int y2, Rgb c) {
+    const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    for (int i = 0; i <= n; i++) {
+      const double t = n ? static_cast<double>(i) / n : 0.0;
+      Dot(static_cast<int>(std::lround(x1 + (x2 - x1) * t)),
+          static_cast<int>(std::lround(y1 + (y2 - y1) * t)), c);
+    }
+  }
+  void Thick(int x1, int y1, int x2, int y2, Rgb c) {
+    Line(x1, y1, x2, y2, c);
+    Line(x1 + 1, y1, x2 + 1, y2, c);
+    Line(x1, y1 + 1, x2, y2 + 1, c);
+  }
+  void Disc(int cx, int cy, double r, Rgb c) {
+    for (int y = cy - static_cast<int>(r) - 1; y <= cy + r + 1; y++)
+      for (int x = cx - static_cast<int>(r) - 1; x <= cx + r + 1; x++)
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) Dot(x, y, c);
+  }
+  void Ring(int cx, int cy, double r, double w, Rgb c) {
+    for (int y = cy - static_cast<int>(r) - 1; y <= cy + r + 1; y++)
+      for (int x = cx - static_cast<int>(r) - 1; x <= cx + r + 1; x++) {
+        const double d = std::sqrt(static_cast<double>((x - cx) * (x - cx) + (y - cy) * (y - cy)));
+        if (d <= r && d > r - w) Dot(x, y, c);
+      }
+  }
+};
+
+int Write_Bmp(const std::string &path, const Canvas &c) {
+  const int row = (c.width * 3 + 3) & ~3;
+  const unsigned size = 54u + static_cast<unsigned>(row) * c.height;
+  std::vector<unsigned char> out(size, 0);
+  auto put32 = [&](int at, unsigned v) {
+    for (int i = 0; i < 4; i++) out[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  out[0] = 'B';
+  out[1] = 'M';
+  put32(2, size);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<unsigned>(c.width));
+  put32(22, static_cast<unsigned>(c.height));
+  out[26] = 1;
+  out[28] = 24;
+  put32(34, static_cast<unsigned>(row) * c.height);
+  put32(38, 2835);
+  put32(42, 2835);
+  for (int y = 0; y < c.height; y++) {
+    unsigned char *p = &out[54 + static_cast<size_t>(c.height - 1 - y) * row];
+    for (int x = 0; x < c.width; x++) {
+      const Rgb &px = c.pixels[static_cast<size_t>(y) * c.width + x];
+      p[3 * x] = static_cast<unsigned char>(px.b);
+      p[3 * x + 1] = static_cast<unsigned char>(px.g);
+      p[3 * x + 2] = static_cast<unsigned char>(px.r);
+    }
+  }
+  FILE *f = std::fopen(path.c_str(), "wb");
+  if (!f) return 0;
+  const int ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+// ---- Toolbar pictograms, each in a 42 x 37 tile ---------------------------
+
+void Flag(Canvas &c) { // national annex
+  c.Rect(11, 6, 12, 31, DARK);
+  c.Rect(13, 7, 31, 12, BLACK);
+  c.Rect(13, 13, 31, 18, {221, 0, 0});
+  c.Rect(13, 19, 31, 24, {255, 204, 0});
+  c.Rect(8, 31, 16, 32, DARK);
+}
+
+void Printer(Canvas &c) { // print settings and print
+  c.Rect(13, 6, 28, 14, WHITE);
+  c.Frame(13, 6, 28, 14, DARK);
+  c.Rect(7, 14, 34, 25, {90, 90, 100});
+  c.Frame(7, 14, 34, 25, BLACK);
+  c.Rect(12, 22, 29, 31, WHITE);
+  c.Frame(12, 22, 29, 31, DARK);
+  c.Line(15, 25, 26, 25, SHADOW);
+  c.Line(15, 28, 24, 28, SHADOW);
+  c.Rect(29, 17, 31, 18, {0, 200, 0});
+}
+
+void Gear_Mark(Canvas &c) { // marks the settings tile beside its printer
+  c.Disc(33, 8, 5, {0, 70, 160});
+  c.Disc(33, 8, 2, WHITE);
+}
+
+void Magnifier(Canvas &c) { // preview
+  c.Rect(8, 5, 25, 29, WHITE);
+  c.Frame(8, 5, 25, 29, DARK);
+  for (int y = 9; y <= 25; y += 4) c.Line(11, y, 22, y, SHADOW);
+  c.Disc(24, 17, 7, {200, 230, 255});
+  c.Ring(24, 17, 8, 2.5, BLACK);
+  c.Thick(29, 23, 34, 29, {120, 70, 20});
+  c.Thick(30, 23, 35, 29, {120, 70, 20});
+}
+
+void Sheet_Pictogram(Canvas &c) { // print: printer with a written sheet
+  Printer(c);
+  c.Line(16, 9, 25, 9, BLACK);
+  c.Line(16, 11, 23, 11, BLACK);
+}
+
+void Plotter(Canvas &c) { // plot
+  c.Rect(6, 8, 35, 29, WHITE);
+  c.Frame(6, 8, 35, 29, DARK);
+  c.Line(9, 26, 16, 14, {0, 0, 200});
+  c.Line(16, 14, 23, 22, {0, 0, 200});
+  c.Line(23, 22, 32, 11, {0, 0, 200});
+  c.Rect(4, 5, 37, 7, {90, 90, 100});
+  c.Rect(20, 3, 23, 10, {200, 0, 0});
+}
+
+void Floppy(Canvas &c) { // save
+  c.Rect(8, 5, 33, 31, {40, 60, 140});
+  c.Frame(8, 5, 33, 31, BLACK);
+  c.Rect(13, 5, 28, 14, {220, 220, 220});
+  c.Rect(23, 7, 26, 12, {40, 60, 140});
+  c.Rect(12, 19, 29, 31, WHITE);
+  c.Line(14, 23, 27, 23, SHADOW);
+  c.Line(14, 27, 27, 27, SHADOW);
+}
+
+void Question(Canvas &c) { // help
+  c.Disc(20, 18, 13, {0, 90, 200});
+  const Rgb w = WHITE;
+  c.Rect(15, 10, 25, 12, w);
+  c.Rect(23, 12, 25, 17, w);
+  c.Rect(19, 17, 24, 19, w);
+  c.Rect(19, 19, 21, 22, w);
+  c.Rect(15, 12, 17, 14, w);
+  c.Rect(19, 25, 21, 27, w);
+}
+
+void Door(Canvas &c) { // end
+  c.Rect(11, 4, 30, 32, {90, 60, 30});
+  c.Rect(13, 6, 28, 32, {255, 255, 230});
+  c.Rect(13, 6, 22, 32, {160, 100, 40});
+  c.Frame(13, 6, 22, 32, {90, 60, 30});
+  c.Rect(20, 19, 21, 20, {255, 220, 0});
+  c.Thick(26, 19, 35, 19, {200, 0, 0});
+  c.Line(32, 16, 35, 19, {200, 0, 0});
+  c.Line(32, 22, 35, 19, {200, 0, 0});
+}
+
+void Settings_Pictogram(Canvas &c) {
+  Printer(c);
+  Gear_Mark(c);
+}
+
+void Raised(Canvas &c, int w, int h) {
+  c.Line(0, 0, w - 1, 0, WHITE);
+  c.Line(0, 0, 0, h - 1, WHITE);
+  c.Line(0, h - 1, w - 1, h - 1, DARK);
+  c.Line(w - 1, 0, w - 1, h - 1, DARK);
+  c.Line(1, h - 2, w - 2, h - 2, SHADOW);
+  c.Line(w - 2, 1, w - 2, h - 2, SHADOW);
+}
+
+void Sunken(Canvas &c, int w, int h) {
+  c.Line(0, 0, w - 1, 0, DARK);
+  c.Line(0, 0, 0, h - 1, DARK);
+  c.Line(1, 1, w - 2, 1, SHADOW);
+  c.Line(1, 1, 1, h - 2, SHADOW);
+  c.Line(0, h - 1, w - 1, h - 1, WHITE);
+  c.Line(w - 1, 0, w - 1, h - 1, WHITE);
+}
+
+void Write_Buttons(const std::string &dir, int *ok) {
+  typedef void (*Pictogram)(Canvas &);
+  struct Column {
+    int x;
+    Pictogram draw;
+  };
+  // Columns of the bitmap in the order of the commands 3, 4, 5, 6, 7, 2, 1, 8.
+  const Column columns[] = {{1, Sheet_Pictogram},      {44, Plotter}, {87, Floppy},
+                            {130, Question},           {173, Door},   {216, Magnifier},
+                            {259, Settings_Pictogram}, {302, Flag}};
+  const int rows[4] = {51, 89, 127, 165}; // normal, highlighted, disabled, pressed
+  const int w = 42, h = 37;
+  Canvas c;
+  c.Init(552, 202, TILE_KEY);
+  // The strip above the tiles: the window's title band, transparent except
+  // for a thin rule and a steel section as the program's sign.
+  c.Rect(0, 0, 551, 50, BANNER_KEY);
+  c.Rect(2, 44, 549, 45, SHADOW);
+  c.Rect(2, 46, 549, 46, WHITE);
+  c.Rect(8, 6, 31, 9, {70, 90, 130});
+  c.Rect(8, 35, 31, 38, {70, 90, 130});
+  c.Rect(18, 10, 21, 34, {70, 90, 130});
+  for (const Column &col : columns)
+    for (int look = 0; look < 4; look++) {
+      c.ox = col.x;
+      c.oy = rows[look];
+      c.dx = c.dy = 0;
+      c.grey = 0;
+      if (look == 1) Raised(c, w, h);
+      if (look == 3) Sunken(c, w, h);
+      if (look == 2) c.grey = 1;
+      if (look == 3) c.dx = c.dy = 1;
+      col.draw(c);
+    }
+  *ok &= Write_Bmp(dir + "/Buttons.bmp", c);
+}
+
+void Write_Act_Button(const std::string &dir, int *ok) {
+  Canvas c;
+  c.Init(14, 14, WHITE);
+  c.Rect(1, 1, 12, 12, FACE);
+  Raised(c, 14, 14);
+  for (int i = 0; i < 4; i++) c.Line(5 + i, 3 + i, 5 + i, 10 - i, {180, 0, 0});
+  *ok &= Write_Bmp(dir + "/act_but.bmp", c);
+}
+
+void Cross(Canvas &c) {
+  c.Thick(10, 10, 25, 25, {200, 0, 0});
+  c.Thick(10, 25, 25, 10, {200, 0, 0});
+  c.Thick(11, 10, 26, 25, {200, 0, 0});
+  c.Thick(11, 25, 26, 10, {200, 0, 0});
+}
+
+void Small_Question(Canvas &c) {
+  c.Disc(18, 18, 11, {0, 90, 200});
+  c.Rect(14, 11, 22, 13, WHITE);
+  c.Rect(20, 13, 22, 17, WHITE);
+  c.Rect(17, 17, 21, 19, WHITE);
+  c.Rect(17, 19, 19, 21, WHITE);
+  c.Rect(17, 24, 19, 26, WHITE);
+}
+
+void Check(Canvas &c) {
+  for (int k = 0; k < 3; k++) {
+    c.Thick(8, 18 + k, 15, 25 + k, {0, 150, 0});
+    c.Thick(15, 25 + k, 28, 9 + k, {0, 150, 0});
+  }
+}
+
+void Write_Glory(const std::string &dir, int *ok) {
+  typedef void (*Pictogram)(Canvas &);
+  const Pictogram rows[3] = {Cross, Small_Question, Check}; // cancel, help, confirm
+  Canvas c;
+  c.Init(144, 108, PAGE_KEY);
+  for (int row = 0; row < 3; row++)
+    for (int look = 0; look < 4; look++) { // disabled, normal, hover, pressed
+      c.ox = 36 * look;
+      c.oy = 36 * row;
+      c.dx = c.dy = 0;
+      c.grey = look == 0;
+      c.Rect(1, 1, 34, 34, FACE);
+      if (look == 2) c.Rect(2, 2, 33, 33, {232, 238, 250});
+      if (look == 3) {
+        Sunken(c, 36, 36);
+        c.dx = c.dy = 1;
+      } else {
+        Raised(c, 36, 36);
+      }
+      rows[row](c);
+    }
+  *ok &= Write_Bmp(dir + "/Glory3.bmp", c);
+}
+
+void Write_Comment(const std::string &dir, int *ok) {
+  Canvas c;
+  c.Init(62, 66, PAGE_KEY);
+  // A note sheet with a pencil.
+  c.Rect(6, 4, 45, 59, WHITE);
+  c.Frame(6, 4, 45, 59, DARK);
+  c.Line(46, 5, 46, 60, SHADOW);
+  c.Line(7, 60, 46, 60, SHADOW);
+  for (int y = 12; y <= 52; y += 6) c.Line(11, y, 40, y, {120, 140, 200});
+  for (int k = 0; k < 4; k++) c.Line(30 + k, 50, 55 + k, 14, {230, 170, 0});
+  c.Line(30, 50, 33, 50, BLACK);
+  c.Rect(54, 12, 58, 15, {220, 80, 80});
+  c.Line(29, 51, 30, 55, BLACK);
+  *ok &= Write_Bmp(dir + "/UComment.bmp", c);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    return 2;
+  }
+  const std::string dir = argv[1];
+  int ok = 1;
+  Write_Buttons(dir, &ok);
+  Write_Act_Button(dir, &ok);
+  Write_Glory(dir, &ok);
+  Write_Comment(dir, &ok);
+  if (!ok) std::fprintf(stderr, "%s: a bitmap could not be written\n", argv[0]);
+  return ok ? 0 : 1;
+}
