@@ -43,4 +43,13 @@ void Clamp_Tolerance_Percent(double *value);
 // the text may be reallocated); returns the number of line ends.
 int Rewrap_Vorbemerkungen(char **remarks);
 
+// The print-control dialog "Ausdrucksteuerung": edits the record in place;
+// OK and break both keep what the page changed.
+void Edit_Output_Properties(Output_Properties *props);
+// Fills the dialog's scrollable view area with the items bound to props.
+void Draw_Output_Properties_Page(Output_Properties *props, int area);
+// Runs the remarks editor when the page's remarks button was pressed (1,
+// the page is to be drawn again; else 0), then re-wraps the remarks.
+int Edit_Vorbemerkungen(Output_Properties *props);
+
 #endif
