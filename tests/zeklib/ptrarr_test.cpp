@@ -35,7 +35,9 @@ TEST(PtrArr, GrowsByTenOrToTheIndex) {
   EXPECT_EQ(a->capacity, 20);
   EXPECT_EQ(Get_PtrArr_Count(a), 11);
   for (int i = 1; i < 20; ++i)
-    if (i != 10) EXPECT_EQ(a->table[i], nullptr) << i;
+    if (i != 10) {
+      EXPECT_EQ(a->table[i], nullptr) << i;
+    }
   Delete_PtrArr(a);
 
   a = New_PtrArr(10);
