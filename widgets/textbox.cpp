@@ -534,13 +534,10 @@ void Draw_Text_Box_Content(Scrollable_View_Item *item, int x1, int y1, int x2, i
   }
   s->cursor_x = 0; // the fill erased it
   if (item->extra) {
-    pxFgc(Is_Enabled(item) ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(190, 190, 190));
-    pxSLn(ZEK_LINE_PATTERN_DOTS);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
-    pxSLn(ZEK_LINE_SOLID);
+    Draw_View_Area_Outline(x1, y1, x2, y2,
+                           Is_Enabled(item) ? Nearest_RGB_Color(0, 0, 0)
+                                            : Nearest_RGB_Color(190, 190, 190),
+                           ZEK_LINE_PATTERN_DOTS);
   }
 }
 

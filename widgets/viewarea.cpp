@@ -12,6 +12,18 @@
 #include "widgets/viewarea_event.h"
 #include "zeklib/zekalloc.h"
 
+// The four edges of a rectangle in a colour and line style; the style goes
+// back to solid afterwards.
+void Draw_View_Area_Outline(int x1, int y1, int x2, int y2, int colour, unsigned int style) {
+  pxFgc(colour);
+  pxSLn(style);
+  pxLine(x1, y1, x2, y1);
+  pxLine(x2, y1, x2, y2);
+  pxLine(x2, y2, x1, y2);
+  pxLine(x1, y2, x1, y1);
+  pxSLn(ZEK_LINE_SOLID);
+}
+
 namespace {
 
 Scrollable_View_Area Areas[SCROLLABLE_VIEW_AREA_COUNT];
@@ -147,13 +159,7 @@ void Draw_Glyph(const char *const glyph[12], int x, int y, int colour) {
 }
 
 void Draw_Dotted_Frame(int x1, int y1, int x2, int y2, int colour) {
-  pxFgc(colour);
-  pxSLn(ZEK_LINE_PATTERN_DOTS);
-  pxLine(x1, y1, x2, y1);
-  pxLine(x2, y1, x2, y2);
-  pxLine(x2, y2, x1, y2);
-  pxLine(x1, y2, x1, y1);
-  pxSLn(ZEK_LINE_SOLID);
+  Draw_View_Area_Outline(x1, y1, x2, y2, colour, ZEK_LINE_PATTERN_DOTS);
 }
 
 // Text in a colour, drawn a second time 1 px to the right when bold.

@@ -197,3 +197,6 @@ int Is_Scrollable_View_Item_Enabled(const Scrollable_View_Item *item);
 // The text a number or text field shows, cut to its shown width, into out
 // (size bytes, always terminated); returns its length.
 int Format_Scrollable_View_Field_Text(const Scrollable_View_Item *item, char *out, int size);
+// The four edges of a rectangle (screen pixels) in a colour and a line style
+// of the GUI library; the style goes back to solid afterwards.
+void Draw_View_Area_Outline(int x1, int y1, int x2, int y2, int colour, unsigned int style);

@@ -723,12 +723,8 @@ void Show_Hint_Text(const char *text, int show) {
   Hint_Shown = 1;
   pxFgc(WHITE_CI);
   pxRect(Hint_X1, Hint_Y1, Hint_X2, Hint_Y2);
+  Draw_View_Area_Outline(Hint_X1, Hint_Y1, Hint_X2, Hint_Y2, BLACK_CI, ZEK_LINE_SOLID);
   pxFgc(BLACK_CI);
-  pxSLn(ZEK_LINE_SOLID);
-  pxLine(Hint_X1, Hint_Y1, Hint_X2, Hint_Y1);
-  pxLine(Hint_X2, Hint_Y1, Hint_X2, Hint_Y2);
-  pxLine(Hint_X2, Hint_Y2, Hint_X1, Hint_Y2);
-  pxLine(Hint_X1, Hint_Y2, Hint_X1, Hint_Y1);
   int k = 0;
   for (const char *p = text;; k++) {
     const char *end = strchr(p, '\n');
