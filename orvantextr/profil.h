@@ -1,0 +1,57 @@
+// Closed-form section values of simple and parametric shapes: solid
+// rectangles and circles, and the parametric thin-walled shapes, in cm.
+#ifndef ORVANTEXTR_PROFIL_H
+#define ORVANTEXTR_PROFIL_H
+
+#include <cstdint>
+
+// Types of Calc_Simple_Section_Values.
+enum { SIMPLE_SECTION_RECTANGLE = 1, SIMPLE_SECTION_CIRCLE = 4 };
+enum { SIMPLE_SECTION_VALUE_COUNT = 17 };
+
+// Shape codes of Calc_Parametric_Section_Values.
+enum {
+  PARAMETRIC_SHAPE_I = 1,
+  PARAMETRIC_SHAPE_T = 2,
+  PARAMETRIC_SHAPE_CHANNEL = 3,
+  PARAMETRIC_SHAPE_RHS = 4,
+  PARAMETRIC_SHAPE_ANGLE = 5,
+  PARAMETRIC_SHAPE_Z = 6,
+  PARAMETRIC_SHAPE_CHS = 7,
+  PARAMETRIC_SHAPE_Q22 = 13
+};
+
+// Flags of the parametric record: what is wanted and what was set.
+enum {
+  PARAMETRIC_GEOMETRY = 2,
+  PARAMETRIC_TORSION = 4,
+  PARAMETRIC_WARPING = 8,
+  PARAMETRIC_PLASTIC = 0x10
+};
+
+// [0] b, [1] h, [2] A, [3] yc, [4] zc, [5] It, [6] principal angle, [7] I1,
+// [8] I2, [9]/[10] I1 over the largest positive/negative distance, [11]/[12]
+// the same for I2, [13] to [15] unused. y points right, z points down.
+struct Parametric_Section_Record {
+  int32_t flags;
+  double values[16];
+};
+
+// Torsion constant (through it, may be null) and torsion modulus Wt of a solid
+// rectangle by its series; both 0 when a side is not positive.
+double Calc_Rectangle_Torsion(double a, double b, double *it);
+
+// Type 1: rectangle of width dims[0] and height dims[1]; type 4: circle of
+// diameter dims[0] with a bore dims[1]. Writes the first `count` of the 17
+// values (cleared first; other types leave them 0). Returns 0.
+int Calc_Simple_Section_Values(int type, const float *dims, double *out, int count);
+
+// Fills the record for the wanted flags; 1 when filled, 0 for a null record,
+// null dimensions or a code without formula. The record is always cleared.
+// Open shapes: dims h, b, tw, tf. The T has its flange on top, the channel its
+// web at +y, the angle its long leg at -y with the other leg at the bottom,
+// the Z its top flange towards -y.
+int Calc_Parametric_Section_Values(int code, const float *dims, int32_t wanted,
+                                   Parametric_Section_Record *record);
+
+#endif

@@ -1,0 +1,40 @@
+// Steel grades: built-in EN and older-standard tables, user grades, and the
+// strengths and elastic constants by grade id. Unknown ids give "?????".
+#ifndef ORVANTEXTR_STGUETE_H
+#define ORVANTEXTR_STGUETE_H
+
+#include <cstdint>
+
+// Grade id: family in the high 16 bits, row index in the low 16 bits;
+// bit 0x8000 marks a user grade whose number is id & 0x7fff.
+const int32_t StGuete_User_Bit = 0x8000;
+const int32_t StGuete_Table_Rows = 53; // rows 0 to 52; 53 is the fallback id
+
+struct StGuete_Record {
+  int32_t id;
+  const char *name;
+  double E;       // N/mm²
+  double G;       // N/mm²
+  double poisson; // Poisson's ratio
+  double alpha_t; // thermal expansion, 1/K
+  double fy_low;  // fy up to the band limit, N/mm²
+  double fy_high; // fy above the band limit, N/mm²
+  double t_limit; // band limit thickness, mm
+  double t_max;   // maximum thickness, mm
+  double fu;      // N/mm²
+  double factor;  // 0.95, 0.8 or 0.6 for the built-in rows
+};
+
+// Sets the process-wide table mode (bit 0: EN table A); returns the previous word.
+int32_t Set_StGuete_Table_Mode(int32_t mode);
+const StGuete_Record *Get_Default_StGuete_Record(int32_t family);
+// Never null: an id that names no grade gives the family's fallback.
+const StGuete_Record *Get_StGuete_Record(int32_t id);
+double Get_StGuete_Fy(int32_t id, double t);
+// E of the grade; G to *G when G is not null.
+double Get_StGuete_E_G(int32_t id, double *G);
+// Stores a copy under the number record->id & 0x7fff (overwriting an entry of
+// that number); returns number | 0x8000, or 0 for a null record or no memory.
+int32_t Register_User_StGuete(const StGuete_Record *record);
+
+#endif
