@@ -1,0 +1,3 @@
+#include "orvantextr/querschnitt.h"
+
+void Delete_Querschnitt(Querschnitt *section) { (void)section; }

@@ -1,0 +1,81 @@
+// Small thin-walled models built from walls of given size (centre-line
+// dimensions), shared by the tests of the model, its topology and outlines.
+#ifndef TESTS_ORVANTEXTR_DWQB_TEST_UTIL_H
+#define TESTS_ORVANTEXTR_DWQB_TEST_UTIL_H
+
+#include "orvantextr/dwqb.h"
+
+// A single straight wall from (y1, z1) to (y2, z2): nodes 1 and 2, line 1.
+inline void Build_DWQB_Single_Wall(double y1, double z1, double y2, double z2, double t) {
+  Reset_DWQB_Model();
+  Add_DWQB_Node(1, y1, z1);
+  Add_DWQB_Node(2, y2, z2);
+  Add_DWQB_Line_Uniform(1, 1, 2, t);
+}
+
+// I-section of centre-line height hs and width b, each flange split at the
+// web: nodes 1-3 along the top flange, 4-6 along the bottom flange; lines
+// 1 (1-2), 2 (2-3) top flange, 3 (2-5) web, 4 (4-5), 5 (5-6) bottom flange.
+inline void Build_DWQB_I_Section(double hs, double b, double tw, double tf) {
+  Reset_DWQB_Model();
+  Add_DWQB_Node(1, -b / 2, hs / 2);
+  Add_DWQB_Node(2, 0, hs / 2);
+  Add_DWQB_Node(3, b / 2, hs / 2);
+  Add_DWQB_Node(4, -b / 2, -hs / 2);
+  Add_DWQB_Node(5, 0, -hs / 2);
+  Add_DWQB_Node(6, b / 2, -hs / 2);
+  Add_DWQB_Line_Uniform(1, 1, 2, tf);
+  Add_DWQB_Line_Uniform(2, 2, 3, tf);
+  Add_DWQB_Line_Uniform(3, 2, 5, tw);
+  Add_DWQB_Line_Uniform(4, 4, 5, tf);
+  Add_DWQB_Line_Uniform(5, 5, 6, tf);
+}
+
+// Rectangular hollow section b x h (centre line), walls counter-clockwise:
+// nodes 1 (-b/2, -h/2), 2 (b/2, -h/2), 3 (b/2, h/2), 4 (-b/2, h/2);
+// lines 1 (1-2), 2 (2-3), 3 (3-4), 4 (4-1).
+inline void Build_DWQB_RHS(double b, double h, double t) {
+  Reset_DWQB_Model();
+  Add_DWQB_Node(1, -b / 2, -h / 2);
+  Add_DWQB_Node(2, b / 2, -h / 2);
+  Add_DWQB_Node(3, b / 2, h / 2);
+  Add_DWQB_Node(4, -b / 2, h / 2);
+  Add_DWQB_Line_Uniform(1, 1, 2, t);
+  Add_DWQB_Line_Uniform(2, 2, 3, t);
+  Add_DWQB_Line_Uniform(3, 3, 4, t);
+  Add_DWQB_Line_Uniform(4, 4, 1, t);
+}
+
+// Rectangular tube b x h divided by a middle wall at y = 0: nodes 1-3 along
+// the bottom (y = -b/2, 0, b/2), 4-6 along the top (y = b/2, 0, -b/2);
+// lines 1 (1-2), 2 (2-3), 3 (3-4), 4 (4-5), 5 (5-6), 6 (6-1), 7 (2-5).
+inline void Build_DWQB_Divided_Tube(double b, double h, double t, double t_mid) {
+  Reset_DWQB_Model();
+  Add_DWQB_Node(1, -b / 2, -h / 2);
+  Add_DWQB_Node(2, 0, -h / 2);
+  Add_DWQB_Node(3, b / 2, -h / 2);
+  Add_DWQB_Node(4, b / 2, h / 2);
+  Add_DWQB_Node(5, 0, h / 2);
+  Add_DWQB_Node(6, -b / 2, h / 2);
+  Add_DWQB_Line_Uniform(1, 1, 2, t);
+  Add_DWQB_Line_Uniform(2, 2, 3, t);
+  Add_DWQB_Line_Uniform(3, 3, 4, t);
+  Add_DWQB_Line_Uniform(4, 4, 5, t);
+  Add_DWQB_Line_Uniform(5, 5, 6, t);
+  Add_DWQB_Line_Uniform(6, 6, 1, t);
+  Add_DWQB_Line_Uniform(7, 2, 5, t_mid);
+}
+
+// Circular tube of centre-line radius r: two half circles between nodes
+// 1 (r, 0) and 2 (-r, 0), counter-clockwise: line 1 runs over the top
+// (1-2), line 2 under the bottom (2-1); both bulge to their right (sagitta -r).
+inline void Build_DWQB_Circular_Tube(double r, double t) {
+  Reset_DWQB_Model();
+  Add_DWQB_Node(1, r, 0);
+  Add_DWQB_Node(2, -r, 0);
+  double props[9] = {t, t, -r, 0, 0, 0, 0, 0, 0};
+  Add_DWQB_Line(1, 0, 1, 2, props);
+  Add_DWQB_Line(2, 0, 2, 1, props);
+}
+
+#endif
