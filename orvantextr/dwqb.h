@@ -129,14 +129,14 @@ struct DWQB_Result_Record {
 
 // What the shear-flow and warping stages keep per line.
 struct DWQB_Line_Tail {
-  double w1, w2;  // unit warping ordinate at the start and the end
-  double yP, zP;  // pole of w1 and w2
-  double F1[6];   // line functions: start, end, deviations at -0.6 -0.2 0.2 0.6;
-  double F2[6];   //   F1, F2 end as the unit shear flows q1 (Vy) and q2 (Vz)
-  double F3[6];   //   F3 ends as the unit warping shear flow
-  double qT;      // unit torsion flow of the closed cells
-  double qC;      // the same, unscaled, for the warping ordinate
-  double ds_t;    // integral of ds/t
+  double w1, w2;           // unit warping ordinate at the start and the end
+  double yP, zP;           // pole of w1 and w2
+  double F1[6];            // line functions: start, end, deviations at -0.6 -0.2 0.2 0.6;
+  double F2[6];            //   F1, F2 end as the unit shear flows q1 (Vy) and q2 (Vz)
+  double F3[6];            //   F3 ends as the unit warping shear flow
+  double qT;               // unit torsion flow of the closed cells
+  double qC;               // the same, unscaled, for the warping ordinate
+  double ds_t;             // integral of ds/t
   double q1_t, q2_t, q3_t; // integrals of q/t ds
 };
 
@@ -146,11 +146,11 @@ struct DWQB_Line_Result {
 };
 
 // Flag bits of a shear entry.
-const int32_t DWQB_Shear_Forward = 0x1;     // walked start -> end
-const int32_t DWQB_Shear_Backward = 0x2;    // walked end -> start
-const int32_t DWQB_Shear_Cut = 0x10000;     // chain starts at a cut of a cell
-const int32_t DWQB_Shear_First = 0x20000;   // first entry of a chain
-const int32_t DWQB_Shear_Last = 0x40000;    // last entry of a chain
+const int32_t DWQB_Shear_Forward = 0x1;      // walked start -> end
+const int32_t DWQB_Shear_Backward = 0x2;     // walked end -> start
+const int32_t DWQB_Shear_Cut = 0x10000;      // chain starts at a cut of a cell
+const int32_t DWQB_Shear_First = 0x20000;    // first entry of a chain
+const int32_t DWQB_Shear_Last = 0x40000;     // last entry of a chain
 const int32_t DWQB_Shear_Scratch = 0x100000; // mark of the warping pass
 
 struct DWQB_Shear_Entry {
@@ -174,11 +174,11 @@ struct DWQB_Result_Buffer {
 struct DWQB_Part_Values {
   double A;
   double yc, zc;
-  double Sy, Sz;         // integrals of y dA and z dA
-  double Szz, Syy, Syz;  // integrals of z2, y2, yz dA
-  double Iy, Iz, Iyz;    // about the centroid
-  double alpha;          // principal angle, in [-pi/4, pi/4]
-  double I_xi, I_eta;    // principal moments
+  double Sy, Sz;        // integrals of y dA and z dA
+  double Szz, Syy, Syz; // integrals of z2, y2, yz dA
+  double Iy, Iz, Iyz;   // about the centroid
+  double alpha;         // principal angle, in [-pi/4, pi/4]
+  double I_xi, I_eta;   // principal moments
   double r_xi, r_eta;
   double dy_min, dy_max, dz_min, dz_max;
   double t_min, t_max;
@@ -215,15 +215,15 @@ struct DWQB_Line {
   DWQB_Node *start, *end; // null when the id was not found
   int32_t kind;           // 0 ordinary; 1 listed apart, carries no stress
   double t1, t2;
-  double rot1, rot2;  // cut angle of the end face at the start and the end
-  double fillet[4];   // start left, start right, end left, end right
-  int32_t work[6];    // visit and orientation marks; plate support codes
-  double t_mean;      // (t1 + t2) / 2
-  double plate_a[2];  // plate-element data
-  double length;      // set by the analysis
-  double tL;          // classic path: t times length
+  double rot1, rot2;         // cut angle of the end face at the start and the end
+  double fillet[4];          // start left, start right, end left, end right
+  int32_t work[6];           // visit and orientation marks; plate support codes
+  double t_mean;             // (t1 + t2) / 2
+  double plate_a[2];         // plate-element data
+  double length;             // set by the analysis
+  double tL;                 // classic path: t times length
   double w_start, w_end, qT; // classic path: warping ordinates, cell flow
-  double table[6][11]; // classic path: Sy, Sz, Sw, qz, qy, qw at u = 0..1
+  double table[6][11];       // classic path: Sy, Sz, Sw, qz, qy, qw at u = 0..1
   DWQB_Line *prev, *next;
   // topology
   int32_t left_flags, right_flags;
@@ -383,7 +383,7 @@ struct DWQB_Model {
   int32_t work_exact_rect; // exact-rectangle mode in force
   DWQB_Model_Values saved; // the caller's given values
   DWQB_Result_Buffer results;
-  DWQB_Part_Values part_values;   // the whole section
+  DWQB_Part_Values part_values; // the whole section
   DWQB_Warping_Values warping_values;
   DWQB_Area_Values area_values;
   DWQB_Part_Values *stress_part_values;  // read by the stress routines
@@ -438,21 +438,19 @@ void Free_DWQB_Section_Key(DWQB_Section_Key *key);
 
 // ---------------------------------------------------------------- geometry
 
-void Init_DWQB_Line_Geometry(double y1, double z1, double y2, double z2, double sagitta,
-                             double t1, double t2, double tolerance,
-                             DWQB_Line_Geometry *geometry);
-void Get_DWQB_Line_Geometry_Point(double e, double c, const DWQB_Line_Geometry *geometry,
-                                  double *y, double *z);
-void Get_DWQB_Line_Geometry_Local(double y, double z, const DWQB_Line_Geometry *geometry,
-                                  double *e, double *c);
+void Init_DWQB_Line_Geometry(double y1, double z1, double y2, double z2, double sagitta, double t1,
+                             double t2, double tolerance, DWQB_Line_Geometry *geometry);
+void Get_DWQB_Line_Geometry_Point(double e, double c, const DWQB_Line_Geometry *geometry, double *y,
+                                  double *z);
+void Get_DWQB_Line_Geometry_Local(double y, double z, const DWQB_Line_Geometry *geometry, double *e,
+                                  double *c);
 void Get_DWQB_Line_Geometry_Tangent(double e, double c, const DWQB_Line_Geometry *geometry,
                                     double *dy, double *dz);
 // Residual and Jacobian of the intersection problem, in the solver's form.
 void Calc_DWQB_Intersection_Residual(int *n, double *x, double *fvec, double *fjac, int *ldfjac,
                                      int *iflag);
 int Solve_DWQB_Intersection(double *e_a, double *e_b);
-void Get_DWQB_Line_Outline_Point(double e, const DWQB_Outline_Piece *piece, double *y,
-                                 double *z);
+void Get_DWQB_Line_Outline_Point(double e, const DWQB_Outline_Piece *piece, double *y, double *z);
 
 // ---------------------------------------------------------------- topology
 
@@ -473,6 +471,8 @@ int Compare_DWQB_Line_Angles(const void *a, const void *b);
 void Find_DWQB_Cycles(void);
 // Returns the cycle items to the free list (the classic analysis is done).
 void Release_DWQB_Cycles(void);
+// Frees the cycle items and the tree records for good (end of the process).
+void Free_DWQB_Cycle_Buffers(void);
 
 // ---------------------------------------------------------------- outlines
 
@@ -482,8 +482,7 @@ void _Line_Outline(DWQB_Node *node, DWQB_Line *a, int side_a, DWQB_Outline_Piece
                    DWQB_Outline_Piece *b2);
 int _Calc_Line_Node_Rot_Outline(DWQB_Node *node, double angle, DWQB_Line *wall, double c,
                                 double *e);
-void Join_DWQB_End_Cap(DWQB_Outline_Piece *a, DWQB_Outline_Piece *b, double far_y,
-                       double far_z);
+void Join_DWQB_End_Cap(DWQB_Outline_Piece *a, DWQB_Outline_Piece *b, double far_y, double far_z);
 
 // ---------------------------------------------------------------- result walks
 
