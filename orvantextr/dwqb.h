@@ -11,6 +11,9 @@
 struct DWQB_Line;
 struct Querschnitt;
 
+// Capacity of the description table (nodes and lines).
+const int DWQB_Table_Max = 100;
+
 // ---------------------------------------------------------------- geometry
 
 // One wall's geometry: local e from -1 (start) to +1 (end), c across from
@@ -73,8 +76,8 @@ enum DWQB_Integral_Index {
   DWQB_I_ZMAX,
   DWQB_I_TMIN = 14, // smallest and largest wall thickness
   DWQB_I_TMAX,
-  DWQB_I_SPARE1 = 16, // two values the analysis does not set
-  DWQB_I_SPARE2,
+  DWQB_I_WMIN = 16, // smallest and largest warping ordinate (warping stage)
+  DWQB_I_WMAX,
   DWQB_I2_A = 18, // set 2, the centre line: the same ten integrals
   DWQB_I2_Y,
   DWQB_I2_Z,
@@ -93,9 +96,18 @@ enum DWQB_Integral_Index {
   DWQB_I_WYY,
   DWQB_I_WYZ,
   DWQB_I_WZZ,
-  DWQB_I_STAGE_REST = 35, // flow moments, shear coefficients, warping flow
-  DWQB_I_IT_OPEN = 45,    // St. Venant torsion constant of the open walls
-  DWQB_I_IT_CELLS = 46,   // torsion term of the closed cells
+  DWQB_I_TY_Q1 = 35, // flow moments: Ty q1, Ty q2, Tz q1, Tz q2
+  DWQB_I_TY_Q2,
+  DWQB_I_TZ_Q1,
+  DWQB_I_TZ_Q2,
+  DWQB_I_Q1Q1 = 39, // A' times the integrals of q1 q1 / t, q1 q2 / t, q2 q2 / t
+  DWQB_I_Q1Q2,
+  DWQB_I_Q2Q2,
+  DWQB_I_Q3_TY = 42, // warping flow moments q3 Ty, q3 Tz and its energy
+  DWQB_I_Q3_TZ,
+  DWQB_I_Q3_ENERGY,
+  DWQB_I_IT_OPEN = 45,  // St. Venant torsion constant of the open walls
+  DWQB_I_IT_CELLS = 46, // torsion term of the closed cells
   DWQB_I_FURTHER = 47,
   DWQB_I_PERIM_OUT = 48, // perimeter exposed to the outside
   DWQB_I_PERIM_IN = 49,  // perimeter inside closed cells
@@ -196,6 +208,155 @@ struct DWQB_Area_Values {
   double v[14];
 };
 
+// ---------------------------------------------------------------- analysis
+
+// Status codes of an analysis.
+const int32_t DWQB_Status_Ok = 0;
+const int32_t DWQB_Status_Empty = 1;       // no node or no line
+const int32_t DWQB_Status_Zero_Length = 2; // a line's end nodes coincide
+const int32_t DWQB_Status_Zero_Thickness = 3;
+const int32_t DWQB_Status_Not_Connected = 4; // classic path
+const int32_t DWQB_Status_Singular = 5;      // classic path: a principal moment below 0.0001
+const int32_t DWQB_Status_Missing_Node = 6;
+
+// The general path's complete section values.
+struct DWQB_Section_Values {
+  int32_t parts, cells;
+  double ymin, ymax, zmin, zmax;     // input axes
+  double dymin, dymax, dzmin, dzmax; // about the centroid
+  double umin, umax, vmin, vmax;     // principal axes
+  double width_y, height_z, width_u, height_v;
+  double tmin, tmax;
+  double perim_out, perim_in, perim;
+  double A, yc, zc, alpha;
+  double Iy0, Iz0, Iyz0;
+  double Iy, Iz, Iyz;
+  double iy, iz, iyz;
+  double Wy_max, Wy_min, Wz_max, Wz_min;
+  double Wy, Wz;
+  double Iu, Iv, Ip, IpM;
+  double iu, iv, ip;
+  double Wu_max, Wu_min, Wv_max, Wv_min;
+  double Wu, Wv;
+  double yM, zM;
+  double yM2, zM2; // second copy
+  double uM, vM;
+  double Iw_c, Iw;
+  double iw; // sqrt |Iw / IpM|
+  double Iwz, Iwy;
+  double wmin, wmax;
+  double Ww1, Ww2, Ww;
+  double IT, IT_open, IT_cells;
+  double ky, kz, kyz;
+  double Avy, Avz;
+  double ku, kv;
+  double Avu, Avv;
+  double iM;
+  double beta_v, beta_u;
+  double wr2; // integral of w r2 dA over Iw
+};
+
+// A closed cell of the current part: the line that represents its face and
+// that side's flags.
+struct DWQB_Cell_Entry {
+  DWQB_Line *face;
+  int32_t flags;
+};
+
+// Cells buffer of the general path: entries, then an n x n matrix stored by
+// rows, then three right-hand sides of n values (n the current count).
+struct DWQB_Cells_Buffer {
+  int32_t count;
+  int32_t capacity;
+  DWQB_Cell_Entry *entries;
+  double *numbers; // capacity * (capacity + 3) doubles
+};
+
+// Stress-point grid of the description table's lines: 11 stations per line
+// (e = -1 + 0.2 k), 3 points per station (centre, face 1, face 2).
+const int DWQB_Grid_Lines = 100;
+const int DWQB_Grid_Stations = 11 * DWQB_Grid_Lines;
+const int DWQB_Grid_Points = 33 * DWQB_Grid_Lines;
+
+struct DWQB_Stress_Grid {
+  int32_t lines, stations, points;
+  double alpha, yc, zc, yM, zM, cos_a, sin_a;
+  double qT[DWQB_Grid_Lines], ws[DWQB_Grid_Lines], we[DWQB_Grid_Lines];
+  double q1[DWQB_Grid_Stations], q2[DWQB_Grid_Stations], qw[DWQB_Grid_Stations];
+  double y[DWQB_Grid_Points], z[DWQB_Grid_Points], w[DWQB_Grid_Points], t[DWQB_Grid_Points];
+  double sN[DWQB_Grid_Points], sMu[DWQB_Grid_Points], sMv[DWQB_Grid_Points];
+  double tV1[DWQB_Grid_Points], tV2[DWQB_Grid_Points], tT[DWQB_Grid_Points];
+  double sB[DWQB_Grid_Points], tTw[DWQB_Grid_Points];
+};
+
+// Plate elements of the description table's lines.
+struct DWQB_Plate_Table {
+  int32_t code[DWQB_Table_Max]; // 0 free at the start, 1 free at the end, 2 internal, -2 none
+  double ratio[DWQB_Table_Max]; // c/t
+  int32_t point1[DWQB_Table_Max], point2[DWQB_Table_Max]; // grid points at the outer ends
+  double frac1[DWQB_Table_Max], frac2[DWQB_Table_Max];    // fillet fractions
+};
+
+// A stress point: unit-force stress coefficients at a fixed place of a line.
+struct DWQB_Stress_Point {
+  int32_t flags; // 1 no normal, 2 no shear, 4 no warping coefficients
+  int32_t line_id;
+  double y, z;
+  double s, o; // along the line (-1..1) and across the thickness (-1..1)
+  int32_t force_system;
+  int32_t axis_system;
+  int32_t torsion_system;
+  double e, f;
+  double phi;
+  double h, l;
+  double force_point[2];
+  double torsion_point[2];
+  double t, rt;
+  double omega;
+  double c_N, c_My, c_Mz;
+  double c_Vy, c_Vz;
+  double c_T;
+  double c_B;
+  double c_Tw;
+};
+
+// Partial-section line record, one per model line (and per arc piece).
+struct DWQB_TSG_Line {
+  int32_t id;
+  int32_t kind;
+  double yc, zc;
+  double direction;
+  double forces[6]; // y and z line forces per unit Vy, Vz, Tw
+  double torsion_share;
+  double torsion_y, torsion_z;
+  double A;
+  double rA1, rA2;
+  double torsion_shape;
+  double w_mean;
+  double t_mean;
+  double length;
+  void *pieces; // arc pieces: header of three 32-bit words, then the records
+};
+
+// Context of the part walk of the statical moments and shear flows.
+struct DWQB_Part_Walk_Context {
+  DWQB_Part_Values section; // the whole section
+  DWQB_Part_Values part;    // the current part (about the section centroid)
+  double flow_moments[4];   // Ty q1, Ty q2, Tz q1, Tz q2
+  double quadratic[3];      // q1 q1 / t, q1 q2 / t, q2 q2 / t
+  double cell_torsion;
+  int32_t cells;
+};
+
+// Visitor of the closed cells of a part.
+struct DWQB_Cell_Visitor {
+  int (*start)(DWQB_Line *face, int32_t flags, void *user);
+  int (*line)(DWQB_Line *line, DWQB_Line *face, int32_t flags, void *user2);
+  int (*end)(DWQB_Line *face, int32_t flags, void *user);
+  void *user;
+  void *user2;
+};
+
 // ---------------------------------------------------------------- model
 
 struct DWQB_Node {
@@ -245,8 +406,6 @@ const int32_t DWQB_Flag_Given_Iw = 0x8;
 const int32_t DWQB_Flag_Given_Wpl = 0x10;
 const int32_t DWQB_Flag_Given_Shear_Centre = 0x20;
 const int32_t DWQB_Flag_General = 0x1000;
-
-const int DWQB_Table_Max = 100;
 
 struct DWQB_Model_Table {
   char name[28];
@@ -390,6 +549,19 @@ struct DWQB_Model {
   DWQB_Part_Values *publish_part_values; // read when publishing
   DWQB_Warping_Values *warping;
   DWQB_Area_Values *area;
+  DWQB_Section_Values section_values; // general path, filled when publishing
+  DWQB_Cells_Buffer cells_buffer;
+  // classic path: work values of the computed section and the cell state
+  double work_A, work_yc, work_zc;
+  double work_Iy, work_Iz, work_Iyz; // thin-walled, about the work centroid
+  double work_Iw;
+  double *classic_matrix;          // cell system, grown on demand
+  int32_t classic_matrix_capacity; // doubles
+  int32_t cell_current, cell_partner;
+  DWQB_Cycle_Item *cell_item;
+  // stress-point grid and plate elements of the description table
+  DWQB_Stress_Grid grid;
+  DWQB_Plate_Table plates;
 };
 
 // The one model of the process.
@@ -522,5 +694,122 @@ int Compare_Int(const void *a, const void *b);
 double Interpolate_DWQB_Line_Function(const double *deviations, double a, double b, double e);
 int Get_DWQB_Line_Shear_Values(const DWQB_Line *line, double e, double angle, int32_t principal,
                                int32_t stress, double *out);
+
+// ---------------------------------------------------------------- analysis driver
+
+// Runs the analysis and marks the cached section values stale; the status.
+int Calc_DWQB(void);
+int Run_DWQB_Analysis(void);
+void _Init_Result_Buffer(int32_t parts, int32_t lines);
+int Count_DWQB_Shear_Entries(DWQB_Shear_Entry *entry, void *counter);
+void Publish_DWQB_Section_Values(void);
+
+// ---------------------------------------------------------------- section values
+
+void Calc_DWQB_Area_Step(void); // classic path
+void Calc_DWQB_Second_Moments(void);
+void Calc_DWQB_Plastic_Moduli(double A, double yc, double zc);
+int Fill_DWQB_Section_Values(DWQB_Section_Values *out, const DWQB_Result_Record *root,
+                             const DWQB_Part_Values *part_values,
+                             const DWQB_Warping_Values *warping);
+void Calc_DWQB_Area_Values(const DWQB_Area_Integrals *block, DWQB_Area_Values *out);
+// Centre-line integrals from the line's start (e = -1) to e; the three
+// second-moment outputs may be null.
+void Integrate_DWQB_Line(const DWQB_Line *line, double e, double *A, double *Sy, double *Sz,
+                         double *Syy, double *Szz, double *Syz);
+void Calc_Line_Rectangle_Moments(double y1, double y2, double z1, double z2, double t, double *zz12,
+                                 double *yy12, double *yz12);
+int Regularise_DWQB_Inertia(double *Iy, double *Iz, double *Iyz, double factor, double *d);
+void Add_Triangle_Moments(DWQB_Area_Integrals *block, int first, double y1, double z1, double y2,
+                          double z2);
+double Calc_Triangle_Moment_Z(int k, double y1, double z1, double y2, double z2);
+double Calc_Triangle_Moment_YZ(int k, double y1, double z1, double y2, double z2);
+double Calc_Triangle_Moment_YY(int k, double y1, double z1, double y2, double z2);
+double Calc_Triangle_Moment_Y3(double y1, double z1, double y2, double z2);
+
+// ---------------------------------------------------------------- part values
+
+int Calc_DWQB_Part_Values(const DWQB_Result_Record *tree, const DWQB_Area_Integrals *integrals,
+                          DWQB_Part_Values *out);
+int Calc_DWQB_Part_Static_Moments(void);
+int Calc_DWQB_Line_Static_Moments(DWQB_Shear_Entry *entry, void *context);
+int Begin_DWQB_Part_Walk(DWQB_Result_Record *root, void *context);
+int Calc_DWQB_Part_Context(DWQB_Result_Record *part, void *context);
+int Normalise_DWQB_Part_Warping_Step(DWQB_Result_Record *part, void *context);
+void Calc_DWQB_Line_Torsion_Constant(DWQB_Line *line, double *out);
+
+// ---------------------------------------------------------------- classic path
+
+DWQB_Node *Find_DWQB_Walk_Start_Node(DWQB_Line **closing_line);
+DWQB_Line *Next_DWQB_Cell_Line(int *sign);
+// Static moments, shear flows, torsion, shear centre, warping and warping
+// shear flow of the classic path, after the second moments.
+void Calc_DWQB_Classic_Shear_Flows(void);
+void Calc_DWQB_Warping(void);
+
+// ---------------------------------------------------------------- cells and solvers
+
+void Solve_DWQB_Cell_System(double *matrix, double *b1, double *b2, double *b3, int n, int mode);
+void Solve_DWQB_Linear_System(double *matrix, double *b, int n);
+void _Calc_Part_Warping(DWQB_Result_Record *part);
+int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line *face, int32_t flags, void *user);
+// The current part's n x n matrix and right-hand side k (0 to 2).
+double *Get_DWQB_Cell_Matrix(void);
+double *Get_DWQB_Cell_Rhs(int k);
+int Walk_DWQB_Part_Cells(DWQB_Result_Record *part, DWQB_Cell_Visitor *visitor);
+int Walk_DWQB_Cell_Lines(DWQB_Result_Record *part, DWQB_Line *face, int32_t flags,
+                         DWQB_Cell_Visitor *visitor);
+
+// Five-point Gauss rule over the line's sub-intervals (segment count limited
+// to 1 to 4): out[k] = integral of the first m integrands over e = -1..1.
+typedef void (*DWQB_Line_Integrand)(const DWQB_Line *line, int m, double *out, double e,
+                                    void *user);
+void Integrate_DWQB_Line_Rule(const DWQB_Line *line, DWQB_Line_Integrand integrand, void *user,
+                              int m, double *out);
+
+// ---------------------------------------------------------------- shear flows
+
+int Calc_DWQB_Part_Shear_Flows_Step(DWQB_Result_Record *part, void *context);
+void Calc_DWQB_Part_Shear_Flows(DWQB_Result_Record *part, DWQB_Part_Walk_Context *context);
+void Calc_DWQB_Line_Flow_Integrands(const DWQB_Line *line, int m, double *out, double e);
+int Add_DWQB_Cell_Shear_Terms(DWQB_Line *line, int32_t kind, void *user);
+int Apply_DWQB_Cell_Shear_Flows(DWQB_Line *line, int32_t kind, void *user);
+
+// ---------------------------------------------------------------- warping
+
+double Calc_DWQB_Line_Warping_At(const DWQB_Line *line, double e);
+int Get_DWQB_Line_Point_Values(const DWQB_Line *line, int32_t mode, double *out, double e,
+                               double pole_y, double pole_z, int32_t normalised);
+void Calc_DWQB_Warping_Values(const DWQB_Area_Integrals *block, DWQB_Warping_Values *out);
+int Calc_DWQB_Warping_Integrals(void);
+int Shift_DWQB_Line_Warping(DWQB_Shear_Entry *entry, void *context);
+int Calc_DWQB_Warping_Stage(void);
+void Calc_DWQB_Line_Warping_Integrands(const DWQB_Line *line, int m, double *out, double e);
+int Add_DWQB_Cell_Warping_Terms(DWQB_Line *line, int32_t kind, void *user);
+int Apply_DWQB_Cell_Warping_Flows(DWQB_Line *line, int32_t kind, void *user);
+int Get_DWQB_Result_Cell_Count(const DWQB_Result_Record *record);
+
+// ---------------------------------------------------------------- plates and grid
+
+int Calc_DWQB_Plate_Elements(int32_t general, int32_t variant);
+DWQB_Line *Find_DWQB_Collinear_Line(DWQB_Line *line, DWQB_Line *previous, DWQB_Node *node);
+int Calc_DWQB_Stress_Grid(void);
+int Export_DWQB_Plate_Elements(void);
+
+// ---------------------------------------------------------------- stress points
+
+int Calc_DWQB_Stress_Point(int32_t line_id, double y, double z, int32_t flags, int32_t force_system,
+                           double e, double f, int32_t axis_system, double phi,
+                           int32_t torsion_system, double h, double l, DWQB_Stress_Point *out);
+int Calc_DWQB_Point_Stresses(const DWQB_Stress_Point *point, const double *forces, double *out);
+void Get_DWQB_Line_Edge_Point(const DWQB_Line *line, double s, double o, double *y, double *z);
+int Fill_DWQB_TSG_Line(DWQB_Line *line, DWQB_TSG_Line *out);
+// Array of partial-section line records handed to Append_DWQB_TSG_Line.
+struct DWQB_TSG_Array {
+  DWQB_TSG_Line *items;
+  int32_t count;
+  int32_t capacity;
+};
+int Append_DWQB_TSG_Line(DWQB_Line *line, int32_t kind, void *array);
 
 #endif

@@ -328,8 +328,8 @@ TEST_F(DwqbResultSum, TwoLevelTreeByHand) {
     EXPECT_DOUBLE_EQ(p1[k], 300 + k) << k;
     EXPECT_DOUBLE_EQ(r[k], 600 + 3 * k) << k;
   }
-  // Not summed: the spare slots, the stage values and the cell torsion term.
-  const int untouched[] = {DWQB_I_SPARE1, DWQB_I_SPARE2, DWQB_I_W, DWQB_I_WZZ, 40, DWQB_I_IT_CELLS};
+  // Not summed: the warping extremes, the stage values and the cell torsion term.
+  const int untouched[] = {DWQB_I_WMIN, DWQB_I_WMAX, DWQB_I_W, DWQB_I_WZZ, 40, DWQB_I_IT_CELLS};
   for (int k : untouched) {
     EXPECT_EQ(p0[k], 0.0) << k;
     EXPECT_EQ(r[k], 0.0) << k;
@@ -382,7 +382,7 @@ TEST_F(DwqbResultSum, WarpingAddsWithoutClearing) {
     EXPECT_DOUBLE_EQ(Block(&tree.root)[k], 1 + 30 + 600 + 3 * k) << k;
   }
   EXPECT_DOUBLE_EQ(Block(&tree.root)[DWQB_I2_A], 5);
-  EXPECT_DOUBLE_EQ(Block(&tree.root)[DWQB_I_STAGE_REST], 0);
+  EXPECT_DOUBLE_EQ(Block(&tree.root)[DWQB_I_TY_Q1], 0);
 }
 
 // ----------------------------------------------------------------

@@ -66,6 +66,31 @@ inline void Build_DWQB_Divided_Tube(double b, double h, double t, double t_mid) 
   Add_DWQB_Line_Uniform(7, 2, 5, t_mid);
 }
 
+// Channel of centre-line height hs and flange width b, web on y = 0 and
+// flanges towards +y: nodes 1 (b, hs/2), 2 (0, hs/2), 3 (0, -hs/2),
+// 4 (b, -hs/2); lines 1 (1-2) top flange, 2 (2-3) web, 3 (3-4) bottom flange.
+inline void Build_DWQB_Channel(double hs, double b, double tw, double tf) {
+  Reset_DWQB_Model();
+  Add_DWQB_Node(1, b, hs / 2);
+  Add_DWQB_Node(2, 0, hs / 2);
+  Add_DWQB_Node(3, 0, -hs / 2);
+  Add_DWQB_Node(4, b, -hs / 2);
+  Add_DWQB_Line_Uniform(1, 1, 2, tf);
+  Add_DWQB_Line_Uniform(2, 2, 3, tw);
+  Add_DWQB_Line_Uniform(3, 3, 4, tf);
+}
+
+// Angle with legs of centre-line length a (along z) and b (along y) meeting
+// at the origin: nodes 1 (0, a), 2 (0, 0), 3 (b, 0); lines 1 (1-2), 2 (2-3).
+inline void Build_DWQB_Angle(double a, double b, double t) {
+  Reset_DWQB_Model();
+  Add_DWQB_Node(1, 0, a);
+  Add_DWQB_Node(2, 0, 0);
+  Add_DWQB_Node(3, b, 0);
+  Add_DWQB_Line_Uniform(1, 1, 2, t);
+  Add_DWQB_Line_Uniform(2, 2, 3, t);
+}
+
 // Circular tube of centre-line radius r: two half circles between nodes
 // 1 (r, 0) and 2 (-r, 0), counter-clockwise: line 1 runs over the top
 // (1-2), line 2 under the bottom (2-1); both bulge to their right (sagitta -r).
