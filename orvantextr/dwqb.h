@@ -376,8 +376,12 @@ struct DWQB_Line {
   DWQB_Node *start, *end; // null when the id was not found
   int32_t kind;           // 0 ordinary; 1 listed apart, carries no stress
   double t1, t2;
-  double rot1, rot2;         // cut angle of the end face at the start and the end
-  double fillet[4];          // start left, start right, end left, end right
+  double rot1, rot2; // cut angle of the end face at the start and the end
+  double fillet[4];  // start left, start right, end left, end right
+  // Plate elements: work[0] mark and element number, work[1] support code,
+  // work[2], work[3] orientation of the outer ends, work[4], work[5] list
+  // positions of the element's first and last line; plate_a[0] c,
+  // plate_a[1] t; plate_b[0], plate_b[1] fillet fractions.
   int32_t work[6];           // visit and orientation marks; plate support codes
   double t_mean;             // (t1 + t2) / 2
   double plate_a[2];         // plate-element data
@@ -719,6 +723,8 @@ void Integrate_DWQB_Line(const DWQB_Line *line, double e, double *A, double *Sy,
                          double *Syy, double *Szz, double *Syz);
 void Calc_Line_Rectangle_Moments(double y1, double y2, double z1, double z2, double t, double *zz12,
                                  double *yy12, double *yz12);
+// factor: smallest ratio of the principal moments kept as it is (1e-6 when
+// outside 0..1); d = 1 / (I1 I2) of the tensor, the result 0 when it was regularised.
 int Regularise_DWQB_Inertia(double *Iy, double *Iz, double *Iyz, double factor, double *d);
 void Add_Triangle_Moments(DWQB_Area_Integrals *block, int first, double y1, double z1, double y2,
                           double z2);
@@ -761,7 +767,8 @@ int Walk_DWQB_Cell_Lines(DWQB_Result_Record *part, DWQB_Line *face, int32_t flag
                          DWQB_Cell_Visitor *visitor);
 
 // Five-point Gauss rule over the line's sub-intervals (segment count limited
-// to 1 to 4): out[k] = integral of the first m integrands over e = -1..1.
+// to 1 to 4): out[k] = mean of integrand k over e = -1..1 (the weights sum
+// to 1; integrands carry the factor L to give integrals along the line).
 typedef void (*DWQB_Line_Integrand)(const DWQB_Line *line, int m, double *out, double e,
                                     void *user);
 void Integrate_DWQB_Line_Rule(const DWQB_Line *line, DWQB_Line_Integrand integrand, void *user,
@@ -788,6 +795,14 @@ void Calc_DWQB_Line_Warping_Integrands(const DWQB_Line *line, int m, double *out
 int Add_DWQB_Cell_Warping_Terms(DWQB_Line *line, int32_t kind, void *user);
 int Apply_DWQB_Cell_Warping_Flows(DWQB_Line *line, int32_t kind, void *user);
 int Get_DWQB_Result_Cell_Count(const DWQB_Result_Record *record);
+// Steps of the warping normalisation and of the warping stage (their
+// context and work records are those of the warping code).
+struct DWQB_Warping_Normalisation;
+void Normalise_DWQB_Part_Warping(DWQB_Result_Record *part, DWQB_Warping_Normalisation *context);
+int Begin_DWQB_Warping_Walk(DWQB_Result_Record *root, void *work);
+int Begin_DWQB_Part_Warping(DWQB_Result_Record *part, void *work);
+int Calc_DWQB_Line_Sectorial_Moments(DWQB_Shear_Entry *entry, void *work);
+int End_DWQB_Part_Warping(DWQB_Result_Record *part, void *work);
 
 // ---------------------------------------------------------------- plates and grid
 
@@ -804,6 +819,14 @@ int Calc_DWQB_Stress_Point(int32_t line_id, double y, double z, int32_t flags, i
 int Calc_DWQB_Point_Stresses(const DWQB_Stress_Point *point, const double *forces, double *out);
 void Get_DWQB_Line_Edge_Point(const DWQB_Line *line, double s, double o, double *y, double *z);
 int Fill_DWQB_TSG_Line(DWQB_Line *line, DWQB_TSG_Line *out);
+// Head of the arc-piece block of a curved line's record; the pieces follow it.
+struct DWQB_TSG_Pieces {
+  DWQB_TSG_Line *first;
+  int32_t count;
+  int32_t capacity;
+};
+// Releases a record's arc-piece block and clears the reference.
+void Free_DWQB_TSG_Line_Parts(DWQB_TSG_Line *record);
 // Array of partial-section line records handed to Append_DWQB_TSG_Line.
 struct DWQB_TSG_Array {
   DWQB_TSG_Line *items;
