@@ -91,15 +91,41 @@ void Split_Wall_Area(double x1, double x2, double t, double L, double p, double 
   }
 }
 
+// A wall as straight pieces across the axis direction: one for a straight
+// wall, its chords for an arc (each taking its share of the arc length).
+const int Max_Wall_Pieces = 64;
+
+int Wall_Pieces(const DWQB_Line *line, int vertical, double *x1, double *x2, double *L) {
+  if (!line->start || !line->end) return 0;
+  const DWQB_Line_Geometry *g = &line->geometry;
+  if (g->R == 0.0 || g->segments < 1) {
+    x1[0] = vertical ? line->start->y : line->start->z;
+    x2[0] = vertical ? line->end->y : line->end->z;
+    L[0] = std::hypot(line->end->y - line->start->y, line->end->z - line->start->z);
+    return 1;
+  }
+  int n = std::min(g->segments, Max_Wall_Pieces);
+  double y0, z0;
+  Get_DWQB_Line_Geometry_Point(-1.0, 0.0, g, &y0, &z0);
+  for (int k = 1; k <= n; k++) {
+    double y, z;
+    Get_DWQB_Line_Geometry_Point(k == n ? 1.0 : -1.0 + 2.0 * k / n, 0.0, g, &y, &z);
+    x1[k - 1] = vertical ? y0 : z0;
+    x2[k - 1] = vertical ? y : z;
+    L[k - 1] = g->length / n;
+    y0 = y;
+    z0 = z;
+  }
+  return n;
+}
+
 double Area_Imbalance(int vertical, double p) {
   double upper = 0.0, lower = 0.0;
+  double x1[Max_Wall_Pieces], x2[Max_Wall_Pieces], L[Max_Wall_Pieces];
   for (DWQB_Line *line = DWQB_Model_State.first_line; line; line = line->next) {
-    if (!line->start || !line->end) continue;
-    double L = std::hypot(line->end->y - line->start->y, line->end->z - line->start->z);
-    if (vertical)
-      Split_Wall_Area(line->start->y, line->end->y, line->t_mean, L, p, &upper, &lower);
-    else
-      Split_Wall_Area(line->start->z, line->end->z, line->t_mean, L, p, &upper, &lower);
+    int n = Wall_Pieces(line, vertical, x1, x2, L);
+    for (int k = 0; k < n; k++)
+      Split_Wall_Area(x1[k], x2[k], line->t_mean, L[k], p, &upper, &lower);
   }
   return upper - lower;
 }
@@ -113,6 +139,15 @@ double Find_Plastic_Axis(int vertical, double A, double start) {
     if (first || x < lo) lo = x;
     if (first || x > hi) hi = x;
     first = 0;
+  }
+  // Arcs may bulge beyond their end nodes.
+  double x1[Max_Wall_Pieces], x2[Max_Wall_Pieces], L[Max_Wall_Pieces];
+  for (DWQB_Line *line = DWQB_Model_State.first_line; line; line = line->next) {
+    int n = Wall_Pieces(line, vertical, x1, x2, L);
+    for (int k = 0; k < n && !first; k++) {
+      lo = std::min(lo, std::min(x1[k], x2[k]));
+      hi = std::max(hi, std::max(x1[k], x2[k]));
+    }
   }
   double d_lo = A, d_hi = -A;
   double tol = 0.0001 * A;
@@ -136,20 +171,20 @@ double Find_Plastic_Axis(int vertical, double A, double start) {
 // Plastic modulus about the axis x = p: the centre line cut at the axis.
 double Plastic_Modulus(int vertical, double p) {
   double W = 0.0;
+  double x1[Max_Wall_Pieces], x2[Max_Wall_Pieces], L[Max_Wall_Pieces];
   for (DWQB_Line *line = DWQB_Model_State.first_line; line; line = line->next) {
-    if (!line->start || !line->end) continue;
-    double L = std::hypot(line->end->y - line->start->y, line->end->z - line->start->z);
-    double x1 = vertical ? line->start->y : line->start->z;
-    double x2 = vertical ? line->end->y : line->end->z;
-    double a = std::min(x1, x2), b = std::max(x1, x2);
+    int n = Wall_Pieces(line, vertical, x1, x2, L);
     double t = line->t_mean;
-    if (b <= p) {
-      W += t * L * (p - (a + b) / 2.0);
-    } else if (a >= p) {
-      W += t * L * ((a + b) / 2.0 - p);
-    } else {
-      double below = (p - a) / (b - a), above = (b - p) / (b - a);
-      W += t * below * L * (p - a) / 2.0 + t * above * L * (b - p) / 2.0;
+    for (int k = 0; k < n; k++) {
+      double a = std::min(x1[k], x2[k]), b = std::max(x1[k], x2[k]);
+      if (b <= p) {
+        W += t * L[k] * (p - (a + b) / 2.0);
+      } else if (a >= p) {
+        W += t * L[k] * ((a + b) / 2.0 - p);
+      } else {
+        double below = (p - a) / (b - a), above = (b - p) / (b - a);
+        W += t * below * L[k] * (p - a) / 2.0 + t * above * L[k] * (b - p) / 2.0;
+      }
     }
   }
   return W;

@@ -311,6 +311,30 @@ TEST_F(DwqbValuesModel, DwqbValuesPlasticChannelAxisInWebBand) {
   EXPECT_NEAR(v()[DWQB_V_WPL_Y], 2 * b * tf * hs / 2 + tw * hs * hs / 4, 1e-9);
 }
 
+// Curved walls count along their arcs: a thin tube has Wpl = 4 r^2 t about
+// both axes, with the plastic axes through its centre.
+TEST_F(DwqbValuesModel, DwqbValuesPlasticCircularTube) {
+  const double r = 15, t = 0.5;
+  Build_DWQB_Circular_Tube(r, t);
+  Calc_DWQB_Plastic_Moduli(2 * Pi * r * t, 0, 0);
+  EXPECT_NEAR(v()[DWQB_V_YPL], 0.0, 1e-9);
+  EXPECT_NEAR(v()[DWQB_V_ZPL], 0.0, 1e-9);
+  EXPECT_NEAR(v()[DWQB_V_WPL_Y], 4 * r * r * t, 0.005 * 4 * r * r * t);
+  EXPECT_NEAR(v()[DWQB_V_WPL_Z], 4 * r * r * t, 0.005 * 4 * r * r * t);
+}
+
+// A half circle over the y axis, both nodes at z = 0: the horizontal axis
+// that halves the arc lies where asin(q / r) = pi / 4, above both nodes.
+TEST_F(DwqbValuesModel, DwqbValuesPlasticHalfCircleAxisAboveItsNodes) {
+  const double r = 10, t = 0.2;
+  Add_DWQB_Node(1, r, 0);
+  Add_DWQB_Node(2, -r, 0);
+  double props[9] = {t, t, -r, 0, 0, 0, 0, 0, 0};
+  Add_DWQB_Line(1, 0, 1, 2, props);
+  Calc_DWQB_Plastic_Moduli(Pi * r * t, 0, 2 * r / Pi);
+  EXPECT_NEAR(v()[DWQB_V_ZPL], r * std::sqrt(0.5), 0.005 * r);
+}
+
 TEST_F(DwqbValuesModel, DwqbValuesPlasticWithoutLines) {
   v()[DWQB_V_WPL_Y] = v()[DWQB_V_WPL_Z] = 5;
   Calc_DWQB_Plastic_Moduli(0, 0, 0);
