@@ -713,9 +713,17 @@ void Publish_DWQB_Section_Values(void);
 void Calc_DWQB_Area_Step(void); // classic path
 void Calc_DWQB_Second_Moments(void);
 void Calc_DWQB_Plastic_Moduli(double A, double yc, double zc);
+// Second moments from given principal values: out = Iy, Iz, Iyz about the
+// centroid, then Iy0, Iz0, Iyz0 about the input axes.
+void Rebuild_DWQB_Second_Moments(double A, double yc, double zc, double alpha, double Iu, double Iv,
+                                 double *out);
 int Fill_DWQB_Section_Values(DWQB_Section_Values *out, const DWQB_Result_Record *root,
                              const DWQB_Part_Values *part_values,
                              const DWQB_Warping_Values *warping);
+// Principal angle in [-pi/4, pi/4] and the moments about the principal axes;
+// Iu belongs to the axis at alpha from the y axis.
+void Calc_DWQB_Principal_Axes(double Iy, double Iz, double Iyz, double *alpha, double *Iu,
+                              double *Iv);
 void Calc_DWQB_Area_Values(const DWQB_Area_Integrals *block, DWQB_Area_Values *out);
 // Centre-line integrals from the line's start (e = -1) to e; the three
 // second-moment outputs may be null.

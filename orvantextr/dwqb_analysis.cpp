@@ -412,20 +412,14 @@ void Publish_DWQB_Section_Values(void) {
     work.Wxi_min = given_W[1];
     work.Weta_max = given_W[2];
     work.Weta_min = given_W[3];
-    double a = work.alpha, Iu = work.I_xi, Iv = work.I_eta;
-    if (a == 0.0 && work.yc == 0.0 && work.zc == 0.0) {
-      work.Iy = work.Szz = Iu;
-      work.Iz = work.Syy = Iv;
-      work.Iyz = work.Syz = 0.0;
-    } else {
-      double c = cos(a), s = sin(a);
-      work.Iy = Iu * c * c + Iv * s * s;
-      work.Iz = Iu * s * s + Iv * c * c;
-      work.Iyz = (Iv - Iu) * s * c;
-      work.Szz = work.Iy + work.A * work.zc * work.zc;
-      work.Syy = work.Iz + work.A * work.yc * work.yc;
-      work.Syz = work.Iyz + work.A * work.yc * work.zc;
-    }
+    double I[6];
+    Rebuild_DWQB_Second_Moments(work.A, work.yc, work.zc, work.alpha, work.I_xi, work.I_eta, I);
+    work.Iy = I[0];
+    work.Iz = I[1];
+    work.Iyz = I[2];
+    work.Szz = I[3];
+    work.Syy = I[4];
+    work.Syz = I[5];
   }
 
   DWQB_Section_Values &sv = m.section_values;

@@ -406,6 +406,35 @@ void Join_DWQB_End_Cap(DWQB_Outline_Piece *a, DWQB_Outline_Piece *b, double far_
   }
 }
 
+// Joint of L's edge at the node with its neighbour M around the node: with
+// the previous wall M comes first (M is A, L is B with pieces p1 from the
+// node and p2 the fillet half); with the next wall L is A (p1 the fillet
+// half, p2 to the node). M's pieces follow from the end of M at the node.
+static void Outline_Joint(DWQB_Line *line, DWQB_Node *node, bool next, int side,
+                          DWQB_Outline_Piece *p1, DWQB_Outline_Piece *p2) {
+  bool fault = false;
+  DWQB_Line *m = Find_Neighbour(line, node, next, &fault);
+  if (fault) {
+    printf("Fehler in _Set_Line_Outlines: line %d\n", line->id);
+    return;
+  }
+  if (next) {
+    if (!m)
+      _Line_Outline(node, line, side, p1, p2, nullptr, 0, nullptr, nullptr);
+    else if (m->start == node)
+      _Line_Outline(node, line, side, p1, p2, m, Side_Right, &m->outline[0], &m->outline[1]);
+    else
+      _Line_Outline(node, line, side, p1, p2, m, Side_Left, &m->outline[5], &m->outline[6]);
+  } else {
+    if (!m)
+      _Line_Outline(node, nullptr, 0, nullptr, nullptr, line, side, p1, p2);
+    else if (m->end == node)
+      _Line_Outline(node, m, Side_Right, &m->outline[3], &m->outline[4], line, side, p1, p2);
+    else
+      _Line_Outline(node, m, Side_Left, &m->outline[8], &m->outline[9], line, side, p1, p2);
+  }
+}
+
 void _Set_Line_Outlines(void) {
   DWQB_Line *first = DWQB_Model_State.first_line;
   for (DWQB_Line *line = first; line; line = line->next)
@@ -415,36 +444,11 @@ void _Set_Line_Outlines(void) {
     DWQB_Node *start = line->start, *end = line->end;
     if (!start || !end) continue;
     DWQB_Outline_Piece *p = line->outline;
-    bool fault = false;
 
     // Start node, right edge: the previous wall closes the angle before L.
-    if (!Piece_Built(&p[0])) {
-      DWQB_Line *m = Find_Neighbour(line, start, false, &fault);
-      if (fault)
-        printf("Fehler in _Set_Line_Outlines: line %d\n", line->id);
-      else if (!m)
-        _Line_Outline(start, nullptr, 0, nullptr, nullptr, line, Side_Right, &p[0], &p[1]);
-      else if (m->end == start)
-        _Line_Outline(start, m, Side_Right, &m->outline[3], &m->outline[4], line, Side_Right, &p[0],
-                      &p[1]);
-      else
-        _Line_Outline(start, m, Side_Left, &m->outline[8], &m->outline[9], line, Side_Right, &p[0],
-                      &p[1]);
-    }
+    if (!Piece_Built(&p[0])) Outline_Joint(line, start, false, Side_Right, &p[0], &p[1]);
     // End node, right edge: the next wall follows L.
-    if (!Piece_Built(&p[4])) {
-      DWQB_Line *m = Find_Neighbour(line, end, true, &fault);
-      if (fault)
-        printf("Fehler in _Set_Line_Outlines: line %d\n", line->id);
-      else if (!m)
-        _Line_Outline(end, line, Side_Right, &p[3], &p[4], nullptr, 0, nullptr, nullptr);
-      else if (m->start == end)
-        _Line_Outline(end, line, Side_Right, &p[3], &p[4], m, Side_Right, &m->outline[0],
-                      &m->outline[1]);
-      else
-        _Line_Outline(end, line, Side_Right, &p[3], &p[4], m, Side_Left, &m->outline[5],
-                      &m->outline[6]);
-    }
+    if (!Piece_Built(&p[4])) Outline_Joint(line, end, true, Side_Right, &p[3], &p[4]);
     if (!Piece_Built(&p[2])) {
       if (Piece_Built(&p[0]) && Piece_Built(&p[1]) && Piece_Built(&p[3]) && Piece_Built(&p[4]))
         Write_Flank(line, &p[1], &p[3], &p[2]);
@@ -452,33 +456,9 @@ void _Set_Line_Outlines(void) {
         printf("Fehler in _Set_Line_Outlines: line %d\n", line->id);
     }
     // End node, left edge: the previous wall closes the angle before L.
-    if (!Piece_Built(&p[5])) {
-      DWQB_Line *m = Find_Neighbour(line, end, false, &fault);
-      if (fault)
-        printf("Fehler in _Set_Line_Outlines: line %d\n", line->id);
-      else if (!m)
-        _Line_Outline(end, nullptr, 0, nullptr, nullptr, line, Side_Left, &p[5], &p[6]);
-      else if (m->end == end)
-        _Line_Outline(end, m, Side_Right, &m->outline[3], &m->outline[4], line, Side_Left, &p[5],
-                      &p[6]);
-      else
-        _Line_Outline(end, m, Side_Left, &m->outline[8], &m->outline[9], line, Side_Left, &p[5],
-                      &p[6]);
-    }
+    if (!Piece_Built(&p[5])) Outline_Joint(line, end, false, Side_Left, &p[5], &p[6]);
     // Start node, left edge: the next wall follows L.
-    if (!Piece_Built(&p[9])) {
-      DWQB_Line *m = Find_Neighbour(line, start, true, &fault);
-      if (fault)
-        printf("Fehler in _Set_Line_Outlines: line %d\n", line->id);
-      else if (!m)
-        _Line_Outline(start, line, Side_Left, &p[8], &p[9], nullptr, 0, nullptr, nullptr);
-      else if (m->start == start)
-        _Line_Outline(start, line, Side_Left, &p[8], &p[9], m, Side_Right, &m->outline[0],
-                      &m->outline[1]);
-      else
-        _Line_Outline(start, line, Side_Left, &p[8], &p[9], m, Side_Left, &m->outline[5],
-                      &m->outline[6]);
-    }
+    if (!Piece_Built(&p[9])) Outline_Joint(line, start, true, Side_Left, &p[8], &p[9]);
     if (!Piece_Built(&p[7])) {
       if (Piece_Built(&p[5]) && Piece_Built(&p[6]) && Piece_Built(&p[8]) && Piece_Built(&p[9]))
         Write_Flank(line, &p[6], &p[8], &p[7]);

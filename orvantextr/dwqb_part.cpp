@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -185,21 +184,8 @@ int Calc_DWQB_Part_Values(const DWQB_Result_Record *tree, const DWQB_Area_Integr
   double wagner_z = y2z + z3;
 
   double Iy = out->Iy, Iz = out->Iz, Iyz = out->Iyz;
-  double alpha = 0.0, I_xi = Iy, I_eta = Iz;
-  if (std::fabs(Iyz) > 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
-    double mean = (Iy + Iz) / 2.0;
-    double radius = std::sqrt((Iy - Iz) * (Iy - Iz) / 4.0 + Iyz * Iyz);
-    alpha = std::atan2(-2.0 * Iyz, Iy - Iz) / 2.0;
-    I_xi = mean + radius;
-    I_eta = mean - radius;
-    if (alpha > Pi / 4.0) {
-      alpha -= Pi / 2.0;
-      std::swap(I_xi, I_eta);
-    } else if (alpha < -Pi / 4.0) {
-      alpha += Pi / 2.0;
-      std::swap(I_xi, I_eta);
-    }
-  }
+  double alpha, I_xi, I_eta;
+  Calc_DWQB_Principal_Axes(Iy, Iz, Iyz, &alpha, &I_xi, &I_eta);
   out->alpha = alpha;
   out->I_xi = I_xi;
   out->I_eta = I_eta;

@@ -17,33 +17,6 @@ double *Values() {
   return DWQB_Model_State.section.values.v;
 }
 
-// Principal angle in [-pi/4, pi/4] and the moments about the principal axes;
-// Iu belongs to the axis at alpha from the y axis.
-void Principal_Axes(double Iy, double Iz, double Iyz, double *alpha, double *Iu, double *Iv) {
-  if (std::fabs(Iyz) <= 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
-    *alpha = 0.0;
-    *Iu = Iy;
-    *Iv = Iz;
-    return;
-  }
-  double a = std::atan2(-2.0 * Iyz, Iy - Iz) / 2.0;
-  double r = std::sqrt((Iy - Iz) * (Iy - Iz) + 4.0 * Iyz * Iyz);
-  double I1 = (Iy + Iz + r) / 2.0, I2 = (Iy + Iz - r) / 2.0;
-  if (a > Quarter_Pi) {
-    *alpha = a - Half_Pi;
-    *Iu = I2;
-    *Iv = I1;
-  } else if (a < -Quarter_Pi) {
-    *alpha = a + Half_Pi;
-    *Iu = I2;
-    *Iv = I1;
-  } else {
-    *alpha = a;
-    *Iu = I1;
-    *Iv = I2;
-  }
-}
-
 // sin(x)/x and (sin x - x cos x)/x^2, by their series for tiny angles.
 double Sin_Ratio(double x) {
   return std::fabs(x) < 1e-6 ? 1.0 - x * x / 6.0 : std::sin(x) / x;
@@ -208,6 +181,34 @@ double Guarded_Ratio(double a, double b) {
 
 } // namespace
 
+// Principal angle in [-pi/4, pi/4] and the moments about the principal axes;
+// Iu belongs to the axis at alpha from the y axis.
+void Calc_DWQB_Principal_Axes(double Iy, double Iz, double Iyz, double *alpha, double *Iu,
+                              double *Iv) {
+  if (std::fabs(Iyz) <= 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
+    *alpha = 0.0;
+    *Iu = Iy;
+    *Iv = Iz;
+    return;
+  }
+  double a = std::atan2(-2.0 * Iyz, Iy - Iz) / 2.0;
+  double r = std::sqrt((Iy - Iz) * (Iy - Iz) + 4.0 * Iyz * Iyz);
+  double I1 = (Iy + Iz + r) / 2.0, I2 = (Iy + Iz - r) / 2.0;
+  if (a > Quarter_Pi) {
+    *alpha = a - Half_Pi;
+    *Iu = I2;
+    *Iv = I1;
+  } else if (a < -Quarter_Pi) {
+    *alpha = a + Half_Pi;
+    *Iu = I2;
+    *Iv = I1;
+  } else {
+    *alpha = a;
+    *Iu = I1;
+    *Iv = I2;
+  }
+}
+
 void Calc_DWQB_Area_Step(void) {
   DWQB_Model &m = DWQB_Model_State;
   double *v = Values();
@@ -273,6 +274,23 @@ void Calc_DWQB_Area_Step(void) {
   v[DWQB_V_TMAX] = tmax;
 }
 
+void Rebuild_DWQB_Second_Moments(double A, double yc, double zc, double alpha, double Iu, double Iv,
+                                 double *out) {
+  if (alpha == 0.0 && yc == 0.0 && zc == 0.0) {
+    out[0] = out[3] = Iu;
+    out[1] = out[4] = Iv;
+    out[2] = out[5] = 0.0;
+    return;
+  }
+  double c = std::cos(alpha), s = std::sin(alpha);
+  out[0] = Iu * c * c + Iv * s * s;
+  out[1] = Iu * s * s + Iv * c * c;
+  out[2] = (Iv - Iu) * s * c;
+  out[3] = out[0] + A * zc * zc;
+  out[4] = out[1] + A * yc * yc;
+  out[5] = out[2] + A * yc * zc;
+}
+
 void Calc_DWQB_Second_Moments(void) {
   DWQB_Model &m = DWQB_Model_State;
   double *v = Values();
@@ -319,23 +337,17 @@ void Calc_DWQB_Second_Moments(void) {
     v[DWQB_V_IY] = zz;
     v[DWQB_V_IZ] = yy;
     v[DWQB_V_IYZ] = yz;
-    Principal_Axes(zz, yy, yz, &v[DWQB_V_ALPHA], &v[DWQB_V_IU], &v[DWQB_V_IV]);
+    Calc_DWQB_Principal_Axes(zz, yy, yz, &v[DWQB_V_ALPHA], &v[DWQB_V_IU], &v[DWQB_V_IV]);
   } else {
-    double al = v[DWQB_V_ALPHA], Iu = v[DWQB_V_IU], Iv = v[DWQB_V_IV];
-    double A = v[DWQB_V_A], gy = v[DWQB_V_YC], gz = v[DWQB_V_ZC];
-    if (al == 0.0 && gy == 0.0 && gz == 0.0) {
-      v[DWQB_V_IY0] = v[DWQB_V_IY] = Iu;
-      v[DWQB_V_IZ0] = v[DWQB_V_IZ] = Iv;
-      v[DWQB_V_IYZ0] = v[DWQB_V_IYZ] = 0.0;
-    } else {
-      double c = std::cos(al), s = std::sin(al);
-      v[DWQB_V_IY] = Iu * c * c + Iv * s * s;
-      v[DWQB_V_IZ] = Iu * s * s + Iv * c * c;
-      v[DWQB_V_IYZ] = (Iv - Iu) * s * c;
-      v[DWQB_V_IY0] = v[DWQB_V_IY] + A * gz * gz;
-      v[DWQB_V_IZ0] = v[DWQB_V_IZ] + A * gy * gy;
-      v[DWQB_V_IYZ0] = v[DWQB_V_IYZ] + A * gy * gz;
-    }
+    double I[6];
+    Rebuild_DWQB_Second_Moments(v[DWQB_V_A], v[DWQB_V_YC], v[DWQB_V_ZC], v[DWQB_V_ALPHA],
+                                v[DWQB_V_IU], v[DWQB_V_IV], I);
+    v[DWQB_V_IY] = I[0];
+    v[DWQB_V_IZ] = I[1];
+    v[DWQB_V_IYZ] = I[2];
+    v[DWQB_V_IY0] = I[3];
+    v[DWQB_V_IZ0] = I[4];
+    v[DWQB_V_IYZ0] = I[5];
   }
   double alpha = v[DWQB_V_ALPHA], Iu = v[DWQB_V_IU], Iv = v[DWQB_V_IV];
   v[DWQB_V_IUV] = Iu + Iv;
@@ -546,7 +558,7 @@ void Calc_DWQB_Area_Values(const DWQB_Area_Integrals *block, DWQB_Area_Values *o
   o[8] = Iy;
   o[9] = Iz;
   o[10] = Iyz;
-  Principal_Axes(Iy, Iz, Iyz, &o[11], &o[12], &o[13]);
+  Calc_DWQB_Principal_Axes(Iy, Iz, Iyz, &o[11], &o[12], &o[13]);
 }
 
 void Integrate_DWQB_Line(const DWQB_Line *line, double e, double *A, double *Sy, double *Sz,
