@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build"
 jobs=$(nproc 2>/dev/null || echo 4)
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRELIX_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target trelix
+cmake --build "$build" -j "$jobs" --target trelix profile_data
 
 export EXEC="${EXEC:-$top/data/env/EXEC}"
 export DATA="${DATA:-$top/data/env/DATA}"
