@@ -4,6 +4,7 @@
 #define ORVANTEXTR_PROFIL_H
 
 #include <cstdint>
+#include <cstdio>
 
 // Types of Calc_Simple_Section_Values.
 enum { SIMPLE_SECTION_RECTANGLE = 1, SIMPLE_SECTION_CIRCLE = 4 };
@@ -53,5 +54,50 @@ int Calc_Simple_Section_Values(int type, const float *dims, double *out, int cou
 // the Z its top flange towards -y.
 int Calc_Parametric_Section_Values(int code, const float *dims, int32_t wanted,
                                    Parametric_Section_Record *record);
+
+// ---- Rolled-section library --------------------------------------------
+
+// Records of the rolled-section file PROFIL: 160 bytes each, no header.
+enum {
+  PROFIL_RECORD_BYTES = 160,
+  PROFIL_MAX_RECORDS = 2364,
+  PROFIL_VALUE_COUNT = 35,
+  PROFIL_NAME_FIELD = 16, // the name counts up to its first blank, at most 15
+  PROFIL_CODE_SIZE = 5,   // four characters and the terminating zero
+  PROFIL_SEARCH_ROUNDS = 11
+};
+
+// Result of a profile found in the profile manager's catalogue.
+const int32_t PROFIL_FROM_CATALOGUE = 65536;
+
+// Shape families of a rolled profile (also the codes of parametric shapes).
+enum {
+  PROFIL_FAMILY_NONE = 0,
+  PROFIL_FAMILY_I = 1,
+  PROFIL_FAMILY_T = 2,
+  PROFIL_FAMILY_U = 3,
+  PROFIL_FAMILY_RHS = 4,
+  PROFIL_FAMILY_L = 5,
+  PROFIL_FAMILY_Z = 6,
+  PROFIL_FAMILY_CHS = 7,
+  PROFIL_FAMILY_FLAT = 11,
+  PROFIL_FAMILY_ROUND = 12
+};
+
+// The 35 values and the code ("ERR" when not found) of a profile by name:
+// 1 to 2364 the record number in PROFIL, 65536 found in the profile
+// manager's catalogue, 0 not found or no source. The last answer is cached.
+int32_t Get_Profil_Record(const char *name, float *values, char *code);
+
+// Bisection over the first `records` records of the open file; cuts the name
+// in its buffer at the first blank. The record number, or 0 (values 0, code
+// "ERR").
+int32_t Search_Profil_File(char *name, FILE *file, int32_t records, float *values, char *code);
+
+// The shape family of a catalogue name, 0 for null or no family.
+int32_t Get_Profil_Family(const char *name);
+
+// Empties the cache of the last profile.
+void Clear_Profil_Cache(void);
 
 #endif
