@@ -20,6 +20,8 @@ const int32_t Right_In_Left_Walk = 38;
 
 class DwqbTopologyTest : public testing::Test {
 protected:
+  // Other suites leave released cycle items on the free list.
+  void SetUp() override { Free_DWQB_Cycle_Buffers(); }
   void TearDown() override {
     Free_DWQB_Cycle_Buffers();
     Reset_DWQB_Model();
