@@ -360,8 +360,24 @@ static void Add_Channel(std::vector<Profile_Out> &out, const Channel_Dims &d) {
     double u = (i + 0.5) * du, w = (hm / 2) * (e - (len - u));
     iw += 2 * w * w * t_at(u) * du;
   }
+  // Sloped flanges: the warping constant of the product tables is met by the
+  // flange outstands clear of the web (tip to web face) acting with their
+  // lever arms to the web centre line, with the shear centre of that model;
+  // the strips under the web are left out.
+  if (s > 0) {
+    double bo = b - tw, dv = bo / n, af = 0, sf = 0, jf = 0;
+    for (int i = 0; i < n; i++) {
+      double u = (i + 0.5) * dv, t = t_at(u), x = len - u;
+      af += t * dv, sf += x * t * dv, jf += x * x * t * dv;
+    }
+    double ew = hm * hm * sf / (2 * (tw * hm * hm * hm / 12 + af * hm * hm / 2));
+    iw = hm * hm / 2 * (jf - ew * sf);
+  }
+  // Torsion: flanges to the web centre line with the taper and the tip
+  // correction, the web strip over the full depth and the two root junctions.
   double ttip = t_at(0);
-  double it = 2 * (flange_t3 / 3 - 0.105 * std::pow(ttip, 4)) + hm * tw * tw * tw / 3 +
+  double hweb = s > 0 ? h : hm;
+  double it = 2 * (flange_t3 / 3 - 0.105 * std::pow(ttip, 4)) + hweb * tw * tw * tw / 3 +
               2 * L_Junction(tw, tf, d.r1);
   o.v[9] = static_cast<float>((o.v[7] * 10 + e - tw / 2) / 10);
   double avz = p.area - 2 * b * tf + (tw + d.r1) * tf;

@@ -244,9 +244,10 @@ const Published Published_Values[] = {
     {"IPE200", 28.48, 1943, 142.4, 220.6, 6.98, 12.99e3, 0.01, 0.01},
     {"IPE300", 53.81, 8356, 603.8, 628.4, 20.12, 125.9e3, 0.01, 0.01},
     {"HE300B", 149.1, 25170, 8563, 1869, 185.0, 1688e3, 0.01, 0.01},
-    // Tapered flanges: the torsion and warping constants come from the
-    // thin-walled model with the sloped flange, a few per cent off the table.
-    {"UPN200", 32.2, 1910, 148, 228, 11.9, 9.07e3, 0.025, 0.06},
+    // Sloped flanges (8 %): I_T and I_w of the tables within 1 %.
+    {"UPN100", 13.5, 206, 29.3, 49.0, 2.81, 0.41e3, 0.01, 0.01},
+    {"UPN200", 32.2, 1910, 148, 228, 11.9, 9.07e3, 0.01, 0.01},
+    {"UPN300", 58.8, 8030, 495, 632, 37.4, 69.1e3, 0.01, 0.01},
     // Angle: I_T by the closed form of two legs and the root junction
     // (3.790 + 3.562 + 0.479 cm⁴); W_pl,y and I_w are not tabulated.
     {"L 120 X 10", 23.2, 313, 313, 0, 7.83, 0, 0.01, 0},
