@@ -92,10 +92,6 @@ void *Get_Querschnitt_Extra(Querschnitt *section) {
   return section ? section + 1 : nullptr;
 }
 
-void Free_Hull_Buffer(Hull_Buffer *hull) {
-  Zek_Free(__FILE__, __LINE__, "Hull_Buffer", hull);
-}
-
 Querschnitt *New_Querschnitt(int id, int extra_size) {
   if (extra_size < 0) extra_size = 0;
   Querschnitt *section = static_cast<Querschnitt *>(Zek_Calloc(

@@ -480,7 +480,8 @@ TEST_F(QuerschnittModeTest, PrepareSetsItsFlagsAndRestoresTheMode) {
                    Querschnitt_Initial_Planes_Examined;
   EXPECT_EQ(sq.section->flags, done);
   EXPECT_EQ(Get_Querschnitt_Calc_Mode(), 0x5);
-  EXPECT_EQ(sq.line->segment_count, 0);
+  // The line is prepared into its three segments.
+  EXPECT_EQ(sq.line->segment_count, 3);
 
   // A mask clears only the placement, range, line and initial-plane bits.
   sq.section->flags |= Querschnitt_Kept | Querschnitt_Hull_Prestrain;
