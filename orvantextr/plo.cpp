@@ -10,6 +10,7 @@
 #include "orvantextr/querschnitt_integration.h"
 #include "orvantextr/querschnitt_iteration.h"
 #include "zeklib/zekalloc.h"
+#include "zeklib/zekgeom.h"
 
 namespace {
 
@@ -124,31 +125,8 @@ int Brent(const PLO_Search &s, PLO_Point lo, PLO_Point hi, double tol, double to
       break;
     }
     if (evaluations >= Max_Brent) break;
-    if (fabs(e) >= tol1 && fabs(a.f) > fabs(b.f)) {
-      double sr = b.f / a.f, p, q;
-      if (a.x == c.x) {
-        p = 2.0 * xm * sr;
-        q = 1.0 - sr;
-      } else {
-        double qa = a.f / c.f, r = b.f / c.f;
-        p = sr * (2.0 * xm * qa * (qa - r) - (b.x - a.x) * (r - 1.0));
-        q = (qa - 1.0) * (r - 1.0) * (sr - 1.0);
-      }
-      if (p > 0.0) q = -q;
-      p = fabs(p);
-      if (2.0 * p < fmin(3.0 * xm * q - fabs(tol1 * q), fabs(e * q))) {
-        e = d;
-        d = p / q;
-      } else {
-        d = xm;
-        e = d;
-      }
-    } else {
-      d = xm;
-      e = d;
-    }
+    double x = Brent_Next_Point(a.x, a.f, b.x, b.f, c.x, c.f, xm, tol1, &d, &e);
     a = b;
-    double x = fabs(d) > tol1 ? b.x + d : b.x + (xm >= 0.0 ? tol1 : -tol1);
     evaluations++;
     if (!Evaluate_Between(s, x, lo, hi, &b)) break;
     if (lo.x < b.x && b.x < hi.x) {

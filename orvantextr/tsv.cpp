@@ -13,6 +13,7 @@
 #include "orvantextr/querschnittswerte.h"
 #include "orvantextr/section_descriptor.h"
 #include "orvantextr/stguete.h"
+#include "zeklib/zekgeom.h"
 
 static const double TSV_Pi = 3.14159265358979323846;
 static const double TSV_Sqrt3 = 1.7320508075688772;
@@ -365,31 +366,9 @@ static double Find_TSV_Load_Factor(const double *limits, const TSV_Input *input,
     double tol = 2e-12 * fabs(b) + 5e-13;
     double xm = 0.5 * (c - b);
     if (fabs(xm) <= tol || fabs(fb) <= 0.0025) return b;
-    if (fabs(e) >= tol && fabs(fa) > fabs(fb)) {
-      double s = fb / fa, p, q;
-      if (a == c) {
-        p = 2.0 * xm * s;
-        q = 1.0 - s;
-      } else {
-        double qq = fa / fc, r = fb / fc;
-        p = s * (2.0 * xm * qq * (qq - r) - (b - a) * (r - 1.0));
-        q = (qq - 1.0) * (r - 1.0) * (s - 1.0);
-      }
-      if (p > 0) q = -q;
-      p = fabs(p);
-      if (2.0 * p < std::min(3.0 * xm * q - fabs(tol * q), fabs(e * q))) {
-        e = d;
-        d = p / q;
-      } else {
-        d = xm;
-        e = d;
-      }
-    } else {
-      d = xm;
-      e = d;
-    }
+    double next = Brent_Next_Point(a, fa, b, fb, c, fc, xm, tol, &d, &e);
     a = b, fa = fb;
-    b += fabs(d) > tol ? d : (xm > 0 ? tol : -tol);
+    b = next;
     fb = Run_TSV_Scaled(&work, limits, input, forces, b);
   }
   return b;

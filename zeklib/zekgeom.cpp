@@ -223,3 +223,31 @@ int Offset_Polygon(int n, double *x, double *y, double d) {
   Zek_Free(Source, __LINE__, "offset y", ny);
   return result;
 }
+
+double Brent_Next_Point(double a, double fa, double b, double fb, double c, double fc, double xm,
+                        double tol, double *d, double *e) {
+  if (std::fabs(*e) >= tol && std::fabs(fa) > std::fabs(fb)) {
+    double s = fb / fa, p, q;
+    if (a == c) {
+      p = 2.0 * xm * s;
+      q = 1.0 - s;
+    } else {
+      double qa = fa / fc, r = fb / fc;
+      p = s * (2.0 * xm * qa * (qa - r) - (b - a) * (r - 1.0));
+      q = (qa - 1.0) * (r - 1.0) * (s - 1.0);
+    }
+    if (p > 0.0) q = -q;
+    p = std::fabs(p);
+    if (2.0 * p < std::fmin(3.0 * xm * q - std::fabs(tol * q), std::fabs(*e * q))) {
+      *e = *d;
+      *d = p / q;
+    } else {
+      *d = xm;
+      *e = *d;
+    }
+  } else {
+    *d = xm;
+    *e = *d;
+  }
+  return std::fabs(*d) > tol ? b + *d : b + (xm >= 0.0 ? tol : -tol);
+}

@@ -22,5 +22,11 @@ double Calc_Drawing_Scale(double width, double height, double available_width,
                           double available_height, int fixed);
 // 0, or 1 when the polygon is left unchanged.
 int Offset_Polygon(int n, double *x, double *y, double d);
+// One step of Brent's root finder: b the best point so far, a the previous
+// one, c the other end of the bracket, xm = (c - b) / 2. Chooses inverse
+// interpolation or bisection, updates the step d and the step before it e,
+// and returns the next abscissa (at least tol away from b).
+double Brent_Next_Point(double a, double fa, double b, double fb, double c, double fc, double xm,
+                        double tol, double *d, double *e);
 
 #endif

@@ -5,6 +5,7 @@
 #include "orvantextr/plo_section.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
@@ -13,7 +14,9 @@
 #include "orvantextr/dwqb.h"
 #include "orvantextr/dwqb_test_util.h"
 #include "orvantextr/profil.h"
+#include "orvantextr/qimport.h"
 #include "orvantextr/querschnittswerte.h"
+#include "stahl_ec3/profile_catalogue.h"
 #include "zeklib/ptrarr.h"
 
 namespace {
@@ -455,6 +458,43 @@ TEST_F(PloSectionCatalogueTest, RolledProfilesMatchTheCatalogue) {
     const double hw = h - 2 * tf;
     EXPECT_NEAR(Wy, p[1] * tf * (h - tf) + tw * hw * hw / 4, 0.002 * Wy);
   }
+}
+
+// With the profile manager installed the model is the catalogue's outline with
+// its root fillets, so the plastic moduli are the catalogue's own.
+TEST_F(PloSectionCatalogueTest, ManagerOutlinesGiveTheCataloguePlasticModuli) {
+  const int32_t qimport = Is_QImport_Enabled();
+  Temp_Dir exec;
+  Scoped_Env exec_env("EXEC", exec.path().c_str());
+  ASSERT_TRUE(Write_File_Bytes(exec.file("Kurlo.exe"), "x"));
+  ASSERT_EQ(chmod(exec.file("Kurlo.exe").c_str(), 0755), 0);
+  Reset_Profile_Catalogue_State();
+  Clear_Profil_Cache();
+  Open_Profile_Catalogue(nullptr);
+  EXPECT_EQ(Is_Profile_Manager_Installed(), 1);
+  struct Case {
+    const char *name;
+    double Wy, Wz; // published values, cm³
+  } cases[] = {{"IPE300", 628.4, 125.2}, {"HE300B", 1869, 870.1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    float p[35] = {};
+    Invalidate_Querschnittswerte_Cache();
+    ASSERT_EQ(Named(c.name, p), 0);
+    EXPECT_EQ(Querschnittswerte.simplified_model, 0);
+    // The catalogue holds the published moduli.
+    EXPECT_NEAR(p[17], c.Wy, 0.001 * c.Wy);
+    EXPECT_NEAR(p[22], c.Wz, 0.001 * c.Wz);
+    DWQB_Plastic_Limits l;
+    ASSERT_EQ(Calc_DWQB_Plastic_Limits(&l), 1);
+    printf("%s Wy %.4f cat %.4f  Wz %.4f cat %.4f\n", c.name, l.limit[0].v[DWQB_PL_W], p[17], l.limit[1].v[DWQB_PL_W], p[22]);
+    EXPECT_NEAR(l.limit[0].v[DWQB_PL_W], p[17], 0.005 * p[17]);
+    EXPECT_NEAR(l.limit[1].v[DWQB_PL_W], p[22], 0.005 * p[22]);
+  }
+  Reset_Profile_Catalogue_State();
+  Clear_Profil_Cache();
+  Invalidate_Querschnittswerte_Cache();
+  if (!qimport) Reset_QImport_Switches();
 }
 
 } // namespace

@@ -196,3 +196,37 @@ TEST(OffsetPolygon, UnchangedCases) {
 }
 
 } // namespace
+
+// Brent's steps on x^2 - 2 over [1, 2] converge to sqrt(2) in a few steps;
+// far from a root the step falls back to the bracket's midpoint.
+TEST(BrentNextPoint, ConvergesOnASquareRoot) {
+  auto f = [](double x) { return x * x - 2.0; };
+  double a = 1.0, fa = f(a), b = 2.0, fb = f(b), c = a, fc = fa;
+  double d = b - a, e = d;
+  int steps = 0;
+  for (; steps < 50; steps++) {
+    if ((fb > 0.0) == (fc > 0.0)) {
+      c = a, fc = fa;
+      d = e = b - a;
+    }
+    if (std::fabs(fc) < std::fabs(fb)) {
+      a = b, b = c, c = a;
+      fa = fb, fb = fc, fc = fa;
+    }
+    double tol = 1e-14, xm = 0.5 * (c - b);
+    if (std::fabs(xm) <= tol || fb == 0.0) break;
+    double next = Brent_Next_Point(a, fa, b, fb, c, fc, xm, tol, &d, &e);
+    a = b, fa = fb;
+    b = next, fb = f(b);
+  }
+  EXPECT_NEAR(b, std::sqrt(2.0), 1e-13);
+  EXPECT_LT(steps, 12);
+}
+
+TEST(BrentNextPoint, BisectsWhenTheLastStepWasTooSmall) {
+  double d = 1.0, e = 0.0; // the step before was below the tolerance
+  double x = Brent_Next_Point(1.0, -1.0, 2.0, 2.0, 1.0, -1.0, -0.5, 1e-6, &d, &e);
+  EXPECT_DOUBLE_EQ(x, 1.5);
+  EXPECT_DOUBLE_EQ(d, -0.5);
+  EXPECT_DOUBLE_EQ(e, -0.5);
+}
