@@ -463,9 +463,19 @@ TEST_F(PloSectionCatalogueTest, RolledProfilesMatchTheCatalogue) {
 // With the profile manager installed the model is the catalogue's outline with
 // its root fillets, so the plastic moduli are the catalogue's own.
 TEST_F(PloSectionCatalogueTest, ManagerOutlinesGiveTheCataloguePlasticModuli) {
-  const int32_t qimport = Is_QImport_Enabled();
   Temp_Dir exec;
   Scoped_Env exec_env("EXEC", exec.path().c_str());
+  // Forgets the catalogue switches again however the test ends; the model and
+  // its modes are reset by the fixture.
+  struct Catalogue_Reset {
+    int32_t qimport = Is_QImport_Enabled();
+    ~Catalogue_Reset() {
+      Reset_Profile_Catalogue_State();
+      Clear_Profil_Cache();
+      Invalidate_Querschnittswerte_Cache();
+      if (!qimport) Reset_QImport_Switches();
+    }
+  } reset;
   ASSERT_TRUE(Write_File_Bytes(exec.file("Kurlo.exe"), "x"));
   ASSERT_EQ(chmod(exec.file("Kurlo.exe").c_str(), 0755), 0);
   Reset_Profile_Catalogue_State();
@@ -487,14 +497,9 @@ TEST_F(PloSectionCatalogueTest, ManagerOutlinesGiveTheCataloguePlasticModuli) {
     EXPECT_NEAR(p[22], c.Wz, 0.001 * c.Wz);
     DWQB_Plastic_Limits l;
     ASSERT_EQ(Calc_DWQB_Plastic_Limits(&l), 1);
-    printf("%s Wy %.4f cat %.4f  Wz %.4f cat %.4f\n", c.name, l.limit[0].v[DWQB_PL_W], p[17], l.limit[1].v[DWQB_PL_W], p[22]);
     EXPECT_NEAR(l.limit[0].v[DWQB_PL_W], p[17], 0.005 * p[17]);
     EXPECT_NEAR(l.limit[1].v[DWQB_PL_W], p[22], 0.005 * p[22]);
   }
-  Reset_Profile_Catalogue_State();
-  Clear_Profil_Cache();
-  Invalidate_Querschnittswerte_Cache();
-  if (!qimport) Reset_QImport_Switches();
 }
 
 } // namespace
