@@ -1,10 +1,31 @@
-// The list of cited standards of the national-annex component.
+// The list of cited standards of the national-annex component: the short
+// designations used in headings and the full citation lines of the list of
+// standards, with the national annex when the German set is active.
 #ifndef NAD_NAD_STANDARDS_H
 #define NAD_NAD_STANDARDS_H
+
+// Numbers of the cited standards run from 0 to this value.
+#define NAD_STANDARD_LAST 36
+// Lines of one citation at most.
+#define NAD_CITATION_LINES 6
+// Size of one citation line (the longest text has 123 characters).
+#define NAD_CITATION_LINE_SIZE 128
+// Size of the designation text.
+#define NAD_DESIGNATION_SIZE 64
 
 // EN 1993 edition switch: 0 the 2005 editions, non-zero the newer ones.
 extern int Standards_EC3_NAD_Version;
 // Stores the value as the edition switch and returns it.
 int Set_EC3_Edition_Switch(int value);
+
+// Designation of standard `number` (0..36) in a static text that the next
+// call overwrites; with_edition adds the edition date, short_form gives the
+// "EC 3-1-8" style. Numbers without a designation give "".
+const char *Get_Standard_Designation(int number, int with_edition, int short_form);
+
+// Fills lines[0..5] with the citation lines of standard `number` (static
+// texts overwritten by the next call; unused entries point at "") and
+// returns their count. A number above 36 gives one empty line.
+int Get_Standard_Citation(int number, const char *lines[NAD_CITATION_LINES]);
 
 #endif

@@ -1,0 +1,44 @@
+// EN 1991 wind and snow tables of a national-annex set: shapes from the
+// definition file, values per set from a values file.
+#ifndef NAD_NAD_EC1_H
+#define NAD_NAD_EC1_H
+
+enum { NAD_EC1_TABLES = 10 };
+
+struct NAD_EC1_Table {
+  char *title;
+  char *subtitle;
+  char *value_set_name; // null until values were read
+  char *name;
+  int columns;
+  int rows;
+  int loaded; // 1 when the values of the current set were read
+  int layout1[4];
+  int layout2[4]; // first two relative to the first two of layout1
+  double *values; // columns x rows, row after row
+};
+
+struct NAD_EC1_Tables {
+  int selector;
+  int count1;
+  int count2;
+  int list[NAD_EC1_TABLES];
+  NAD_EC1_Table *tables[NAD_EC1_TABLES]; // table n at index n-1, or null
+};
+
+// Creates the tables of <DATA>\NAD\WUSL-Tabs.def (tables held before are
+// freed); the number of tables read, 0 when the file is missing.
+int Read_WUSL_Table_Definitions(NAD_EC1_Tables *tables);
+// Counts := 2 and the values of "EC-Standardparameter" from
+// <DATA>\NAD\WUSL-Tabs.val.
+void Init_NAD_EC1_Standard(NAD_EC1_Tables *tables);
+// Values of the named set: <DRAM>\WUSL-NADs.def for number != 0, else
+// <DATA>\NAD\WUSL-Tabs.val.
+void Load_NAD_EC1_Values(int number, const char *name, NAD_EC1_Tables *tables);
+// Variant != 0: selector 2 and table 9 drops its values; else selector 1 and
+// table 8 likewise.
+void Apply_NAD_EC1_Variant(NAD_EC1_Tables *tables, int variant);
+// Frees the tables and clears the pointers.
+void Free_NAD_EC1_Tables(NAD_EC1_Tables *tables);
+
+#endif

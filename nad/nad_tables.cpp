@@ -1,0 +1,163 @@
+// Tables of the nationally determined EN 1993 parameters in the output list:
+// which values of the active set the current program applies.
+#include "nad/nad_tables.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "nad/nad_app.h"
+#include "nad/nad_ec3.h"
+#include "nad/nad_sets.h"
+#include "nad/nad_standards.h"
+#include "platform/orvantgrft/orvantgrft.h"
+
+enum { STANDARD_EC3_1_1 = 12, STANDARD_EC3_1_5 = 24, STANDARD_EC3_1_2 = 31 };
+
+// Formatted text straight into the output-list stream.
+static void Print_Table_Text(FILE *document, const char *format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  vfprintf(document, format, arguments);
+  va_end(arguments);
+}
+
+// Head block with the standard and the active set, then the body block up
+// to its column titles.
+static void Begin_NAD_Table(FILE *document, int standard) {
+  Print_Table_Text(document, "#SHOWTABLE\n0 0 1\n");
+  Print_Table_Text(document, " %s", Get_Standard_Designation(standard, 0, 0));
+  Print_Table_Text(document, ", NA %s", Get_NAD_Name());
+  Print_Table_Text(document, "\n");
+  Print_Table_Text(document, "0 0 -1 -1\n");
+  Print_Table_Text(document, "#END_OF_TEXT\n");
+  OLI_setYPositionCM(document, 1, -0.5f);
+  Print_Table_Text(document, "#SHOWTABLE\n0 0 0\n");
+  Print_Table_Text(document, "1 0 -1 -1 2\n 12 42\n");
+  Print_Table_Text(document, " Kapitel      Wert                          Bedeutung\n");
+}
+
+static void End_NAD_Table(FILE *document) {
+  Print_Table_Text(document, "#END_OF_TEXT\n");
+}
+
+// One partial-factor row; label is the index or suffix behind gamma_M.
+static void Print_Factor_Row(FILE *document, const char *label, double value, const char *meaning) {
+  char symbol[32];
+  snprintf(symbol, sizeof symbol, "└╬\\M%s╬r", label);
+  Print_Table_Text(document, "              %-11.11s = %-5.2lf               %-40s\n", symbol,
+                   value, meaning);
+}
+
+static void Print_Bow_Imperfections(FILE *document, const NAD_EC3_1_Record *ec3_1, int newer) {
+  static const char *const curves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b",
+                                        "Knicklinie c", "Knicklinie d"};
+  Print_Table_Text(document, newer ? " 7.3.3     " : " 5.3.2(3)b)");
+  Print_Table_Text(document,
+                   "   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n");
+  for (int i = 0; i < 5; i++)
+    Print_Table_Text(document,
+                     "              e╬\\0╬r/L = 1/%-3.0lf  e╬\\0╬r/L = 1/%-3.0lf    %-40s\n",
+                     ec3_1->L_e0_elastic[i], ec3_1->L_e0_plastic[i], curves[i]);
+}
+
+static void Print_Partial_Factors(FILE *document, const NAD_EC3_1_Record *ec3_1, int newer) {
+  const int no_situation = EC3_Rule_Groups[EC3_GROUP_NO_SITUATION];
+  const int gamma_M2_row = EC3_Rule_Groups[EC3_GROUP_GAMMA_M2];
+  Print_Table_Text(document, newer ? " 8.1(1)" : " 6.1(1)");
+  Print_Table_Text(
+      document,
+      no_situation ? "                                     Teilsicherheitsbeiwerte für Baustahl\n"
+                   : "       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n");
+  Print_Factor_Row(document, "0", ec3_1->gamma_M0, "Querschnittsversagen");
+  Print_Factor_Row(document, "1", ec3_1->gamma_M1, "Stabilitätsversagen");
+  if (gamma_M2_row) {
+    Print_Factor_Row(document, "2", ec3_1->gamma_M2, "Bruchversagen infolge Zug");
+    if (no_situation) {
+      Print_Table_Text(document, "                                            bzw. "
+                                 "Beanspruchbarkeit von Schrauben,\n");
+      Print_Table_Text(document, "                                            Schweißnähten, "
+                                 "Blechen auf Lochleibung\n");
+    }
+  }
+  if (EC3_Rule_Groups[EC3_GROUP_ACCIDENTAL]) {
+    Print_Table_Text(
+        document,
+        "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n");
+    Print_Factor_Row(document, "0", ec3_1->gamma_M0_acc, "Querschnittsversagen");
+    Print_Factor_Row(document, "1", ec3_1->gamma_M1_acc, "Stabilitätsversagen");
+    if (gamma_M2_row)
+      Print_Factor_Row(document, "2", ec3_1->gamma_M2_acc, "Bruchversagen infolge Zug");
+  }
+}
+
+static void Print_LT_Buckling(FILE *document, const NAD_EC3_1_Record *ec3_1, int newer) {
+  if (newer) {
+    Print_Table_Text(document,
+                     " 8.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Biegedrillknicken, "
+                     "bezogener Schlankheitsgrad\n",
+                     ec3_1->lambda_LT0);
+    return;
+  }
+  Print_Table_Text(document, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
+  Print_Table_Text(document,
+                   ec3_1->f_modifies_chi_LT
+                       ? "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n"
+                       : "              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n");
+  Print_Table_Text(
+      document, " 6.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n",
+      ec3_1->lambda_LT0);
+  Print_Table_Text(document,
+                   "              ╗ = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n",
+                   ec3_1->beta_LT);
+  if (ec3_1->f_given)
+    Print_Table_Text(document,
+                     " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des "
+                     "Abminderungsfaktors ╝╬\\LT╬r\n",
+                     ec3_1->f_value);
+  else if (ec3_1->kc_from_table)
+    Print_Table_Text(document, " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des "
+                               "Abminderungsfaktors ╝╬\\LT╬r\n");
+  else
+    Print_Table_Text(document,
+                     " 6.3.2.3(2)   Beiwert k╬\\c╬r = %-5.3lf            Berechnung des "
+                     "Abminderungsfaktor ╝╬\\LT╬r\n",
+                     ec3_1->kc_value);
+}
+
+void Print_NAD_EC3_1_Table(FILE *document) {
+  const NAD_EC3_Record *record = Get_NAD_EC3_Record();
+  Select_EC3_Rule_Groups();
+  if (!document || !record) return;
+  const NAD_EC3_1_Record *ec3_1 = &record->ec3_1;
+  const int newer = EC3_New_Edition_Clauses;
+  Begin_NAD_Table(document, STANDARD_EC3_1_1);
+  if (EC3_Rule_Groups[EC3_GROUP_BOW_IMPERFECTIONS]) Print_Bow_Imperfections(document, ec3_1, newer);
+  if (EC3_Rule_Groups[EC3_GROUP_PARTIAL_FACTORS]) Print_Partial_Factors(document, ec3_1, newer);
+  if (EC3_Rule_Groups[EC3_GROUP_LT_BUCKLING]) Print_LT_Buckling(document, ec3_1, newer);
+  End_NAD_Table(document);
+  if (!EC3_Rule_Groups[EC3_GROUP_FIRE]) return;
+  Begin_NAD_Table(document, STANDARD_EC3_1_2);
+  Print_Table_Text(document,
+                   " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n");
+  Print_Factor_Row(document, ",fi", ec3_1->gamma_M_fi, "mechanisches Versagen");
+  End_NAD_Table(document);
+}
+
+void Print_NAD_EC3_1_5_Table(FILE *document) {
+  const NAD_EC3_Record *record = Get_NAD_EC3_Record();
+  Select_EC3_Rule_Groups();
+  if (!document || !record || !EC3_Rule_Groups[EC3_GROUP_PLATE_BUCKLING]) return;
+  const NAD_EC3_8_Record *ec3_8 = &record->ec3_8;
+  const int newer = EC3_New_Edition_Clauses;
+  Begin_NAD_Table(document, STANDARD_EC3_1_5);
+  Print_Table_Text(document, newer ? " 5.1(1)" : " 3.1(1)");
+  Print_Table_Text(
+      document,
+      "       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n",
+      ec3_8->shear_lag_note);
+  Print_Table_Text(document, newer ? " 7.1(2)" : " 5.1(2)");
+  Print_Table_Text(
+      document, "       ┴ = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
+      ec3_8->eta);
+  End_NAD_Table(document);
+}

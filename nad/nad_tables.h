@@ -1,0 +1,12 @@
+// Tables of the nationally determined EN 1993 parameters in the output list.
+#ifndef NAD_NAD_TABLES_H
+#define NAD_NAD_TABLES_H
+
+#include <cstdio>
+
+// EN 1993-1-1 table and, with the fire rule group, the EN 1993-1-2 table.
+void Print_NAD_EC3_1_Table(FILE *document);
+// EN 1993-1-5 table when the plate-buckling rule group is on.
+void Print_NAD_EC3_1_5_Table(FILE *document);
+
+#endif

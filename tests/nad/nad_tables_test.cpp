@@ -1,0 +1,192 @@
+// Tables of the EN 1993 national-annex parameters in the output list.
+#include <string>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "common/test_util.h"
+#include "nad/nad_app.h"
+#include "nad/nad_ec3.h"
+#include "nad/nad_sets.h"
+#include "nad/nad_tables.h"
+
+namespace {
+
+// No set files and no definitions unless a test installs one: the active set
+// is "Deutschland" with whatever record the test puts into it.
+class NadTablesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Reset_NAD_Module();
+    Reset_Application_Definitions();
+    record = Get_NAD_EC3_Record();
+    Init_NAD_EC3_Standard(record);
+  }
+  void TearDown() override {
+    Reset_NAD_Module();
+    Reset_Application_Definitions();
+  }
+
+  // Values of the German annex.
+  void Fill_German_Values() {
+    record->variant = 1;
+    record->ec3_1.gamma_M0 = 1.00;
+    record->ec3_1.gamma_M1 = 1.10;
+    record->ec3_1.gamma_M2 = 1.25;
+    record->ec3_8.gamma_M3 = 1.25;
+    record->ec3_8.gamma_M3_ser = 1.10;
+    record->ec3_8.gamma_M4 = 1.00;
+    record->ec3_8.gamma_M5 = 1.00;
+    record->ec3_8.gamma_M6_ser = 1.00;
+    record->ec3_8.gamma_M7 = 1.10;
+  }
+  // A definition of the current program, scanned before the next table.
+  void Install_Definition(int number, const std::string &text) {
+    std::string folder = exec.file("prog");
+    mkdir(folder.c_str(), 0755);
+    char file[32];
+    snprintf(file, sizeof file, "/APP%04d.DEF", number);
+    ASSERT_TRUE(Write_File_Bytes(folder + file, text));
+    Reset_Application_Definitions();
+    Scoped_Env app("ZEK_APPLICATION_NUMBER", std::to_string(number).c_str());
+    Scan_Application_Definitions();
+  }
+  std::string Table_1() {
+    FILE *stream = tmpfile();
+    Print_NAD_EC3_1_Table(stream);
+    std::string bytes = Stream_Bytes(stream);
+    fclose(stream);
+    return bytes;
+  }
+  std::string Table_1_5() {
+    FILE *stream = tmpfile();
+    Print_NAD_EC3_1_5_Table(stream);
+    std::string bytes = Stream_Bytes(stream);
+    fclose(stream);
+    return bytes;
+  }
+  static bool Has(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+  }
+
+  Temp_Dir exec;
+  Scoped_Env exec_env{"EXEC", exec.path().c_str()};
+  Scoped_Env data_env{"DATA", nullptr};
+  Scoped_Env dram_env{"DRAM", nullptr};
+  Scoped_Env version_env{"Zek_EC3_NAD_Version", nullptr};
+  NAD_EC3_Record *record = nullptr;
+};
+
+const char HEAD_1_1[] = "#SHOWTABLE\n0 0 1\n EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n"
+                        "0 0 -1 -1\n#END_OF_TEXT\n";
+const char BODY_START[] = "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
+                          " Kapitel      Wert                          Bedeutung\n";
+
+TEST_F(NadTablesTest, StandardValuesOlderEdition) {
+  std::string text = Table_1();
+  EXPECT_EQ(text.rfind(HEAD_1_1, 0), 0u) << Show_Bytes(text);
+  EXPECT_TRUE(Has(text, BODY_START + std::string(" 5.3.2(3)b)   elastisch")));
+  // The first and last curves of the bow imperfections, then the factors.
+  EXPECT_TRUE(Has(text, "e\xCE\\0\xCEr/L = 1/350  e\xCE\\0\xCEr/L = 1/300    Knicklinie a0"));
+  EXPECT_TRUE(Has(text, "e\xCE\\0\xCEr/L = 1/150  e\xCE\\0\xCEr/L = 1/100    Knicklinie d "));
+  EXPECT_TRUE(Has(text, "              \xC0\xCE\\M2\xCEr     = 1.25                Bruchversagen"));
+  EXPECT_TRUE(Has(text, "Beiwert k\xCE\\c\xCEr aus Tabelle 6.6"));
+  EXPECT_TRUE(Has(text, "#END_OF_TEXT\n#SHOWTABLE\n0 0 1\n EN 1993-1-2 (EC 3, Brandfall), "
+                        "NA Deutschland\n"));
+  Expect_Golden(text, "nad_ec3_1_standard.txt");
+}
+
+TEST_F(NadTablesTest, GermanValuesOlderEdition) {
+  Fill_German_Values();
+  std::string text = Table_1();
+  EXPECT_TRUE(Has(text, "              \xC0\xCE\\M1\xCEr     = 1.10                "
+                        "Stabilitätsversagen"));
+  Expect_Golden(text, "nad_ec3_1_germany.txt");
+}
+
+TEST_F(NadTablesTest, GermanValuesNewerEdition) {
+  Fill_German_Values();
+  Scoped_Env version("Zek_EC3_NAD_Version", "1");
+  std::string text = Table_1();
+  EXPECT_TRUE(Has(text, " 7.3.3        elastisch"));
+  EXPECT_TRUE(Has(text, " 8.1(1)                                     Teilsicherheitsbeiwerte"));
+  EXPECT_TRUE(Has(text, " 8.3.2.3(1)   \xC5\xCE\\LT,0\xCEr = 0.40 "));
+  EXPECT_FALSE(Has(text, "6.3.2"));
+  Expect_Golden(text, "nad_ec3_1_germany_new.txt");
+}
+
+TEST_F(NadTablesTest, LateralTorsionalBucklingVariants) {
+  struct Case {
+    int f_modifies, f_given, kc_from_table;
+    const char *line;
+  };
+  const Case cases[] = {
+      {1, 0, 1, "              von \xBC\xCE\\LT\xCEr ansetzen              Allgemeiner Fall\n"},
+      {0, 0, 1, "              von \xBC\xCE\\LT\xCEr nicht ansetzen        Allgemeiner Fall\n"},
+      {0, 1, 1, " 6.3.2.3(2)   Faktor f = 0.95               Berechnung des Abminderungsfaktors"},
+      {0, 0, 0,
+       " 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr = 0.860            Berechnung des "
+       "Abminderungsfaktor \xBC"},
+  };
+  for (const Case &c : cases) {
+    record->ec3_1.f_modifies_chi_LT = c.f_modifies;
+    record->ec3_1.f_given = c.f_given;
+    record->ec3_1.f_value = 0.95;
+    record->ec3_1.kc_from_table = c.kc_from_table;
+    record->ec3_1.kc_value = 0.86;
+    std::string text = Table_1();
+    EXPECT_TRUE(Has(text, c.line)) << c.line << "\n" << Show_Bytes(text);
+  }
+}
+
+TEST_F(NadTablesTest, CountDefinitionOfProgram151) {
+  Install_Definition(151, "#NADS 1\n");
+  std::string text = Table_1();
+  EXPECT_FALSE(Has(text, "Knicklinie"));
+  EXPECT_TRUE(Has(text, " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte"));
+  EXPECT_TRUE(Has(text, "außergewöhnliche Situation"));
+  EXPECT_TRUE(Has(text, "\xC0\xCE\\M2\xCEr"));
+  EXPECT_FALSE(Has(text, "bzw. Beanspruchbarkeit"));
+  EXPECT_TRUE(Has(text, "Biegedrillknicken"));
+  EXPECT_FALSE(Has(text, "EN 1993-1-2"));
+  Expect_Golden(text, "nad_ec3_1_program151.txt");
+}
+
+TEST_F(NadTablesTest, NoPartialFactorRowsWithoutGroup0) {
+  Install_Definition(200, "#NADS -1\n0 0 0 01001000001 0 0 0 0 0 0\n");
+  std::string text = Table_1();
+  EXPECT_FALSE(Has(text, "\xC0\xCE\\M"));
+  EXPECT_FALSE(Has(text, "Situation"));
+  EXPECT_TRUE(Has(text, "Knicklinie a0"));
+  EXPECT_EQ(text.substr(text.size() - 13), "#END_OF_TEXT\n");
+}
+
+TEST_F(NadTablesTest, PlateBucklingTable) {
+  const char head[] = "#SHOWTABLE\n0 0 1\n EN 1993-1-5 (EC 3, Plattenbeulen), NA Deutschland\n"
+                      "0 0 -1 -1\n#END_OF_TEXT\n";
+  std::string older = Table_1_5();
+  EXPECT_EQ(older.rfind(head, 0), 0u) << Show_Bytes(older);
+  EXPECT_TRUE(Has(older, " 3.1(1)       Anmerkung 3 "));
+  EXPECT_TRUE(Has(older, " 5.1(2)       \xC1 = 1.20  "));
+  Expect_Golden(older, "nad_ec3_1_5_standard.txt");
+
+  Scoped_Env version("Zek_EC3_NAD_Version", "1");
+  record->ec3_8.shear_lag_note = 2;
+  std::string newer = Table_1_5();
+  EXPECT_TRUE(Has(newer, " 5.1(1)       Anmerkung 2 "));
+  EXPECT_TRUE(Has(newer, " 7.1(2)       \xC1 = 1.20  "));
+
+  Install_Definition(153, "#NADS 1\n");
+  EXPECT_EQ(Table_1_5(), "");
+}
+
+TEST_F(NadTablesTest, MissingDocumentStillSelectsGroups) {
+  Scoped_Env version("Zek_EC3_NAD_Version", "1");
+  Print_NAD_EC3_1_Table(nullptr);
+  EXPECT_EQ(EC3_New_Edition_Clauses, 1);
+  for (int k = 0; k < EC3_RULE_GROUP_COUNT; k++) EXPECT_EQ(EC3_Rule_Groups[k], 1) << k;
+  Print_NAD_EC3_1_5_Table(nullptr);
+}
+
+} // namespace
