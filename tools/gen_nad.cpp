@@ -4,486 +4,92 @@
 // annex choice DATA/NAD/EuroFlags.bmp and DATA/NAD/Buttons.bmp, and the
 // application definitions EXEC/Trelix<nn>/APP<nnnn>.DEF of the four product
 // modes. Run by the build: gen_nad <environment folder>.
-// The set files are written as text directly, so the generator needs none of
-// the program's libraries. Text is code page 850: « is 0xAE, » is 0xAF.
+// The sets are built with the nad library. Text is code page 850: « is 0xAE,
+// » is 0xAF.
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
+#include "nad/nad_file.h"
+#include "nad/nad_sets.h"
+
 namespace {
 
-// ---- Values of one set -----------------------------------------------------
+// ---- Set files -------------------------------------------------------------
 
-struct Ec3_Values {
-  double gamma_M0, gamma_M1, gamma_M2, gamma_M0_acc, gamma_M1_acc, gamma_M2_acc;
-  int f_modifies_chi_LT;
-  double gamma_M_fi, lambda_LT0, beta_LT;
-  int f_given;
-  double f_value;
-  int kc_from_table;
-  double kc_value, L_e0_elastic[5], L_e0_plastic[5];
-  double gamma_M3, gamma_M4, gamma_M5, gamma_M6_ser, gamma_M7, gamma_M3_ser;
-  int shear_lag_note;
-  double eta, gamma_Mf_dt_low, gamma_Mf_sl_low, gamma_Mf_dt_high, gamma_Mf_sl_high;
-  double gamma_M_ser, gamma_Mu;
-};
-
-// One token of the EN 1992 block: an int or a real.
-struct Ec2_Token {
-  int is_int;
-  double value;
-};
-
-enum { EC2_TOKENS = 159, EC0_REALS = 383, EC5_PRODUCTS = 10 };
-
-struct Ec5_Values {
-  int na1, na11, na4, na15, threaded_rod, lt_buckling, fastener, kmod_switch, further;
-  double products[EC5_PRODUCTS];
-  double gamma_M_solid, gamma_M_glulam, gamma_M_acc, gamma_M_fire, gamma_M_clt;
-  double kmod[5][3]; // load-duration class, service class
-  double kdef[3];
-  double w_inst, w_inst_cant, w_fin, w_fin_cant, w_net, w_net_cant;
-  int kcr_form, w_net_combination;
-  double kcr_solid, kcr_other;
-  int na20, na21, na816, na7;
-  double k_shape_coefficient, k_shape_max, glulam_slenderness;
-};
-
-struct Ec9_Values {
-  double gamma_M_cs, gamma_M_inst, gamma_M2, gamma_Mp, gamma_Mw, gamma_Ms_ser, gamma_Ms_ult;
-  double gamma_Ma, gamma_Mp_ser, C;
-};
-
-struct Set_Values {
-  int code, variant;
-  const char *name;
-  double ec0[EC0_REALS + 1];     // numbered 1 to 383
-  Ec2_Token ec2[EC2_TOKENS + 1]; // numbered 1 to 159
-  Ec3_Values ec3;
-  Ec5_Values ec5;
-  double ec6[4];
-  Ec9_Values ec9;
-};
-
-// ---- Recommended values ----------------------------------------------------
-
-void Set_Pair(double *ec0, int first, double sup, double inf) {
-  ec0[first] = sup;
-  ec0[first + 1] = inf;
-}
-
-void Set_Triple(double *ec0, int first, double a, double b, double c) {
-  ec0[first] = a;
-  ec0[first + 1] = b;
-  ec0[first + 2] = c;
-}
-
-void Standard_EC0(double *ec0) {
-  for (int i = 0; i <= EC0_REALS; i++) ec0[i] = 0.0;
-  // Buildings: 7 kinds of action by 4 situations, pairs sup/inf.
-  static const double buildings[4][7][2] = {
-      {{1.35, 1.0}, {1.5, 0}, {1.35, 0}, {1.0, 0}, {1.0, 1.0}, {0, 0}, {0, 0}},
-      {{1.0, 1.0}, {1.0, 0}, {1.0, 0}, {1.0, 0}, {1.0, 1.0}, {1.0, 1.0}, {0, 0}},
-      {{1.0, 1.0}, {1.0, 0}, {1.0, 0}, {1.0, 0}, {1.0, 1.0}, {0, 0}, {1.0, 1.0}},
-      {{1.0, 1.0}, {1.0, 0}, {1.0, 0}, {1.0, 0}, {1.0, 1.0}, {0, 0}, {0, 0}}};
-  for (int s = 0; s < 4; s++)
-    for (int k = 0; k < 7; k++)
-      Set_Pair(ec0, 1 + 14 * s + 2 * k, buildings[s][k][0], buildings[s][k][1]);
-  // Categories of buildings: psi0, psi1, psi2, psi2 of the earthquake situation.
-  static const double psi[12][4] = {
-      {0.7, 0.5, 0.3, 0.3}, {0.7, 0.7, 0.6, 0.6}, {1.0, 0.9, 0.8, 0.8}, {0.7, 0.7, 0.6, 0.6},
-      {0.7, 0.5, 0.3, 0.3}, {0, 0, 0, 0},         {0.5, 0.2, 0, 0.5},   {0.7, 0.5, 0.2, 0.5},
-      {0.6, 0.2, 0, 0},     {0.6, 0.5, 0, 0},     {1.0, 1.0, 1.0, 1.0}, {0.8, 0.7, 0.5, 0.5}};
-  for (int c = 0; c < 12; c++)
-    for (int j = 0; j < 4; j++) ec0[57 + 4 * c + j] = psi[c][j];
-  // Bridges: 15 kinds of action by 4 situations.
-  static const double bridges[15][2] = {{1.35, 1.0}, {1.0, 1.0}, {1.0, 1.0}, {1.2, 1.0}, {1.2, 0},
-                                        {1.35, 0},   {1.5, 0},   {1.5, 0},   {1.45, 0},  {1.2, 0},
-                                        {1.5, 0},    {1.5, 0},   {1.5, 0},   {0, 0},     {0, 0}};
-  for (int s = 0; s < 4; s++)
-    for (int k = 0; k < 15; k++) {
-      double sup = bridges[k][0], inf = bridges[k][1];
-      if (s > 0) {
-        sup = k < 13 ? 1.0 : 0.0;
-        inf = k < 4 ? 1.0 : 0.0;
-      }
-      Set_Pair(ec0, 105 + 30 * s + 2 * k, sup, inf);
-    }
-  // Road bridges, footbridges, railway bridges: psi0, psi1, psi2.
-  static const double groups[52][3] = {// road bridges
-                                       {0.75, 0.75, 0},
-                                       {0.4, 0.4, 0},
-                                       {0.4, 0.4, 0},
-                                       {0, 0.75, 0},
-                                       {0, 0, 0},
-                                       {0, 0.4, 0},
-                                       {0, 0, 0},
-                                       {0, 0, 0},
-                                       {0.6, 0.2, 0},
-                                       {0.8, 0, 0},
-                                       {1.0, 0, 0},
-                                       {0.6, 0.6, 0.5},
-                                       {0.8, 0, 0},
-                                       {1.0, 0, 1.0},
-                                       // footbridges
-                                       {0.4, 0.4, 0},
-                                       {0, 0, 0},
-                                       {0, 0, 0},
-                                       {0.3, 0.2, 0},
-                                       {0.6, 0.6, 0.5},
-                                       {0.8, 0, 0},
-                                       {1.0, 0, 1.0},
-                                       // railway bridges (negative psi1: the factor a applies)
-                                       {0.8, -0.1, 0},
-                                       {0.8, -0.1, 0},
-                                       {0, 1.0, 0},
-                                       {1.0, 0, 0},
-                                       {1.0, 1.0, 0},
-                                       {1.0, 0.8, 0},
-                                       {0.8, 0.5, 0},
-                                       {1.0, 1.0, 0},
-                                       {0.8, -0.2, 0},
-                                       {0.8, 0.5, 0},
-                                       {0.8, 0.8, 0},
-                                       {0.8, 0.8, 0},
-                                       {0.8, 0.8, 0},
-                                       {0.8, 0.8, 0},
-                                       {0.8, 0.8, 0},
-                                       {0.8, 0.8, 0},
-                                       {0.8, 0.8, 0},
-                                       {0.8, 0.7, 0},
-                                       {0.8, 0.7, 0},
-                                       {0.8, 0.7, 0},
-                                       {0.8, 0.7, 0},
-                                       {0.8, 0.7, 0},
-                                       {0.8, 0.7, 0},
-                                       {0.8, 0.6, 0},
-                                       {0.8, 0.5, 0},
-                                       {0.8, 0.5, 0},
-                                       {0.75, 0.5, 0},
-                                       {1.0, 0, 0},
-                                       {0.6, 0.6, 0.5},
-                                       {0.8, 0, 0},
-                                       {1.0, 0, 1.0}};
-  for (int g = 0; g < 52; g++)
-    Set_Triple(ec0, 225 + 3 * g, groups[g][0], groups[g][1], groups[g][2]);
-  Set_Triple(ec0, 381, 0.8, 0.7, 0.6);
-}
-
-void Standard_EC2(Ec2_Token *t) {
-  // Token types: 1 for the ints of the block, 0 for its reals.
-  static const int ints[] = {1,  2,  3,  4,   5,   6,   7,   8,   9,   75,  76, 79,
-                             81, 83, 85, 111, 112, 119, 123, 138, 139, 140, 0};
-  static const double values[] = {
-      0,
-      // 1-9 forms
-      2, 2, 2, 2, 2, 2, 2, 2, 2,
-      // 10-14
-      1, 0, 0, 1, 1,
-      // 15-24
-      0.26, 0.08, 1.0, 1.2, 0.44, 1.25, 0.54, 1.25, 0.7, 0.8,
-      // 25-35
-      0.6, 0.18, 0.0525, 0.15, 0.6, 0.15, 0.042, 0.15, 0.5, 1.0, 2.5,
-      // 36-42
-      0, 0.6, 1.0, 0.4, 0.85, 3.4, 0.425,
-      // 43-50 interface kinds, c and mu
-      0.5, 0.9, 0.4, 0.7, 0.2, 0.6, 0.05, 0.5,
-      // 51-62 c_min,dur
-      0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5,
-      // 63-74 delta c_dur,gamma
-      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      // 75 block version, 76-78, 79-82, 83-85
-      20, 2, 0.5, 0, 2, 0.1, 2, 0.002, 1, 0.5, 0,
-      // 86-90 K, 91-93, 94
-      1.0, 1.3, 1.5, 1.2, 0.4, 1.0, 0.8, 0.8, 1.5,
-      // 95-102
-      0.15, 0.5, 1.0, 0.25, 1.0, 1.0, 0.002, 0.0013,
-      // 103-110 gamma_c, gamma_s by situation
-      1.5, 1.15, 1.5, 1.15, 1.5, 1.15, 1.2, 1.0,
-      // 111-112, 113-116, 117-118, 119-120, 121, 122, 123-124, 125
-      0, 0, 0.6, 0.6, 0.6, 0.6, 0.85, 0.85, 1, 1.1, 1.2, 0.95, 2, 10.78, 0.7,
-      // 126-137 bridges
-      0.85, 1.0, 0.18, 0.0525, 0.15, 1.0, 2.5, 1.0, 0.6, 0.85, 0.1, 0.002,
-      // 138-140, 141-145
-      2, 2, 2, 0.6, 0.45, 0.8, 1.0, 0.65,
-      // 146-153 bridges: gamma_c, gamma_s by situation
-      1.5, 1.15, 1.5, 1.15, 1.5, 1.15, 1.2, 1.0,
-      // 154-157 r_sup pre, r_inf pre, r_sup post, r_inf post; 158, 159
-      1.05, 0.9, 1.1, 0.9, 200, 1.0};
-  static_assert(sizeof values / sizeof values[0] == EC2_TOKENS + 1, "one value per token");
-  for (int i = 0; i <= EC2_TOKENS; i++) {
-    t[i].is_int = 0;
-    t[i].value = values[i];
-  }
-  for (int k = 0; ints[k]; k++) t[ints[k]].is_int = 1;
-}
-
-void Standard_EC3(Ec3_Values *v) {
-  static const double elastic[5] = {350, 300, 250, 200, 150};
-  static const double plastic[5] = {300, 250, 200, 150, 100};
-  v->gamma_M0 = 1.0;
-  v->gamma_M1 = 1.0;
-  v->gamma_M2 = 1.25;
-  v->gamma_M0_acc = 1.0;
-  v->gamma_M1_acc = 1.0;
-  v->gamma_M2_acc = 1.25;
-  v->f_modifies_chi_LT = 0;
-  v->gamma_M_fi = 1.0;
-  v->lambda_LT0 = 0.4;
-  v->beta_LT = 0.75;
-  v->f_given = 0;
-  v->f_value = 1.0;
-  v->kc_from_table = 1;
-  v->kc_value = 1.0;
-  for (int i = 0; i < 5; i++) {
-    v->L_e0_elastic[i] = elastic[i];
-    v->L_e0_plastic[i] = plastic[i];
-  }
-  v->gamma_M3 = 1.25;
-  v->gamma_M4 = 1.0;
-  v->gamma_M5 = 1.0;
-  v->gamma_M6_ser = 1.0;
-  v->gamma_M7 = 1.1;
-  v->gamma_M3_ser = 1.1;
-  v->shear_lag_note = 3;
-  v->eta = 1.2;
-  v->gamma_Mf_dt_low = 1.0;
-  v->gamma_Mf_sl_low = 1.15;
-  v->gamma_Mf_dt_high = 1.15;
-  v->gamma_Mf_sl_high = 1.35;
-  v->gamma_M_ser = 1.0;
-  v->gamma_Mu = 1.1;
-}
-
-void Standard_EC5(Ec5_Values *v) {
-  static const double products[EC5_PRODUCTS] = {1.2, 1.3, 1.3, 1.3, 1.3, 1.3, 1.3, 1.25, 1.3, 1.3};
-  static const double kmod[5][3] = {
-      {0.6, 0.6, 0.5}, {0.7, 0.7, 0.55}, {0.8, 0.8, 0.65}, {0.9, 0.9, 0.7}, {1.1, 1.1, 0.9}};
-  std::memset(v, 0, sizeof *v);
-  v->further = 1;
-  for (int i = 0; i < EC5_PRODUCTS; i++) v->products[i] = products[i];
-  v->gamma_M_solid = 1.3;
-  v->gamma_M_glulam = 1.3;
-  v->gamma_M_acc = 1.0;
-  v->gamma_M_fire = 1.0;
-  v->gamma_M_clt = 1.3;
-  for (int d = 0; d < 5; d++)
-    for (int s = 0; s < 3; s++) v->kmod[d][s] = kmod[d][s];
-  v->kdef[0] = 0.6;
-  v->kdef[1] = 0.8;
-  v->kdef[2] = 2.0;
-  v->w_inst = 300;
-  v->w_inst_cant = 150;
-  v->w_fin = 200;
-  v->w_fin_cant = 100;
-  v->w_net = 300;
-  v->w_net_cant = 150;
-  v->kcr_form = 1;
-  v->w_net_combination = 1;
-  v->kcr_solid = 0.67;
-  v->kcr_other = 1.0;
-  v->k_shape_coefficient = 0.15;
-  v->k_shape_max = 2.0;
-  v->glulam_slenderness = 1.0;
-}
-
-void Standard_EC9(Ec9_Values *v) {
-  v->gamma_M_cs = 1.1;
-  v->gamma_M_inst = 1.1;
-  v->gamma_M2 = 1.25;
-  v->gamma_Mp = 1.25;
-  v->gamma_Mw = 1.25;
-  v->gamma_Ms_ser = 1.1;
-  v->gamma_Ms_ult = 1.25;
-  v->gamma_Ma = 3.0;
-  v->gamma_Mp_ser = 1.0;
-  v->C = 1.2;
-}
-
-void Standard_Set(Set_Values *s) {
-  s->code = 19;
-  s->variant = 0;
-  s->name = "EC-Standardparameter";
-  Standard_EC0(s->ec0);
-  Standard_EC2(s->ec2);
-  Standard_EC3(&s->ec3);
-  Standard_EC5(&s->ec5);
-  s->ec6[0] = 1.5;
-  s->ec6[1] = 1.5;
-  s->ec6[2] = 1.5;
-  s->ec6[3] = 1.0;
-  Standard_EC9(&s->ec9);
+// The recommended values of the Eurocodes, from the records' own standard
+// values. The wind and snow tables are no part of a set file and stay empty.
+void Standard_Set(NAD_Set *s) {
+  s->header.code = NAD_CODE_STANDARD;
+  s->header.local = 0;
+  s->header.variant = 0;
+  std::snprintf(s->header.name, sizeof s->header.name, "%s", "EC-Standardparameter");
+  Init_NAD_EC0_Standard(&s->ec0);
+  Init_NAD_EC2_Standard(&s->ec2);
+  Init_NAD_EC3_Standard(&s->ec3);
+  Init_NAD_EC5_Standard(&s->ec5);
+  Init_NAD_EC6_Standard(&s->ec6);
+  Init_NAD_EC9_Standard(&s->ec9);
+  // Init_NAD_EC2_Standard leaves r_inf_post as it was.
+  s->ec2.r_inf_post = 0.9;
 }
 
 // The German set: the recommended values where the German annexes keep them.
-void German_Set(Set_Values *s) {
+void German_Set(NAD_Set *s) {
   Standard_Set(s);
-  s->code = 18;
-  s->variant = 1;
-  s->name = "Deutschland";
+  s->header.code = NAD_CODE_GERMANY;
+  s->header.variant = 1;
+  std::snprintf(s->header.name, sizeof s->header.name, "%s", "Deutschland");
+  Set_NAD_EC2_Variant(&s->ec2, s->header.variant);
+  Set_NAD_EC3_Variant(&s->ec3, s->header.variant);
+  Set_NAD_EC5_Variant(&s->ec5, s->header.variant);
+  Set_NAD_EC6_Variant(&s->ec6, s->header.variant);
+  Set_NAD_EC9_Variant(&s->ec9, s->header.variant);
   // EN 1990: the partial factors and psi factors of buildings are the
   // recommended ones; nothing to change.
   // EN 1992-1-1: alpha_cc, alpha_ct, shear, strut angle, accidental situation.
-  Ec2_Token *t = s->ec2;
-  t[14].value = 0.85; // alpha_ct
-  t[91].value = 0.85; // alpha_cc
-  t[26].value = 0.15; // C_Rd,c times gamma_c
-  t[28].value = 0.12; // k1 of shear
-  t[35].value = 3.0;  // max cot theta
-  t[8].value = 1;     // form of nu1: constant
-  t[37].value = 0.75; // nu1
-  t[109].value = 1.3; // gamma_c accidental
-  t[110].value = 1.0; // gamma_s accidental
-  t[120].value = 1.0; // k of high-strength concrete
-  t[122].value = 1.0; // k_m of high-strength concrete
-  t[112].value = s->variant;
+  NAD_EC2_Record *c = &s->ec2;
+  c->alpha_ct = 0.85;
+  c->alpha_cc = 0.85;
+  c->C_Rdc_gamma_c = 0.15;
+  c->k1_shear = 0.12;
+  c->max_cot_theta = 3.0;
+  c->form_nu1 = 1; // constant
+  c->nu1 = 0.75;
+  c->gamma_c[NAD_EC2_ACCIDENTAL] = 1.3;
+  c->gamma_s[NAD_EC2_ACCIDENTAL] = 1.0;
+  c->k_hsc = 1.0;
+  c->k_m_hsc = 1.0;
   // EN 1992-2: the bridge values of the German annex.
-  t[128].value = 0.15;  // C_Rd,c times gamma_c
-  t[130].value = 0.12;  // k1
-  t[132].value = 1.75;  // max cot theta
-  t[134].value = 0.75;  // nu1
-  t[135].value = 1.0;   // k1 of fatigue
-  t[136].value = 0.15;  // A_s,min coefficient of columns
-  t[137].value = 0.003; // minimum ratio of columns
-  t[140].value = 1;     // form of nu1: constant
-  t[152].value = 1.3;   // gamma_c accidental
-  t[155].value = 0.95;  // r_inf pre-tensioned
-  t[157].value = 0.9;   // r_inf post-tensioned
+  c->br_C_Rdc_gamma_c = 0.15;
+  c->br_k1_shear = 0.12;
+  c->br_max_cot_theta = 1.75;
+  c->br_nu1 = 0.75;
+  c->br_k1_fatigue = 1.0;
+  c->br_As_min_columns = 0.15;
+  c->br_rho_min_columns = 0.003;
+  c->br_form_nu1 = 1; // constant
+  c->br_gamma_c[NAD_EC2_ACCIDENTAL] = 1.3;
+  c->r_inf_pre = 0.95;
+  c->r_inf_post = 0.9;
   // EN 1993-1-1: gamma_M1 1.10; EN 1993-1-8 keeps the recommended factors.
-  s->ec3.gamma_M1 = 1.1;
+  s->ec3.ec3_1.gamma_M1 = 1.1;
   // EN 1995: the rules of the German annex that the record switches.
-  s->ec5.na20 = 1;
-  s->ec5.na21 = 1;
-  s->ec5.na816 = 1;
-  s->ec5.na7 = 1;
-  s->ec5.k_shape_coefficient = 0.05;
+  s->ec5.na20_walls = 1;
+  s->ec5.na21_sill = 1;
+  s->ec5.na8_1_6_tension = 1;
+  s->ec5.na7_holes = 1;
+  s->ec5.k_shape_coef = 0.05;
   s->ec5.k_shape_max = 1.3;
 }
 
-// ---- Writers of the blocks -------------------------------------------------
-
-void Write_EC0(FILE *f, const double *r) {
-  for (int i = 0; i < 28; i++) std::fprintf(f, " %.2f %.2f\n", r[1 + 2 * i], r[2 + 2 * i]);
-  for (int c = 0; c < 12; c++)
-    std::fprintf(f, " %.2f %.2f %.2f\n", r[57 + 4 * c], r[58 + 4 * c], r[59 + 4 * c]);
-  std::fprintf(f, " %d\n", 5);
-  for (int i = 0; i < 60; i++) std::fprintf(f, " %.2f %.2f\n", r[105 + 2 * i], r[106 + 2 * i]);
-  for (int g = 0; g < 52; g++)
-    std::fprintf(f, " %.2f %.2f %.2f\n", r[225 + 3 * g], r[226 + 3 * g], r[227 + 3 * g]);
-  std::fprintf(f, " %.2f %.2f %.2f\n", r[381], r[382], r[383]);
-  for (int c = 0; c < 12; c++) std::fprintf(f, " %.2f", r[60 + 4 * c]);
-}
-
-void Write_EC2(FILE *f, const Ec2_Token *t) {
-  // Last token of every written line.
-  static const int line_ends[] = {14,  22,  32,  42,  50,  62,  74,  75,  78,  82,  85,
-                                  90,  93,  94,  102, 110, 112, 116, 118, 120, 121, 122,
-                                  124, 125, 137, 140, 145, 153, 157, 159, 0};
-  int end = 0;
-  for (int i = 1; i <= EC2_TOKENS; i++) {
-    if (i >= 141 && i <= 145) {
-      // This line is written with two blanks between its first four values.
-      std::fprintf(f, i < 144 ? " %lf " : " %lf", t[i].value);
-    } else if (t[i].is_int) {
-      std::fprintf(f, " %d", static_cast<int>(std::lround(t[i].value)));
-    } else {
-      std::fprintf(f, " %lf", t[i].value);
-    }
-    if (i == line_ends[end]) {
-      std::fprintf(f, "\n");
-      end++;
-    }
-  }
-}
-
-void Write_EC3(FILE *f, const Ec3_Values *v) {
-  std::fprintf(f, " EC3-1 Parameter\n");
-  std::fprintf(f, " %d", 5);
-  std::fprintf(f, " %lf %lf %lf %lf %lf %lf", v->gamma_M0, v->gamma_M1, v->gamma_M2,
-               v->gamma_M0_acc, v->gamma_M1_acc, v->gamma_M2_acc);
-  std::fprintf(f, " %d %lf\n", v->f_modifies_chi_LT, v->gamma_M_fi);
-  std::fprintf(f, " %lf %lf %d %lf %d %lf\n", v->lambda_LT0, v->beta_LT, v->f_given, v->f_value,
-               v->kc_from_table, v->kc_value);
-  for (int i = 0; i < 5; i++) std::fprintf(f, " %lf", v->L_e0_elastic[i]);
-  for (int i = 0; i < 5; i++) std::fprintf(f, " %lf", v->L_e0_plastic[i]);
-  std::fprintf(f, "\n");
-  std::fprintf(f, " EC3-8 Parameter\n");
-  std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf\n", 5, v->gamma_M3, v->gamma_M4, v->gamma_M5,
-               v->gamma_M6_ser, v->gamma_M7, v->gamma_M3_ser);
-  std::fprintf(f, " %d %lf\n", v->shear_lag_note, v->eta);
-  std::fprintf(f, " %lf %lf %lf %lf\n", v->gamma_Mf_dt_low, v->gamma_Mf_sl_low, v->gamma_Mf_dt_high,
-               v->gamma_Mf_sl_high);
-  std::fprintf(f, " %lf %lf\n", v->gamma_M_ser, v->gamma_Mu);
-}
-
-void Write_EC5(FILE *f, const Ec5_Values *v, int variant) {
-  const double *p = v->products;
-  std::fprintf(f, " %d\n", 17);
-  std::fprintf(f, " %d\n", variant);
-  std::fprintf(f, " %d\n", v->na1);
-  std::fprintf(f, " %d %lf %lf %lf\n", v->kcr_form == 0 ? 1 : 0, v->kcr_solid, v->kcr_solid,
-               v->kcr_other);
-  std::fprintf(f, " %d\n", v->na11);
-  std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", v->gamma_M_solid, v->gamma_M_glulam, p[0], p[1],
-               p[2], p[3]);
-  std::fprintf(f, " %lf %lf %lf %lf %lf\n", p[4], p[5], p[6], p[7], v->gamma_M_acc);
-  std::fprintf(f, " %lf %lf\n", p[8], p[9]);
-  std::fprintf(f, " %d\n", v->na4);
-  std::fprintf(f, " %d\n", v->na15);
-  std::fprintf(f, " %d\n", v->threaded_rod);
-  std::fprintf(f, " %d %d\n", v->lt_buckling, v->fastener);
-  std::fprintf(f, " %d %.2f %.2f %.2f\n", v->kmod_switch, v->gamma_M_solid, v->gamma_M_glulam,
-               v->gamma_M_acc);
-  for (int s = 0; s < 3; s++) {
-    for (int d = 0; d < 5; d++) std::fprintf(f, " %.2f", v->kmod[d][s]);
-    std::fprintf(f, "\n");
-  }
-  std::fprintf(f, " %.2f %.2f %.2f\n", v->kdef[0], v->kdef[1], v->kdef[2]);
-  std::fprintf(f, " %.0f %.0f %.0f", v->w_inst, v->w_fin, v->w_net);
-  std::fprintf(f, " %.0f %.0f %.0f", v->w_inst_cant, v->w_fin_cant, v->w_net_cant);
-  std::fprintf(f, " %d %.2f %.2f", v->kcr_form, v->kcr_solid, v->kcr_other);
-  std::fprintf(f, " %d", v->w_net_combination);
-  std::fprintf(f, " %d %.2f\n", v->further, v->gamma_M_fire);
-  std::fprintf(f, " %d  \n", v->na21);
-  std::fprintf(f, " %d  \n", v->na20);
-  std::fprintf(f, " %d  \n", v->na816);
-  std::fprintf(f, " %d  \n", v->na7);
-  std::fprintf(f, " %f %f %f\n", v->k_shape_coefficient, v->k_shape_max, v->glulam_slenderness);
-  std::fprintf(f, " %lf \n", v->gamma_M_clt);
-}
-
-void Write_EC6(FILE *f, const double *r, int variant) {
-  std::fprintf(f, " %d\n %d\n", 1, variant);
-  std::fprintf(f, " %lf %lf %lf %lf\n", r[0], r[1], r[2], r[3]);
-}
-
-void Write_EC9(FILE *f, const Ec9_Values *v, int variant) {
-  std::fprintf(f, " %d\n %d\n", 5, variant);
-  std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", v->gamma_M_cs, v->gamma_M2,
-               v->gamma_Mp, v->gamma_Mw, v->gamma_Ms_ser, v->gamma_Ms_ult, v->gamma_Ma,
-               v->gamma_Mp_ser, v->C, v->gamma_M_inst);
-}
-
-int Write_Set_File(const std::string &path, const Set_Values *s) {
+// The set file, written by the library's writer.
+int Write_Set_File(const std::string &path, const NAD_Set *s) {
   FILE *f = std::fopen(path.c_str(), "w");
   if (!f) return 0;
-  std::fprintf(f, "NAD/Version 1\n\n");
-  std::fprintf(f, " %d \xAE%s\xAF %d\n", s->code, s->name, s->variant);
-  std::fprintf(f, "\n\n#EC0\n");
-  Write_EC0(f, s->ec0);
-  std::fprintf(f, "\n\n#EC2\n");
-  Write_EC2(f, s->ec2);
-  std::fprintf(f, "\n\n#EC3\n");
-  Write_EC3(f, &s->ec3);
-  std::fprintf(f, "\n\n#EC5\n");
-  Write_EC5(f, &s->ec5, s->variant);
-  std::fprintf(f, "\n\n#EC6\n");
-  Write_EC6(f, s->ec6, s->variant);
-  std::fprintf(f, "\n\n#EC9\n");
-  Write_EC9(f, &s->ec9, s->variant);
+  Write_NAD_File(f, s);
   return std::fclose(f) == 0;
 }
 
@@ -683,11 +289,11 @@ int main(int argc, char **argv) {
   mkdir(nad.c_str(), 0755);
   mkdir((env + "/EXEC").c_str(), 0755);
   int ok = 1;
-  static Set_Values set;
-  Standard_Set(&set);
-  ok &= Write_Set_File(nad + "/Standard.NAD", &set);
-  German_Set(&set);
-  ok &= Write_Set_File(nad + "/Deutschland.NAD", &set);
+  static NAD_Set standard, german;
+  Standard_Set(&standard);
+  ok &= Write_Set_File(nad + "/Standard.NAD", &standard);
+  German_Set(&german);
+  ok &= Write_Set_File(nad + "/Deutschland.NAD", &german);
   for (const Product_Mode &m : Product_Modes) ok &= Write_Application_Definition(env + "/EXEC", &m);
   ok &= Write_Flags(nad + "/EuroFlags.bmp");
   ok &= Write_Buttons(nad + "/Buttons.bmp");
