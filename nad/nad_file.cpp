@@ -109,20 +109,6 @@ static void Init_Working_Set(NAD_Set *set) {
   Init_NAD_EC9_Standard(&set->ec9);
 }
 
-// Reads one line of at most size - 1 characters; the rest of a longer line
-// is skipped so that it never counts as a line of its own. 0 at the end.
-static int Read_Legacy_Line(FILE *file, char *line, int size) {
-  if (!fgets(line, size, file)) return 0;
-  size_t n = strlen(line);
-  if (n > 0 && line[n - 1] != '\n') {
-    int c;
-    do {
-      c = fgetc(file);
-    } while (c != EOF && c != '\n');
-  }
-  return 1;
-}
-
 static int Directory_Exists(const char *mapped) {
   return access(mapped, F_OK) == 0;
 }
@@ -171,7 +157,7 @@ static void Convert_Legacy_List(const char *dram) {
   int number = 1;
   for (;;) {
     long start = ftell(list);
-    if (!Read_Legacy_Line(list, line, sizeof line)) break;
+    if (!Read_Bounded_Line(list, line, sizeof line)) break;
     if (strncmp(line, "#NAD", 4) != 0) continue;
     // Code and name follow "#NAD" on its line or on the next ones.
     if (start < 0 || fseek(list, start + 4, SEEK_SET) != 0) break;

@@ -86,20 +86,6 @@ static void Read_Legacy_Blocks(FILE *file, Legacy_NAD *node) {
   Read_Legacy_EC0_Part(file, node);
 }
 
-// Reads one line of at most size - 1 characters; the rest of a longer line
-// is skipped so that it never counts as a line of its own. 0 at the end.
-static int Read_List_Line(FILE *file, char *line, int size) {
-  if (!fgets(line, size, file)) return 0;
-  size_t n = strlen(line);
-  if (n > 0 && line[n - 1] != '\n') {
-    int c;
-    do {
-      c = fgetc(file);
-    } while (c != EOF && c != '\n');
-  }
-  return 1;
-}
-
 static void Read_Legacy_List_File(void) {
   const char *dram = getenv("DRAM");
   if (!dram) return;
@@ -111,7 +97,7 @@ static void Read_Legacy_List_File(void) {
   char line[LEGACY_LINE_SIZE];
   for (;;) {
     long start = ftell(file);
-    if (!Read_List_Line(file, line, sizeof line)) break;
+    if (!Read_Bounded_Line(file, line, sizeof line)) break;
     if (strncmp(line, "#NAD", 4) != 0) continue;
     // Code and name follow "#NAD" on its line or on the next ones.
     if (start < 0 || fseek(file, start + 4, SEEK_SET) != 0) break;

@@ -47,6 +47,13 @@ bool Read_Whole_Line(FILE *file, char *buffer, int size) {
 
 } // namespace
 
+int Read_Bounded_Line(FILE *file, char *line, int size) {
+  if (!file || !line || size < 2 || !fgets(line, size, file)) return 0;
+  size_t n = strlen(line);
+  if (n > 0 && line[n - 1] != '\n') Skip_Rest_Of_Line(file);
+  return 1;
+}
+
 int Read_Guillemet_Text(FILE *file, char *buffer) {
   if (!buffer) return 0;
   buffer[0] = '\0';

@@ -17,6 +17,11 @@ int Write_Guillemet_Text(FILE *file, const char *text);
 int Read_Framed_Text(FILE *file, char *buffer, int size, int opening, int closing);
 int Find_Tag_Line(FILE *file, const char *tag, int from_start);
 int Read_Int_Values_Line(FILE *file, int *values, int count);
+// Reads one line of at most size - 1 characters, its line end kept when it
+// fits; the rest of a longer line is consumed so that it never counts as a
+// line of its own. 0 at the end of the file.
+int Read_Bounded_Line(FILE *file, char *line, int size);
+
 // Flags: 1 leading, 2 trailing white space; returns the new length.
 int Trim_White_Space(char *text, int flags);
 // Flags 1 and 2 trim as above, 4 pads with blanks to size-1 characters.

@@ -259,3 +259,23 @@ TEST(CopyTextTrimPad, Flags) {
 }
 
 } // namespace
+
+// A line longer than the buffer is cut, and its rest is no line of its own.
+TEST(ReadBoundedLine, CutsLongLinesAndSkipsTheirRest) {
+  FILE *file = tmpfile();
+  ASSERT_NE(file, nullptr);
+  fputs("short\n#NAD is no line here\n#NAD 7\nlast", file);
+  rewind(file);
+  char line[8];
+  ASSERT_EQ(Read_Bounded_Line(file, line, sizeof line), 1);
+  EXPECT_STREQ(line, "short\n");
+  ASSERT_EQ(Read_Bounded_Line(file, line, sizeof line), 1);
+  EXPECT_STREQ(line, "#NAD is");
+  ASSERT_EQ(Read_Bounded_Line(file, line, sizeof line), 1);
+  EXPECT_STREQ(line, "#NAD 7\n");
+  ASSERT_EQ(Read_Bounded_Line(file, line, sizeof line), 1);
+  EXPECT_STREQ(line, "last");
+  EXPECT_EQ(Read_Bounded_Line(file, line, sizeof line), 0);
+  EXPECT_EQ(Read_Bounded_Line(nullptr, line, sizeof line), 0);
+  fclose(file);
+}
