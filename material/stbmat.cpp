@@ -1,2 +1,729 @@
 // The steel material record and the steel grades of a member.
 #include "material/stbmat.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "nad/nad_sets.h"
+#include "orvantextr/alguete.h"
+#include "orvantextr/stguete.h"
+#include "platform/orvantwin/orvantwin.h"
+#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/oliverdict.h"
+
+// Columns: name, 2005 rules f_y thin/thick, f_u thin/thick, beta_w, newer
+// rules f_y thin/thick, f_u thin/thick, beta_w, catalogue id 2005 / newer.
+const Steel_Grade_Entry Steel_Grade_Table[STEEL_GRADE_COUNT] = {
+    {"S235           ", 235, 215, 360, 360, 0.8, 235, 215, 360, 360, 0.8, 5, 5},     // 0
+    {"S275           ", 275, 255, 430, 410, 0.85, 275, 245, 390, 370, 0.85, 6, 6},   // 1
+    {"S355           ", 355, 335, 490, 470, 0.9, 355, 325, 490, 470, 0.9, 7, 7},     // 2
+    {"S450           ", 440, 410, 550, 550, 1.0, 440, 410, 550, 550, 1.05, 32, 32},  // 3
+    {"S275 N/NL      ", 275, 255, 390, 370, 0.85, 275, 245, 390, 370, 0.85, 8, 8},   // 4
+    {"S355 N/NL      ", 355, 335, 490, 470, 0.9, 355, 325, 490, 470, 0.9, 10, 10},   // 5
+    {"S420 N/NL      ", 420, 390, 520, 520, 1.0, 420, 390, 510, 490, 0.88, 33, 33},  // 6
+    {"S460 N/NL      ", 460, 430, 540, 540, 1.0, 460, 410, 540, 510, 0.85, 12, 12},  // 7
+    {"S275 M/ML      ", 275, 255, 370, 360, 0.85, 275, 245, 390, 370, 0.85, 9, 9},   // 8
+    {"S355 M/ML      ", 355, 335, 470, 450, 0.9, 355, 325, 490, 470, 0.9, 11, 11},   // 9
+    {"S420 M/ML      ", 420, 390, 520, 500, 1.0, 420, 390, 510, 490, 0.88, 34, 34},  // 10
+    {"S460 M/ML      ", 460, 430, 540, 530, 1.0, 460, 410, 540, 510, 0.85, 13, 13},  // 11
+    {"S235 W         ", 235, 215, 360, 340, 0.8, 235, 215, 360, 360, 0.8, 5, 5},     // 12
+    {"S355 W         ", 355, 335, 490, 490, 0.9, 355, 325, 490, 470, 0.9, 7, 7},     // 13
+    {"S460 Q/QL/QL1  ", 460, 440, 570, 550, 1.0, 460, 410, 540, 510, 0.85, 12, 45},  // 14
+    {"S235 H         ", 235, 215, 360, 340, 0.8, 235, 215, 360, 360, 0.8, 5, 5},     // 15
+    {"S275 H         ", 275, 255, 430, 410, 0.85, 275, 245, 390, 370, 0.85, 6, 6},   // 16
+    {"S355 H         ", 355, 335, 510, 490, 0.9, 355, 325, 490, 470, 0.9, 7, 7},     // 17
+    {"S275 NH/NLH    ", 275, 255, 390, 370, 0.85, 275, 245, 390, 370, 0.85, 6, 6},   // 18
+    {"S355 NH/NLH    ", 355, 335, 490, 470, 0.9, 355, 325, 490, 470, 0.9, 7, 7},     // 19
+    {"S420 NH/NLH    ", 420, 390, 540, 520, 1.0, 420, 390, 510, 490, 0.88, 33, 44},  // 20
+    {"S460 NH/NLH    ", 460, 430, 560, 550, 1.0, 460, 410, 540, 510, 0.85, 12, 45},  // 21
+    {"S275 MH/MLH    ", 275, 0, 360, 0, 0.85, 275, 245, 390, 370, 0.85, 6, 6},       // 22
+    {"S355 MH/MLH    ", 355, 0, 470, 0, 0.9, 355, 325, 490, 470, 0.9, 7, 7},         // 23
+    {"S420 MH/MLH    ", 420, 0, 500, 0, 1.0, 420, 390, 510, 490, 0.88, 33, 44},      // 24
+    {"S460 MH/MLH    ", 460, 0, 530, 0, 1.0, 460, 410, 540, 510, 0.85, 12, 45},      // 25
+    {"1.4301         ", 210, 0, 520, 0, 1.0, 210, 0, 520, 0, 1.0, -1, -1},           // 26
+    {"1.4401         ", 220, 0, 520, 0, 1.0, 220, 0, 520, 0, 1.0, -1, -1},           // 27
+    {"1.4571         ", 200, 0, 500, 0, 1.0, 200, 0, 500, 0, 1.0, -1, -1},           // 28
+    {"1.4003         ", 240, 0, 450, 0, 1.0, 240, 0, 450, 0, 1.0, -1, -1},           // 29
+    {"1.4462         ", 450, 0, 650, 0, 1.0, 450, 0, 650, 0, 1.0, -1, -1},           // 30
+    {"S500 Q/QL/QL1  ", 500, 450, 580, 580, 0.9, 500, 450, 580, 580, 0.9, 46, 46},   // 31
+    {"S550 Q/QL/QL1  ", 550, 500, 600, 600, 0.95, 550, 500, 600, 600, 0.95, 47, 47}, // 32
+    {"S620 Q/QL/QL1  ", 620, 560, 700, 660, 1.05, 620, 560, 700, 660, 1.05, 49, 49}, // 33
+    {"S690 Q/QL/QL1  ", 690, 630, 770, 710, 1.1, 690, 630, 770, 710, 1.1, 51, 51},   // 34
+    {"S315 MC        ", 315, 315, 390, 390, 0, 315, 315, 390, 390, 0, 6, 6},         // 35
+    {"S350 MC        ", 355, 355, 430, 430, 0, 355, 355, 430, 430, 0, 7, 7},         // 36
+    {"S420 MC        ", 420, 420, 480, 480, 0, 420, 420, 480, 480, 0, 33, 44},       // 37
+    {"S460 MC        ", 460, 460, 520, 520, 0, 460, 460, 520, 520, 0, 12, 45},       // 38
+    {"S500 MC        ", 500, 500, 550, 550, 0.9, 500, 500, 550, 550, 0.9, 46, 46},   // 39
+    {"S550 MC        ", 550, 550, 600, 600, 0.95, 550, 550, 600, 600, 0.95, 47, 47}, // 40
+    {"S600 MC        ", 600, 600, 650, 650, 1.05, 600, 600, 650, 650, 1.05, -1, -1}, // 41
+    {"S650 MC        ", 650, 630, 700, 700, 1.1, 650, 630, 700, 700, 1.1, -1, -1},   // 42
+    {"S700 MC        ", 700, 680, 750, 750, 1.1, 700, 680, 750, 750, 1.1, -1, -1},   // 43
+    {"S260 NC        ", 315, 260, 370, 370, 0, 315, 260, 370, 370, 0, 5, 5},         // 44
+    {"S315 NC        ", 355, 315, 430, 430, 0, 355, 315, 430, 430, 0, 6, 6},         // 45
+    {"S355 NC        ", 420, 355, 470, 470, 0, 420, 355, 470, 470, 0, 7, 7},         // 46
+    {"S420 NC        ", 460, 420, 530, 530, 0, 460, 420, 530, 530, 0, 33, 44},       // 47
+};
+
+// Structural, quenched and tempered, flat products, stainless.
+const Steel_Grade_Group Steel_Grade_Groups[STEEL_GROUP_COUNT] = {
+    {0, 26}, {31, 4}, {35, 0}, {26, 0}};
+
+static const double Thin_Limit = 40.001;
+static const double Thick_Limit = 80.001;
+static const double Flat_Thin_Limit = 8.001;
+static const double Flat_Thick_Limit = 20.001;
+
+static int In_Group(int32_t grade, int group) {
+  const Steel_Grade_Group &g = Steel_Grade_Groups[group];
+  return grade >= g.first && grade < g.first + g.count;
+}
+
+int Get_Steel_Grade_Group(int32_t grade) {
+  static const int order[STEEL_GROUP_COUNT] = {STEEL_GROUP_STRUCTURAL, STEEL_GROUP_STAINLESS,
+                                               STEEL_GROUP_QUENCHED, STEEL_GROUP_FLAT};
+  for (int i = 0; i < STEEL_GROUP_COUNT; ++i)
+    if (In_Group(grade, order[i])) return order[i];
+  return -1;
+}
+
+static int Grade_In_List(int32_t grade) {
+  return static_cast<uint32_t>(grade) < static_cast<uint32_t>(STEEL_GRADE_COUNT);
+}
+
+static const char *Text_Or_Empty(const char *text) {
+  return text ? text : "";
+}
+
+void Init_Steel_Material_Record(Steel_Material_Record *rec) {
+  if (!rec) return;
+  memset(rec, 0, sizeof(*rec));
+  Pad_With_Blanks(rec->name, STEEL_MATERIAL_NAME_SIZE);
+  rec->beta_w = 0.8;
+  rec->E = 210000.0;
+  rec->G = 80769.23076923077;
+  rec->nu = 0.3;
+  rec->alpha_T = 1.2;
+  rec->kind = STEEL_KIND_LIST;
+}
+
+void Reset_Steel_Material_Record(Steel_Material_Record *rec) {
+  if (!rec) return;
+  Init_Steel_Material_Record(rec);
+  rec->grade = 0;
+  Calc_Steel_Material_Design_Values(rec, 0.0, nullptr, 0, "");
+}
+
+// Strength of a list grade for thickness t; fy selects f_y, else f_u.
+static double Grade_Strength(int fy, int32_t user_defined, int32_t grade, double user_value,
+                             double t) {
+  if (user_defined || !Grade_In_List(grade)) return user_value;
+  const Steel_Grade_Entry &e = Steel_Grade_Table[grade];
+  if (In_Group(grade, STEEL_GROUP_FLAT)) {
+    int thin = t < Flat_Thin_Limit;
+    return fy ? (thin ? e.fy_thin : e.fy_thick) : (thin ? e.fu_thin : e.fu_thick);
+  }
+  int thin = t < Thin_Limit;
+  if (EC3_NAD_Version && grade < STEEL_GRADE_NEWER_COUNT)
+    return fy ? (thin ? e.new_fy_thin : e.new_fy_thick) : (thin ? e.new_fu_thin : e.new_fu_thick);
+  return fy ? (thin ? e.fy_thin : e.fy_thick) : (thin ? e.fu_thin : e.fu_thick);
+}
+
+double Get_Steel_Grade_fy(int32_t user_defined, int32_t grade, double user_value, double t) {
+  return Grade_Strength(1, user_defined, grade, user_value, t);
+}
+
+double Get_Steel_Grade_fu(int32_t user_defined, int32_t grade, double user_value, double t) {
+  return Grade_Strength(0, user_defined, grade, user_value, t);
+}
+
+// One refusal: the line in the document and, when asked, the message box.
+static void Refuse(FILE *doc, int messages, const char *doc_format, const char *box_format,
+                   const char *prefix, double a, double b) {
+  if (doc) Print_OLI_Text(doc, doc_format, Line_Prefix, prefix, a, b, Verdict_Not_Ok());
+  if (messages) {
+    char text[512];
+    snprintf(text, sizeof(text), box_format, prefix, a, b);
+    PrintMessage(text);
+  }
+}
+
+// Design values of user-defined band values; 1 after a refusal.
+static int Calc_User_Values(Steel_Material_Record *rec, double t, FILE *doc, int messages,
+                            const char *prefix) {
+  int result = 0;
+  if (rec->kind == STEEL_KIND_ALUMINIUM) {
+    rec->design_fy = rec->fy1;
+    rec->design_fu = rec->fu1;
+    if (rec->design_fy < 1.0) {
+      Refuse(doc, messages, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
+             "%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", prefix, rec->design_fy, 1.0);
+      result = 1;
+    } else if (rec->design_fu < rec->design_fy - 1.0) {
+      Refuse(doc, messages, "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n",
+             "%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", prefix, rec->design_fu,
+             rec->design_fy);
+      result = 1;
+    } else if (rec->design_fy > rec->design_fu) {
+      rec->design_fu = rec->design_fy;
+    }
+    rec->rule_grade = 0;
+    return result;
+  }
+  if (rec->kind != STEEL_KIND_LIST && rec->kind != STEEL_KIND_CATALOGUE) return 0;
+
+  int group = Get_Steel_Grade_Group(rec->grade);
+  int band = 0; // 0: keep the design values held
+  if (group == STEEL_GROUP_STRUCTURAL || group == STEEL_GROUP_QUENCHED)
+    band = t < Thin_Limit ? 1 : (t < Thick_Limit ? 2 : 3);
+  else if (group == STEEL_GROUP_STAINLESS)
+    band = 1;
+  else if (group == STEEL_GROUP_FLAT)
+    band = t < Flat_Thin_Limit ? 1 : (t < Flat_Thick_Limit ? 2 : 3);
+  if (band == 1) {
+    rec->design_fy = rec->fy1;
+    rec->design_fu = rec->fu1;
+  } else if (band == 2) {
+    rec->design_fy = rec->fy2;
+    rec->design_fu = rec->fu2;
+  } else if (band == 3) {
+    rec->design_fy = rec->fy3;
+    rec->design_fu = rec->fu3;
+  }
+
+  if (rec->design_fy < 1.0) {
+    Refuse(doc, messages, "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
+           "%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²", prefix, rec->design_fy, 1.0);
+    result = 1;
+  }
+  if (rec->design_fy - 0.001 > rec->design_fu) {
+    Refuse(doc, messages,
+           "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²  %s\n",
+           "%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²", prefix,
+           rec->design_fu, rec->design_fy);
+    result = 1;
+  } else if (rec->design_fy > rec->design_fu) {
+    rec->design_fu = rec->design_fy;
+  }
+
+  // The nearest grade of the group decides which grade-dependent rules apply.
+  if (group >= 0) {
+    const Steel_Grade_Group &g = Steel_Grade_Groups[group];
+    int32_t nearest = g.first;
+    double best = fabs(Get_Steel_Grade_fy(0, g.first, 0.0, t) - rec->design_fy);
+    for (int32_t i = g.first + 1; i < g.first + g.count; ++i) {
+      double d = fabs(Get_Steel_Grade_fy(0, i, 0.0, t) - rec->design_fy);
+      if (d < best) {
+        best = d;
+        nearest = i;
+      }
+    }
+    rec->rule_grade = nearest;
+  }
+  return result;
+}
+
+// Table values of a grade of the program's list.
+static int Calc_List_Values(Steel_Material_Record *rec, double t) {
+  int result = 0;
+  const NAD_EC3_Record *nad = Get_NAD_EC3_Record();
+  if (rec->grade < 0 || (EC3_NAD_Version == 0 && rec->grade >= STEEL_GRADE_NEWER_COUNT)) {
+    rec->grade = 0;
+    result = 1;
+  }
+  int32_t g = rec->grade;
+  rec->design_fy = Get_Steel_Grade_fy(0, g, rec->design_fy, t);
+  rec->design_fu = Get_Steel_Grade_fu(0, g, rec->design_fu, t);
+  rec->fy1 = Get_Steel_Grade_fy(0, g, rec->fy1, 1.0);
+  rec->fu1 = Get_Steel_Grade_fu(0, g, rec->fu1, 1.0);
+  rec->fy2 = Get_Steel_Grade_fy(0, g, rec->fy2, 41.0);
+  rec->fu2 = Get_Steel_Grade_fu(0, g, rec->fu2, 41.0);
+  rec->fy3 = Get_Steel_Grade_fy(0, g, rec->fy3, 81.0);
+  rec->fu3 = Get_Steel_Grade_fu(0, g, rec->fu3, 81.0);
+  if (Grade_In_List(g)) {
+    const Steel_Grade_Entry &e = Steel_Grade_Table[g];
+    rec->beta_w = (EC3_NAD_Version && g < STEEL_GRADE_NEWER_COUNT) ? e.new_beta_w : e.beta_w;
+    rec->E = 210000.0;
+    if (In_Group(g, STEEL_GROUP_STAINLESS)) {
+      static const double stainless_E[5] = {200000.0, 200000.0, 200000.0, 220000.0, 200000.0};
+      int member = g - Steel_Grade_Groups[STEEL_GROUP_STAINLESS].first;
+      if (member < 5) rec->E = stainless_E[member];
+    }
+  }
+  rec->alpha_T = 1.2;
+  if (nad && nad->variant) {
+    if (Is_Grade_S420(g)) rec->beta_w = 0.88;
+    if (Is_Grade_S460(g)) rec->beta_w = 0.85;
+  }
+  rec->rule_grade = g;
+  return result;
+}
+
+// Table values of a grade of the shared steel-grade catalogue.
+static int Calc_Catalogue_Values(Steel_Material_Record *rec, double t) {
+  int result = 0;
+  // Only grades 0-11 have catalogue rows of their own.
+  if (static_cast<uint32_t>(rec->grade) > 11u) {
+    rec->grade = 0;
+    result = 1;
+  }
+  if (rec->grade == 3 || rec->grade == 7 || rec->grade == 11) rec->grade -= 1;
+  int32_t id = Map_Steel_Grade_To_Catalogue_Id(rec->grade);
+  const StGuete_Record *row = Get_StGuete_Record(id);
+  rec->design_fy = Get_StGuete_Fy(id, t);
+  rec->fy1 = Get_StGuete_Fy(id, 1.0);
+  rec->fy2 = Get_StGuete_Fy(id, 41.0);
+  rec->fy3 = Get_StGuete_Fy(id, 81.0);
+  rec->design_fu = rec->fu1 = rec->fu2 = rec->fu3 = row->fu;
+  rec->beta_w = row->factor;
+  rec->E = 210000.0;
+  rec->alpha_T = 1.2;
+  rec->rule_grade = rec->grade;
+  return result;
+}
+
+int Calc_Steel_Material_Design_Values(Steel_Material_Record *rec, double t, FILE *doc, int messages,
+                                      const char *prefix) {
+  if (!rec) return 0;
+  prefix = Text_Or_Empty(prefix);
+  double tc = t < 80.0 ? t : 80.0;
+  int result = 0;
+  if (rec->user_defined) {
+    result = Calc_User_Values(rec, tc, doc, messages, prefix);
+    if (rec->E < 1.0) {
+      Refuse(doc, messages, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n",
+             "%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", prefix, rec->E, 1.0);
+      result = 1;
+    }
+  } else if (rec->kind == STEEL_KIND_LIST) {
+    result = Calc_List_Values(rec, tc);
+  } else if (rec->kind == STEEL_KIND_CATALOGUE) {
+    result = Calc_Catalogue_Values(rec, tc);
+  } else if (rec->kind == STEEL_KIND_ALUMINIUM) {
+    rec->design_fy = rec->fy1 = rec->fy2 = rec->fy3 = Get_AlGuete_F0(rec->grade);
+    rec->design_fu = rec->fu1 = rec->fu2 = rec->fu3 = Get_AlGuete_Fu(rec->grade);
+    rec->buckling_class_b = Is_AlGuete_Buckling_Class_B(rec->grade);
+    rec->E = 70000.0;
+    rec->alpha_T = 2.3;
+    rec->rule_grade = rec->grade;
+  } else {
+    rec->rule_grade = rec->grade;
+  }
+  if (rec->kind == STEEL_KIND_LIST || rec->kind == STEEL_KIND_CATALOGUE ||
+      rec->kind == STEEL_KIND_ALUMINIUM) {
+    rec->nu = 0.3;
+    rec->G = rec->E * 0.3846153846153846;
+  }
+  Pad_With_Blanks(rec->name, STEEL_MATERIAL_NAME_SIZE);
+  return result;
+}
+
+void Copy_Steel_Material_Record(const Steel_Material_Record *src, Steel_Material_Record *dst) {
+  if (!dst) return;
+  Init_Steel_Material_Record(dst);
+  if (src && src != dst) *dst = *src;
+}
+
+void Copy_Steel_Material_For_Thickness(const Steel_Material_Record *src, Steel_Material_Record *dst,
+                                       double t) {
+  if (!dst) return;
+  Copy_Steel_Material_Record(src, dst);
+  if (t < Thin_Limit) {
+    dst->design_fy = dst->fy1;
+    dst->design_fu = dst->fu1;
+  } else if (t < Thick_Limit) {
+    dst->design_fy = dst->fy2;
+    dst->design_fu = dst->fu2;
+  } else {
+    dst->design_fy = dst->fy3;
+    dst->design_fu = dst->fu3;
+  }
+}
+
+static int Near(double a, double b) {
+  return fabs(a - b) < 0.01;
+}
+
+int Compare_Steel_Material_Record(const Steel_Material_Record *a, const Steel_Material_Record *b) {
+  if (!a || !b) return 0;
+  if (a->user_defined != b->user_defined || a->grade != b->grade || a->kind != b->kind ||
+      a->buckling_class_b != b->buckling_class_b)
+    return 0;
+  if (a->user_defined && !(Near(a->fy1, b->fy1) && Near(a->fu1, b->fu1) && Near(a->fy2, b->fy2) &&
+                           Near(a->fu2, b->fu2) && Near(a->fy3, b->fy3) && Near(a->fu3, b->fu3) &&
+                           Near(a->E, b->E) && Near(a->beta_w, b->beta_w)))
+    return 0;
+  return Near(a->design_fy, b->design_fy) && Near(a->design_fu, b->design_fu) &&
+         Near(a->nu, b->nu) && Near(a->G, b->G) && Near(a->alpha_T, b->alpha_T);
+}
+
+int Write_Steel_Material_Record(FILE *file, const Steel_Material_Record *rec) {
+  if (!file || !rec) return 1;
+  char name[STEEL_MATERIAL_NAME_SIZE];
+  memcpy(name, rec->name, sizeof(name));
+  name[STEEL_MATERIAL_NAME_SIZE - 1] = '\0';
+  // An empty token would make the reader take the next item as the name.
+  if (!name[0]) strcpy(name, " ");
+  Blank_To_Tilde(name);
+  if (fprintf(file, " %d\n", STEEL_MATERIAL_VERSION) < 0) return 1;
+  if (fprintf(file, " %d %d %lf %lf %lf", rec->grade, rec->user_defined, 0.0, 0.0, rec->beta_w) < 0)
+    return 1;
+  if (fprintf(file, " %lf %lf %lf %lf", rec->E, rec->nu, rec->G, rec->alpha_T) < 0) return 1;
+  if (fprintf(file, " %lf %lf %lf %lf %lf %lf\n", rec->fy1, rec->fu1, rec->fy2, rec->fu2, rec->fy3,
+              rec->fu3) < 0)
+    return 1;
+  if (fprintf(file, " %s\n", name) < 0) return 1;
+  if (fprintf(file, " %d\n", rec->buckling_class_b) < 0) return 1;
+  return ferror(file) ? 1 : 0;
+}
+
+// Reads one blank-delimited token of at most size - 1 characters; the rest of
+// a longer token is skipped so the next read starts behind it.
+static int Read_Bounded_Token(FILE *file, char *text, size_t size) {
+  char format[16];
+  snprintf(format, sizeof(format), "%%%zus", size - 1);
+  if (fscanf(file, format, text) != 1) return 0;
+  int c;
+  while ((c = getc(file)) != EOF && !isspace(c)) {
+  }
+  if (c != EOF) ungetc(c, file);
+  return 1;
+}
+
+int Read_Steel_Material_Record(FILE *file, Steel_Material_Record *rec) {
+  if (!file || !rec) return 1;
+  rec->kind = STEEL_KIND_LIST;
+  int version = 0;
+  if (fscanf(file, "%d", &version) != 1) return 1;
+  if (!Check_Data_Version(version, STEEL_MATERIAL_VERSION, 0)) return 1;
+  int32_t grade = 0, user = 0;
+  double fy = 0.0, fu = 0.0;
+  if (fscanf(file, "%d%d%lf%lf%lf", &grade, &user, &fy, &fu, &rec->beta_w) != 5) return 1;
+  rec->grade = grade;
+  rec->user_defined = user;
+  if (fscanf(file, "%lf%lf%lf%lf", &rec->E, &rec->nu, &rec->G, &rec->alpha_T) != 4) return 1;
+  if (version <= 0) {
+    rec->fy1 = rec->fy2 = rec->fy3 = fy;
+    rec->fu1 = rec->fu2 = rec->fu3 = fu;
+    return 0;
+  }
+  if (fscanf(file, "%lf%lf%lf%lf%lf%lf", &rec->fy1, &rec->fu1, &rec->fy2, &rec->fu2, &rec->fy3,
+             &rec->fu3) != 6)
+    return 1;
+  if (version == 1) return 0;
+  char token[256];
+  if (!Read_Bounded_Token(file, token, sizeof(token))) return 1;
+  Tilde_To_Blank(token);
+  size_t n = strnlen(token, STEEL_MATERIAL_NAME_SIZE - 1);
+  memcpy(rec->name, token, n);
+  rec->name[n] = '\0';
+  Pad_With_Blanks(rec->name, STEEL_MATERIAL_NAME_SIZE);
+  if (version == 2) return 0;
+  if (fscanf(file, "%d", &rec->buckling_class_b) != 1) return 1;
+  return 0;
+}
+
+const char *Get_Steel_Grade_Name(int empty, int32_t grade) {
+  static char buffers[10][20];
+  static int next = 0;
+  char *text = buffers[next];
+  next = (next + 1) % 10;
+  text[0] = '\0';
+  if (empty || !Grade_In_List(grade)) return text;
+  snprintf(text, sizeof(buffers[0]), "%.15s", Steel_Grade_Table[grade].name);
+  size_t n = strlen(text);
+  while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
+  return text;
+}
+
+int32_t Map_Steel_Grade_To_Catalogue_Id(int32_t grade) {
+  Set_StGuete_Table_Mode(EC3_NAD_Version ? 1 : 0);
+  if (!Grade_In_List(grade)) return -1;
+  return EC3_NAD_Version ? Steel_Grade_Table[grade].catalogue_id_new
+                         : Steel_Grade_Table[grade].catalogue_id_2005;
+}
+
+int32_t Map_Aluminium_Grade_To_Catalogue_Id(int32_t position) {
+  if (position < 0 || position > 96 || position == 80) return -1;
+  return position;
+}
+
+static int Grade_Among(int32_t grade, const int32_t *list, int count) {
+  for (int i = 0; i < count; ++i)
+    if (list[i] == grade) return 1;
+  return 0;
+}
+
+int Is_Grade_S235(int32_t grade) {
+  static const int32_t list[] = {0, 12, 15, 44};
+  return Grade_Among(grade, list, 4);
+}
+
+int Is_Grade_S275(int32_t grade) {
+  static const int32_t list[] = {1, 4, 8, 16, 18, 22, 35, 45};
+  return Grade_Among(grade, list, 8);
+}
+
+int Is_Grade_S355(int32_t grade) {
+  static const int32_t list[] = {2, 5, 9, 13, 17, 19, 23, 36, 46};
+  return Grade_Among(grade, list, 9);
+}
+
+int Is_Grade_S420(int32_t grade) {
+  static const int32_t list[] = {6, 10, 20, 24, 37, 47};
+  return Grade_Among(grade, list, 6);
+}
+
+int Is_Grade_S460(int32_t grade) {
+  static const int32_t list[] = {7, 11, 14, 21, 25, 38};
+  return Grade_Among(grade, list, 6);
+}
+
+int Is_Grade_Weathering_Steel(int32_t grade) {
+  return grade == 12 || grade == 13;
+}
+
+int Is_High_Strength_fy(double fy) {
+  return EC3_NAD_Version && fy > 459.999 ? 1 : 0;
+}
+
+double Calc_Design_Strength(double f, double gamma) {
+  return f / gamma;
+}
+
+double Calc_Shear_Design_Strength(double f, double gamma) {
+  return f * 0.5773502691896258 / gamma;
+}
+
+// The record's name without surrounding blanks.
+static void Trimmed_Name(const Steel_Material_Record *rec, char *text) {
+  memcpy(text, rec->name, STEEL_MATERIAL_NAME_SIZE);
+  text[STEEL_MATERIAL_NAME_SIZE - 1] = '\0';
+  Trim_Blanks(text);
+}
+
+// Group label of a list grade in the headings; high is the label of the S460
+// family under the newer rules.
+static const char *Group_Label(const Steel_Material_Record *rec, const char *high) {
+  if (rec->kind != STEEL_KIND_LIST) return "";
+  switch (Get_Steel_Grade_Group(rec->grade)) {
+  case STEEL_GROUP_STAINLESS:
+    return " (Edelstahl)";
+  case STEEL_GROUP_QUENCHED:
+    return " (hochfester Stahl)";
+  case STEEL_GROUP_FLAT:
+    return " (Flacherzeugnis)";
+  default:
+    return EC3_NAD_Version && Is_Grade_S460(rec->grade) ? high : "";
+  }
+}
+
+// Heading of a material; 0 when the form ends with it.
+static int Print_Heading(const Steel_Material_Record *rec, FILE *doc, int with_values,
+                         const char *high) {
+  char name[STEEL_MATERIAL_NAME_SIZE];
+  Trimmed_Name(rec, name);
+  if (rec->user_defined) {
+    Print_OLI_Text(doc, "%s", Line_Prefix);
+    if (strlen(name) > 1) Print_OLI_Text(doc, "%s, ", name);
+    Print_OLI_Text(doc, "Stahlparameter:\n");
+    return 1;
+  }
+  Print_OLI_Text(doc, "%sStahlgüte %s", Line_Prefix, Get_Steel_Grade_Name(0, rec->grade));
+  if (strlen(name) > 1) Print_OLI_Text(doc, "  (%s)", name);
+  Print_OLI_Text(doc, "%s", Group_Label(rec, high));
+  if (!with_values) {
+    Print_OLI_Text(doc, "\n");
+    return 0;
+  }
+  Print_OLI_Text(doc, ", Rechenparameter:");
+  Print_OLI_Text(doc, "\n");
+  return 1;
+}
+
+static int High_Strength_Note(const Steel_Material_Record *rec) {
+  return rec->kind == STEEL_KIND_LIST && rec->user_defined && EC3_NAD_Version &&
+         rec->design_fy > 459.999;
+}
+
+static void Print_Beta_E_Lines(const Steel_Material_Record *rec, FILE *doc, int flags,
+                               const char *index) {
+  if (flags & 0x2)
+    Print_OLI_Text(doc, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf\n", Line_Prefix,
+                   index, rec->beta_w);
+  if (flags & 0x4)
+    Print_OLI_Text(doc, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n", Line_Prefix, index, rec->E);
+}
+
+static void Print_Aluminium_Line(const Steel_Material_Record *rec, FILE *doc, int flags,
+                                 int with_values, const char *index) {
+  char name[STEEL_MATERIAL_NAME_SIZE];
+  Trimmed_Name(rec, name);
+  if (rec->user_defined) {
+    Print_OLI_Text(doc, "%s", Line_Prefix);
+    if (strlen(name) > 1) Print_OLI_Text(doc, "%s, ", name);
+    Print_OLI_Text(doc, "Parameter:\n");
+  } else {
+    Print_OLI_Text(doc, "%sLegierung %s, %s", Line_Prefix, Get_AlGuete_Alloy(rec->grade),
+                   Get_AlGuete_Temper(rec->grade));
+    if (strlen(name) > 1) Print_OLI_Text(doc, "  (%s)", name);
+    if (!with_values) {
+      Print_OLI_Text(doc, "\n");
+      return;
+    }
+    Print_OLI_Text(doc, ", Rechenparameter:");
+    Print_OLI_Text(doc, "\n");
+  }
+  double indent = Get_OLI_Indent();
+  Set_OLI_Indent(indent + 0.3);
+  Print_OLI_Text(doc, "%schar. Wert der 0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm²\n", Line_Prefix,
+                 rec->design_fy);
+  Print_OLI_Text(doc, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", Line_Prefix, index,
+                 rec->design_fu);
+  if (flags & 0x4)
+    Print_OLI_Text(doc, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n", Line_Prefix, index, rec->E);
+  Print_OLI_Text(doc, "%sBeulklasse %c\n", Line_Prefix, 'A' + (rec->buckling_class_b ? 1 : 0));
+  Set_OLI_Indent(indent);
+}
+
+void Print_Steel_Material_Line(const Steel_Material_Record *rec, FILE *doc, int flags,
+                               int with_values, const char *index) {
+  if (!rec || !doc) return;
+  index = Text_Or_Empty(index);
+  if (rec->kind == STEEL_KIND_ALUMINIUM) {
+    Print_Aluminium_Line(rec, doc, flags, with_values, index);
+    return;
+  }
+  if (Print_Heading(rec, doc, with_values, " (hochfest)")) {
+    double indent = Get_OLI_Indent();
+    Set_OLI_Indent(indent + 0.3);
+    Print_OLI_Text(doc, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²", Line_Prefix, index,
+                   rec->design_fy);
+    Print_OLI_Text(doc, ", char. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²", index, rec->design_fu);
+    if (High_Strength_Note(rec)) Print_OLI_Text(doc, " (hochfester Stahl)");
+    Print_OLI_Text(doc, "\n");
+    Print_Beta_E_Lines(rec, doc, flags, index);
+    if (flags & 0x80)
+      Print_OLI_Text(doc, "%sTemperaturausdehnungskoeffizient ║╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n",
+                     Line_Prefix, index, rec->alpha_T, Mult_Dot);
+    Set_OLI_Indent(indent);
+  }
+  int group = Get_Steel_Grade_Group(rec->grade);
+  if (group == STEEL_GROUP_STAINLESS)
+    Print_OLI_Text(doc, "%sEdelstahl: Eine Eignungsprüfung durch das Programm erfolgt nicht %s\n",
+                   Line_Prefix, Verdict_Violet_Mark());
+  else if (group == STEEL_GROUP_FLAT)
+    Print_OLI_Text(doc,
+                   "%sFlacherzeugnis: Eine Eignungsprüfung durch das Programm erfolgt nicht %s\n",
+                   Line_Prefix, Verdict_Violet_Mark());
+}
+
+void Print_Steel_Material_Line_Checked(const Steel_Material_Record *rec, FILE *doc, int flags,
+                                       int with_values, const char *index) {
+  if (rec && doc) Print_Steel_Material_Line(rec, doc, flags, with_values, index);
+}
+
+void Print_Steel_Material_Record(const Steel_Material_Record *rec, FILE *doc, int flags,
+                                 int with_values, const char *index) {
+  if (!rec || !doc) return;
+  index = Text_Or_Empty(index);
+  if (rec->kind == STEEL_KIND_ALUMINIUM) {
+    Print_Steel_Material_Line(rec, doc, flags, with_values, index);
+    return;
+  }
+  static const double ts[3] = {40.0, 80.0, 81.0};
+  const double stored_fy[3] = {rec->fy1, rec->fy2, rec->fy3};
+  const double stored_fu[3] = {rec->fu1, rec->fu2, rec->fu3};
+  double fy[3], fu[3];
+  for (int i = 0; i < 3; ++i) {
+    fy[i] = stored_fy[i];
+    fu[i] = stored_fu[i];
+    if (rec->kind == STEEL_KIND_LIST) {
+      fy[i] = Get_Steel_Grade_fy(rec->user_defined, rec->grade, stored_fy[i], ts[i]);
+      fu[i] = Get_Steel_Grade_fu(rec->user_defined, rec->grade, stored_fu[i], ts[i]);
+    } else if (rec->kind == STEEL_KIND_CATALOGUE && !rec->user_defined) {
+      int32_t id = Map_Steel_Grade_To_Catalogue_Id(rec->grade);
+      fy[i] = Get_StGuete_Fy(id, ts[i]);
+      fu[i] = Get_StGuete_Record(id)->fu;
+    }
+  }
+  if (!Print_Heading(rec, doc, with_values, " (hochfester Stahl)")) return;
+  double indent = Get_OLI_Indent();
+  Set_OLI_Indent(indent + 0.3);
+  int group = Get_Steel_Grade_Group(rec->grade);
+  if (group == STEEL_GROUP_STRUCTURAL || group == STEEL_GROUP_QUENCHED) {
+    Print_OLI_Text(doc, "%schar. Streckgrenze f╬\\y%s,t¾40mm╬r = %.1lf N/mm², ", Line_Prefix, index,
+                   fy[0]);
+    Print_OLI_Text(doc, "f╬\\y%s,t¾80mm╬r = %.1lf N/mm², ", index, fy[1]);
+    Print_OLI_Text(doc, "f╬\\y%s,t>80mm╬r = %.1lf N/mm²\n", index, fy[2]);
+    Print_OLI_Text(doc, "%schar. Zugfestigkeit f╬\\u%s,t¾40mm╬r = %.1lf N/mm², ", Line_Prefix,
+                   index, fu[0]);
+    Print_OLI_Text(doc, "f╬\\u%s,t¾80mm╬r = %.1lf N/mm², ", index, fu[1]);
+    Print_OLI_Text(doc, "f╬\\u%s,t>80mm╬r = %.1lf N/mm²\n", index, fu[2]);
+  } else {
+    Print_OLI_Text(doc, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm², ", Line_Prefix, index,
+                   rec->design_fy);
+    Print_OLI_Text(doc, "char. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²", index, rec->design_fu);
+    if (High_Strength_Note(rec)) Print_OLI_Text(doc, " (hochfester Stahl)");
+    Print_OLI_Text(doc, "\n");
+  }
+  Print_Beta_E_Lines(rec, doc, flags, index);
+  Set_OLI_Indent(indent);
+}
+
+// Concrete classes: names and f_ck of the class tables (B, C and Austrian
+// classes), index 30 the user's values.
+static const char *const Concrete_Class_Names[31] = {
+    " B15",      " B25",    " B35",      " B45",      " B55",      " C12/15", " C16/20", " C20/25",
+    " C25/30",   " C30/37", " C35/45",   " C40/50",   " C45/55",   " C50/60", " C55/67", " C60/75",
+    " C70/85",   " C80/95", " C90/105",  " C100/115", " Ö-B15",    " Ö-B20",  " Ö-B25",  " Ö-B30",
+    " Ö-C30/37", " Ö-B40",  " Ö-C35/45", " Ö-B50",    " Ö-C45/55", " Ö-B60",  "frei"};
+static const double Concrete_Class_fck[30] = {
+    12, 20, 28, 33, 36,  12,   16,   20,   25,   30,   35,   40,   45,   50,   55,
+    60, 70, 80, 90, 100, 11.3, 15.0, 18.8, 22.5, 27.8, 30.0, 33.8, 37.5, 41.3, 45.0};
+
+static double Concrete_fck_Of_Class(int32_t cls) {
+  return static_cast<uint32_t>(cls) < 30u ? Concrete_Class_fck[cls] : 0.0;
+}
+
+// Secant modulus of EN 1992 for normal-weight concrete (2200 kg/m³).
+static double Concrete_Ecm_Of_fck(double fck) {
+  double fcm = fck >= 12.0 ? fck + 8.0 : fck;
+  return 22000.0 * pow(fcm / 10.0, 0.3);
+}
+
+void Set_Concrete_From_Class(Steel_Material_Record *rec) {
+  if (!rec) return;
+  if (rec->user_defined) {
+    strcpy(rec->name, " ");
+    return;
+  }
+  rec->design_fy = Concrete_fck_Of_Class(rec->grade);
+  rec->E = Concrete_Ecm_Of_fck(rec->design_fy);
+  const char *name =
+      static_cast<uint32_t>(rec->grade) < 31u ? Concrete_Class_Names[rec->grade] : "";
+  snprintf(rec->name, sizeof(rec->name), "%s", name);
+}
+
+void Print_Concrete_Record(const Steel_Material_Record *rec, FILE *doc, int with_values) {
+  if (!rec || !doc) return;
+  char name[STEEL_MATERIAL_NAME_SIZE];
+  Trimmed_Name(rec, name);
+  if (strlen(name) > 1) {
+    Print_OLI_Text(doc, "%s", name);
+    if (rec->user_defined) {
+      Print_OLI_Text(doc, ", ");
+      Print_OLI_Text(doc, "Betonparameter:");
+    } else {
+      if (!with_values) return;
+      Print_OLI_Text(doc, ", Rechenparameter:");
+    }
+  } else if (rec->user_defined) {
+    Print_OLI_Text(doc, "Betonparameter:");
+  } else {
+    if (!with_values) return;
+    Print_OLI_Text(doc, ", Rechenparameter:");
+  }
+  Print_OLI_Text(doc, " char. Druckfestigkeit f╬\\ck╬r = %.1lf N/mm²", rec->design_fy);
+  Print_OLI_Text(doc, "\n");
+}

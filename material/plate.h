@@ -1,0 +1,54 @@
+// Plates of a joint (end plates, stiffeners, cleats, cover plates, fillers,
+// anchor plates): the record with its family and the shear and tension
+// resistance of a plate cross-section.
+#ifndef MATERIAL_PLATE_H
+#define MATERIAL_PLATE_H
+
+#include <cstdio>
+
+#include "material/stbmat.h"
+
+enum {
+  PLATE_BLOCK_VERSION = 0,
+  // Dimension mask of the check and the print.
+  PLATE_MATERIAL = 0x1,
+  PLATE_PRINT_BETA_W = 0x2,
+  PLATE_PRINT_E = 0x4,
+  PLATE_LENGTH = 0x10,
+  PLATE_WIDTH = 0x20,
+  PLATE_THICKNESS = 0x40,
+  PLATE_CIRCULAR = 0x100,
+  PLATE_CONCRETE = 0x200
+};
+
+struct Plate_Record {
+  Steel_Material_Record material;
+  double t; // mm, thickness
+  double b; // mm, width; diameter of a circular plate
+  double l; // mm, length
+};
+
+void Init_Plate_Record(Plate_Record *plate);
+// 0 when valid, 1 otherwise; a circular plate gets l = b.
+int Check_Plate_Record(Plate_Record *plate, FILE *document, int messages, int mask,
+                       const char *prefix);
+void Copy_Plate_Record(const Plate_Record *source, Plate_Record *destination);
+// 1 when equal within 0.01 (material by its own rules), 0 otherwise.
+int Compare_Plate_Record(const Plate_Record *a, const Plate_Record *b);
+// 0 on success, 1 on a null argument, failed write, missing item, refused
+// version or failing material block.
+int Write_Plate_Record(FILE *file, const Plate_Record *plate);
+int Read_Plate_Record(FILE *file, Plate_Record *plate);
+void Print_Plate_Record(const Plate_Record *plate, FILE *document, int mask, int with_values,
+                        const char *index);
+
+// V_Rd in N of a sheared plate section t x h (net length h_net).
+double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net,
+                                   double gamma_M0, double gamma_M2, FILE *document, int detail,
+                                   const char *symbol);
+// N_t,Rd in N of a plate b x t in tension (net width b_net).
+double Calc_Plate_Tension_Resistance(double fy, double fu, double t, double b, double b_net,
+                                     double k, int net_yield, double gamma_M0, double gamma_M2,
+                                     FILE *document, int detail);
+
+#endif
