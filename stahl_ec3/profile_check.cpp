@@ -1,0 +1,294 @@
+#include "stahl_ec3/profile_check.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "material/stbmat.h"
+#include "platform/orvantwin/orvantwin.h"
+#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/profile_catalogue.h"
+#include "stahl_ec3/profile_class.h"
+#include "stahl_ec3/profile_model.h"
+
+namespace {
+
+const double Min_Dim = 0.001;
+
+void Clear_Welds(Profile_Record *p) {
+  p->weld_kind_o = 0;
+  p->weld_kind_u = 0;
+}
+void Clear_Throats(Profile_Record *p) {
+  p->a_o = 0;
+  p->a_u = 0;
+}
+void Clear_Radii(Profile_Record *p) {
+  p->r_o = 0;
+  p->r_u = 0;
+  p->r_2o = 0;
+  p->r_2u = 0;
+}
+void Clear_Flanges(Profile_Record *p) {
+  p->b_fo = 0;
+  p->t_fo = 0;
+  p->b_fu = 0;
+  p->t_fu = 0;
+}
+void Clear_Bottom(Profile_Record *p) {
+  p->a_u = 0;
+  p->r_u = 0;
+  p->b_fu = 0;
+  p->t_fu = 0;
+}
+// A missing flange thickness takes the other one.
+void Share_Flange_Thickness(Profile_Record *p) {
+  if (p->t_fo < Min_Dim) p->t_fo = p->t_fu;
+  if (p->t_fu < Min_Dim) p->t_fu = p->t_fo;
+}
+
+// Raises the top width of a trapezoid to what its inclined webs need.
+void Fit_Trapezoid_Top_Width(Profile_Record *p) {
+  for (int round = 0; round < 1000; ++round) {
+    double alpha = Calc_Profile_Web_Angle(p);
+    double b_min = 2.0 * (p->t_w / cos(alpha) - p->t_fo * tan(alpha));
+    if (p->b_fo >= b_min - Min_Dim) return;
+    p->b_fo = b_min;
+    if (p->b_fo > p->b_fu) p->b_fu = p->b_fo;
+  }
+}
+
+// Corrects the dimensions of the type; 1 when the description is unusable.
+int Apply_Type_Rules(Profile_Record *p) {
+  switch (p->type) {
+  case 1:
+    p->rolled = 1;
+    Clear_Welds(p);
+    Clear_Throats(p);
+    Clear_Radii(p);
+    Clear_Flanges(p);
+    return p->t_w < Min_Dim || p->h < Min_Dim;
+  case 2:
+    p->rolled = 1;
+    Clear_Welds(p);
+    Clear_Throats(p);
+    Clear_Radii(p);
+    p->t_w = 0;
+    Clear_Flanges(p);
+    return p->h < Min_Dim;
+  case 3:
+    Clear_Welds(p);
+    Clear_Bottom(p);
+    p->r_2o = fmin(p->r_2o, p->t_fo);
+    p->r_2u = fmin(p->r_2u, p->t_w);
+    return p->t_fo < Min_Dim || p->t_w < Min_Dim || p->b_fo < p->t_w || p->h < p->t_fo;
+  case 4:
+  case 5:
+  case 7:
+  case 10:
+  case 13:
+    p->b_fo = fmax(p->b_fo, p->t_w);
+    p->b_fu = fmax(p->b_fu, p->t_w);
+    Share_Flange_Thickness(p);
+    p->r_2o = fmin(p->r_2o, p->t_fo);
+    p->r_2u = fmin(p->r_2u, p->t_fu);
+    return p->t_fo < Min_Dim || p->b_fo < Min_Dim || p->b_fu < Min_Dim || p->t_w < Min_Dim ||
+           p->h < p->t_fo + p->t_fu;
+  case 6:
+  case 12:
+  case 14:
+    Clear_Welds(p);
+    Clear_Bottom(p);
+    p->r_2u = 0;
+    p->r_2o = fmin(p->r_2o, p->t_fo);
+    return p->t_fo < Min_Dim || p->b_fo < p->t_w || p->t_w < Min_Dim || p->h < 2.0 * p->t_fo;
+  case 8:
+    p->b_fu = p->b_fo;
+    p->t_fu = p->t_fo;
+    p->r_u = p->r_o;
+    p->a_u = p->a_o;
+    p->r_2u = p->r_2o;
+    Clear_Welds(p);
+    return p->t_w < Min_Dim || p->b_fo < Min_Dim || p->t_fo < Min_Dim || p->h < Min_Dim;
+  case 9:
+    p->rolled = 1;
+    Clear_Welds(p);
+    Clear_Throats(p);
+    Clear_Radii(p);
+    Clear_Flanges(p);
+    return p->t_w < Min_Dim || p->h < 2.0 * p->t_w;
+  case 11:
+  case 15:
+    p->b_fo = fmax(p->b_fo, p->t_w);
+    p->weld_kind_u = 0;
+    Clear_Bottom(p);
+    p->r_2u = 0;
+    p->r_2o = fmin(p->r_2o, p->t_fo);
+    return p->t_fo < Min_Dim || p->t_w < Min_Dim || p->b_fo < Min_Dim || p->h < p->t_fo;
+  case 16:
+    p->b_fo = fmax(p->b_fo, 2.0 * p->t_w);
+    p->b_fu = fmax(p->b_fu, 2.0 * p->t_w);
+    Share_Flange_Thickness(p);
+    p->rolled = 0;
+    Clear_Welds(p);
+    Clear_Throats(p);
+    Clear_Radii(p);
+    return p->overhang_o > p->b_fo / 2.0 || p->overhang_u > p->b_fu / 2.0 ||
+           p->h < 3.0 * fabs(p->b_fo - p->b_fu) || p->t_fo < Min_Dim || p->t_fu < Min_Dim ||
+           p->b_fo < Min_Dim || p->b_fu < Min_Dim || p->t_w < Min_Dim || p->h < p->t_fo + p->t_fu;
+  case 17:
+    if (p->b_fu - p->b_fo > p->h) p->b_fu = p->b_fo + p->h;
+    Fit_Trapezoid_Top_Width(p);
+    p->rolled = 0;
+    Clear_Welds(p);
+    Clear_Throats(p);
+    Clear_Radii(p);
+    return p->t_fo < Min_Dim || p->b_fo < Min_Dim || p->t_w < Min_Dim || p->b_fu < Min_Dim ||
+           p->h < p->t_fo;
+  default:
+    return 1;
+  }
+}
+
+// Effective throat of the fillet welds of one flange; 1 when it was raised.
+int Fit_Throat(int weld_kind, double *a, double t_w, double t_f) {
+  if (weld_kind != 0) {
+    *a = t_w / 2.0;
+    return 0;
+  }
+  if (*a <= 0.01) return 0;
+  if (*a < 3.0) {
+    *a = 3.0;
+    return 1;
+  }
+  if (t_w > 0.1 && t_w < *a) *a = t_w;
+  if (t_f > 0.1 && t_f < *a) *a = t_f;
+  return 0;
+}
+
+void Report_Error(FILE *document, int message_box, const char *prefix, const char *what) {
+  if (document)
+    Print_OLI_Text(document, "%s%sFehler bei der %s %s\n", Line_Prefix, prefix, what,
+                   Verdict_Red_Mark());
+  if (message_box) {
+    char text[160];
+    snprintf(text, sizeof text, "%sFehler bei der %s", prefix, what);
+    PrintMessage(text);
+  }
+}
+
+} // namespace
+
+int Check_Profile_Record(Profile_Record *profile, FILE *document, int message_box,
+                         const char *prefix) {
+  if (!profile || profile->profile_class == 2 || profile->type == 0) return 0;
+  if (!prefix) prefix = "";
+  Profile_Record *p = profile;
+
+  char stripped[sizeof p->name];
+  if (p->profile_class == 1) {
+    Normalise_HE_Profile_Name(p->name);
+    memcpy(stripped, p->name, sizeof stripped);
+    stripped[sizeof stripped - 1] = '\0';
+    Remove_Blanks(stripped);
+    if (strlen(stripped) < 3) {
+      Report_Error(document, message_box, prefix, "Profilauswahl");
+      return 1;
+    }
+  }
+
+  if (Apply_Type_Rules(p)) {
+    Report_Error(document, message_box, prefix, "Querschnittsbeschreibung");
+    return 1;
+  }
+
+  if (p->rolled == 0 && p->type != 16 && p->type != 17) {
+    if (Fit_Throat(p->weld_kind_o, &p->a_o, p->t_w, p->t_fo) && document)
+      Print_OLI_Text(document,
+                     "%s%swirksame Nahtdicke a\xCE\\o\xCEr < %.1lf mm, wird auf a\xCE\\o\xCEr = "
+                     "%.1lf mm gesetzt.\n",
+                     Line_Prefix, prefix, 3.0, 3.0);
+    if (Fit_Throat(p->weld_kind_u, &p->a_u, p->t_w, p->t_fu) && document)
+      Print_OLI_Text(document,
+                     "%s%swirksame Nahtdicke a\xCE\\u\xCEr < %.1lf mm, wird auf a\xCE\\u\xCEr = "
+                     "%.1lf mm gesetzt\n",
+                     Line_Prefix, prefix, 3.0, 3.0);
+  }
+
+  if (p->type == 8 || p->type == 9) {
+    if (p->profile_class == 1) {
+      size_t n = strlen(stripped);
+      p->hot_formed = !(n >= 2 && stripped[n - 2] == 'k');
+    }
+  } else {
+    p->hot_formed = 0;
+  }
+
+  // TODO: d_w, c_fo, c_fu before and the closed-form A, U, A_vz, A_vy, z_s, y_s,
+  // I_y, I_z, I_yz after the model, and W_ep after the material, once the
+  // parametric section values are available.
+  Calc_Profile_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
+  p->symmetric = fabs(p->t_fo - p->t_fu) < 0.01 && fabs(p->b_fo - p->b_fu) < 0.01 &&
+                 fabs(p->a_o - p->a_u) < 0.01 && fabs(p->r_o - p->r_u) < 0.01;
+  p->I_w = 0;
+
+  int result = Calc_Steel_Material_Design_Values(&p->material, Get_Profile_Max_Thickness(p),
+                                                 document, message_box, prefix);
+  return result;
+}
+
+namespace {
+
+// Catalogue preset: type and name, filled from the catalogue.
+void Init_Catalogue_Preset(Profile_Record *p, int type, const char *name) {
+  Init_Profile_Record(p);
+  p->profile_class = 1;
+  p->type = type;
+  Catalogue_Profile_Lookup lookup;
+  p->manager = Open_Profile_Catalogue(&lookup);
+  snprintf(p->name, sizeof p->name, "%s", name);
+  Lookup_Catalogue_Profile(&lookup, p->name);
+  Fill_Profile_From_Catalogue(&lookup, p);
+  Trim_Blanks(p->name);
+}
+
+void Finish_Preset(Profile_Record *p) {
+  Reset_Steel_Material_Record(&p->material);
+  Check_Profile_Record(p, nullptr, 0, "");
+}
+
+} // namespace
+
+void Init_Profile_HE280A(Profile_Record *profile) {
+  if (!profile) return;
+  Init_Catalogue_Preset(profile, 5, "HE280A");
+  Finish_Preset(profile);
+}
+
+void Init_Profile_IPE200(Profile_Record *profile) {
+  if (!profile) return;
+  Init_Catalogue_Preset(profile, 4, "IPE200");
+  Finish_Preset(profile);
+}
+
+void Init_Profile_L120x10(Profile_Record *profile) {
+  if (!profile) return;
+  Init_Catalogue_Preset(profile, 3, Open_Profile_Catalogue(nullptr) ? "L 120 X 10" : "L120X10");
+  Finish_Preset(profile);
+}
+
+void Init_Profile_Flat_100x10(Profile_Record *profile) {
+  if (!profile) return;
+  Init_Profile_Record(profile);
+  profile->profile_class = 0;
+  profile->type = 1;
+  profile->h = 100;
+  profile->t_w = 10;
+  Finish_Preset(profile);
+}
+
+void Init_Profile_Half_IPE200(Profile_Record *profile) {
+  if (!profile) return;
+  Init_Catalogue_Preset(profile, 11, "\xAB IPE200");
+  Finish_Preset(profile);
+}
