@@ -10,6 +10,7 @@
 #include "stahl_ec3/profile_catalogue.h"
 #include "stahl_ec3/profile_class.h"
 #include "stahl_ec3/profile_model.h"
+#include "stahl_ec3/profile_values.h"
 
 namespace {
 
@@ -224,16 +225,27 @@ int Check_Profile_Record(Profile_Record *profile, FILE *document, int message_bo
     p->hot_formed = 0;
   }
 
-  // TODO: d_w, c_fo, c_fu before and the closed-form A, U, A_vz, A_vy, z_s, y_s,
-  // I_y, I_z, I_yz after the model, and W_ep after the material, once the
-  // parametric section values are available.
+  p->d_w = Calc_Profile_Web_Depth(p);
+  p->c_fo = Calc_Profile_Flange_Width_C(p, 1);
+  p->c_fu = Calc_Profile_Flange_Width_C(p, 0);
   Calc_Profile_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
+  // The closed forms override the model where the type has its own rule.
+  p->A = Calc_Profile_Area(p);
+  p->U = Calc_Profile_Perimeter(p);
+  p->A_vz = Calc_Profile_Shear_Area_Vz(p);
+  p->A_vy = Calc_Profile_Shear_Area_Vy(p);
+  Calc_Profile_Centroid(p);
+  p->I_y = Calc_Profile_I_y(p);
+  p->I_z = Calc_Profile_I_z(p);
+  p->I_yz = Calc_Profile_I_yz(p);
   p->symmetric = fabs(p->t_fo - p->t_fu) < 0.01 && fabs(p->b_fo - p->b_fu) < 0.01 &&
                  fabs(p->a_o - p->a_u) < 0.01 && fabs(p->r_o - p->r_u) < 0.01;
   p->I_w = 0;
 
   int result = Calc_Steel_Material_Design_Values(&p->material, Get_Profile_Max_Thickness(p),
                                                  document, message_box, prefix);
+  // The elastic-plastic moduli need the design f_y of the governing thickness.
+  Calc_Profile_Elastic_Plastic_Moduli(p);
   return result;
 }
 
@@ -289,6 +301,7 @@ void Init_Profile_Flat_100x10(Profile_Record *profile) {
 
 void Init_Profile_Half_IPE200(Profile_Record *profile) {
   if (!profile) return;
-  Init_Catalogue_Preset(profile, 11, "\xAB IPE200");
+  // The data file without the profile manager names the half section "1/2IPE200".
+  Init_Catalogue_Preset(profile, 11, Open_Profile_Catalogue(nullptr) ? "\xAB IPE200" : "1/2IPE200");
   Finish_Preset(profile);
 }

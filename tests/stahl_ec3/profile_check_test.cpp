@@ -213,6 +213,11 @@ TEST(ProfileCheckPresets, FlatAndCataloguePresets) {
   EXPECT_DOUBLE_EQ(flat.A, 1000);
   EXPECT_NEAR(flat.I_y, 10 * 100.0 * 100 * 100 / 12, 1e-6);
   EXPECT_GT(flat.material.design_fy, 0);
+  // Derived values of the check: clear depth, perimeter and shear areas.
+  EXPECT_DOUBLE_EQ(flat.d_w, 100);
+  EXPECT_DOUBLE_EQ(flat.U, 220);
+  EXPECT_DOUBLE_EQ(flat.A_vz, 1000);
+  EXPECT_DOUBLE_EQ(flat.A_vy, 1000);
 
   Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
   Temp_Dir exec;
@@ -227,6 +232,7 @@ TEST(ProfileCheckPresets, FlatAndCataloguePresets) {
       {Init_Profile_HE280A, 5, "HE280A", 270, 280, 8, 13},
       {Init_Profile_IPE200, 4, "IPE200", 200, 100, 5.6, 8.5},
       {Init_Profile_L120x10, 3, "L120X10", 120, 120, 10, 10},
+      {Init_Profile_Half_IPE200, 11, "1/2IPE200", 100, 100, 5.6, 8.5},
   };
   for (const Case &c : cases) {
     Profile_Record p;
@@ -245,5 +251,12 @@ TEST(ProfileCheckPresets, FlatAndCataloguePresets) {
   EXPECT_NEAR(he.A, 9726, 30);         // 97.26 cm²
   EXPECT_NEAR(he.I_y, 136.7e6, 0.7e6); // 13670 cm⁴
   EXPECT_EQ(he.symmetric, 1);
+  // EN 1993-1-1 6.2.6(3)a: A - 2 b t_f + (t_w + 2 r) t_f = 3174 mm²; r = 24.
+  EXPECT_NEAR(he.A_vz, 3174, 10);
+  EXPECT_NEAR(he.d_w, 270 - 2 * 13 - 2 * 24, 0.01);
+  EXPECT_NEAR(he.c_fo, (280 - 8 - 2 * 24) / 2.0, 0.01);
+  Profile_Record half;
+  Init_Profile_Half_IPE200(&half);
+  EXPECT_NEAR(half.A, 2848 / 2.0, 10); // half of IPE 200's 28.48 cm²
   Reset_Profile_Catalogue_State();
 }
