@@ -249,12 +249,14 @@ double Calc_Profile_Perimeter(const Profile_Record *p) {
   const int type = p->type;
   if (type == 1) return 2 * (h + tw);
   if (type == 2 || type == 9) return PI * h;
-  if (type == 3) return 2 * h - to + 2 * bo - tw - d * (r.top + p->r_2o + p->r_2u);
+  // Angles, channels and T shapes: the whole outline (the legs' and flanges'
+  // end faces included).
+  if (type == 3) return 2 * (h + bo) - d * (r.top + p->r_2o + p->r_2u);
   if (Is_I(type))
     return 2 * (h + bo + p->b_fu - tw) - 2 * d * (r.top + r.bottom + r.top_2 + r.bottom_2);
-  if (Is_Channel(type)) return 2 * (h - to) + 4 * bo - 2 * tw - 2 * d * (r.top + r.top_2);
+  if (Is_Channel(type)) return 2 * h + 4 * bo - 2 * tw - 2 * d * (r.top + r.top_2);
   if (type == 8) return 2 * (h + bo) - 4 * d * p->r_o;
-  if (Is_T(type)) return h + to + 2 * (bo - tw) - 2 * d * (r.top + r.top_2);
+  if (Is_T(type)) return 2 * (h + bo) - 2 * d * (r.top + r.top_2);
   if (type == 14) return 2 * (h + bo) - 2 * d * (r.top + r.top_2);
   if (type == 16) return 2 * h + 2 * p->overhang_o + 2 * p->overhang_u + bo + p->b_fu;
   if (type == 17) return bo + p->b_fu + 2 * h / cos(Calc_Profile_Web_Angle(p));

@@ -10,6 +10,7 @@
 #include "common/test_util.h"
 #include "stahl_ec3/oliverdict.h"
 #include "stahl_ec3/profile_catalogue.h"
+#include "stahl_ec3/profile_model.h"
 
 namespace {
 
@@ -258,5 +259,41 @@ TEST(ProfileCheckPresets, FlatAndCataloguePresets) {
   Profile_Record half;
   Init_Profile_Half_IPE200(&half);
   EXPECT_NEAR(half.A, 2848 / 2.0, 10); // half of IPE 200's 28.48 cm²
+  Reset_Profile_Catalogue_State();
+}
+
+TEST(ProfileCheckCatalogue, SectionValuesAgreeWithTheTables) {
+  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Temp_Dir exec;
+  Scoped_Env exec_env("EXEC", exec.path().c_str());
+  Reset_Profile_Catalogue_State();
+  // Published values (cm², cm⁴, cm³) of the rolled sections; the closed forms
+  // of the check replace the catalogue's area and second moments.
+  struct Case {
+    int type;
+    const char *name;
+    double A, I_y, I_z, W_pl_y, W_pl_z;
+  } cases[] = {
+      {4, "IPE300", 53.81, 8356, 603.8, 628.4, 125.2},
+      {5, "HE300B", 149.1, 25170, 8563, 1869, 870.1},
+      {5, "HE280A", 97.26, 13670, 4763, 1112, 518.1},
+      {3, "L120X10", 23.2, 313, 313, 0, 0},
+  };
+  Set_Plastic_Moduli_Switch(1);
+  for (const Case &c : cases) {
+    Profile_Record p = Make_Profile(1, c.type);
+    Catalogue_Profile_Lookup lookup;
+    p.manager = Open_Profile_Catalogue(&lookup);
+    snprintf(p.name, sizeof p.name, "%s", c.name);
+    Lookup_Catalogue_Profile(&lookup, p.name);
+    Fill_Profile_From_Catalogue(&lookup, &p);
+    ASSERT_EQ(Check_Profile_Record(&p, nullptr, 0, ""), 0) << c.name;
+    EXPECT_NEAR(p.A / 100, c.A, 0.002 * c.A) << c.name;
+    EXPECT_NEAR(p.I_y / 1e4, c.I_y, 0.002 * c.I_y) << c.name;
+    EXPECT_NEAR(p.I_z / 1e4, c.I_z, 0.002 * c.I_z) << c.name;
+    if (c.W_pl_y > 0) EXPECT_NEAR(p.W_pl_y / 1e3, c.W_pl_y, 0.002 * c.W_pl_y) << c.name;
+    if (c.W_pl_z > 0) EXPECT_NEAR(p.W_pl_z / 1e3, c.W_pl_z, 0.002 * c.W_pl_z) << c.name;
+  }
+  Set_Plastic_Moduli_Switch(0);
   Reset_Profile_Catalogue_State();
 }

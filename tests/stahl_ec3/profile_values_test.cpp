@@ -274,3 +274,24 @@ TEST(ProfileValuesTrapezoid, VerticalWebsAsOpenBox) {
   p.b_fu = 40;
   EXPECT_EQ(Calc_Profile_I_z(&p), 0.0);
 }
+
+TEST(ProfileValuesOpen, PerimeterIsTheWholeOutline) {
+  struct Case {
+    int type;
+    double h, t_w, b, t_f, r, r_2, U;
+  } cases[] = {
+      // L 120 x 10 rolled: 4 * 120 less (2 - pi/2) per fillet; 46.9 cm in the tables.
+      {PROFILE_TYPE_ANGLE, 120, 10, 120, 10, 13, 6.5, 480 - (2 - PI / 2) * 26},
+      // Welded channel 200/75/8.5/11.5: outer 200 + 2*75, inner 177 + 2*66.5, tips 23.
+      {PROFILE_TYPE_U, 200, 8.5, 75, 11.5, 0, 0, 683},
+      // Welded T 150 x 150: flange 150 + 2*12 + 142, web 2*138 + 8.
+      {PROFILE_TYPE_T, 150, 8, 150, 12, 0, 0, 600},
+  };
+  for (const Case &c : cases) {
+    Profile_Record p = Make(c.type, c.h, c.t_w, c.b, c.t_f, 0);
+    p.rolled = c.r > 0;
+    p.r_o = c.r;
+    p.r_2o = p.r_2u = c.r_2;
+    EXPECT_NEAR(Calc_Profile_Perimeter(&p), c.U, 1e-9) << c.type;
+  }
+}
