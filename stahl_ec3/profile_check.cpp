@@ -225,19 +225,10 @@ int Check_Profile_Record(Profile_Record *profile, FILE *document, int message_bo
     p->hot_formed = 0;
   }
 
-  p->d_w = Calc_Profile_Web_Depth(p);
-  p->c_fo = Calc_Profile_Flange_Width_C(p, 1);
-  p->c_fu = Calc_Profile_Flange_Width_C(p, 0);
+  Calc_Profile_Clear_Widths(p);
   Calc_Profile_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
   // The closed forms override the model where the type has its own rule.
-  p->A = Calc_Profile_Area(p);
-  p->U = Calc_Profile_Perimeter(p);
-  p->A_vz = Calc_Profile_Shear_Area_Vz(p);
-  p->A_vy = Calc_Profile_Shear_Area_Vy(p);
-  Calc_Profile_Centroid(p);
-  p->I_y = Calc_Profile_I_y(p);
-  p->I_z = Calc_Profile_I_z(p);
-  p->I_yz = Calc_Profile_I_yz(p);
+  Calc_Profile_Area_Values(p);
   p->symmetric = fabs(p->t_fo - p->t_fu) < 0.01 && fabs(p->b_fo - p->b_fu) < 0.01 &&
                  fabs(p->a_o - p->a_u) < 0.01 && fabs(p->r_o - p->r_u) < 0.01;
   p->I_w = 0;

@@ -243,7 +243,7 @@ double Calc_Profile_Area(const Profile_Record *p) {
 
 double Calc_Profile_Perimeter(const Profile_Record *p) {
   if (p->profile_class == PROFILE_CLASS_IMPORTED) return 0.0;
-  const double h = p->h, tw = p->t_w, bo = p->b_fo, to = p->t_fo;
+  const double h = p->h, tw = p->t_w, bo = p->b_fo;
   const Roots r = Get_Roots(p);
   const double d = p->rolled ? ARC_LOSS : 0.0;
   const int type = p->type;
@@ -452,11 +452,13 @@ void Calc_Profile_Elastic_Plastic_Moduli(Profile_Record *p) {
   if (p->W_pl_z >= 0.01) p->W_ep_z = fmax(p->W_pl_z + rz * (wel_z - p->W_pl_z), 0.0);
 }
 
-void Calc_Profile_Closed_Form_Values(Profile_Record *p) {
-  if (p->profile_class == PROFILE_CLASS_IMPORTED || p->type == 0) return;
+void Calc_Profile_Clear_Widths(Profile_Record *p) {
   p->d_w = Calc_Profile_Web_Depth(p);
   p->c_fo = Calc_Profile_Flange_Width_C(p, 1);
   p->c_fu = Calc_Profile_Flange_Width_C(p, 0);
+}
+
+void Calc_Profile_Area_Values(Profile_Record *p) {
   p->A = Calc_Profile_Area(p);
   p->U = Calc_Profile_Perimeter(p);
   p->A_vz = Calc_Profile_Shear_Area_Vz(p);
@@ -465,6 +467,12 @@ void Calc_Profile_Closed_Form_Values(Profile_Record *p) {
   p->I_y = Calc_Profile_I_y(p);
   p->I_z = Calc_Profile_I_z(p);
   p->I_yz = Calc_Profile_I_yz(p);
+}
+
+void Calc_Profile_Closed_Form_Values(Profile_Record *p) {
+  if (p->profile_class == PROFILE_CLASS_IMPORTED || p->type == 0) return;
+  Calc_Profile_Clear_Widths(p);
+  Calc_Profile_Area_Values(p);
   Calc_Profile_Elastic_Plastic_Moduli(p);
 }
 

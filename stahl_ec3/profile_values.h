@@ -24,6 +24,10 @@ double Calc_Profile_I_z(const Profile_Record *profile);
 double Calc_Profile_I_yz(const Profile_Record *profile);
 // Elastic-plastic moduli of semi-compact sections; needs I, W_pl, d_w, c.
 void Calc_Profile_Elastic_Plastic_Moduli(Profile_Record *profile);
+// d_w, c_fo and c_fu.
+void Calc_Profile_Clear_Widths(Profile_Record *profile);
+// A, U, the shear areas, the centroid and the second moments, in that order.
+void Calc_Profile_Area_Values(Profile_Record *profile);
 // All of the above in order: d_w, c, A, U, shear areas, centroid, I, W_ep.
 void Calc_Profile_Closed_Form_Values(Profile_Record *profile);
 // Symmetric trapezoid of height a, top width b, bottom width c; every

@@ -35,6 +35,13 @@ protected:
     Reset_Profile_Catalogue_State();
   }
   std::string Bytes() { return Stream_Bytes(stream); }
+  // A fresh document on a fresh writer.
+  void Restart() {
+    fclose(stream);
+    stream = tmpfile();
+    ASSERT_NE(stream, nullptr);
+    Reset_OLI_Writer_State();
+  }
   bool Has(const std::string &text) { return Bytes().find(text) != std::string::npos; }
   // The printed text without the paragraph blocks of the output list: text
   // lines begin with a blank, block lines do not.
@@ -131,9 +138,7 @@ TEST_F(ProfilePrintTest, RolledIShapeRootRadius) {
   Print_Profile_Description(&p, stream, 0, 0, 0);
   EXPECT_EQ(Text(), "Profilparameter (I-Profil):\nh = 300.0 mm, t╬\\w╬r = 7.1 mm, b╬\\f╬r = "
                     "150.0 mm, t╬\\f╬r = 10.7 mm, gewalzt mit r = 15.0 mm\n");
-  fclose(stream);
-  stream = tmpfile();
-  Reset_OLI_Writer_State();
+  Restart();
   Print_Profile_Description(&p, stream, 1, 0, 0);
   EXPECT_EQ(Text(), "Profilparameter (I-Profil):\n"
                     "Gesamthöhe h = 300.0 mm, Stegdicke t╬\\w╬r = 7.1 mm\n"
@@ -150,9 +155,7 @@ TEST_F(ProfilePrintTest, WeldedIShapeWeldTexts) {
   EXPECT_EQ(Text(), "Profilparameter (I-Profil):\nh = 400.0 mm, t╬\\w╬r = 10.0 mm, b╬\\f╬r = "
                     "200.0 mm, t╬\\f╬r = 15.0 mm\noben Kehlnaht a╬\\o╬r = 5.0 mm, unten "
                     "Kehlnaht a╬\\u╬r = 6.0 mm\n");
-  fclose(stream);
-  stream = tmpfile();
-  Reset_OLI_Writer_State();
+  Restart();
   Profile_Record unequal = Welded_I(250, 5, 6);
   Print_Profile_Description(&unequal, stream, 1, 0, 0);
   EXPECT_EQ(Text(), "Profilparameter (I-Profil):\n"
@@ -163,9 +166,7 @@ TEST_F(ProfilePrintTest, WeldedIShapeWeldTexts) {
                     "15.0 mm, oben Kehlnaht a╬\\o╬r = 5.0 mm, unten Kehlnaht a╬\\u╬r = 6.0 mm\n"
                     "geschweißtes Profil: oben Kehlnaht a╬\\o╬r = 5.0 mm, unten Kehlnaht "
                     "a╬\\u╬r = 6.0 mm\n");
-  fclose(stream);
-  stream = tmpfile();
-  Reset_OLI_Writer_State();
+  Restart();
   Profile_Record same = Welded_I(200, 5, 5);
   Print_Profile_Description(&same, stream, 1, 0, 0);
   EXPECT_NE(Text().find("Flanschdicke t╬\\f╬r = 15.0 mm\nKehlnaht a = 5.0 mm\n"
@@ -241,9 +242,7 @@ TEST_F(ProfilePrintTest, DimensionLinesOfTheTypes) {
   for (const Case &c : cases) {
     Profile_Record p = c.p;
     ASSERT_EQ(Check_Profile_Record(&p, nullptr, 0, ""), 0) << c.text;
-    fclose(stream);
-    stream = tmpfile();
-    Reset_OLI_Writer_State();
+    Restart();
     Print_Profile_Description(&p, stream, c.long_form, 0, 0);
     const std::string head =
         std::string("Profilparameter (") + Get_Profile_Type_Name(p.type) + "):\n";
@@ -289,9 +288,7 @@ TEST_F(ProfilePrintTest, AnglePrincipalMoments) {
   Expect_Golden(Bytes(), "stahl_ec3/profile_print_l120x10.oli");
 
   // A flat has no rotated axes: no principal moments.
-  fclose(stream);
-  stream = tmpfile();
-  Reset_OLI_Writer_State();
+  Restart();
   Profile_Record flat;
   Init_Profile_Flat_100x10(&flat);
   Print_Profile_Description(&flat, stream, 1, 1, 0);
