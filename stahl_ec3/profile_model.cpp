@@ -30,10 +30,6 @@ int32_t Own_Values_Grade(void) {
   return 48 - Steel_Grade_Groups[STEEL_GROUP_STAINLESS].count;
 }
 
-bool Is_I_Group(int32_t type) {
-  return type >= 0 && type < 32 && ((0x24B0 >> type) & 1) != 0;
-}
-
 // Registers the material's own values as a user grade of the shared catalogue.
 void Register_Profile_User_Grade(const Steel_Material_Record *m) {
   bool catalogue = m->kind == STEEL_KIND_CATALOGUE;
@@ -123,7 +119,7 @@ int Parametric_Dimensions(const Profile_Record *p, int32_t mode, int32_t *shape,
   default:
     break;
   }
-  if (!Is_I_Group(p->type)) return 0;
+  if (!Is_Profile_Of_Family(PROFILE_TYPE_I, p->type)) return 0;
   if (p->b_fo == p->b_fu && p->t_fo == p->t_fu) {
     *shape = 0;
     d[0] = h, d[1] = bo, d[2] = tw, d[3] = to;
@@ -266,7 +262,7 @@ void Write_Back_Model_Values(Profile_Record *p, int32_t mode) {
     shift = -fmax(p->b_fo + 2 * p->overhang_o, p->b_fu + 2 * p->overhang_u) / 2;
     break;
   default:
-    if (Is_I_Group(p->type)) {
+    if (Is_Profile_Of_Family(PROFILE_TYPE_I, p->type)) {
       shift = -fmax(p->b_fo, p->b_fu) / 2;
       if (rolled && fmax(p->r_o, p->r_u) > fmax(t_fo_w, p->t_fu)) factor = 1.3;
     }
@@ -489,7 +485,7 @@ void Build_Profile_Section_Model(const Profile_Record *p, const Plate_Stiffening
     Build_Trapezoid(b, p);
     return;
   default:
-    if (Is_I_Group(p->type)) Build_I_Group(b, p, Rt, Rb, Rt2, Rb2);
+    if (Is_Profile_Of_Family(PROFILE_TYPE_I, p->type)) Build_I_Group(b, p, Rt, Rb, Rt2, Rb2);
     return;
   }
 }

@@ -21,16 +21,6 @@ bool Counts(double v) {
   return v > 0.1;
 }
 
-bool Is_I_Shape(int type) {
-  return type >= 0 && type < 32 && (PROFILE_I_SHAPE_SET >> type & 1);
-}
-bool Is_Channel(int type) {
-  return type == 6 || type == 12;
-}
-bool Is_T_Shape(int type) {
-  return type == 11 || type == 15;
-}
-
 bool Flanges_Equal(const Profile_Record *p) {
   return Equal(p->b_fo, p->b_fu) && Equal(p->t_fo, p->t_fu);
 }
@@ -168,7 +158,7 @@ void Print_Short_Dimensions(const Profile_Record *p, FILE *doc, int section_valu
           doc, "l╬\\1╬r = %.1lf mm, t╬\\1╬r = %.1lf mm, l╬\\2╬r = %.1lf mm, t╬\\2╬r = %.1lf mm", h,
           tw, bo, to);
     Print_OLI_Text(doc, "\n");
-  } else if (Is_I_Shape(type)) {
+  } else if (Is_Profile_Of_Family(PROFILE_TYPE_I, type)) {
     Print_OLI_Text(doc, "h = %.1lf mm, t╬\\w╬r = %.1lf mm, ", h, tw);
     if (Flanges_Equal(p))
       Print_OLI_Text(doc, "b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm", bo, to);
@@ -179,7 +169,7 @@ void Print_Short_Dimensions(const Profile_Record *p, FILE *doc, int section_valu
                      bo, to, bu, tu);
     Print_I_Suffix(p, doc);
     Print_OLI_Text(doc, "\n");
-  } else if (Is_Channel(type)) {
+  } else if (Is_Profile_Of_Family(PROFILE_TYPE_U, type)) {
     Print_OLI_Text(doc, "h = %.1lf mm, ", h);
     if (Equal(to, tw))
       Print_OLI_Text(doc, "l = %.1lf mm, t = %.1lf mm", bo, tw);
@@ -196,7 +186,7 @@ void Print_Short_Dimensions(const Profile_Record *p, FILE *doc, int section_valu
     Print_OLI_Text(doc, "d = %.1lf mm, t = %.1lf mm", h, tw);
     Print_OLI_Text(doc, ", %sgefertigt", Forming(p));
     Print_OLI_Text(doc, "\n");
-  } else if (Is_T_Shape(type)) {
+  } else if (Is_Profile_Of_Family(PROFILE_TYPE_T, type)) {
     Print_OLI_Text(doc, "h = %.1lf mm, t╬\\w╬r = %.1lf mm, b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm",
                    h, tw, bo, to);
     Print_T_Suffix(p, doc);
@@ -255,7 +245,7 @@ void Print_Long_Dimensions(const Profile_Record *p, FILE *doc) {
       Print_OLI_Text(doc, "Schenkeldicke 2 t╬\\2╬r = %.1lf mm", to);
     }
     Print_OLI_Text(doc, "\n");
-  } else if (Is_I_Shape(type)) {
+  } else if (Is_Profile_Of_Family(PROFILE_TYPE_I, type)) {
     Print_OLI_Text(doc, "%sGesamthöhe h = %.1lf mm, ", P, h);
     Print_OLI_Text(doc, "Stegdicke t╬\\w╬r = %.1lf mm\n", tw);
     if (Flanges_Equal(p)) {
@@ -269,7 +259,7 @@ void Print_Long_Dimensions(const Profile_Record *p, FILE *doc) {
     }
     Print_I_Suffix(p, doc);
     Print_OLI_Text(doc, "\n");
-  } else if (Is_Channel(type)) {
+  } else if (Is_Profile_Of_Family(PROFILE_TYPE_U, type)) {
     Print_OLI_Text(doc, "%sProfilhöhe h = %.1lf mm, ", P, h);
     if (Equal(to, tw)) {
       Print_OLI_Text(doc, "Schenkellängen l = %.1lf mm, ", bo);
@@ -293,7 +283,7 @@ void Print_Long_Dimensions(const Profile_Record *p, FILE *doc) {
     Print_OLI_Text(doc, "Wanddicke t = %.1lf mm", tw);
     Print_OLI_Text(doc, ", %sgefertigt", Forming(p));
     Print_OLI_Text(doc, "\n");
-  } else if (Is_T_Shape(type)) {
+  } else if (Is_Profile_Of_Family(PROFILE_TYPE_T, type)) {
     Print_OLI_Text(doc, "%sGesamthöhe h = %.1lf mm, ", P, h);
     Print_OLI_Text(doc, "Stegdicke t╬\\w╬r = %.1lf mm\n", tw);
     Print_OLI_Text(doc, "%sFlanschbreite b╬\\f╬r = %.1lf mm, ", P, bo);
@@ -353,7 +343,7 @@ void Print_Making_Line(const Profile_Record *p, FILE *doc) {
   if (!p->rolled) {
     if (!Counts(p->a_o) && !Counts(p->a_u)) return;
     Print_OLI_Text(doc, "%sgeschweißtes Profil", P);
-    if (Is_I_Shape(type)) {
+    if (Is_Profile_Of_Family(PROFILE_TYPE_I, type)) {
       if (Welds_Differ(p)) {
         Print_OLI_Text(doc, ": ");
         Print_Top_Bottom_Welds(p, doc);
@@ -362,7 +352,7 @@ void Print_Making_Line(const Profile_Record *p, FILE *doc) {
       } else {
         Print_OLI_Text(doc, ", Kehlnahtdicke a = %.1lf mm", p->a_o);
       }
-    } else if (type == 3 || Is_Channel(type) || type == 16) {
+    } else if (type == 3 || Is_Profile_Of_Family(PROFILE_TYPE_U, type) || type == 16) {
       Print_OLI_Text(doc, " (durchgeschweißt)");
     } else if (p->weld_kind_o) {
       Print_OLI_Text(doc, ", durchgeschweißt");
@@ -444,7 +434,7 @@ void Print_Clear_Depths(const Profile_Record *p, FILE *doc) {
 void Print_Long_Section_Values(const Profile_Record *p, FILE *doc) {
   const int type = p->type;
   Print_Clear_Depths(p, doc);
-  if (type == 3 || Is_Channel(type))
+  if (type == 3 || Is_Profile_Of_Family(PROFILE_TYPE_U, type))
     Print_OLI_Text(doc,
                    "%sSchwerpunktabstand von links oben y╬\\s╬r = %.1lf mm, z╬\\s╬r = %.1lf mm\n",
                    P, p->y_s, p->z_s);

@@ -13,16 +13,6 @@ const double K = 0.22337;
 const double FILLET = 1.0 - PI / 4.0;   // area of one fillet per r²
 const double ARC_LOSS = 2.0 - PI / 2.0; // perimeter change per r
 
-bool Is_I(int type) {
-  return type >= 0 && type < 32 && ((PROFILE_I_SHAPE_SET >> type) & 1u);
-}
-bool Is_Channel(int type) {
-  return type == 6 || type == 12;
-}
-bool Is_T(int type) {
-  return type == 11 || type == 15;
-}
-
 struct Roots {
   double top, bottom, top_2, bottom_2;
 };
@@ -72,7 +62,7 @@ int Build_Pieces(const Profile_Record *p, Pieces *s) {
       Add_Fillet(s, -1, p->r_2o, tw - K * p->r_2o, K * p->r_2o);
       Add_Fillet(s, -1, p->r_2u, bo - K * p->r_2u, h - to + K * p->r_2u);
     }
-  } else if (Is_I(type)) {
+  } else if (Is_Profile_Of_Family(PROFILE_TYPE_I, type)) {
     Add_Rect(s, bo, to, 0, to / 2);
     Add_Rect(s, bu, tu, 0, h - tu / 2);
     Add_Rect(s, tw, h - to - tu, 0, to + (h - to - tu) / 2);
@@ -84,7 +74,7 @@ int Build_Pieces(const Profile_Record *p, Pieces *s) {
         Add_Fillet(s, -1, r.bottom_2, side * (bu / 2 - K * r.bottom_2), h - tu + K * r.bottom_2);
       }
     }
-  } else if (Is_Channel(type)) {
+  } else if (Is_Profile_Of_Family(PROFILE_TYPE_U, type)) {
     Add_Rect(s, tw, h - 2 * to, tw / 2, h / 2);
     Add_Rect(s, bo, to, bo / 2, to / 2);
     Add_Rect(s, bo, to, bo / 2, h - to / 2);
@@ -110,7 +100,7 @@ int Build_Pieces(const Profile_Record *p, Pieces *s) {
         Add_Fillet(s, 1, ri, ui, zi);
       }
     }
-  } else if (Is_T(type)) {
+  } else if (Is_Profile_Of_Family(PROFILE_TYPE_T, type)) {
     Add_Rect(s, bo, to, 0, to / 2);
     Add_Rect(s, tw, h - to, 0, to + (h - to) / 2);
     if (rolled) {
@@ -159,11 +149,12 @@ double Calc_Profile_Flange_Width_C(const Profile_Record *p, int top) {
   const Roots r = Get_Roots(p);
   const int type = p->type;
   if (type == 3) return p->b_fo - p->t_w - r.top - r.bottom_2;
-  if (Is_I(type))
+  if (Is_Profile_Of_Family(PROFILE_TYPE_I, type))
     return top ? (p->b_fo - p->t_w) / 2 - r.top - r.top_2
                : (p->b_fu - p->t_w) / 2 - r.bottom - r.bottom_2;
-  if (Is_Channel(type)) return p->b_fo - p->t_w - r.top - r.top_2;
-  if (type == 14 || Is_T(type)) return (p->b_fo - p->t_w) / 2 - r.top - r.top_2;
+  if (Is_Profile_Of_Family(PROFILE_TYPE_U, type)) return p->b_fo - p->t_w - r.top - r.top_2;
+  if (type == 14 || Is_Profile_Of_Family(PROFILE_TYPE_T, type))
+    return (p->b_fo - p->t_w) / 2 - r.top - r.top_2;
   if (type == 8) {
     double corner = 2 * r.top_2;
     if (EC3_NAD_Version != 0 && p->rolled && r.top > 0.1)
@@ -216,7 +207,8 @@ double Calc_Profile_Web_Depth(const Profile_Record *p) {
   default:
     break;
   }
-  if (Is_I(p->type)) return h - p->t_fo - p->t_fu - r.top - r.bottom;
+  if (Is_Profile_Of_Family(PROFILE_TYPE_I, p->type))
+    return h - p->t_fo - p->t_fu - r.top - r.bottom;
   return 0.0;
 }
 
@@ -252,11 +244,12 @@ double Calc_Profile_Perimeter(const Profile_Record *p) {
   // Angles, channels and T shapes: the whole outline (the legs' and flanges'
   // end faces included).
   if (type == 3) return 2 * (h + bo) - d * (r.top + p->r_2o + p->r_2u);
-  if (Is_I(type))
+  if (Is_Profile_Of_Family(PROFILE_TYPE_I, type))
     return 2 * (h + bo + p->b_fu - tw) - 2 * d * (r.top + r.bottom + r.top_2 + r.bottom_2);
-  if (Is_Channel(type)) return 2 * h + 4 * bo - 2 * tw - 2 * d * (r.top + r.top_2);
+  if (Is_Profile_Of_Family(PROFILE_TYPE_U, type))
+    return 2 * h + 4 * bo - 2 * tw - 2 * d * (r.top + r.top_2);
   if (type == 8) return 2 * (h + bo) - 4 * d * p->r_o;
-  if (Is_T(type)) return 2 * (h + bo) - 2 * d * (r.top + r.top_2);
+  if (Is_Profile_Of_Family(PROFILE_TYPE_T, type)) return 2 * (h + bo) - 2 * d * (r.top + r.top_2);
   if (type == 14) return 2 * (h + bo) - 2 * d * (r.top + r.top_2);
   if (type == 16) return 2 * h + 2 * p->overhang_o + 2 * p->overhang_u + bo + p->b_fu;
   if (type == 17) return bo + p->b_fu + 2 * h / cos(Calc_Profile_Web_Angle(p));
@@ -274,20 +267,23 @@ double Calc_Profile_Shear_Area_Vz(const Profile_Record *p) {
   const Roots r = Get_Roots(p);
   if (p->rolled) {
     if (type == 3 || type == 8) return bo + h > 0 ? A * h / (bo + h) : 0.0;
-    if (Is_I(type)) {
+    if (Is_Profile_Of_Family(PROFILE_TYPE_I, type)) {
       const double a = A - bo * to - bu * tu + (tw / 2 + r.top) * to + (tw / 2 + r.bottom) * tu +
                        2 * FILLET * (r.top_2 * r.top_2 + r.bottom_2 * r.bottom_2);
       return fmax(a, (h - to - tu) * tw);
     }
-    if (Is_Channel(type))
+    if (Is_Profile_Of_Family(PROFILE_TYPE_U, type))
       return A - 2 * bo * to + (tw + r.top) * to + 4 * FILLET * r.top_2 * r.top_2;
-    if (Is_T(type)) return A - bo * to + (tw / 2 + r.top) * to + 2 * FILLET * r.top_2 * r.top_2;
+    if (Is_Profile_Of_Family(PROFILE_TYPE_T, type))
+      return A - bo * to + (tw / 2 + r.top) * to + 2 * FILLET * r.top_2 * r.top_2;
     if (type == 14) return (h - 2 * to) * tw + 2 * FILLET * r.top * r.top + (tw / 2 + r.top) * to;
     return 0.0;
   }
-  if (type == 3 || Is_I(type) || type == 14) return (h - to - tu) * tw;
-  if (Is_Channel(type) || type == 8 || type == 16) return 2 * tw * (h - to - tu);
-  if (Is_T(type)) return tw * (h - to / 2);
+  if (type == 3 || Is_Profile_Of_Family(PROFILE_TYPE_I, type) || type == 14)
+    return (h - to - tu) * tw;
+  if (Is_Profile_Of_Family(PROFILE_TYPE_U, type) || type == 8 || type == 16)
+    return 2 * tw * (h - to - tu);
+  if (Is_Profile_Of_Family(PROFILE_TYPE_T, type)) return tw * (h - to / 2);
   return 0.0;
 }
 
@@ -295,7 +291,7 @@ double Calc_Profile_Shear_Area_Vy(const Profile_Record *p) {
   if (p->profile_class == PROFILE_CLASS_IMPORTED) return 0.0;
   const Roots r = Get_Roots(p);
   const int type = p->type;
-  if (Is_I(type))
+  if (Is_Profile_Of_Family(PROFILE_TYPE_I, type))
     return p->b_fo * p->t_fo + p->b_fu * p->t_fu -
            2 * FILLET * (r.top_2 * r.top_2 + r.bottom_2 * r.bottom_2);
   if (type == 1 || type == 2) return p->A;
@@ -313,7 +309,7 @@ void Calc_Profile_Centroid(Profile_Record *p) {
     p->y_s = -h / 2;
     return;
   }
-  if (Is_Channel(type) || type == 8 || type == 14) p->z_s = h / 2;
+  if (Is_Profile_Of_Family(PROFILE_TYPE_U, type) || type == 8 || type == 14) p->z_s = h / 2;
   if (type == 14) p->y_s = -p->b_fo / 2;
   double moment = 0, area = 0, moment_u = 0;
   if (type == 16) {
@@ -332,7 +328,9 @@ void Calc_Profile_Centroid(Profile_Record *p) {
     area = af + aw;
     moment = af * zf + aw * (h + p->t_fo) / 2;
     p->y_s = -p->b_fu / 2;
-  } else if (type == 3 || Is_I(type) || Is_T(type) || Is_Channel(type)) {
+  } else if (type == 3 || Is_Profile_Of_Family(PROFILE_TYPE_I, type) ||
+             Is_Profile_Of_Family(PROFILE_TYPE_T, type) ||
+             Is_Profile_Of_Family(PROFILE_TYPE_U, type)) {
     Pieces s;
     Build_Pieces(p, &s);
     for (int i = 0; i < s.count; ++i) {
@@ -340,8 +338,9 @@ void Calc_Profile_Centroid(Profile_Record *p) {
       moment += s.item[i].area * s.item[i].z;
       moment_u += s.item[i].area * s.item[i].u;
     }
-    if (Is_Channel(type)) moment = 0;
-    if ((type == 3 || Is_Channel(type)) && area > 0.001) p->y_s = -moment_u / area;
+    if (Is_Profile_Of_Family(PROFILE_TYPE_U, type)) moment = 0;
+    if ((type == 3 || Is_Profile_Of_Family(PROFILE_TYPE_U, type)) && area > 0.001)
+      p->y_s = -moment_u / area;
   }
   if (moment > 0.001 && area > 0.001) p->z_s = moment / area;
 }
@@ -399,7 +398,8 @@ double Calc_Profile_I_z(const Profile_Record *p) {
   Pieces s;
   if (!Build_Pieces(p, &s)) return p->I_z;
   // I, T and Z shapes are built about their web axis; the others from the left edge.
-  const bool axis = Is_I(p->type) || Is_T(p->type);
+  const bool axis = Is_Profile_Of_Family(PROFILE_TYPE_I, p->type) ||
+                    Is_Profile_Of_Family(PROFILE_TYPE_T, p->type);
   const double ref = axis ? 0.0 : (p->type == 14 ? p->b_fo / 2 : -p->y_s);
   double sum = 0;
   for (int i = 0; i < s.count; ++i)
@@ -423,7 +423,7 @@ void Calc_Profile_Elastic_Plastic_Moduli(Profile_Record *p) {
   p->W_ep_z = 0.0;
   if (p->profile_class == PROFILE_CLASS_IMPORTED) return;
   const int type = p->type;
-  const bool ishape = Is_I(type) && p->symmetric;
+  const bool ishape = Is_Profile_Of_Family(PROFILE_TYPE_I, type) && p->symmetric;
   const bool box = type == 16 && p->symmetric && p->overhang_o < 0.01;
   if (!ishape && !box && type != 8 && type != 9) return;
   const double eps = Calc_Epsilon(p->material.design_fy, p->material.E, nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/test_util.h"
+#include "oli_writer_test_util.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
 #include "stahl_ec3/profile_catalogue.h"
@@ -16,25 +17,21 @@
 
 namespace {
 
-class ProfilePrintTest : public ::testing::Test {
+class ProfilePrintTest : public Oli_Writer_Test {
 protected:
   void SetUp() override {
-    Reset_OLI_Writer_State();
-    Install_Zek_Stdio_Table();
+    Oli_Writer_Test::SetUp();
     Set_OLI_Indent(0);
     saved_prefix = Line_Prefix;
     Line_Prefix[0] = 0;
     Reset_Profile_Catalogue_State();
-    stream = tmpfile();
-    ASSERT_NE(stream, nullptr);
   }
   void TearDown() override {
-    if (stream) fclose(stream);
+    Oli_Writer_Test::TearDown();
     snprintf(Line_Prefix, sizeof Line_Prefix, "%s", saved_prefix.c_str());
     Set_OLI_Indent(0);
     Reset_Profile_Catalogue_State();
   }
-  std::string Bytes() { return Stream_Bytes(stream); }
   // A fresh document on a fresh writer.
   void Restart() {
     fclose(stream);
@@ -42,7 +39,6 @@ protected:
     ASSERT_NE(stream, nullptr);
     Reset_OLI_Writer_State();
   }
-  bool Has(const std::string &text) { return Bytes().find(text) != std::string::npos; }
   // The printed text without the paragraph blocks of the output list: text
   // lines begin with a blank, block lines do not.
   std::string Text() {
@@ -58,7 +54,6 @@ protected:
     return out;
   }
 
-  FILE *stream = nullptr;
   std::string saved_prefix;
 };
 
