@@ -7,9 +7,9 @@
 
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/zekgui.h"
-#include "shell/startup.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
+#include "zeklib/zekmode.h"
 #include "zeklib/zektext.h"
 
 enum {

@@ -15,14 +15,10 @@
 #include "stahl_ec3/olitext.h"
 #include "zeklib/basepath.h"
 
-int Refresh_Mode = 0;
 char Component_Id[COMPONENT_ID_MAX + 1];
 int Icon_Id = 0;
 int File_Id = 0;
 int Position_Id = 0;
-char Input_File_Suffix[FILE_SUFFIX_MAX];
-char Output_List_Suffix[FILE_SUFFIX_MAX];
-char Position_Text_Suffix[FILE_SUFFIX_MAX];
 char Plot_File_Name[COMPONENT_ID_MAX + 16];
 
 namespace {

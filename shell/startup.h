@@ -3,18 +3,17 @@
 #ifndef SHELL_STARTUP_H
 #define SHELL_STARTUP_H
 
-enum { COMPONENT_ID_MAX = 260, FILE_SUFFIX_MAX = 16 };
+#include "zeklib/basepath.h"
+#include "zeklib/zekmode.h"
 
-// Batch mode ("-refresh"): no window, no message box, no scenex.
-extern int Refresh_Mode;
+enum { COMPONENT_ID_MAX = 260 };
+
+// Refresh_Mode (zekmode.h) is set here from "-refresh"; the suffixes of the
+// position's files (basepath.h) from the file id.
 extern char Component_Id[COMPONENT_ID_MAX + 1];
 extern int Icon_Id;
 extern int File_Id;
 extern int Position_Id;
-// Suffixes appended to the base path: "_NN.INP", "_NN.OLI", "_NN.TXT".
-extern char Input_File_Suffix[FILE_SUFFIX_MAX];
-extern char Output_List_Suffix[FILE_SUFFIX_MAX];
-extern char Position_Text_Suffix[FILE_SUFFIX_MAX];
 // Base path followed by the position id in four digits and ".SPF".
 extern char Plot_File_Name[COMPONENT_ID_MAX + 16];
 

@@ -10,7 +10,6 @@
 #include "nad/nad_version.h"
 #include "platform/orvantgrft/orvantgrft.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "shell/startup.h"
 #include "stahl_ec3/oliheading.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"

@@ -9,8 +9,8 @@
 #include "nad/nad_standards.h"
 #include "nad/nad_version.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "shell/startup.h"
 #include "stahl_ec3/olitext.h"
+#include "zeklib/zekmode.h"
 
 char Line_Prefix[64] = "";
 const char *Mult_Dot = "╬/.╬r";

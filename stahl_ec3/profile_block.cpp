@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "platform/orvantwin/orvantwin.h"
-#include "shell/startup.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
 #include "stahl_ec3/profile_catalogue.h"
 #include "stahl_ec3/profile_check.h"
+#include "zeklib/zekmode.h"
 
 // Each notice is shown once per program run.
 static int Manager_Missing_Shown = 0;

@@ -7,6 +7,10 @@
 
 #include "platform/orvantwin/orvantwin.h"
 
+char Input_File_Suffix[FILE_SUFFIX_MAX];
+char Output_List_Suffix[FILE_SUFFIX_MAX];
+char Position_Text_Suffix[FILE_SUFFIX_MAX];
+
 namespace {
 
 char Base_Path[BASE_PATH_MAX + 1];

@@ -5,7 +5,13 @@
 #include <cstddef>
 #include <cstdio>
 
-enum { BASE_PATH_MAX = 260 };
+enum { BASE_PATH_MAX = 260, FILE_SUFFIX_MAX = 16 };
+
+// Suffixes of the position's files after the base path: "_NN.INP",
+// "_NN.OLI", "_NN.TXT" (set by the start-up from the file id).
+extern char Input_File_Suffix[FILE_SUFFIX_MAX];
+extern char Output_List_Suffix[FILE_SUFFIX_MAX];
+extern char Position_Text_Suffix[FILE_SUFFIX_MAX];
 
 // Stores the path (cut to 260 characters; null stores the empty text) and
 // derives its directory: up to the last separator ('\\' or '/'); without one,

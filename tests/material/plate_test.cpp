@@ -9,9 +9,9 @@
 #include "common/test_util.h"
 #include "material/plate.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "shell/startup.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
+#include "zeklib/zekmode.h"
 
 namespace {
 

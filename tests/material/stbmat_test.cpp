@@ -11,9 +11,9 @@
 #include "nad/nad_sets.h"
 #include "orvantextr/stguete.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "shell/startup.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
+#include "zeklib/zekmode.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "common/test_util.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/modal_test_util.h"
-#include "shell/startup.h"
+#include "zeklib/zekmode.h"
 
 namespace {
 

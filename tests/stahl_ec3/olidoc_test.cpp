@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "common/test_util.h"
-#include "shell/startup.h"
 #include "stahl_ec3/olidoc.h"
 #include "stahl_ec3/oliheading.h"
 #include "stahl_ec3/olitext.h"

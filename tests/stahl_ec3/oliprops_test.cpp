@@ -8,10 +8,10 @@
 
 #include "common/test_util.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "shell/startup.h"
 #include "stahl_ec3/oliprops.h"
 #include "stahl_ec3/olitext.h"
 #include "zeklib/zekalloc.h"
+#include "zeklib/zekmode.h"
 
 namespace {
 

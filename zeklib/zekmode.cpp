@@ -1,0 +1,3 @@
+#include "zeklib/zekmode.h"
+
+int Refresh_Mode = 0;
