@@ -73,6 +73,17 @@ static const double Thin_Limit = 40.001;
 static const double Thick_Limit = 80.001;
 static const double Flat_Thin_Limit = 8.001;
 static const double Flat_Thick_Limit = 20.001;
+// Above 100 mm the strength tables of the list no longer hold.
+static const double Table_Thickness_Limit = 100.001;
+
+// Band 3 (80 < t <= 100 mm) of the structural grades S235, S275, S355, S450
+// of EN 10025-2, where the thick column of the list would overstate f_y.
+struct Steel_Grade_Band3 {
+  double fy, fu;
+};
+static const Steel_Grade_Band3 Band3_Table[] = {{215, 360}, {235, 410}, {315, 470}, {380, 550}};
+static const int32_t Band3_Count =
+    static_cast<int32_t>(sizeof(Band3_Table) / sizeof(Band3_Table[0]));
 
 static int In_Group(int32_t grade, int group) {
   const Steel_Grade_Group &g = Steel_Grade_Groups[group];
@@ -124,9 +135,18 @@ static double Grade_Strength(int fy, int32_t user_defined, int32_t grade, double
     return fy ? (thin ? e.fy_thin : e.fy_thick) : (thin ? e.fu_thin : e.fu_thick);
   }
   int thin = t < Thin_Limit;
+  double value;
   if (EC3_NAD_Version && grade < STEEL_GRADE_NEWER_COUNT)
-    return fy ? (thin ? e.new_fy_thin : e.new_fy_thick) : (thin ? e.new_fu_thin : e.new_fu_thick);
-  return fy ? (thin ? e.fy_thin : e.fy_thick) : (thin ? e.fu_thin : e.fu_thick);
+    value = fy ? (thin ? e.new_fy_thin : e.new_fy_thick) : (thin ? e.new_fu_thin : e.new_fu_thick);
+  else
+    value = fy ? (thin ? e.fy_thin : e.fy_thick) : (thin ? e.fu_thin : e.fu_thick);
+  // Beyond 80 mm (an undefined t included) band 3, never above the thick value
+  // of the rule edition.
+  if (!(t < Thick_Limit) && grade < Band3_Count) {
+    double band3 = fy ? Band3_Table[grade].fy : Band3_Table[grade].fu;
+    if (band3 < value) value = band3;
+  }
+  return value;
 }
 
 double Get_Steel_Grade_fy(int32_t user_defined, int32_t grade, double user_value, double t) {
@@ -144,6 +164,24 @@ static void Refuse(FILE *doc, int messages, const char *doc_format, const char *
   if (messages) {
     char text[512];
     snprintf(text, sizeof(text), box_format, prefix, a, b);
+    PrintMessage(text);
+  }
+}
+
+// A plate beyond the thickness of the tables: a note, not a refusal; the
+// values of band 3 stay in use.
+static void Note_Beyond_Tables(FILE *doc, int messages, const char *prefix, double t) {
+  if (doc)
+    Print_OLI_Text(doc,
+                   "%s%sBlechdicke t = %.1lf mm > 100 mm: Festigkeitswerte nicht nach EN 1993-1-1 "
+                   "Tab. 3.1 / EN 10025  %s\n",
+                   Line_Prefix, prefix, t, Verdict_Violet_Mark());
+  if (messages) {
+    char text[512];
+    snprintf(text, sizeof(text),
+             "%sBlechdicke t = %.1lf mm > 100 mm: Festigkeitswerte nicht nach EN 1993-1-1 Tab. "
+             "3.1 / EN 10025",
+             prefix, t);
     PrintMessage(text);
   }
 }
@@ -275,6 +313,17 @@ static int Calc_Catalogue_Values(Steel_Material_Record *rec, double t) {
   rec->fy2 = Get_StGuete_Fy(id, 41.0);
   rec->fy3 = Get_StGuete_Fy(id, 81.0);
   rec->design_fu = rec->fu1 = rec->fu2 = rec->fu3 = row->fu;
+  // The catalogue knows two bands only: beyond 80 mm band 3 of the
+  // structural grades caps its values as it caps the list's.
+  if (rec->grade < Band3_Count) {
+    const Steel_Grade_Band3 &b = Band3_Table[rec->grade];
+    rec->fy3 = fmin(rec->fy3, b.fy);
+    rec->fu3 = fmin(rec->fu3, b.fu);
+    if (!(t < Thick_Limit)) {
+      rec->design_fy = fmin(rec->design_fy, b.fy);
+      rec->design_fu = fmin(rec->design_fu, b.fu);
+    }
+  }
   rec->beta_w = row->factor;
   rec->E = 210000.0;
   rec->alpha_T = 1.2;
@@ -286,19 +335,18 @@ int Calc_Steel_Material_Design_Values(Steel_Material_Record *rec, double t, FILE
                                       const char *prefix) {
   if (!rec) return 0;
   prefix = Text_Or_Empty(prefix);
-  double tc = t < 80.0 ? t : 80.0;
   int result = 0;
   if (rec->user_defined) {
-    result = Calc_User_Values(rec, tc, doc, messages, prefix);
+    result = Calc_User_Values(rec, t, doc, messages, prefix);
     if (rec->E < 1.0) {
       Refuse(doc, messages, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n",
              "%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", prefix, rec->E, 1.0);
       result = 1;
     }
-  } else if (rec->kind == STEEL_KIND_LIST) {
-    result = Calc_List_Values(rec, tc);
-  } else if (rec->kind == STEEL_KIND_CATALOGUE) {
-    result = Calc_Catalogue_Values(rec, tc);
+  } else if (rec->kind == STEEL_KIND_LIST || rec->kind == STEEL_KIND_CATALOGUE) {
+    result =
+        rec->kind == STEEL_KIND_LIST ? Calc_List_Values(rec, t) : Calc_Catalogue_Values(rec, t);
+    if (t >= Table_Thickness_Limit) Note_Beyond_Tables(doc, messages, prefix, t);
   } else if (rec->kind == STEEL_KIND_ALUMINIUM) {
     rec->design_fy = rec->fy1 = rec->fy2 = rec->fy3 = Get_AlGuete_F0(rec->grade);
     rec->design_fu = rec->fu1 = rec->fu2 = rec->fu3 = Get_AlGuete_Fu(rec->grade);

@@ -74,12 +74,38 @@ TEST_F(StbMatGrades, StrengthBandsOfS235S355S460) {
     double t, fy, fu;
   };
   const Case cases[] = {
-      {0, 0, 10, 235, 360},  {0, 0, 40.0005, 235, 360}, {0, 0, 40.001, 215, 360},
-      {0, 0, 100, 215, 360}, {0, 2, 40, 355, 490},      {0, 2, 60, 335, 470},
-      {1, 2, 60, 325, 470},  {0, 7, 16, 460, 540},      {0, 7, 50, 430, 540},
-      {1, 7, 50, 410, 510},  {0, 1, 10, 275, 430},      {0, 1, 50, 255, 410},
-      {1, 1, 10, 275, 390},  {1, 1, 50, 245, 370},      {0, 31, 10, 500, 580},
-      {0, 31, 50, 450, 580}, {1, 26, 10, 210, 520},     {1, 26, 50, 0, 0},
+      {0, 0, 10, 235, 360},
+      {0, 0, 40.0005, 235, 360},
+      {0, 0, 40.001, 215, 360},
+      {0, 0, 100, 215, 360},
+      {0, 2, 40, 355, 490},
+      {0, 2, 60, 335, 470},
+      {0, 2, 80.0005, 335, 470},
+      {0, 2, 80.001, 315, 470},
+      {0, 1, 80.0005, 255, 410},
+      {0, 1, 80.001, 235, 410},
+      {0, 3, 80.001, 380, 550},
+      {1, 1, 90, 235, 370},
+      {1, 2, 90, 315, 470},
+      {1, 3, 90, 380, 550},
+      {1, 1, 80.0005, 245, 370},
+      // Grades without a band of their own above 80 mm keep their thick value.
+      {0, 4, 90, 255, 370},
+      {0, 13, 90, 335, 490},
+      {1, 7, 90, 410, 510},
+      {0, 31, 90, 450, 580},
+      {1, 2, 60, 325, 470},
+      {0, 7, 16, 460, 540},
+      {0, 7, 50, 430, 540},
+      {1, 7, 50, 410, 510},
+      {0, 1, 10, 275, 430},
+      {0, 1, 50, 255, 410},
+      {1, 1, 10, 275, 390},
+      {1, 1, 50, 245, 370},
+      {0, 31, 10, 500, 580},
+      {0, 31, 50, 450, 580},
+      {1, 26, 10, 210, 520},
+      {1, 26, 50, 0, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message()
@@ -152,12 +178,100 @@ TEST_F(StbMatDesign, ResetGivesS235WithDefaults) {
   EXPECT_EQ(Calc_Steel_Material_Design_Values(nullptr, 10, nullptr, 0, nullptr), 0);
 }
 
+// f_y and f_u of the structural grades over the thickness bands, 2005 rules:
+// EN 1993-1-1 Table 3.1 up to 80 mm, EN 10025-2 for 80 < t <= 100 mm; beyond
+// 100 mm the band-3 values with a note in the document.
+TEST_F(StbMatDesign, StructuralGradesOverThicknessWithNoteAbove100) {
+  struct Case {
+    int grade;
+    double t, fy, fu;
+  };
+  const Case cases[] = {
+      {0, 30, 235, 360}, {0, 60, 215, 360}, {0, 90, 215, 360}, {0, 120, 215, 360},
+      {1, 30, 275, 430}, {1, 60, 255, 410}, {1, 90, 235, 410}, {1, 120, 235, 410},
+      {2, 30, 355, 490}, {2, 60, 335, 470}, {2, 90, 315, 470}, {2, 120, 315, 470},
+      {3, 30, 440, 550}, {3, 60, 410, 550}, {3, 90, 380, 550}, {3, 120, 380, 550},
+  };
+  const std::string note = "Festigkeitswerte nicht nach EN 1993-1-1 Tab. 3.1 / EN 10025  ";
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "grade " << c.grade << " t " << c.t);
+    Steel_Material_Record r;
+    Init_Steel_Material_Record(&r);
+    r.grade = c.grade;
+    FILE *doc = tmpfile();
+    EXPECT_EQ(Calc_Steel_Material_Design_Values(&r, c.t, doc, 0, "Blech 1: "), 0);
+    std::string text = Stream_Bytes(doc);
+    fclose(doc);
+    EXPECT_DOUBLE_EQ(r.design_fy, c.fy);
+    EXPECT_DOUBLE_EQ(r.design_fu, c.fu);
+    EXPECT_EQ(r.rule_grade, c.grade);
+    if (c.t > 100) {
+      EXPECT_NE(text.find("Blech 1: Blechdicke t = 120.0 mm > 100 mm: " + note +
+                          Verdict_Violet_Mark() + "\n"),
+                std::string::npos)
+          << text;
+    } else {
+      EXPECT_EQ(text.find("Blechdicke"), std::string::npos) << text;
+    }
+  }
+}
+
+TEST_F(StbMatDesign, NoteAbove100OnlyForTableValues) {
+  const std::string box = "Blechdicke t = 100.0 mm > 100 mm: Festigkeitswerte nicht nach EN "
+                          "1993-1-1 Tab. 3.1 / EN 10025";
+  // The limit: 100.0005 mm is still inside the tables, 100.001 mm beyond.
+  Steel_Material_Record r;
+  Init_Steel_Material_Record(&r);
+  r.grade = 2;
+  EXPECT_EQ(Calc_Steel_Material_Design_Values(&r, 100.0005, nullptr, 1, nullptr), 0);
+  EXPECT_STREQ(ZekGetMessageLog(), "");
+  EXPECT_EQ(Calc_Steel_Material_Design_Values(&r, 100.001, nullptr, 1, nullptr), 0);
+  EXPECT_EQ(ZekGetMessageLog(), box);
+  EXPECT_DOUBLE_EQ(r.design_fy, 315);
+
+  // Catalogue grades come from tables as well.
+  ZekClearMessageLog();
+  Init_Steel_Material_Record(&r);
+  r.kind = STEEL_KIND_CATALOGUE;
+  r.grade = 2;
+  EXPECT_EQ(Calc_Steel_Material_Design_Values(&r, 100.001, nullptr, 1, "Platte: "), 0);
+  EXPECT_EQ(ZekGetMessageLog(), "Platte: " + box);
+  // The catalogue's S355 has two bands; beyond 80 mm band 3 caps it.
+  EXPECT_DOUBLE_EQ(r.design_fy, 315);
+  EXPECT_DOUBLE_EQ(r.design_fu, 470);
+  EXPECT_DOUBLE_EQ(r.fy3, 315);
+  Calc_Steel_Material_Design_Values(&r, 60, nullptr, 0, nullptr);
+  EXPECT_DOUBLE_EQ(r.design_fy, 335);
+  EXPECT_DOUBLE_EQ(r.fy3, 315);
+
+  // User values and aluminium: no note.
+  ZekClearMessageLog();
+  r = User(300, 400);
+  FILE *doc = tmpfile();
+  EXPECT_EQ(Calc_Steel_Material_Design_Values(&r, 150, doc, 1, nullptr), 0);
+  EXPECT_DOUBLE_EQ(r.design_fy, 260);
+  Init_Steel_Material_Record(&r);
+  r.kind = STEEL_KIND_ALUMINIUM;
+  r.grade = 10;
+  Calc_Steel_Material_Design_Values(&r, 150, doc, 1, nullptr);
+  std::string text = Stream_Bytes(doc);
+  fclose(doc);
+  EXPECT_EQ(text.find("Blechdicke"), std::string::npos) << text;
+  EXPECT_STREQ(ZekGetMessageLog(), "");
+}
+
 TEST_F(StbMatDesign, TableGradesAndInvalidIndices) {
   int rc = -1;
   Steel_Material_Record r = Grade(2, 100, &rc);
   EXPECT_EQ(rc, 0);
-  EXPECT_DOUBLE_EQ(r.design_fy, 335);
+  EXPECT_DOUBLE_EQ(r.design_fy, 315);
   EXPECT_DOUBLE_EQ(r.design_fu, 470);
+  // The bands stored: t <= 40, 40 < t <= 80, t > 80 mm.
+  EXPECT_DOUBLE_EQ(r.fy2, 335);
+  EXPECT_DOUBLE_EQ(r.fy3, 315);
+  EXPECT_DOUBLE_EQ(r.fu3, 470);
+  EXPECT_DOUBLE_EQ(Grade(2, 80.0005).design_fy, 335);
+  EXPECT_DOUBLE_EQ(Grade(2, 80.001).design_fy, 315);
   EXPECT_DOUBLE_EQ(r.beta_w, 0.9);
   EXPECT_EQ(r.rule_grade, 2);
 
@@ -179,6 +293,15 @@ TEST_F(StbMatDesign, TableGradesAndInvalidIndices) {
   EXPECT_DOUBLE_EQ(r.fu1, 580);
   EXPECT_DOUBLE_EQ(r.fu3, 580);
   EXPECT_DOUBLE_EQ(r.beta_w, 0.9);
+
+  // S275 under the newer rules above 80 mm: f_u of the thick band (370), f_y of
+  // EN 10025-2 (235).
+  r = Grade(1, 90, &rc);
+  EXPECT_EQ(rc, 0);
+  EXPECT_DOUBLE_EQ(r.design_fy, 235);
+  EXPECT_DOUBLE_EQ(r.design_fu, 370);
+  EXPECT_DOUBLE_EQ(r.fy3, 235);
+  EXPECT_DOUBLE_EQ(r.fu3, 370);
 
   r = Grade(26, 50);
   EXPECT_DOUBLE_EQ(r.design_fy, 0);
@@ -202,11 +325,19 @@ TEST_F(StbMatDesign, GermanAnnexSwitchSetsBetaOfS420AndS460) {
 }
 
 TEST_F(StbMatDesign, UserValuesBandsAndNearestGrade) {
+  // Bands 300/400, 280/380, 260/360.
   Steel_Material_Record r = User(300, 400);
   EXPECT_EQ(Calc_Steel_Material_Design_Values(&r, 100, nullptr, 0, nullptr), 0);
-  // Clamped to 80 mm: band 2, not band 3.
+  EXPECT_DOUBLE_EQ(r.design_fy, 260);
+  EXPECT_DOUBLE_EQ(r.design_fu, 360);
+  // Nearest grade at 100 mm: S275 N/NL keeps 255 (|255 - 260| = 5), S275 has 235.
+  EXPECT_EQ(r.rule_grade, 4);
+  Calc_Steel_Material_Design_Values(&r, 80.0005, nullptr, 0, nullptr);
   EXPECT_DOUBLE_EQ(r.design_fy, 280);
   EXPECT_DOUBLE_EQ(r.design_fu, 380);
+  EXPECT_EQ(r.rule_grade, 1); // S275 with 255 at 80 mm, the first of the equally near
+  Calc_Steel_Material_Design_Values(&r, 80.001, nullptr, 0, nullptr);
+  EXPECT_DOUBLE_EQ(r.design_fy, 260);
   r = User(300, 400);
   Calc_Steel_Material_Design_Values(&r, 10, nullptr, 0, nullptr);
   EXPECT_DOUBLE_EQ(r.design_fy, 300);
@@ -386,7 +517,12 @@ TEST_F(StbMatRecord, PrintedFullFormShowsThreeBands) {
   EXPECT_NE(text.find("Stahlg\x81te S355, Rechenparameter:"), std::string::npos) << text;
   EXPECT_NE(text.find("char. Streckgrenze f\xCE\\yr,t\xF3"
                       "40mm\xCEr = 355.0 N/mm\xFD, f\xCE\\yr,t\xF3"
-                      "80mm\xCEr = 335.0 N/mm\xFD, f\xCE\\yr,t>80mm\xCEr = 335.0 N/mm\xFD"),
+                      "80mm\xCEr = 335.0 N/mm\xFD, f\xCE\\yr,t>80mm\xCEr = 315.0 N/mm\xFD"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("char. Zugfestigkeit f\xCE\\ur,t\xF3"
+                      "40mm\xCEr = 490.0 N/mm\xFD, f\xCE\\ur,t\xF3"
+                      "80mm\xCEr = 470.0 N/mm\xFD, f\xCE\\ur,t>80mm\xCEr = 470.0 N/mm\xFD"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("Korrelationsbeiwert f\x81r Kehln\x84hte \xBB\xCE\\wr\xCEr = 0.90"),
