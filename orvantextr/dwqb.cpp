@@ -27,6 +27,11 @@ void Set_DWQB_Exact_Rect_Mode(int32_t on) {
   DWQB_Model_State.exact_rect_mode = on;
 }
 
+int Is_DWQB_General_Path(void) {
+  const DWQB_Model &m = DWQB_Model_State;
+  return m.extended_mode != 0 || (m.section.table.flags & DWQB_Flag_General) != 0;
+}
+
 void Clear_DWQB_Model(void) {
   DWQB_Model &m = DWQB_Model_State;
   m.status = 0;
@@ -282,7 +287,7 @@ int Get_DWQB_Model_Extents(double *ymin, double *zmin, double *ymax, double *zma
   Extents_Box box = {false, 0.0, 0.0, 0.0, 0.0};
   // A line without its nodes (status 6) has no topology: measure the rest as
   // rectangles instead of walking it.
-  if ((!(m.section.table.flags & DWQB_Flag_General) && !m.extended_mode) || m.status == 6) {
+  if (!Is_DWQB_General_Path() || m.status == 6) {
     Cover_Wall_Rectangles(&box);
   } else {
     _Winged_Edge_Structure();

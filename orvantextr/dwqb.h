@@ -574,6 +574,10 @@ extern DWQB_Model DWQB_Model_State;
 // Mode switches, off at start; set once by the catalogue's start-up.
 void Set_DWQB_Extended_Mode(int32_t on);
 void Set_DWQB_Exact_Rect_Mode(int32_t on);
+// 1 when the analysis takes the general path (extended mode or the General
+// flag of the description table): walls with outlines, fillets and the
+// fillet end zones of their torsion constants; 0 for the classic path.
+int Is_DWQB_General_Path(void);
 
 // ---------------------------------------------------------------- filling
 

@@ -26,11 +26,6 @@ DWQB_Plastic_Material Remembered_Material;
 
 const int32_t Slot_Failed[2] = {DWQB_Plastic_Slot0_Failed, DWQB_Plastic_Slot1_Failed};
 
-bool Extended_Analysis_On(void) {
-  const DWQB_Model &m = DWQB_Model_State;
-  return m.extended_mode != 0 || (m.section.table.flags & DWQB_Flag_General) != 0;
-}
-
 // The whole section's part values of the last analysis, or null.
 const DWQB_Part_Values *Section_Part_Values(void) {
   const DWQB_Model &m = DWQB_Model_State;
@@ -313,7 +308,7 @@ int Build_DWQB_Plastic_Querschnitt(const double *params) {
 
 Querschnitt *Get_DWQB_Material_Querschnitt(const DWQB_Plastic_Material *material) {
   DWQB_Model &m = DWQB_Model_State;
-  if (!material || !Extended_Analysis_On()) return nullptr;
+  if (!material || !Is_DWQB_General_Path()) return nullptr;
   const DWQB_Plastic_Material &r = Remembered_Material;
   const double a[5] = {material->fy, material->E, material->eps_limit, material->hardening,
                        material->extra_stiffness};
@@ -354,7 +349,7 @@ Querschnitt *Get_DWQB_Material_Querschnitt(const DWQB_Plastic_Material *material
 
 Querschnitt *Get_DWQB_Plastic_Querschnitt(void) {
   const DWQB_Model &m = DWQB_Model_State;
-  if (!Extended_Analysis_On() || (m.plastic_flags & DWQB_Plastic_Slot1_Failed)) return nullptr;
+  if (!Is_DWQB_General_Path() || (m.plastic_flags & DWQB_Plastic_Slot1_Failed)) return nullptr;
   return m.plastic_sections[1];
 }
 
@@ -464,7 +459,7 @@ int Calc_DWQB_Plastic_Limits(DWQB_Plastic_Limits *out) {
   if (!out) return 0;
   for (DWQB_Plastic_Limit &l : out->limit) Clear_Plastic_Limit(&l);
   DWQB_Model &m = DWQB_Model_State;
-  if (!Extended_Analysis_On() || (m.plastic_flags & DWQB_Plastic_Slot0_Failed)) return 0;
+  if (!Is_DWQB_General_Path() || (m.plastic_flags & DWQB_Plastic_Slot0_Failed)) return 0;
   if (!m.plastic_sections[0] && !Build_DWQB_Plastic_Querschnitt(nullptr)) return 0;
   Querschnitt *section = m.plastic_sections[0];
   const double *law = Get_DWQB_Default_Plastic_Law();

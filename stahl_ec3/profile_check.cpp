@@ -11,6 +11,7 @@
 #include "stahl_ec3/profile_class.h"
 #include "stahl_ec3/profile_model.h"
 #include "stahl_ec3/profile_values.h"
+#include "zeklib/zektext.h"
 
 namespace {
 
@@ -178,6 +179,16 @@ void Report_Error(FILE *document, int message_box, const char *prefix, const cha
   }
 }
 
+// The warping constant of a catalogue profile: the record's own when it
+// holds one, else the catalogue entry's (mm⁶); 0 when the name is unknown.
+double Catalogue_Warping_Constant(const Profile_Record *p) {
+  if (p->I_w > 0.0) return p->I_w;
+  char name[40];
+  Copy_Text_Trim_Pad(p->name, name, sizeof name, 3);
+  const Catalogue_Profile_Entry *entry = Get_Catalogue_Entry(name);
+  return entry ? 1.0e6 * entry->values[24] : 0.0;
+}
+
 } // namespace
 
 int Check_Profile_Record(Profile_Record *profile, FILE *document, int message_box,
@@ -226,12 +237,16 @@ int Check_Profile_Record(Profile_Record *profile, FILE *document, int message_bo
   }
 
   Calc_Profile_Clear_Widths(p);
+  // A catalogue profile keeps the catalogue's warping constant (a record read
+  // from a data file holds none and asks the catalogue); the section
+  // computation gives it to parametric profiles and to names not found.
+  const double catalogue_I_w = p->profile_class == 1 ? Catalogue_Warping_Constant(p) : 0.0;
   Calc_Profile_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
+  if (catalogue_I_w > 0.0) p->I_w = catalogue_I_w;
   // The closed forms override the model where the type has its own rule.
   Calc_Profile_Area_Values(p);
   p->symmetric = fabs(p->t_fo - p->t_fu) < 0.01 && fabs(p->b_fo - p->b_fu) < 0.01 &&
                  fabs(p->a_o - p->a_u) < 0.01 && fabs(p->r_o - p->r_u) < 0.01;
-  p->I_w = 0;
 
   int result = Calc_Steel_Material_Design_Values(&p->material, Get_Profile_Max_Thickness(p),
                                                  document, message_box, prefix);

@@ -228,12 +228,37 @@ void Clear_Section_Values(Profile_Record *p) {
   p->I_yz = p->I_z = p->I_y = p->y_s = p->z_s = p->A = p->y_M = p->z_M = 0.0;
 }
 
+// Saint-Venant's term of the free plate ends, 0.105 t^4 each (cm^4), that the
+// line model's L t^3 / 3 leaves out; an end is free when no other line meets
+// its node.
+double Free_End_Torsion_Term(void) {
+  double sum = 0.0;
+  for (const DWQB_Line *line = DWQB_Model_State.first_line; line; line = line->next) {
+    if (line->kind != 0) continue;
+    if (line->start && line->start->use_count == 1) sum += 0.105 * pow(line->t1, 4);
+    if (line->end && line->end->use_count == 1) sum += 0.105 * pow(line->t2, 4);
+  }
+  return sum;
+}
+
+// Torsion constant of the model in cm^4. On the general path the walls of a
+// rolled profile carry their root fillets in full in the end zones, so its
+// free plate ends lose Saint-Venant's term; welded plates keep L t^3 / 3.
+double Model_Torsion_Constant(bool rolled) {
+  const double it = DWQB_Model_State.section.values.v[DWQB_V_IT];
+  if (!rolled || !Is_DWQB_General_Path()) return it;
+  const double free_ends = Free_End_Torsion_Term();
+  return free_ends < it ? it - free_ends : it;
+}
+
 // Shift of the stored y_s and factor on I_T of the model's values.
 void Write_Back_Model_Values(Profile_Record *p, int32_t mode) {
   const double *v = DWQB_Model_State.section.values.v;
   const double ys_model = v[DWQB_V_YC] * 10.0;
   double shift = 0.0, factor = 1.0;
   const bool rolled = p->rolled != 0;
+  // The factors above 1 stand for root fillets that the classic model lacks.
+  const bool fillets_missing = rolled && !Is_DWQB_General_Path();
   const double t_fo_w = fmax(p->t_w, p->t_fo);
   p->z_s = Small_To_Zero(v[DWQB_V_ZC] * 10.0);
   switch (p->type) {
@@ -249,11 +274,11 @@ void Write_Back_Model_Values(Profile_Record *p, int32_t mode) {
   case 12:
   case 15:
     shift = -p->b_fo / 2;
-    if (rolled && p->r_o > t_fo_w) factor = 1.12;
+    if (fillets_missing && p->r_o > t_fo_w) factor = 1.12;
     break;
   case 14:
     shift = -p->b_fo / 2;
-    if (rolled && fmax(p->r_o, p->r_u) > t_fo_w) factor = 1.12;
+    if (fillets_missing && fmax(p->r_o, p->r_u) > t_fo_w) factor = 1.12;
     break;
   case 8:
     shift = -p->b_fo / 2;
@@ -264,7 +289,7 @@ void Write_Back_Model_Values(Profile_Record *p, int32_t mode) {
   default:
     if (Is_Profile_Of_Family(PROFILE_TYPE_I, p->type)) {
       shift = -fmax(p->b_fo, p->b_fu) / 2;
-      if (rolled && fmax(p->r_o, p->r_u) > fmax(t_fo_w, p->t_fu)) factor = 1.3;
+      if (fillets_missing && fmax(p->r_o, p->r_u) > fmax(t_fo_w, p->t_fu)) factor = 1.3;
     }
     break;
   }
@@ -282,7 +307,7 @@ void Write_Back_Model_Values(Profile_Record *p, int32_t mode) {
   p->I_y = Small_To_Zero(v[DWQB_V_IY] * 1e4);
   p->I_z = Small_To_Zero(v[DWQB_V_IZ] * 1e4);
   p->I_yz = Small_To_Zero(v[DWQB_V_IYZ] * 1e4);
-  p->I_T = Small_To_Zero(v[DWQB_V_IT] * 1e4 * factor);
+  p->I_T = Small_To_Zero(Model_Torsion_Constant(rolled) * 1e4 * factor);
   p->I_w = Small_To_Zero(v[DWQB_V_IW] * 1e6);
   p->alpha = Small_To_Zero(v[DWQB_V_ALPHA] * 57.29577951308232);
 }

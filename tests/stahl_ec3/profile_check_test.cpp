@@ -297,3 +297,103 @@ TEST(ProfileCheckCatalogue, SectionValuesAgreeWithTheTables) {
   Set_Plastic_Moduli_Switch(0);
   Reset_Profile_Catalogue_State();
 }
+
+namespace {
+
+// A catalogue profile filled from the built-in catalogue, not yet checked.
+Profile_Record Catalogue_Profile(int type, const char *name) {
+  Profile_Record p = Make_Profile(1, type);
+  Catalogue_Profile_Lookup lookup;
+  p.manager = Open_Profile_Catalogue(&lookup);
+  snprintf(p.name, sizeof p.name, "%s", name);
+  Lookup_Catalogue_Profile(&lookup, p.name);
+  Fill_Profile_From_Catalogue(&lookup, &p);
+  return p;
+}
+
+struct CatalogueTorsionTest : ::testing::Test {
+  void SetUp() override { Reset_Profile_Catalogue_State(); }
+  void TearDown() override { Reset_Profile_Catalogue_State(); }
+  Scoped_Env data{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Temp_Dir exec;
+  Scoped_Env exec_env{"EXEC", exec.path().c_str()};
+};
+
+} // namespace
+
+// Torsion and warping constants of checked rolled I and H sections against
+// the published section tables (cm⁴, 10³ cm⁶). Each I_w agrees with
+// I_z (h - t_f)² / 4, e.g. HE 300 M: 19400 * 30.1² / 4 = 4394e3.
+TEST_F(CatalogueTorsionTest, RolledIAndHSectionsAgreeWithTheTables) {
+  struct Case {
+    int type;
+    const char *name;
+    double I_T, I_w;
+  } cases[] = {
+      {4, "IPE200", 6.98, 12.99},  {4, "IPE300", 20.12, 125.9}, {5, "HE200A", 20.98, 108.0},
+      {5, "HE280A", 62.10, 785.4}, {5, "HE200B", 59.28, 171.1}, {5, "HE300B", 185.0, 1688},
+      {5, "HE200M", 259.4, 346.3}, {5, "HE300M", 1408, 4386},
+  };
+  for (const Case &c : cases) {
+    Profile_Record p = Catalogue_Profile(c.type, c.name);
+    ASSERT_EQ(Check_Profile_Record(&p, nullptr, 0, ""), 0) << c.name;
+    EXPECT_NEAR(p.I_T / 1e4, c.I_T, 0.04 * c.I_T) << c.name;
+    EXPECT_NEAR(p.I_w / 1e9, c.I_w, 0.02 * c.I_w) << c.name;
+    // A second check keeps what the first gave.
+    Profile_Record again = p;
+    ASSERT_EQ(Check_Profile_Record(&again, nullptr, 0, ""), 0) << c.name;
+    EXPECT_DOUBLE_EQ(again.I_T, p.I_T) << c.name;
+    EXPECT_DOUBLE_EQ(again.I_w, p.I_w) << c.name;
+  }
+  // The half section cut from IPE 200 at mid-height: half its I_T.
+  Profile_Record half = Catalogue_Profile(15, "1/2IPE200");
+  ASSERT_EQ(Check_Profile_Record(&half, nullptr, 0, ""), 0);
+  EXPECT_NEAR(half.I_T / 1e4, 6.98 / 2, 0.04 * 6.98 / 2);
+}
+
+// The catalogue's warping constant is kept where the line model differs
+// (UPN 200 with sloped flanges: tables 9.07e3 cm⁶, line model about 10.5e3);
+// a catalogue record that holds none takes the model's.
+TEST_F(CatalogueTorsionTest, WarpingConstantFromCatalogueOrModel) {
+  Profile_Record upn = Catalogue_Profile(6, "UPN200");
+  ASSERT_EQ(Check_Profile_Record(&upn, nullptr, 0, ""), 0);
+  EXPECT_NEAR(upn.I_w / 1e9, 9.07, 0.02 * 9.07);
+
+  // A record read from a data file holds no warping constant: the check asks
+  // the catalogue (the model would give about 10.5e3 cm⁶ for the UPN 200).
+  Profile_Record read = Catalogue_Profile(6, "UPN200");
+  read.I_w = 0;
+  ASSERT_EQ(Check_Profile_Record(&read, nullptr, 0, ""), 0);
+  EXPECT_NEAR(read.I_w / 1e9, 9.07, 0.02 * 9.07);
+  Profile_Record ipe = Catalogue_Profile(4, "IPE200");
+  ipe.I_w = 0;
+  ASSERT_EQ(Check_Profile_Record(&ipe, nullptr, 0, ""), 0);
+  EXPECT_NEAR(ipe.I_w / 1e9, 12.99, 0.02 * 12.99);
+}
+
+// Closed sections keep the closed-cell torsion constant of the model:
+// CHS 101.6 x 5: I_T = 2 I = pi/32 (101.6⁴ - 91.6⁴) = 354.9 cm⁴; SHS 100 x 100
+// x 10 hot-finished (corner radii 15 and 10): I_T = t³ p / 3 + 4 A_h² t / p =
+// 761.1 cm⁴ with p = 338.5 mm and A_h = 7966 mm² on the mid-line.
+TEST_F(CatalogueTorsionTest, HollowSectionsKeepTheirTorsionConstant) {
+  struct Case {
+    int type;
+    const char *name;
+    double I_T, tolerance;
+  } cases[] = {{9, "RO101.6X5", 354.9, 0.02}, {8, "QRO100X100X10", 761.1, 0.025}};
+  for (const Case &c : cases) {
+    Profile_Record p = Catalogue_Profile(c.type, c.name);
+    ASSERT_EQ(Check_Profile_Record(&p, nullptr, 0, ""), 0) << c.name;
+    EXPECT_NEAR(p.I_T / 1e4, c.I_T, c.tolerance * c.I_T) << c.name;
+    EXPECT_NEAR(p.I_w, 0.0, 1e-6) << c.name;
+  }
+}
+
+// A parametric welded I gets the closed form of its warping constant,
+// I_z,flanges (h - t_f)² / 4 = t_f b³ (h - t_f)² / 24 for equal flanges.
+TEST(ProfileCheck, ParametricIGetsWarpingConstant) {
+  Profile_Record p = Welded_I(200, 12, 200, 12);
+  EXPECT_EQ(Check_Profile_Record(&p, nullptr, 0, ""), 0);
+  const double Iw = 12 * 200.0 * 200 * 200 * (300 - 12) * (300 - 12) / 24;
+  EXPECT_NEAR(p.I_w, Iw, 0.005 * Iw);
+}

@@ -114,19 +114,83 @@ TEST_F(ProfileModelTest, WeldedIProfileAgainstClosedFormsAndPlasticSwitch) {
   EXPECT_NEAR(p.W_pl_z, Wplz, 0.01 * Wplz);
 }
 
-TEST_F(ProfileModelTest, RolledIProfileTorsionFactorOnlyAboveThickness) {
-  Profile_Record p = Make_Profile(4, 300, 10, 150, 13, 150, 13);
-  p.rolled = 1;
-  p.r_o = p.r_u = 13;
-  ASSERT_EQ(0, Calc_Profile_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr));
-  const double plain = p.I_T;
-  // Same roots on the model, but a radius above the thickness scales I_T.
-  Profile_Record q = p;
-  q.r_o = 13.5;
-  q.r_u = 13;
-  ASSERT_EQ(0, Calc_Profile_Section_Values(&q, nullptr, nullptr, 0, 0, nullptr));
-  EXPECT_GT(plain, 0.0);
-  EXPECT_NEAR(q.I_T / 1.3, plain, 0.02 * plain);
+// Rolled I 300 x 150, web 10, flanges 13. The classic model has no fillets:
+// its torsion constant is the plain sum of L t^3 / 3 (flanges b, web h - t_f),
+// scaled by 1.3 for the fillets only when a root radius exceeds every plate.
+TEST_F(ProfileModelTest, ClassicModelScalesTorsionForRootsAboveThickness) {
+  const double plain = (2 * 150 * 13.0 * 13 * 13 + (300 - 13) * 10.0 * 10 * 10) / 3;
+  struct Case {
+    double r_o, r_u, factor;
+  } cases[] = {{13, 13, 1.0}, {13.5, 13, 1.3}, {10, 13.5, 1.3}};
+  const int32_t extended = DWQB_Model_State.extended_mode;
+  for (const Case &c : cases) {
+    Profile_Record p = Make_Profile(4, 300, 10, 150, 13, 150, 13);
+    p.rolled = 1;
+    p.r_o = c.r_o, p.r_u = c.r_u;
+    // The first opening of the catalogue (record initialisation) sets the mode.
+    Set_DWQB_Extended_Mode(0);
+    ASSERT_EQ(0, Calc_Profile_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr));
+    EXPECT_EQ(0, Is_DWQB_General_Path());
+    EXPECT_NEAR(p.I_T, c.factor * plain, 1e-6 * plain) << c.r_o << " " << c.r_u;
+  }
+  Set_DWQB_Extended_Mode(extended);
+}
+
+// On the general path the walls carry their root fillets: a rolled I entered
+// with the dimensions of a rolled section gets the section tables' I_T (no
+// factor on top), and a welded one the plain sum of its plates.
+TEST_F(ProfileModelTest, GeneralPathTorsionOfRolledAndWeldedI) {
+  struct Case {
+    const char *name;
+    double h, b, t_w, t_f, r, I_T; // mm, cm^4 of the section tables
+  } cases[] = {
+      {"IPE 300", 300, 150, 7.1, 10.7, 15, 20.12},
+      {"HE 300 B", 300, 300, 11, 19, 27, 185.0},
+      {"HE 200 M", 220, 206, 15, 25, 18, 259.4},
+  };
+  for (const Case &c : cases) {
+    Profile_Record p = Make_Profile(5, c.h, c.t_w, c.b, c.t_f, c.b, c.t_f);
+    p.rolled = 1;
+    p.r_o = p.r_u = c.r;
+    ASSERT_EQ(0, Calc_Profile_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr)) << c.name;
+    EXPECT_EQ(1, Is_DWQB_General_Path());
+    EXPECT_NEAR(p.I_T / 1e4, c.I_T, 0.04 * c.I_T) << c.name;
+  }
+  Profile_Record w = Make_Profile(4, 300, 10, 150, 13, 150, 13);
+  ASSERT_EQ(0, Calc_Profile_Section_Values(&w, nullptr, nullptr, 0, 0, nullptr));
+  const double plain = (2 * 150 * 13.0 * 13 * 13 + (300 - 13) * 10.0 * 10 * 10) / 3;
+  EXPECT_NEAR(w.I_T, plain, 1e-6 * plain);
+}
+
+// A slender flat computed by the model gets Saint-Venant's value of the
+// rectangle, I_T = h t^3 / 3 (1 - 0.63 t / h), continuous with the closed form.
+TEST_F(ProfileModelTest, SlenderFlatTorsionWithFreeEnds) {
+  for (double h : {51.0, 100.0, 200.0}) {
+    Profile_Record p = Make_Profile(1, h, 10, 0, 0, 0, 0);
+    p.rolled = 1;
+    ASSERT_EQ(0, Calc_Profile_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr));
+    const double expected = h * 1000 / 3 * (1 - 0.63 * 10 / h);
+    EXPECT_NEAR(p.I_T, expected, 0.005 * expected) << h;
+  }
+}
+
+// Warping constants of the thin-walled model: a doubly symmetric I gets
+// I_z,flanges (h - t_f)^2 / 4 = t_f b^3 (h - t_f)^2 / 24; a flat, an angle and
+// a tube have none.
+TEST_F(ProfileModelTest, WarpingConstantOfParametricProfiles) {
+  Profile_Record i = Make_Profile(4, 300, 7, 150, 10, 150, 10);
+  ASSERT_EQ(0, Calc_Profile_Section_Values(&i, nullptr, nullptr, 0, 0, nullptr));
+  const double Iw = 10 * 150.0 * 150 * 150 * (300 - 10) * (300 - 10) / 24;
+  EXPECT_NEAR(i.I_w, Iw, 0.005 * Iw);
+
+  Profile_Record flat = Make_Profile(1, 50, 10, 0, 0, 0, 0);
+  Profile_Record angle = Make_Profile(3, 100, 10, 80, 8, 0, 0);
+  Profile_Record tube = Make_Profile(9, 100, 5, 0, 0, 0, 0);
+  for (Profile_Record *p : {&flat, &angle, &tube}) {
+    p->I_w = 1.0;
+    ASSERT_EQ(0, Calc_Profile_Section_Values(p, nullptr, nullptr, 0, 0, nullptr)) << p->type;
+    EXPECT_NEAR(p->I_w, 0.0, 1e-6) << p->type;
+  }
 }
 
 TEST_F(ProfileModelTest, AngleStoresSameCentroidInBothOrientations) {

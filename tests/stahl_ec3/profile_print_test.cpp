@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "common/test_util.h"
@@ -262,6 +264,12 @@ TEST_F(ProfilePrintTest, CatalogueProfileGolden) {
   EXPECT_NE(text.find("W╬\\pl,y╬r = 220.6"), std::string::npos) << text;
   EXPECT_NE(text.find("A╬\\vz╬r = 14.00 cm²"), std::string::npos) << text;
   EXPECT_NE(text.find("d╬\\w╬r = 159.0 mm"), std::string::npos) << text;
+  // I_T of the section tables: 6.98 cm⁴, in both forms.
+  for (const char *label : {"Torsionsträgheitsmoment I╬\\T╬r = ", "cm╬/4╬r, I╬\\T╬r = "}) {
+    const size_t at = text.find(label);
+    ASSERT_NE(at, std::string::npos) << label;
+    EXPECT_NEAR(atof(text.c_str() + at + strlen(label)), 6.98, 0.04 * 6.98) << label;
+  }
   // The stored record is left as it was.
   EXPECT_LT(p.W_pl_y, 1.0);
   Expect_Golden(Bytes(), "stahl_ec3/profile_print_ipe200.oli");
