@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "stahl_ec3/oliverdict.h"
+#include "zeklib/zekscan.h"
 
 // Sizes in table order; M14 and M18 follow M36. A_s in cm².
 const Bolt_Size_Row Bolt_Size_Tables[BOLT_SIZE_COUNT] = {
@@ -151,18 +152,31 @@ int Read_Bolt_Record(FILE *file, Bolt_Record *record) {
              &r->s, &r->e, &r->t_p, &r->d_p, &r->t_k, &r->t_m, &r->f_b_resin, &r->Hole_Allowance,
              &r->Pin_Diameter, &r->Replaceable, &r->Material_Index) != 28)
     return 1;
-  // The oldest blocks counted sizes from M12.
-  if (version <= 0) r->Size_Index += 4;
-  if (version >= 2 && fscanf(file, "%d%lf%lf", &r->Countersunk, &r->t_ms, &r->d_m) != 3) return 1;
-  if (version >= 3 && fscanf(file, "%lf", &r->Elongation) != 1) return 1;
-  if (version >= 4 && fscanf(file, "%lf", &r->F_pC_Given) != 1) return 1;
+  if (!All_Finite({r->t_ks, r->f_yb, r->f_ub, r->d, r->Delta_d, r->d0, r->A, r->A_s, r->s, r->e,
+                   r->t_p, r->d_p, r->t_k, r->t_m, r->f_b_resin, r->Hole_Allowance,
+                   r->Pin_Diameter}))
+    return 1;
+  // The oldest blocks counted sizes from M12: their table held today's rows
+  // 4 to 13 (M12 ... M36, M14, M18); another index is no size of it.
+  if (version <= 0) {
+    if (r->Size_Index < 0 || r->Size_Index > BOLT_SIZE_COUNT - 1 - 4) return 1;
+    r->Size_Index += 4;
+  }
+  if (version >= 2 && (fscanf(file, "%d%lf%lf", &r->Countersunk, &r->t_ms, &r->d_m) != 3 ||
+                       !All_Finite({r->t_ms, r->d_m})))
+    return 1;
+  if (version >= 3 && !Scan_Finite_Real(file, &r->Elongation)) return 1;
+  if (version >= 4 && !Scan_Finite_Real(file, &r->F_pC_Given)) return 1;
   if (version >= 5 && fscanf(file, "%d", &r->Washers) != 1) return 1;
-  if (version >= 6 && fscanf(file, "%d%lf", &r->Threaded_Hole, &r->Engagement_Length) != 2)
+  if (version >= 6 && (fscanf(file, "%d%lf", &r->Threaded_Hole, &r->Engagement_Length) != 2 ||
+                       !All_Finite({r->Engagement_Length})))
     return 1;
   if (version >= 7 && fscanf(file, "%d", &r->Clearance_2mm) != 1) return 1;
   if (Read_Steel_Material_Record(file, &r->Material)) return 1;
   if (version >= 8) {
-    if (fscanf(file, "%d%lf%lf", &r->Anchor_Plate, &r->d_h, &r->t_h) != 3) return 1;
+    if (fscanf(file, "%d%lf%lf", &r->Anchor_Plate, &r->d_h, &r->t_h) != 3 ||
+        !All_Finite({r->d_h, r->t_h}))
+      return 1;
   } else {
     r->Anchor_Plate = 0;
     r->d_h = 100;

@@ -7,6 +7,7 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
+#include "zeklib/zekscan.h"
 
 static const double MIN_DIMENSION = 0.1; // mm; smaller counts as not given
 static const double INV_SQRT3 = 0.5773502691896258;
@@ -94,7 +95,9 @@ int Read_Plate_Record(FILE *file, Plate_Record *plate) {
   int version = 0;
   if (fscanf(file, "%d", &version) != 1) return 1;
   if (!Check_Data_Version(version, PLATE_BLOCK_VERSION, 0)) return 1;
-  if (fscanf(file, "%lf%lf%lf", &plate->t, &plate->b, &plate->l) != 3) return 1;
+  if (fscanf(file, "%lf%lf%lf", &plate->t, &plate->b, &plate->l) != 3 ||
+      !All_Finite({plate->t, plate->b, plate->l}))
+    return 1;
   return Read_Steel_Material_Record(file, &plate->material) ? 1 : 0;
 }
 

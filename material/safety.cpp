@@ -6,6 +6,7 @@
 #include "nad/nad_sets.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
+#include "zeklib/zekscan.h"
 
 void Init_Safety_Factor_Record(Safety_Factor_Record *record) {
   if (record) memset(record, 0, sizeof(*record));
@@ -91,10 +92,10 @@ int Read_Safety_Factor_Record(FILE *file, Safety_Factor_Record *record) {
   if (fscanf(file, "%d", &flag) != 1) return 1;
   record->Standardised = flag;
   for (int i = 0; i < 9; i++)
-    if (fscanf(file, "%lf", Nine_Factors(record, i)) != 1) return 1;
-  if (version >= 1 && fscanf(file, "%lf", &record->gamma_M_ser) != 1) return 1;
-  if (version >= 2 && fscanf(file, "%lf", &record->gamma_M_fi) != 1) return 1;
-  if (version >= 3 && fscanf(file, "%lf", &record->gamma_Mu) != 1) return 1;
+    if (!Scan_Finite_Real(file, Nine_Factors(record, i))) return 1;
+  if (version >= 1 && !Scan_Finite_Real(file, &record->gamma_M_ser)) return 1;
+  if (version >= 2 && !Scan_Finite_Real(file, &record->gamma_M_fi)) return 1;
+  if (version >= 3 && !Scan_Finite_Real(file, &record->gamma_Mu)) return 1;
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
+#include "zeklib/zekscan.h"
 
 // Columns: name, 2005 rules f_y thin/thick, f_u thin/thick, beta_w, newer
 // rules f_y thin/thick, f_u thin/thick, beta_w, catalogue id 2005 / newer.
@@ -446,17 +447,22 @@ int Read_Steel_Material_Record(FILE *file, Steel_Material_Record *rec) {
   if (!Check_Data_Version(version, STEEL_MATERIAL_VERSION, 0)) return 1;
   int32_t grade = 0, user = 0;
   double fy = 0.0, fu = 0.0;
-  if (fscanf(file, "%d%d%lf%lf%lf", &grade, &user, &fy, &fu, &rec->beta_w) != 5) return 1;
+  if (fscanf(file, "%d%d%lf%lf%lf", &grade, &user, &fy, &fu, &rec->beta_w) != 5 ||
+      !All_Finite({fy, fu, rec->beta_w}))
+    return 1;
   rec->grade = grade;
   rec->user_defined = user;
-  if (fscanf(file, "%lf%lf%lf%lf", &rec->E, &rec->nu, &rec->G, &rec->alpha_T) != 4) return 1;
+  if (fscanf(file, "%lf%lf%lf%lf", &rec->E, &rec->nu, &rec->G, &rec->alpha_T) != 4 ||
+      !All_Finite({rec->E, rec->nu, rec->G, rec->alpha_T}))
+    return 1;
   if (version <= 0) {
     rec->fy1 = rec->fy2 = rec->fy3 = fy;
     rec->fu1 = rec->fu2 = rec->fu3 = fu;
     return 0;
   }
   if (fscanf(file, "%lf%lf%lf%lf%lf%lf", &rec->fy1, &rec->fu1, &rec->fy2, &rec->fu2, &rec->fy3,
-             &rec->fu3) != 6)
+             &rec->fu3) != 6 ||
+      !All_Finite({rec->fy1, rec->fu1, rec->fy2, rec->fu2, rec->fy3, rec->fu3}))
     return 1;
   if (version == 1) return 0;
   char token[256];

@@ -11,6 +11,7 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
+#include "zeklib/zekscan.h"
 
 const Filler_Metal_Row Filler_Metal_Table[FILLER_METAL_COUNT] = {
     {{'G', '4', '2', ' '}, 500.0, 0.89},
@@ -81,7 +82,8 @@ int Read_Weld_Record(FILE *file, Weld_Record *weld) {
   if (!Check_Data_Version(version, WELD_BLOCK_VERSION, 0)) return 1;
   int reserved = 0;
   if (fscanf(file, "%d%lf%lf%lf%d%d%lf", &weld->type, &weld->a, &weld->d, &weld->l,
-             &weld->full_penetration, &reserved, &weld->opening_angle) != 7)
+             &weld->full_penetration, &reserved, &weld->opening_angle) != 7 ||
+      !All_Finite({weld->a, weld->d, weld->l, weld->opening_angle}))
     return 1;
   if (version < 1) {
     weld->full_length = 0;
@@ -89,15 +91,17 @@ int Read_Weld_Record(FILE *file, Weld_Record *weld) {
     weld->e = 0.0;
     return 0;
   }
-  if (fscanf(file, "%lf%d", &weld->l_w, &weld->full_length) != 2) return 1;
+  if (fscanf(file, "%lf%d", &weld->l_w, &weld->full_length) != 2 || !All_Finite({weld->l_w}))
+    return 1;
   if (version < 2) {
     weld->e = 0.0;
     return 0;
   }
-  if (fscanf(file, "%lf", &weld->e) != 1) return 1;
+  if (!Scan_Finite_Real(file, &weld->e)) return 1;
   if (version < 3) return 0;
   if (fscanf(file, "%d%d%d%lf", &weld->high_strength_filler, &weld->filler_metal_index,
-             &weld->user_filler_strength, &weld->fu_FM) != 4)
+             &weld->user_filler_strength, &weld->fu_FM) != 4 ||
+      !All_Finite({weld->fu_FM}))
     return 1;
   return 0;
 }

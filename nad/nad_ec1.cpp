@@ -2,13 +2,24 @@
 // values per set from <DATA>\NAD\WUSL-Tabs.val or <DRAM>\WUSL-NADs.def.
 #include "nad/nad_ec1.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/orvantwin/orvantwin.h"
 #include "zeklib/zekalloc.h"
+#include "zeklib/zekscan.h"
 
 enum { DEF_LINE_SIZE = 200, VAL_LINE_SIZE = 300, VARIANT_ONLY_TABLE = 9, BASE_ONLY_TABLE = 8 };
+
+// Largest table a definition may ask for. The tables of an annex (wind and
+// snow zones, terrain categories, heights) have a few rows and columns; the
+// editor writes a row as one line of " %6.3f" values, and 42 of them fill
+// the 299 characters of a line of the values file. 100 rows are ample.
+enum { EC1_MAX_COLUMNS = 42, EC1_MAX_ROWS = 100 };
+
+// What became of a table definition.
+enum { DEF_READ = 1, DEF_ENDED = 0, DEF_REFUSED = -1 };
 
 static void Free_Text(char **text) {
   if (*text) Zek_Free(__FILE__, __LINE__, "EC1 text", *text);
@@ -55,32 +66,60 @@ static FILE *Open_Env_File(const char *variable, const char *name) {
   return Zek_Fopen(path, "r");
 }
 
+// Relative position of the second layout group: the difference must be an
+// int again, else the definition is refused.
+static int Relative_Layout(int value, int base, int *relative) {
+  long long difference = static_cast<long long>(value) - base;
+  if (difference < INT_MIN || difference > INT_MAX) return 0;
+  *relative = static_cast<int>(difference);
+  return 1;
+}
+
 // Reads the rest of a table definition behind its "#TAB<n>" line into the
-// fresh table; 0 when the file ends early.
-static int Read_Table_Definition(FILE *file, NAD_EC1_Table *table) {
+// fresh table: DEF_READ, DEF_ENDED when the file ends early, DEF_REFUSED
+// (with its message) when its size or its layout is out of range.
+static int Read_Table_Definition(FILE *file, int n, NAD_EC1_Table *table) {
   char line[DEF_LINE_SIZE];
-  if (!fgets(line, sizeof line, file)) return 0;
+  if (!fgets(line, sizeof line, file)) return DEF_ENDED;
   Cut_Line_End(line);
   table->title = Copy_Text(line);
-  if (!fgets(line, sizeof line, file)) return 0;
+  if (!fgets(line, sizeof line, file)) return DEF_ENDED;
   Cut_Line_End(line);
   table->subtitle = Copy_Text(line);
   int *g1 = table->layout1, *g2 = table->layout2;
-  if (fscanf(file, "%d%d%d%d", &g1[0], &g1[1], &g1[2], &g1[3]) != 4) return 0;
-  if (fscanf(file, "%d%d%d%d", &g2[0], &g2[1], &g2[2], &g2[3]) != 4) return 0;
+  if (fscanf(file, "%d%d%d%d", &g1[0], &g1[1], &g1[2], &g1[3]) != 4) return DEF_ENDED;
+  if (fscanf(file, "%d%d%d%d", &g2[0], &g2[1], &g2[2], &g2[3]) != 4) return DEF_ENDED;
+  // Counts as long, so that a number beyond an int is seen as too large.
+  long columns = 0, rows = 0;
   char name[DEF_LINE_SIZE];
-  if (fscanf(file, "%d%d%199s", &table->columns, &table->rows, name) != 3) return 0;
+  if (fscanf(file, "%ld%ld%199s", &columns, &rows, name) != 3) return DEF_ENDED;
   table->name = Copy_Text(name);
-  g2[0] -= g1[0];
-  g2[1] -= g1[1];
+  if (!Relative_Layout(g2[0], g1[0], &g2[0]) || !Relative_Layout(g2[1], g1[1], &g2[1])) {
+    printf("Fehler in Read_WUSL_Table_Definitions: Tabelle %d, Layoutwert außerhalb des "
+           "Zahlenbereichs\n",
+           n);
+    return DEF_REFUSED;
+  }
   // A negative size is taken as an empty table.
-  if (table->columns < 0) table->columns = 0;
-  if (table->rows < 0) table->rows = 0;
+  if (columns < 0) columns = 0;
+  if (rows < 0) rows = 0;
+  if (columns > EC1_MAX_COLUMNS) {
+    printf("Fehler in Read_WUSL_Table_Definitions: Tabelle %d hat mehr als %d Spalten\n", n,
+           EC1_MAX_COLUMNS);
+    return DEF_REFUSED;
+  }
+  if (rows > EC1_MAX_ROWS) {
+    printf("Fehler in Read_WUSL_Table_Definitions: Tabelle %d hat mehr als %d Zeilen\n", n,
+           EC1_MAX_ROWS);
+    return DEF_REFUSED;
+  }
+  table->columns = static_cast<int>(columns);
+  table->rows = static_cast<int>(rows);
   size_t count = static_cast<size_t>(table->columns) * static_cast<size_t>(table->rows);
   table->values = static_cast<double *>(
       Zek_Calloc(__FILE__, __LINE__, "EC1 values", count ? count : 1, sizeof(double)));
   if (!table->values) Abort_Out_Of_Memory();
-  return 1;
+  return DEF_READ;
 }
 
 int Read_WUSL_Table_Definitions(NAD_EC1_Tables *tables) {
@@ -102,8 +141,20 @@ int Read_WUSL_Table_Definitions(NAD_EC1_Tables *tables) {
         Zek_Calloc(__FILE__, __LINE__, "EC1 table", 1, sizeof(NAD_EC1_Table)));
     if (!table) Abort_Out_Of_Memory();
     tables->tables[n - 1] = table;
-    if (!Read_Table_Definition(file, table)) break;
-    count++;
+    int read = Read_Table_Definition(file, n, table);
+    if (read == DEF_READ) {
+      count++;
+      continue;
+    }
+    // A table cut short has no values and is dropped; a refused table
+    // refuses the whole file.
+    Free_Table(table);
+    tables->tables[n - 1] = nullptr;
+    if (read == DEF_REFUSED) {
+      Free_NAD_EC1_Tables(tables);
+      count = 0;
+    }
+    break;
   }
   fclose(file);
   return count;
@@ -140,9 +191,11 @@ static void Read_Values_Block(FILE *file, NAD_EC1_Tables *tables) {
     Cut_Line_End(line);
     Free_Text(&table->value_set_name);
     table->value_set_name = Copy_Text(line);
-    int count = table->columns * table->rows;
+    // A value that is not a finite number ends the values like one that
+    // cannot be read.
+    int count = table->values ? table->columns * table->rows : 0;
     for (int i = 0; i < count; i++)
-      if (fscanf(file, "%lf", &table->values[i]) != 1) break;
+      if (!Scan_Finite_Real(file, &table->values[i])) break;
     table->loaded = 1;
   }
 }

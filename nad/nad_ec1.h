@@ -27,7 +27,10 @@ struct NAD_EC1_Tables {
 };
 
 // Creates the tables of <DATA>\NAD\WUSL-Tabs.def (tables held before are
-// freed); the number of tables read, 0 when the file is missing.
+// freed); the number of tables read, 0 when the file is missing. A table cut
+// short is dropped; a table larger than a table may be, or a layout beyond
+// the range of an int, refuses the file: no tables, 0, and a message on
+// standard output.
 int Read_WUSL_Table_Definitions(NAD_EC1_Tables *tables);
 // Counts := 2 and the values of "EC-Standardparameter" from
 // <DATA>\NAD\WUSL-Tabs.val.

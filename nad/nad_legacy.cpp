@@ -10,6 +10,7 @@
 #include "nad/nad_ec0.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "zeklib/zekalloc.h"
+#include "zeklib/zekscan.h"
 #include "zeklib/zektext.h"
 
 enum { LEGACY_LINE_SIZE = 201, LEGACY_PATH_SIZE = 4096, LEGACY_WORD_SIZE = 100 };
@@ -73,10 +74,12 @@ static void Read_Legacy_EC0_Part(FILE *file, Legacy_NAD *node) {
   int version = 0;
   if (fscanf(file, "%d", &version) != 1) return;
   int pairs = version > 0 ? 28 : 7;
+  // A factor that is not a finite number ends the part like one that cannot
+  // be read (a nan would compare equal to every set).
   for (int i = 0; i < 2 * pairs; i++)
-    if (fscanf(file, "%lf", &node->gamma_F[i]) != 1) return;
+    if (!Scan_Finite_Real(file, &node->gamma_F[i])) return;
   for (int i = 0; i < LEGACY_NAD_PSI_COUNT; i++)
-    if (fscanf(file, "%lf", &node->psi[i]) != 1) return;
+    if (!Scan_Finite_Real(file, &node->psi[i])) return;
 }
 
 static void Read_Legacy_Blocks(FILE *file, Legacy_NAD *node) {

@@ -4,7 +4,9 @@
 #include "orvantextr/dwqb.h"
 #include "orvantextr/hybrj.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -74,7 +76,10 @@ void Init_DWQB_Line_Geometry(double y1, double z1, double y2, double z2, double 
   // tolerance of 0 or less would give no finite count, the default stands in.
   double tol = tolerance > 0.0 ? tolerance : Geometry_Tol;
   double k = std::trunc((std::fabs(phi) / 2.0) / std::sqrt(6.0 * tol));
-  geometry->segments = k < 1.0 ? 1 : 2 * (int32_t)k;
+  // An angle that is no number (coordinates beyond the range of a double)
+  // gives one chord; the count is capped so that twice it is still an int.
+  const double k_max = INT32_MAX / 2;
+  geometry->segments = !(k >= 1.0) ? 1 : 2 * (int32_t)std::min(k, k_max);
 
   geometry->length = std::fabs(2.0 * R * phi);
 }

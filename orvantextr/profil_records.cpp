@@ -6,6 +6,7 @@
 #include "orvantextr/profil.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/profile_catalogue.h"
+#include "zeklib/zekscan.h"
 #include "zeklib/zektext.h"
 
 // Cache of the last answer; an empty name means no valid entry.
@@ -57,17 +58,21 @@ static void Read_Profil_Name(FILE *file, int32_t k, char *name) {
   name[n] = '\0';
 }
 
-// Values and code of record k; 1 when the whole record was read.
+// Values and code of record k; 1 when the whole record was read and its
+// values are finite numbers (values and code are left as they were else).
 static int Read_Profil_Values(FILE *file, int32_t k, float *values, char *code) {
   unsigned char record[PROFIL_RECORD_BYTES];
   if (fseek(file, static_cast<long>(k - 1) * PROFIL_RECORD_BYTES, SEEK_SET) != 0) return 0;
   if (fread(record, 1, sizeof(record), file) != sizeof(record)) return 0;
+  float read[PROFIL_VALUE_COUNT];
   for (int i = 0; i < PROFIL_VALUE_COUNT; i++) {
     const unsigned char *p = record + PROFIL_NAME_FIELD + 4 * i;
     uint32_t bits = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
                     static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-    memcpy(&values[i], &bits, sizeof(float));
+    memcpy(&read[i], &bits, sizeof(float));
   }
+  if (!All_Finite_Floats(read, PROFIL_VALUE_COUNT)) return 0;
+  memcpy(values, read, sizeof(read));
   memcpy(code, record + PROFIL_RECORD_BYTES - 4, 4);
   code[4] = '\0';
   return 1;

@@ -13,6 +13,7 @@
 #include "orvantextr/qimport.h"
 #include "stahl_ec3/profile_catalogue.h"
 #include "stahl_ec3/profile_outline.h"
+#include "zeklib/zekscan.h"
 #include "zeklib/zektext.h"
 
 static void Init_Querschnittswerte_Key(DWQB_Section_Key *key) {
@@ -245,7 +246,8 @@ static int Read_Imported_Section(FILE *file, const char *text) {
   for (int i = 0; i < nodes; i++) {
     int id = 0;
     float y = 0, z = 0;
-    if (!Read_Block_Line(file, line, sizeof(line)) || sscanf(line, " %d%f%f", &id, &y, &z) != 3)
+    if (!Read_Block_Line(file, line, sizeof(line)) || sscanf(line, " %d%f%f", &id, &y, &z) != 3 ||
+        !All_Finite({y, z}))
       return 99;
     node_ids[i] = id;
     Add_DWQB_Node(id, y, z);
@@ -261,7 +263,7 @@ static int Read_Imported_Section(FILE *file, const char *text) {
   for (int i = 0; i < lines; i++) {
     Import_Line &r = records[i];
     if (!Read_Block_Line(file, line, sizeof(line)) ||
-        sscanf(line, " %d%d%d%f", &r.id, &r.start, &r.end, &r.t) != 4)
+        sscanf(line, " %d%d%d%f", &r.id, &r.start, &r.end, &r.t) != 4 || !All_Finite({r.t}))
       return 99;
     bool start = false, end = false;
     for (int k = 0; k < nodes; k++) {
@@ -287,7 +289,8 @@ static int Read_Imported_Section(FILE *file, const char *text) {
       if (!Read_Block_Line(file, wide, sizeof(wide)) ||
           sscanf(wide, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &kinds[i], &skip[0],
                  &skip[1], &skip[2], &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], &q[6], &q[7],
-                 &q[8]) != 13)
+                 &q[8]) != 13 ||
+          !All_Finite_Reals(q, 9))
         return 99;
       // p1, p2, p3, p8, p9, p4, p5, p6, p7: thicknesses, sagitta, rotations, fillets.
       double *o = props[i];
@@ -306,7 +309,8 @@ static int Read_Imported_Section(FILE *file, const char *text) {
     int n = 0;
     if (!Read_Block_Line(file, line, sizeof(line)) ||
         (n = sscanf(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &flags, &g[0], &g[1], &g[2], &g[3],
-                    &g[4], &g[5], &g[6], &g[7])) < 1)
+                    &g[4], &g[5], &g[6], &g[7])) < 1 ||
+        !All_Finite_Reals(g, n - 1))
       return 99;
     double *v = s.values.v;
     if ((flags & DWQB_Flag_Given_IT) && n >= 2) {

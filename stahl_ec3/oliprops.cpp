@@ -8,6 +8,7 @@
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
 #include "zeklib/zekalloc.h"
+#include "zeklib/zekscan.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ void Free_Remarks(Output_Properties *props) {
 int Read_Int(FILE *stream, int *value) {
   return fscanf(stream, "%d", value) == 1;
 }
+// A real that is not a finite number is refused like one that cannot be read.
 int Read_Double(FILE *stream, double *value) {
-  return fscanf(stream, "%lf", value) == 1;
+  return Scan_Finite_Real(stream, value);
 }
 
 // Reads the remarks by count: one separator, then exactly length characters

@@ -8,6 +8,7 @@
 #include "stahl_ec3/profile_catalogue.h"
 #include "stahl_ec3/profile_check.h"
 #include "zeklib/zekmode.h"
+#include "zeklib/zekscan.h"
 
 // Each notice is shown once per program run.
 static int Manager_Missing_Shown = 0;
@@ -58,7 +59,9 @@ int Read_Profile_Record(FILE *file, Profile_Record *profile) {
   if (!Check_Data_Version(version, PROFILE_BLOCK_VERSION, 0)) return 1;
   if (scan(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &profile->profile_class, &profile->type,
            &profile->h, &profile->t_w, &profile->b_fo, &profile->t_fo, &profile->b_fu,
-           &profile->t_fu, &profile->rolled, &profile->r_o, &profile->a_o, &profile->a_u) != 12)
+           &profile->t_fu, &profile->rolled, &profile->r_o, &profile->a_o, &profile->a_u) != 12 ||
+      !All_Finite({profile->h, profile->t_w, profile->b_fo, profile->t_fo, profile->b_fu,
+                   profile->t_fu, profile->r_o, profile->a_o, profile->a_u}))
     return 1;
   if (version >= 1) {
     // Width-limited so that a long token never overruns the field.
@@ -75,10 +78,13 @@ int Read_Profile_Record(FILE *file, Profile_Record *profile) {
       name[PROFILE_NAME_SIZE - 1] = '\0';
       Rebuild_Profile_From_Name(profile, name);
     } else if (profile->type > 1) {
-      profile->type += 1; // the old numbering had no round bar
+      // The old numbering had no round bar: its types end one before ours.
+      if (profile->type >= PROFILE_TYPE_COUNT - 1) return 1;
+      profile->type += 1;
     }
   } else {
-    if (version >= 3 && scan(file, "%lf", &profile->r_2o) != 1) return 1;
+    if (version >= 3 && (scan(file, "%lf", &profile->r_2o) != 1 || !All_Finite({profile->r_2o})))
+      return 1;
     if (version >= 4) {
       int installed = Open_Profile_Catalogue(nullptr);
       int stored = 0;
@@ -100,12 +106,16 @@ int Read_Profile_Record(FILE *file, Profile_Record *profile) {
                   "!! Der neue Profilmanager ist verfügbar !!\nBitte kontrollieren Sie die "
                   "gewählten Profile.");
   }
-  if (version >= 5 && scan(file, "%lf%lf", &profile->overhang_o, &profile->overhang_u) != 2)
+  if (version >= 5 && (scan(file, "%lf%lf", &profile->overhang_o, &profile->overhang_u) != 2 ||
+                       !All_Finite({profile->overhang_o, profile->overhang_u})))
     return 1;
   if (version >= 6 && scan(file, "%d%d", &profile->weld_kind_o, &profile->weld_kind_u) != 2)
     return 1;
   if (version >= 10 && scan(file, "%d", &profile->hot_formed) != 1) return 1;
-  if (version >= 11) return scan(file, "%lf %lf", &profile->r_u, &profile->r_2u) == 2 ? 0 : 1;
+  if (version >= 11) {
+    if (scan(file, "%lf %lf", &profile->r_u, &profile->r_2u) != 2) return 1;
+    return All_Finite({profile->r_u, profile->r_2u}) ? 0 : 1;
+  }
   profile->r_u = profile->r_o;
   profile->r_2u = profile->r_2o;
   return 0;

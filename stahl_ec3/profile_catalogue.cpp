@@ -11,6 +11,7 @@
 #include "orvantextr/qimport.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "zeklib/zekalloc.h"
+#include "zeklib/zekscan.h"
 #include "zeklib/zektext.h"
 
 namespace {
@@ -127,12 +128,16 @@ Catalogue_Profile_Entry *Search_Profil_File(const char *name) {
     for (int i = 0; i < PROFIL_KEY_SIZE; ++i) record[i] = toupper(record[i]);
     if (memcmp(record, key, key_length) != 0) continue;
     fclose(file);
+    float values[CATALOGUE_ENTRY_VALUES];
+    for (int i = 0; i < CATALOGUE_ENTRY_VALUES; ++i)
+      values[i] = Little_Endian_Float(record + PROFIL_VALUES_OFFSET + 4 * i);
+    // A record whose values are not finite numbers is no profile.
+    if (!All_Finite_Floats(values, CATALOGUE_ENTRY_VALUES)) return nullptr;
     Catalogue_Profile_Entry *entry = &Static_Entry;
     memset(entry, 0, sizeof *entry);
     memcpy(entry->name, key, PROFIL_KEY_SIZE);
     entry->shape = static_cast<char>(record[PROFIL_CODE_OFFSET + 3]);
-    for (int i = 0; i < CATALOGUE_ENTRY_VALUES; ++i)
-      entry->values[i] = Little_Endian_Float(record + PROFIL_VALUES_OFFSET + 4 * i);
+    memcpy(entry->values, values, sizeof values);
     return entry;
   }
   fclose(file);
@@ -213,6 +218,12 @@ int Read_ProfilData_Record(FILE *file, Catalogue_Profile_Node *node) {
   node->values[12] *= 0.1f;
   node->values[13] *= 0.1f;
   if (node->shape == 'Z') node->values[1] = 2.0f * node->values[1] - node->values[2];
+  // Values that are not finite numbers (also after the Z-section width
+  // above) make the record invalid.
+  if (!All_Finite_Floats(node->values, CATALOGUE_NODE_VALUES)) {
+    Free_Node_Texts(node);
+    return 0;
+  }
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "zekalloc.h"
+#include "zekscan.h"
 #include "zektext.h"
 
 namespace {
@@ -169,8 +170,8 @@ int Read_ZekParam_Values(FILE *file, int int_count, int real_count, int text_cou
       values->ints[i] = value;
   }
   for (int i = 0; ok && i < announced[1]; ++i) {
-    double value;
-    if (fscanf(file, " %lf", &value) != 1)
+    double value = 0.0;
+    if (!Scan_Finite_Real(file, &value))
       ok = 0;
     else if (i < values->real_count)
       values->reals[i] = value;

@@ -2,7 +2,9 @@
 // filling of values with the admissibility checks of the fastener kinds.
 #include <cmath>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,20 @@
 #include "zeklib/zekmode.h"
 
 namespace {
+
+// The words of a block, and the block again with word at replaced (at past
+// the end replaces nothing).
+std::vector<std::string> Block_Words(const std::string &block) {
+  std::istringstream in(block);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+std::string With_Word(const std::vector<std::string> &words, size_t at, const char *word) {
+  std::string text;
+  for (size_t k = 0; k < words.size(); k++) text += " " + (k == at ? std::string(word) : words[k]);
+  return text + "\n";
+}
 
 const std::string Data_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA";
 const double PI_4 = 0.7853981633974483;
@@ -359,6 +375,41 @@ TEST_F(BoltBlock, RefusedAndBrokenBlocks) {
   EXPECT_EQ(Read("", &r), 1);
   EXPECT_EQ(Write_Bolt_Record(nullptr, &r), 1);
   EXPECT_EQ(Read_Bolt_Record(stdin, nullptr), 1);
+}
+
+// Version-0 size indices counted from M12: the old table's ten rows become
+// indices 4 to 13; anything else is no size of the table and is refused.
+TEST_F(BoltBlock, VersionZeroSizeIndexOutsideTheOldTableIsRefused) {
+  const std::string material = Material_Block(Default_Bolt());
+  const struct {
+    int stored, index, result;
+  } cases[] = {{0, 4, 0}, {9, 13, 0}, {-1, 0, 1}, {10, 0, 1}, {2147483647, 0, 1}};
+  for (const auto &c : cases) {
+    Bolt_Record r = Default_Bolt();
+    EXPECT_EQ(Read(" 0\n" + Leading_Items(c.stored) + "\n" + material, &r), c.result) << c.stored;
+    if (c.result == 0) {
+      EXPECT_EQ(r.Size_Index, c.index) << c.stored;
+    }
+  }
+}
+
+// Every real of the block (the ones written with a decimal point, those of
+// the material block included) is refused when it is not a finite number.
+TEST_F(BoltBlock, NonFiniteRealsAreRefused) {
+  const std::vector<std::string> words = Block_Words(Written(Default_Bolt()));
+  int reals = 0;
+  for (size_t k = 0; k < words.size(); k++) {
+    if (words[k].find('.') == std::string::npos) continue;
+    reals++;
+    for (const char *bad : {"nan", "-inf", "1e999"}) {
+      Bolt_Record r = Default_Bolt();
+      EXPECT_EQ(Read(With_Word(words, k, bad), &r), 1) << k << " " << bad;
+    }
+  }
+  // 22 reals of the bolt line, 13 of the material block, d_h and t_h.
+  EXPECT_EQ(reals, 37);
+  Bolt_Record r = Default_Bolt();
+  EXPECT_EQ(Read(With_Word(words, words.size(), ""), &r), 0);
 }
 
 // ---- Values and checks of bolts, injection bolts and anchor bolts --------

@@ -2,7 +2,9 @@
 // section with their printed derivations.
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,20 @@
 #include "zeklib/zekmode.h"
 
 namespace {
+
+// The words of a block, and the block again with word at replaced (at past
+// the end replaces nothing).
+std::vector<std::string> Block_Words(const std::string &block) {
+  std::istringstream in(block);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+std::string With_Word(const std::vector<std::string> &words, size_t at, const char *word) {
+  std::string text;
+  for (size_t k = 0; k < words.size(); k++) text += " " + (k == at ? std::string(word) : words[k]);
+  return text + "\n";
+}
 
 const char BLOCK_HEAD[] = "\n#SHOWPARA\n0x0\n4\n-1\n";
 
@@ -298,6 +314,38 @@ TEST_F(PlateTest, BlockRoundTripAndNewerVersion) {
   fclose(in);
   EXPECT_EQ(Write_Plate_Record(nullptr, &written), 1);
   EXPECT_EQ(Read_Plate_Record(nullptr, &read), 1);
+}
+
+// Every real of the block, those of the material block included, is refused
+// when it is not a finite number.
+TEST_F(PlateTest, NonFiniteRealsAreRefused) {
+  Plate_Record written = Plate(12.5, 200, 300);
+  FILE *out = tmpfile();
+  ASSERT_EQ(Write_Plate_Record(out, &written), 0);
+  const std::vector<std::string> words = Block_Words(Stream_Bytes(out));
+  fclose(out);
+  int reals = 0;
+  for (size_t k = 0; k < words.size(); k++) {
+    if (words[k].find('.') == std::string::npos) continue;
+    reals++;
+    for (const char *bad : {"nan", "-inf", "1e999"}) {
+      FILE *in = tmpfile();
+      fputs(With_Word(words, k, bad).c_str(), in);
+      rewind(in);
+      Plate_Record read = Plate(1, 1, 1);
+      EXPECT_EQ(Read_Plate_Record(in, &read), 1) << k << " " << bad;
+      fclose(in);
+    }
+  }
+  // t, b, l and the 13 reals of the material block.
+  EXPECT_EQ(reals, 16);
+  FILE *in = tmpfile();
+  fputs(With_Word(words, words.size(), "").c_str(), in);
+  rewind(in);
+  Plate_Record read = Plate(1, 1, 1);
+  EXPECT_EQ(Read_Plate_Record(in, &read), 0);
+  fclose(in);
+  EXPECT_EQ(Compare_Plate_Record(&written, &read), 1);
 }
 
 } // namespace

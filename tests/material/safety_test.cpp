@@ -1,7 +1,10 @@
 // Partial safety factors: refill from the national annex, file block with
 // its older versions, copy and printed lines.
+#include <cmath>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,20 @@
 #include "zeklib/zekmode.h"
 
 namespace {
+
+// The words of a block, and the block again with word at replaced (at past
+// the end replaces nothing).
+std::vector<std::string> Block_Words(const std::string &block) {
+  std::istringstream in(block);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+std::string With_Word(const std::vector<std::string> &words, size_t at, const char *word) {
+  std::string text;
+  for (size_t k = 0; k < words.size(); k++) text += " " + (k == at ? std::string(word) : words[k]);
+  return text + "\n";
+}
 
 const std::string Data_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA";
 const char BLOCK_HEAD[] = "\n#SHOWPARA\n0x0\n4\n-1\n";
@@ -213,6 +230,31 @@ TEST_F(SafetyFactors, NewerOrShortBlockIsRefused) {
   in = fopen(dir.file("short").c_str(), "r");
   EXPECT_EQ(Read_Safety_Factor_Record(in, &r), 1);
   fclose(in);
+}
+
+// Every factor of the block is refused when it is not a finite number.
+TEST_F(SafetyFactors, NonFiniteFactorsAreRefused) {
+  const Safety_Factor_Record own = Own_Record(0, 0);
+  FILE *out = tmpfile();
+  ASSERT_EQ(Write_Safety_Factor_Record(out, &own), 0);
+  const std::vector<std::string> words = Block_Words(Stream_Bytes(out));
+  fclose(out);
+  // Version, flag and the twelve factors.
+  ASSERT_EQ(words.size(), 14u);
+  for (size_t k = 2; k < words.size(); k++) {
+    for (const char *bad : {"nan", "inf", "-1e999"}) {
+      FILE *in = tmpfile();
+      fputs(With_Word(words, k, bad).c_str(), in);
+      rewind(in);
+      Safety_Factor_Record r = Own_Record(0, 0);
+      EXPECT_EQ(Read_Safety_Factor_Record(in, &r), 1) << k << " " << bad;
+      fclose(in);
+      for (double v :
+           {r.gamma_M0, r.gamma_M1, r.gamma_M2, r.gamma_M3, r.gamma_M4, r.gamma_M5, r.gamma_M6_ser,
+            r.gamma_M7, r.gamma_M3_ser, r.gamma_M_ser, r.gamma_M_fi, r.gamma_Mu})
+        EXPECT_TRUE(std::isfinite(v)) << k << " " << bad;
+    }
+  }
 }
 
 TEST_F(SafetyFactors, PrintedLinesByMask) {

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/test_util.h"
 #include "material/plate.h"
@@ -15,6 +17,20 @@
 #include "stahl_ec3/oliverdict.h"
 
 namespace {
+
+// The words of a block, and the block again with word at replaced (at past
+// the end replaces nothing).
+std::vector<std::string> Block_Words(const std::string &block) {
+  std::istringstream in(block);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+std::string With_Word(const std::vector<std::string> &words, size_t at, const char *word) {
+  std::string text;
+  for (size_t k = 0; k < words.size(); k++) text += " " + (k == at ? std::string(word) : words[k]);
+  return text + "\n";
+}
 
 class WeldTest : public ::testing::Test {
 protected:
@@ -230,6 +246,31 @@ TEST_F(WeldTest, ShortAndNewerBlocksAreRefused) {
   EXPECT_EQ(w.a, 7.0);
   EXPECT_EQ(Messages(), "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
                         "Bitte aktualisieren Sie das Programm.");
+}
+
+// Every real of the block is refused when it is not a finite number.
+TEST_F(WeldTest, NonFiniteRealsAreRefused) {
+  Weld_Record w = Fillet(5.5);
+  FILE *out = tmpfile();
+  ASSERT_EQ(Write_Weld_Record(out, &w), 0);
+  const std::vector<std::string> words = Block_Words(Stream_Bytes(out));
+  fclose(out);
+  int reals = 0;
+  for (size_t k = 0; k < words.size(); k++) {
+    if (words[k].find('.') == std::string::npos) continue;
+    reals++;
+    for (const char *bad : {"nan", "-inf", "1e999"}) {
+      FILE *in = tmpfile();
+      fputs(With_Word(words, k, bad).c_str(), in);
+      rewind(in);
+      Weld_Record back;
+      Init_Weld_Record(&back);
+      EXPECT_EQ(Read_Weld_Record(in, &back), 1) << k << " " << bad;
+      fclose(in);
+    }
+  }
+  // a, d, l, opening angle, l_w, e and f_u,FM.
+  EXPECT_EQ(reals, 7);
 }
 
 // ---- Check against the plates ------------------------------------------------

@@ -159,4 +159,91 @@ TEST_F(NadEc1Tables, UserSetsComeFromDramAndMissingFilesReadNothing) {
   EXPECT_STREQ(t->value_set_name, "mine");
 }
 
+// A definition that ends behind its column and row counts has no values:
+// the table is dropped, and a later "~TAB" block of it reads nothing.
+TEST_F(NadEc1Tables, DefinitionCutShortIsDropped) {
+  Write_File_Bytes(data_.file("NAD/WUSL-Tabs.def"),
+                   "#TAB9\nSchnee\nZonen\n0 0 0 0\n5 5 0 0\n1 2 SN\n"
+                   "#TAB1\nWind\nZonen\n0 0 0 0\n0 0 0 0\n2 3\n");
+  Write_File_Bytes(data_.file("NAD/WUSL-Tabs.val"),
+                   "#NAD\nEC-Standardparameter\n1\n~TAB1\nstd\n 1 2 3 4 5 6\n"
+                   "~TAB9\nsn\n 7 8\n");
+  EXPECT_EQ(Read_WUSL_Table_Definitions(&tables_), 1);
+  EXPECT_EQ(tables_.tables[0], nullptr);
+  ASSERT_NE(tables_.tables[8], nullptr);
+  Init_NAD_EC1_Standard(&tables_);
+  EXPECT_EQ(tables_.tables[8]->loaded, 1);
+  EXPECT_EQ(tables_.tables[8]->values[1], 8.0);
+}
+
+// Sizes beyond what a table can hold refuse the whole file with a message;
+// the largest accepted table is 42 columns by 100 rows.
+TEST_F(NadEc1Tables, OversizedDefinitionsRefuseTheFile) {
+  struct Case {
+    const char *layout; // both layout lines
+    const char *size;   // columns and rows
+    int tables;         // tables read
+    const char *message;
+  };
+  const Case cases[] = {
+      {"0 0 0 0\n0 0 0 0", "42 100", 2, nullptr},
+      {"0 0 0 0\n0 0 0 0", "-5 -7", 2, nullptr}, // negative: an empty table
+      {"0 0 0 0\n0 0 0 0", "43 1", 0, "mehr als 42 Spalten"},
+      {"0 0 0 0\n0 0 0 0", "1 101", 0, "mehr als 100 Zeilen"},
+      {"0 0 0 0\n0 0 0 0", "1000000 80000", 0, "Spalten"}, // 80 GB of values
+      {"0 0 0 0\n0 0 0 0", "65536 65536", 0, "Spalten"},   // product beyond an int
+      {"0 0 0 0\n0 0 0 0", "99999999999 1", 0, "Spalten"}, // count beyond an int
+      {"2147483647 0 0 0\n-2147483648 0 0 0", "1 1", 0, "Layoutwert"},
+      {"0 -2147483648 0 0\n0 2147483647 0 0", "1 1", 0, "Layoutwert"},
+      {"-2147483648 0 0 0\n-2147483648 0 0 0", "1 1", 2, nullptr},
+  };
+  for (const Case &c : cases) {
+    std::string definitions = std::string("#TAB9\nSchnee\nZonen\n0 0 0 0\n5 5 0 0\n1 2 SN\n") +
+                              "#TAB1\nWind\nZonen\n" + c.layout + "\n" + c.size + " WZ\n";
+    Write_File_Bytes(data_.file("NAD/WUSL-Tabs.def"), definitions);
+    testing::internal::CaptureStdout();
+    int read = Read_WUSL_Table_Definitions(&tables_);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(read, c.tables) << c.size;
+    if (c.message) {
+      EXPECT_NE(out.find("Fehler in Read_WUSL_Table_Definitions: Tabelle 1"), std::string::npos)
+          << out;
+      EXPECT_NE(out.find(c.message), std::string::npos) << out;
+      for (const NAD_EC1_Table *t : tables_.tables) EXPECT_EQ(t, nullptr) << c.size;
+    } else {
+      EXPECT_EQ(out, "");
+      ASSERT_NE(tables_.tables[0], nullptr) << c.size;
+      EXPECT_EQ(tables_.tables[0]->layout2[0], 0) << c.layout;
+    }
+  }
+  // The largest table takes all of its values.
+  Write_File_Bytes(data_.file("NAD/WUSL-Tabs.def"),
+                   "#TAB1\nWind\nZonen\n0 0 0 0\n0 0 0 0\n42 100 WZ\n");
+  std::string values = "#NAD\nEC-Standardparameter\n1\n~TAB1\nstd\n";
+  for (int i = 1; i <= 4200; i++) values += " " + std::to_string(i) + (i % 42 ? "" : "\n");
+  Write_File_Bytes(data_.file("NAD/WUSL-Tabs.val"), values);
+  ASSERT_EQ(Read_WUSL_Table_Definitions(&tables_), 1);
+  Init_NAD_EC1_Standard(&tables_);
+  EXPECT_EQ(tables_.tables[0]->values[0], 1.0);
+  EXPECT_EQ(tables_.tables[0]->values[4199], 4200.0);
+}
+
+// A value that is not a finite number ends the values of the table; it is
+// not stored, the values before it stay.
+TEST_F(NadEc1Tables, NonFiniteValuesEndTheTable) {
+  for (const char *bad : {"nan", "-inf", "infinity", "1e999"}) {
+    ASSERT_EQ(Read_WUSL_Table_Definitions(&tables_), 2);
+    Write_File_Bytes(data_.file("NAD/WUSL-Tabs.val"), std::string("#NAD\nEC-Standardparameter\n1\n"
+                                                                  "~TAB1\nstd\n 1.5 ") +
+                                                          bad + " 3 4 5 6\n~DATA\n1 7 8\n");
+    Init_NAD_EC1_Standard(&tables_);
+    const NAD_EC1_Table *t = tables_.tables[0];
+    EXPECT_EQ(t->loaded, 1) << bad;
+    EXPECT_EQ(t->values[0], 1.5) << bad;
+    for (int i = 1; i < 6; i++) EXPECT_EQ(t->values[i], 0.0) << bad << " " << i;
+    // The block goes on behind the values.
+    EXPECT_EQ(tables_.count1, 7) << bad;
+  }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The legacy national-annex list and the inline block ACTIV_NAD_EC2 of old
 // joint data files: which known set the inline parameters name.
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -192,6 +193,23 @@ TEST_F(NadLegacy, InlineBlockWithoutLoadFactorsKeepsTheirStandardValues) {
   std::string cut = blocks.substr(0, blocks.find(" Lastfaktoren")) + " Andere 1 9.9 9.9\n";
   EXPECT_EQ(Read_Joint_File("ACTIV_NAD_EC2\n" + cut), 1);
   EXPECT_STREQ(Get_Legacy_NAD_Name(), "EC-Standardparameter");
+}
+
+// A load factor that is no number ends the EN 1990 part: it is not taken,
+// so it cannot compare equal to the factor of a known set.
+TEST_F(NadLegacy, LoadFactorThatIsNoNumberMatchesNoSet) {
+  Legacy_Values alpha;
+  alpha.gamma_M0 = 1.05;
+  alpha.gamma_G = 1.40;
+  Write_List(Legacy_Entry(4, "Alpha", alpha));
+  for (double bad : {std::nan(""), HUGE_VAL}) {
+    Legacy_Values inline_values = alpha;
+    inline_values.gamma_G = bad; // written as "nan" or "inf"
+    EXPECT_EQ(Read_Inline(inline_values), 1);
+    EXPECT_STREQ(Get_Legacy_NAD_Name(), "lokale Definitionen") << bad;
+    for (double f : Legacy_NADs.active->gamma_F) EXPECT_TRUE(std::isfinite(f)) << bad;
+    EXPECT_DOUBLE_EQ(Legacy_NADs.active->gamma_F[0], 1.35); // the standard value stays
+  }
 }
 
 TEST_F(NadLegacy, EmptyListHasNoName) {

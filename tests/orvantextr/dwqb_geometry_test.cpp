@@ -115,6 +115,17 @@ TEST(DwqbGeometryInit, SmallArcGetsOneChord) {
   EXPECT_NEAR(g.R, (10000.0 + 4.0) / 8.0, 1e-9);
 }
 
+// An end point that is no number, or a sagitta whose square is beyond the
+// range of a double, leaves no arc angle to divide: one chord, no overflow.
+TEST(DwqbGeometryInit, AngleThatIsNoNumberGivesOneChord) {
+  const double nan = std::nan("");
+  const struct { double y2, sagitta; } cases[] = {{nan, 0}, {nan, 2}, {10, 1e300}, {10, nan}};
+  for (const auto &c : cases) {
+    DWQB_Line_Geometry g = Make(0, 0, c.y2, 0, c.sagitta, 1, 1);
+    EXPECT_EQ(g.segments, 1) << c.y2 << " " << c.sagitta;
+  }
+}
+
 TEST(DwqbGeometryInit, PointWall) {
   DWQB_Line_Geometry g = Make(3, 4, 3, 4, 5, 2, 2);
   EXPECT_DOUBLE_EQ(g.length, 0.0);

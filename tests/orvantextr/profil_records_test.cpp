@@ -1,6 +1,7 @@
 // Rolled profiles by name from small PROFIL files written here: lookup,
 // cache, bisection over sorted files and the shape family of a name.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -125,6 +126,29 @@ TEST_F(ProfilRecords, UnknownNameGivesZerosAndErr) {
     EXPECT_STREQ(code, "ERR");
     for (float v : values) EXPECT_EQ(v, 0.0f);
   }
+}
+
+// A record whose values are not all finite numbers is not found.
+TEST_F(ProfilRecords, RecordWithValuesThatAreNoNumbersIsNotFound) {
+  std::string bytes = Profil_File_Bytes(kSmall);
+  const struct {
+    int record, value; // from 0
+    float bits;
+  } bad[] = {{1, 10, std::nanf("")}, {2, 34, -INFINITY}};
+  for (const auto &b : bad) memcpy(&bytes[160 * b.record + 16 + 4 * b.value], &b.bits, 4);
+  ASSERT_TRUE(Write_File_Bytes(dir.file("PROFIL"), bytes));
+  for (const char *asked : {"IPE200", "IPE300"}) {
+    float values[35];
+    for (float &v : values) v = 5.0f;
+    char code[5] = "abc";
+    EXPECT_EQ(Get_Profil_Record(asked, values, code), 0) << asked;
+    EXPECT_STREQ(code, "ERR");
+    for (float v : values) EXPECT_EQ(v, 0.0f) << asked;
+  }
+  float values[35];
+  char code[5];
+  EXPECT_EQ(Get_Profil_Record("UPE100", values, code), 4);
+  EXPECT_EQ(values[34], 44.0f);
 }
 
 TEST_F(ProfilRecords, NoDataFolderLeavesValuesAlone) {

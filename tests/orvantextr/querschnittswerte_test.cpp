@@ -765,6 +765,43 @@ TEST_F(QuerschnittswerteImportTest, DetailedRecordsAndGivenValuesNeedSektan) {
   if (was_enabled) Enable_QImport();
 }
 
+// A number that is not finite (or beyond the range of its field) makes its
+// line unreadable: the block is refused before the model sees it.
+TEST_F(QuerschnittswerteImportTest, NonFiniteNumbersAreRefused) {
+  const std::string head = "    #Q000009\n 1\n'x'\n 2\n";
+  const std::string lines[] = {
+      head + " 1 nan 0\n 2 5 0\n 1\n 1 1 2 1.0\n",
+      head + " 1 0 0\n 2 5 -inf\n 1\n 1 1 2 1.0\n",
+      head + " 1 1e39 0\n 2 5 0\n 1\n 1 1 2 1.0\n", // beyond a float
+      head + " 1 0 0\n 2 5 0\n 1\n 1 1 2 nan\n",
+  };
+  for (const std::string &block : lines) {
+    EXPECT_EQ(Import(block, 9), 99) << block;
+    EXPECT_EQ(Get_Querschnittswerte_Section_Kind(), 0u) << block;
+  }
+  EXPECT_EQ(Import(head + " 1 0 0\n 2 5 0\n 1\n 1 1 2 1.0\n", 9), 0);
+  EXPECT_NEAR(Values()[DWQB_V_A], 5.0, 1e-9);
+
+  // The detailed records and the given values, read when Sektan is there.
+  int32_t was_enabled = Is_QImport_Enabled();
+  Temp_Dir exec;
+  Scoped_Env exec_env("EXEC", exec.path().c_str());
+  ASSERT_EQ(mkdir((exec.path() + "/Sektan").c_str(), 0755), 0);
+  ASSERT_TRUE(Write_File_Bytes(exec.file("Sektan/Vexa.EXE"), "x"));
+  ASSERT_TRUE(Write_File_Bytes(exec.file("Sektan/Fasrin.exe"), "x"));
+  Reset_QImport_Switches();
+  Enable_QImport();
+  Set_DWQB_Extended_Mode(1);
+  const std::string detailed =
+      "    #Q000010\n 4 1\n'Keil'\n 2\n 1 0 0\n 2 10 0\n 1\n 1 1 2 1.0\n 1\n";
+  EXPECT_EQ(Import(detailed + " 0 0 0 0 1.0 2.0 nan 0 0 0 0 0 0\n 0\n", 10), 99);
+  EXPECT_EQ(Import(detailed + " 0 0 0 0 1.0 2.0 0 0 0 0 0 0 0\n 12 inf 40.0\n", 10), 99);
+  EXPECT_EQ(Import(detailed + " 0 0 0 0 1.0 2.0 0 0 0 0 0 0 0\n 12 3.5 40.0\n", 10), 0);
+  EXPECT_NEAR(Values()[DWQB_V_IT], 3.5, 1e-9);
+  Reset_QImport_Switches();
+  if (was_enabled) Enable_QImport();
+}
+
 // With the profile manager in use the catalogue's own outline is the model;
 // its section values agree with those the catalogue publishes.
 class QuerschnittswerteManagerTest : public QuerschnittswerteTest {

@@ -307,6 +307,9 @@ TEST(OutputPropertiesBlock, BrokenBlocksAreReadErrors) {
       {"length above the bound", values + " 100001 " + std::string(100001, 'a') + "\n"},
       {"huge length", values + " 2147483647 x\n"},
       {"bound but short", values + " 100000 xyz\n"},
+      {"scale not a number", " 7\n 1 2 3 4 5 nan 7 8 9 10 11 -12 13 14 1.500000\n 0\n"},
+      {"scale infinite", " 7\n 1 2 3 4 5 -inf 7 8 9 10 11 -12 13 14 1.500000\n 0\n"},
+      {"tolerance beyond a double", " 7\n 1 2 3 4 5 6.25 7 8 9 10 11 -12 13 14 1e999\n 0\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);

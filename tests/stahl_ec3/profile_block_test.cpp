@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/olitext.h"
@@ -156,15 +157,19 @@ TEST_F(ProfileBlock, OlderVersionsReadDefaults) {
 }
 
 TEST_F(ProfileBlock, Version1RenumbersParametricTypes) {
+  // The old types end with 16, which becomes the trapezoid 17; a larger
+  // type is none of the old numbering and is refused.
   struct Case {
-    int stored, expected;
-  } cases[] = {{1, 1}, {2, 3}, {5, 6}};
+    int stored, expected, result;
+  } cases[] = {{1, 1, 0}, {2, 3, 0}, {5, 6, 0}, {16, 17, 0}, {17, 17, 1}, {2147483647, 0, 1}};
   for (const Case &c : cases) {
     Feed(" 1\n 0 " + std::to_string(c.stored) + " 100 10 100 10 0 0 0 0 0 0\n ~~~\n" +
          Material_Block());
     Profile_Record p;
-    ASSERT_EQ(Read_Profile_Record(stream, &p), 0) << c.stored;
-    EXPECT_EQ(p.type, c.expected) << c.stored;
+    ASSERT_EQ(Read_Profile_Record(stream, &p), c.result) << c.stored;
+    if (c.result == 0) {
+      EXPECT_EQ(p.type, c.expected) << c.stored;
+    }
   }
   // Version 0 has no name.
   Feed(" 0\n 0 2 100 10 100 10 0 0 0 0 0 0\n" + Material_Block());
@@ -198,6 +203,39 @@ TEST_F(ProfileBlock, ShortBlocksAndMissingArgumentsFail) {
   Feed(" 11\n 0 4 400 10 200 16 200 16 1 15 0 0\n IPE\n" + Material_Block() +
        " 0 0\n 0 0 0 0\n 0 15\n");
   EXPECT_EQ(Read_Profile_Record(stream, &p), 1);
+}
+
+// Every real of the block, those of the material block included, is refused
+// when it is not a finite number.
+TEST_F(ProfileBlock, NonFiniteRealsAreRefused) {
+  Profile_Record written = Welded_I();
+  ASSERT_EQ(Write_Profile_Record(stream, &written), 0);
+  rewind(stream);
+  std::vector<std::string> words;
+  char word[128];
+  while (fscanf(stream, "%127s", word) == 1) words.push_back(word);
+  auto with_word = [&words](size_t at, const char *bad) {
+    std::string text;
+    for (size_t k = 0; k < words.size(); k++) text += " " + (k == at ? std::string(bad) : words[k]);
+    return text + "\n";
+  };
+  int reals = 0;
+  for (size_t k = 0; k < words.size(); k++) {
+    if (words[k].find('.') == std::string::npos) continue;
+    reals++;
+    for (const char *bad : {"nan", "-inf", "1e999"}) {
+      Feed(with_word(k, bad));
+      Profile_Record p;
+      EXPECT_EQ(Read_Profile_Record(stream, &p), 1) << k << " " << bad;
+    }
+  }
+  // Nine reals of the dimension line, 13 of the material block, r_2o, the
+  // two overhangs, r_u and r_2u.
+  EXPECT_EQ(reals, 27);
+  Feed(with_word(words.size(), ""));
+  Profile_Record p;
+  EXPECT_EQ(Read_Profile_Record(stream, &p), 0);
+  EXPECT_DOUBLE_EQ(p.r_2u, 0.75);
 }
 
 TEST_F(ProfileBlock, StoredManagerWordWithoutManagerMakesProfileParametric) {

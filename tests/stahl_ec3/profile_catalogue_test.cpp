@@ -162,9 +162,16 @@ TEST_F(ProfileCatalogueTest, ReaderRejectsShortAndInvalidRecords) {
   };
   Catalogue_Record too_long{0, 2, std::string(30, 'A'), std::string(10, 'B'), {}};
   Catalogue_Record no_name{0, 0, "", "ALIAS", {}};
+  Catalogue_Record not_a_number{0, 0, "IPE200", "", {{5, std::nanf("")}}};
+  Catalogue_Record infinite{0, 0, "IPE200", "", {{38, -INFINITY}}};
+  // Z section: 2 b - t_w goes beyond the range of a float.
+  Catalogue_Record z_too_wide{6, 0, "Z 160", "", {{1, 3e38f}, {2, -3e38f}}};
   const Case cases[] = {
       {"names longer than the name area", Record_Bytes(too_long)},
       {"no first name", Record_Bytes(no_name)},
+      {"value that is no number", Record_Bytes(not_a_number)},
+      {"infinite value", Record_Bytes(infinite)},
+      {"Z width beyond a float", Record_Bytes(z_too_wide)},
       {"short record", Record_Bytes({0, 0, "IPE200", "", {}}).substr(0, 150)},
       {"empty file", ""},
   };
@@ -389,6 +396,24 @@ TEST_F(ProfileCatalogueTest, CatalogueEntryTakesNodeValuesAndSecondName) {
   EXPECT_EQ(Copy_Catalogue_Node_To_Entry("IPE200", &own), 0);
   EXPECT_EQ(Copy_Catalogue_Node_To_Entry("he 100 a", &own), 1);
   EXPECT_STREQ(own.name, "HE 100 A");
+}
+
+// A record of the built-in file whose values are not all finite numbers is
+// no profile.
+TEST_F(ProfileCatalogueTest, BuiltInRecordWithValuesThatAreNoNumbersIsNotFound) {
+  Open_Profile_Catalogue(nullptr); // no Kurlo.exe under EXEC
+  std::string bad = Profil_Record("IPE200", 'D', 2.0f);
+  Put_Float(bad, 16 + 4 * 26, std::nanf(""));
+  std::string infinite = Profil_Record("IPE220", 'D', 3.0f);
+  Put_Float(infinite, 16, INFINITY);
+  ASSERT_TRUE(Write_File_Bytes(dir.file("PROFIL"), Profil_Record("HEA100", 'D', 1.0f) + bad +
+                                                       infinite +
+                                                       Profil_Record("UPE100", 'U', 4.0f)));
+  EXPECT_EQ(Get_Catalogue_Entry("IPE200"), nullptr);
+  EXPECT_EQ(Get_Catalogue_Entry("IPE220"), nullptr);
+  Catalogue_Profile_Entry *entry = Get_Catalogue_Entry("UPE100");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FLOAT_EQ(entry->values[26], 30.0f);
 }
 
 TEST_F(ProfileCatalogueTest, BuiltInFileIsSearchedByPrefix) {

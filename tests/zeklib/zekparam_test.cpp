@@ -137,6 +137,9 @@ TEST(ZekParamValues, MismatchedCountsFailWithoutLeftovers) {
       "2000000 0 0 1",  // more than a list may hold
       "1 2",            // a count missing
       "2147483647 0 0", // a count beyond any list
+      "0 2 0 1.0 nan",  // a real that is no number
+      "0 1 0 -inf",     // an infinite real
+      "0 1 0 1e999",    // a real beyond a double
   };
   for (const char *input : cases) {
     SCOPED_TRACE(input);
