@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "nad/nad_ec3.h"
+#include "zeklib/zekscan.h"
 
 enum {
   EC0_SITUATIONS = 4,
@@ -141,7 +142,7 @@ void Write_NAD_EC0_Record(FILE *stream, const NAD_EC0_Record *record) {
 
 static int Read_Reals(FILE *file, double *values, int n) {
   for (int i = 0; i < n; i++)
-    if (fscanf(file, "%lf", &values[i]) != 1) return 0;
+    if (!Scan_Finite_Real(file, &values[i])) return 0;
   return 1;
 }
 

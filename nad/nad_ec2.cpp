@@ -1,6 +1,7 @@
 // EN 1992 parameter record: standard values and the "#EC2" text block with
 // the reading of every older block version.
 #include "nad/nad_ec2.h"
+#include "zeklib/zekscan.h"
 
 #include <cstdio>
 #include <cstring>
@@ -20,13 +21,13 @@ bool Read_Ints(FILE *fp, std::initializer_list<int *> values) {
 
 bool Read_Reals(FILE *fp, std::initializer_list<double *> values) {
   for (double *v : values)
-    if (fscanf(fp, "%lf", v) != 1) return false;
+    if (!Scan_Finite_Real(fp, v)) return false;
   return true;
 }
 
 bool Read_Real_Array(FILE *fp, double *values, int count) {
   for (int i = 0; i < count; i++)
-    if (fscanf(fp, "%lf", &values[i]) != 1) return false;
+    if (!Scan_Finite_Real(fp, &values[i])) return false;
   return true;
 }
 
@@ -327,7 +328,7 @@ int Read_NAD_EC2_Record(FILE *fp, NAD_EC2_Record *rec) {
   // A word that is no number leaves the value at 0.
   if (v != 12) {
     double value = 0.0;
-    if (sscanf(word36, "%lf", &value) == 1) rec->unlabelled_real_36 = value;
+    if (sscanf(word36, "%lf", &value) == 1 && All_Finite({value})) rec->unlabelled_real_36 = value;
   }
   if (!Read_Tail_Tokens(fp, rec, v)) return 0;
   rec->version = v;

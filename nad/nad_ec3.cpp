@@ -1,6 +1,7 @@
 // EN 1993 parameter record: standard values, set-file and legacy blocks,
 // comparison and the bounded tag search used by the national-annex readers.
 #include "nad/nad_ec3.h"
+#include "zeklib/zekscan.h"
 
 #include <cmath>
 #include <cstring>
@@ -15,7 +16,7 @@ bool Reals_Differ(double a, double b) {
 
 // Reads one real; 1 when it converted.
 bool Read_Real(FILE *fp, double *value) {
-  return fscanf(fp, "%lf", value) == 1;
+  return Scan_Finite_Real(fp, value) == 1;
 }
 
 } // namespace
@@ -127,13 +128,15 @@ int Read_NAD_EC3_1_Record(FILE *fp, NAD_EC3_1_Record *rec) {
   if (version > 2 && !Read_Real(fp, &rec->gamma_M_fi)) return 1;
   if (version > 3) {
     if (fscanf(fp, "%lf%lf%d%lf%d%lf", &rec->lambda_LT0, &rec->beta_LT, &rec->f_given,
-               &rec->f_value, &rec->kc_from_table, &rec->kc_value) != 6)
+               &rec->f_value, &rec->kc_from_table, &rec->kc_value) != 6 ||
+        !All_Finite({rec->lambda_LT0, rec->beta_LT, rec->f_value, rec->kc_value}))
       return 1;
   }
   if (version > 4) {
-    // The L/e0 tables are read without checking each conversion.
-    for (int i = 0; i < 5; i++) (void)fscanf(fp, " %lf", &rec->L_e0_elastic[i]);
-    for (int i = 0; i < 5; i++) (void)fscanf(fp, " %lf", &rec->L_e0_plastic[i]);
+    // The L/e0 tables are read without checking each conversion; a value that
+    // is no finite number keeps the standard value.
+    for (int i = 0; i < 5; i++) (void)Scan_Finite_Real(fp, &rec->L_e0_elastic[i]);
+    for (int i = 0; i < 5; i++) (void)Scan_Finite_Real(fp, &rec->L_e0_plastic[i]);
   }
   rec->version = version;
   return 0;
@@ -149,7 +152,9 @@ int Read_NAD_EC3_8_Record(FILE *fp, NAD_EC3_8_Record *rec) {
       !Read_Real(fp, &rec->gamma_M5) || !Read_Real(fp, &rec->gamma_M6_ser) ||
       !Read_Real(fp, &rec->gamma_M7) || !Read_Real(fp, &rec->gamma_M3_ser))
     return 1;
-  if (version > 1 && fscanf(fp, "%d%lf", &rec->shear_lag_note, &rec->eta) != 2) return 1;
+  if (version > 1 &&
+      (fscanf(fp, "%d%lf", &rec->shear_lag_note, &rec->eta) != 2 || !All_Finite({rec->eta})))
+    return 1;
   if (version > 2) {
     if (!Read_Real(fp, &rec->gamma_Mf_dt_low) || !Read_Real(fp, &rec->gamma_Mf_sl_low) ||
         !Read_Real(fp, &rec->gamma_Mf_dt_high) || !Read_Real(fp, &rec->gamma_Mf_sl_high))

@@ -3,6 +3,7 @@
 #include "nad/nad_ec5.h"
 
 #include "nad/nad_ec3.h"
+#include "zeklib/zekscan.h"
 
 void Init_NAD_EC5_Standard(NAD_EC5_Record *record) {
   if (!record) return;
@@ -89,7 +90,7 @@ void Write_NAD_EC5_Record(FILE *stream, const NAD_EC5_Record *r) {
 // Reads n reals; 1 only when all of them convert.
 static int Read_Reals(FILE *file, double *values, int n) {
   for (int i = 0; i < n; i++)
-    if (fscanf(file, "%lf", &values[i]) != 1) return 0;
+    if (!Scan_Finite_Real(file, &values[i])) return 0;
   return 1;
 }
 

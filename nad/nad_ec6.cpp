@@ -1,5 +1,6 @@
 // EN 1996 parameter record: standard values and the text block.
 #include "nad/nad_ec6.h"
+#include "zeklib/zekscan.h"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ int Read_NAD_EC6_Record(FILE *file, NAD_EC6_Record *record) {
   double *values[] = {&record->gamma_M_persistent, &record->gamma_M_accidental,
                       &record->gamma_M_earthquake, &record->gamma_M_ser};
   for (double *value : values)
-    if (fscanf(file, "%lf", value) != 1) return 0;
+    if (!Scan_Finite_Real(file, value)) return 0;
   return 1;
 }
 

@@ -1,5 +1,6 @@
 // EN 1999 parameter record: standard values and the text block.
 #include "nad/nad_ec9.h"
+#include "zeklib/zekscan.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ void Write_NAD_EC9_Record(FILE *stream, const NAD_EC9_Record *record) {
 }
 
 static int Read_Real(FILE *file, double *value) {
-  return fscanf(file, "%lf", value) == 1;
+  return Scan_Finite_Real(file, value);
 }
 
 int Read_NAD_EC9_Record(FILE *file, NAD_EC9_Record *record) {

@@ -16,6 +16,7 @@
 #include "widgets/zektools.h"
 #include "zeklib/zekalloc.h"
 #include "zeklib/zekexport.h"
+#include "zeklib/zekscan.h"
 #include "zeklib/zektext.h"
 
 namespace {
@@ -124,6 +125,8 @@ int Read_Set(FILE *file, BeamCut_Result_Set *set, int value_count) {
   for (int k = 0; k < value_count; ++k)
     if (fscanf(file, "%f", &set->values[k]) != 1) return 0;
   if (fscanf(file, "%d%f", &set->number, &set->real) != 2) return 0;
+  // Forces that are no finite numbers make the set unreadable.
+  if (!All_Finite_Floats(set->values, value_count) || !All_Finite({set->real})) return 0;
   char text[BEAMCUT_TEXT_CHARS + 1];
   int length = Read_Framed_Token(file, text);
   if (length < 0) return 0;

@@ -2,7 +2,7 @@
 // line) in the file named by FAKE_KRAFTOR_ARGS, shows its window title the
 // way our GUI library finds windows (TEMP/.zekwindows/<pid>), writes
 // TEMP/Kraftor.res in the form named by FAKE_KRAFTOR_MODE and ends.
-// Modes: single, info, info_mismatch, short, huge, none; for cuts (the cut
+// Modes: single, info, info_mismatch, short, huge, nan, inf, none; for cuts (the cut
 // count is the sixth argument) multicut, multicut_wrong_n, multicut_short.
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +66,8 @@ std::string Result_For(const std::string &mode) {
   if (mode == "info_mismatch") return Member_Sets() + Info_Texts(3);
   if (mode == "short") return "V:3\n3 3\n1 2 3\n1 0 " + Framed("a") + Framed("b") + "\n";
   if (mode == "huge") return "V:3\n2000000000 2000000000\n1 2 3\n";
+  if (mode == "nan") return "V:3\n1 3\n1 nan 3\n1 0 " + Framed("a") + Framed("b") + "\n";
+  if (mode == "inf") return "V:3\n1 3\n1 2 3\n1 -inf " + Framed("a") + Framed("b") + "\n";
   return "";
 }
 

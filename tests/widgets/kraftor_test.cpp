@@ -126,7 +126,7 @@ TEST_F(Kraftor_Test, InfoTextsNeedTheSetCount) {
 }
 
 TEST_F(Kraftor_Test, BrokenResultFilesAreRefusedWithAMessage) {
-  const char *const broken_modes[] = {"short", "huge"};
+  const char *const broken_modes[] = {"short", "huge", "nan", "inf"};
   for (const char *mode : broken_modes) {
     SCOPED_TRACE(mode);
     ZekClearMessageLog();
