@@ -36,6 +36,40 @@ std::string Stream_Bytes(FILE *stream) {
   return bytes;
 }
 
+FILE *Text_Stream(const std::string &text) {
+  FILE *fp = tmpfile();
+  if (!fp) return nullptr;
+  fwrite(text.data(), 1, text.size(), fp);
+  rewind(fp);
+  return fp;
+}
+
+std::vector<std::string> Block_Words(const std::string &block) {
+  std::istringstream in(block);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::string With_Word(const std::vector<std::string> &words, size_t at, const char *word) {
+  std::string text;
+  for (size_t k = 0; k < words.size(); k++) text += " " + (k == at ? std::string(word) : words[k]);
+  return text + "\n";
+}
+
+int Expect_Non_Finite_Reals_Refused(const std::vector<std::string> &words,
+                                    const std::function<int(const std::string &)> &read,
+                                    int refused) {
+  int reals = 0;
+  for (size_t k = 0; k < words.size(); k++) {
+    if (words[k].find('.') == std::string::npos) continue;
+    reals++;
+    for (const char *bad : {"nan", "-inf", "1e999"})
+      EXPECT_EQ(read(With_Word(words, k, bad)), refused) << "word " << k << ": " << bad;
+  }
+  return reals;
+}
+
 std::string Show_Bytes(const std::string &bytes) {
   std::string out;
   char hex[8];

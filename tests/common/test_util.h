@@ -4,6 +4,7 @@
 #define TESTS_COMMON_TEST_UTIL_H
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,21 @@ std::string Read_File_Bytes(const std::string &path);
 bool Write_File_Bytes(const std::string &path, const std::string &bytes);
 // Everything written to the stream so far (the stream stays usable).
 std::string Stream_Bytes(FILE *stream);
+// A temporary stream holding the text, positioned at its start.
+FILE *Text_Stream(const std::string &text);
+
+// The whitespace-separated words of a written block, and the block again
+// with the word at index at replaced (an index past the end replaces none).
+std::vector<std::string> Block_Words(const std::string &block);
+std::string With_Word(const std::vector<std::string> &words, size_t at, const char *word);
+// Reads the block once with each of its reals (the words with a decimal
+// point) replaced by "nan", "-inf" and "1e999" in turn; read gets the text
+// and returns the reader's result, which must be refused every time.
+// Returns the number of reals.
+int Expect_Non_Finite_Reals_Refused(const std::vector<std::string> &words,
+                                    const std::function<int(const std::string &)> &read,
+                                    int refused);
+
 // Compares bytes with tests/golden/<name>; with TRELIX_UPDATE_GOLDEN=1 set
 // the golden file is written instead. Failures show the first difference.
 void Expect_Golden(const std::string &bytes, const std::string &name);

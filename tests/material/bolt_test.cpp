@@ -18,20 +18,6 @@
 
 namespace {
 
-// The words of a block, and the block again with word at replaced (at past
-// the end replaces nothing).
-std::vector<std::string> Block_Words(const std::string &block) {
-  std::istringstream in(block);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-std::string With_Word(const std::vector<std::string> &words, size_t at, const char *word) {
-  std::string text;
-  for (size_t k = 0; k < words.size(); k++) text += " " + (k == at ? std::string(word) : words[k]);
-  return text + "\n";
-}
-
 const std::string Data_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA";
 const double PI_4 = 0.7853981633974483;
 
@@ -397,15 +383,13 @@ TEST_F(BoltBlock, VersionZeroSizeIndexOutsideTheOldTableIsRefused) {
 // the material block included) is refused when it is not a finite number.
 TEST_F(BoltBlock, NonFiniteRealsAreRefused) {
   const std::vector<std::string> words = Block_Words(Written(Default_Bolt()));
-  int reals = 0;
-  for (size_t k = 0; k < words.size(); k++) {
-    if (words[k].find('.') == std::string::npos) continue;
-    reals++;
-    for (const char *bad : {"nan", "-inf", "1e999"}) {
-      Bolt_Record r = Default_Bolt();
-      EXPECT_EQ(Read(With_Word(words, k, bad), &r), 1) << k << " " << bad;
-    }
-  }
+  const int reals = Expect_Non_Finite_Reals_Refused(
+      words,
+      [this](const std::string &text) {
+        Bolt_Record r = Default_Bolt();
+        return Read(text, &r);
+      },
+      1);
   // 22 reals of the bolt line, 13 of the material block, d_h and t_h.
   EXPECT_EQ(reals, 37);
   Bolt_Record r = Default_Bolt();

@@ -17,20 +17,6 @@
 
 namespace {
 
-// The words of a block, and the block again with word at replaced (at past
-// the end replaces nothing).
-std::vector<std::string> Block_Words(const std::string &block) {
-  std::istringstream in(block);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-std::string With_Word(const std::vector<std::string> &words, size_t at, const char *word) {
-  std::string text;
-  for (size_t k = 0; k < words.size(); k++) text += " " + (k == at ? std::string(word) : words[k]);
-  return text + "\n";
-}
-
 const char BLOCK_HEAD[] = "\n#SHOWPARA\n0x0\n4\n-1\n";
 
 class PlateTest : public ::testing::Test {
@@ -324,24 +310,19 @@ TEST_F(PlateTest, NonFiniteRealsAreRefused) {
   ASSERT_EQ(Write_Plate_Record(out, &written), 0);
   const std::vector<std::string> words = Block_Words(Stream_Bytes(out));
   fclose(out);
-  int reals = 0;
-  for (size_t k = 0; k < words.size(); k++) {
-    if (words[k].find('.') == std::string::npos) continue;
-    reals++;
-    for (const char *bad : {"nan", "-inf", "1e999"}) {
-      FILE *in = tmpfile();
-      fputs(With_Word(words, k, bad).c_str(), in);
-      rewind(in);
-      Plate_Record read = Plate(1, 1, 1);
-      EXPECT_EQ(Read_Plate_Record(in, &read), 1) << k << " " << bad;
-      fclose(in);
-    }
-  }
+  const int reals = Expect_Non_Finite_Reals_Refused(
+      words,
+      [](const std::string &text) {
+        FILE *in = Text_Stream(text);
+        Plate_Record read = Plate(1, 1, 1);
+        const int result = Read_Plate_Record(in, &read);
+        fclose(in);
+        return result;
+      },
+      1);
   // t, b, l and the 13 reals of the material block.
   EXPECT_EQ(reals, 16);
-  FILE *in = tmpfile();
-  fputs(With_Word(words, words.size(), "").c_str(), in);
-  rewind(in);
+  FILE *in = Text_Stream(With_Word(words, words.size(), ""));
   Plate_Record read = Plate(1, 1, 1);
   EXPECT_EQ(Read_Plate_Record(in, &read), 0);
   fclose(in);

@@ -18,20 +18,6 @@
 
 namespace {
 
-// The words of a block, and the block again with word at replaced (at past
-// the end replaces nothing).
-std::vector<std::string> Block_Words(const std::string &block) {
-  std::istringstream in(block);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-std::string With_Word(const std::vector<std::string> &words, size_t at, const char *word) {
-  std::string text;
-  for (size_t k = 0; k < words.size(); k++) text += " " + (k == at ? std::string(word) : words[k]);
-  return text + "\n";
-}
-
 const std::string Data_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA";
 const char BLOCK_HEAD[] = "\n#SHOWPARA\n0x0\n4\n-1\n";
 

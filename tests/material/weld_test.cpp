@@ -18,20 +18,6 @@
 
 namespace {
 
-// The words of a block, and the block again with word at replaced (at past
-// the end replaces nothing).
-std::vector<std::string> Block_Words(const std::string &block) {
-  std::istringstream in(block);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-std::string With_Word(const std::vector<std::string> &words, size_t at, const char *word) {
-  std::string text;
-  for (size_t k = 0; k < words.size(); k++) text += " " + (k == at ? std::string(word) : words[k]);
-  return text + "\n";
-}
-
 class WeldTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -255,20 +241,17 @@ TEST_F(WeldTest, NonFiniteRealsAreRefused) {
   ASSERT_EQ(Write_Weld_Record(out, &w), 0);
   const std::vector<std::string> words = Block_Words(Stream_Bytes(out));
   fclose(out);
-  int reals = 0;
-  for (size_t k = 0; k < words.size(); k++) {
-    if (words[k].find('.') == std::string::npos) continue;
-    reals++;
-    for (const char *bad : {"nan", "-inf", "1e999"}) {
-      FILE *in = tmpfile();
-      fputs(With_Word(words, k, bad).c_str(), in);
-      rewind(in);
-      Weld_Record back;
-      Init_Weld_Record(&back);
-      EXPECT_EQ(Read_Weld_Record(in, &back), 1) << k << " " << bad;
-      fclose(in);
-    }
-  }
+  const int reals = Expect_Non_Finite_Reals_Refused(
+      words,
+      [](const std::string &text) {
+        FILE *in = Text_Stream(text);
+        Weld_Record back;
+        Init_Weld_Record(&back);
+        const int result = Read_Weld_Record(in, &back);
+        fclose(in);
+        return result;
+      },
+      1);
   // a, d, l, opening angle, l_w, e and f_u,FM.
   EXPECT_EQ(reals, 7);
 }

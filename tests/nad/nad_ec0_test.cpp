@@ -15,13 +15,6 @@ double Real(const NAD_EC0_Record &r, int n) {
   return r.value[n - 1];
 }
 
-FILE *Text_Stream(const std::string &text) {
-  FILE *file = tmpfile();
-  fputs(text.c_str(), file);
-  rewind(file);
-  return file;
-}
-
 std::string Numbers(int count, double start, double step) {
   std::string text;
   char cell[32];

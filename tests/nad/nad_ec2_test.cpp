@@ -10,16 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_util.h"
+
 #include "nad/nad_ec2.h"
 
 namespace {
-
-FILE *Text_Stream(const std::string &text) {
-  FILE *fp = tmpfile();
-  fwrite(text.data(), 1, text.size(), fp);
-  rewind(fp);
-  return fp;
-}
 
 std::string Written(const NAD_EC2_Record *r) {
   FILE *fp = tmpfile();

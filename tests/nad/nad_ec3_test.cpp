@@ -11,14 +11,6 @@
 
 namespace {
 
-// A temporary stream holding text, positioned at its start.
-FILE *Text_Stream(const std::string &text) {
-  FILE *fp = tmpfile();
-  fwrite(text.data(), 1, text.size(), fp);
-  rewind(fp);
-  return fp;
-}
-
 std::string Rest_Of(FILE *fp) {
   std::string s;
   int c;

@@ -11,14 +11,6 @@
 
 namespace {
 
-// A stream holding the text, positioned at its start.
-FILE *Text_Stream(const std::string &text) {
-  FILE *file = tmpfile();
-  fputs(text.c_str(), file);
-  rewind(file);
-  return file;
-}
-
 NAD_EC9_Record Read_EC9(const std::string &text, int *result = nullptr) {
   NAD_EC9_Record record;
   FILE *file = Text_Stream(text);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_util.h"
+
 #include "nad/nad_ec0.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_ec3.h"
@@ -25,18 +27,13 @@ typedef void (*Text_Writer)(FILE *);
 std::string Written(Text_Writer write) {
   FILE *fp = tmpfile();
   write(fp);
-  rewind(fp);
-  std::string s;
-  int c;
-  while ((c = fgetc(fp)) != EOF) s += static_cast<char>(c);
+  std::string s = Stream_Bytes(fp);
   fclose(fp);
   return s;
 }
 
 int Read_Text(Text_Reader read, const std::string &text) {
-  FILE *fp = tmpfile();
-  fwrite(text.data(), 1, text.size(), fp);
-  rewind(fp);
+  FILE *fp = Text_Stream(text);
   int result = read(fp);
   fclose(fp);
   return result;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/test_util.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/profile_block.h"
@@ -210,29 +211,19 @@ TEST_F(ProfileBlock, ShortBlocksAndMissingArgumentsFail) {
 TEST_F(ProfileBlock, NonFiniteRealsAreRefused) {
   Profile_Record written = Welded_I();
   ASSERT_EQ(Write_Profile_Record(stream, &written), 0);
-  rewind(stream);
-  std::vector<std::string> words;
-  char word[128];
-  while (fscanf(stream, "%127s", word) == 1) words.push_back(word);
-  auto with_word = [&words](size_t at, const char *bad) {
-    std::string text;
-    for (size_t k = 0; k < words.size(); k++) text += " " + (k == at ? std::string(bad) : words[k]);
-    return text + "\n";
-  };
-  int reals = 0;
-  for (size_t k = 0; k < words.size(); k++) {
-    if (words[k].find('.') == std::string::npos) continue;
-    reals++;
-    for (const char *bad : {"nan", "-inf", "1e999"}) {
-      Feed(with_word(k, bad));
-      Profile_Record p;
-      EXPECT_EQ(Read_Profile_Record(stream, &p), 1) << k << " " << bad;
-    }
-  }
+  const std::vector<std::string> words = Block_Words(Stream_Bytes(stream));
+  const int reals = Expect_Non_Finite_Reals_Refused(
+      words,
+      [this](const std::string &text) {
+        Feed(text);
+        Profile_Record p;
+        return Read_Profile_Record(stream, &p);
+      },
+      1);
   // Nine reals of the dimension line, 13 of the material block, r_2o, the
   // two overhangs, r_u and r_2u.
   EXPECT_EQ(reals, 27);
-  Feed(with_word(words.size(), ""));
+  Feed(With_Word(words, words.size(), ""));
   Profile_Record p;
   EXPECT_EQ(Read_Profile_Record(stream, &p), 0);
   EXPECT_DOUBLE_EQ(p.r_2u, 0.75);
