@@ -221,6 +221,19 @@ void Fuzz_Seed(const std::string &name, const std::string &bytes) {
   Fuzz_Write_File(Seed_Folder + "/" + name, bytes);
 }
 
+void Fuzz_Seed_Record_Runs(const std::string &file, size_t record_size) {
+  const size_t records = file.size() / record_size;
+  const size_t starts[] = {0, records / 4, records / 2, records - records / 8};
+  const size_t counts[] = {1, 3, 8, 24};
+  for (size_t i = 0; i < 4 && records > 0; i++) {
+    size_t start = starts[i] < records ? starts[i] : 0;
+    size_t count = start + counts[i] <= records ? counts[i] : records - start;
+    Fuzz_Seed("run_" + std::to_string(start) + "_" + std::to_string(count),
+              file.substr(start * record_size, count * record_size));
+  }
+  Fuzz_Seed("whole", file);
+}
+
 void Fuzz_Seed_Files(const std::string &folder, const std::string &suffix) {
   std::error_code error;
   fs::path from = fs::path(TRELIX_SOURCE_DIR) / folder;

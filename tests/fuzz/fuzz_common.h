@@ -63,5 +63,9 @@ void Fuzz_Seed(const std::string &name, const std::string &bytes);
 // Copies every regular file of the source folder (relative to the source
 // tree) whose name ends with the suffix ("" every file) as a seed.
 void Fuzz_Seed_Files(const std::string &folder, const std::string &suffix);
+// Seeds from a file of fixed-size records: four runs of 1, 3, 8 and 24
+// records from its start, a quarter, the middle and near its end (each a
+// sorted file of its own), and the whole file.
+void Fuzz_Seed_Record_Runs(const std::string &file, size_t record_size);
 
 #endif

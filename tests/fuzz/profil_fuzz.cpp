@@ -72,18 +72,8 @@ void Fuzz_Setup(void) {
 }
 
 void Fuzz_Write_Seeds(void) {
-  // Runs of records of the generated file: each is itself a sorted file.
-  std::string file = Fuzz_Read_File(Fuzz_Source_Path("data/env/DATA/PROFIL"));
-  size_t records = file.size() / PROFIL_RECORD_BYTES;
-  const size_t starts[] = {0, records / 4, records / 2, records - records / 8};
-  const size_t counts[] = {1, 3, 8, 24};
-  for (size_t i = 0; i < 4 && records > 0; i++) {
-    size_t start = starts[i] < records ? starts[i] : 0;
-    size_t count = start + counts[i] <= records ? counts[i] : records - start;
-    Fuzz_Seed("run_" + std::to_string(start) + "_" + std::to_string(count),
-              file.substr(start * PROFIL_RECORD_BYTES, count * PROFIL_RECORD_BYTES));
-  }
-  Fuzz_Seed("whole", file);
+  Fuzz_Seed_Record_Runs(Fuzz_Read_File(Fuzz_Source_Path("data/env/DATA/PROFIL")),
+                        PROFIL_RECORD_BYTES);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -74,17 +74,8 @@ void Fuzz_Setup(void) {
 }
 
 void Fuzz_Write_Seeds(void) {
-  std::string file = Fuzz_Read_File(Fuzz_Source_Path("data/env/DATA/ProfilData.bin"));
-  size_t records = file.size() / PROFILDATA_RECORD_SIZE;
-  const size_t starts[] = {0, records / 5, records / 2, records - records / 10};
-  const size_t counts[] = {1, 3, 8, 20};
-  for (size_t i = 0; i < 4 && records > 0; i++) {
-    size_t start = starts[i] < records ? starts[i] : 0;
-    size_t count = start + counts[i] <= records ? counts[i] : records - start;
-    Fuzz_Seed("run_" + std::to_string(start) + "_" + std::to_string(count),
-              file.substr(start * PROFILDATA_RECORD_SIZE, count * PROFILDATA_RECORD_SIZE));
-  }
-  Fuzz_Seed("whole", file);
+  Fuzz_Seed_Record_Runs(Fuzz_Read_File(Fuzz_Source_Path("data/env/DATA/ProfilData.bin")),
+                        PROFILDATA_RECORD_SIZE);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
