@@ -9,6 +9,7 @@
 #include "orvantextr/plo_section.h"
 #include "orvantextr/querschnittswerte.h"
 #include "orvantextr/stguete.h"
+#include "stahl_ec3/profile_model_plates.h"
 #include "stahl_ec3/profile_values.h"
 
 int Plastic_Moduli_Switch = 0;
@@ -130,9 +131,14 @@ int Parametric_Dimensions(const Profile_Record *p, int32_t mode, int32_t *shape,
   return 1;
 }
 
-// Model builder state: the angle mirror (y negated, roots on the other side).
+// Model builder state: the angle mirror (y negated, roots on the other side),
+// the id counters and stress points of the build, and the stiffener and hole
+// rows of the three plates (web, top flange, bottom flange) or none.
 struct Model_Builder {
   bool mirror;
+  Section_Model_Build build;
+  const Plate_Stiffening *plates;
+  const Hole_Row *holes;
 };
 
 void Node(const Model_Builder &b, int32_t id, double y, double z) {
@@ -148,61 +154,188 @@ void Line(const Model_Builder &b, int32_t id, int32_t s, int32_t e, double t, do
   Add_Profile_Model_Line(id, s, e, &p);
 }
 
+// Gives line id to the points with the flag whose coordinate lies in the range.
+void Points(Model_Builder &b, int32_t id, int32_t flag, int along_y, double start, double end) {
+  Assign_Section_Stress_Points(&b.build, id, flag, along_y, start, end);
+}
+
 bool Present(double b, double t) {
   return b > 0.001 && t > 0.001;
 }
 
-void Build_Ring(const Model_Builder &b, double R, double t) {
-  const double pi = 3.14159265358979323846;
-  for (int k = 1; k <= 32; k++) Node(b, k, R * sin((k - 1) * pi / 16), R * cos((k - 1) * pi / 16));
-  for (int k = 1; k <= 32; k++) Line(b, k, k, k == 32 ? 1 : k + 1, t);
+// A plate line from node s at position start to node e at position end,
+// along y or z, the other coordinate across; no stiffeners, holes or points.
+Section_Model_Plate Plate(int32_t s, int32_t e, int along_y, double start, double end,
+                          double across, double t, double sa = 0, double sb = 0, double ea = 0,
+                          double eb = 0) {
+  Section_Model_Plate pl = {};
+  pl.start_node = s, pl.end_node = e;
+  pl.along_y = along_y;
+  pl.start = pl.range_start = pl.hole_origin = pl.stiffener_origin = start;
+  pl.end = pl.range_end = end;
+  pl.across = across;
+  pl.t = t;
+  pl.roots[0] = sa, pl.roots[1] = sb, pl.roots[2] = ea, pl.roots[3] = eb;
+  return pl;
 }
 
-void Build_I_Group(const Model_Builder &b, const Profile_Record *p, double Rt, double Rb,
-                   double Rt2, double Rb2) {
+// Gives the plate the stiffeners and holes of row index, with stiffeners
+// standing in direction d.
+void Take_Row(const Model_Builder &b, int index, Section_Model_Plate *pl, double d) {
+  if (b.plates) pl->stiffening = &b.plates[index];
+  if (b.holes) pl->holes = &b.holes[index];
+  pl->divide = 1;
+  pl->direction_count = 1;
+  pl->directions[0] = d;
+}
+
+void Walk(Model_Builder &b, const Section_Model_Plate &pl) {
+  Walk_Section_Model_Plate(&b.build, &pl);
+}
+
+void Build_Ring(Model_Builder &b, double R, double t) {
+  const double pi = 3.14159265358979323846;
+  double y[32], z[32];
+  for (int k = 1; k <= 32; k++) {
+    y[k - 1] = R * sin((k - 1) * pi / 16);
+    z[k - 1] = R * cos((k - 1) * pi / 16);
+    Node(b, k, y[k - 1], z[k - 1]);
+  }
+  for (int k = 1; k <= 32; k++) Line(b, k, k, k == 32 ? 1 : k + 1, t);
+  Assign_Ring_Stress_Points(&b.build, y, z);
+}
+
+// The web's stiffeners stand on the side of the side word: 0 +y, 1 -y,
+// 2 both; any other value divides the web without stiffener lines.
+void Take_Web_Sides(const Model_Builder &b, Section_Model_Plate *pl) {
+  const int32_t side = b.plates ? b.plates[0].side : 0;
+  pl->direction_count = side == 0 || side == 1 ? 1 : (side == 2 ? 2 : 0);
+  pl->directions[0] = side == 1 ? 1.0 : -1.0;
+  pl->directions[1] = 1.0;
+}
+
+void Build_I_Group(Model_Builder &b, const Profile_Record *p, double Rt, double Rb, double Rt2,
+                   double Rb2) {
   int32_t n = 1, tr = 0, tl = 0, br = 0, bl = 0;
   const double zt = p->t_fo / 2, zb = p->h - p->t_fu / 2;
-  const bool top = Present(p->b_fo, p->t_fo), bottom = Present(p->b_fu, p->t_fu);
-  if (top) Node(b, tr = n++, p->b_fo / 2, zt);
-  int32_t tw = n++;
-  Node(b, tw, 0, zt);
-  if (top) Node(b, tl = n++, -p->b_fo / 2, zt);
-  if (bottom) Node(b, br = n++, p->b_fu / 2, zb);
-  int32_t bw = n++;
-  Node(b, bw, 0, zb);
-  if (bottom) Node(b, bl = n++, -p->b_fu / 2, zb);
-  int32_t l = 1;
+  const double bo = p->b_fo, bu = p->b_fu;
+  const bool top = Present(bo, p->t_fo), bottom = Present(bu, p->t_fu);
+  if (top) Node(b, tr = n++, bo / 2, zt);
+  const int32_t web_top = n++;
+  Node(b, web_top, 0, zt);
+  if (top) Node(b, tl = n++, -bo / 2, zt);
+  if (bottom) Node(b, br = n++, bu / 2, zb);
+  const int32_t web_bottom = n++;
+  Node(b, web_bottom, 0, zb);
+  if (bottom) Node(b, bl = n++, -bu / 2, zb);
+  b.build.next_node = n;
+  b.build.next_line = 1;
+  // Each flange half is walked from its outer edge to the web.
   if (top) {
-    Line(b, l++, tr, tw, p->t_fo, 0, Rt2, 0, Rt);
-    Line(b, l++, tl, tw, p->t_fo, Rt2, 0, Rt, 0);
+    Section_Model_Plate right = Plate(tr, web_top, 1, bo / 2, 0, zt, p->t_fo, 0, Rt2, 0, Rt);
+    Section_Model_Plate left = Plate(tl, web_top, 1, -bo / 2, 0, zt, p->t_fo, Rt2, 0, Rt, 0);
+    Section_Model_Plate *halves[2] = {&right, &left};
+    for (Section_Model_Plate *half : halves) {
+      Take_Row(b, BUILT_UP_TOP_FLANGE, half, 1.0);
+      half->point_flag = STRESS_POINT_TOP_FLANGE;
+      Walk(b, *half);
+    }
   }
   if (bottom) {
-    Line(b, l++, br, bw, p->t_fu, Rb2, 0, Rb, 0);
-    Line(b, l++, bl, bw, p->t_fu, 0, Rb2, 0, Rb);
+    Section_Model_Plate right = Plate(br, web_bottom, 1, bu / 2, 0, zb, p->t_fu, Rb2, 0, Rb, 0);
+    Section_Model_Plate left = Plate(bl, web_bottom, 1, -bu / 2, 0, zb, p->t_fu, 0, Rb2, 0, Rb);
+    Section_Model_Plate *halves[2] = {&right, &left};
+    for (Section_Model_Plate *half : halves) {
+      Take_Row(b, BUILT_UP_BOTTOM_FLANGE, half, -1.0);
+      half->point_flag = STRESS_POINT_BOTTOM_FLANGE;
+      Walk(b, *half);
+    }
   }
-  Line(b, l, tw, bw, p->t_w, Rt, Rt, Rb, Rb);
+  Section_Model_Plate web = Plate(web_top, web_bottom, 0, zt, zb, 0, p->t_w, Rt, Rt, Rb, Rb);
+  Take_Row(b, BUILT_UP_WEB, &web, -1.0);
+  Take_Web_Sides(b, &web);
+  web.hole_origin = 0;
+  web.stiffener_origin = p->t_fo;
+  web.point_flag = STRESS_POINT_WEB;
+  web.range_start = p->t_fo;
+  web.range_end = p->h - p->t_fu;
+  Walk(b, web);
 }
 
-void Build_Box(const Model_Builder &b, const Profile_Record *p) {
-  int32_t n = 1, l = 1;
-  int32_t web_r[2], web_l[2];
+void Build_Box(Model_Builder &b, const Profile_Record *p) {
+  int32_t n = 1;
+  int32_t web_r[2], web_l[2], outer_r[2] = {0, 0}, outer_l[2] = {0, 0};
   for (int row = 0; row < 2; row++) {
     const double w = row == 0 ? p->b_fo : p->b_fu;
     const double over = row == 0 ? p->overhang_o : p->overhang_u;
-    const double t = row == 0 ? p->t_fo : p->t_fu;
     const double z = row == 0 ? p->t_fo / 2 : p->h - p->t_fu / 2;
     const bool has_over = over > 0.001;
-    int32_t outer_r = 0, outer_l = 0;
-    if (has_over) Node(b, outer_r = n++, w / 2 + over, z);
+    if (has_over) Node(b, outer_r[row] = n++, w / 2 + over, z);
     Node(b, web_r[row] = n++, (w - p->t_w) / 2, z);
     Node(b, web_l[row] = n++, -(w - p->t_w) / 2, z);
-    if (has_over) Node(b, outer_l = n++, -(w / 2 + over), z);
-    if (has_over) Line(b, l++, outer_r, web_r[row], t);
-    Line(b, l++, web_r[row], web_l[row], t);
-    if (has_over) Line(b, l++, web_l[row], outer_l, t);
+    if (has_over) Node(b, outer_l[row] = n++, -(w / 2 + over), z);
   }
-  Line(b, l++, web_r[0], web_r[1], p->t_w);
-  Line(b, l++, web_l[0], web_l[1], p->t_w);
+  b.build.next_node = n;
+  b.build.next_line = 1;
+  for (int row = 0; row < 2; row++) {
+    const double w = row == 0 ? p->b_fo : p->b_fu;
+    const double t = row == 0 ? p->t_fo : p->t_fu;
+    const double z = row == 0 ? p->t_fo / 2 : p->h - p->t_fu / 2;
+    const double e = (w - p->t_w) / 2;
+    if (outer_r[row]) Walk(b, Plate(outer_r[row], web_r[row], 1, 0, 0, z, t));
+    // Between the webs: holes from the flange's edge, stiffeners from the
+    // right web's inner face, standing inside the box.
+    Section_Model_Plate between = Plate(web_r[row], web_l[row], 1, e, -e, z, t);
+    Take_Row(b, row == 0 ? BUILT_UP_TOP_FLANGE : BUILT_UP_BOTTOM_FLANGE, &between,
+             row == 0 ? 1.0 : -1.0);
+    between.hole_origin = w / 2;
+    between.stiffener_origin = w / 2 - p->t_w;
+    Walk(b, between);
+    if (outer_l[row]) Walk(b, Plate(web_l[row], outer_l[row], 1, 0, 0, z, t));
+  }
+  // Positions on the webs follow their inclination from the top edge.
+  const double y_top = (p->b_fo - p->t_w) / 2;
+  const double slope = p->h > 0.0 ? (p->b_fu - p->b_fo) / (2 * p->h) : 0.0;
+  const double zt = p->t_fo / 2, zb = p->h - p->t_fu / 2;
+  for (int side = 0; side < 2; side++) {
+    const double m = side == 0 ? 1.0 : -1.0;
+    Section_Model_Plate web = Plate(side == 0 ? web_r[0] : web_l[0],
+                                    side == 0 ? web_r[1] : web_l[1], 0, zt, zb, m * y_top, p->t_w);
+    Take_Row(b, BUILT_UP_WEB, &web, m);
+    web.slope = m * slope;
+    web.hole_origin = 0;
+    web.stiffener_origin = p->t_fo;
+    Walk(b, web);
+  }
+}
+
+// Rectangular hollow section: holes in all four walls, no stiffeners; the
+// right web carries the web points.
+void Build_Rectangle(Model_Builder &b, const Profile_Record *p, double Rt, double Rt2) {
+  const double h = p->h, bo = p->b_fo, to = p->t_fo, e = (bo - p->t_w) / 2;
+  Node(b, 1, e, to / 2);
+  Node(b, 2, -e, to / 2);
+  Node(b, 3, e, h - to / 2);
+  Node(b, 4, -e, h - to / 2);
+  b.build.next_node = 5;
+  b.build.next_line = 1;
+  Section_Model_Plate plates[4] = {
+      Plate(1, 2, 1, e, -e, to / 2, to, Rt, Rt2, Rt, Rt2),
+      Plate(3, 4, 1, e, -e, h - to / 2, to, Rt2, Rt, Rt2, Rt),
+      Plate(1, 3, 0, to / 2, h - to / 2, e, p->t_w, Rt2, Rt, Rt2, Rt),
+      Plate(2, 4, 0, to / 2, h - to / 2, -e, p->t_w, Rt, Rt2, Rt, Rt2),
+  };
+  const int rows[4] = {BUILT_UP_TOP_FLANGE, BUILT_UP_BOTTOM_FLANGE, BUILT_UP_WEB, BUILT_UP_WEB};
+  const int32_t flags[4] = {STRESS_POINT_TOP_FLANGE, STRESS_POINT_BOTTOM_FLANGE, STRESS_POINT_WEB,
+                            0};
+  for (int i = 0; i < 4; i++) {
+    Take_Row(b, rows[i], &plates[i], 0.0);
+    plates[i].divide = 0;
+    plates[i].direction_count = 0;
+    plates[i].hole_origin = i < 2 ? bo / 2 : 0.0;
+    plates[i].point_flag = flags[i];
+    Walk(b, plates[i]);
+  }
 }
 
 void Build_Trapezoid(const Model_Builder &b, const Profile_Record *p) {
@@ -217,6 +350,17 @@ void Build_Trapezoid(const Model_Builder &b, const Profile_Record *p) {
   Line(b, 1, 2, 3, p->t_w);
   Line(b, 2, 3, 4, p->t_fo);
   Line(b, 3, 4, 1, p->t_w);
+}
+
+// The counts bound the arrays they index: at most 199 stiffeners per plate
+// (200 bays) and 49 stress points.
+bool Built_Up_Counts_Valid(const Plate_Stiffening *plates, int32_t point_count,
+                           const Section_Stress_Point *points) {
+  if (plates)
+    for (int i = 0; i < 3; i++)
+      if (plates[i].count < 0 || plates[i].count > BUILT_UP_MAX_STIFFENERS) return false;
+  if (points && (point_count < 0 || point_count > BUILT_UP_MAX_POINTS)) return false;
+  return true;
 }
 
 double Small_To_Zero(double v) {
@@ -411,39 +555,54 @@ void Calc_Inclined_Web_Geometry(const Profile_Record *profile, double *alpha, do
   if (b) *b = (profile->b_fu + s * tan(angle) - T) / 2;
 }
 
-void Build_Profile_Section_Model(const Profile_Record *p, const Plate_Stiffening *,
-                                 const Hole_Row *, int32_t mode, int32_t, Section_Stress_Point *) {
+void Build_Profile_Section_Model(const Profile_Record *p, const Plate_Stiffening *plates,
+                                 const Hole_Row *holes, int32_t mode, int32_t point_count,
+                                 Section_Stress_Point *points) {
   if (p == nullptr || p->profile_class == 2) return;
   Reset_DWQB_Model();
+  if (!Built_Up_Counts_Valid(plates, point_count, points)) return;
+  if (points == nullptr) point_count = 0;
+  for (int32_t i = 0; i < point_count; i++) points[i].line_id = 0;
   double Rt = 0, Rb = 0, Rt2 = 0, Rb2 = 0;
   Get_Profile_Root_Sizes(p, &Rt, &Rb, &Rt2, &Rb2);
   if (p->rolled == 0) Rt = Rb = 0.0;
-  Model_Builder b = {p->type == 3 && mode != 0};
+  Model_Builder b = {p->type == 3 && mode != 0, {1, 1, point_count, points}, plates, holes};
   const double h = p->h, tw = p->t_w, bo = p->b_fo, to = p->t_fo;
   switch (p->type) {
-  case 1:
+  case 1: {
     Node(b, 1, 0, 0);
     Node(b, 2, 0, h);
-    Line(b, 1, 1, 2, tw);
+    b.build.next_node = 3;
+    Section_Model_Plate flat = Plate(1, 2, 0, 0, h, 0, tw);
+    Take_Row(b, BUILT_UP_WEB, &flat, -1.0);
+    flat.point_flag = STRESS_POINT_WEB;
+    Walk(b, flat);
     return;
+  }
   case 2:
     Build_Ring(b, h / 4, h / 2);
     return;
   case 9:
     Build_Ring(b, h / 2 - tw / 2, tw);
     return;
-  case 3:
+  case 3: {
+    // The horizontal leg's range follows the mirror of the model.
+    const double m = b.mirror ? -1.0 : 1.0;
     Node(b, 1, (bo - tw) / 2, 0);
     if (Present(bo, to)) {
       Node(b, 2, -bo / 2, h - to / 2);
       Node(b, 3, (bo - tw) / 2, h - to / 2);
       Line(b, 1, 2, 3, to, 0, Rb2, 0, Rt);
+      Points(b, 1, STRESS_POINT_BOTTOM_FLANGE, 1, -m * bo / 2, m * (bo - tw) / 2);
       Line(b, 2, 1, 3, tw, Rt2, 0, Rt, 0);
+      Points(b, 2, STRESS_POINT_WEB, 0, 0, h - to / 2);
     } else {
       Node(b, 2, (bo - tw) / 2, h - to / 2);
       Line(b, 1, 1, 2, tw, Rt2, 0, Rt, 0);
+      Points(b, 1, STRESS_POINT_WEB, 0, 0, h - to / 2);
     }
     return;
+  }
   case 6:
   case 12:
     if (Present(bo, to)) {
@@ -452,26 +611,21 @@ void Build_Profile_Section_Model(const Profile_Record *p, const Plate_Stiffening
       Node(b, 3, -bo / 2, h - to / 2);
       Node(b, 4, (bo - tw) / 2, h - to / 2);
       Line(b, 1, 1, 2, to, Rt2, 0, Rt, 0);
+      Points(b, 1, STRESS_POINT_TOP_FLANGE, 1, -bo / 2, (bo - tw) / 2);
       Line(b, 2, 3, 4, to, 0, Rt2, 0, Rt);
+      Points(b, 2, STRESS_POINT_BOTTOM_FLANGE, 1, -bo / 2, (bo - tw) / 2);
       Line(b, 3, 2, 4, tw, Rt, 0, Rt, 0);
+      Points(b, 3, STRESS_POINT_WEB, 0, to, h - to);
     } else {
       Node(b, 1, (bo - tw) / 2, to / 2);
       Node(b, 2, (bo - tw) / 2, h - to / 2);
       Line(b, 1, 1, 2, tw, Rt, 0, Rt, 0);
+      Points(b, 1, STRESS_POINT_WEB, 0, to, h - to);
     }
     return;
-  case 8: {
-    const double e = (bo - tw) / 2;
-    Node(b, 1, e, to / 2);
-    Node(b, 2, -e, to / 2);
-    Node(b, 3, e, h - to / 2);
-    Node(b, 4, -e, h - to / 2);
-    Line(b, 1, 1, 2, to, Rt, Rt2, Rt, Rt2);
-    Line(b, 2, 3, 4, to, Rt2, Rt, Rt2, Rt);
-    Line(b, 3, 1, 3, tw, Rt2, Rt, Rt2, Rt);
-    Line(b, 4, 2, 4, tw, Rt, Rt2, Rt, Rt2);
+  case 8:
+    Build_Rectangle(b, p, Rt, Rt2);
     return;
-  }
   case 11:
   case 15:
     if (Present(bo, to)) {
@@ -480,12 +634,16 @@ void Build_Profile_Section_Model(const Profile_Record *p, const Plate_Stiffening
       Node(b, 3, -bo / 2, to / 2);
       Node(b, 4, 0, h);
       Line(b, 1, 1, 2, to, 0, Rt2, 0, Rt);
+      Points(b, 1, STRESS_POINT_TOP_FLANGE, 1, 0, bo / 2);
       Line(b, 2, 2, 3, to, 0, Rt, 0, Rt2);
+      Points(b, 2, STRESS_POINT_TOP_FLANGE, 1, -bo / 2, 0);
       Line(b, 3, 2, 4, tw, Rt, Rt, 0, 0);
+      Points(b, 3, STRESS_POINT_WEB, 0, to, h);
     } else {
       Node(b, 1, 0, to / 2);
       Node(b, 2, 0, h);
       Line(b, 1, 1, 2, tw, Rt, Rt, 0, 0);
+      Points(b, 1, STRESS_POINT_WEB, 0, to, h);
     }
     return;
   case 14:
@@ -495,12 +653,16 @@ void Build_Profile_Section_Model(const Profile_Record *p, const Plate_Stiffening
       Node(b, 3, -bo / 2, h - to / 2);
       Node(b, 4, 0, h - to / 2);
       Line(b, 1, 1, 2, to, 0, Rt2, 0, Rt);
+      Points(b, 1, STRESS_POINT_TOP_FLANGE, 1, 0, bo / 2);
       Line(b, 2, 3, 4, to, 0, Rt2, 0, Rt);
+      Points(b, 2, STRESS_POINT_BOTTOM_FLANGE, 1, -bo / 2, 0);
       Line(b, 3, 2, 4, tw, 0, Rt, Rt, 0);
+      Points(b, 3, STRESS_POINT_WEB, 0, to / 2, h - to / 2);
     } else {
       Node(b, 1, 0, to / 2);
       Node(b, 2, 0, h - to / 2);
       Line(b, 1, 1, 2, tw, 0, Rt, Rt, 0);
+      Points(b, 1, STRESS_POINT_WEB, 0, to / 2, h - to / 2);
     }
     return;
   case 16:
@@ -524,6 +686,9 @@ int Calc_Profile_Section_Values(Profile_Record *p, const Plate_Stiffening *plate
   Build_Profile_Section_Model(p, plates, holes, mode, point_count, points);
   const int status = Calc_DWQB();
   const bool plastic = Plastic_Moduli_Switch != 0;
+  // Points beyond the limit were refused by the builder (no model).
+  const bool with_points =
+      points != nullptr && point_count > 0 && point_count <= BUILT_UP_MAX_POINTS;
   if (p->type == 1 && plates == nullptr && holes == nullptr) {
     const double t = p->t_w, h = p->h;
     const double lo = fmin(h, t), hi = fmax(h, t);
@@ -539,7 +704,7 @@ int Calc_Profile_Section_Values(Profile_Record *p, const Plate_Stiffening *plate
       }
       p->I_T = Calc_Rectangle_Torsion_Constants(t, h, nullptr);
       p->I_w = 0.0;
-      return status;
+      if (!with_points) return status;
     }
   }
   if (p->type == 2) {
@@ -551,16 +716,21 @@ int Calc_Profile_Section_Values(Profile_Record *p, const Plate_Stiffening *plate
     if (plastic) p->W_pl_y = p->W_pl_z = 4 * r * r * r / 3;
     p->I_T = pi * r * r * r * r / 2;
     p->I_w = 0.0;
-    return status;
+    if (!with_points) return status;
   }
   // A failed analysis reports its own status before the area is looked at.
   if (status != 0) return status;
   if (DWQB_Model_State.section.values.v[DWQB_V_A] < 0.001) return 1;
   Write_Back_Model_Values(p, mode);
-  if (!plastic) return 0;
-  DWQB_Plastic_Limits limits;
-  if (!Calc_DWQB_Plastic_Limits(&limits)) return 1;
-  p->W_pl_y = Small_To_Zero(limits.limit[0].v[DWQB_PL_W] * 1000.0);
-  p->W_pl_z = Small_To_Zero(limits.limit[1].v[DWQB_PL_W] * 1000.0);
+  if (plastic) {
+    DWQB_Plastic_Limits limits;
+    if (!Calc_DWQB_Plastic_Limits(&limits)) return 1;
+    p->W_pl_y = Small_To_Zero(limits.limit[0].v[DWQB_PL_W] * 1000.0);
+    p->W_pl_z = Small_To_Zero(limits.limit[1].v[DWQB_PL_W] * 1000.0);
+  }
+  // A taking part point on no line (in a hole, outside its plate) fails.
+  if (with_points)
+    for (int32_t i = 0; i < point_count; i++)
+      if (points[i].number >= 0 && points[i].line_id == 0) return 1;
   return 0;
 }

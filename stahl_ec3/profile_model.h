@@ -39,13 +39,16 @@ int Set_Plastic_Moduli_Switch(int on);
 extern int Plastic_Moduli_Switch;
 
 // Section values of a profile from its line model (or in closed form for
-// stocky flats and round bars). 0 on success, else 1 or the analysis status.
+// stocky flats and round bars). 0 on success, else 1 or the analysis status;
+// 1 also when a stress point taking part lies on no line of the model.
 int Calc_Profile_Section_Values(Profile_Record *profile, const Plate_Stiffening *plates,
                                 const Hole_Row *holes, int32_t mode, int32_t point_count,
                                 Section_Stress_Point *points);
 
 // Resets the current thin-walled model and builds the nodes and lines of the
-// profile; a Sektan section builds nothing.
+// profile, its plates divided at stiffeners and interrupted at holes, and
+// gives the stress points their lines; a Sektan section builds nothing, nor
+// do stiffener counts outside 0..199 or point counts outside 0..49.
 void Build_Profile_Section_Model(const Profile_Record *profile, const Plate_Stiffening *plates,
                                  const Hole_Row *holes, int32_t mode, int32_t point_count,
                                  Section_Stress_Point *points);
@@ -53,6 +56,15 @@ void Build_Profile_Section_Model(const Profile_Record *profile, const Plate_Stif
 // Straight line of the model from property values in mm.
 void Add_Profile_Model_Line(int32_t id, int32_t start_id, int32_t end_id,
                             const DWQB_Line_Properties *properties);
+
+// Nodes and lines of one stiffener standing on a plate of thickness s at
+// (y0, z0) mm, hung on the attachment node; d is +1 or -1, orientation 0 for
+// a plate along z and 1 for one along y. Advances both id counters; leaves
+// thickness and roots of props at 0.
+void Add_Stiffener_To_Section_Model(DWQB_Line_Properties *props, const Profile_Record *stiffener,
+                                    int32_t *next_node, double s, int32_t *next_line,
+                                    int32_t attach, double y0, double z0, double d,
+                                    int32_t orientation);
 
 // Geometry of an inclined web above a plate of thickness s: angle, horizontal
 // web thickness, horizontal run a and half width b; each output may be null.
