@@ -277,6 +277,12 @@ void Finish_Preset(Profile_Record *p) {
 
 } // namespace
 
+void Init_Catalogue_Profile(Profile_Record *profile, int type, const char *name) {
+  if (!profile || !name) return;
+  Init_Catalogue_Preset(profile, type, name);
+  Finish_Preset(profile);
+}
+
 void Init_Profile_HE280A(Profile_Record *profile) {
   if (!profile) return;
   Init_Catalogue_Preset(profile, 5, "HE280A");

@@ -14,6 +14,10 @@
 int Check_Profile_Record(Profile_Record *profile, FILE *document, int message_box,
                          const char *prefix);
 
+// A catalogue profile of the type and name, filled from the catalogue, in
+// the default grade, checked (the way the presets are made).
+void Init_Catalogue_Profile(Profile_Record *profile, int type, const char *name);
+
 // Preset profiles; each ends with Check_Profile_Record.
 void Init_Profile_HE280A(Profile_Record *profile);
 void Init_Profile_IPE200(Profile_Record *profile);

@@ -120,16 +120,7 @@ Profile_Record Parametric(int type, double h, double t_w, double b = 0, double t
 // A catalogue profile in S 235, checked.
 Profile_Record Catalogue(int type, const char *name) {
   Profile_Record p;
-  Init_Profile_Record(&p);
-  p.profile_class = PROFILE_CLASS_CATALOGUE;
-  p.type = type;
-  Catalogue_Profile_Lookup lookup;
-  p.manager = Open_Profile_Catalogue(&lookup);
-  snprintf(p.name, sizeof p.name, "%s", name);
-  Lookup_Catalogue_Profile(&lookup, p.name);
-  Fill_Profile_From_Catalogue(&lookup, &p);
-  Reset_Steel_Material_Record(&p.material);
-  Check_Profile_Record(&p, nullptr, 0, "");
+  Init_Catalogue_Profile(&p, type, name);
   return p;
 }
 

@@ -110,17 +110,7 @@ Profile_Record Flat_100x10() {
 // A catalogue profile of S 235 (needs DATA).
 Profile_Record Catalogue(int type, const char *name) {
   Profile_Record p;
-  Init_Profile_Record(&p);
-  p.profile_class = PROFILE_CLASS_CATALOGUE;
-  p.type = type;
-  Catalogue_Profile_Lookup lookup;
-  p.manager = Open_Profile_Catalogue(&lookup);
-  snprintf(p.name, sizeof p.name, "%s", name);
-  Lookup_Catalogue_Profile(&lookup, p.name);
-  Fill_Profile_From_Catalogue(&lookup, &p);
-  Trim_Blanks(p.name);
-  Reset_Steel_Material_Record(&p.material);
-  Check_Profile_Record(&p, nullptr, 0, "");
+  Init_Catalogue_Profile(&p, type, name);
   return p;
 }
 

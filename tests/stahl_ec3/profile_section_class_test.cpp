@@ -73,16 +73,7 @@ protected:
 // c_f = (150 - 7.1)/2 - 15 = 56.45 mm.
 Profile_Record IPE300() {
   Profile_Record p;
-  Init_Profile_Record(&p);
-  p.profile_class = PROFILE_CLASS_CATALOGUE;
-  p.type = PROFILE_TYPE_I;
-  Catalogue_Profile_Lookup lookup;
-  p.manager = Open_Profile_Catalogue(&lookup);
-  snprintf(p.name, sizeof p.name, "%s", "IPE300");
-  Lookup_Catalogue_Profile(&lookup, p.name);
-  Fill_Profile_From_Catalogue(&lookup, &p);
-  Reset_Steel_Material_Record(&p.material);
-  Check_Profile_Record(&p, nullptr, 0, "");
+  Init_Catalogue_Profile(&p, PROFILE_TYPE_I, "IPE300");
   return p;
 }
 
