@@ -1,6 +1,9 @@
 // Draws the program's bitmaps as 24-bit BMP files: the toolbar "Buttons.bmp",
 // the activation button "act_but.bmp", the comment editor's "UComment.bmp"
-// and its buttons "Glory3.bmp". Built by hand when the pictures change:
+// and its buttons "Glory3.bmp", the profile manager's waiting animation
+// "Anima1.bmp" and, in bmp_t/, its picture "Prof_ManagerS.bmp" and button
+// "but_options.bmp" of the profile panel. Built by hand when the pictures
+// change:
 //   g++ -std=c++17 -O2 -o /tmp/gen_bitmaps tools/gen_bitmaps.cpp &&
 //   /tmp/gen_bitmaps data/env/DATA
 #include <algorithm>
@@ -9,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -335,6 +339,85 @@ void Write_Comment(const std::string &dir, int *ok) {
   *ok &= Write_Bmp(dir + "/UComment.bmp", c);
 }
 
+// An I section of steel blue with its top left corner at (x, y).
+void Small_I_Section(Canvas &c, int x, int y, int w, int h, int t, Rgb colour) {
+  c.Rect(x, y, x + w - 1, y + t - 1, colour);
+  c.Rect(x, y + h - t, x + w - 1, y + h - 1, colour);
+  c.Rect(x + w / 2 - t / 2, y, x + w / 2 - t / 2 + t - 1, y + h - 1, colour);
+}
+
+// The waiting animation: 18 frames of 63 x 63 px side by side; a blue dot
+// with a fading tail goes round an I section, 20 degrees a frame.
+void Write_Animation(const std::string &dir, int *ok) {
+  const int frames = 18, size = 63;
+  const double pi = 3.14159265358979323846;
+  Canvas c;
+  c.Init(frames * size, size, {192, 192, 192});
+  for (int f = 0; f < frames; f++) {
+    c.ox = f * size;
+    c.oy = 0;
+    c.Ring(31, 31, 27, 2, {150, 150, 150});
+    Small_I_Section(c, 21, 20, 21, 23, 4, {70, 90, 130});
+    for (int k = 3; k >= 0; k--) {
+      const double a = (f - k) * 2 * pi / frames - pi / 2;
+      const int px = static_cast<int>(std::lround(31 + 26 * std::cos(a)));
+      const int py = static_cast<int>(std::lround(31 + 26 * std::sin(a)));
+      const int fade = 60 * k;
+      c.Disc(px, py, 4.5 - k * 0.6,
+             {fade, std::min(255, 90 + fade), std::min(255, 220 + fade / 4)});
+    }
+  }
+  *ok &= Write_Bmp(dir + "/Anima1.bmp", c);
+}
+
+// The profile manager's picture beside its button: three profiles on the
+// page background, which is transparent.
+void Write_Profile_Manager_Picture(const std::string &dir, int *ok) {
+  const Rgb steel = {70, 90, 130};
+  Canvas c;
+  c.Init(56, 49, PAGE_KEY);
+  Small_I_Section(c, 2, 4, 22, 26, 4, steel);
+  // A channel, its web on the left.
+  c.Rect(30, 4, 33, 29, steel);
+  c.Rect(30, 4, 44, 7, steel);
+  c.Rect(30, 26, 44, 29, steel);
+  // An angle.
+  c.Rect(8, 34, 11, 46, steel);
+  c.Rect(8, 43, 24, 46, steel);
+  // A tube.
+  c.Ring(42, 40, 7, 3, steel);
+  *ok &= Write_Bmp(dir + "/Prof_ManagerS.bmp", c);
+}
+
+// The profile manager's button: four looks of 50 x 24 px side by side
+// (disabled, normal, hover, pressed) on white, which is transparent.
+void Write_Options_Button(const std::string &dir, int *ok) {
+  const int w = 50, h = 24;
+  Canvas c;
+  c.Init(4 * w, h, WHITE);
+  for (int look = 0; look < 4; look++) {
+    c.ox = look * w;
+    c.oy = 0;
+    c.dx = c.dy = 0;
+    c.grey = look == 0;
+    c.Rect(1, 1, w - 2, h - 2, FACE);
+    if (look == 2) c.Rect(2, 2, w - 3, h - 3, {232, 238, 250});
+    if (look == 3) {
+      Sunken(c, w, h);
+      c.dx = c.dy = 1;
+    } else {
+      Raised(c, w, h);
+    }
+    // A list of profiles and the three dots of "more".
+    for (int row = 0; row < 3; row++) {
+      c.Rect(8, 6 + 5 * row, 10, 8 + 5 * row, {70, 90, 130});
+      c.Line(13, 7 + 5 * row, 24, 7 + 5 * row, BLACK);
+    }
+    for (int dot = 0; dot < 3; dot++) c.Rect(30 + 5 * dot, 14, 32 + 5 * dot, 16, BLACK);
+  }
+  *ok &= Write_Bmp(dir + "/but_options.bmp", c);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -348,6 +431,12 @@ int main(int argc, char **argv) {
   Write_Act_Button(dir, &ok);
   Write_Glory(dir, &ok);
   Write_Comment(dir, &ok);
+  Write_Animation(dir, &ok);
+  // The profile panel's pictures live in the folder bmp_t.
+  const std::string panel_dir = dir + "/bmp_t";
+  mkdir(panel_dir.c_str(), 0755);
+  Write_Profile_Manager_Picture(panel_dir, &ok);
+  Write_Options_Button(panel_dir, &ok);
   if (!ok) std::fprintf(stderr, "%s: a bitmap could not be written\n", argv[0]);
   return ok ? 0 : 1;
 }
