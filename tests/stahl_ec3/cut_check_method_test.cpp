@@ -69,27 +69,6 @@ protected:
     Reset_Profile_Catalogue_State();
     Oli_Writer_Test::TearDown();
   }
-  // A fresh document on a fresh writer.
-  void Restart() {
-    fclose(stream);
-    stream = tmpfile();
-    ASSERT_NE(stream, nullptr);
-    Reset_OLI_Writer_State();
-  }
-  // The printed text without the paragraph blocks: text lines begin with a
-  // blank, block lines do not.
-  std::string Text() {
-    std::string bytes = Bytes(), out;
-    size_t at = 0;
-    while (at < bytes.size()) {
-      size_t end = bytes.find('\n', at);
-      if (end == std::string::npos) end = bytes.size();
-      if (bytes[at] == ' ')
-        out += bytes.substr(at + 1, end - at - 1) + (end < bytes.size() ? "\n" : "");
-      at = end + 1;
-    }
-    return out;
-  }
   int Check(Profile_Record *p, int method, const Forces &f, Slots *s, FILE *doc, int detail,
             int verify = 1, bool with_ct = true) {
     const double *q = f.f;

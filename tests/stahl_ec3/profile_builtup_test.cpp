@@ -35,26 +35,6 @@ protected:
     snprintf(Line_Prefix, sizeof Line_Prefix, "%s", saved_prefix.c_str());
     Set_Plastic_Moduli_Switch(0);
   }
-  // The printed text without the paragraph blocks: text lines begin with a
-  // blank, block lines do not.
-  std::string Text() {
-    std::string bytes = Bytes(), out;
-    size_t at = 0;
-    while (at < bytes.size()) {
-      size_t end = bytes.find('\n', at);
-      if (end == std::string::npos) end = bytes.size();
-      if (bytes[at] == ' ')
-        out += bytes.substr(at + 1, end - at - 1) + (end < bytes.size() ? "\n" : "");
-      at = end + 1;
-    }
-    return out;
-  }
-  void Restart() {
-    fclose(stream);
-    stream = tmpfile();
-    ASSERT_NE(stream, nullptr);
-    Reset_OLI_Writer_State();
-  }
   void Add_Point(int32_t number, int32_t flags, double y, double z) {
     Section_Stress_Point &p = section->points[section->point_count++];
     p.number = number;
