@@ -321,115 +321,88 @@ int Check_Torsion(Plastic_Check &c) {
   return c.U_T > 1.0 ? 0 : 1;
 }
 
+// Reduction factor of one shear resistance for St. Venant torsion (z: the
+// web, y: the flanges) with the shear stress and modulus it uses.
+double Torsion_Shear_Factor(const Plastic_Check &c, bool z_axis, double *tau, double *W) {
+  const Profile_Record *p = c.p;
+  *tau = c.tau_t_Ed;
+  *W = c.W_t;
+  switch (c.shape) {
+  case SHAPE_RHS:
+  case SHAPE_CHS:
+    return std::max(1.0 - c.U_T, 0.0);
+  case SHAPE_FLAT:
+    return c.U_T > 1.0 ? 0.0 : sqrt(1.0 - c.U_T);
+  default: {
+    const double t = z_axis ? p->t_w : std::max(p->t_fu, p->t_fo);
+    *W = t > 0 ? p->I_T / t : 0.0;
+    *tau = *W > 0 ? fabs(c.T_t) / *W : 0.0;
+    // The web of an I section takes tau/(1.25 tau_Rd).
+    const double r = (z_axis ? 0.8 : 1.0) * *tau / c.tau_Rd;
+    return r > 1.0 ? 0.0 : sqrt(1.0 - r);
+  }
+  }
+}
+
+// The reduction line of one axis of a section other than a tube.
+void Print_Axis_Torsion_Reduction(const Plastic_Check &c, char axis, double tau, double W,
+                                  double f_T, const char *label, double V_Rd) {
+  Print_OLI_Text(c.doc, "%sAbminderung V╬\\%c╬r:  ", Line_Prefix, axis);
+  if (c.detail >= 2) {
+    Print_OLI_Text(c.doc, "%sÍ╬\\t,%c,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,%c╬r = %.2lf N/mm²", Line_Prefix,
+                   axis, axis, tau);
+    Print_OLI_Text(c.doc, ",  W╬\\t,%c╬r = %.2lf cm·", axis, W / 1e3);
+    Print_OLI_Text(c.doc, "\n");
+    Print_OLI_Text(c.doc, "%s  ", Line_Prefix);
+  }
+  if (c.shape == SHAPE_RHS) {
+    Print_OLI_Text(c.doc, "f╬\\T,%c╬r = 1 - Í╬\\t,%c,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", axis, axis, f_T);
+  } else {
+    Print_OLI_Text(c.doc, "f╬\\T,%c╬r = ", axis);
+    if (f_T > 0.001) {
+      if (c.shape == SHAPE_I && axis == 'z')
+        Print_OLI_Text(c.doc, "(1 - Í╬\\t,z,Ed╬r/(1.25%sÍ╬\\Rd╬r))╬/1/2╬r", Mult_Dot);
+      else
+        Print_OLI_Text(c.doc, "(1 - Í╬\\t,%c,Ed╬r/Í╬\\Rd╬r)╬/1/2╬r", axis);
+    }
+    Print_OLI_Text(c.doc, " = %.3lf", f_T);
+  }
+  Print_OLI_Text(c.doc, "  ê  ");
+  Print_OLI_Text(c.doc, "V╬\\%s%c,Rd╬r = V╬\\pl,%c,Rd╬r%sf╬\\T,%c╬r = %.2lf kN\n", label, axis,
+                 axis, Mult_Dot, axis, V_Rd / 1e3);
+}
+
 // The shear resistances reduced for St. Venant torsion.
 void Reduce_Shear_For_Torsion(Plastic_Check &c) {
-  const Profile_Record *p = c.p;
-  const double T = fabs(c.T_t);
   if (c.printing) Print_OLI_Text(c.doc, "%s╬_Querkraft und Torsion\n", Line_Prefix);
   if (c.V_z != 0.0) {
-    double f_T = 0.0, tau = c.tau_t_Ed, W = c.W_t;
-    switch (c.shape) {
-    case SHAPE_RHS:
-    case SHAPE_CHS:
-      f_T = std::max(1.0 - c.U_T, 0.0);
-      break;
-    case SHAPE_FLAT:
-      f_T = c.U_T > 1.0 ? 0.0 : sqrt(1.0 - c.U_T);
-      break;
-    default: {
-      W = p->t_w > 0 ? p->I_T / p->t_w : 0.0;
-      tau = W > 0 ? T / W : 0.0;
-      const double r = 0.8 * tau / c.tau_Rd; // tau/(1.25 tau_Rd)
-      f_T = r > 1.0 ? 0.0 : sqrt(1.0 - r);
-      break;
-    }
-    }
-    const double V_pl = c.V_z_Rd;
-    c.V_z_Rd = f_T * V_pl;
+    double tau, W;
+    const double f_T = Torsion_Shear_Factor(c, true, &tau, &W);
+    c.V_z_Rd = f_T * c.V_z_Rd;
     Append_Label(c.label_Vz, "T,");
-    if (c.printing) {
-      if (c.shape == SHAPE_CHS) {
-        Print_OLI_Text(c.doc, "%sAbminderung:  ", Line_Prefix);
-        if (c.detail >= 2) {
-          Print_OLI_Text(c.doc, "%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t╬r = %.2lf N/mm²", Line_Prefix,
-                         tau);
-          Print_OLI_Text(c.doc, ",  W╬\\t╬r = %.2lf cm·", W / 1e3);
-          Print_OLI_Text(c.doc, "\n");
-          Print_OLI_Text(c.doc, "%s  ", Line_Prefix);
-        }
-        Print_OLI_Text(c.doc, "f╬\\T╬r = 1 - Í╬\\t,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", f_T);
-        Print_OLI_Text(c.doc, "  ê  ");
-        Print_OLI_Text(c.doc, "V╬\\%sRd╬r = V╬\\pl,Rd╬r%sf╬\\T╬r = %.2lf kN\n", c.label_Vz,
-                       Mult_Dot, c.V_z_Rd / 1e3);
-      } else {
-        Print_OLI_Text(c.doc, "%sAbminderung V╬\\z╬r:  ", Line_Prefix);
-        if (c.detail >= 2) {
-          Print_OLI_Text(c.doc, "%sÍ╬\\t,z,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,z╬r = %.2lf N/mm²",
-                         Line_Prefix, tau);
-          Print_OLI_Text(c.doc, ",  W╬\\t,z╬r = %.2lf cm·", W / 1e3);
-          Print_OLI_Text(c.doc, "\n");
-          Print_OLI_Text(c.doc, "%s  ", Line_Prefix);
-        }
-        if (c.shape == SHAPE_RHS) {
-          Print_OLI_Text(c.doc, "f╬\\T,z╬r = 1 - Í╬\\t,z,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", f_T);
-        } else {
-          Print_OLI_Text(c.doc, "f╬\\T,z╬r = ");
-          if (f_T > 0.001) {
-            if (c.shape == SHAPE_I)
-              Print_OLI_Text(c.doc, "(1 - Í╬\\t,z,Ed╬r/(1.25%sÍ╬\\Rd╬r))╬/1/2╬r", Mult_Dot);
-            else
-              Print_OLI_Text(c.doc, "(1 - Í╬\\t,z,Ed╬r/Í╬\\Rd╬r)╬/1/2╬r");
-          }
-          Print_OLI_Text(c.doc, " = %.3lf", f_T);
-        }
-        Print_OLI_Text(c.doc, "  ê  ");
-        Print_OLI_Text(c.doc, "V╬\\%sz,Rd╬r = V╬\\pl,z,Rd╬r%sf╬\\T,z╬r = %.2lf kN\n", c.label_Vz,
-                       Mult_Dot, c.V_z_Rd / 1e3);
-      }
-    }
-  }
-  if (c.V_y != 0.0) {
-    double f_T = 0.0, tau = c.tau_t_Ed, W = c.W_t;
-    switch (c.shape) {
-    case SHAPE_RHS:
-    case SHAPE_CHS:
-      f_T = std::max(1.0 - c.U_T, 0.0);
-      break;
-    case SHAPE_FLAT:
-      f_T = c.U_T > 1.0 ? 0.0 : sqrt(1.0 - c.U_T);
-      break;
-    default: {
-      const double t = std::max(p->t_fu, p->t_fo);
-      W = t > 0 ? p->I_T / t : 0.0;
-      tau = W > 0 ? T / W : 0.0;
-      const double r = tau / c.tau_Rd;
-      f_T = r > 1.0 ? 0.0 : sqrt(1.0 - r);
-      break;
-    }
-    }
-    const double V_pl = c.V_y_Rd;
-    c.V_y_Rd = f_T * V_pl;
-    Append_Label(c.label_Vy, "T,");
-    if (c.printing) {
-      Print_OLI_Text(c.doc, "%sAbminderung V╬\\y╬r:  ", Line_Prefix);
+    if (c.printing && c.shape == SHAPE_CHS) {
+      Print_OLI_Text(c.doc, "%sAbminderung:  ", Line_Prefix);
       if (c.detail >= 2) {
-        Print_OLI_Text(c.doc, "%sÍ╬\\t,y,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,y╬r = %.2lf N/mm²", Line_Prefix,
+        Print_OLI_Text(c.doc, "%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t╬r = %.2lf N/mm²", Line_Prefix,
                        tau);
-        Print_OLI_Text(c.doc, ",  W╬\\t,y╬r = %.2lf cm·", W / 1e3);
+        Print_OLI_Text(c.doc, ",  W╬\\t╬r = %.2lf cm·", W / 1e3);
         Print_OLI_Text(c.doc, "\n");
         Print_OLI_Text(c.doc, "%s  ", Line_Prefix);
       }
-      if (c.shape == SHAPE_RHS) {
-        Print_OLI_Text(c.doc, "f╬\\T,y╬r = 1 - Í╬\\t,y,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", f_T);
-      } else {
-        Print_OLI_Text(c.doc, "f╬\\T,y╬r = ");
-        if (f_T > 0.001) Print_OLI_Text(c.doc, "(1 - Í╬\\t,y,Ed╬r/Í╬\\Rd╬r)╬/1/2╬r");
-        Print_OLI_Text(c.doc, " = %.3lf", f_T);
-      }
+      Print_OLI_Text(c.doc, "f╬\\T╬r = 1 - Í╬\\t,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", f_T);
       Print_OLI_Text(c.doc, "  ê  ");
-      Print_OLI_Text(c.doc, "V╬\\%sy,Rd╬r = V╬\\pl,y,Rd╬r%sf╬\\T,y╬r = %.2lf kN\n", c.label_Vy,
-                     Mult_Dot, c.V_y_Rd / 1e3);
+      Print_OLI_Text(c.doc, "V╬\\%sRd╬r = V╬\\pl,Rd╬r%sf╬\\T╬r = %.2lf kN\n", c.label_Vz, Mult_Dot,
+                     c.V_z_Rd / 1e3);
+    } else if (c.printing) {
+      Print_Axis_Torsion_Reduction(c, 'z', tau, W, f_T, c.label_Vz, c.V_z_Rd);
     }
+  }
+  if (c.V_y != 0.0) {
+    double tau, W;
+    const double f_T = Torsion_Shear_Factor(c, false, &tau, &W);
+    c.V_y_Rd = f_T * c.V_y_Rd;
+    Append_Label(c.label_Vy, "T,");
+    if (c.printing) Print_Axis_Torsion_Reduction(c, 'y', tau, W, f_T, c.label_Vy, c.V_y_Rd);
   }
 }
 
