@@ -1,7 +1,7 @@
 // The plastic cross-section check (plastic limit state by strain iteration)
 // of an HE 300 B for 1,000 random sets of internal forces with a fixed seed.
 // The counters report the checks that failed, returned NaN or a utilisation
-// above 0.99e6, and the longest single check.
+// above 0.99e6, the mean time of a check and the longest single check.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -80,7 +80,8 @@ void BM_Plastic_Check_HE300B(benchmark::State &state) {
   }
   const std::vector<Load> loads = Random_Loads(1000);
   Querschnittsnachweis_Options options = {1, 0};
-  double nan_count = 0, failed = 0, plastic = 0, huge = 0, longest_ms = 0;
+  double nan_count = 0, failed = 0, plastic = 0, huge = 0, longest_ms = 0, total_ms = 0;
+  int64_t checks = 0;
   for (auto _ : state) {
     nan_count = failed = plastic = huge = 0;
     for (const Load &l : loads) {
@@ -94,6 +95,8 @@ void BM_Plastic_Check_HE300B(benchmark::State &state) {
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count();
       if (ms > longest_ms) longest_ms = ms;
+      total_ms += ms;
+      checks++;
       if (std::isnan(U) || std::isnan(r.plo.U) || std::isnan(mgr)) nan_count++;
       if (flags & QNW_PLASTIC_OK)
         plastic++;
@@ -108,6 +111,7 @@ void BM_Plastic_Check_HE300B(benchmark::State &state) {
   state.counters["failed"] = failed;
   state.counters["nan"] = nan_count;
   state.counters["U_above_0.99e6"] = huge;
+  state.counters["mean_check_ms"] = checks > 0 ? total_ms / checks : 0.0;
   state.counters["longest_check_ms"] = longest_ms;
 }
 

@@ -26,7 +26,45 @@ int Get_Querschnitt_Calc_Mode(void) {
 }
 
 void Set_Querschnitt_Calc_Mode(int mode) {
+  if (mode != Querschnitt_Calc_Mode) Touch_Querschnitt_Solve(nullptr);
   Querschnitt_Calc_Mode = mode;
+}
+
+// ---------------------------------------------------------------- solve scope
+
+namespace {
+
+const Querschnitt *Solve_Section = nullptr;
+int Solve_Depth = 0;
+unsigned Solve_Serial = 0;
+unsigned Solve_Counter = 0;
+
+unsigned Next_Solve_Serial(void) {
+  if (++Solve_Counter == 0) ++Solve_Counter;
+  return Solve_Counter;
+}
+
+} // namespace
+
+void Begin_Querschnitt_Solve(const Querschnitt *section) {
+  if (Solve_Depth++ > 0) return;
+  Solve_Section = section;
+  Solve_Serial = section ? Next_Solve_Serial() : 0;
+}
+
+void End_Querschnitt_Solve(void) {
+  if (Solve_Depth <= 0 || --Solve_Depth > 0) return;
+  Solve_Section = nullptr;
+  Solve_Serial = 0;
+}
+
+unsigned Get_Querschnitt_Solve_Serial(const Querschnitt *section) {
+  return section && section == Solve_Section ? Solve_Serial : 0;
+}
+
+void Touch_Querschnitt_Solve(const Querschnitt *section) {
+  if (Solve_Serial != 0 && (!section || section == Solve_Section))
+    Solve_Serial = Next_Solve_Serial();
 }
 
 // ---------------------------------------------------------------- elements
@@ -254,6 +292,7 @@ int Set_Spannungsdehnungslinie_Params(Querschnitt *section, Spannungsdehnungslin
                                       const double *params) {
   if (!line || !params) return 0;
   memcpy(line->params, params, sizeof(line->params));
+  Touch_Querschnitt_Solve(section);
   if (section) section->flags &= ~Querschnitt_Lines_Prepared;
   return 1;
 }
@@ -280,6 +319,7 @@ int Make_Bilinear_Law_Params(double E, double fu, double epsu, double Eh, double
 
 int Set_Group_Initial_Strain_Plane(Querschnittsgruppe *group, const Initial_Strain_Plane *plane) {
   if (!group) return 0;
+  Touch_Querschnitt_Solve(nullptr);
   if (plane && Has_Initial_Strain_Plane(plane)) {
     group->initial = *plane;
   } else {
@@ -510,8 +550,10 @@ int Set_Querschnitt_Law_Options(Querschnitt *section, const Law_Options *options
   if (!section) return 0;
   Law_Options given = options ? *options : Law_Options{0, 0, 0.0};
   const Law_Options &old = section->law_options;
-  if (given.flags != old.flags || given.second != old.second || given.factor != old.factor)
+  if (given.flags != old.flags || given.second != old.second || given.factor != old.factor) {
     section->flags &= ~Querschnitt_Lines_Prepared;
+    Touch_Querschnitt_Solve(section);
+  }
   section->law_options = given;
   return 1;
 }
@@ -586,6 +628,7 @@ int Prepare_Querschnitt(Querschnitt *section, int mask) {
     if (!Collect_Querschnitt_Strain_Limits(section)) ok = 0;
   }
   if (!(section->flags & Querschnitt_Lines_Prepared)) {
+    Touch_Querschnitt_Solve(section);
     section->flags &= ~(Querschnitt_Hull_Valid | Querschnitt_Has_Prestrain);
     int count = Get_PtrArr_Count(section->lines);
     for (int i = 0; i < count; ++i) {
@@ -644,8 +687,9 @@ int Combine_Strain_Planes(const Strain_Plane *first, const Strain_Plane *second,
   const Strain_Plane *planes[2] = {first, second};
   for (const Strain_Plane *p : planes) {
     if (!p) continue;
-    ky += p->curvature * cos(p->angle);
-    kz += p->curvature * sin(p->angle);
+    // cos(±0) is 1 and sin(±0) is ±0 exactly.
+    ky += p->curvature * (p->angle == 0.0 ? 1.0 : cos(p->angle));
+    kz += p->curvature * (p->angle == 0.0 ? p->angle : sin(p->angle));
     eps0 += p->eps0;
     d += p->d;
   }

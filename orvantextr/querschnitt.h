@@ -345,4 +345,19 @@ int Transform_Initial_Strain_Plane(const Initial_Strain_Plane *plane, double a, 
                                    Initial_Strain_Plane *out);
 int Combine_Strain_Planes(const Strain_Plane *first, const Strain_Plane *second, Strain_Plane *out);
 
+// ---------------------------------------------------------------- solve scope
+
+// While a solving operation runs on a section (the strain-plane iteration),
+// its geometry, lines and settings stay as they are, and the integration and
+// the limit code keep what they computed for it. Scopes nest; the outermost
+// one names the section. Changing a line, a group's initial strain plane, the
+// law options or the calculation mode ends what was kept.
+void Begin_Querschnitt_Solve(const Querschnitt *section);
+void End_Querschnitt_Solve(void);
+// Nonzero while a scope runs on this section; it changes whenever what was
+// kept must be forgotten.
+unsigned Get_Querschnitt_Solve_Serial(const Querschnitt *section);
+// What was kept for the section (null: for any section) is forgotten.
+void Touch_Querschnitt_Solve(const Querschnitt *section);
+
 #endif

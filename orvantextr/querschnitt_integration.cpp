@@ -28,39 +28,58 @@ const double Gauss5_Weight[5] = {0.1184634425280945, 0.239314335249683, 0.284444
 double Result_Scale[4] = {1.0, 1.0, 1.0, 1.0};
 int Result_Scale_Active = 0;
 
-// A prepared line evaluated with explicit strain and stress factors.
+// A prepared line evaluated with explicit strain and stress factors, with
+// its segment count and the segments' upper strains as unreduced strains.
 struct Law_Eval {
   const Spannungsdehnungslinie *line;
   double strain_factor;
   double stress_factor;
+  int count;
+  double upper[Law_Segment_Max];
 };
 
-int Segment_Count(const Law_Eval &law) {
-  int count = law.line->segment_count;
-  if (count < 0) return 0;
-  return count > Law_Segment_Max ? Law_Segment_Max : count;
+Law_Eval Make_Law_Eval(const Spannungsdehnungslinie *line, double strain_factor,
+                       double stress_factor) {
+  Law_Eval law;
+  law.line = line;
+  law.strain_factor = strain_factor;
+  law.stress_factor = stress_factor;
+  int count = line->segment_count;
+  law.count = count < 0 ? 0 : (count > Law_Segment_Max ? Law_Segment_Max : count);
+  for (int i = 0; i < law.count; ++i) {
+    double upper = line->segments[i].upper;
+    // upper / 1.0 is upper.
+    law.upper[i] = upper >= Law_Open_End  ? Law_Open_End
+                   : strain_factor == 1.0 ? upper
+                                          : upper / strain_factor;
+  }
+  return law;
 }
 
 // First segment whose upper strain holds the strain e; -1 above the last.
-int Find_Segment(const Law_Eval &law, double e) {
+inline int Find_Segment(const Law_Eval &law, double e) {
   double reduced = e * law.strain_factor;
-  int count = Segment_Count(law);
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < law.count; ++i)
     if (law.line->segments[i].upper >= reduced) return i;
   return -1;
 }
 
-// Upper strain of segment i as an unreduced strain.
-double Segment_Upper(const Law_Eval &law, int i) {
-  double upper = law.line->segments[i].upper;
-  if (upper >= Law_Open_End) return Law_Open_End;
-  return upper / law.strain_factor;
-}
-
 // Stress and tangent (with respect to the unreduced strain) of segment i.
-void Eval_Segment(const Law_Eval &law, int i, double e, double *stress, double *tangent) {
-  Calc_Stress_Strain_Value(&law.line->segments[i], law.stress_factor, e * law.strain_factor, stress,
-                           tangent);
+// Constant and linear segments are evaluated here with the arithmetic of
+// Calc_Stress_Strain_Value (shape 0 or x, slope 0 or 1).
+inline void Eval_Segment(const Law_Eval &law, int i, double e, double *stress, double *tangent) {
+  const Law_Segment &seg = law.line->segments[i];
+  const double a = law.stress_factor;
+  if (seg.type == Law_Shape_Constant) {
+    *stress = (seg.sigma0 + seg.dsigma * 0.0) * a;
+    *tangent = 0.0 * seg.s * seg.dsigma * a;
+  } else if (seg.type == Law_Shape_Linear) {
+    double x = (e * law.strain_factor - seg.reference) * seg.s;
+    *stress = (seg.sigma0 + seg.dsigma * x) * a;
+    *tangent = 1.0 * seg.s * seg.dsigma * a;
+  } else {
+    Calc_Stress_Strain_Value(&seg, a, e * law.strain_factor, stress, tangent);
+  }
   *tangent *= law.strain_factor;
 }
 
@@ -88,14 +107,13 @@ inline double Strain_At(const Local_Frame &f, double u) {
 
 // Sorted parameters t in (0, 1) along a straight walk from strain ea to eb
 // where the strain reaches a segment's upper strain; includes 0 and 1.
-int Cut_Walk(const Law_Eval &law, double ea, double eb, double *t) {
+inline int Cut_Walk(const Law_Eval &law, double ea, double eb, double *t) {
   int n = 0;
   t[n++] = 0.0;
   if (ea != eb) {
-    int count = Segment_Count(law);
     double lo = ea < eb ? ea : eb, hi = ea < eb ? eb : ea;
-    for (int i = 0; i < count; ++i) {
-      double upper = Segment_Upper(law, i);
+    for (int i = 0; i < law.count; ++i) {
+      double upper = law.upper[i];
       if (upper >= Law_Open_End || !(upper > lo && upper < hi)) continue;
       double x = (upper - ea) / (eb - ea);
       if (!(x > 0.0 && x < 1.0)) continue;
@@ -237,9 +255,8 @@ void Integrate_Disc(const Law_Eval &law, const Local_Frame &f, double uc, double
   int n = 0;
   theta[n++] = 0.0;
   if (f.slope != 0.0) {
-    int count = Segment_Count(law);
-    for (int i = 0; i < count; ++i) {
-      double upper = Segment_Upper(law, i);
+    for (int i = 0; i < law.count; ++i) {
+      double upper = law.upper[i];
       if (upper >= Law_Open_End) continue;
       double q = uc - (upper - f.c0) / f.slope;
       if (!(q > -r && q < r)) continue;
@@ -319,10 +336,122 @@ void Integrate_Disc(const Law_Eval &law, const Local_Frame &f, double uc, double
   }
 }
 
+// A placement with the cosine and sine of its angle: the current
+// coordinates of the nodes as Apply_Querschnitt_Placement would set them.
+struct Node_Turn {
+  double ys, zs;
+  double c, s;
+};
+
+// The node in the local frame: from its current coordinates, or from its
+// input coordinates turned to the placement when one is given.
+inline void Node_To_Local(const Local_Frame &f, const Node_Turn *turn,
+                          const Querschnittsknoten *node, double *u, double *v) {
+  if (!turn) {
+    To_Local(f, node->y_current, node->z_current, u, v);
+    return;
+  }
+  double dy = node->y - turn->ys, dz = node->z - turn->zs;
+  To_Local(f, turn->c * dy + turn->s * dz, turn->c * dz - turn->s * dy, u, v);
+}
+
+// Member i of a group, i below the member count.
+inline void *Member_At(const Querschnittsgruppe *group, int i) {
+  return group->members->table[i];
+}
+
 // Integrates one group in the local frame and turns the sums back into a
-// record in current coordinates (N, My, Mz and the 3x3 stiffness block).
-int Integrate_Group_Sums(const Querschnittsgruppe *group, const Law_Eval &law, double c0, double cy,
-                         double cz, double w, int mask, Section_Resultants *out) {
+// record in current coordinates (N, My, Mz and, when the mask asks for it,
+// the 3x3 stiffness block). turn: the nodes turned to a placement, or null
+// for their current coordinates.
+int Integrate_Group_In_Frame(const Querschnittsgruppe *group, const Law_Eval &law,
+                             const Local_Frame &f, const Node_Turn *turn, double w, int mask,
+                             Section_Resultants *out) {
+  Local_Sums sums;
+  memset(&sums, 0, sizeof sums);
+  int ok = 1;
+  int count = Get_PtrArr_Count(group->members);
+  switch (group->kind) {
+  case Group_Points:
+    for (int i = 0; i < count; ++i) {
+      const Querschnittspunkt *point = static_cast<const Querschnittspunkt *>(Member_At(group, i));
+      if (!point || !point->node) continue;
+      double u, v;
+      Node_To_Local(f, turn, point->node, &u, &v);
+      Integrate_Point(law, f, u, v, point->area * w, mask, &sums);
+    }
+    break;
+  case Group_Area: {
+    // The end of one boundary edge is mostly the start of the next.
+    const Querschnittsknoten *last = nullptr;
+    double ul = 0.0, vl = 0.0;
+    for (int i = 0; i < count; ++i) {
+      const Querschnittskante *edge = static_cast<const Querschnittskante *>(Member_At(group, i));
+      if (!edge || !edge->anf || !edge->end) continue;
+      double ua, va, ub, vb;
+      if (edge->anf == last)
+        ua = ul, va = vl;
+      else
+        Node_To_Local(f, turn, edge->anf, &ua, &va);
+      Node_To_Local(f, turn, edge->end, &ub, &vb);
+      last = edge->end, ul = ub, vl = vb;
+      Integrate_Area_Edge(law, f, ua, va, ub, vb, w, mask, &sums);
+    }
+    break;
+  }
+  case Group_Circle: {
+    if (!group->centre) return 0;
+    double r = group->radius, ww = w;
+    if (r < 0.0) {
+      r = -r;
+      ww = -w;
+    }
+    if (r == 0.0) break;
+    double uc, vc;
+    Node_To_Local(f, turn, group->centre, &uc, &vc);
+    Integrate_Disc(law, f, uc, vc, r, ww, mask, &sums);
+    break;
+  }
+  case Group_Lines:
+    for (int i = 0; i < count; ++i) {
+      const Querschnittslinie *member = static_cast<const Querschnittslinie *>(Member_At(group, i));
+      if (!member || !member->edge || !member->edge->anf || !member->edge->end) continue;
+      const Querschnittskante *edge = member->edge;
+      double ua, va, ub, vb;
+      Node_To_Local(f, turn, edge->anf, &ua, &va);
+      Node_To_Local(f, turn, edge->end, &ub, &vb);
+      Integrate_Strip(law, f, ua, va, ub, vb, w * member->thickness, mask, &sums);
+    }
+    break;
+  default:
+    ok = 0;
+    break;
+  }
+  // Back to current coordinates: y = c·u - s·v, z = s·u + c·v.
+  const double c = f.c, s = f.s;
+  double sy = c * sums.su - s * sums.sv, sz = s * sums.su + c * sums.sv;
+  out->N = sums.n;
+  out->My = sz;
+  out->Mz = -sy;
+  if (!(mask & Integrate_Stiffness)) return ok;
+  double ky = c * sums.ku - s * sums.kv, kz = s * sums.ku + c * sums.kv;
+  double kyy = c * c * sums.kuu - 2.0 * c * s * sums.kuv + s * s * sums.kvv;
+  double kzz = s * s * sums.kuu + 2.0 * c * s * sums.kuv + c * c * sums.kvv;
+  double kyz = c * s * (sums.kuu - sums.kvv) + (c * c - s * s) * sums.kuv;
+  out->K[0][0] = sums.k1;
+  out->K[0][1] = kz;
+  out->K[0][2] = -ky;
+  out->K[1][0] = ky;
+  out->K[1][1] = kyz;
+  out->K[1][2] = -kyy;
+  out->K[2][0] = kz;
+  out->K[2][1] = kzz;
+  out->K[2][2] = -kyz;
+  return ok;
+}
+
+// The local frame of the strain c0 + cy·y + cz·z: turned by atan2(cz, cy).
+Local_Frame Make_Local_Frame(double c0, double cy, double cz) {
   Local_Frame f;
   if (cz == 0.0) {
     f.c = 1.0;
@@ -335,81 +464,12 @@ int Integrate_Group_Sums(const Querschnittsgruppe *group, const Law_Eval &law, d
     f.slope = sqrt(cy * cy + cz * cz);
   }
   f.c0 = c0;
-  Local_Sums sums;
-  memset(&sums, 0, sizeof sums);
-  int ok = 1;
-  int count = Get_PtrArr_Count(group->members);
-  switch (group->kind) {
-  case Group_Points:
-    for (int i = 0; i < count; ++i) {
-      const Querschnittspunkt *point =
-          static_cast<const Querschnittspunkt *>(Get_PtrArr_Item(group->members, i));
-      if (!point || !point->node) continue;
-      double u, v;
-      To_Local(f, point->node->y_current, point->node->z_current, &u, &v);
-      Integrate_Point(law, f, u, v, point->area * w, mask, &sums);
-    }
-    break;
-  case Group_Area:
-    for (int i = 0; i < count; ++i) {
-      const Querschnittskante *edge =
-          static_cast<const Querschnittskante *>(Get_PtrArr_Item(group->members, i));
-      if (!edge || !edge->anf || !edge->end) continue;
-      double ua, va, ub, vb;
-      To_Local(f, edge->anf->y_current, edge->anf->z_current, &ua, &va);
-      To_Local(f, edge->end->y_current, edge->end->z_current, &ub, &vb);
-      Integrate_Area_Edge(law, f, ua, va, ub, vb, w, mask, &sums);
-    }
-    break;
-  case Group_Circle: {
-    if (!group->centre) return 0;
-    double r = group->radius, ww = w;
-    if (r < 0.0) {
-      r = -r;
-      ww = -w;
-    }
-    if (r == 0.0) break;
-    double uc, vc;
-    To_Local(f, group->centre->y_current, group->centre->z_current, &uc, &vc);
-    Integrate_Disc(law, f, uc, vc, r, ww, mask, &sums);
-    break;
-  }
-  case Group_Lines:
-    for (int i = 0; i < count; ++i) {
-      const Querschnittslinie *member =
-          static_cast<const Querschnittslinie *>(Get_PtrArr_Item(group->members, i));
-      if (!member || !member->edge || !member->edge->anf || !member->edge->end) continue;
-      const Querschnittskante *edge = member->edge;
-      double ua, va, ub, vb;
-      To_Local(f, edge->anf->y_current, edge->anf->z_current, &ua, &va);
-      To_Local(f, edge->end->y_current, edge->end->z_current, &ub, &vb);
-      Integrate_Strip(law, f, ua, va, ub, vb, w * member->thickness, mask, &sums);
-    }
-    break;
-  default:
-    ok = 0;
-    break;
-  }
-  // Back to current coordinates: y = c·u - s·v, z = s·u + c·v.
-  const double c = f.c, s = f.s;
-  double sy = c * sums.su - s * sums.sv, sz = s * sums.su + c * sums.sv;
-  double ky = c * sums.ku - s * sums.kv, kz = s * sums.ku + c * sums.kv;
-  double kyy = c * c * sums.kuu - 2.0 * c * s * sums.kuv + s * s * sums.kvv;
-  double kzz = s * s * sums.kuu + 2.0 * c * s * sums.kuv + c * c * sums.kvv;
-  double kyz = c * s * (sums.kuu - sums.kvv) + (c * c - s * s) * sums.kuv;
-  out->N = sums.n;
-  out->My = sz;
-  out->Mz = -sy;
-  out->K[0][0] = sums.k1;
-  out->K[0][1] = kz;
-  out->K[0][2] = -ky;
-  out->K[1][0] = ky;
-  out->K[1][1] = kyz;
-  out->K[1][2] = -kyy;
-  out->K[2][0] = kz;
-  out->K[2][1] = kzz;
-  out->K[2][2] = -kyz;
-  return ok;
+  return f;
+}
+
+int Integrate_Group_Sums(const Querschnittsgruppe *group, const Law_Eval &law, double c0, double cy,
+                         double cz, double w, int mask, Section_Resultants *out) {
+  return Integrate_Group_In_Frame(group, law, Make_Local_Frame(c0, cy, cz), nullptr, w, mask, out);
 }
 
 void Add_Resultants(Section_Resultants *out, const Section_Resultants *add, int mask) {
@@ -424,10 +484,10 @@ void Add_Resultants(Section_Resultants *out, const Section_Resultants *add, int 
       for (int c = 0; c < 4; ++c) out->K[r][c] += add->K[r][c];
 }
 
-// Turns moments and stiffness from a frame turned by a back to the axes
-// before the turn; the initial-plane row and column only when asked.
-void Turn_Back(Section_Resultants *res, double a, int with_initial) {
-  double c = cos(a), s = sin(a);
+// Turns moments and stiffness from a frame turned by an angle of cosine c and
+// sine s back to the axes before the turn; the initial-plane row and column
+// only when asked.
+void Turn_Back(Section_Resultants *res, double c, double s, int with_initial) {
   double my = res->My, mz = res->Mz;
   res->My = c * my - s * mz;
   res->Mz = c * mz + s * my;
@@ -468,10 +528,28 @@ Spannungsdehnungslinie Unit_Law(int type) {
 
 } // namespace
 
-int Integrate_Querschnittsgruppe(Querschnitt *section, Querschnittsgruppe *group,
-                                 Spannungsdehnungslinie *line, const Strain_Plane *plane, double w,
-                                 Section_Resultants *out, int mask) {
-  if (!section || !group || !line || !plane || !out) return 0;
+namespace {
+
+// The placement a section is integrated in: the section's own, or turned on
+// by the plane's angle. Its cosine and sine are made when first needed.
+struct Placement_Turn {
+  double ys, zs, angle;
+  int made;
+  double c, s;
+};
+
+void Make_Turn(Placement_Turn *turn) {
+  if (turn->made) return;
+  turn->c = cos(turn->angle);
+  turn->s = sin(turn->angle);
+  turn->made = 1;
+}
+
+// nodes: the nodes turned to the placement, or null for their current
+// coordinates.
+int Integrate_Group(Querschnitt *section, Querschnittsgruppe *group, Spannungsdehnungslinie *line,
+                    const Strain_Plane *plane, double w, Section_Resultants *out, int mask,
+                    Placement_Turn *turn, const Node_Turn *nodes) {
   if (w == 0.0) return 1;
   // Working plane: the plane along the current y, plus the line's pre-strain.
   Strain_Plane working = {0.0, plane->eps0, plane->curvature, 0.0};
@@ -488,50 +566,94 @@ int Integrate_Querschnittsgruppe(Querschnitt *section, Querschnittsgruppe *group
     cy += pre.curvature * cos(pre.angle - plane->angle);
     cz += pre.curvature * sin(pre.angle - plane->angle);
   }
-  // The group's initial strain plane in current coordinates.
+  // The group's initial strain plane in current coordinates
+  // (Transform_Initial_Strain_Plane with the placement's turn).
   Initial_Strain_Plane initial = {0.0, 0.0, 0.0, 0};
   int with_initial = (section->law_options.flags & Law_Initial_Planes) &&
                      (Get_Querschnitt_Calc_Mode() & 0x10000) &&
                      Has_Initial_Strain_Plane(&group->initial);
   if (with_initial) {
-    Transform_Initial_Strain_Plane(&group->initial, section->placement.ys, section->placement.zs,
-                                   section->placement.angle, &initial);
+    Make_Turn(turn);
+    const Initial_Strain_Plane &h = group->initial;
+    initial.e0 = h.e0 + turn->ys * h.ky + turn->zs * h.kz;
+    initial.ky = turn->c * h.ky + turn->s * h.kz;
+    initial.kz = turn->c * h.kz - turn->s * h.ky;
+    initial.flags = h.flags;
     if (plane->d != 0.0) {
       c0 -= plane->d * initial.e0;
       cy -= plane->d * initial.ky;
       cz -= plane->d * initial.kz;
     }
   }
-  Strain_Plane_From_Cartesian(c0, cy, cz, 0.0, &line->working_plane);
+  // The working plane of the line and the group's local frame share the
+  // direction atan2(cz, cy) and the slope.
+  Local_Frame f;
+  if (cz == 0.0) {
+    Strain_Plane_From_Cartesian(c0, cy, cz, 0.0, &line->working_plane);
+    f = Make_Local_Frame(c0, cy, cz);
+  } else {
+    double angle = atan2(cz, cy);
+    f.c = cos(angle);
+    f.s = sin(angle);
+    f.slope = sqrt(cy * cy + cz * cz);
+    f.c0 = c0;
+    if (angle < 0.0) angle += 2.0 * Pi;
+    if (angle >= 2.0 * Pi) angle = 0.0;
+    line->working_plane = Strain_Plane{angle, c0, f.slope, 0.0};
+  }
 
-  Law_Eval law = {line, Law_Reduction_Settings.strain_factor, Law_Reduction_Settings.stress_factor};
+  const Law_Eval law = Make_Law_Eval(line, Law_Reduction_Settings.strain_factor,
+                                     Law_Reduction_Settings.stress_factor);
   Section_Resultants temp;
   memset(&temp, 0, sizeof temp);
-  int ok = Integrate_Group_Sums(group, law, c0, cy, cz, w, mask, &temp);
+  int ok = Integrate_Group_In_Frame(group, law, f, nodes, w, mask, &temp);
   if (with_initial) {
     const double e0 = initial.e0, ky = initial.ky, kz = initial.kz;
     temp.W = e0 * temp.N + kz * temp.My - ky * temp.Mz;
-    for (int r = 0; r < 3; ++r)
-      temp.K[r][3] = e0 * temp.K[r][0] + kz * temp.K[r][1] - ky * temp.K[r][2];
-    temp.K[3][0] = -temp.K[0][3];
-    temp.K[3][1] = -temp.K[2][3];
-    temp.K[3][2] = temp.K[1][3];
-    temp.K[3][3] = e0 * temp.K[3][0] + kz * temp.K[3][1] - ky * temp.K[3][2];
+    if (mask & Integrate_Stiffness) {
+      for (int r = 0; r < 3; ++r)
+        temp.K[r][3] = e0 * temp.K[r][0] + kz * temp.K[r][1] - ky * temp.K[r][2];
+      temp.K[3][0] = -temp.K[0][3];
+      temp.K[3][1] = -temp.K[2][3];
+      temp.K[3][2] = temp.K[1][3];
+      temp.K[3][3] = e0 * temp.K[3][0] + kz * temp.K[3][1] - ky * temp.K[3][2];
+    }
   }
   Add_Resultants(out, &temp, mask);
   return ok;
 }
 
-int Integrate_Querschnitt(Querschnitt *section, const Strain_Plane *plane, Section_Resultants *out,
-                          double steel_factor, int mask) {
-  if (!section || !plane || !out) return 0;
+} // namespace
+
+int Integrate_Querschnittsgruppe(Querschnitt *section, Querschnittsgruppe *group,
+                                 Spannungsdehnungslinie *line, const Strain_Plane *plane, double w,
+                                 Section_Resultants *out, int mask) {
+  if (!section || !group || !line || !plane || !out) return 0;
+  const Querschnitt_Placement &p = section->placement;
+  Placement_Turn turn = {p.ys, p.zs, p.angle, 0, 0.0, 0.0};
+  return Integrate_Group(section, group, line, plane, w, out, mask, &turn, nullptr);
+}
+
+namespace {
+
+// The resultants of all groups into total (zeroed here), turned back and
+// scaled; 1 when every group succeeded. The section must be prepared.
+int Integrate_Section(Querschnitt *section, const Strain_Plane *plane, Section_Resultants *total,
+                      double steel_factor, int mask) {
+  int ok = 1;
+  // The section is integrated turned by the plane's angle on top of its
+  // placement; the nodes are turned on the fly and stay where they are.
   const Querschnitt_Placement saved = section->placement;
   const double a = plane->angle;
-  if (a != 0.0) Set_Querschnitt_Placement(section, saved.ys, saved.zs, saved.angle + a, 0);
-  int ok = Prepare_Querschnitt(section, 0);
+  Placement_Turn turn = {saved.ys, saved.zs, a != 0.0 ? saved.angle + a : saved.angle, 0, 0.0, 0.0};
+  Node_Turn nodes;
+  if (a != 0.0) {
+    Make_Turn(&turn);
+    nodes = Node_Turn{turn.ys, turn.zs, turn.c, turn.s};
+  }
 
-  Section_Resultants total;
-  memset(&total, 0, sizeof total);
+  // Only what the mask asks for is integrated.
+  memset(total, 0, sizeof *total);
   int count = Get_Querschnittsgruppe_Count(section);
   for (int i = 0; i < count; ++i) {
     Querschnittsgruppe *group = Get_Querschnittsgruppe(section, i);
@@ -542,7 +664,8 @@ int Integrate_Querschnitt(Querschnitt *section, const Strain_Plane *plane, Secti
     Spannungsdehnungslinie *line = group->line;
     double weight = group->options.factor;
     if (Get_Law_Typ(line->type) == 2 && group->options.flags != 0) weight *= steel_factor;
-    if (!Integrate_Querschnittsgruppe(section, group, line, plane, weight, &total, 0xFF)) {
+    if (!Integrate_Group(section, group, line, plane, weight, total, mask, &turn,
+                         a != 0.0 ? &nodes : nullptr)) {
       ok = 0;
       continue;
     }
@@ -550,24 +673,26 @@ int Integrate_Querschnitt(Querschnitt *section, const Strain_Plane *plane, Secti
     if (linked && linked != line && line->linked_factor != 0.0) {
       Section_Resultants temp;
       memset(&temp, 0, sizeof temp);
-      if (!Integrate_Querschnittsgruppe(section, group, linked, plane, weight * line->linked_factor,
-                                        &temp, 0xFF))
+      if (!Integrate_Group(section, group, linked, plane, weight * line->linked_factor, &temp, mask,
+                           &turn, a != 0.0 ? &nodes : nullptr))
         ok = 0;
       else
-        Add_Resultants(&total, &temp, 0xFF);
+        Add_Resultants(total, &temp, mask);
     }
   }
 
   if (a != 0.0) {
-    Turn_Back(&total, a, section->law_options.flags & Law_Initial_Planes);
-    Set_Querschnitt_Placement(section, saved.ys, saved.zs, saved.angle, 0);
+    // With the section unturned the turn is the plane's own angle.
+    double c = turn.c, s = turn.s;
+    if (saved.angle != 0.0) c = cos(a), s = sin(a);
+    Turn_Back(total, c, s, section->law_options.flags & Law_Initial_Planes);
   }
   if (Result_Scale_Active) {
     const double *sc = Result_Scale;
-    total.N *= sc[0];
-    total.My *= sc[1];
-    total.Mz *= sc[2];
-    total.W *= sc[3];
+    total->N *= sc[0];
+    total->My *= sc[1];
+    total->Mz *= sc[2];
+    total->W *= sc[3];
     const double t[4] = {sc[0], sc[2], sc[1], sc[3]};
     for (int r = 0; r < 4; ++r)
       for (int c = 0; c < 4; ++c) {
@@ -575,13 +700,72 @@ int Integrate_Querschnitt(Querschnitt *section, const Strain_Plane *plane, Secti
         int diagonal =
             (r == 0 && c == 0) || (r == 1 && c == 2) || (r == 2 && c == 1) || (r == 3 && c == 3);
         if (diagonal && factor == 0.0)
-          total.K[r][c] = 1e-6;
+          total->K[r][c] = 1e-6;
         else
-          total.K[r][c] *= factor;
+          total->K[r][c] *= factor;
       }
   }
-  Add_Resultants(out, &total, mask);
   return ok;
+}
+
+// Integrations kept while a solve scope runs: the solver asks again for a
+// plane it has evaluated (for the Jacobian and the closing resultants). An
+// entry holds resultants and stiffness; the key holds every setting that a
+// scope does not watch.
+struct Kept_Integration {
+  unsigned serial;
+  const Querschnitt *section;
+  double key[8]; // plane, steel factor, pre-strain and reduction factors
+  int ok;
+  Section_Resultants total;
+};
+
+const int Kept_Integration_Count = 8;
+Kept_Integration Kept_Integrations[Kept_Integration_Count];
+int Next_Kept_Integration = 0;
+
+void Integration_Key(const Strain_Plane *plane, double steel_factor, double *key) {
+  const double k[8] = {plane->angle,
+                       plane->eps0,
+                       plane->curvature,
+                       plane->d,
+                       steel_factor,
+                       Prestrain_Factor,
+                       Law_Reduction_Settings.strain_factor,
+                       Law_Reduction_Settings.stress_factor};
+  memcpy(key, k, sizeof k);
+}
+
+} // namespace
+
+int Integrate_Querschnitt(Querschnitt *section, const Strain_Plane *plane, Section_Resultants *out,
+                          double steel_factor, int mask) {
+  if (!section || !plane || !out) return 0;
+  int prepared = Prepare_Querschnitt(section, 0);
+  const unsigned serial = Get_Querschnitt_Solve_Serial(section);
+  Section_Resultants total;
+  if (serial == 0) {
+    int ok = Integrate_Section(section, plane, &total, steel_factor, mask);
+    Add_Resultants(out, &total, mask);
+    return ok && prepared;
+  }
+  double key[8];
+  Integration_Key(plane, steel_factor, key);
+  for (const Kept_Integration &k : Kept_Integrations) {
+    if (k.serial == serial && k.section == section && memcmp(k.key, key, sizeof key) == 0) {
+      Add_Resultants(out, &k.total, mask);
+      return k.ok && prepared;
+    }
+  }
+  Kept_Integration &k = Kept_Integrations[Next_Kept_Integration];
+  Next_Kept_Integration = (Next_Kept_Integration + 1) % Kept_Integration_Count;
+  k.ok = Integrate_Section(section, plane, &k.total, steel_factor,
+                           Integrate_Resultants | Integrate_Stiffness);
+  k.serial = serial;
+  k.section = section;
+  memcpy(k.key, key, sizeof key);
+  Add_Resultants(out, &k.total, mask);
+  return k.ok && prepared;
 }
 
 int Calc_Querschnitt_Resultants_Full(Querschnitt *section, const Strain_Plane *plane,
@@ -616,8 +800,8 @@ int Calc_Querschnitt_Stiffness(Querschnitt *section, int flags, int level,
   int ok = Prepare_Querschnitt(section, 0);
   static Spannungsdehnungslinie constant_law = Unit_Law(0);
   static Spannungsdehnungslinie linear_law = Unit_Law(1);
-  const Law_Eval unit_constant = {&constant_law, 1.0, 1.0};
-  const Law_Eval unit_linear = {&linear_law, 1.0, 1.0};
+  const Law_Eval unit_constant = Make_Law_Eval(&constant_law, 1.0, 1.0);
+  const Law_Eval unit_linear = Make_Law_Eval(&linear_law, 1.0, 1.0);
 
   int count = Get_Querschnittsgruppe_Count(section);
   for (int i = 0; i < count; ++i) {
@@ -724,6 +908,7 @@ int Calc_Neutral_Axis_Of_Strain_Plane(const Querschnitt *section, const Strain_P
 }
 
 void Set_Querschnitt_Result_Scale(const double *factors) {
+  Touch_Querschnitt_Solve(nullptr);
   for (int i = 0; i < 4; ++i) Result_Scale[i] = factors ? factors[i] : 1.0;
   Result_Scale_Active = factors != nullptr;
 }

@@ -462,8 +462,11 @@ int Estimate_Elastic_Strain_Plane(const Section_Forces *forces, Strain_Plane *pl
   return 1;
 }
 
-int Calc_Iteration_Reference(Querschnitt *section, const Section_Forces *forces, double *reference,
-                             double steel_factor, double *y_N, double *z_N) {
+namespace {
+
+int Calc_Iteration_Reference_In_Scope(Querschnitt *section, const Section_Forces *forces,
+                                      double *reference, double steel_factor, double *y_N,
+                                      double *z_N) {
   if (!section || !forces || !reference) return 0;
   Prepare_Querschnitt(section, 0);
   double saved_y = state.yc, saved_z = state.zc;
@@ -502,6 +505,16 @@ int Calc_Iteration_Reference(Querschnitt *section, const Section_Forces *forces,
   if (y_N) *y_N = yn;
   if (z_N) *z_N = zn;
   return 1;
+}
+
+} // namespace
+
+int Calc_Iteration_Reference(Querschnitt *section, const Section_Forces *forces, double *reference,
+                             double steel_factor, double *y_N, double *z_N) {
+  Begin_Querschnitt_Solve(section);
+  int done = Calc_Iteration_Reference_In_Scope(section, forces, reference, steel_factor, y_N, z_N);
+  End_Querschnitt_Solve();
+  return done;
 }
 
 namespace {
@@ -605,9 +618,11 @@ int Estimate_Limit_Plane_Parameters(double *param, const Section_Forces *forces,
   return 1;
 }
 
-int Solve_Strain_Plane_For_Forces(Querschnitt *section, const Section_Forces *forces,
-                                  const Iteration_Options *options, double steel_factor,
-                                  Strain_Plane_Record *record, int flags) {
+namespace {
+
+int Solve_Strain_Plane_For_Forces_In_Scope(Querschnitt *section, const Section_Forces *forces,
+                                           const Iteration_Options *options, double steel_factor,
+                                           Strain_Plane_Record *record, int flags) {
   if (!section || !forces || !record) return 0;
   double tol = Tolerance(options);
   state.tolerance2 = tol * tol;
@@ -636,10 +651,24 @@ int Solve_Strain_Plane_For_Forces(Querschnitt *section, const Section_Forces *fo
   return info == -1;
 }
 
-int Solve_Limit_Strain_Plane(Querschnitt *section, const Section_Forces *forces,
-                             const Iteration_Options *options, double steel_factor,
-                             const double *reference, double y0, double z0,
-                             Limit_Plane_Record *record, int flags) {
+} // namespace
+
+int Solve_Strain_Plane_For_Forces(Querschnitt *section, const Section_Forces *forces,
+                                  const Iteration_Options *options, double steel_factor,
+                                  Strain_Plane_Record *record, int flags) {
+  Begin_Querschnitt_Solve(section);
+  int done =
+      Solve_Strain_Plane_For_Forces_In_Scope(section, forces, options, steel_factor, record, flags);
+  End_Querschnitt_Solve();
+  return done;
+}
+
+namespace {
+
+int Solve_Limit_Strain_Plane_In_Scope(Querschnitt *section, const Section_Forces *forces,
+                                      const Iteration_Options *options, double steel_factor,
+                                      const double *reference, double y0, double z0,
+                                      Limit_Plane_Record *record, int flags) {
   (void)reference;
   if (!section || !forces || !record) return 0;
   double tol = Tolerance(options);
@@ -674,10 +703,26 @@ int Solve_Limit_Strain_Plane(Querschnitt *section, const Section_Forces *forces,
   return info == -1;
 }
 
-int Solve_Limit_Strain_State(Querschnitt *section, const Section_Forces *forces,
+} // namespace
+
+int Solve_Limit_Strain_Plane(Querschnitt *section, const Section_Forces *forces,
                              const Iteration_Options *options, double steel_factor,
                              const double *reference, double y0, double z0,
-                             Load_Factor_Result *result, int flags, double target_utilisation) {
+                             Limit_Plane_Record *record, int flags) {
+  Begin_Querschnitt_Solve(section);
+  int done = Solve_Limit_Strain_Plane_In_Scope(section, forces, options, steel_factor, reference,
+                                               y0, z0, record, flags);
+  End_Querschnitt_Solve();
+  return done;
+}
+
+namespace {
+
+int Solve_Limit_Strain_State_In_Scope(Querschnitt *section, const Section_Forces *forces,
+                                      const Iteration_Options *options, double steel_factor,
+                                      const double *reference, double y0, double z0,
+                                      Load_Factor_Result *result, int flags,
+                                      double target_utilisation) {
   (void)reference;
   if (!section || !forces || !result) return 0;
   result->status = 1;
@@ -746,6 +791,19 @@ int Solve_Limit_Strain_State(Querschnitt *section, const Section_Forces *forces,
   return info == -1;
 }
 
+} // namespace
+
+int Solve_Limit_Strain_State(Querschnitt *section, const Section_Forces *forces,
+                             const Iteration_Options *options, double steel_factor,
+                             const double *reference, double y0, double z0,
+                             Load_Factor_Result *result, int flags, double target_utilisation) {
+  Begin_Querschnitt_Solve(section);
+  int done = Solve_Limit_Strain_State_In_Scope(section, forces, options, steel_factor, reference,
+                                               y0, z0, result, flags, target_utilisation);
+  End_Querschnitt_Solve();
+  return done;
+}
+
 namespace {
 
 struct Bracket {
@@ -778,10 +836,12 @@ int Bracket_Start(const Bracket &lower, const Bracket &upper, double lambda, Str
 
 } // namespace
 
-int Iterate_Querschnitt_Load_Factor(Querschnitt *section, const Section_Forces *forces,
-                                    double steel_factor, const Iteration_Options *options,
-                                    Load_Factor_Result *result, int flags,
-                                    double target_utilisation) {
+namespace {
+
+int Iterate_Querschnitt_Load_Factor_In_Scope(Querschnitt *section, const Section_Forces *forces,
+                                             double steel_factor, const Iteration_Options *options,
+                                             Load_Factor_Result *result, int flags,
+                                             double target_utilisation) {
   if (!section || !forces || !result) return 0;
   result->load_factor = -1.0;
   const double t = target_utilisation;
@@ -904,6 +964,19 @@ int Iterate_Querschnitt_Load_Factor(Querschnitt *section, const Section_Forces *
   result->utilisation = lower.mu;
   result->status = 0;
   return 1;
+}
+
+} // namespace
+
+int Iterate_Querschnitt_Load_Factor(Querschnitt *section, const Section_Forces *forces,
+                                    double steel_factor, const Iteration_Options *options,
+                                    Load_Factor_Result *result, int flags,
+                                    double target_utilisation) {
+  Begin_Querschnitt_Solve(section);
+  int done = Iterate_Querschnitt_Load_Factor_In_Scope(section, forces, steel_factor, options,
+                                                      result, flags, target_utilisation);
+  End_Querschnitt_Solve();
+  return done;
 }
 
 int Calc_Querschnitt_Load_Factor(Querschnitt *section, const Section_Forces *forces,

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "orvantextr/querschnitt_integration.h"
 #include "zeklib/ptrarr.h"
@@ -15,16 +17,82 @@ namespace {
 const double Extent_Big = 3.4028234663852886e38;
 const double Two_Pi = 6.283185307179586476925;
 
-// Turns the section by angle on top of its placement and moves the nodes there.
-void Turn_Section(Querschnitt *section, double angle, const Querschnitt_Placement &saved) {
-  Set_Querschnitt_Placement(section, saved.ys, saved.zs, saved.angle + angle, 0);
-  Prepare_Querschnitt(section, 0);
+// A placement with the cosine and sine of its angle: the current coordinates
+// that Apply_Querschnitt_Placement would give the nodes, without moving them.
+struct Turned_Frame {
+  double ys, zs, angle;
+  double c, s;
+};
+
+Turned_Frame Make_Frame(double ys, double zs, double angle) {
+  return Turned_Frame{ys, zs, angle, cos(angle), sin(angle)};
 }
 
-// Restores the saved placement and moves the nodes back.
-void Restore_Section(Querschnitt *section, const Querschnitt_Placement &saved) {
-  Set_Querschnitt_Placement_Record(section, &saved, 0);
-  Prepare_Querschnitt(section, 0);
+// The node's current y in the frame, or the y it holds when frame is null.
+inline double Frame_Y(const Turned_Frame *frame, const Querschnittsknoten *node) {
+  if (!frame) return node->y_current;
+  double dy = node->y - frame->ys, dz = node->z - frame->zs;
+  return frame->c * dy + frame->s * dz;
+}
+
+// Smallest and largest y of the group's geometry in the frame; 0 when it has none.
+int Group_Extent_In(const Querschnittsgruppe *group, const Turned_Frame *frame, double *ymin,
+                    double *ymax) {
+  if (!group) return 0;
+  bool found = false;
+  double lo = 0.0, hi = 0.0;
+  auto take = [&](double y) {
+    if (!found || y < lo) lo = y;
+    if (!found || y > hi) hi = y;
+    found = true;
+  };
+  int count = Get_PtrArr_Count(group->members);
+  switch (group->kind) {
+  case Group_Points:
+    for (int i = 0; i < count; ++i) {
+      const Querschnittspunkt *point =
+          static_cast<const Querschnittspunkt *>(group->members->table[i]);
+      if (point && point->node) take(Frame_Y(frame, point->node));
+    }
+    break;
+  case Group_Area:
+    // A boundary edge ends mostly where the next one starts: that node is
+    // taken once.
+    for (int i = 0; i < count; ++i) {
+      const Querschnittskante *edge =
+          static_cast<const Querschnittskante *>(group->members->table[i]);
+      if (!edge) continue;
+      if (edge->anf) take(Frame_Y(frame, edge->anf));
+      if (!edge->end) continue;
+      const Querschnittskante *next =
+          static_cast<const Querschnittskante *>(group->members->table[i + 1 < count ? i + 1 : 0]);
+      if (!next || next->anf != edge->end) take(Frame_Y(frame, edge->end));
+    }
+    break;
+  case Group_Lines:
+    for (int i = 0; i < count; ++i) {
+      const Querschnittslinie *line =
+          static_cast<const Querschnittslinie *>(group->members->table[i]);
+      const Querschnittskante *edge = line ? line->edge : nullptr;
+      if (!edge) continue;
+      if (edge->anf) take(Frame_Y(frame, edge->anf));
+      if (edge->end) take(Frame_Y(frame, edge->end));
+    }
+    break;
+  case Group_Circle:
+    if (group->centre) {
+      double y = Frame_Y(frame, group->centre);
+      take(y - group->radius);
+      take(y + group->radius);
+    }
+    break;
+  default:
+    return 0;
+  }
+  if (!found) return 0;
+  if (ymin) *ymin = lo;
+  if (ymax) *ymax = hi;
+  return 1;
 }
 
 Querschnittsgruppe *Group_At(const Querschnitt *section, int index) {
@@ -37,11 +105,174 @@ int Group_Side(const Querschnittsgruppe *group) {
   return Is_Two_Sided_Law(group->line) ? 2 : 1;
 }
 
-// The group's working plane for a plane given in the turned section: the
-// plane itself, the line's pre-strain when the section asks for it, and
-// minus d times the group's initial strain plane when that takes part.
+// What the limit code keeps of one group for one frame while a solve scope
+// runs: the group's initial strain plane in the frame (e0, slope k and its
+// direction with cosine and sine), and the group's extents in the frame
+// itself and turned on by the working plane's angle last asked for.
+struct Group_Slot {
+  int initial_made;
+  double e0, k, angle, c, s;
+  // The working plane's direction and curvature for a plane curvature and d
+  // (without pre-strain they do not depend on the plane's eps0).
+  int work_made;
+  double work_curvature_in, work_d_in, work_angle, work_curvature;
+  int turned_made, turned_ok;
+  double turned_angle, turned_min, turned_max;
+  int flat_made, flat_ok;
+  double flat_min, flat_max;
+};
+
+const int Slot_Groups = 32;
+
+// The section turned to a frame for one plane angle; kept while a solve
+// scope runs (serial nonzero), with a slot for each of the first groups.
+struct Frame_Data {
+  Turned_Frame p;
+  bool at_frame; // the nodes stand at p
+  unsigned serial;
+  const Querschnitt *section;
+  Group_Slot g[Slot_Groups];
+};
+
+const int Kept_Frame_Count = 6;
+Frame_Data Kept_Frames[Kept_Frame_Count];
+int Next_Kept_Frame = 0;
+
+inline bool Same_Bits(double a, double b) {
+  uint64_t x, y;
+  memcpy(&x, &a, sizeof x);
+  memcpy(&y, &b, sizeof y);
+  return x == y;
+}
+
+// The nodes of a group's points, edges or lines in input coordinates, in
+// the order Group_Extent_In takes them; kept while a solve scope runs.
+const int Kept_Nodes_Max = 32;
+struct Group_Nodes {
+  int count; // -1: not kept (a circle, or too many nodes)
+  double y[Kept_Nodes_Max], z[Kept_Nodes_Max];
+};
+
+struct Kept_Geometry {
+  unsigned serial;
+  const Querschnitt *section;
+  int made[Slot_Groups];
+  Group_Nodes g[Slot_Groups];
+};
+Kept_Geometry Geometry;
+
+void Add_Node(Group_Nodes *p, const Querschnittsknoten *node) {
+  if (p->count < 0) return;
+  if (p->count == Kept_Nodes_Max) {
+    p->count = -1;
+    return;
+  }
+  p->y[p->count] = node->y;
+  p->z[p->count] = node->z;
+  p->count++;
+}
+
+void Collect_Nodes(const Querschnittsgruppe *group, Group_Nodes *p) {
+  p->count = 0;
+  int count = Get_PtrArr_Count(group->members);
+  switch (group->kind) {
+  case Group_Points:
+    for (int i = 0; i < count; ++i) {
+      const Querschnittspunkt *point =
+          static_cast<const Querschnittspunkt *>(group->members->table[i]);
+      if (point && point->node) Add_Node(p, point->node);
+    }
+    break;
+  case Group_Area:
+    for (int i = 0; i < count; ++i) {
+      const Querschnittskante *edge =
+          static_cast<const Querschnittskante *>(group->members->table[i]);
+      if (!edge) continue;
+      if (edge->anf) Add_Node(p, edge->anf);
+      if (!edge->end) continue;
+      const Querschnittskante *next =
+          static_cast<const Querschnittskante *>(group->members->table[i + 1 < count ? i + 1 : 0]);
+      if (!next || next->anf != edge->end) Add_Node(p, edge->end);
+    }
+    break;
+  case Group_Lines:
+    for (int i = 0; i < count; ++i) {
+      const Querschnittslinie *line =
+          static_cast<const Querschnittslinie *>(group->members->table[i]);
+      const Querschnittskante *edge = line ? line->edge : nullptr;
+      if (!edge) continue;
+      if (edge->anf) Add_Node(p, edge->anf);
+      if (edge->end) Add_Node(p, edge->end);
+    }
+    break;
+  default:
+    p->count = -1;
+    break;
+  }
+}
+
+// The kept nodes of group index of the section, or null.
+const Group_Nodes *Nodes_Of(const Querschnitt *section, unsigned serial, int index,
+                            const Querschnittsgruppe *group) {
+  if (serial == 0 || index >= Slot_Groups || !group) return nullptr;
+  if (Geometry.serial != serial || Geometry.section != section) {
+    Geometry.serial = serial;
+    Geometry.section = section;
+    memset(Geometry.made, 0, sizeof Geometry.made);
+  }
+  Group_Nodes &p = Geometry.g[index];
+  if (!Geometry.made[index]) {
+    Collect_Nodes(group, &p);
+    Geometry.made[index] = 1;
+  }
+  return p.count >= 0 ? &p : nullptr;
+}
+
+// Group_Extent_In over kept nodes in a frame.
+int Nodes_Extent_In(const Group_Nodes &p, const Turned_Frame &frame, double *ymin, double *ymax) {
+  if (p.count == 0) return 0;
+  double lo = 0.0, hi = 0.0;
+  for (int k = 0; k < p.count; ++k) {
+    double dy = p.y[k] - frame.ys, dz = p.z[k] - frame.zs;
+    double y = frame.c * dy + frame.s * dz;
+    if (k == 0 || y < lo) lo = y;
+    if (k == 0 || y > hi) hi = y;
+  }
+  *ymin = lo;
+  *ymax = hi;
+  return 1;
+}
+
+// Combine_Strain_Planes(work, second, work) with the cosine and sine of the
+// second plane's angle given.
+void Combine_Known(Strain_Plane *work, const Strain_Plane &second, double c2, double s2) {
+  const Strain_Plane first = *work;
+  double ky = 0.0, kz = 0.0, eps0 = 0.0, d = 0.0;
+  ky += first.curvature * (first.angle == 0.0 ? 1.0 : cos(first.angle));
+  kz += first.curvature * (first.angle == 0.0 ? first.angle : sin(first.angle));
+  eps0 += first.eps0;
+  d += first.d;
+  ky += second.curvature * c2;
+  kz += second.curvature * s2;
+  eps0 += second.eps0;
+  d += second.d;
+  work->eps0 = eps0;
+  work->d = d;
+  if (ky == 0.0 && kz == 0.0) {
+    work->angle = 0.0;
+    work->curvature = 0.0;
+  } else {
+    work->angle = atan2(kz, ky);
+    work->curvature = sqrt(ky * ky + kz * kz);
+  }
+}
+
+// The group's working plane for a plane given in the section turned to the
+// frame p: the plane itself, the line's pre-strain when the section asks for
+// it, and minus d times the group's initial strain plane when that takes part.
 Strain_Plane Group_Working_Plane(const Querschnitt *section, const Strain_Plane *plane,
-                                 const Querschnittsgruppe *group) {
+                                 const Querschnittsgruppe *group, const Turned_Frame &p,
+                                 Group_Slot *slot) {
   Strain_Plane work = {0.0, plane->eps0, plane->curvature, 0.0};
   if ((section->flags & Querschnitt_Hull_Prestrain) && group->line) {
     Strain_Plane pre = group->line->prestrain_plane;
@@ -54,35 +285,92 @@ Strain_Plane Group_Working_Plane(const Querschnitt *section, const Strain_Plane 
   if ((section->law_options.flags & Law_Initial_Planes) &&
       (Get_Querschnitt_Calc_Mode() & Initial_Strain_Plane_Active) &&
       Has_Initial_Strain_Plane(&group->initial) && plane->d != 0.0) {
-    Initial_Strain_Plane current;
-    const Querschnitt_Placement &p = section->placement;
-    Transform_Initial_Strain_Plane(&group->initial, p.ys, p.zs, p.angle, &current);
-    Strain_Plane initial = {0.0, -plane->d * current.e0, 0.0, 0.0};
-    double k = sqrt(current.ky * current.ky + current.kz * current.kz);
+    double e0, k, angle = 0.0, c = 1.0, s = 0.0;
+    if (slot && slot->initial_made) {
+      e0 = slot->e0, k = slot->k, angle = slot->angle, c = slot->c, s = slot->s;
+    } else {
+      // Transform_Initial_Strain_Plane with the frame's cosine and sine.
+      const Initial_Strain_Plane &h = group->initial;
+      Initial_Strain_Plane current;
+      current.e0 = h.e0 + p.ys * h.ky + p.zs * h.kz;
+      current.ky = p.c * h.ky + p.s * h.kz;
+      current.kz = p.c * h.kz - p.s * h.ky;
+      e0 = current.e0;
+      k = sqrt(current.ky * current.ky + current.kz * current.kz);
+      if (k != 0.0) {
+        angle = atan2(current.kz, current.ky);
+        if (angle < 0.0) angle += Two_Pi;
+        c = cos(angle);
+        s = sin(angle);
+      }
+      if (slot) {
+        slot->initial_made = 1;
+        slot->e0 = e0, slot->k = k, slot->angle = angle, slot->c = c, slot->s = s;
+      }
+    }
+    Strain_Plane initial = {0.0, -plane->d * e0, 0.0, 0.0};
     if (k != 0.0) {
-      double angle = atan2(current.kz, current.ky);
-      if (angle < 0.0) angle += Two_Pi;
       initial.angle = angle;
       initial.curvature = -plane->d * k;
     }
-    Combine_Strain_Planes(&work, &initial, &work);
+    const bool plain = !(section->flags & Querschnitt_Hull_Prestrain) || !group->line;
+    if (plain && slot && slot->work_made && Same_Bits(slot->work_curvature_in, plane->curvature) &&
+        Same_Bits(slot->work_d_in, plane->d)) {
+      // Combine_Known's sums with only eps0 new.
+      double eps0 = 0.0;
+      eps0 += work.eps0;
+      eps0 += initial.eps0;
+      work = Strain_Plane{slot->work_angle, eps0, slot->work_curvature, 0.0};
+    } else {
+      Combine_Known(&work, initial, c, s);
+      if (plain && slot) {
+        slot->work_made = 1;
+        slot->work_curvature_in = plane->curvature, slot->work_d_in = plane->d;
+        slot->work_angle = work.angle, slot->work_curvature = work.curvature;
+      }
+    }
   }
   return work;
 }
 
-// Smallest and largest strain of the group for a plane in the turned section.
-int Group_Strain_Range(Querschnitt *section, const Strain_Plane *plane, Querschnittsgruppe *group,
-                       double *lo, double *hi, double *y_lo, double *y_hi) {
-  Strain_Plane work = Group_Working_Plane(section, plane, group);
-  bool turned = false;
-  Querschnitt_Placement saved = section->placement;
-  if (work.curvature != 0.0 && fabs(work.angle) > 1e-10) {
-    Turn_Section(section, work.angle, saved);
-    turned = true;
-  }
+// Strain range of one group: its side, whether it could be computed, the
+// smallest and largest strain and the turned y at which each occurs.
+struct Group_Range {
+  int side;
+  int ok;
+  double lo, hi, y_lo, y_hi;
+};
+
+// Smallest and largest strain of the group for a plane in the section turned
+// to the frame F.p.
+int Group_Strain_Range(const Querschnitt *section, const Strain_Plane *plane,
+                       const Querschnittsgruppe *group, const Frame_Data &F, Group_Slot *slot,
+                       const Group_Nodes *nodes, double *lo, double *hi, double *y_lo,
+                       double *y_hi) {
+  const Turned_Frame &p = F.p;
+  Strain_Plane work = Group_Working_Plane(section, plane, group, p, slot);
   double ymin = 0.0, ymax = 0.0;
-  int ok = Calc_Group_Extent(group, &ymin, &ymax);
-  if (turned) Restore_Section(section, saved);
+  int ok;
+  if (work.curvature != 0.0 && fabs(work.angle) > 1e-10) {
+    // The group turned on by the working plane's angle.
+    const double angle = p.angle + work.angle;
+    if (slot && slot->turned_made && Same_Bits(slot->turned_angle, angle)) {
+      ok = slot->turned_ok, ymin = slot->turned_min, ymax = slot->turned_max;
+    } else {
+      const Turned_Frame turned = Make_Frame(p.ys, p.zs, angle);
+      ok = nodes ? Nodes_Extent_In(*nodes, turned, &ymin, &ymax)
+                 : Group_Extent_In(group, &turned, &ymin, &ymax);
+      if (slot) {
+        slot->turned_made = 1, slot->turned_ok = ok, slot->turned_angle = angle;
+        slot->turned_min = ymin, slot->turned_max = ymax;
+      }
+    }
+  } else if (slot && slot->flat_made) {
+    ok = slot->flat_ok, ymin = slot->flat_min, ymax = slot->flat_max;
+  } else {
+    ok = Group_Extent_In(group, F.at_frame ? nullptr : &p, &ymin, &ymax);
+    if (slot) slot->flat_made = 1, slot->flat_ok = ok, slot->flat_min = ymin, slot->flat_max = ymax;
+  }
   if (!ok) return 0;
   double e1 = work.eps0 + work.curvature * ymin;
   double e2 = work.eps0 + work.curvature * ymax;
@@ -105,93 +393,51 @@ void File_Ratio(double q, double *out) {
   if (q < 0.0 && q < out[0]) out[0] = q;
 }
 
-} // namespace
-
-void Free_Hull_Buffer(Hull_Buffer *hull) {
-  Zek_Free(__FILE__, __LINE__, "Hull_Buffer", hull);
+// Adds a group's range to the extent of its side.
+void File_Range(const Group_Range &r, Strain_Extent *extent) {
+  double &min = r.side == 1 ? extent->one_sided_min : extent->two_sided_min;
+  double &max = r.side == 1 ? extent->one_sided_max : extent->two_sided_max;
+  double &y_min = r.side == 1 ? extent->y_one_sided_min : extent->y_two_sided_min;
+  double &y_max = r.side == 1 ? extent->y_one_sided_max : extent->y_two_sided_max;
+  if (r.lo < min) min = r.lo, y_min = r.y_lo;
+  if (r.hi > max) max = r.hi, y_max = r.y_hi;
 }
 
-// ---------------------------------------------------------------- extents
-
-int Calc_Group_Extent(Querschnittsgruppe *group, double *ymin, double *ymax) {
-  if (!group) return 0;
-  bool found = false;
-  double lo = 0.0, hi = 0.0;
-  auto take = [&](double y) {
-    if (!found || y < lo) lo = y;
-    if (!found || y > hi) hi = y;
-    found = true;
-  };
-  int count = Get_PtrArr_Count(group->members);
-  switch (group->kind) {
-  case Group_Points:
-    for (int i = 0; i < count; ++i) {
-      const Querschnittspunkt *point =
-          static_cast<const Querschnittspunkt *>(group->members->table[i]);
-      if (point && point->node) take(point->node->y_current);
-    }
-    break;
-  case Group_Area:
-  case Group_Lines:
-    for (int i = 0; i < count; ++i) {
-      const Querschnittskante *edge;
-      if (group->kind == Group_Area) {
-        edge = static_cast<const Querschnittskante *>(group->members->table[i]);
-      } else {
-        const Querschnittslinie *line =
-            static_cast<const Querschnittslinie *>(group->members->table[i]);
-        edge = line ? line->edge : nullptr;
-      }
-      if (!edge) continue;
-      if (edge->anf) take(edge->anf->y_current);
-      if (edge->end) take(edge->end->y_current);
-    }
-    break;
-  case Group_Circle:
-    if (group->centre) {
-      take(group->centre->y_current - group->radius);
-      take(group->centre->y_current + group->radius);
-    }
-    break;
-  default:
-    return 0;
+Group_Range Calc_Group_Range(const Querschnitt *section, const Strain_Plane *plane,
+                             const Querschnittsgruppe *group, Frame_Data &F, int index) {
+  // A missing group fails the extent.
+  Group_Range r = {Group_Side(group), group != nullptr, 0.0, 0.0, 0.0, 0.0};
+  if (r.side == 0) return r;
+  Group_Slot *slot = nullptr;
+  const Group_Nodes *nodes = nullptr;
+  if (F.serial != 0 && index >= 0 && index < Slot_Groups) {
+    slot = &F.g[index];
+    nodes = Nodes_Of(section, F.serial, index, group);
   }
-  if (!found) return 0;
-  if (ymin) *ymin = lo;
-  if (ymax) *ymax = hi;
-  return 1;
+  r.ok = Group_Strain_Range(section, plane, group, F, slot, nodes, &r.lo, &r.hi, &r.y_lo, &r.y_hi);
+  return r;
 }
 
-int Calc_Group_Strain_Extent(Querschnitt *section, const Strain_Plane *plane,
-                             Querschnittsgruppe *group, Strain_Extent *extent) {
-  if (!section || !plane || !group || !extent) return 0;
-  int side = Group_Side(group);
-  if (side == 0) return 1;
-  double lo, hi, y_lo, y_hi;
-  if (!Group_Strain_Range(section, plane, group, &lo, &hi, &y_lo, &y_hi)) return 0;
-  double &min = side == 1 ? extent->one_sided_min : extent->two_sided_min;
-  double &max = side == 1 ? extent->one_sided_max : extent->two_sided_max;
-  double &y_min = side == 1 ? extent->y_one_sided_min : extent->y_two_sided_min;
-  double &y_max = side == 1 ? extent->y_one_sided_max : extent->y_two_sided_max;
-  if (lo < min) min = lo, y_min = y_lo;
-  if (hi > max) max = hi, y_max = y_hi;
-  return 1;
-}
+// Ranges of the groups kept for a second pass over them.
+const int Kept_Ranges = 64;
 
-int Calc_Querschnitt_Extent(Querschnitt *section, const Strain_Plane *plane,
-                            Strain_Extent *extent) {
-  if (!section || !plane || !extent) return 0;
+// The extent of the section for a plane turned by its angle, without moving
+// the nodes (they stay at the section's placement); the first ranges go to
+// kept when given. 1 when every group's range was found.
+int Section_Extent(Querschnitt *section, const Strain_Plane *plane, Frame_Data &F,
+                   Strain_Extent *extent, Group_Range *kept) {
   Init_Extent(extent, plane->angle);
-  Querschnitt_Placement saved = section->placement;
-  bool turned = plane->angle != 0.0;
-  if (turned)
-    Turn_Section(section, plane->angle, saved);
-  else
-    Prepare_Querschnitt(section, 0);
   int ok = 1;
   int count = Get_PtrArr_Count(section->groups);
-  for (int i = 0; i < count; ++i)
-    if (!Calc_Group_Strain_Extent(section, plane, Group_At(section, i), extent)) ok = 0;
+  for (int i = 0; i < count; ++i) {
+    const Group_Range r = Calc_Group_Range(section, plane, Group_At(section, i), F, i);
+    if (kept && i < Kept_Ranges) kept[i] = r;
+    if (!r.ok) {
+      ok = 0;
+      continue;
+    }
+    if (r.side != 0) File_Range(r, extent);
+  }
   bool one_found = extent->one_sided_min <= extent->one_sided_max;
   bool two_found = extent->two_sided_min <= extent->two_sided_max;
   if (!one_found) {
@@ -210,34 +456,98 @@ int Calc_Querschnitt_Extent(Querschnitt *section, const Strain_Plane *plane,
     extent->y_two_sided_min = extent->y_one_sided_min;
     extent->y_two_sided_max = extent->y_one_sided_max;
   }
-  if (turned) Restore_Section(section, saved);
   return ok;
+}
+
+// The section's placement turned on by the plane's angle (as
+// Set_Querschnitt_Placement would set it): a kept frame while a solve scope
+// runs on the section, else local.
+Frame_Data *Plane_Frame(const Querschnitt *section, const Strain_Plane *plane, Frame_Data *local) {
+  const Querschnitt_Placement &saved = section->placement;
+  const bool at_frame = plane->angle == 0.0;
+  const double angle = at_frame ? saved.angle : saved.angle + plane->angle;
+  const unsigned serial = Get_Querschnitt_Solve_Serial(section);
+  if (serial == 0) {
+    local->p = Make_Frame(saved.ys, saved.zs, angle);
+    local->at_frame = at_frame;
+    local->serial = 0;
+    local->section = section;
+    return local;
+  }
+  for (Frame_Data &F : Kept_Frames)
+    if (F.serial == serial && F.section == section && F.at_frame == at_frame &&
+        Same_Bits(F.p.angle, angle) && Same_Bits(F.p.ys, saved.ys) && Same_Bits(F.p.zs, saved.zs))
+      return &F;
+  Frame_Data &F = Kept_Frames[Next_Kept_Frame];
+  Next_Kept_Frame = (Next_Kept_Frame + 1) % Kept_Frame_Count;
+  F.p = Make_Frame(saved.ys, saved.zs, angle);
+  F.at_frame = at_frame;
+  F.serial = serial;
+  F.section = section;
+  for (Group_Slot &g : F.g) g.initial_made = g.work_made = g.turned_made = g.flat_made = 0;
+  return &F;
+}
+
+} // namespace
+
+void Free_Hull_Buffer(Hull_Buffer *hull) {
+  Zek_Free(__FILE__, __LINE__, "Hull_Buffer", hull);
+}
+
+// ---------------------------------------------------------------- extents
+
+int Calc_Group_Extent(Querschnittsgruppe *group, double *ymin, double *ymax) {
+  return Group_Extent_In(group, nullptr, ymin, ymax);
+}
+
+int Calc_Group_Strain_Extent(Querschnitt *section, const Strain_Plane *plane,
+                             Querschnittsgruppe *group, Strain_Extent *extent) {
+  if (!section || !plane || !group || !extent) return 0;
+  // The section stands turned as the caller left it.
+  const Querschnitt_Placement &at = section->placement;
+  Frame_Data F;
+  F.p = Make_Frame(at.ys, at.zs, at.angle);
+  F.at_frame = true;
+  F.serial = 0;
+  F.section = section;
+  const Group_Range r = Calc_Group_Range(section, plane, group, F, -1);
+  if (r.side == 0) return 1;
+  if (!r.ok) return 0;
+  File_Range(r, extent);
+  return 1;
+}
+
+int Calc_Querschnitt_Extent(Querschnitt *section, const Strain_Plane *plane,
+                            Strain_Extent *extent) {
+  if (!section || !plane || !extent) return 0;
+  // The nodes stay at (or are moved back to) the section's own placement.
+  Prepare_Querschnitt(section, 0);
+  Frame_Data local;
+  Frame_Data *F = Plane_Frame(section, plane, &local);
+  return Section_Extent(section, plane, *F, extent, nullptr);
 }
 
 // ---------------------------------------------------------------- limit factor
 
 int Calc_Strain_Plane_Limit_Factor(Querschnitt *section, const Strain_Plane *plane, double *out) {
   if (!section || !plane || !out) return 0;
+  Prepare_Querschnitt(section, 0);
+  Frame_Data local;
+  Frame_Data *F = Plane_Frame(section, plane, &local);
   Strain_Extent extent;
-  if (!Calc_Querschnitt_Extent(section, plane, &extent)) return 0;
+  Group_Range kept[Kept_Ranges];
+  if (!Section_Extent(section, plane, *F, &extent, kept)) return 0;
   const double M = extent.one_sided_max;
   out[0] = out[1] = out[2] = 0.0;
-  Querschnitt_Placement saved = section->placement;
-  bool turned = plane->angle != 0.0;
-  if (turned)
-    Turn_Section(section, plane->angle, saved);
-  else
-    Prepare_Querschnitt(section, 0);
   const double Lc = section->one_sided_min, Pc = section->one_sided_max;
   const double Ls = section->two_sided_min, Us = section->two_sided_max;
   int count = Get_PtrArr_Count(section->groups);
   for (int i = 0; i < count; ++i) {
-    Querschnittsgruppe *group = Group_At(section, i);
-    int side = Group_Side(group);
-    if (side == 0) continue;
-    double lo, hi, y_lo, y_hi;
-    if (!Group_Strain_Range(section, plane, group, &lo, &hi, &y_lo, &y_hi)) continue;
-    if (side == 1) {
+    const Group_Range r =
+        i < Kept_Ranges ? kept[i] : Calc_Group_Range(section, plane, Group_At(section, i), *F, i);
+    if (r.side == 0 || !r.ok) continue;
+    const double lo = r.lo, hi = r.hi;
+    if (r.side == 1) {
       if (Pc < 0.0 && M <= 0.0 && hi <= 0.0) {
         // Compression only: the admissible edge strain moves between Pc and Lc.
         // The plane divided by v puts its near edge at Lc - O/v, so that the
@@ -264,7 +574,6 @@ int Calc_Strain_Plane_Limit_Factor(Querschnitt *section, const Strain_Plane *pla
     }
   }
   out[2] = out[1];
-  if (turned) Restore_Section(section, saved);
   return 1;
 }
 

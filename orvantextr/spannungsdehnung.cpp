@@ -80,12 +80,14 @@ Law_Reduction Law_Reduction_Settings = {1.0, 1.0};
 
 int Set_Law_Reduction(double strain_factor, double stress_factor) {
   if (!(strain_factor > 0.0)) return 0;
+  Touch_Querschnitt_Solve(nullptr);
   Law_Reduction_Settings.strain_factor = strain_factor;
   Law_Reduction_Settings.stress_factor = stress_factor;
   return 1;
 }
 
 void Reset_Law_Reduction(void) {
+  Touch_Querschnitt_Solve(nullptr);
   Law_Reduction_Settings.strain_factor = 1.0;
   Law_Reduction_Settings.stress_factor = 1.0;
 }

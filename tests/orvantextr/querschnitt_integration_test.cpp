@@ -495,6 +495,79 @@ TEST_F(QuerschnittIntegrationTest, InitialStrainPlaneWithD) {
   EXPECT_NEAR(r.W, -4.0 / 3.0, 1e-14);
 }
 
+// ---------------------------------------------------------------- solve scope
+
+// Unit square with stress = factor·(strain - d·h), h = 1 + 2y: N = e0 - d,
+// My = kz/12, Mz = d/6 - ky/12, W = e0 + ky/6 - 4d/3, all times the factor.
+struct Square_Case {
+  double angle, e0, k, d;
+};
+
+void Expect_Square(const Section_Resultants &r, const Square_Case &c, double factor) {
+  const double ky = c.k * cos(c.angle), kz = c.k * sin(c.angle);
+  EXPECT_NEAR(r.N, factor * (c.e0 - c.d), 1e-12);
+  EXPECT_NEAR(r.My, factor * kz / 12.0, 1e-12);
+  EXPECT_NEAR(r.Mz, factor * (c.d / 6.0 - ky / 12.0), 1e-12);
+  EXPECT_NEAR(r.W, factor * (c.e0 + c.k * cos(c.angle) / 6.0 - 4.0 * c.d / 3.0), 1e-12);
+  EXPECT_NEAR(r.K[0][0], factor, 1e-12); // dN/de0 = E·A
+}
+
+TEST_F(QuerschnittIntegrationTest, SolveScopeKeepsOnlyWhatStillHolds) {
+  Section s;
+  Spannungsdehnungslinie *law = s.Law(Linear_Law());
+  Querschnittsgruppe *square = s.Rectangle(law, 1.0, 1.0);
+  Enable_Initial_Planes(s.q);
+  Initial_Strain_Plane h = {1.0, 2.0, 0.0, Initial_Strain_Plane_Active};
+  Set_Group_Initial_Strain_Plane(square, &h);
+  const Square_Case cases[] = {
+      {0.0, 1.0, 2.0, 0.0},  {0.3, -0.5, 1.5, 0.25}, {Pi / 2, 0.0, 3.0, -1.0},
+      {2.0, 0.75, 0.5, 0.5}, {-1.0, 2.0, 1.0, 0.1},  {Pi, -1.0, 2.5, 0.0},
+      {0.1, 0.2, 0.3, 0.4},  {0.2, 0.3, 0.4, 0.5},   {0.4, 0.5, 0.6, 0.7},
+      {0.5, 0.6, 0.7, 0.8},  {0.6, 0.7, 0.8, 0.9},   {0.7, 0.8, 0.9, 1.0},
+  };
+  Begin_Querschnitt_Solve(s.q);
+  EXPECT_NE(0u, Get_Querschnitt_Solve_Serial(s.q));
+  // Each plane twice (the second time from what was kept), the first again
+  // after more planes than are kept, resultants alone before the stiffness.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Square_Case &c : cases) {
+      SCOPED_TRACE(c.angle);
+      const Strain_Plane plane = {c.angle, c.e0, c.k, c.d};
+      double R[4];
+      ASSERT_EQ(1, Calc_Querschnitt_Resultants(s.q, &plane, 1.0, R));
+      EXPECT_NEAR(R[0], c.e0 - c.d, 1e-12);
+      Expect_Square(s.Full(plane), c, 1.0);
+      Expect_Square(s.Full(plane), c, 1.0);
+    }
+  }
+  // A steeper law, another initial plane and the law options each count at
+  // once, though the plane was just integrated.
+  const Square_Case &c = cases[1];
+  const Strain_Plane plane = {c.angle, c.e0, c.k, c.d};
+  Expect_Square(s.Full(plane), c, 1.0);
+  Params steeper = Linear_Law();
+  steeper.p[Law_BetaD] = steeper.p[Law_BetaZ] = 2e6;
+  ASSERT_EQ(1, Set_Spannungsdehnungslinie_Params(s.q, law, steeper.p));
+  Expect_Square(s.Full(plane), c, 2.0);
+  Initial_Strain_Plane flat = {1.0, 0.0, 0.0, Initial_Strain_Plane_Active};
+  Set_Group_Initial_Strain_Plane(square, &flat);
+  Section_Resultants r = s.Full(plane);
+  EXPECT_NEAR(r.Mz, -2.0 * c.k * cos(c.angle) / 12.0, 1e-12);
+  Law_Options none = {0, 0, 0.0};
+  Set_Querschnitt_Law_Options(s.q, &none);
+  r = s.Full(plane);
+  EXPECT_NEAR(r.N, 2.0 * c.e0, 1e-12);
+  EXPECT_EQ(0.0, r.W);
+  // Another section in the scope has its own resultants: a 2 x 1 rectangle.
+  Section other;
+  other.Rectangle(other.Law(Linear_Law()), 2.0, 1.0);
+  EXPECT_EQ(0u, Get_Querschnitt_Solve_Serial(other.q));
+  EXPECT_NEAR(other.Full(plane).N, 2.0 * c.e0, 1e-12);
+  End_Querschnitt_Solve();
+  EXPECT_EQ(0u, Get_Querschnitt_Solve_Serial(s.q));
+  EXPECT_NEAR(s.Full(plane).N, 2.0 * c.e0, 1e-12);
+}
+
 TEST_F(QuerschnittIntegrationTest, PrestrainOfTheLine) {
   Section s;
   Params law = Linear_Law();

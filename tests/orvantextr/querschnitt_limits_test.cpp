@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -289,6 +290,70 @@ TEST(QuerschnittLimitsFactorTest, MissingArgumentsAndFailingExtent) {
   EXPECT_EQ(Calc_Strain_Plane_Limit_Factor(s.q, &plane, nullptr), 0);
   Add_Querschnittsgruppe(s.q, New_Querschnittsflaeche(50, Get_Spannungsdehnungslinie(s.q, 0)));
   EXPECT_EQ(Calc_Strain_Plane_Limit_Factor(s.q, &plane, out), 0);
+}
+
+// Largest ratio of |strain| to 10 over the corners of the unit square for
+// strain = e0 + k·(y'·cos a + z'·sin a) - d·(h0 + hy·y + hz·z), with y' = y - ys.
+double Square_Factor(const Strain_Plane &p, const Initial_Strain_Plane &h, double ys) {
+  double largest = 0.0;
+  for (double y : {0.0, 1.0})
+    for (double z : {0.0, 1.0}) {
+      double e = p.eps0 + p.curvature * ((y - ys) * cos(p.angle) + z * sin(p.angle)) -
+                 p.d * (h.e0 + h.ky * y + h.kz * z);
+      largest = std::max(largest, std::fabs(e) / 10.0);
+    }
+  return largest;
+}
+
+TEST_F(QuerschnittLimitsModeTest, SolveScopeKeepsOnlyWhatStillHolds) {
+  Section s;
+  Querschnittsgruppe *g = s.Rect(s.Line(2, 10.0), 0.0, 1.0, 0.0, 1.0);
+  Set_Querschnitt_Calc_Mode(Initial_Strain_Plane_Active);
+  Initial_Strain_Plane h = {0.5, 0.0, 1.0, Initial_Strain_Plane_Active};
+  Set_Group_Initial_Strain_Plane(g, &h);
+  Law_Options options = {Law_Initial_Planes, 0, 0.0};
+  Set_Querschnitt_Law_Options(s.q, &options);
+  // More planes than frames are kept; the same angle with another eps0 or d.
+  const Strain_Plane planes[] = {
+      {0.0, 1.0, 2.0, 0.5},  {0.0, -1.0, 2.0, 0.5}, {0.0, 1.0, 2.0, -0.5},   {0.4, 2.0, 3.0, 1.0},
+      {0.4, 0.5, 3.0, 1.0},  {1.2, -2.0, 4.0, 2.0}, {2.5, 1.0, 1.0, -1.0},   {3.5, 0.0, 5.0, 0.0},
+      {4.5, 1.5, 2.0, 0.25}, {5.5, -0.5, 6.0, 3.0}, {Pi / 2, 0.0, 1.0, 1.0},
+  };
+  Begin_Querschnitt_Solve(s.q);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Strain_Plane &p : planes) {
+      SCOPED_TRACE(p.angle);
+      double out[3];
+      ASSERT_EQ(1, Calc_Strain_Plane_Limit_Factor(s.q, &p, out));
+      EXPECT_NEAR(out[2], Square_Factor(p, h, 0.0), 1e-12);
+      ASSERT_EQ(1, Calc_Strain_Plane_Limit_Factor(s.q, &p, out));
+      EXPECT_NEAR(out[2], Square_Factor(p, h, 0.0), 1e-12);
+    }
+  }
+  // Another initial plane, another placement and the law options each count
+  // at once, though the plane was just evaluated.
+  const Strain_Plane &p = planes[3];
+  double out[3];
+  ASSERT_EQ(1, Calc_Strain_Plane_Limit_Factor(s.q, &p, out));
+  Initial_Strain_Plane tilted = {0.0, 3.0, 0.0, Initial_Strain_Plane_Active};
+  Set_Group_Initial_Strain_Plane(g, &tilted);
+  ASSERT_EQ(1, Calc_Strain_Plane_Limit_Factor(s.q, &p, out));
+  EXPECT_NEAR(out[2], Square_Factor(p, tilted, 0.0), 1e-12);
+  Set_Querschnitt_Placement(s.q, 0.5, 0.0, 0.0, 0);
+  ASSERT_EQ(1, Calc_Strain_Plane_Limit_Factor(s.q, &p, out));
+  EXPECT_NEAR(out[2], Square_Factor(p, tilted, 0.5), 1e-12);
+  Law_Options none = {0, 0, 0.0};
+  Set_Querschnitt_Law_Options(s.q, &none);
+  ASSERT_EQ(1, Calc_Strain_Plane_Limit_Factor(s.q, &p, out));
+  const Initial_Strain_Plane zero = {0.0, 0.0, 0.0, 0};
+  EXPECT_NEAR(out[2], Square_Factor(p, zero, 0.5), 1e-12);
+  // Another section in the scope: strains 0 .. 4 over y in [0, 2].
+  Section other;
+  other.Rect(other.Line(2, 10.0), 0.0, 2.0, 0.0, 1.0);
+  const Strain_Plane bending = {0.0, 0.0, 2.0, 0.0};
+  ASSERT_EQ(1, Calc_Strain_Plane_Limit_Factor(other.q, &bending, out));
+  EXPECT_NEAR(out[2], 0.4, 1e-12);
+  End_Querschnitt_Solve();
 }
 
 // ---------------------------------------------------------------- limit planes

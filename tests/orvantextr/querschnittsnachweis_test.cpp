@@ -56,6 +56,12 @@ struct Check {
                                      gamma, &s1, &s2, &tau, &sv, &smax, &mgr, &ct_i, &ct_o, &U,
                                      gamma, &U_b, rating, spatial, nullptr, nullptr, &r);
   }
+  // As Run, with the section values the last check left.
+  uint32_t Run_Kept(double N, double Vz, double My) {
+    return Calc_Querschnittsnachweis(&options, N, 0, Vz, 0, My, 0, 0, 0, &request, text, &block,
+                                     1.0, &s1, &s2, &tau, &sv, &smax, &mgr, &ct_i, &ct_o, &U, 1.0,
+                                     &U_b, 0, 0, nullptr, nullptr, &r);
+  }
   uint32_t Select(int spatial = 0) {
     return Select_Querschnittsnachweis_Methods(&options, &request, text, &block, spatial);
   }
@@ -506,6 +512,50 @@ TEST_F(QuerschnittsnachweisPlastic, LimitStateByHand) {
   double Mpl = Wpl * 23.5 * 0.01;
   EXPECT_NEAR(Mpl, k.mgr, 0.005 * Mpl);
   EXPECT_NEAR(100 / Mpl, k.U, 0.005 * k.U);
+}
+
+TEST_F(QuerschnittsnachweisPlastic, SectionsGradesAndForcesInTurnKeepTheirOwnResults) {
+  // Two I sections, two grades and two force sets checked in turn, with the
+  // section values and the plastic section kept from one check to the next:
+  // each check gives what it gives alone.
+  Check a = Plastic_Check();
+  Check b = Plastic_Check();
+  const float dims[4] = {40, 20, 0.8f, 1.2f};
+  for (int i = 0; i < 4; i++) b.block.dims[i] = dims[i];
+  Check a355 = Plastic_Check();
+  a355.request.grade_id = 0x10007; // S355
+  struct Step {
+    Check *k;
+    double N, Vz, My;
+  } steps[] = {
+      {&a, -500, 0, 0}, {&b, -500, 0, 0},    {&a355, -500, 0, 0}, {&a, -200, 150, 60},
+      {&a, -500, 0, 0}, {&b, -200, 150, 60}, {&a, -200, 150, 60},
+  };
+  for (const Step &st : steps) {
+    SCOPED_TRACE(testing::Message()
+                 << st.k->block.dims[0] << " " << st.k->request.grade_id << " " << st.N);
+    Check alone = *st.k;
+    uint32_t flags_alone = alone.Run(st.N, st.Vz, st.My);
+    uint32_t flags = st.k->Run_Kept(st.N, st.Vz, st.My);
+    EXPECT_EQ(flags_alone, flags);
+    EXPECT_EQ(0x4f00u, flags);
+    EXPECT_EQ(alone.U, st.k->U);
+    EXPECT_EQ(alone.mgr, st.k->mgr);
+    EXPECT_EQ(alone.r.plo.flags, st.k->r.plo.flags);
+    EXPECT_EQ(alone.r.plo.f_tau, st.k->r.plo.f_tau);
+    EXPECT_EQ(alone.r.plo.f_sigma, st.k->r.plo.f_sigma);
+    EXPECT_EQ(alone.r.plo.My, st.k->r.plo.My);
+  }
+  // Compression alone by hand: U = N / (A f_y) on the real outlines.
+  const double A_a = 2 * 15 * 1.0 + 28 * 0.7, A_b = 2 * 20 * 1.2 + 37.6 * 0.8;
+  const struct {
+    Check *k;
+    double U;
+  } hand[] = {{&a, 500 / (A_a * 23.5)}, {&b, 500 / (A_b * 23.5)}, {&a355, 500 / (A_a * 35.5)}};
+  for (const auto &h : hand) {
+    EXPECT_EQ(0x4f00u, h.k->Run_Kept(-500, 0, 0));
+    EXPECT_NEAR(h.U, h.k->U, 0.005 * h.U);
+  }
 }
 
 TEST_F(QuerschnittsnachweisPlastic, WithoutExtendedAnalysisFallsBack) {
