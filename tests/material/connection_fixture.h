@@ -1,0 +1,54 @@
+// Fixture of the bolted-connection tests: a fresh output-list writer, the
+// rule edition restored after each test, and connections of table bolts
+// between two plates with the usual partial factors (γM0 1.0, γM2 1.25).
+#ifndef TESTS_MATERIAL_CONNECTION_FIXTURE_H
+#define TESTS_MATERIAL_CONNECTION_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "material/bolted_connection.h"
+
+// Size indices of the bolt table and class indices of the class table.
+enum {
+  TEST_M12 = 4,
+  TEST_M16 = 5,
+  TEST_M20 = 6,
+  TEST_M24 = 8,
+  TEST_M36 = 11,
+  TEST_CLASS_4_6 = 0,
+  TEST_CLASS_8_8 = 5,
+  TEST_CLASS_10_9 = 6
+};
+
+// Steel grade ids of the material records.
+enum { TEST_S235 = 0, TEST_S355 = 2 };
+
+// γM0 1.0, γM1 1.1, γM2 1.25, γM3 1.25, γM3,ser 1.1, γM6,ser 1.0, γM7 1.1;
+// the factors are not refilled from the national annex.
+Safety_Factor_Record Test_Safety_Factors();
+
+// A bolt of the table size and class between two plates of thickness t1 and
+// t2 of the grade (material values derived for the thickness), one shear
+// plane, the given safety record; the bolt values are filled.
+void Make_Test_Connection(Bolted_Connection_Record *record, int size, int bolt_class, double t1,
+                          double t2, int grade, Safety_Factor_Record *safety);
+
+class ConnectionTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  // The bytes written to the document so far (code page 850).
+  std::string Bytes();
+  bool Has(const std::string &text) { return Bytes().find(text) != std::string::npos; }
+
+  FILE *document = nullptr;
+  Safety_Factor_Record safety;
+  Bolted_Connection_Record record;
+  int saved_version = 0;
+  std::string saved_prefix;
+};
+
+#endif
