@@ -179,6 +179,18 @@ void Calc_Resistances(Plastic_Check &c) {
   c.A_red = p->A;
 }
 
+// A line break before the item when three are on the line (the counter
+// starts again at 1), else the counter becomes next.
+void Break_Item_Line(FILE *doc, int *counter, const char **sep, int next) {
+  if (*counter == 3) {
+    Print_OLI_Text(doc, "\n%s  ", Line_Prefix);
+    *sep = "";
+    *counter = 1;
+  } else {
+    *counter = next;
+  }
+}
+
 void Print_Resistances(const Plastic_Check &c) {
   const Profile_Record *p = c.p;
   const bool N = fabs(c.N) > 0.001;
@@ -217,34 +229,19 @@ void Print_Resistances(const Plastic_Check &c) {
     sep = ", ";
   }
   if (fabs(c.V_z) > 0.001) {
-    if (counter == 3) {
-      Print_OLI_Text(doc, "\n%s  ", Line_Prefix);
-      sep = "";
-      counter = 1;
-    } else {
-      counter = 3;
-    }
+    Break_Item_Line(doc, &counter, &sep, 3);
     Print_OLI_Text(doc, "%sV╬\\pl,z,Rd╬r = A╬\\vz╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN", sep,
                    Mult_Dot, Mult_Dot, "0", c.V_z_Rd / 1e3);
     sep = ", ";
   }
   if (fabs(c.M_z) > 0.001) {
-    if (counter == 3) {
-      Print_OLI_Text(doc, "\n%s  ", Line_Prefix);
-      sep = "";
-      counter = 1;
-    } else {
-      counter++;
-    }
+    Break_Item_Line(doc, &counter, &sep, counter + 1);
     Print_OLI_Text(doc, "%sM╬\\pl,z,Rd╬r = W╬\\pl,z╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm", sep,
                    Mult_Dot, "0", c.M_z_Rd / 1e6);
     sep = ", ";
   }
   if (fabs(c.V_y) > 0.001) {
-    if (counter == 3) {
-      Print_OLI_Text(doc, "\n%s  ", Line_Prefix);
-      sep = "";
-    }
+    Break_Item_Line(doc, &counter, &sep, counter);
     Print_OLI_Text(doc, "%sV╬\\pl,y,Rd╬r = A╬\\vy╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN", sep,
                    Mult_Dot, Mult_Dot, "0", c.V_y_Rd / 1e3);
   }
