@@ -15,6 +15,7 @@
 #include "common/test_util.h"
 #include "platform/orvantwin/modal_test_util.h"
 #include "platform/orvantwin/orvantwin.h"
+#include "profile_manager_fixture.h"
 #include "stahl_ec3/profile_catalogue.h"
 
 namespace {
@@ -49,16 +50,9 @@ class ProfileManagerTest : public Modal_Test {
 protected:
   void SetUp() override {
     Modal_Test::SetUp();
-    ASSERT_EQ(mkdir(temp_.c_str(), 0700), 0);
-    ASSERT_EQ(mkdir(exec_.c_str(), 0700), 0);
-    ASSERT_EQ(symlink(TRELIX_BIN_DIR "/fake_kurlo", (exec_ + "/Kurlo").c_str()), 0);
-    ASSERT_EQ(symlink(TRELIX_BIN_DIR "/fake_kurlo", (exec_ + "/PROFILE").c_str()), 0);
-    ZekSetQuietMode(1);
-    ZekClearMessageLog();
-    Reset_Profile_Catalogue_State();
+    Install_Fake_Profile_Manager(temp_, exec_);
+    if (HasFatalFailure()) return;
     Enable_Profile_Catalogue();
-    Set_Profile_Manager_Default(nullptr);
-    Set_Profile_Manager_Filter(nullptr);
     Look_Lengths.clear();
     Open_Title.clear();
     Window_Looks = 0;

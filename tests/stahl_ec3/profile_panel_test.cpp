@@ -15,6 +15,7 @@
 #include "material/steel_grade_input.h"
 #include "platform/orvantwin/modal_test_util.h"
 #include "platform/orvantwin/orvantwin.h"
+#include "profile_manager_fixture.h"
 #include "shell/clamps.h"
 #include "stahl_ec3/profile_catalogue.h"
 #include "stahl_ec3/profile_manager.h"
@@ -36,16 +37,9 @@ class ProfilePanelTest : public Modal_Test {
 protected:
   void SetUp() override {
     Modal_Test::SetUp();
-    ASSERT_EQ(mkdir(temp_.c_str(), 0700), 0);
-    ASSERT_EQ(mkdir(exec_.c_str(), 0700), 0);
-    ASSERT_EQ(symlink(TRELIX_BIN_DIR "/fake_kurlo", (exec_ + "/Kurlo").c_str()), 0);
-    ASSERT_EQ(symlink(TRELIX_BIN_DIR "/fake_kurlo", (exec_ + "/PROFILE").c_str()), 0);
-    ZekSetQuietMode(1);
-    ZekClearMessageLog();
-    Reset_Profile_Catalogue_State();
+    Install_Fake_Profile_Manager(temp_, exec_);
+    if (HasFatalFailure()) return;
     Reset_Profile_Panel_State();
-    Set_Profile_Manager_Default(nullptr);
-    Set_Profile_Manager_Filter(nullptr);
     Init_UI_Palette();
     ASSERT_GT(Define_Prop_Sheet(100, 100, 1000, 740, 1, 0, "Test", 10, ZEK_SHEET_MODAL), 0);
     Add_Escape_Area_to_PS(AREA_X, AREA_Y, 990, 730, 1, AREA_EVENT);
