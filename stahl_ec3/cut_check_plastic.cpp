@@ -72,6 +72,14 @@ void Print_Check_Head(const Plastic_Check &c) {
   if (c.detail >= 1) Print_OLI_Text(c.doc, "Nachweis: ");
 }
 
+// A whole check line: head, the ratio with its resistance label, the tail.
+void Print_Check_Line(const Plastic_Check &c, const char *ratio, const char *label, double U) {
+  Print_Check_Head(c);
+  Print_OLI_Text(c.doc, ratio, label);
+  Print_Check_Tail(c.doc, U);
+  Print_OLI_Text(c.doc, "\n");
+}
+
 int Shape_Group(const Profile_Record *p) {
   if (Is_Profile_Of_Family(PROFILE_TYPE_I, p->type)) return SHAPE_I;
   switch (p->type) {
@@ -423,10 +431,7 @@ int Check_Shear(Plastic_Check &c) {
   if (c.V_y != 0.0) {
     U_Vy = Utilisation(c.V_y, c.V_y_Rd);
     if (c.doc) {
-      Print_Check_Head(c);
-      Print_OLI_Text(c.doc, "|V╬\\y,Ed╬r|/V╬\\%sy,Rd╬r", c.label_Vy);
-      Print_Check_Tail(c.doc, U_Vy);
-      Print_OLI_Text(c.doc, "\n");
+      Print_Check_Line(c, "|V╬\\y,Ed╬r|/V╬\\%sy,Rd╬r", c.label_Vy, U_Vy);
     }
   }
   const double U_V = std::max(U_Vz, U_Vy);
@@ -608,10 +613,7 @@ int Check_Normal_Force(Plastic_Check &c) {
   const double U_N = Utilisation(c.N, c.N_Rd);
   if (c.doc) {
     if (c.detail >= 1) Print_OLI_Text(c.doc, "%s╬_Normalkraft\n", Line_Prefix);
-    Print_Check_Head(c);
-    Print_OLI_Text(c.doc, "|N╬\\Ed╬r|/N╬\\%sRd╬r", c.label_N);
-    Print_Check_Tail(c.doc, U_N);
-    Print_OLI_Text(c.doc, "\n");
+    Print_Check_Line(c, "|N╬\\Ed╬r|/N╬\\%sRd╬r", c.label_N, U_N);
   }
   c.U = std::max(c.U, U_N);
   return U_N > 1.0 ? 0 : 1;
@@ -924,18 +926,12 @@ void Check_Bending(Plastic_Check &c) {
   } else if (c.M_y != 0.0) {
     U_M = Utilisation(c.M_y, c.M_y_Rd);
     if (c.doc) {
-      Print_Check_Head(c);
-      Print_OLI_Text(c.doc, "|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r", c.label_My);
-      Print_Check_Tail(c.doc, U_M);
-      Print_OLI_Text(c.doc, "\n");
+      Print_Check_Line(c, "|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r", c.label_My, U_M);
     }
   } else {
     U_M = Utilisation(c.M_z, c.M_z_Rd);
     if (c.doc) {
-      Print_Check_Head(c);
-      Print_OLI_Text(c.doc, "|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r", c.label_Mz);
-      Print_Check_Tail(c.doc, U_M);
-      Print_OLI_Text(c.doc, "\n");
+      Print_Check_Line(c, "|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r", c.label_Mz, U_M);
     }
   }
   c.U = std::max(c.U, U_M);
