@@ -14,6 +14,7 @@
 #include "material/stbmat.h"
 #include "oli_writer_test_util.h"
 #include "orvantextr/stguete.h"
+#include "profile_fixture.h"
 #include "stahl_ec3/oliverdict.h"
 #include "stahl_ec3/profile_catalogue.h"
 #include "stahl_ec3/profile_check.h"
@@ -86,14 +87,7 @@ protected:
 
 // A parametric profile in S 235, checked.
 Profile_Record Parametric(int type, double h, double t_w, double b = 0, double t_f = 0) {
-  Profile_Record p;
-  Init_Profile_Record(&p);
-  Reset_Steel_Material_Record(&p.material);
-  p.profile_class = PROFILE_CLASS_PARAMETRIC;
-  p.type = type;
-  p.h = h, p.t_w = t_w, p.b_fo = p.b_fu = b, p.t_fo = p.t_fu = t_f;
-  Check_Profile_Record(&p, nullptr, 0, "");
-  return p;
+  return Checked_Parametric_Profile(type, h, t_w, b, t_f);
 }
 
 // A catalogue profile in S 235, checked.

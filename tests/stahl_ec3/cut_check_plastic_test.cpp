@@ -13,6 +13,7 @@
 
 #include "common/test_util.h"
 #include "oli_writer_test_util.h"
+#include "profile_fixture.h"
 #include "stahl_ec3/oliverdict.h"
 #include "stahl_ec3/profile_catalogue.h"
 #include "stahl_ec3/profile_check.h"
@@ -66,18 +67,7 @@ Outcome Check(Profile_Record *p, const Forces &f, FILE *doc, int detail, int ver
 
 // A parametric profile of S 235, completed by the profile check.
 Profile_Record Parametric(int type, double h, double t_w, double b = 0, double t_f = 0) {
-  Profile_Record p;
-  Init_Profile_Record(&p);
-  Reset_Steel_Material_Record(&p.material);
-  p.profile_class = PROFILE_CLASS_PARAMETRIC;
-  p.type = type;
-  p.h = h;
-  p.t_w = t_w;
-  p.b_fo = p.b_fu = b;
-  p.t_fo = p.t_fu = t_f;
-  p.rolled = 0;
-  Check_Profile_Record(&p, nullptr, 0, "");
-  return p;
+  return Checked_Parametric_Profile(type, h, t_w, b, t_f);
 }
 
 Profile_Record Flat_100x10() {

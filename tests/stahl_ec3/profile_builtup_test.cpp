@@ -12,6 +12,7 @@
 
 #include "common/test_util.h"
 #include "oli_writer_test_util.h"
+#include "profile_fixture.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
 #include "stahl_ec3/profile_model.h"
@@ -51,16 +52,7 @@ protected:
 };
 
 Profile_Record Parametric(int type, double h, double t_w, double b_fo, double t_fo) {
-  Profile_Record p;
-  Init_Profile_Record(&p);
-  Reset_Steel_Material_Record(&p.material);
-  p.profile_class = PROFILE_CLASS_PARAMETRIC;
-  p.type = type;
-  p.h = h;
-  p.t_w = t_w;
-  p.b_fo = p.b_fu = b_fo;
-  p.t_fo = p.t_fu = t_fo;
-  return p;
+  return Parametric_Profile(type, h, t_w, b_fo, t_fo, b_fo, t_fo);
 }
 
 TEST(FlangeOutstand, HalfTheNarrowerFlangeLessTheWeb) {

@@ -15,6 +15,7 @@
 #include "common/test_util.h"
 #include "nad/nad_sets.h"
 #include "oli_writer_test_util.h"
+#include "profile_fixture.h"
 #include "stahl_ec3/oliverdict.h"
 #include "stahl_ec3/profile_catalogue.h"
 #include "stahl_ec3/profile_check.h"
@@ -53,22 +54,6 @@ protected:
 Profile_Record IPE300() {
   Profile_Record p;
   Init_Catalogue_Profile(&p, PROFILE_TYPE_I, "IPE300");
-  return p;
-}
-
-Profile_Record Parametric(int type, double h, double t_w, double b_fo, double t_fo, double b_fu,
-                          double t_fu) {
-  Profile_Record p;
-  Init_Profile_Record(&p);
-  Reset_Steel_Material_Record(&p.material);
-  p.profile_class = PROFILE_CLASS_PARAMETRIC;
-  p.type = type;
-  p.h = h;
-  p.t_w = t_w;
-  p.b_fo = b_fo;
-  p.t_fo = t_fo;
-  p.b_fu = b_fu;
-  p.t_fu = t_fu;
   return p;
 }
 
@@ -204,7 +189,7 @@ TEST_F(SectionClassTest, NothingToClassify) {
 // Round bar d = 40: always class 1, from the web slot. Its stresses: I_y =
 // pi d^4/64 = 125664 mm⁴, M = 1 kNm gives +-1e6*20/I_y = 159.15 N/mm².
 TEST_F(SectionClassTest, RoundBarIsClassOne) {
-  Profile_Record r = Checked(Parametric(PROFILE_TYPE_ROUND, 40, 0, 0, 0, 0, 0));
+  Profile_Record r = Checked(Parametric_Profile(PROFILE_TYPE_ROUND, 40, 0, 0, 0, 0, 0));
   Distribution d = Distribute(r, 0.0, 0.6e6, 0.8e6); // resultant 1 kNm
   EXPECT_NEAR(d.alpha[2], 0.5, 1e-12);
   EXPECT_NEAR(d.sigma[2], 159.15, 0.01);
@@ -230,7 +215,7 @@ TEST_F(SectionClassTest, RoundBarIsClassOne) {
 // compressed in every load case, the web is class 3 (38 < 40 <= 42), where
 // bending alone would give class 1.
 TEST_F(SectionClassTest, ZSectionIsClassifiedCompressed) {
-  Profile_Record z = Parametric(PROFILE_TYPE_Z, 200, 4.5, 124.5, 10, 0, 0);
+  Profile_Record z = Parametric_Profile(PROFILE_TYPE_Z, 200, 4.5, 124.5, 10, 0, 0);
   z.rolled = 1;
   z = Checked(z);
   ASSERT_NEAR(z.d_w, 180.0, 1e-9);
@@ -258,7 +243,7 @@ TEST_F(SectionClassTest, ZSectionIsClassifiedCompressed) {
 // in compression (<= 14). Both legs wholly compressed: the angle conditions
 // decide, h/t = 15 <= 15 (class 3) and (h + b)/2t = 15 > 11.5 (class 4).
 TEST_F(SectionClassTest, CompressedAngleEndsThroughConditions) {
-  Profile_Record l = Parametric(PROFILE_TYPE_ANGLE, 120, 8, 120, 8, 0, 0);
+  Profile_Record l = Parametric_Profile(PROFILE_TYPE_ANGLE, 120, 8, 120, 8, 0, 0);
   l.rolled = 0;
   l = Checked(l);
   ASSERT_NEAR(l.c_fo, 112.0, 1e-9);
@@ -280,7 +265,7 @@ TEST_F(SectionClassTest, CompressedAngleEndsThroughConditions) {
       << Show_Bytes(Text());
 
   // A stocky angle (c/t = 108/12 = 9, class 1) keeps its leg classes.
-  Profile_Record stocky = Parametric(PROFILE_TYPE_ANGLE, 120, 12, 120, 12, 0, 0);
+  Profile_Record stocky = Parametric_Profile(PROFILE_TYPE_ANGLE, 120, 12, 120, 12, 0, 0);
   stocky.rolled = 0;
   stocky = Checked(stocky);
   Restart();
@@ -304,7 +289,7 @@ TEST_F(SectionClassTest, CompressedAngleEndsThroughConditions) {
 // 31.19 + 7e8 * 294/I_y = 210.32 N/mm², lim3 = 14 sqrt(235/210.32) = 14.80
 // against c/t = 246.5/12 = 20.54: class 4; the top one is in tension.
 TEST_F(SectionClassTest, NewerRulesPlasticWebAlphaKeepsSlenderPartsClassFour) {
-  Profile_Record w = Parametric(PROFILE_TYPE_I, 600, 7, 500, 12, 500, 12);
+  Profile_Record w = Parametric_Profile(PROFILE_TYPE_I, 600, 7, 500, 12, 500, 12);
   w.rolled = 0;
   w.weld_kind_o = w.weld_kind_u = 2;
   EC3_NAD_Version = 1;
@@ -343,7 +328,7 @@ TEST_F(SectionClassTest, NewerRulesPlasticWebAlphaKeepsSlenderPartsClassFour) {
 // governs under either sign of M_y, and the web's clear depth 154 mm is
 // symmetric, so bending alone gives alpha 0.5.
 TEST_F(SectionClassTest, ChannelFlangeTakesTheCompressedOne) {
-  Profile_Record u = Parametric(PROFILE_TYPE_U, 200, 8.5, 75, 11.5, 0, 0);
+  Profile_Record u = Parametric_Profile(PROFILE_TYPE_U, 200, 8.5, 75, 11.5, 0, 0);
   u.rolled = 1;
   u.r_o = 11.5;
   u = Checked(u);
@@ -369,7 +354,7 @@ TEST_F(SectionClassTest, ChannelFlangeTakesTheCompressedOne) {
 // compressed (40 > 38: class 3), webs alpha = 158.51/251.22 = 0.631 with
 // lim2 = 456/(13 alpha - 1) = 63.3 and lim3 = 126/(psi + 2) = 89.0: class 3.
 TEST_F(SectionClassTest, ClassChecksByMethod) {
-  Profile_Record b = Parametric(PROFILE_TYPE_BOX, 800, 10, 500, 12, 500, 12);
+  Profile_Record b = Parametric_Profile(PROFILE_TYPE_BOX, 800, 10, 500, 12, 500, 12);
   b.rolled = 0;
   b.overhang_o = b.overhang_u = 60;
   b = Checked(b);
@@ -497,7 +482,7 @@ TEST_F(SectionClassTest, FlangeTooNarrow) {
       {PROFILE_TYPE_T, 0, 0, 40, 0, 0, 5, 0},    {PROFILE_TYPE_BOX, 0, 0, 40, 40, 0, 5, 0},
   };
   for (const Case &c : cases) {
-    Profile_Record p = Parametric(c.type, 300, 10, c.b_fo, 10, c.b_fu, 10);
+    Profile_Record p = Parametric_Profile(c.type, 300, 10, c.b_fo, 10, c.b_fu, 10);
     p.rolled = c.rolled;
     p.weld_kind_o = c.weld_kind_o;
     p.r_o = p.r_u = c.r;
@@ -517,7 +502,7 @@ TEST_F(SectionClassTest, PrintedTextsGolden) {
   Expect_Golden(Bytes(), "stahl_ec3/section_class_ipe300.oli");
 
   Restart();
-  Profile_Record b = Parametric(PROFILE_TYPE_BOX, 800, 10, 500, 12, 500, 12);
+  Profile_Record b = Parametric_Profile(PROFILE_TYPE_BOX, 800, 10, 500, 12, 500, 12);
   b.rolled = 0;
   b.overhang_o = b.overhang_u = 60;
   b = Checked(b);
