@@ -25,7 +25,7 @@ const char *Get_Concrete_Class_Name(int class_index);
 double Get_Concrete_fck(int table_switch, int class_index);
 // E_cm; second (may be null) receives the second value of the type.
 double Calc_Concrete_Ecm(int type, int class_index, double f_ck, double density, double *second);
-// f_ctm; a given value above zero is taken as it is where the type allows.
+// f_ctm; type 0 keeps a given value above zero for the classes 5 to 30.
 double Calc_Concrete_Tensile_Strength(int type, int class_index, double f_ck, double density,
                                       double given);
 

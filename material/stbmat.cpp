@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "material/concrete.h"
 #include "nad/nad_sets.h"
 #include "orvantextr/alguete.h"
 #include "orvantextr/stguete.h"
@@ -725,38 +726,17 @@ void Print_Steel_Material_Record(const Steel_Material_Record *rec, FILE *doc, in
   Set_OLI_Indent(indent);
 }
 
-// Concrete classes: names and f_ck of the class tables (B, C and Austrian
-// classes), index 30 the user's values.
-static const char *const Concrete_Class_Names[31] = {
-    " B15",      " B25",    " B35",      " B45",      " B55",      " C12/15", " C16/20", " C20/25",
-    " C25/30",   " C30/37", " C35/45",   " C40/50",   " C45/55",   " C50/60", " C55/67", " C60/75",
-    " C70/85",   " C80/95", " C90/105",  " C100/115", " Ö-B15",    " Ö-B20",  " Ö-B25",  " Ö-B30",
-    " Ö-C30/37", " Ö-B40",  " Ö-C35/45", " Ö-B50",    " Ö-C45/55", " Ö-B60",  "frei"};
-static const double Concrete_Class_fck[30] = {
-    12, 20, 28, 33, 36,  12,   16,   20,   25,   30,   35,   40,   45,   50,   55,
-    60, 70, 80, 90, 100, 11.3, 15.0, 18.8, 22.5, 27.8, 30.0, 33.8, 37.5, 41.3, 45.0};
-
-static double Concrete_fck_Of_Class(int32_t cls) {
-  return static_cast<uint32_t>(cls) < 30u ? Concrete_Class_fck[cls] : 0.0;
-}
-
-// Secant modulus of EN 1992 for normal-weight concrete (2200 kg/m³).
-static double Concrete_Ecm_Of_fck(double fck) {
-  double fcm = fck >= 12.0 ? fck + 8.0 : fck;
-  return 22000.0 * pow(fcm / 10.0, 0.3);
-}
-
+// Concrete record: the class index is held in grade, f_ck in design_fy and
+// E_cm (EN 1992 modulus of normal-weight concrete) in E.
 void Set_Concrete_From_Class(Steel_Material_Record *rec) {
   if (!rec) return;
   if (rec->user_defined) {
     strcpy(rec->name, " ");
     return;
   }
-  rec->design_fy = Concrete_fck_Of_Class(rec->grade);
-  rec->E = Concrete_Ecm_Of_fck(rec->design_fy);
-  const char *name =
-      static_cast<uint32_t>(rec->grade) < 31u ? Concrete_Class_Names[rec->grade] : "";
-  snprintf(rec->name, sizeof(rec->name), "%s", name);
+  rec->design_fy = Get_Concrete_fck(4, rec->grade);
+  rec->E = Calc_Concrete_Ecm(CONCRETE_TYPE_EN1992, rec->grade, rec->design_fy, 2200.0, nullptr);
+  snprintf(rec->name, sizeof(rec->name), "%s", Get_Concrete_Class_Name(rec->grade));
 }
 
 void Print_Concrete_Record(const Steel_Material_Record *rec, FILE *doc, int with_values) {
