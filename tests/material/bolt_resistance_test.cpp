@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/test_util.h"
+#include "connection_fixture.h"
 #include "material/bolt.h"
 #include "material/bolt_resistance.h"
 #include "platform/orvantwin/orvantwin.h"
@@ -40,32 +41,7 @@ Bolt_Record M20_10_9() {
   return Make_Bolt(20, 2, 244.8, 900, 1000);
 }
 
-class BoltResistanceTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    Reset_OLI_Writer_State();
-    Install_Zek_Stdio_Table();
-    saved_version = EC3_NAD_Version;
-    saved_prefix = Line_Prefix;
-    Line_Prefix[0] = 0;
-    ZekSetQuietMode(1);
-    ZekClearMessageLog();
-    stream = tmpfile();
-    ASSERT_NE(stream, nullptr);
-  }
-  void TearDown() override {
-    if (stream) fclose(stream);
-    EC3_NAD_Version = saved_version;
-    snprintf(Line_Prefix, sizeof Line_Prefix, "%s", saved_prefix.c_str());
-    ZekClearMessageLog();
-  }
-  std::string Bytes() { return Stream_Bytes(stream); }
-  bool Has(const std::string &text) { return Bytes().find(text) != std::string::npos; }
-
-  FILE *stream = nullptr;
-  int saved_version = 0;
-  std::string saved_prefix;
-};
+using BoltResistanceTest = MaterialOutputTest;
 
 struct Tension_Case {
   const char *name;
@@ -123,14 +99,14 @@ TEST_F(BoltResistanceTest, FrictionGripBoltIsLimitedByItsPreload) {
   bolt.Preloaded = 1;
   bolt.Friction_Grip = 1;
   // 0.9*1000*244.8/1.25 = 176256 N against 0.7*1000*244.8/1.1 = 155781.8 N
-  EXPECT_NEAR(Calc_Bolt_Tension_Resistance(&bolt, 0, 1.25, 1.1, stream, 0), 155781.82, 0.01);
+  EXPECT_NEAR(Calc_Bolt_Tension_Resistance(&bolt, 0, 1.25, 1.1, document, 0), 155781.82, 0.01);
   std::string expected = std::string("F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7") + Mult_Dot + "f╬\\ub╬r" +
                          Mult_Dot + "A╬\\s╬r / └╬\\M7╬r = 155.8 kN";
   EXPECT_TRUE(Has(expected)) << Show_Bytes(Bytes());
 
   // A given preload of 100 kN limits to 100/1.1 kN.
   bolt.F_pC_Given = 100000;
-  EXPECT_NEAR(Calc_Bolt_Tension_Resistance(&bolt, 0, 1.25, 1.1, stream, 0), 90909.09, 0.01);
+  EXPECT_NEAR(Calc_Bolt_Tension_Resistance(&bolt, 0, 1.25, 1.1, document, 0), 90909.09, 0.01);
   EXPECT_TRUE(Has("F╬\\t,Rd╬r = F╬\\p,Cd╬r = F╬\\p,C╬r / └╬\\M7╬r = 90.9 kN"))
       << Show_Bytes(Bytes());
 
@@ -143,20 +119,20 @@ TEST_F(BoltResistanceTest, FrictionGripBoltIsLimitedByItsPreload) {
 TEST_F(BoltResistanceTest, TensionFormulaLines) {
   Bolt_Record bolt = M20_10_9();
   // Characteristic value: no division by gamma_M2.
-  Calc_Bolt_Tension_Resistance(&bolt, 0, 1.0, 1.1, stream, 1);
-  Print_OLI_Text(stream, "\n");
+  Calc_Bolt_Tension_Resistance(&bolt, 0, 1.0, 1.1, document, 1);
+  Print_OLI_Text(document, "\n");
   std::string rk = std::string("F╬\\t,Rk╬r = k╬\\2╬r") + Mult_Dot + "f╬\\ub╬r" + Mult_Dot +
                    "A╬\\s╬r = 220.32 kN,  k╬\\2╬r = 0.90\n";
   EXPECT_TRUE(Has(rk)) << Show_Bytes(Bytes());
 
-  Calc_Bolt_Tension_Resistance(&bolt, 0, 1.25, 1.1, stream, 0);
-  Print_OLI_Text(stream, "\n");
+  Calc_Bolt_Tension_Resistance(&bolt, 0, 1.25, 1.1, document, 0);
+  Print_OLI_Text(document, "\n");
   EXPECT_TRUE(Has("F╬\\t,Rd╬r = 176.26 kN\n")) << Show_Bytes(Bytes());
 
   bolt.Countersunk = 1;
   EC3_NAD_Version = 1;
-  Calc_Bolt_Tension_Resistance(&bolt, 1, 1.25, 1.1, stream, 2);
-  Print_OLI_Text(stream, "\n");
+  Calc_Bolt_Tension_Resistance(&bolt, 1, 1.25, 1.1, document, 2);
+  Print_OLI_Text(document, "\n");
   std::string rupture = std::string("F╬\\t,Rd╬r = (f╬\\ub╬r") + Mult_Dot +
                         "A╬\\s╬r) / └╬\\M2╬r = 195.84 kN (Bruchversagen),  f╬\\ub╬r = 1000.0 "
                         "N/mm²\n";
@@ -169,16 +145,16 @@ TEST_F(BoltResistanceTest, PreloadForces) {
   EXPECT_NEAR(Calc_Standard_Preload_Force(900, 244.8, nullptr, 0), 154224.0, 0.001);
   EXPECT_NEAR(Calc_Preload_Against_Loosening(900, 244.8, nullptr, 0), 77112.0, 0.001);
 
-  Calc_Bolt_Preload_Force(800, 156.7, 0.0, stream, 2);
-  Print_OLI_Text(stream, "\n");
+  Calc_Bolt_Preload_Force(800, 156.7, 0.0, document, 2);
+  Print_OLI_Text(document, "\n");
   std::string characteristic = std::string("F╬\\p,C╬r = 0.7") + Mult_Dot + "f╬\\ub╬r" + Mult_Dot +
                                "A╬\\s╬r = 87.8 kN,  f╬\\ub╬r = 800.0 N/mm²,  " +
                                "A╬\\s╬r = 156.7 mm²\n";
   EXPECT_TRUE(Has(characteristic)) << Show_Bytes(Bytes());
 
   // The document writes every line with a leading blank, then the two blanks of the text.
-  Calc_Preload_Against_Loosening(900, 244.8, stream, 1);
-  Print_OLI_Text(stream, "\n");
+  Calc_Preload_Against_Loosening(900, 244.8, document, 1);
+  Print_OLI_Text(document, "\n");
   std::string loosening = std::string("0.5") + Mult_Dot +
                           "F╬\\p,C╬r* = 77.1 kN\n   F╬\\p,C╬r* = 0.7" + Mult_Dot + "f╬\\yb╬r" +
                           Mult_Dot + "A╬\\s╬r = 154.2 kN\n";
@@ -255,12 +231,12 @@ TEST_F(BoltResistanceTest, DistanceCheckResults) {
 TEST_F(BoltResistanceTest, DistanceLinesAndMessages) {
   Bolt_Record bolt = M20_10_9();
   // Exceeded maximum without print-all: result 2 and no line.
-  EXPECT_EQ(Check_Bolt_Distance(&bolt, 10, 90, 0, 1, 0, nullptr, stream, 1, 0, 1), 2);
+  EXPECT_EQ(Check_Bolt_Distance(&bolt, 10, 90, 0, 1, 0, nullptr, document, 1, 0, 1), 2);
   EXPECT_EQ(Bytes().find("90.0"), std::string::npos) << Show_Bytes(Bytes());
   EXPECT_STREQ(ZekGetMessageLog(), "");
 
   // Violated minimum: red line and message box.
-  EXPECT_EQ(Check_Bolt_Distance(&bolt, 10, 26.39, 0, 1, 0, nullptr, stream, 1, 0, 1), 1);
+  EXPECT_EQ(Check_Bolt_Distance(&bolt, 10, 26.39, 0, 1, 0, nullptr, document, 1, 0, 1), 1);
   std::string below = std::string("Randabstand: ╬te╬\\1╬r = 26.4 mm ") +
                       Relation_Sign_Lower_Limit(26.39, 26.4) + " 1.2" + Mult_Dot +
                       "d╬\\0╬r = 26.4 mm  " + Verdict_Red_Mark() + "\n";
@@ -270,7 +246,7 @@ TEST_F(BoltResistanceTest, DistanceLinesAndMessages) {
       << ZekGetMessageLog();
 
   // Print-all with a name: both parts on one line, the maximum exceeded in violet.
-  EXPECT_EQ(Check_Bolt_Distance(&bolt, 10, 0, 150, 0, 0, "Reihe", stream, 0, 1, 1), 2);
+  EXPECT_EQ(Check_Bolt_Distance(&bolt, 10, 0, 150, 0, 0, "Reihe", document, 0, 1, 1), 2);
   std::string pitch =
       std::string("Reihe ╬tp╬\\2╬r = 150.0 mm ") + Relation_Sign_Lower_Limit(150, 52.8) + " 2.4" +
       Mult_Dot + "d╬\\0╬r = 52.8 mm,  ╬tp╬\\2╬r = 150.0 mm " + Relation_Sign_LE(150, 140) +
@@ -278,7 +254,7 @@ TEST_F(BoltResistanceTest, DistanceLinesAndMessages) {
   EXPECT_TRUE(Has(pitch)) << Show_Bytes(Bytes());
 
   // An empty name leaves out the index.
-  EXPECT_EQ(Check_Bolt_Distance(&bolt, 10, 30, 0, 1, 1, "", stream, 0, 1, 1), 0);
+  EXPECT_EQ(Check_Bolt_Distance(&bolt, 10, 30, 0, 1, 1, "", document, 0, 1, 1), 0);
   std::string admissible = std::string("e╬\\╬r = 30.0 mm ") + Relation_Sign_Lower_Limit(30, 26.4) +
                            " 1.2" + Mult_Dot + "d╬\\0╬r = 26.4 mm,  ╬te╬\\╬r = 30.0 mm " +
                            Relation_Sign_LE(30, 125) + " max(8" + Mult_Dot +
@@ -325,16 +301,16 @@ TEST_F(BoltResistanceTest, ElongationLength) {
 TEST_F(BoltResistanceTest, ElongationLines) {
   Bolt_Record bolt = M20_10_9();
   bolt.Washers = 2;
-  Calc_Bolt_Elongation_Length(&bolt, 30.75, stream, 0);
+  Calc_Bolt_Elongation_Length(&bolt, 30.75, document, 0);
   EXPECT_EQ(Bytes().find("L╬\\b"), std::string::npos);
-  Calc_Bolt_Elongation_Length(&bolt, 30.75, stream, 2);
+  Calc_Bolt_Elongation_Length(&bolt, 30.75, document, 2);
   std::string line = std::string("Dehnlänge einer Schraube L╬\\b╬r = t╬\\ges╬r + 2") + Mult_Dot +
                      "t╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = 54.0 mm,  t╬\\ges╬r = 30.8 mm\n";
   EXPECT_TRUE(Has(line)) << Show_Bytes(Bytes());
 
   bolt.Countersunk = 1;
-  Calc_Bolt_Elongation_Length(&bolt, 30.75, stream, 1);
-  Print_OLI_Text(stream, "|\n");
+  Calc_Bolt_Elongation_Length(&bolt, 30.75, document, 1);
+  Print_OLI_Text(document, "|\n");
   EXPECT_TRUE(Has("L╬\\b╬r = t╬\\ges╬r + t╬\\k╬r/2 + t╬\\p╬r + t╬\\p╬r + t╬\\m╬r/2 = 54.0 mm,  "
                   "t╬\\ges╬r = 30.8 mm|\n"))
       << Show_Bytes(Bytes());

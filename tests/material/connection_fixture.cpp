@@ -45,7 +45,7 @@ void Make_Test_Connection(Bolted_Connection_Record *record, int size, int bolt_c
   record->safety = safety;
 }
 
-void ConnectionTest::SetUp() {
+void MaterialOutputTest::SetUp() {
   Reset_OLI_Writer_State();
   Install_Zek_Stdio_Table();
   saved_version = EC3_NAD_Version;
@@ -55,17 +55,21 @@ void ConnectionTest::SetUp() {
   ZekClearMessageLog();
   document = tmpfile();
   ASSERT_NE(document, nullptr);
-  safety = Test_Safety_Factors();
-  Make_Test_Connection(&record, TEST_M16, TEST_CLASS_10_9, 10.0, 10.0, TEST_S235, &safety);
 }
 
-void ConnectionTest::TearDown() {
+void MaterialOutputTest::TearDown() {
   if (document) fclose(document);
   EC3_NAD_Version = saved_version;
   snprintf(Line_Prefix, sizeof Line_Prefix, "%s", saved_prefix.c_str());
   ZekClearMessageLog();
 }
 
-std::string ConnectionTest::Bytes() {
+void ConnectionTest::SetUp() {
+  MaterialOutputTest::SetUp();
+  safety = Test_Safety_Factors();
+  Make_Test_Connection(&record, TEST_M16, TEST_CLASS_10_9, 10.0, 10.0, TEST_S235, &safety);
+}
+
+std::string MaterialOutputTest::Bytes() {
   return Stream_Bytes(document);
 }

@@ -36,7 +36,9 @@ Safety_Factor_Record Test_Safety_Factors();
 void Make_Test_Connection(Bolted_Connection_Record *record, int size, int bolt_class, double t1,
                           double t2, int grade, Safety_Factor_Record *safety);
 
-class ConnectionTest : public ::testing::Test {
+// A fresh output-list writer and document, messages quiet, no line prefix;
+// the rule edition and the prefix are restored after each test.
+class MaterialOutputTest : public ::testing::Test {
 protected:
   void SetUp() override;
   void TearDown() override;
@@ -45,10 +47,17 @@ protected:
   bool Has(const std::string &text) { return Bytes().find(text) != std::string::npos; }
 
   FILE *document = nullptr;
-  Safety_Factor_Record safety;
-  Bolted_Connection_Record record;
   int saved_version = 0;
   std::string saved_prefix;
+};
+
+// The shared connection: an M16 10.9 between two 10 mm S235 plates.
+class ConnectionTest : public MaterialOutputTest {
+protected:
+  void SetUp() override;
+
+  Safety_Factor_Record safety;
+  Bolted_Connection_Record record;
 };
 
 #endif
