@@ -109,9 +109,9 @@ Strain_Plane Scaled_Plane(const Strain_Plane &plane, double factor) {
 
 // Strain utilisation of a plane; 0 when it cannot be computed.
 int Plane_Utilisation(Querschnitt *section, const Strain_Plane *plane, double *mu) {
-  double out[3] = {0.0, 0.0, 0.0};
-  if (!Calc_Strain_Plane_Limit_Factor(section, plane, out) || !std::isfinite(out[2])) return 0;
-  *mu = out[2];
+  double u = 0.0;
+  if (!Calc_Strain_Plane_Utilisation(section, plane, &u) || !std::isfinite(u)) return 0;
+  *mu = u;
   return 1;
 }
 

@@ -131,6 +131,7 @@ struct Frame_Data {
   bool at_frame; // the nodes stand at p
   unsigned serial;
   const Querschnitt *section;
+  int slots; // the first slots in use
   Group_Slot g[Slot_Groups];
 };
 
@@ -149,7 +150,8 @@ inline bool Same_Bits(double a, double b) {
 // the order Group_Extent_In takes them; kept while a solve scope runs.
 const int Kept_Nodes_Max = 32;
 struct Group_Nodes {
-  int count; // -1: not kept (a circle, or too many nodes)
+  int count;    // -1: not kept (a circle, or too many nodes)
+  double reach; // largest |y| + |z|
   double y[Kept_Nodes_Max], z[Kept_Nodes_Max];
 };
 
@@ -169,11 +171,13 @@ void Add_Node(Group_Nodes *p, const Querschnittsknoten *node) {
   }
   p->y[p->count] = node->y;
   p->z[p->count] = node->z;
+  p->reach = std::max(p->reach, fabs(node->y) + fabs(node->z));
   p->count++;
 }
 
 void Collect_Nodes(const Querschnittsgruppe *group, Group_Nodes *p) {
   p->count = 0;
+  p->reach = 0.0;
   int count = Get_PtrArr_Count(group->members);
   switch (group->kind) {
   case Group_Points:
@@ -212,8 +216,8 @@ void Collect_Nodes(const Querschnittsgruppe *group, Group_Nodes *p) {
 }
 
 // The kept nodes of group index of the section, or null.
-const Group_Nodes *Nodes_Of(const Querschnitt *section, unsigned serial, int index,
-                            const Querschnittsgruppe *group) {
+inline const Group_Nodes *Nodes_Of(const Querschnitt *section, unsigned serial, int index,
+                                   const Querschnittsgruppe *group) {
   if (serial == 0 || index >= Slot_Groups || !group) return nullptr;
   if (Geometry.serial != serial || Geometry.section != section) {
     Geometry.serial = serial;
@@ -410,7 +414,7 @@ Group_Range Calc_Group_Range(const Querschnitt *section, const Strain_Plane *pla
   if (r.side == 0) return r;
   Group_Slot *slot = nullptr;
   const Group_Nodes *nodes = nullptr;
-  if (F.serial != 0 && index >= 0 && index < Slot_Groups) {
+  if (F.serial != 0 && index >= 0 && index < F.slots) {
     slot = &F.g[index];
     nodes = Nodes_Of(section, F.serial, index, group);
   }
@@ -471,6 +475,7 @@ Frame_Data *Plane_Frame(const Querschnitt *section, const Strain_Plane *plane, F
     local->p = Make_Frame(saved.ys, saved.zs, angle);
     local->at_frame = at_frame;
     local->serial = 0;
+    local->slots = 0;
     local->section = section;
     return local;
   }
@@ -484,8 +489,166 @@ Frame_Data *Plane_Frame(const Querschnitt *section, const Strain_Plane *plane, F
   F.at_frame = at_frame;
   F.serial = serial;
   F.section = section;
-  for (Group_Slot &g : F.g) g.initial_made = g.work_made = g.turned_made = g.flat_made = 0;
+  // Only the slots of the section's groups are cleared and used.
+  F.slots = std::min(Get_PtrArr_Count(section->groups), Slot_Groups);
+  for (int i = 0; i < F.slots; ++i)
+    F.g[i].initial_made = F.g[i].work_made = F.g[i].turned_made = F.g[i].flat_made = 0;
   return &F;
+}
+
+// Strain range of a group over its kept nodes, straight from the plane and
+// the group's initial strain plane (no polar form of the working plane). It
+// differs from Group_Strain_Range by rounding and by the direction that one
+// neglects below 1e-10; *bound is far above both.
+bool Approx_Group_Range(const Strain_Plane *plane, const Querschnittsgruppe *group, bool initial,
+                        const Turned_Frame &p, const Group_Nodes &nodes, double *lo, double *hi,
+                        double *bound) {
+  if (nodes.count <= 0) return false;
+  double e0 = plane->eps0, ky = plane->curvature, kz = 0.0;
+  double size = fabs(plane->eps0), slope = fabs(plane->curvature);
+  const Initial_Strain_Plane &h = group->initial;
+  if (initial && (h.flags & Initial_Strain_Plane_Active) &&
+      (h.e0 != 0.0 || h.ky != 0.0 || h.kz != 0.0)) {
+    const double ie0 = h.e0 + p.ys * h.ky + p.zs * h.kz;
+    const double iky = p.c * h.ky + p.s * h.kz, ikz = p.c * h.kz - p.s * h.ky;
+    e0 -= plane->d * ie0;
+    ky -= plane->d * iky;
+    kz -= plane->d * ikz;
+    size += fabs(plane->d * ie0);
+    slope += fabs(plane->d) * (fabs(iky) + fabs(ikz));
+  }
+  // The gradient in input coordinates about the frame's origin.
+  const double a = ky * p.c - kz * p.s, b = ky * p.s + kz * p.c;
+  const double *y = nodes.y, *z = nodes.z;
+  double l = e0 + a * (y[0] - p.ys) + b * (z[0] - p.zs), u = l;
+  for (int k = 1; k < nodes.count; ++k) {
+    const double e = e0 + a * (y[k] - p.ys) + b * (z[k] - p.zs);
+    l = e < l ? e : l;
+    u = e > u ? e : u;
+  }
+  *lo = l, *hi = u;
+  *bound = 1e-8 * (size + 2.0 * slope * (nodes.reach + fabs(p.ys) + fabs(p.zs)));
+  return std::isfinite(l) && std::isfinite(u) && std::isfinite(*bound);
+}
+
+// The groups of a section whose lines are all two-sided, ranged roughly:
+// the overall smallest and largest strain and for each group whether it can
+// hold them. 0 when the shortcut does not apply (a one-sided line, a missing
+// group, a circle, a pre-strain taken into the hull or too many groups).
+const int Rough_Groups_Max = 16;
+struct Rough_Ranges {
+  int count;
+  bool any;
+  double L, H;  // smallest and largest rough strain over the groups
+  double bound; // the exact extremes lie within it of L and H
+  bool low[Rough_Groups_Max], high[Rough_Groups_Max];
+};
+
+int Rough_Two_Sided_Ranges(Querschnitt *section, const Strain_Plane *plane, Frame_Data &F,
+                           Rough_Ranges *R) {
+  int count = Get_PtrArr_Count(section->groups);
+  if (F.serial == 0 || count > Rough_Groups_Max || (section->flags & Querschnitt_Hull_Prestrain))
+    return 0;
+  double lo[Rough_Groups_Max], hi[Rough_Groups_Max], bound[Rough_Groups_Max];
+  bool used[Rough_Groups_Max];
+  double bmax = 0.0;
+  // The groups' initial strain planes take part as in Group_Working_Plane.
+  const bool initial = (section->law_options.flags & Law_Initial_Planes) &&
+                       (Querschnitt_Calc_Mode & Initial_Strain_Plane_Active) && plane->d != 0.0;
+  R->count = count;
+  R->any = false;
+  R->L = R->H = 0.0;
+  for (int i = 0; i < count; ++i) {
+    const Querschnittsgruppe *group = Group_At(section, i);
+    if (!group) return 0;
+    int side = Group_Side(group);
+    used[i] = side != 0;
+    if (side == 0) continue;
+    if (side != 2) return 0;
+    const Group_Nodes *nodes = Nodes_Of(section, F.serial, i, group);
+    if (!nodes ||
+        !Approx_Group_Range(plane, group, initial, F.p, *nodes, &lo[i], &hi[i], &bound[i]))
+      return 0;
+    if (!R->any || lo[i] < R->L) R->L = lo[i];
+    if (!R->any || hi[i] > R->H) R->H = hi[i];
+    bmax = std::max(bmax, bound[i]);
+    R->any = true;
+  }
+  // A group whose rough extreme lies further than twice the bound from the
+  // overall one cannot hold the exact extreme.
+  for (int i = 0; i < count; ++i) {
+    R->low[i] = used[i] && lo[i] <= R->L + 2.0 * bmax;
+    R->high[i] = used[i] && hi[i] >= R->H - 2.0 * bmax;
+  }
+  R->bound = bmax;
+  return 1;
+}
+
+// The exact smallest (side 0) or largest (side 1) strain over the groups
+// that can hold it; 0 when a group cannot be ranged.
+int Exact_Extreme(Querschnitt *section, const Strain_Plane *plane, Frame_Data &F,
+                  const Rough_Ranges &R, int side, double *value) {
+  bool have = false;
+  for (int i = 0; i < R.count; ++i) {
+    if (!(side == 0 ? R.low[i] : R.high[i])) continue;
+    const Group_Range r = Calc_Group_Range(section, plane, Group_At(section, i), F, i);
+    if (!r.ok) return 0;
+    const double v = side == 0 ? r.lo : r.hi;
+    if (!have || (side == 0 ? v < *value : v > *value)) *value = v;
+    have = true;
+  }
+  return have;
+}
+
+// The limit factors of two-sided groups follow from the overall smallest
+// strain L and largest strain H alone (lo <= hi in every group, and the
+// ratios to a limit are monotonic), so only the groups that can hold them
+// are ranged exactly. 0 when the shortcut does not apply.
+int Two_Sided_Limit_Factor(Querschnitt *section, const Strain_Plane *plane, Frame_Data &F,
+                           double *out) {
+  Rough_Ranges R;
+  if (!Rough_Two_Sided_Ranges(section, plane, F, &R)) return 0;
+  double f[3] = {0.0, 0.0, 0.0};
+  if (R.any) {
+    double L, H;
+    if (!Exact_Extreme(section, plane, F, R, 0, &L) || !Exact_Extreme(section, plane, F, R, 1, &H))
+      return 0;
+    const double Ls = section->two_sided_min, Us = section->two_sided_max;
+    if (Us > 0.0) File_Ratio(L / Us, f), File_Ratio(H / Us, f);
+    if (Ls < 0.0) File_Ratio(L / Ls, f), File_Ratio(H / Ls, f);
+  }
+  out[0] = f[0], out[1] = out[2] = f[1];
+  return 1;
+}
+
+// The largest positive ratio alone: of H/Us and L/Ls only the one that can
+// be the larger is made exact.
+int Two_Sided_Utilisation(Querschnitt *section, const Strain_Plane *plane, Frame_Data &F,
+                          double *mu) {
+  Rough_Ranges R;
+  if (!Rough_Two_Sided_Ranges(section, plane, F, &R)) return 0;
+  if (!R.any) {
+    *mu = 0.0;
+    return 1;
+  }
+  const double Ls = section->two_sided_min, Us = section->two_sided_max;
+  const bool with_H = Us > 0.0, with_L = Ls < 0.0;
+  const double b = 2.0 * R.bound;
+  const double H_lo = (R.H - b) / Us, H_hi = (R.H + b) / Us;
+  const double L_lo = (R.L + b) / Ls, L_hi = (R.L - b) / Ls;
+  const bool need_H = with_H && H_hi > 0.0 && (!with_L || H_hi >= L_lo);
+  const bool need_L = with_L && L_hi > 0.0 && (!with_H || L_hi >= H_lo);
+  double out[3] = {0.0, 0.0, 0.0}, v;
+  if (need_H) {
+    if (!Exact_Extreme(section, plane, F, R, 1, &v)) return 0;
+    File_Ratio(v / Us, out);
+  }
+  if (need_L) {
+    if (!Exact_Extreme(section, plane, F, R, 0, &v)) return 0;
+    File_Ratio(v / Ls, out);
+  }
+  *mu = out[1];
+  return 1;
 }
 
 } // namespace
@@ -509,6 +672,7 @@ int Calc_Group_Strain_Extent(Querschnitt *section, const Strain_Plane *plane,
   F.p = Make_Frame(at.ys, at.zs, at.angle);
   F.at_frame = true;
   F.serial = 0;
+  F.slots = 0;
   F.section = section;
   const Group_Range r = Calc_Group_Range(section, plane, group, F, -1);
   if (r.side == 0) return 1;
@@ -534,6 +698,7 @@ int Calc_Strain_Plane_Limit_Factor(Querschnitt *section, const Strain_Plane *pla
   Prepare_Querschnitt(section, 0);
   Frame_Data local;
   Frame_Data *F = Plane_Frame(section, plane, &local);
+  if (Two_Sided_Limit_Factor(section, plane, *F, out)) return 1;
   Strain_Extent extent;
   Group_Range kept[Kept_Ranges];
   if (!Section_Extent(section, plane, *F, &extent, kept)) return 0;
@@ -574,6 +739,18 @@ int Calc_Strain_Plane_Limit_Factor(Querschnitt *section, const Strain_Plane *pla
     }
   }
   out[2] = out[1];
+  return 1;
+}
+
+int Calc_Strain_Plane_Utilisation(Querschnitt *section, const Strain_Plane *plane, double *mu) {
+  if (!section || !plane || !mu) return 0;
+  Prepare_Querschnitt(section, 0);
+  Frame_Data local;
+  Frame_Data *F = Plane_Frame(section, plane, &local);
+  if (Two_Sided_Utilisation(section, plane, *F, mu)) return 1;
+  double out[3];
+  if (!Calc_Strain_Plane_Limit_Factor(section, plane, out)) return 0;
+  *mu = out[2];
   return 1;
 }
 

@@ -64,6 +64,8 @@ int Calc_Group_Strain_Extent(Querschnitt *section, const Strain_Plane *plane,
 int Calc_Querschnitt_Extent(Querschnitt *section, const Strain_Plane *plane, Strain_Extent *extent);
 // out[0] most negative ratio, out[1] largest positive ratio, out[2] = out[1].
 int Calc_Strain_Plane_Limit_Factor(Querschnitt *section, const Strain_Plane *plane, double *out);
+// out[2] of Calc_Strain_Plane_Limit_Factor alone, the strain utilisation.
+int Calc_Strain_Plane_Utilisation(Querschnitt *section, const Strain_Plane *plane, double *mu);
 // param = {angle, walk parameter t}.
 int Calc_Limit_Strain_Plane(Querschnitt *section, const double *param, Strain_Plane *out);
 // out = {N, My, Mz, W} of the limit plane.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "orvantextr/querschnitt_integration.h"
 
@@ -354,6 +355,91 @@ TEST_F(QuerschnittLimitsModeTest, SolveScopeKeepsOnlyWhatStillHolds) {
   ASSERT_EQ(1, Calc_Strain_Plane_Limit_Factor(other.q, &bending, out));
   EXPECT_NEAR(out[2], 0.4, 1e-12);
   End_Querschnitt_Solve();
+}
+
+// Inside a solve scope the limit factors of two-sided groups are taken from
+// the groups that hold the overall extreme strains; outside it every group
+// is ranged. Both give the same bits, also when two groups tie.
+TEST_F(QuerschnittLimitsModeTest, ScopedFactorsOfManyGroupsMatchTheFullRanging) {
+  Section s;
+  Spannungsdehnungslinie *steel = s.Line(2, 10.0);
+  Querschnittsgruppe *top = s.Rect(steel, -1.0, 1.0, 1.0, 1.5);
+  Querschnittsgruppe *bottom = s.Rect(s.Line(2, 10.0), -1.0, 1.0, -1.5, -1.0);
+  s.Rect(s.Line(2, 10.0), -0.1, 0.1, -1.0, 1.0);
+  s.Point(steel, 0.0, 2.0);
+  Set_Querschnitt_Calc_Mode(Initial_Strain_Plane_Active);
+  Initial_Strain_Plane h1 = {0.01, 0.2, 0.0, Initial_Strain_Plane_Active};
+  Initial_Strain_Plane h2 = {-0.01, -0.2, 0.0, Initial_Strain_Plane_Active};
+  Set_Group_Initial_Strain_Plane(top, &h1);
+  Set_Group_Initial_Strain_Plane(bottom, &h2);
+  Law_Options options = {Law_Initial_Planes, 0, 0.0};
+  Set_Querschnitt_Law_Options(s.q, &options);
+
+  // By hand: bending about y only, strains 4·z from -6 (z = -1.5) to 8 (the
+  // point at z = 2): ratios 0.8 and -0.8; the utilisation alone is 0.8.
+  const Strain_Plane by_hand = {Pi / 2, 0.0, 4.0, 0.0};
+  Begin_Querschnitt_Solve(s.q);
+  double out[3], mu = -1.0;
+  ASSERT_EQ(1, Calc_Strain_Plane_Limit_Factor(s.q, &by_hand, out));
+  EXPECT_NEAR(out[0], -0.8, 1e-12);
+  EXPECT_NEAR(out[1], 0.8, 1e-12);
+  ASSERT_EQ(1, Calc_Strain_Plane_Utilisation(s.q, &by_hand, &mu));
+  EXPECT_NEAR(mu, 0.8, 1e-12);
+  End_Querschnitt_Solve();
+
+  // Planes of every direction, with and without d; the symmetric flanges tie
+  // for planes along z (angle 0) and nearly tie for tiny angles.
+  std::vector<Strain_Plane> planes = {{0.0, 0.0, 3.0, 0.0},  {1e-13, 0.0, 3.0, 0.0},
+                                      {Pi, 1.0, 3.0, 0.0},   {0.0, 0.0, 0.0, 0.0},
+                                      {0.0, 0.0, 0.0, 20.0}, {Pi / 2, -2.0, 0.0, 0.0}};
+  unsigned seed = 12345u;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) / 16777216.0;
+  };
+  for (int i = 0; i < 200; ++i)
+    planes.push_back({2.0 * Pi * next(), 4.0 * next() - 2.0, 6.0 * next(),
+                      i % 3 == 0 ? 0.0 : 40.0 * next() - 20.0});
+  for (const Strain_Plane &p : planes) {
+    SCOPED_TRACE(testing::Message()
+                 << p.angle << " " << p.eps0 << " " << p.curvature << " " << p.d);
+    double full[3], kept[3], alone = -1.0;
+    ASSERT_EQ(1, Calc_Strain_Plane_Limit_Factor(s.q, &p, full));
+    Begin_Querschnitt_Solve(s.q);
+    ASSERT_EQ(1, Calc_Strain_Plane_Limit_Factor(s.q, &p, kept));
+    ASSERT_EQ(1, Calc_Strain_Plane_Utilisation(s.q, &p, &alone));
+    End_Querschnitt_Solve();
+    EXPECT_EQ(kept[0], full[0]);
+    EXPECT_EQ(kept[1], full[1]);
+    EXPECT_EQ(kept[2], full[2]);
+    EXPECT_EQ(alone, full[2]);
+  }
+}
+
+TEST_F(QuerschnittLimitsModeTest, ScopedUtilisationOfOneSidedPartsAndFailures) {
+  // Concrete with a reinforcing point: the pivot rule needs every group, the
+  // scoped result is the full one (lo = -3.5 at the top, M = 0: factor 1).
+  Section s;
+  s.Rect(s.Line(1, -3.5, -2.0), 0.0, 0.7, 0.0, 0.3);
+  s.Point(s.Line(2, 10.0), 0.05, 0.15);
+  const Strain_Plane plane = {0.0, 0.0, -5.0, 0.0};
+  double out[3], mu = -1.0;
+  ASSERT_EQ(1, Calc_Strain_Plane_Limit_Factor(s.q, &plane, out));
+  Begin_Querschnitt_Solve(s.q);
+  ASSERT_EQ(1, Calc_Strain_Plane_Utilisation(s.q, &plane, &mu));
+  End_Querschnitt_Solve();
+  EXPECT_EQ(mu, out[2]);
+  EXPECT_NEAR(mu, 1.0, 1e-12);
+  // A group without geometry fails the utilisation as it fails the factors.
+  Section t;
+  t.Rect(t.Line(2, 10.0), 0.0, 1.0, 0.0, 1.0);
+  Add_Querschnittsgruppe(t.q, New_Querschnittsflaeche(50, Get_Spannungsdehnungslinie(t.q, 0)));
+  Begin_Querschnitt_Solve(t.q);
+  EXPECT_EQ(0, Calc_Strain_Plane_Utilisation(t.q, &plane, &mu));
+  EXPECT_EQ(0, Calc_Strain_Plane_Limit_Factor(t.q, &plane, out));
+  End_Querschnitt_Solve();
+  EXPECT_EQ(0, Calc_Strain_Plane_Utilisation(nullptr, &plane, &mu));
+  EXPECT_EQ(0, Calc_Strain_Plane_Utilisation(t.q, &plane, nullptr));
 }
 
 // ---------------------------------------------------------------- limit planes
