@@ -35,6 +35,46 @@ inline double Frame_Y(const Turned_Frame *frame, const Querschnittsknoten *node)
   return frame->c * dy + frame->s * dz;
 }
 
+// Calls visit with every node of a group of points, an area or lines, in
+// member order (a boundary edge ends mostly where the next one starts: that
+// node is visited once); 0 for the other kinds.
+template <class Visit> int Visit_Group_Nodes(const Querschnittsgruppe *group, Visit visit) {
+  int count = Get_PtrArr_Count(group->members);
+  switch (group->kind) {
+  case Group_Points:
+    for (int i = 0; i < count; ++i) {
+      const Querschnittspunkt *point =
+          static_cast<const Querschnittspunkt *>(group->members->table[i]);
+      if (point && point->node) visit(point->node);
+    }
+    return 1;
+  case Group_Area:
+    for (int i = 0; i < count; ++i) {
+      const Querschnittskante *edge =
+          static_cast<const Querschnittskante *>(group->members->table[i]);
+      if (!edge) continue;
+      if (edge->anf) visit(edge->anf);
+      if (!edge->end) continue;
+      const Querschnittskante *next =
+          static_cast<const Querschnittskante *>(group->members->table[i + 1 < count ? i + 1 : 0]);
+      if (!next || next->anf != edge->end) visit(edge->end);
+    }
+    return 1;
+  case Group_Lines:
+    for (int i = 0; i < count; ++i) {
+      const Querschnittslinie *line =
+          static_cast<const Querschnittslinie *>(group->members->table[i]);
+      const Querschnittskante *edge = line ? line->edge : nullptr;
+      if (!edge) continue;
+      if (edge->anf) visit(edge->anf);
+      if (edge->end) visit(edge->end);
+    }
+    return 1;
+  default:
+    return 0;
+  }
+}
+
 // Smallest and largest y of the group's geometry in the frame; 0 when it has none.
 int Group_Extent_In(const Querschnittsgruppe *group, const Turned_Frame *frame, double *ymin,
                     double *ymax) {
@@ -46,47 +86,14 @@ int Group_Extent_In(const Querschnittsgruppe *group, const Turned_Frame *frame, 
     if (!found || y > hi) hi = y;
     found = true;
   };
-  int count = Get_PtrArr_Count(group->members);
-  switch (group->kind) {
-  case Group_Points:
-    for (int i = 0; i < count; ++i) {
-      const Querschnittspunkt *point =
-          static_cast<const Querschnittspunkt *>(group->members->table[i]);
-      if (point && point->node) take(Frame_Y(frame, point->node));
-    }
-    break;
-  case Group_Area:
-    // A boundary edge ends mostly where the next one starts: that node is
-    // taken once.
-    for (int i = 0; i < count; ++i) {
-      const Querschnittskante *edge =
-          static_cast<const Querschnittskante *>(group->members->table[i]);
-      if (!edge) continue;
-      if (edge->anf) take(Frame_Y(frame, edge->anf));
-      if (!edge->end) continue;
-      const Querschnittskante *next =
-          static_cast<const Querschnittskante *>(group->members->table[i + 1 < count ? i + 1 : 0]);
-      if (!next || next->anf != edge->end) take(Frame_Y(frame, edge->end));
-    }
-    break;
-  case Group_Lines:
-    for (int i = 0; i < count; ++i) {
-      const Querschnittslinie *line =
-          static_cast<const Querschnittslinie *>(group->members->table[i]);
-      const Querschnittskante *edge = line ? line->edge : nullptr;
-      if (!edge) continue;
-      if (edge->anf) take(Frame_Y(frame, edge->anf));
-      if (edge->end) take(Frame_Y(frame, edge->end));
-    }
-    break;
-  case Group_Circle:
+  if (group->kind == Group_Circle) {
     if (group->centre) {
       double y = Frame_Y(frame, group->centre);
       take(y - group->radius);
       take(y + group->radius);
     }
-    break;
-  default:
+  } else if (!Visit_Group_Nodes(
+                 group, [&](const Querschnittsknoten *node) { take(Frame_Y(frame, node)); })) {
     return 0;
   }
   if (!found) return 0;
@@ -178,41 +185,8 @@ void Add_Node(Group_Nodes *p, const Querschnittsknoten *node) {
 void Collect_Nodes(const Querschnittsgruppe *group, Group_Nodes *p) {
   p->count = 0;
   p->reach = 0.0;
-  int count = Get_PtrArr_Count(group->members);
-  switch (group->kind) {
-  case Group_Points:
-    for (int i = 0; i < count; ++i) {
-      const Querschnittspunkt *point =
-          static_cast<const Querschnittspunkt *>(group->members->table[i]);
-      if (point && point->node) Add_Node(p, point->node);
-    }
-    break;
-  case Group_Area:
-    for (int i = 0; i < count; ++i) {
-      const Querschnittskante *edge =
-          static_cast<const Querschnittskante *>(group->members->table[i]);
-      if (!edge) continue;
-      if (edge->anf) Add_Node(p, edge->anf);
-      if (!edge->end) continue;
-      const Querschnittskante *next =
-          static_cast<const Querschnittskante *>(group->members->table[i + 1 < count ? i + 1 : 0]);
-      if (!next || next->anf != edge->end) Add_Node(p, edge->end);
-    }
-    break;
-  case Group_Lines:
-    for (int i = 0; i < count; ++i) {
-      const Querschnittslinie *line =
-          static_cast<const Querschnittslinie *>(group->members->table[i]);
-      const Querschnittskante *edge = line ? line->edge : nullptr;
-      if (!edge) continue;
-      if (edge->anf) Add_Node(p, edge->anf);
-      if (edge->end) Add_Node(p, edge->end);
-    }
-    break;
-  default:
+  if (!Visit_Group_Nodes(group, [p](const Querschnittsknoten *node) { Add_Node(p, node); }))
     p->count = -1;
-    break;
-  }
 }
 
 // The kept nodes of group index of the section, or null.
