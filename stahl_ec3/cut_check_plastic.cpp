@@ -6,9 +6,12 @@
 #include <initializer_list>
 
 #include "material/stbmat.h"
+#include "nad/nad_sets.h"
+#include "orvantextr/dwqb.h"
 #include "stahl_ec3/cut_check.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/profile_catalogue.h"
 #include "stahl_ec3/profile_check.h"
 #include "stahl_ec3/profile_model.h"
 #include "stahl_ec3/profile_section_class.h"
@@ -172,11 +175,48 @@ void Print_Header(const Plastic_Check &c) {
 }
 
 // The section values with the plastic moduli and the plastic resistances.
-void Calc_Resistances(Plastic_Check &c) {
-  Profile_Record *p = c.p;
+// The cut checks run once per load combination on the same profile: the
+// last record checked with the plastic moduli is kept with what the check
+// made of it, under the rule edition, the annex variant, the section
+// model's modes and the catalogue state that went into it.
+struct Checked_Profile_Memo {
+  bool kept = false;
+  int version = 0, variant = 0;
+  int32_t extended = 0, exact_rect = 0;
+  unsigned catalogue = 0;
+  Profile_Record given, checked;
+};
+Checked_Profile_Memo Plastic_Memo;
+
+void Check_Profile_With_Plastic_Moduli(Profile_Record *p) {
+  Checked_Profile_Memo &m = Plastic_Memo;
+  const int32_t extended = DWQB_Model_State.extended_mode;
+  const int32_t exact_rect = DWQB_Model_State.exact_rect_mode;
+  const unsigned catalogue = Get_Profile_Catalogue_Generation();
+  const NAD_EC3_Record *nad = Get_NAD_EC3_Record();
+  const int variant = nad ? nad->variant : -1;
+  if (m.kept && m.version == EC3_NAD_Version && m.variant == variant && m.extended == extended &&
+      m.exact_rect == exact_rect && m.catalogue == catalogue &&
+      memcmp(&m.given, p, sizeof *p) == 0) {
+    memcpy(p, &m.checked, sizeof *p);
+    return;
+  }
+  memcpy(&m.given, p, sizeof *p);
   Set_Plastic_Moduli_Switch(1);
   Check_Profile_Record(p, nullptr, 0, "");
   Set_Plastic_Moduli_Switch(0);
+  memcpy(&m.checked, p, sizeof *p);
+  m.version = EC3_NAD_Version;
+  m.variant = variant;
+  m.extended = DWQB_Model_State.extended_mode;
+  m.exact_rect = DWQB_Model_State.exact_rect_mode;
+  m.catalogue = Get_Profile_Catalogue_Generation();
+  m.kept = m.extended == extended && m.exact_rect == exact_rect && m.catalogue == catalogue;
+}
+
+void Calc_Resistances(Plastic_Check &c) {
+  Profile_Record *p = c.p;
+  Check_Profile_With_Plastic_Moduli(p);
   c.f_y = p->material.design_fy;
   const double g = c.gamma_M;
   c.N_Rd = p->A * c.f_y / g;

@@ -374,7 +374,16 @@ void Fill_Profile_From_Catalogue(Catalogue_Profile_Lookup *lookup, Profile_Recor
   Copy_Text_Trim_Pad(lookup->name, profile->name, sizeof profile->name, 4);
 }
 
+namespace {
+unsigned Catalogue_Generation = 0;
+}
+
+unsigned Get_Profile_Catalogue_Generation(void) {
+  return Catalogue_Generation;
+}
+
 void Reset_Profile_Catalogue_State(void) {
+  Catalogue_Generation++;
   Catalogue_Opened = 0;
   Catalogue_Installed_Result = 0;
   Catalogue_In_Use = 0;

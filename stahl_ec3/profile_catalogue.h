@@ -72,6 +72,9 @@ void Lookup_Catalogue_Profile(Catalogue_Profile_Lookup *lookup, const char *name
 // Dimensions, section values and name of the profile from the lookup (mm).
 void Fill_Profile_From_Catalogue(Catalogue_Profile_Lookup *lookup, Profile_Record *profile);
 
+// Changes whenever what the catalogue answered may change (its state reset).
+unsigned Get_Profile_Catalogue_Generation(void);
+
 // For tests only: forgets the opened and in-use switches, the settled
 // installed state and frees the cache list, as at program start. The
 // thin-walled model's switches are left as they are.

@@ -165,6 +165,27 @@ TEST_F(CutCheckPlasticTest, FlatBendingResistances) {
       << Text();
 }
 
+// The checked profile is kept between the checks of one profile: a record
+// changed between checks, and checks of two profiles in turn, each get the
+// resistances of their own dimensions (W_pl,y = h²·t/4).
+TEST_F(CutCheckPlasticTest, KeptCheckedProfileFollowsTheRecord) {
+  const Forces M = {0, 2.35, 0, 0, 0, 0, 0, 0};
+  Profile_Record a = Flat_100x10();
+  Profile_Record b = Flat_100x10();
+  b.h = 200;
+  for (int pass = 0; pass < 3; ++pass) {
+    EXPECT_NEAR(Check(&a, M, nullptr, 0).U, 0.4, 0.0005) << pass; // 2.35 / (25 cm³ · 235)
+    EXPECT_NEAR(Check(&b, M, nullptr, 0).U, 0.1, 0.0005) << pass; // 2.35 / (100 cm³ · 235)
+  }
+  a.h = 200;
+  EXPECT_NEAR(Check(&a, M, nullptr, 0).U, 0.1, 0.0005);
+  a.t_w = 20;
+  EXPECT_NEAR(Check(&a, M, nullptr, 0).U, 0.05, 0.0005);
+  a.material.grade = 2; // S 355
+  Calc_Steel_Material_Design_Values(&a.material, 20, nullptr, 0, "");
+  EXPECT_NEAR(Check(&a, M, nullptr, 0).U, 2.35e6 / (200000.0 * 355.0), 0.0005);
+}
+
 // HE 300 B with N = 0.08·N_pl,Rd: N_c,lim = min(0.25·N_pl,Rd = 876 kN,
 // 0.5·262·11·235 = 338.6 kN) is not exceeded, so M_y,Rd stays M_pl,y,Rd =
 // 1869·0.235 = 439.2 kNm.
