@@ -21,7 +21,8 @@ void Init_Bolted_Connection_Record(Bolted_Connection_Record *record) {
   record->shear_category = BOLT_CATEGORY_A;
   record->tension_category = BOLT_CATEGORY_D;
   record->shear_planes = 1;
-  for (int i = 0; i < 3; i++) record->check_switch_1[i] = record->check_switch_2[i] = 1;
+  record->check_punching = record->check_shear = record->check_bearing = 1;
+  record->check_slip = record->check_net_section = record->check_tension = 1;
   record->alpha_M = 1.0;
   record->safety = nullptr;
 }
@@ -362,7 +363,7 @@ int Check_Bolted_Connection_Input(Bolted_Connection_Record *record, FILE *docume
                    "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden!");
       error = 1;
     }
-    r->check_switch_2[1] = 0;
+    r->check_net_section = 0;
     if (bolt->Threaded_Hole) r->options |= BOLT_OPTION_THREAD_IN_SHEAR_PLANE;
   } else if (kind == BOLT_KIND_ANCHOR) {
     Bearing_Type_Categories(r);
@@ -370,10 +371,10 @@ int Check_Bolted_Connection_Input(Bolted_Connection_Record *record, FILE *docume
     r->e2_2 = 0;
     r->e1_2 = 0;
     r->L_j = 0;
-    r->check_switch_1[0] = 0;
+    r->check_punching = 0;
     r->limit_bearing_deformation = 0;
-    r->check_switch_2[0] = 0;
-    r->check_switch_2[1] = 0;
+    r->check_slip = 0;
+    r->check_net_section = 0;
     // The concrete member around the anchor.
     r->plate_2.b = r->p1 + 3.0 * bolt->Engagement_Length;
     r->plate_2.l = 3.0 * bolt->Engagement_Length + r->p2;

@@ -52,33 +52,37 @@ struct Bolted_Connection_Record {
   double p1;                // spacing in the force direction
   double p2;                // spacing across the force
   int32_t no_distance_check;
-  double net_area;           // net area of the connected plate (net-section check)
-  int32_t shear_planes;      // n, also the number of friction surfaces
-  int32_t slip_class;        // 0..4 for A..E
-  double eye_bar_gap;        // c of a pin
-  int32_t pin_geometry;      // pin geometry option
-  int32_t check_switch_1[3]; // full check: shear and bearing connection, shear, bearing
+  double net_area;        // net area of the connected plate (net-section check)
+  int32_t shear_planes;   // n, also the number of friction surfaces
+  int32_t slip_class;     // 0..4 for A..E
+  double eye_bar_gap;     // c of a pin
+  int32_t pin_geometry;   // pin geometry option
+  int32_t check_punching; // full check switches (non-zero: perform): punching (anchors clear it),
+  int32_t check_shear;    // shear,
+  int32_t check_bearing;  // bearing
   int32_t limit_bearing_deformation;
-  double alpha_M;            // restraint factor of an anchor with lever arm, 1..2
-  int32_t check_switch_2[3]; // full check: slip, net-section failure, tension
-  int32_t angle_block_tearing;
-  double A_nt, A_nv, A_gv; // areas of the block-tearing check
-  int32_t angle_one_leg;   // the plate is an angle connected by one leg
+  double alpha_M;              // restraint factor of an anchor with lever arm, 1..2
+  int32_t check_slip;          // full check switches: slip (anchors clear it),
+  int32_t check_net_section;   // net-section failure (anchors and rivets clear it),
+  int32_t check_tension;       // tension
+  int32_t angle_block_tearing; // block-tearing check; the angle check includes block tearing
+  double A_nt, A_nv, A_gv;     // areas of the block-tearing check
+  int32_t angle_one_leg;       // angle check: the plate is an angle connected by one leg
   int32_t bolts_per_row;
   double angle_net_area;        // A_net of the angle
   double L_j;                   // joint length between the end bolts
   double F_Ed;                  // design shear force per bolt
   double F_Ed_ser;              // serviceability shear force per bolt
-  double sum_shear;             // sum of shear forces (full check)
+  double sum_F_v_Ed;            // ΣF_v,Ed, shear force of the whole group (net section)
   double F_t_Ed;                // design tension force per bolt
   double F_t_Ed_ser;            // serviceability tension force per bolt
-  double V_plate;               // design shear force per plate (full check)
-  double N_plate;               // design normal force per plate (full check)
+  double V_eff_Ed;              // design shear force of the block-tearing check
+  double N_Ed;                  // design normal force of the angle check
   double M_Ed;                  // given bending moment of a pin
-  double work_45;               // working value of the full check
-  int32_t full_switch_46;       // switch of the full check
+  double lever_arm;             // lever arm e of the shear load of an anchor bolt
+  int32_t lever_arm_switch;     // the anchor's shear load acts with the lever arm
   int32_t design_load_switch;   // 0 resistances only, else checks against the forces
-  int32_t full_switch_48;       // switch of the full check
+  int32_t summary_switch;       // full check: print U_max and the overall verdict
   Safety_Factor_Record *safety; // partial factors, set by the caller
   int32_t k2_switch;            // k2 = 1.0 in the tension resistance
   int32_t result_flags;         // 0x1 failure; further bits of the pin and full checks
@@ -89,14 +93,14 @@ struct Bolted_Connection_Record {
   double F_b_Rd_ser_2;          // pin: serviceability bearing, plate 2
   double F_t_Rd;                // tension resistance
   double B_p_Rd;                // punching resistance
-  double result_59;             // result of the full check
+  double U_interaction;         // utilisation of shear and tension (full check)
   double F_p_C;                 // preload of the slip checks
   double F_s_Rd;                // slip resistance
   double F_s_Rd_ser;            // serviceability slip resistance
-  double net_section_Rd;        // net-section resistance (full check)
+  double N_net_Rd;              // net-section resistance (full check)
   double V_eff_Rd;              // block tearing resistance
   double N_u_Rd;                // resistance of an angle connected by one leg
-  double result_66;             // result of the full check
+  double F_b_Rd_resin;          // bearing resistance of the injection resin (full check)
   double M_Rd;                  // pin results
   double M_Rd_ser;
   double U_VM;
@@ -104,9 +108,9 @@ struct Bolted_Connection_Record {
   double f_h_Rd_1;
   double sigma_h_Ed_2;
   double f_h_Rd_2;
-  double result_74;       // result of the full check
-  double concrete_result; // concrete-cone result of the full check
-  double U_max;           // maximum utilisation
+  double V_Rd_cp; // pry-out resistance of an anchor bolt (full check)
+  double N_Rd_c;  // concrete-cone resistance of an anchor bolt (full check)
+  double U_max;   // maximum utilisation
 };
 
 // Fastener, plates and every field to its initial value; null does nothing.

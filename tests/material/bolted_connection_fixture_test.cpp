@@ -15,6 +15,6 @@ TEST_F(ConnectionTest, FixtureConnectionHasItsTableValues) {
   EXPECT_EQ(BOLT_CATEGORY_A, record.shear_category);
   EXPECT_EQ(BOLT_CATEGORY_D, record.tension_category);
   EXPECT_DOUBLE_EQ(1.0, record.alpha_M);
-  EXPECT_EQ(1, record.check_switch_2[2]);
+  EXPECT_EQ(1, record.check_tension);
   EXPECT_DOUBLE_EQ(1.25, record.safety->gamma_M2);
 }

@@ -80,10 +80,9 @@ TEST(BoltedConnectionRecord, InitSetsEveryFieldOfAnUsedRecord) {
   EXPECT_EQ(BOLT_CATEGORY_A, record.shear_category);
   EXPECT_EQ(BOLT_CATEGORY_D, record.tension_category);
   EXPECT_EQ(1, record.shear_planes);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(1, record.check_switch_1[i]);
-    EXPECT_EQ(1, record.check_switch_2[i]);
-  }
+  for (int32_t check : {record.check_punching, record.check_shear, record.check_bearing,
+                        record.check_slip, record.check_net_section, record.check_tension})
+    EXPECT_EQ(1, check);
   EXPECT_DOUBLE_EQ(1.0, record.alpha_M);
   EXPECT_EQ(nullptr, record.safety);
   EXPECT_EQ(0, record.options);
@@ -397,8 +396,8 @@ TEST_F(InputCheckTest, RivetCorrectionsAndTheSingleRivet) {
     EXPECT_EQ(c.result, Check());
     EXPECT_EQ(BOLT_CATEGORY_A, record.shear_category);
     EXPECT_EQ(BOLT_CATEGORY_D, record.tension_category);
-    EXPECT_EQ(0, record.check_switch_2[1]);
-    EXPECT_EQ(1, record.check_switch_2[0]);
+    EXPECT_EQ(0, record.check_net_section);
+    EXPECT_EQ(1, record.check_slip);
     const std::string refusal =
         "Einschnittige Anschl\x81sse mit nur einem Niet sind nicht zu verwenden";
     EXPECT_EQ(c.result == 1, Has(Red(refusal))) << Show_Bytes(Bytes());
@@ -583,11 +582,11 @@ TEST_F(AnchorInputTest, CorrectionsOfTheRecord) {
   EXPECT_DOUBLE_EQ(0.0, record.e2_2);
   EXPECT_DOUBLE_EQ(0.0, record.L_j);
   EXPECT_EQ(0, record.limit_bearing_deformation);
-  EXPECT_EQ(0, record.check_switch_1[0]);
-  EXPECT_EQ(1, record.check_switch_1[1]);
-  EXPECT_EQ(0, record.check_switch_2[0]);
-  EXPECT_EQ(0, record.check_switch_2[1]);
-  EXPECT_EQ(1, record.check_switch_2[2]);
+  EXPECT_EQ(0, record.check_punching);
+  EXPECT_EQ(1, record.check_shear);
+  EXPECT_EQ(0, record.check_slip);
+  EXPECT_EQ(0, record.check_net_section);
+  EXPECT_EQ(1, record.check_tension);
   EXPECT_EQ(BOLT_OPTION_THREAD_IN_SHEAR_PLANE, record.options);
   EXPECT_DOUBLE_EQ(1.0, record.alpha_M);
   // Concrete member: width p1 + 3 ℓ_e, length 3 ℓ_e + p2, class values filled.
