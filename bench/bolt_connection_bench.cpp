@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "connection_bench_util.h"
 #include "material/bolt.h"
 #include "material/bolt_bearing.h"
 #include "material/bolt_shear.h"
@@ -21,24 +22,6 @@ namespace {
 
 const int RECORD_COUNT = 1000;
 const int CALLS = 10000;
-
-Safety_Factor_Record Factors() {
-  Safety_Factor_Record s;
-  Init_Safety_Factor_Record(&s);
-  s.Standardised = 0;
-  s.gamma_M0 = 1.0;
-  s.gamma_M2 = 1.25;
-  return s;
-}
-
-void Make_Plate(Plate_Record *plate, double t, int grade) {
-  Init_Plate_Record(plate);
-  plate->t = t;
-  plate->b = 200;
-  plate->l = 300;
-  plate->material.grade = grade;
-  Calc_Steel_Material_Design_Values(&plate->material, t, nullptr, 0, "");
-}
 
 std::vector<Bolted_Connection_Record> Random_Connections(int edition,
                                                          Safety_Factor_Record *safety) {
@@ -80,8 +63,8 @@ std::vector<Bolted_Connection_Record> Random_Connections(int edition,
       Calc_Bolt_Record_Values(&b, nullptr, 0);
     if (b.Kind == BOLT_KIND_RIVET && b.Material.design_fu < 1) b.Material.design_fu = 370;
     double t1 = thicknesses[pick(random) % 5], t2 = thicknesses[pick(random) % 5];
-    Make_Plate(&r.plate_1, t1, pick(random) % 3);
-    Make_Plate(&r.plate_2, t2, pick(random) % 3);
+    Make_Bench_Plate(&r.plate_1, t1, pick(random) % 3);
+    Make_Bench_Plate(&r.plate_2, t2, pick(random) % 3);
     if (b.Kind == BOLT_KIND_ANCHOR) r.plate_2.material.design_fy = 20 + pick(random) % 30;
     r.safety = safety;
     r.options = (pick(random) % 2 ? BOLT_OPTION_THREAD_IN_SHEAR_PLANE : 0) |
@@ -116,16 +99,14 @@ struct Tally {
 };
 
 void Report(benchmark::State &state, const Tally &tally) {
-  state.counters["calls"] = CALLS;
-  state.counters["time_per_call"] = benchmark::Counter(
-      CALLS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  Set_Call_Counters(state, CALLS);
   state.counters["zero_results"] = tally.zero;
   state.counters["failed"] = tally.failed;
   state.counters["not_finite"] = tally.not_finite;
 }
 
 void BM_Shear_Resistance(benchmark::State &state) {
-  Safety_Factor_Record safety = Factors();
+  Safety_Factor_Record safety = Bench_Safety_Factors();
   std::vector<Bolted_Connection_Record> records = Random_Connections(0, &safety);
   Tally tally;
   for (auto _ : state) {
@@ -142,7 +123,7 @@ void BM_Shear_Resistance(benchmark::State &state) {
 
 void BM_Bearing_Resistance(benchmark::State &state) {
   const int edition = (int)state.range(0);
-  Safety_Factor_Record safety = Factors();
+  Safety_Factor_Record safety = Bench_Safety_Factors();
   std::vector<Bolted_Connection_Record> records = Random_Connections(edition, &safety);
   Tally tally;
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 // the result, the flags and U_max of the last call.
 #include <benchmark/benchmark.h>
 
+#include "connection_bench_util.h"
 #include "material/bolt.h"
 #include "material/bolted_connection.h"
 #include "material/bolted_connection_check.h"
@@ -13,30 +14,6 @@
 #include "stahl_ec3/oliverdict.h"
 
 namespace {
-
-Safety_Factor_Record Factors() {
-  Safety_Factor_Record s;
-  Init_Safety_Factor_Record(&s);
-  s.Standardised = 0;
-  s.gamma_M0 = 1.0;
-  s.gamma_M1 = 1.1;
-  s.gamma_M2 = 1.25;
-  s.gamma_M3 = 1.25;
-  s.gamma_M3_ser = 1.1;
-  s.gamma_M4 = 1.0;
-  s.gamma_M6_ser = 1.0;
-  s.gamma_M7 = 1.1;
-  return s;
-}
-
-void Make_Plate(Plate_Record *plate, double t) {
-  Init_Plate_Record(plate);
-  plate->t = t;
-  plate->b = 200.0;
-  plate->l = 300.0;
-  plate->material.grade = 0; // S235
-  Calc_Steel_Material_Design_Values(&plate->material, t, nullptr, 0, "");
-}
 
 void Make_Bolt(Bolted_Connection_Record *r, Safety_Factor_Record *safety, int kind, int size,
                int bolt_class, double t1, double t2) {
@@ -46,8 +23,8 @@ void Make_Bolt(Bolted_Connection_Record *r, Safety_Factor_Record *safety, int ki
   bolt.Size_Index = size;
   bolt.Class_Index = bolt_class;
   Calc_Bolt_Record_Values(&bolt, nullptr, 0);
-  Make_Plate(&r->plate_1, t1);
-  Make_Plate(&r->plate_2, t2);
+  Make_Bench_Plate(&r->plate_1, t1, BENCH_S235);
+  Make_Bench_Plate(&r->plate_2, t2, BENCH_S235);
   r->safety = safety;
   r->design_load_switch = 1;
   r->summary_switch = 1;
@@ -97,8 +74,8 @@ void Make_Pin(Bolted_Connection_Record *r, Safety_Factor_Record *safety) {
   pin.d0 = 61.0;
   pin.Material.design_fy = 340.0;
   pin.Material.design_fu = 420.0;
-  Make_Plate(&r->plate_1, 20.0);
-  Make_Plate(&r->plate_2, 14.0);
+  Make_Bench_Plate(&r->plate_1, 20.0, BENCH_S235);
+  Make_Bench_Plate(&r->plate_2, 14.0, BENCH_S235);
   r->shear_planes = 2;
   r->e1_1 = 100.0;
   r->e2_1 = 80.0;
@@ -111,7 +88,7 @@ void Make_Pin(Bolted_Connection_Record *r, Safety_Factor_Record *safety) {
 
 void Run(benchmark::State &state, void (*make)(Bolted_Connection_Record *, Safety_Factor_Record *),
          int edition) {
-  Safety_Factor_Record safety = Factors();
+  Safety_Factor_Record safety = Bench_All_Safety_Factors();
   // The concrete factors of the active annex: γc 1.5.
   NAD_EC2_Record *ec2 = Get_NAD_EC2_Record();
   if (ec2) {

@@ -4,20 +4,12 @@
 // call; the time is that of one check.
 #include <benchmark/benchmark.h>
 
+#include "connection_bench_util.h"
 #include "material/bolted_connection.h"
 #include "material/pin_check.h"
 #include "stahl_ec3/oliverdict.h"
 
 namespace {
-
-void Make_Eye_Bar(Plate_Record *plate, double t) {
-  Init_Plate_Record(plate);
-  plate->t = t;
-  plate->b = 120.0;
-  plate->l = 300.0;
-  plate->material.grade = 0; // S235
-  Calc_Steel_Material_Design_Values(&plate->material, t, nullptr, 0, "");
-}
 
 // Pin d 30 in a 31 mm hole, eye bar 1 of 20 mm between two 14 mm plates
 // with a 2 mm gap, F_Ed 100 kN, F_Ed,ser 70 kN.
@@ -29,8 +21,8 @@ void Make_Pin(Bolted_Connection_Record *r, Safety_Factor_Record *safety) {
   r->fastener.Replaceable = 1;
   r->fastener.Material.design_fy = 340.0;
   r->fastener.Material.design_fu = 420.0;
-  Make_Eye_Bar(&r->plate_1, 20.0);
-  Make_Eye_Bar(&r->plate_2, 14.0);
+  Make_Bench_Plate(&r->plate_1, 20.0, BENCH_S235, 120.0);
+  Make_Bench_Plate(&r->plate_2, 14.0, BENCH_S235, 120.0);
   r->shear_planes = 2;
   r->eye_bar_gap = 2.0;
   r->e1_1 = 50.0;
@@ -43,11 +35,7 @@ void Make_Pin(Bolted_Connection_Record *r, Safety_Factor_Record *safety) {
 }
 
 void BM_Pin_Check_Newer_Rules(benchmark::State &state) {
-  Safety_Factor_Record safety;
-  Init_Safety_Factor_Record(&safety);
-  safety.Standardised = 0;
-  safety.gamma_M0 = 1.0;
-  safety.gamma_M2 = 1.25;
+  Safety_Factor_Record safety = Bench_Safety_Factors();
   safety.gamma_M6_ser = 1.0;
   Bolted_Connection_Record prototype, record;
   Make_Pin(&prototype, &safety);

@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "connection_bench_util.h"
 #include "material/welded_connection.h"
 #include "stahl_ec3/oliverdict.h"
 
@@ -20,24 +21,6 @@ namespace {
 
 const int RECORD_COUNT = 1000;
 const int CALLS = 10000;
-
-Safety_Factor_Record Factors() {
-  Safety_Factor_Record s;
-  Init_Safety_Factor_Record(&s);
-  s.Standardised = 0;
-  s.gamma_M0 = 1.0;
-  s.gamma_M2 = 1.25;
-  return s;
-}
-
-void Make_Plate(Plate_Record *plate, double t, int grade) {
-  Init_Plate_Record(plate);
-  plate->t = t;
-  plate->b = 200;
-  plate->l = 300;
-  plate->material.grade = grade;
-  Calc_Steel_Material_Design_Values(&plate->material, t, nullptr, 0, "");
-}
 
 std::vector<Welded_Connection_Record> Random_Connections(int directional,
                                                          Safety_Factor_Record *safety) {
@@ -52,8 +35,8 @@ std::vector<Welded_Connection_Record> Random_Connections(int directional,
     const int kind = pick(random) % 10;
     w.type = kind < 6 ? WELD_FILLET : kind == 6 ? WELD_SLOT : kind < 9 ? WELD_BUTT : WELD_PLUG;
     const double t1 = thicknesses[pick(random) % 7], t2 = thicknesses[pick(random) % 7];
-    Make_Plate(&r.plate_1, t1, pick(random) % 3);
-    Make_Plate(&r.plate_2, t2, pick(random) % 3);
+    Make_Bench_Plate(&r.plate_1, t1, pick(random) % 3);
+    Make_Bench_Plate(&r.plate_2, t2, pick(random) % 3);
     r.safety = safety;
     r.verify = 1;
     r.print_verdict = 1;
@@ -107,7 +90,7 @@ std::vector<Welded_Connection_Record> Random_Connections(int directional,
 void BM_Check_Welded_Connection(benchmark::State &state) {
   const int directional = (int)state.range(0);
   EC3_NAD_Version = 0;
-  Safety_Factor_Record safety = Factors();
+  Safety_Factor_Record safety = Bench_Safety_Factors();
   const std::vector<Welded_Connection_Record> records = Random_Connections(directional, &safety);
   double failed = 0, not_ok = 0, not_finite = 0;
   for (auto _ : state) {
@@ -123,9 +106,7 @@ void BM_Check_Welded_Connection(benchmark::State &state) {
       benchmark::DoNotOptimize(r.U);
     }
   }
-  state.counters["calls"] = CALLS;
-  state.counters["time_per_call"] = benchmark::Counter(
-      CALLS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  Set_Call_Counters(state, CALLS);
   state.counters["errors"] = failed;
   state.counters["U_above_1"] = not_ok;
   state.counters["not_finite"] = not_finite;

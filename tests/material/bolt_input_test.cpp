@@ -12,13 +12,11 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "input_page_fixture.h"
 #include "material/steel_grade_input.h"
 #include "nad/nad_sets.h"
-#include "platform/orvantwin/modal_test_util.h"
 #include "shell/clamps.h"
 #include "stahl_ec3/oliverdict.h"
-#include "widgets/uipalette.h"
-#include "widgets/viewarea.h"
 
 namespace {
 
@@ -26,13 +24,6 @@ const int X = 10;
 const int Y0 = 20;
 const int LINE = 22;
 const int ROW = 18;
-const int BLACK = ZEK_COLOR_RGB(0, 0, 0);
-const int GREY_192 = ZEK_COLOR_RGB(192, 192, 192);
-const int GREY_130 = ZEK_COLOR_RGB(130, 130, 130);
-const int GREY_160 = ZEK_COLOR_RGB(160, 160, 160);
-const int BROWN = ZEK_COLOR_RGB(128, 64, 0);
-const int BLUE = ZEK_COLOR_RGB(4, 2, 252);
-
 const char Data_Dir[] = TRELIX_SOURCE_DIR "/data/env/DATA";
 
 // Size indices of the table (M5, M6, M8, M10, M12, M16, M20, M22, M24,
@@ -52,34 +43,22 @@ Bolt_Record Fastener(int kind = BOLT_KIND_BOLT, int size = M20, int cls = FK_10_
   return b;
 }
 
-// A modal sheet with one view area. The input state is process-wide: every
-// test starts with forgotten slot positions and the 2005 rules.
-class BoltInputTest : public Modal_Test {
+// The input state is process-wide: every test starts with forgotten slot
+// positions, a fresh annex module and the 2005 rules.
+class BoltInputTest : public InputPageTest {
 protected:
   void SetUp() override {
-    Modal_Test::SetUp();
+    InputPageTest::SetUp();
+    if (HasFatalFailure()) return;
     Reset_NAD_Module();
-    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
-    Init_Prop_Sheets();
-    ASSERT_GT(Define_Prop_Sheet(20, 20, 760, 700, 1, 0, "Seite", 10, ZEK_SHEET_MODAL), 0);
-    area = Create_Scrollable_View_Area(20, 40, 740, 680, 0, 1);
-    ASSERT_GE(area, 0);
-    Init_UI_Palette();
-    saved_version = EC3_NAD_Version;
-    EC3_NAD_Version = 0;
     saved_slot_length = Slotted_Hole_Length;
     Reset_Bolt_Input_Lists();
-    Reset_Steel_Grade_Input_Lists();
   }
   void TearDown() override {
-    EC3_NAD_Version = saved_version;
     Slotted_Hole_Length = saved_slot_length;
     Reset_Bolt_Input_Lists();
-    Reset_Steel_Grade_Input_Lists();
     Reset_NAD_Module();
-    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
-    Exit_Prop_Sheets();
-    Modal_Test::TearDown();
+    InputPageTest::TearDown();
   }
 
   void German_Annex(int on) { Get_NAD_EC3_Record()->variant = on; }
@@ -88,8 +67,7 @@ protected:
   // set, the inputs one below the other from Y0; returns the end line.
   int Build(const std::vector<Bolt_Record *> &records, int flags = 0, int preload_part = 1,
             int enabled = 1, int first_slot = 0) {
-    Clear_Scrollable_View_Area(area);
-    Reset_Item_Color_Cells();
+    Begin_Page();
     Set_Bolt_Input_Slot(first_slot);
     Set_Steel_Grade_Input_Slot(0);
     int y = Y0;
@@ -102,32 +80,7 @@ protected:
     return Build(std::vector<Bolt_Record *>{b}, flags, preload_part, enabled);
   }
 
-  std::vector<const Scrollable_View_Item *> Items(int kind = 0) const {
-    std::vector<const Scrollable_View_Item *> found;
-    for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
-         it = it->next)
-      if (kind == 0 || it->kind == kind) found.push_back(it);
-    return found;
-  }
-  // The first text item showing that text, or null.
-  const Scrollable_View_Item *Text(const std::string &text) const {
-    for (const Scrollable_View_Item *it : Items(SVI_TEXT))
-      if (it->text && text == it->text) return it;
-    return nullptr;
-  }
   bool Has_Text(const std::string &text) const { return Text(text) != nullptr; }
-  // The first widget of the kind bound to the variable, or null.
-  const Scrollable_View_Item *Bound(int kind, const void *variable) const {
-    for (const Scrollable_View_Item *it : Items(kind)) {
-      const void *bound = kind == SVI_FLOAT_FIELD ? static_cast<const void *>(it->number)
-                                                  : static_cast<const void *>(it->variable);
-      if (bound == variable) return it;
-    }
-    return nullptr;
-  }
-  const Scrollable_View_Item *Field(const double *v) const { return Bound(SVI_FLOAT_FIELD, v); }
-  const Scrollable_View_Item *Box(const int *v) const { return Bound(SVI_CHECK_BOX, v); }
-  const Scrollable_View_Item *Choice(const int *v) const { return Bound(SVI_CHOICE_FIELD, v); }
   // The radio buttons of a variable, in their order.
   std::vector<const Scrollable_View_Item *> Radios(const int *variable) const {
     std::vector<const Scrollable_View_Item *> found;
@@ -149,8 +102,6 @@ protected:
     return text;
   }
 
-  int area = -1;
-  int saved_version = 0;
   double saved_slot_length = 0;
   Scoped_Env data{"DATA", Data_Dir};
   Scoped_Env dram{"DRAM", nullptr};

@@ -16,7 +16,6 @@
 namespace {
 
 const double KN = 0.01e3; // ±0.01 kN in N
-const int CONCRETE_C25_30 = 8;
 
 // Tension and punching of bolts between two steel plates.
 class TensionTest : public ConnectionTest {};
@@ -27,13 +26,7 @@ class AnchorTest : public ConnectionTest {
 protected:
   void SetUp() override {
     ConnectionTest::SetUp();
-    Reset_NAD_Module();
-    NAD_EC2_Record *ec2 = Get_NAD_EC2_Record();
-    ASSERT_NE(ec2, nullptr);
-    ec2->gamma_c[NAD_EC2_PERSISTENT] = 1.5;
-    ec2->alpha_ct = 1.0;
-    ec2->v_min_coeff = 0.0525;
-    ec2->form_v_min = 2;
+    ASSERT_NE(Set_Test_Concrete_Annex(), nullptr);
   }
   void TearDown() override {
     Reset_NAD_Module();
@@ -43,20 +36,9 @@ protected:
   // An anchor bolt of the size and class in C25/30 concrete 600 mm thick,
   // with the given anchorage kind and depth; as the input check leaves it.
   void Make_Anchor(int size, int bolt_class, int anchorage, double l_e) {
-    Make_Test_Connection(&record, size, bolt_class, 20.0, 20.0, TEST_S235, &safety);
-    Bolt_Record &bolt = record.fastener;
-    bolt.Kind = BOLT_KIND_ANCHOR;
-    bolt.Anchor_Plate = anchorage;
-    bolt.Engagement_Length = l_e;
-    bolt.d_h = 60.0;
-    bolt.t_h = 10.0;
-    Calc_Bolt_Record_Values(&bolt, nullptr, 0);
-    bolt.f_yb = Bolt_Class_Tables[bolt_class].f_yb;
-    bolt.f_ub = Bolt_Class_Tables[bolt_class].f_ub;
-    Plate_Record &concrete = record.plate_2;
-    concrete.material.grade = CONCRETE_C25_30;
-    concrete.material.design_fy = 25.0;
-    concrete.t = 600.0;
+    Make_Test_Anchor(&record, size, bolt_class, anchorage, l_e, &safety);
+    record.fastener.f_yb = Bolt_Class_Tables[bolt_class].f_yb;
+    record.fastener.f_ub = Bolt_Class_Tables[bolt_class].f_ub;
   }
 
   Scoped_Env data{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};

@@ -19,7 +19,6 @@ namespace {
 
 const double KN = 10.0; // ±0.01 kN in N
 const double PI = 3.141592653589793;
-const int CONCRETE_C25_30 = 8;
 
 std::string Ok() {
   return Verdict_Ok();
@@ -71,11 +70,6 @@ protected:
   }
   int Check(int detail, FILE *doc) { return Check_Bolted_Connection(&record, doc, detail); }
   int Check(int detail) { return Check(detail, document); }
-  void New_Document() {
-    fclose(document);
-    Reset_OLI_Writer_State();
-    document = tmpfile();
-  }
 };
 
 // Anchor bolts in C25/30 with the recommended EN 1992 values (γc 1.5).
@@ -83,13 +77,7 @@ class AnchorCheckTest : public BoltedCheckTest {
 protected:
   void SetUp() override {
     BoltedCheckTest::SetUp();
-    Reset_NAD_Module();
-    NAD_EC2_Record *ec2 = Get_NAD_EC2_Record();
-    ASSERT_NE(ec2, nullptr);
-    ec2->gamma_c[NAD_EC2_PERSISTENT] = 1.5;
-    ec2->alpha_ct = 1.0;
-    ec2->v_min_coeff = 0.0525;
-    ec2->form_v_min = 2;
+    ASSERT_NE(Set_Test_Concrete_Annex(), nullptr);
     Make_Anchor(1);
   }
   void TearDown() override {
@@ -99,18 +87,7 @@ protected:
   // An M20 8.8 anchor of the anchorage kind, ℓ_e 100 mm, anchor plate
   // 60 × 10 mm, through a 20 mm steel plate into 600 mm of C25/30.
   void Make_Anchor(int anchorage) {
-    Make_Test_Connection(&record, TEST_M20, TEST_CLASS_8_8, 20.0, 20.0, TEST_S235, &safety);
-    Bolt_Record &bolt = record.fastener;
-    bolt.Kind = BOLT_KIND_ANCHOR;
-    bolt.Anchor_Plate = anchorage;
-    bolt.Engagement_Length = 100.0;
-    bolt.d_h = 60.0;
-    bolt.t_h = 10.0;
-    Calc_Bolt_Record_Values(&bolt, nullptr, 0);
-    Plate_Record &concrete = record.plate_2;
-    concrete.material.grade = CONCRETE_C25_30;
-    concrete.material.design_fy = 25.0;
-    concrete.t = 600.0;
+    Make_Test_Anchor(&record, TEST_M20, TEST_CLASS_8_8, anchorage, 100.0, &safety);
     record.e1_1 = 50.0;
     record.e2_1 = 50.0;
     record.design_load_switch = 1;

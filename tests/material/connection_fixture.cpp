@@ -1,10 +1,11 @@
-// Shared fixture of the bolted-connection tests.
+// Shared fixture of the connection tests.
 #include "connection_fixture.h"
 
 #include <cstring>
 
 #include "common/test_util.h"
 #include "material/bolt.h"
+#include "nad/nad_sets.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
@@ -23,7 +24,7 @@ Safety_Factor_Record Test_Safety_Factors() {
   return s;
 }
 
-static void Make_Plate(Plate_Record *plate, double t, int grade) {
+void Make_Test_Plate(Plate_Record *plate, double t, int grade) {
   Init_Plate_Record(plate);
   plate->t = t;
   plate->b = 200.0;
@@ -40,9 +41,48 @@ void Make_Test_Connection(Bolted_Connection_Record *record, int size, int bolt_c
   bolt.Size_Index = size;
   bolt.Class_Index = bolt_class;
   Calc_Bolt_Record_Values(&bolt, nullptr, 0);
-  Make_Plate(&record->plate_1, t1, grade);
-  Make_Plate(&record->plate_2, t2, grade);
+  Make_Test_Plate(&record->plate_1, t1, grade);
+  Make_Test_Plate(&record->plate_2, t2, grade);
   record->safety = safety;
+}
+
+void Make_Test_Anchor(Bolted_Connection_Record *record, int size, int bolt_class, int anchorage,
+                      double l_e, Safety_Factor_Record *safety) {
+  Make_Test_Connection(record, size, bolt_class, 20.0, 20.0, TEST_S235, safety);
+  Bolt_Record &bolt = record->fastener;
+  bolt.Kind = BOLT_KIND_ANCHOR;
+  bolt.Anchor_Plate = anchorage;
+  bolt.Engagement_Length = l_e;
+  bolt.d_h = 60.0;
+  bolt.t_h = 10.0;
+  Calc_Bolt_Record_Values(&bolt, nullptr, 0);
+  Plate_Record &concrete = record->plate_2;
+  concrete.material.grade = TEST_C25_30;
+  concrete.material.design_fy = 25.0;
+  concrete.t = 600.0;
+}
+
+NAD_EC2_Record *Set_Test_Concrete_Annex() {
+  Reset_NAD_Module();
+  NAD_EC2_Record *ec2 = Get_NAD_EC2_Record();
+  if (!ec2) return nullptr;
+  ec2->gamma_c[NAD_EC2_PERSISTENT] = 1.5;
+  ec2->alpha_ct = 1.0;
+  ec2->v_min_coeff = 0.0525;
+  ec2->form_v_min = 2;
+  return ec2;
+}
+
+std::string Text_Lines(const std::string &bytes) {
+  std::string text;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    if (bytes[start] == ' ') text += bytes.substr(start + 1, end - start - 1) + "\n";
+    start = end + 1;
+  }
+  return text;
 }
 
 void MaterialOutputTest::SetUp() {
@@ -72,4 +112,11 @@ void ConnectionTest::SetUp() {
 
 std::string MaterialOutputTest::Bytes() {
   return Stream_Bytes(document);
+}
+
+void MaterialOutputTest::New_Document() {
+  if (document) fclose(document);
+  Reset_OLI_Writer_State();
+  document = tmpfile();
+  ASSERT_NE(document, nullptr);
 }

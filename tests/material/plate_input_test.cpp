@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "input_page_fixture.h"
 #include "material/plate_input.h"
 #include "material/steel_grade_input.h"
-#include "platform/orvantwin/modal_test_util.h"
 #include "shell/clamps.h"
-#include "stahl_ec3/oliverdict.h"
-#include "widgets/uipalette.h"
-#include "widgets/viewarea.h"
 
 namespace {
 
@@ -21,40 +18,18 @@ const int X = 10;
 const int TOP = 20;
 const int LINE = 22;
 const int ROW = 18;
-const int BLACK = ZEK_COLOR_RGB(0, 0, 0);
 const int TEXT_COLOUR = ZEK_COLOR_RGB(0, 0, 128); // the caller's colour of editable texts
-const int GREY_192 = ZEK_COLOR_RGB(192, 192, 192);
-const int GREY_160 = ZEK_COLOR_RGB(160, 160, 160);
-const int GREY_130 = ZEK_COLOR_RGB(130, 130, 130);
-const int BLUE = ZEK_COLOR_RGB(4, 2, 252);
 
-// A modal sheet with one view area, built as a register page builds it.
-class InputPageTest : public Modal_Test {
+// Plate and factor inputs; the label style is set back to the long labels.
+class PlateInputTest : public InputPageTest {
 protected:
-  void SetUp() override {
-    Modal_Test::SetUp();
-    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
-    Init_Prop_Sheets();
-    ASSERT_GT(Define_Prop_Sheet(20, 20, 760, 700, 1, 0, "Seite", 10, ZEK_SHEET_MODAL), 0);
-    area = Create_Scrollable_View_Area(20, 40, 740, 680, 0, 1);
-    ASSERT_GE(area, 0);
-    Init_UI_Palette();
-    saved_version = EC3_NAD_Version;
-    EC3_NAD_Version = 0;
-    Reset_Steel_Grade_Input_Lists();
-  }
   void TearDown() override {
     Set_Plate_Input_Label_Style(PLATE_LABELS_LONG);
-    EC3_NAD_Version = saved_version;
-    Reset_Steel_Grade_Input_Lists();
-    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
-    Exit_Prop_Sheets();
-    Modal_Test::TearDown();
+    InputPageTest::TearDown();
   }
 
   void Begin() {
-    Clear_Scrollable_View_Area(area);
-    Reset_Item_Color_Cells();
+    Begin_Page();
     Set_Steel_Grade_Input_Slot(0);
   }
   int Plate(Plate_Record *plate, int flags, int style = PLATE_LABELS_LONG, int enabled = 1,
@@ -73,29 +48,6 @@ protected:
     Finish_Scrollable_View_Area(area);
     return y;
   }
-
-  std::vector<const Scrollable_View_Item *> Items(int kind = 0) const {
-    std::vector<const Scrollable_View_Item *> found;
-    for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
-         it = it->next)
-      if (kind == 0 || it->kind == kind) found.push_back(it);
-    return found;
-  }
-  const Scrollable_View_Item *Text(const std::string &text, int nth = 0) const {
-    for (const Scrollable_View_Item *it : Items(SVI_TEXT))
-      if (it->text && text == it->text && nth-- == 0) return it;
-    return nullptr;
-  }
-  std::vector<std::string> Texts_At(int x) const {
-    std::vector<std::string> found;
-    for (const Scrollable_View_Item *it : Items(SVI_TEXT))
-      if (it->x1 == x) found.push_back(it->text);
-    return found;
-  }
-  std::vector<const Scrollable_View_Item *> Fields() const { return Items(SVI_FLOAT_FIELD); }
-
-  int area = -1;
-  int saved_version = 0;
 };
 
 Plate_Record Make_Plate(double t, double b, double l) {
@@ -112,12 +64,12 @@ Safety_Factor_Record Make_Factors(int standardised) {
   return f;
 }
 
-TEST_F(InputPageTest, LabelStylesSetTheColumnWidth) {
+TEST_F(PlateInputTest, LabelStylesSetTheColumnWidth) {
   const struct { int style, width; } cases[] = {{0, 110}, {1, 80}, {2, 30}, {3, 110}, {-1, 110}};
   for (const auto &c : cases) EXPECT_EQ(Set_Plate_Input_Label_Style(c.style), c.width) << c.style;
 }
 
-TEST_F(InputPageTest, ShortLabelsOfARectangularPlate) {
+TEST_F(PlateInputTest, ShortLabelsOfARectangularPlate) {
   Plate_Record p = Make_Plate(12, 200, 300);
   const int end = Plate(&p, 0x70, PLATE_LABELS_SHORT);
   EXPECT_EQ(end, TOP + 3 * LINE);
@@ -164,7 +116,7 @@ TEST_F(InputPageTest, ShortLabelsOfARectangularPlate) {
   EXPECT_EQ(p.l, 300);
 }
 
-TEST_F(InputPageTest, CircularPlateShowsOneDiameterLine) {
+TEST_F(PlateInputTest, CircularPlateShowsOneDiameterLine) {
   Plate_Record p = Make_Plate(15, 120, 300);
   const int end = Plate(&p, 0x170, PLATE_LABELS_SHORT);
   EXPECT_EQ(end, TOP + 2 * LINE);
@@ -192,7 +144,7 @@ TEST_F(InputPageTest, CircularPlateShowsOneDiameterLine) {
   EXPECT_EQ(p.l, 50);
 }
 
-TEST_F(InputPageTest, LongLabelsAndNoLabels) {
+TEST_F(PlateInputTest, LongLabelsAndNoLabels) {
   Plate_Record p = Make_Plate(10, 100, 200);
   Plate(&p, 0x70, PLATE_LABELS_LONG);
   EXPECT_EQ(Texts_At(X), (std::vector<std::string>{"Blechdicke", "Blechbreite", "Blechl\x84nge"}));
@@ -209,7 +161,7 @@ TEST_F(InputPageTest, LongLabelsAndNoLabels) {
   EXPECT_EQ(Texts_At(X), (std::vector<std::string>{"Blechdicke"}));
 }
 
-TEST_F(InputPageTest, FlagsZeroAddNothing) {
+TEST_F(PlateInputTest, FlagsZeroAddNothing) {
   Plate_Record p = Make_Plate(10, 100, 200);
   EXPECT_EQ(Plate(&p, 0), TOP);
   EXPECT_TRUE(Items().empty());
@@ -218,7 +170,7 @@ TEST_F(InputPageTest, FlagsZeroAddNothing) {
   EXPECT_TRUE(Items().empty());
 }
 
-TEST_F(InputPageTest, NoSubscriptWritesNone) {
+TEST_F(PlateInputTest, NoSubscriptWritesNone) {
   Plate_Record p = Make_Plate(10, 100, 200);
   for (const char *subscript : {"", static_cast<const char *>(nullptr)}) {
     Plate(&p, 0x70, PLATE_LABELS_SHORT, 1, subscript);
@@ -227,7 +179,7 @@ TEST_F(InputPageTest, NoSubscriptWritesNone) {
   }
 }
 
-TEST_F(InputPageTest, NotEditablePlateIsGreyAndInert) {
+TEST_F(PlateInputTest, NotEditablePlateIsGreyAndInert) {
   Plate_Record p = Make_Plate(10, 100, 200);
   p.material.user_defined = 1;
   Plate(&p, 0x71, PLATE_LABELS_SHORT, 0);
@@ -248,7 +200,7 @@ TEST_F(InputPageTest, NotEditablePlateIsGreyAndInert) {
   EXPECT_EQ(widgets, 3 + 5);
 }
 
-TEST_F(InputPageTest, MaterialBitAddsTheSteelGradeInputBelow) {
+TEST_F(PlateInputTest, MaterialBitAddsTheSteelGradeInputBelow) {
   Plate_Record p = Make_Plate(10, 100, 200);
   p.material.grade = 2; // S355
   p.material.user_defined = 1;
@@ -307,7 +259,7 @@ const Factor_Case All_Factors[12] = {
      true},
 };
 
-TEST_F(InputPageTest, MaskZeroShowsAllTwelveFactorsInOrder) {
+TEST_F(PlateInputTest, MaskZeroShowsAllTwelveFactorsInOrder) {
   Safety_Factor_Record f = Make_Factors(0);
   const int end = Factors(&f, 0);
   EXPECT_EQ(end, TOP + 13 * LINE);
@@ -374,7 +326,7 @@ TEST_F(InputPageTest, MaskZeroShowsAllTwelveFactorsInOrder) {
   EXPECT_EQ(leader->y1, TOP + 8 * LINE); // the gamma_M5 line
 }
 
-TEST_F(InputPageTest, ShortLabelsUseTheNarrowColumns) {
+TEST_F(PlateInputTest, ShortLabelsUseTheNarrowColumns) {
   Safety_Factor_Record f = Make_Factors(0);
   const int end = Factors(&f, 0, 0);
   EXPECT_EQ(end, TOP + 13 * LINE + 5);
@@ -401,7 +353,7 @@ TEST_F(InputPageTest, ShortLabelsUseTheNarrowColumns) {
   EXPECT_FALSE(Is_Scrollable_View_Item_Enabled(Fields()[0]));
 }
 
-TEST_F(InputPageTest, MasksOfTheSettingsPage) {
+TEST_F(PlateInputTest, MasksOfTheSettingsPage) {
   Safety_Factor_Record f = Make_Factors(0);
   const struct {
     int mask;
@@ -436,7 +388,7 @@ TEST_F(InputPageTest, MasksOfTheSettingsPage) {
 }
 
 // Each selection bit alone shows the factors whose selection bits hold it.
-TEST_F(InputPageTest, SelectionBitsOfTheFactors) {
+TEST_F(PlateInputTest, SelectionBitsOfTheFactors) {
   using F = double Safety_Factor_Record::*;
   const F M0 = &Safety_Factor_Record::gamma_M0, M1 = &Safety_Factor_Record::gamma_M1,
           M2 = &Safety_Factor_Record::gamma_M2, M3 = &Safety_Factor_Record::gamma_M3,
@@ -461,7 +413,7 @@ TEST_F(InputPageTest, SelectionBitsOfTheFactors) {
   }
 }
 
-TEST_F(InputPageTest, StandardFactorsAreShownBlueAndNotTyped) {
+TEST_F(PlateInputTest, StandardFactorsAreShownBlueAndNotTyped) {
   Safety_Factor_Record f = Make_Factors(1);
   Factors(&f, 0);
   for (const Scrollable_View_Item *field : Fields()) {
@@ -482,7 +434,7 @@ TEST_F(InputPageTest, StandardFactorsAreShownBlueAndNotTyped) {
   }
 }
 
-TEST_F(InputPageTest, NotEditableFactorsAreInert) {
+TEST_F(PlateInputTest, NotEditableFactorsAreInert) {
   Safety_Factor_Record f = Make_Factors(0);
   Factors(&f, 0, 1, 0);
   const Scrollable_View_Item *box = Items(SVI_CHECK_BOX)[0];
@@ -496,7 +448,7 @@ TEST_F(InputPageTest, NotEditableFactorsAreInert) {
   }
 }
 
-TEST_F(InputPageTest, ApplicationOneFortyFiveMovesTheSwitch) {
+TEST_F(PlateInputTest, ApplicationOneFortyFiveMovesTheSwitch) {
   Scoped_Env env("ZEK_APPLICATION_NUMBER", "145");
   Safety_Factor_Record f = Make_Factors(0);
   Factors(&f, 7);

@@ -8,27 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "input_page_fixture.h"
 #include "material/steel_grade_input.h"
 #include "orvantextr/alguete.h"
-#include "platform/orvantwin/modal_test_util.h"
 #include "shell/clamps.h"
 #include "stahl_ec3/oliverdict.h"
-#include "widgets/uipalette.h"
-#include "widgets/viewarea.h"
 
 namespace {
 
 const int X = 10;
 const int LINE = 22;
 const int ROW = 18;
-const int TEXT_COLOUR = ZEK_COLOR_RGB(0, 0, 0);
-const int GREY_192 = ZEK_COLOR_RGB(192, 192, 192);
-const int GREY_130 = ZEK_COLOR_RGB(130, 130, 130);
-const int GREY_160 = ZEK_COLOR_RGB(160, 160, 160);
-const int BROWN = ZEK_COLOR_RGB(128, 64, 0);
-const int GREEN = ZEK_COLOR_RGB(0, 128, 0);
-const int RED = ZEK_COLOR_RGB(255, 0, 0);
-const int BLUE = ZEK_COLOR_RGB(4, 2, 252);
+const int TEXT_COLOUR = ZEK_COLOR_RGB(0, 0, 0); // the caller's colour of texts
 
 enum Form { SIMPLE, BANDED };
 
@@ -40,36 +31,14 @@ Steel_Material_Record Material(int grade, int kind = STEEL_KIND_LIST) {
   return m;
 }
 
-// A modal sheet with one view area; the input state is process-wide, so
-// every test starts with forgotten slot positions.
-class SteelGradeInputTest : public Modal_Test {
+// Pages of one or several steel grade inputs.
+class SteelGradeInputTest : public InputPageTest {
 protected:
-  void SetUp() override {
-    Modal_Test::SetUp();
-    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
-    Init_Prop_Sheets();
-    ASSERT_GT(Define_Prop_Sheet(20, 20, 760, 700, 1, 0, "Seite", 10, ZEK_SHEET_MODAL), 0);
-    area = Create_Scrollable_View_Area(20, 40, 740, 680, 0, 1);
-    ASSERT_GE(area, 0);
-    Init_UI_Palette();
-    saved_version = EC3_NAD_Version;
-    EC3_NAD_Version = 0;
-    Reset_Steel_Grade_Input_Lists();
-  }
-  void TearDown() override {
-    EC3_NAD_Version = saved_version;
-    Reset_Steel_Grade_Input_Lists();
-    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
-    Exit_Prop_Sheets();
-    Modal_Test::TearDown();
-  }
-
   // Builds the page as a register page does: the ring reset, the first slot
   // set, the inputs one below the other from y = 20; returns the end line.
   int Build(const std::vector<Steel_Material_Record *> &records, Form form = SIMPLE,
             int enabled = 1, int flags = 0, int first_slot = 0) {
-    Clear_Scrollable_View_Area(area);
-    Reset_Item_Color_Cells();
+    Begin_Page();
     Set_Steel_Grade_Input_Slot(first_slot);
     int y = 20;
     for (Steel_Material_Record *m : records) {
@@ -85,30 +54,6 @@ protected:
   int Build(Steel_Material_Record *m, Form form = SIMPLE, int enabled = 1, int flags = 0) {
     return Build(std::vector<Steel_Material_Record *>{m}, form, enabled, flags);
   }
-
-  std::vector<const Scrollable_View_Item *> Items(int kind) const {
-    std::vector<const Scrollable_View_Item *> found;
-    for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
-         it = it->next)
-      if (it->kind == kind) found.push_back(it);
-    return found;
-  }
-  // The first text item showing that text, or null.
-  const Scrollable_View_Item *Text(const std::string &text) const {
-    for (const Scrollable_View_Item *it : Items(SVI_TEXT))
-      if (it->text && text == it->text) return it;
-    return nullptr;
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> found;
-    for (const Scrollable_View_Item *it : Items(SVI_TEXT)) found.push_back(it->text);
-    return found;
-  }
-  std::vector<const Scrollable_View_Item *> Choices() const { return Items(SVI_CHOICE_FIELD); }
-  std::vector<const Scrollable_View_Item *> Fields() const { return Items(SVI_FLOAT_FIELD); }
-
-  int area = -1;
-  int saved_version = 0;
 };
 
 TEST_F(SteelGradeInputTest, ListPositionsFollowTheGroups) {

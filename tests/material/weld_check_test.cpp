@@ -44,7 +44,7 @@ TEST_F(WeldCheckTest, ShearStrengthAndSimplifiedResistance) {
                     "kN/m,  f╬\\vw,d╬r = 251.5 N/mm²\n");
 
   // The weaker plate governs.
-  Make_Weld_Plate(&c.plate_2, 10.0, WELD_TEST_S235);
+  Make_Test_Plate(&c.plate_2, 10.0, WELD_TEST_S235);
   New_Document();
   EXPECT_EQ(Calc_Connection_Weld_Shear_Strength(&c, document), 0);
   EXPECT_NEAR(c.fvw_d, FVW_S235, 1e-9);

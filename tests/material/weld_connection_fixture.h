@@ -21,15 +21,6 @@
 // Steel grades of the material table.
 enum { WELD_TEST_S235 = 0, WELD_TEST_S355 = 2, WELD_TEST_S690 = 34, WELD_TEST_S315MC = 35 };
 
-inline void Make_Weld_Plate(Plate_Record *plate, double t, int grade) {
-  Init_Plate_Record(plate);
-  plate->t = t;
-  plate->b = 200.0;
-  plate->l = 300.0;
-  plate->material.grade = grade;
-  Calc_Steel_Material_Design_Values(&plate->material, t, nullptr, 0, "");
-}
-
 // A weld of the type, throat a and length l_w (full length, so l_eff = l_w
 // for fillet and butt welds) between plates t1 and t2 of the grade; the
 // loads are verified and the verdict printed.
@@ -40,8 +31,8 @@ inline void Make_Weld_Connection(Welded_Connection_Record *c, int type, double a
   c->weld.a = a;
   c->weld.l_w = l_w;
   c->weld.full_length = 1;
-  Make_Weld_Plate(&c->plate_1, t1, grade);
-  Make_Weld_Plate(&c->plate_2, t2, grade);
+  Make_Test_Plate(&c->plate_1, t1, grade);
+  Make_Test_Plate(&c->plate_2, t2, grade);
   c->safety = safety;
   c->verify = 1;
   c->print_verdict = 1;
@@ -67,24 +58,11 @@ protected:
   }
   // A fresh document and writer.
   void New_Document() {
-    fclose(document);
-    document = tmpfile();
-    ASSERT_NE(document, nullptr);
-    Reset_OLI_Writer_State();
+    MaterialOutputTest::New_Document();
     Set_OLI_Indent(0.0);
   }
   // The text lines written so far, each without the blank that leads it.
-  std::string Text() {
-    std::string bytes = Bytes(), text;
-    size_t start = 0;
-    while (start < bytes.size()) {
-      size_t end = bytes.find('\n', start);
-      if (end == std::string::npos) end = bytes.size();
-      if (bytes[start] == ' ') text += bytes.substr(start + 1, end - start - 1) + "\n";
-      start = end + 1;
-    }
-    return text;
-  }
+  std::string Text() { return Text_Lines(Bytes()); }
   bool Text_Has(const std::string &part) { return Text().find(part) != std::string::npos; }
   size_t Text_Count(const std::string &part) {
     std::string text = Text();

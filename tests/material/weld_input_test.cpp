@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "input_page_fixture.h"
 #include "material/weld_input.h"
-#include "platform/orvantwin/modal_test_util.h"
 #include "shell/clamps.h"
-#include "stahl_ec3/oliverdict.h"
-#include "widgets/uipalette.h"
-#include "widgets/viewarea.h"
 
 namespace {
 
@@ -20,10 +17,6 @@ const int X = 40;
 const int TOP = 20;
 const int LINE = 22;
 const int ROW = 18;
-const int BLACK = ZEK_COLOR_RGB(0, 0, 0);
-const int GREY_192 = ZEK_COLOR_RGB(192, 192, 192);
-const int GREY_160 = ZEK_COLOR_RGB(160, 160, 160);
-const int BROWN = ZEK_COLOR_RGB(128, 64, 0);
 
 Weld_Record Make_Weld(int type, double a = 5, double angle = 90) {
   Weld_Record w;
@@ -44,54 +37,16 @@ Weld_Record Make_Weld(int type, double a = 5, double angle = 90) {
   return w;
 }
 
-class WeldInputTest : public Modal_Test {
+class WeldInputTest : public InputPageTest {
 protected:
-  void SetUp() override {
-    Modal_Test::SetUp();
-    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
-    Init_Prop_Sheets();
-    ASSERT_GT(Define_Prop_Sheet(20, 20, 760, 700, 1, 0, "Seite", 10, ZEK_SHEET_MODAL), 0);
-    area = Create_Scrollable_View_Area(20, 40, 740, 680, 0, 1);
-    ASSERT_GE(area, 0);
-    Init_UI_Palette();
-    saved_version = EC3_NAD_Version;
-    EC3_NAD_Version = 0;
-  }
-  void TearDown() override {
-    EC3_NAD_Version = saved_version;
-    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
-    Exit_Prop_Sheets();
-    Modal_Test::TearDown();
-  }
-
   int Build(Weld_Record *w, int flags, int enabled = 1, const char *subscript = nullptr) {
-    Clear_Scrollable_View_Area(area);
-    Reset_Item_Color_Cells();
+    Begin_Page();
     int y = TOP;
     Add_Weld_Input_to_PS(w, area, X, &y, LINE, ROW, 0, enabled, flags, subscript);
     Finish_Scrollable_View_Area(area);
     return y;
   }
 
-  std::vector<const Scrollable_View_Item *> Items(int kind = 0) const {
-    std::vector<const Scrollable_View_Item *> found;
-    for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
-         it = it->next)
-      if (kind == 0 || it->kind == kind) found.push_back(it);
-    return found;
-  }
-  const Scrollable_View_Item *Text(const std::string &text) const {
-    for (const Scrollable_View_Item *it : Items(SVI_TEXT))
-      if (it->text && text == it->text) return it;
-    return nullptr;
-  }
-  // Labels at x, the line labels of the input, top to bottom.
-  std::vector<std::string> Labels() const {
-    std::vector<std::string> found;
-    for (const Scrollable_View_Item *it : Items(SVI_TEXT))
-      if (it->x1 == X) found.push_back(it->text);
-    return found;
-  }
   // Texts of radio buttons and check boxes, in the order added.
   std::vector<std::string> Switches() const {
     std::vector<std::string> found;
@@ -105,14 +60,6 @@ protected:
         return it;
     return nullptr;
   }
-  const Scrollable_View_Item *Field_For(const double *value) const {
-    for (const Scrollable_View_Item *it : Items(SVI_FLOAT_FIELD))
-      if (it->number == value) return it;
-    return nullptr;
-  }
-
-  int area = -1;
-  int saved_version = 0;
 };
 
 TEST(WeldInputClampTest, ChangeFunctionsOfTheNumberFields) {
@@ -146,10 +93,10 @@ TEST_F(WeldInputTest, EveryPartOfAFilletWeld) {
             (std::vector<std::string>{"Kehlnaht", "Stumpfnaht", "Schlitznaht", "Lochschwei\xE1ung",
                                       "Schwei\xE1naht voll ausgef\x81hrt",
                                       "Schwei\xE1zusatzwerkstoff bei hochfesten Blechen"}));
-  EXPECT_EQ(Labels(), (std::vector<std::string>{"Schwei\xE1nahtl\x84nge", "wirksame Nahtdicke",
-                                                "Einbrandtiefe",
-                                                "\x99"
-                                                "ffnungswinkel"}));
+  EXPECT_EQ(Texts_At(X), (std::vector<std::string>{"Schwei\xE1nahtl\x84nge", "wirksame Nahtdicke",
+                                                   "Einbrandtiefe",
+                                                   "\x99"
+                                                   "ffnungswinkel"}));
   // The kinds: four radio rows bound to the type.
   const struct {
     const char *text;
@@ -180,7 +127,7 @@ TEST_F(WeldInputTest, EveryPartOfAFilletWeld) {
                {&w.e, first + 3 * LINE, Clamp_Not_Negative, "%6.1f"},
                {&w.opening_angle, first + 4 * LINE, Clamp_Fillet_Weld_Angle, "%6.0f"}};
   for (const auto &l : lines) {
-    const Scrollable_View_Item *f = Field_For(l.value);
+    const Scrollable_View_Item *f = Field(l.value);
     ASSERT_NE(f, nullptr) << l.y;
     EXPECT_EQ(f->x1, X + 150);
     EXPECT_EQ(f->y1, l.y);
@@ -209,7 +156,7 @@ TEST_F(WeldInputTest, EveryPartOfAFilletWeld) {
   EXPECT_EQ(w.l_w, 200);
 
   // The angle typed into its field.
-  const Scrollable_View_Item *angle = Field_For(&w.opening_angle);
+  const Scrollable_View_Item *angle = Field(&w.opening_angle);
   for (double typed : {45.0, 150.0, 0.05}) {
     w.opening_angle = typed;
     angle->change_function(0, angle->number);
@@ -226,7 +173,7 @@ TEST_F(WeldInputTest, FullyPenetratedButtWeldShowsTheThroatRule) {
     Weld_Record w = Make_Weld(WELD_BUTT, 5, c.angle);
     w.full_penetration = 1;
     Build(&w, 0, 1, "w");
-    EXPECT_EQ(Field_For(&w.a), nullptr) << c.angle;
+    EXPECT_EQ(Field(&w.a), nullptr) << c.angle;
     const Scrollable_View_Item *label = Text("wirksame Nahtdicke");
     ASSERT_NE(label, nullptr);
     const int y = label->y1;
@@ -252,7 +199,7 @@ TEST_F(WeldInputTest, FullyPenetratedButtWeldShowsTheThroatRule) {
     EXPECT_EQ(Switch("Schwei\xE1naht voll ausgef\x81hrt"), nullptr);
     EXPECT_EQ(w.full_length, 1);
     EXPECT_EQ(Text("Einbrandtiefe"), nullptr);
-    const Scrollable_View_Item *angle = Field_For(&w.opening_angle);
+    const Scrollable_View_Item *angle = Field(&w.opening_angle);
     ASSERT_NE(angle, nullptr);
     EXPECT_EQ(angle->change_function, &Clamp_Weld_Opening_Angle);
     const Scrollable_View_Item *note = Text("\xDA = 0\xF8: geschwei\xE1ter Sto\xE1");
@@ -278,8 +225,8 @@ TEST_F(WeldInputTest, PartialPenetrationOnly) {
   ASSERT_NE(suffix, nullptr);
   EXPECT_EQ(suffix->x1, X + 86);
   EXPECT_EQ(suffix->y1, TOP + ROW);
-  EXPECT_EQ(Labels(), (std::vector<std::string>{"wirksame Nahtdicke"}));
-  const Scrollable_View_Item *throat = Field_For(&w.a);
+  EXPECT_EQ(Texts_At(X), (std::vector<std::string>{"wirksame Nahtdicke"}));
+  const Scrollable_View_Item *throat = Field(&w.a);
   ASSERT_NE(throat, nullptr);
   EXPECT_EQ(throat->y1, TOP + ROW + LINE);
   EXPECT_EQ(end, TOP + ROW + 2 * LINE);
@@ -307,7 +254,7 @@ TEST_F(WeldInputTest, RightAnglesOnly) {
     EXPECT_EQ(end, first + 3 * LINE) << c.angle;
     EXPECT_EQ(w.opening_angle, c.kept) << c.angle;
     ASSERT_NE(Text(c.note), nullptr) << c.angle;
-    const Scrollable_View_Item *angle = Field_For(&w.opening_angle);
+    const Scrollable_View_Item *angle = Field(&w.opening_angle);
     ASSERT_NE(angle, nullptr);
     if (c.type == WELD_FILLET) {
       EXPECT_FALSE(Is_Scrollable_View_Item_Enabled(angle));
@@ -317,10 +264,10 @@ TEST_F(WeldInputTest, RightAnglesOnly) {
       EXPECT_EQ(angle->change_function, &Clamp_Weld_Opening_Angle);
     }
     // 0x20 gives no throat rule: a full butt weld shows its throat field.
-    EXPECT_NE(Field_For(&w.a), nullptr);
+    EXPECT_NE(Field(&w.a), nullptr);
     // The length with its switch forced on.
-    ASSERT_NE(Field_For(&w.l_w), nullptr);
-    EXPECT_EQ(Field_For(&w.l_w)->y1, first);
+    ASSERT_NE(Field(&w.l_w), nullptr);
+    EXPECT_EQ(Field(&w.l_w)->y1, first);
     EXPECT_EQ(w.full_length, 1);
   }
 }
@@ -362,11 +309,11 @@ TEST_F(WeldInputTest, SlotAndPlugWeldsEndAfterTheThroat) {
     const int end = Build(&w, 0);
     const int first = TOP + 3 * ROW + LINE;
     EXPECT_EQ(end, first + 3 * LINE) << c.type;
-    EXPECT_EQ(Labels(),
+    EXPECT_EQ(Texts_At(X),
               (std::vector<std::string>{"Lochdurchmesser", "Lochl\x84nge", c.throat_label}));
     const double *bound[3] = {&w.d, &w.l, &w.a};
     for (int i = 0; i < 3; i++) {
-      const Scrollable_View_Item *f = Field_For(bound[i]);
+      const Scrollable_View_Item *f = Field(bound[i]);
       ASSERT_NE(f, nullptr) << i;
       EXPECT_EQ(f->x1, X + c.field);
       EXPECT_EQ(f->y1, first + i * LINE);
@@ -375,7 +322,7 @@ TEST_F(WeldInputTest, SlotAndPlugWeldsEndAfterTheThroat) {
     EXPECT_EQ(Text("d")->x1, X + c.symbol);
     EXPECT_EQ(Text("mm")->x1, X + c.unit);
     EXPECT_EQ(Items(SVI_FLOAT_FIELD).size(), 3u);
-    EXPECT_EQ(Field_For(&w.opening_angle), nullptr);
+    EXPECT_EQ(Field(&w.opening_angle), nullptr);
     EXPECT_EQ(Switch("Schwei\xE1zusatzwerkstoff bei hochfesten Blechen"), nullptr);
     EXPECT_EQ(w.full_length, 0);
     // Any flag word other than 0 offers no slot or plug weld.
@@ -427,14 +374,14 @@ TEST_F(WeldInputTest, FillerMetalPart) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->x1, X + 20);
   EXPECT_EQ(label->y1, TOP + 3 * LINE);
-  const Scrollable_View_Item *fu = Field_For(&w.fu_FM);
+  const Scrollable_View_Item *fu = Field(&w.fu_FM);
   ASSERT_NE(fu, nullptr);
   EXPECT_EQ(fu->y1, TOP + 3 * LINE);
   EXPECT_EQ(fu->change_function, &Clamp_Not_Negative);
   EXPECT_NE(Text("u,FM"), nullptr);
   EXPECT_NE(Text("N/mm\xFD"), nullptr);
   // The 0x10 word offers no angle.
-  EXPECT_EQ(Field_For(&w.opening_angle), nullptr);
+  EXPECT_EQ(Field(&w.opening_angle), nullptr);
 }
 
 TEST_F(WeldInputTest, OtherFlagWordsMakeAFilletWeld) {
@@ -443,17 +390,17 @@ TEST_F(WeldInputTest, OtherFlagWordsMakeAFilletWeld) {
   EXPECT_EQ(w.type, WELD_FILLET);
   EXPECT_EQ(w.l_w, 0);
   EXPECT_EQ(w.opening_angle, 90);
-  EXPECT_EQ(Labels(), (std::vector<std::string>{"wirksame Nahtdicke"}));
-  EXPECT_EQ(Field_For(&w.a)->x1, X + 150);
+  EXPECT_EQ(Texts_At(X), (std::vector<std::string>{"wirksame Nahtdicke"}));
+  EXPECT_EQ(Field(&w.a)->x1, X + 150);
   EXPECT_EQ(end, TOP + LINE);
 
   // 0x2 offers both kinds and the angle, but no filler metal.
   w = Make_Weld(WELD_FILLET, 4, 100);
   Build(&w, 0x2);
   EXPECT_EQ(Switches(), (std::vector<std::string>{"Kehlnaht", "Stumpfnaht"}));
-  EXPECT_NE(Field_For(&w.l_w), nullptr);
+  EXPECT_NE(Field(&w.l_w), nullptr);
   EXPECT_EQ(w.full_length, 1);
-  EXPECT_EQ(Field_For(&w.opening_angle)->change_function, &Clamp_Fillet_Weld_Angle);
+  EXPECT_EQ(Field(&w.opening_angle)->change_function, &Clamp_Fillet_Weld_Angle);
   EXPECT_EQ(w.opening_angle, 100);
   EXPECT_EQ(Text("Einbrandtiefe"), nullptr);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "connection_fixture.h"
 #include "material/plate.h"
 #include "material/weld.h"
 #include "nad/nad_sets.h"
@@ -41,17 +42,7 @@ protected:
   // German annex rules on or off.
   void NA_DE(int on) { Get_NAD_EC3_Record()->variant = on; }
   // Text lines of the document (the writer begins each with a blank).
-  std::string Text() {
-    std::string bytes = Stream_Bytes(doc), text;
-    size_t start = 0;
-    while (start < bytes.size()) {
-      size_t end = bytes.find('\n', start);
-      if (end == std::string::npos) end = bytes.size();
-      if (bytes[start] == ' ') text += bytes.substr(start + 1, end - start - 1) + "\n";
-      start = end + 1;
-    }
-    return text;
-  }
+  std::string Text() { return Text_Lines(Stream_Bytes(doc)); }
   // Message-box texts shown since the mark.
   std::string Messages() {
     std::string log = std::string(ZekGetMessageLog()).substr(log_mark);

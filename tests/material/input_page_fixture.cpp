@@ -1,0 +1,63 @@
+// Shared fixture of the headless input-page tests.
+#include "input_page_fixture.h"
+
+#include "material/steel_grade_input.h"
+#include "stahl_ec3/oliverdict.h"
+#include "widgets/uipalette.h"
+
+void InputPageTest::SetUp() {
+  Modal_Test::SetUp();
+  if (HasFatalFailure()) return;
+  for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
+  Init_Prop_Sheets();
+  ASSERT_GT(Define_Prop_Sheet(20, 20, 760, 700, 1, 0, "Seite", 10, ZEK_SHEET_MODAL), 0);
+  area = Create_Scrollable_View_Area(20, 40, 740, 680, 0, 1);
+  ASSERT_GE(area, 0);
+  Init_UI_Palette();
+  saved_version = EC3_NAD_Version;
+  EC3_NAD_Version = 0;
+  Reset_Steel_Grade_Input_Lists();
+}
+
+void InputPageTest::TearDown() {
+  EC3_NAD_Version = saved_version;
+  Reset_Steel_Grade_Input_Lists();
+  for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
+  Exit_Prop_Sheets();
+  Modal_Test::TearDown();
+}
+
+void InputPageTest::Begin_Page() {
+  Clear_Scrollable_View_Area(area);
+  Reset_Item_Color_Cells();
+}
+
+std::vector<const Scrollable_View_Item *> InputPageTest::Items(int kind) const {
+  std::vector<const Scrollable_View_Item *> found;
+  for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
+       it = it->next)
+    if (kind == 0 || it->kind == kind) found.push_back(it);
+  return found;
+}
+
+const Scrollable_View_Item *InputPageTest::Text(const std::string &text, int nth) const {
+  for (const Scrollable_View_Item *it : Items(SVI_TEXT))
+    if (it->text && text == it->text && nth-- == 0) return it;
+  return nullptr;
+}
+
+std::vector<std::string> InputPageTest::Texts_At(int x) const {
+  std::vector<std::string> found;
+  for (const Scrollable_View_Item *it : Items(SVI_TEXT))
+    if (it->x1 == x) found.push_back(it->text);
+  return found;
+}
+
+const Scrollable_View_Item *InputPageTest::Bound(int kind, const void *variable) const {
+  for (const Scrollable_View_Item *it : Items(kind)) {
+    const void *bound = kind == SVI_FLOAT_FIELD ? static_cast<const void *>(it->number)
+                                                : static_cast<const void *>(it->variable);
+    if (bound == variable) return it;
+  }
+  return nullptr;
+}
