@@ -11,6 +11,7 @@
 #include <xmmintrin.h>
 
 #include "platform/orvantwin/orvantwin.h"
+#include "stahl_ec3/anschluss/joint_init.h"
 #include "stahl_ec3/olidoc.h"
 #include "stahl_ec3/olitext.h"
 #include "zeklib/basepath.h"
@@ -121,6 +122,8 @@ int Trelix_Main(int argc, char **argv) {
   Form_File_Names();
   if (!Environment_Is_Set()) return 0;
   Init_Stdio_And_Mouse_Wheel();
+  // The thermal separating layer of the approved products.
+  Set_Thermal_Layer_Approvals(Application_Number);
   // The list font, the joint model's start values and the national-annex
   // module are started here once those subsystems exist.
   if (Refresh_Mode) return Run_Refresh();

@@ -1,0 +1,39 @@
+// The result array of a joint model: one cleared record per load
+// combination, and the reset of the model's result extremes.
+#include "stahl_ec3/anschluss/combination_result.h"
+
+#include "stahl_ec3/anschluss/joint_model.h"
+#include "zeklib/zekalloc.h"
+
+namespace {
+
+const char Source[] = "c:/src/stahl_ec3/anschluss/combination_result";
+
+// Words of Result_Extremes_Record in their order; the values are the
+// maximum utilisation followed by the eight stiffness extremes.
+enum { WORD_GOVERNING = 0, WORD_FAILED = 1, WORD_VERIFICATIONS = 2, WORD_NON_EMPTY = 3 };
+
+} // namespace
+
+void Alloc_Combination_Results(Joint_Model *model) {
+  if (!model) return;
+  Zek_Free(Source, __LINE__, "Combination_Result", model->Results);
+  model->Results = nullptr;
+  if (model->Loads.Count <= 0) model->Loads.Count = 1;
+  model->Results = static_cast<Combination_Result *>(
+      Zek_Calloc(Source, __LINE__, "Combination_Result", static_cast<size_t>(model->Loads.Count),
+                 sizeof(Combination_Result)));
+  if (!model->Results) Abort_Out_Of_Memory();
+  Result_Extremes_Record *extremes = &model->Result_Extremes;
+  for (double &value : extremes->Values) value = 0;
+  extremes->Words[WORD_GOVERNING] = -1;
+  extremes->Words[WORD_FAILED] = 0;
+  extremes->Words[WORD_VERIFICATIONS] = 0;
+  extremes->Words[WORD_NON_EMPTY] = 0;
+}
+
+void Free_Combination_Results(Joint_Model *model) {
+  if (!model) return;
+  Zek_Free(Source, __LINE__, "Combination_Result", model->Results);
+  model->Results = nullptr;
+}

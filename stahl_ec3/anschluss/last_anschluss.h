@@ -1,0 +1,66 @@
+// The load combinations of a joint: per combination a name and N, M, V at the
+// four member ends that meet in the joint, kept in three parallel arrays, one
+// per reference point. Forces in N, moments in Nmm.
+#ifndef STAHL_EC3_ANSCHLUSS_LAST_ANSCHLUSS_H
+#define STAHL_EC3_ANSCHLUSS_LAST_ANSCHLUSS_H
+
+#include <cstdint>
+
+enum {
+  LOAD_NAME_SIZE = 48,      // name field; the data file keeps 40 characters
+  LOAD_VALUE_COUNT = 12,    // N, M, V at four member ends
+  LOAD_ARRAY_CUT_AXES = 0,  // forces at the connection cut in the system axes
+  LOAD_ARRAY_NODE = 1,      // forces at the intersection of the system axes
+  LOAD_ARRAY_CUT_NORMAL = 2 // forces at the cut, normal to the connection plane
+};
+
+// Reference kinds of the user's input.
+enum {
+  LOAD_KIND_CUT_AXES = 0,   // connection cut, system axes, EN 1993-1-8 signs
+  LOAD_KIND_NODE = 1,       // node, sign convention of statics
+  LOAD_KIND_CUT_NORMAL = 2, // connection cut, normal to the plane, EN 1993-1-8 signs
+  LOAD_KIND_RESERVED = 3,   // accepted from a file, never produced
+  LOAD_KIND_CUT_STATICS = 4 // connection cut, system axes, sign convention of statics
+};
+
+// Positions in Load_Combination::Values: beam end 1 (right beam, b1), beam
+// end 2 (left beam or cantilever, b2), column lower end (c1), upper end (c2).
+enum {
+  LOAD_N_B1 = 0,
+  LOAD_M_B1 = 1,
+  LOAD_V_B1 = 2,
+  LOAD_N_B2 = 3,
+  LOAD_M_B2 = 4,
+  LOAD_V_B2 = 5,
+  LOAD_N_C1 = 6,
+  LOAD_M_C1 = 7,
+  LOAD_V_C1 = 8,
+  LOAD_N_C2 = 9,
+  LOAD_M_C2 = 10,
+  LOAD_V_C2 = 11
+};
+
+struct Load_Combination {
+  char Name[LOAD_NAME_SIZE]; // a new combination's name is a single blank
+  double Values[LOAD_VALUE_COUNT];
+};
+
+struct Load_Table {
+  int32_t Count;                // combinations in each array, at least 1
+  int32_t Reference_Kind;       // LOAD_KIND_*: which array holds the user's input
+  Load_Combination *Cut_Axes;   // array 0
+  Load_Combination *Node;       // array 1
+  Load_Combination *Cut_Normal; // array 2
+  int32_t Further_Cut;          // 1: the member import also takes a further cut (cantilever)
+  int32_t Unhaunched_Axis;      // 1: node forces refer to the beam axis without haunch
+};
+
+// Replaces the three arrays by count (at least 1) cleared combinations of the
+// given kind; both options become 0. Ends the session when memory runs out.
+void Alloc_Load_Table(Load_Table *table, int count, int kind);
+// Deep copy of count, kind, options and all three arrays; null does nothing.
+void Copy_Load_Table(const Load_Table *source, Load_Table *target);
+// Frees the three arrays and leaves an empty table (count 0, null arrays).
+void Free_Load_Table(Load_Table *table);
+
+#endif

@@ -1,0 +1,74 @@
+// Shared fixture of the joint tests.
+#include "joint_fixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "nad/nad_sets.h"
+#include "platform/orvantwin/orvantwin.h"
+#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/profile_catalogue.h"
+#include "zeklib/zekalloc.h"
+
+namespace {
+
+const char ENV_DATA[] = TRELIX_SOURCE_DIR "/data/env/DATA";
+const char ENV_EXEC[] = TRELIX_SOURCE_DIR "/data/env/EXEC";
+
+// Sets the variable for the test only when the caller's environment has none.
+Scoped_Env *Default_Env(const char *name, const char *value) {
+  return getenv(name) ? nullptr : new Scoped_Env(name, value);
+}
+
+void Release_Model(Joint_Model *model) {
+  Free_Load_Table(&model->Loads);
+  if (model->Output.remarks) Zek_Free(__FILE__, __LINE__, "remarks", model->Output.remarks);
+  model->Output.remarks = nullptr;
+}
+
+} // namespace
+
+void JointTest::SetUp() {
+  Oli_Writer_Test::SetUp();
+  data_ = Default_Env("DATA", ENV_DATA);
+  exec_ = Default_Env("EXEC", ENV_EXEC);
+  // A private empty DRAM: the annex sets come from DATA only.
+  dram_ = new Scoped_Env("DRAM", dram_dir_.path().c_str());
+  application_ = new Scoped_Env("ZEK_APPLICATION_NUMBER", nullptr);
+  saved_version_ = EC3_NAD_Version;
+  saved_prefix_ = Line_Prefix;
+  Line_Prefix[0] = '\0';
+  saved_quiet_ = ZekGetQuietMode();
+  ZekSetQuietMode(1);
+  ZekClearMessageLog();
+  Reset_Profile_Catalogue_State();
+  Reset_NAD_Module();
+  model = new Joint_Model{};
+}
+
+void JointTest::TearDown() {
+  Release_Model(model);
+  delete model;
+  model = nullptr;
+  Reset_NAD_Module();
+  Reset_Profile_Catalogue_State();
+  ZekClearMessageLog();
+  ZekSetQuietMode(saved_quiet_);
+  snprintf(Line_Prefix, sizeof Line_Prefix, "%s", saved_prefix_.c_str());
+  Set_EC3_NAD_Version(saved_version_);
+  delete application_;
+  delete dram_;
+  delete exec_;
+  delete data_;
+  Oli_Writer_Test::TearDown();
+}
+
+void JointTest::Use_Application(int number) {
+  char text[16];
+  snprintf(text, sizeof text, "%d", number);
+  setenv("ZEK_APPLICATION_NUMBER", text, 1);
+}
+
+void JointTest::Use_NAD(const char *name) {
+  ASSERT_EQ(Set_Active_NAD(name), 0) << name;
+}

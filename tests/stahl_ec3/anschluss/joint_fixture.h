@@ -1,0 +1,45 @@
+// Fixture of the joint tests: the profile catalogue and the national-annex
+// sets of data/env/DATA, the product mode, a fresh output-list document and
+// a cleared joint model; rule edition, line prefix, product mode and the
+// module states are restored after each test.
+#ifndef TESTS_STAHL_EC3_ANSCHLUSS_JOINT_FIXTURE_H
+#define TESTS_STAHL_EC3_ANSCHLUSS_JOINT_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/test_util.h"
+#include "stahl_ec3/anschluss/joint_model.h"
+#include "stahl_ec3/oli_writer_test_util.h"
+
+// The document is the inherited stream (Bytes, Text, Restart).
+class JointTest : public Oli_Writer_Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The product mode CurOb_Application_Number answers (153, 154, 161, 165)
+  // for the rest of the test; 153 until then.
+  void Use_Application(int number);
+  // Makes the named national-annex set of DATA active ("EC-Standard",
+  // "Deutschland"); none is active until then.
+  void Use_NAD(const char *name);
+  bool Has(const std::string &text) { return Bytes().find(text) != std::string::npos; }
+
+  // All zero at the start; its load arrays and remarks are freed after the
+  // test (results attached by a test are the test's to free).
+  Joint_Model *model = nullptr;
+
+private:
+  Temp_Dir dram_dir_;
+  Scoped_Env *data_ = nullptr;
+  Scoped_Env *exec_ = nullptr;
+  Scoped_Env *dram_ = nullptr;
+  Scoped_Env *application_ = nullptr;
+  int saved_version_ = 0;
+  int saved_quiet_ = 0;
+  std::string saved_prefix_;
+};
+
+#endif
