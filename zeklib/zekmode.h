@@ -5,5 +5,7 @@
 
 // Batch mode ("-refresh"): no window, no message box, no question.
 extern int Refresh_Mode;
+// Set while the exchange file of another product mode is imported.
+extern int Import_Mode;
 
 #endif

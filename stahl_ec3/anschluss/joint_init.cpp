@@ -13,6 +13,7 @@
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/cover_plate.h"
 #include "stahl_ec3/anschluss/joint_copy.h"
+#include "stahl_ec3/anschluss/joint_data_check.h"
 #include "stahl_ec3/anschluss/joint_part_checks.h"
 #include "stahl_ec3/anschluss/last_anschluss.h"
 #include "stahl_ec3/oliprops.h"
@@ -444,6 +445,7 @@ void Set_New_Joint_Defaults(Joint_Geometry_Block *geometry) {
   g.Rows_Individually = 1;
 
   Apply_Application_Variant(geometry);
+  Check_Joint_Data(geometry, 0, nullptr, 0, 0);
 }
 
 void Init_Calculation_Options(Joint_Geometry_Block *geometry, int further_settings) {

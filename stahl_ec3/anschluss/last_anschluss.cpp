@@ -1,9 +1,16 @@
-// The load table of a joint: allocation and copy of its three arrays.
+// The load table of a joint: allocation and copy of its three arrays, and
+// its block in the joint data file.
 #include "stahl_ec3/anschluss/last_anschluss.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstring>
 
+#include "platform/orvantwin/orvantwin.h"
+#include "stahl_ec3/oliverdict.h"
 #include "zeklib/zekalloc.h"
+#include "zeklib/zekmode.h"
+#include "zeklib/zekscan.h"
 
 namespace {
 
@@ -78,4 +85,178 @@ void Free_Load_Table(Load_Table *table) {
     *array = nullptr;
   }
   table->Count = 0;
+}
+
+// ---- Block of the joint data file -----------------------------------------
+
+namespace {
+
+const double Cantilever_Threshold = 0.01; // N: V of beam end 2 that shows a cantilever load
+
+// The name as the file keeps it: one token of exactly 40 characters with
+// every blank as '~'. Whitespace other than a blank would split the token,
+// so it counts as a blank. The name in memory becomes what reads back.
+void File_Name(Load_Combination *combination, char *token) {
+  char name[LOAD_NAME_SIZE];
+  memcpy(name, combination->Name, LOAD_NAME_SIZE);
+  name[LOAD_NAME_SIZE - 1] = '\0';
+  for (char *p = name; *p; ++p)
+    if (isspace(static_cast<unsigned char>(*p))) *p = ' ';
+  Pad_With_Blanks(name, LOAD_FILE_NAME_LENGTH + 1);
+  memcpy(token, name, LOAD_FILE_NAME_LENGTH + 1);
+  Blank_To_Tilde(token);
+  Tilde_To_Blank(name);
+  Trim_Blanks(name);
+  memcpy(combination->Name, name, LOAD_NAME_SIZE);
+}
+
+int Write_Combination(FILE *file, Load_Combination *combination) {
+  if (!All_Finite_Reals(combination->Values, LOAD_VALUE_COUNT)) return 1;
+  char token[LOAD_FILE_NAME_LENGTH + 1];
+  File_Name(combination, token);
+  if (fprintf(file, " %d %s\n", 0, token) < 0) return 1;
+  const double *v = combination->Values;
+  for (int end = 0; end < 4; end++)
+    if (fprintf(file, " %lf %lf %lf", v[3 * end], v[3 * end + 1], v[3 * end + 2]) < 0) return 1;
+  return fprintf(file, "\n") < 0;
+}
+
+// Reads one name token; the part beyond the field is read and dropped, so
+// that the next value starts after the token.
+int Read_Name(FILE *file, char *name) {
+  static_assert(LOAD_NAME_SIZE == 48, "the width below is the name field less its terminator");
+  char token[LOAD_NAME_SIZE];
+  if (fscanf(file, "%47s", token) != 1) return 0;
+  int c;
+  while ((c = getc(file)) != EOF && !isspace(c)) {
+  }
+  if (c != EOF) ungetc(c, file);
+  Tilde_To_Blank(token);
+  Trim_Blanks(token);
+  memcpy(name, token, LOAD_NAME_SIZE);
+  return 1;
+}
+
+int Read_Reals(FILE *file, double *values, int count) {
+  for (int i = 0; i < count; i++)
+    if (!Scan_Finite_Real(file, &values[i])) return 0;
+  return 1;
+}
+
+int Read_Combination(FILE *file, Load_Combination *combination) {
+  int reserved = 0;
+  return fscanf(file, "%d", &reserved) == 1 && Read_Name(file, combination->Name) &&
+         Read_Reals(file, combination->Values, LOAD_VALUE_COUNT);
+}
+
+// The cut-normal array of older blocks: beam end 2 in another order before
+// version 3, the column ends missing before versions 1 and 2.
+int Read_Cut_Normal_Combination(FILE *file, Load_Combination *combination, int version) {
+  int reserved = 0;
+  double *v = combination->Values;
+  if (fscanf(file, "%d", &reserved) != 1 || !Read_Name(file, combination->Name) ||
+      !Read_Reals(file, v + LOAD_N_B1, 3))
+    return 0;
+  if (version <= 2) {
+    double dropped = 0.0;
+    if (!Scan_Finite_Real(file, &v[LOAD_M_B2]) || !Scan_Finite_Real(file, &v[LOAD_N_B2]) ||
+        !Scan_Finite_Real(file, &dropped))
+      return 0;
+  } else if (!Read_Reals(file, v + LOAD_N_B2, 2)) {
+    return 0;
+  }
+  if (!Scan_Finite_Real(file, &v[LOAD_V_B2])) return 0;
+  if (version >= 1 && !Read_Reals(file, v + LOAD_N_C1, 3)) return 0;
+  if (version >= 2 && !Read_Reals(file, v + LOAD_N_C2, 3)) return 0;
+  return 1;
+}
+
+// Blocks up to version 4 stored V of the column's upper end in its N.
+void Move_Upper_Column_Shear(Load_Combination *array, int count) {
+  for (int i = 0; i < count; i++) {
+    double *v = array[i].Values;
+    v[LOAD_V_C2] = v[LOAD_N_C2];
+    v[LOAD_N_C2] = 0.0;
+    v[LOAD_M_C2] = 0.0;
+  }
+}
+
+int Has_Cantilever_Load(const Load_Table *table) {
+  const Load_Combination *array = table->Reference_Kind == LOAD_KIND_CUT_AXES ? table->Cut_Axes
+                                  : table->Reference_Kind == LOAD_KIND_CUT_NORMAL
+                                      ? table->Cut_Normal
+                                      : nullptr;
+  if (!array) return 0;
+  for (int i = 0; i < table->Count; i++)
+    if (fabs(array[i].Values[LOAD_V_B2]) > Cantilever_Threshold) return 1;
+  return 0;
+}
+
+void Clear_Values(Load_Combination *array, int count, int first, int last) {
+  for (int i = 0; i < count; i++)
+    for (int v = first; v <= last; v++) array[i].Values[v] = 0.0;
+}
+
+} // namespace
+
+int Write_Load_Table(FILE *file, Load_Table *table) {
+  if (!file || !table) return 1;
+  // A table the reader would refuse is not written.
+  if (table->Count < 1 || table->Count > LOAD_COUNT_MAX || !table->Cut_Axes || !table->Node ||
+      !table->Cut_Normal)
+    return 1;
+  if (fprintf(file, " %d\n", LOAD_BLOCK_VERSION) < 0) return 1;
+  if (fprintf(file, " %d %d %d %d\n", table->Reference_Kind, table->Count, table->Further_Cut,
+              table->Unhaunched_Axis) < 0)
+    return 1;
+  for (int number = 0; number < 3; number++) {
+    Load_Combination *array = *Array_Of(table, number);
+    for (int i = 0; i < table->Count; i++)
+      if (Write_Combination(file, &array[i])) return 1;
+  }
+  return 0;
+}
+
+int Read_Load_Table(FILE *file, Load_Table *table) {
+  if (!file || !table) return 1;
+  int version = 0;
+  if (fscanf(file, "%d", &version) != 1 || !Check_Data_Version(version, LOAD_BLOCK_VERSION, 0))
+    return 1;
+  int kind = 0, count = 0;
+  if (fscanf(file, "%d%d", &kind, &count) != 2) return 1;
+  // A damaged file must not size the arrays or leave a kind the purge would
+  // empty the table with.
+  if (count > LOAD_COUNT_MAX || kind < LOAD_KIND_CUT_AXES || kind > LOAD_KIND_CUT_STATICS) return 1;
+  Alloc_Load_Table(table, count, kind);
+  if (version >= 4 && fscanf(file, "%d", &table->Further_Cut) != 1) return 1;
+  if (version >= 6 && fscanf(file, "%d", &table->Unhaunched_Axis) != 1) return 1;
+  for (int i = 0; i < table->Count; i++)
+    if (!Read_Combination(file, &table->Cut_Axes[i])) return 1;
+  for (int i = 0; i < table->Count; i++)
+    if (!Read_Combination(file, &table->Node[i])) return 1;
+  for (int i = 0; i < table->Count; i++)
+    if (!Read_Cut_Normal_Combination(file, &table->Cut_Normal[i], version)) return 1;
+
+  int cantilever = 0;
+  if (version <= 4) {
+    Move_Upper_Column_Shear(table->Cut_Axes, table->Count);
+    Move_Upper_Column_Shear(table->Node, table->Count);
+    if (version >= 2) Move_Upper_Column_Shear(table->Cut_Normal, table->Count);
+    cantilever = Has_Cantilever_Load(table);
+  }
+  const int application = CurOb_Application_Number();
+  if (application == 154 && cantilever && !Refresh_Mode)
+    PrintMessage("*** Rahmeneckvariante 2 ***\n"
+                 "Die Kraglasten sind auf die Anschnittebene (Stützenflansch) zu beziehen");
+  if (application == 165) {
+    table->Reference_Kind = LOAD_KIND_NODE;
+    Clear_Values(table->Cut_Axes, table->Count, 0, LOAD_VALUE_COUNT - 1);
+    Clear_Values(table->Cut_Normal, table->Count, 0, LOAD_VALUE_COUNT - 1);
+    Clear_Values(table->Node, table->Count, LOAD_N_C1, LOAD_V_C2);
+  } else if (application == 161) {
+    Clear_Values(table->Cut_Axes, table->Count, LOAD_N_C1, LOAD_V_C2);
+    Clear_Values(table->Node, table->Count, LOAD_N_C1, LOAD_V_C2);
+    Clear_Values(table->Cut_Normal, table->Count, LOAD_N_C1, LOAD_V_C2);
+  }
+  return 0;
 }

@@ -5,13 +5,17 @@
 #define STAHL_EC3_ANSCHLUSS_LAST_ANSCHLUSS_H
 
 #include <cstdint>
+#include <cstdio>
 
 enum {
-  LOAD_NAME_SIZE = 48,      // name field; the data file keeps 40 characters
-  LOAD_VALUE_COUNT = 12,    // N, M, V at four member ends
-  LOAD_ARRAY_CUT_AXES = 0,  // forces at the connection cut in the system axes
-  LOAD_ARRAY_NODE = 1,      // forces at the intersection of the system axes
-  LOAD_ARRAY_CUT_NORMAL = 2 // forces at the cut, normal to the connection plane
+  LOAD_NAME_SIZE = 48,        // name field; the data file keeps 40 characters
+  LOAD_VALUE_COUNT = 12,      // N, M, V at four member ends
+  LOAD_ARRAY_CUT_AXES = 0,    // forces at the connection cut in the system axes
+  LOAD_ARRAY_NODE = 1,        // forces at the intersection of the system axes
+  LOAD_ARRAY_CUT_NORMAL = 2,  // forces at the cut, normal to the connection plane
+  LOAD_FILE_NAME_LENGTH = 40, // characters of a name in the data file
+  LOAD_BLOCK_VERSION = 6,     // version of the block in the joint data file
+  LOAD_COUNT_MAX = 10000      // rows of the load editor; more come from a damaged file
 };
 
 // Reference kinds of the user's input.
@@ -62,5 +66,14 @@ void Alloc_Load_Table(Load_Table *table, int count, int kind);
 void Copy_Load_Table(const Load_Table *source, Load_Table *target);
 // Frees the three arrays and leaves an empty table (count 0, null arrays).
 void Free_Load_Table(Load_Table *table);
+
+// Writes the load-table block of the joint data file; names in memory end up
+// cut at 40 characters and trimmed. 0 on success, 1 on null or a failed write.
+int Write_Load_Table(FILE *file, Load_Table *table);
+// Reads the block and brings older versions up to date. 0 on success, 1 when
+// a token does not convert, a number is not finite, the version is newer, or
+// the count (above LOAD_COUNT_MAX) or kind (outside 0-4) is out of range;
+// the table then holds what was read so far and stays consistent.
+int Read_Load_Table(FILE *file, Load_Table *table);
 
 #endif

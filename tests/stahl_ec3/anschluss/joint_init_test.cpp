@@ -118,8 +118,11 @@ TEST_F(JointInitTest, NewJointOfBeamToColumnMode) {
     EXPECT_NEAR(side->End_Plate_Overhang_Top, 80, 0.01);
     EXPECT_NEAR(side->End_Plate_Overhang_Bottom, 20, 0.01);
     EXPECT_EQ(side->Row_Count, 3);
-    EXPECT_EQ(side->Tension_Rows_Top, 2);
-    EXPECT_EQ(side->Shear_Rows_Bottom, 2);
+    // The data check of the new joint groups the rows of the present side
+    // (rows individually and automatic groups): every row counts at both ends.
+    const int grouped = side == &Right() ? 3 : 2;
+    EXPECT_EQ(side->Tension_Rows_Top, grouped);
+    EXPECT_EQ(side->Shear_Rows_Bottom, grouped);
     EXPECT_NEAR(side->Edge_Eo, 40, 0.01);
     EXPECT_NEAR(side->Row_Spacing[0], 90, 0.01);
     EXPECT_NEAR(side->Row_Spacing[1], 170, 0.01);
@@ -323,7 +326,9 @@ TEST_F(JointInitTest, OptionPresetsPerMode) {
     model->Geometry.Sides = c.sides;
     Apply_Application_Options(model);
     EXPECT_EQ(model->Column_Web_Panel, 1);
-    if (c.application >= 161) EXPECT_EQ(model->Further_Settings, c.further);
+    if (c.application >= 161) {
+      EXPECT_EQ(model->Further_Settings, c.further);
+    }
     EXPECT_EQ(model->Column_Equilibrium, c.equilibrium);
     EXPECT_EQ(model->Component_Method, c.component_method);
     EXPECT_EQ(model->Weld_Check, c.weld_check);

@@ -1,0 +1,790 @@
+// Writes the joint data files of the tests into a folder:
+//   endplate_153_01.INP     end-plate beam-to-column joint (product mode 153)
+//   coverplate_165_01.INP   cover-plate splice (product mode 165)
+//   framecorner_154_01.INP  haunched frame corner, variant 1 (product mode 154)
+// and, under older/, the end-plate joint with user options in every older
+// format of the joint data file (older/endplate_hHH_vVV_01.INP, header
+// version HH and joint-data version VV).
+//
+// Each joint is made the way the program makes one: a new joint of its
+// product mode, the dimensions set, the option defaults applied, the data
+// check run, then saved and opened again until the file no longer changes.
+// The files are written with the program's own writer, the older ones by the
+// writer below, which leaves out what a version did not yet store; at the
+// current versions it must give the program's bytes. Run by hand:
+//   make_joint_fixtures <environment folder> <output folder> [-v]
+// -v prints the data check of each joint to standard error.
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+
+#include "material/bolt.h"
+#include "material/plate.h"
+#include "material/safety.h"
+#include "material/stbmat.h"
+#include "material/weld.h"
+#include "nad/nad_sets.h"
+#include "platform/orvantwin/orvantwin.h"
+#include "stahl_ec3/anschluss/cover_plate.h"
+#include "stahl_ec3/anschluss/joint_copy.h"
+#include "stahl_ec3/anschluss/joint_data_check.h"
+#include "stahl_ec3/anschluss/joint_data_file.h"
+#include "stahl_ec3/anschluss/joint_init.h"
+#include "stahl_ec3/anschluss/last_anschluss.h"
+#include "stahl_ec3/oliprops.h"
+#include "stahl_ec3/profile_block.h"
+#include "stahl_ec3/profile_check.h"
+#include "zeklib/zekmode.h"
+#include "zeklib/zeksave.h"
+
+namespace {
+
+int Verbose = 0;
+
+// ---- Product mode and model -----------------------------------------------
+
+void Use_Application(int application) {
+  char text[16];
+  snprintf(text, sizeof text, "%d", application);
+  setenv("ZEK_APPLICATION_NUMBER", text, 1);
+  Set_Thermal_Layer_Approvals(application);
+}
+
+// The grade of the list by its name ("S355"), or the default grade.
+int32_t Grade_By_Name(const char *name) {
+  const size_t n = strlen(name);
+  for (int32_t i = 0; i < STEEL_GRADE_COUNT; i++) {
+    const char *entry = Steel_Grade_Table[i].name;
+    if (strncmp(entry, name, n) == 0 && (entry[n] == ' ' || entry[n] == '\0')) return i;
+  }
+  return 0;
+}
+
+void Set_Uniform_Grade(Joint_Model *m, const char *name) {
+  m->Material.grade = Grade_By_Name(name);
+  Calc_Steel_Material_Design_Values(&m->Material, 0, nullptr, 0, "");
+}
+
+// A bolt of the size table (diameter in mm) in strength class 10.9.
+void Set_Bolt(Bolt_Record *bolt, double d) {
+  Set_Bolt_Record_Defaults(bolt);
+  for (int i = 0; i < BOLT_SIZE_COUNT; i++)
+    if (Bolt_Size_Tables[i].d == d) bolt->Size_Index = i;
+  for (int i = 0; i < BOLT_CLASS_COUNT; i++)
+    if (Bolt_Class_Tables[i].Value == 10.9) bolt->Class_Index = i;
+  Calc_Bolt_Record_Values(bolt, nullptr, 0);
+}
+
+void Set_Fillet_Weld(Weld_Record *weld, double a) {
+  Init_Weld_Record_Preset(weld);
+  weld->a = a;
+  Check_Weld_Record(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
+}
+
+void Set_Rows(Connection_Side *side, double e_o, const double *spacing, int rows) {
+  side->Row_Count = rows;
+  side->Edge_Eo = e_o;
+  for (int i = 0; i < JOINT_MAX_ROWS; i++) side->Row_Spacing[i] = i < rows - 1 ? spacing[i] : 0;
+}
+
+// One combination of the node array (kind 1: forces at the intersection of
+// the system axes, sign convention of statics); kN and kNm.
+struct Node_Forces {
+  const char *name;
+  double N_b1, M_b1, V_b1, N_c1, M_c1, V_c1, N_c2, M_c2, V_c2;
+};
+
+void Set_Node_Loads(Joint_Model *m, const Node_Forces *rows, int count) {
+  Alloc_Load_Table(&m->Loads, count, LOAD_KIND_NODE);
+  for (int i = 0; i < count; i++) {
+    Load_Combination &c = m->Loads.Node[i];
+    const Node_Forces &f = rows[i];
+    snprintf(c.Name, sizeof c.Name, "%s", f.name);
+    c.Values[LOAD_N_B1] = f.N_b1 * 1e3;
+    c.Values[LOAD_M_B1] = f.M_b1 * 1e6;
+    c.Values[LOAD_V_B1] = f.V_b1 * 1e3;
+    c.Values[LOAD_N_C1] = f.N_c1 * 1e3;
+    c.Values[LOAD_M_C1] = f.M_c1 * 1e6;
+    c.Values[LOAD_V_C1] = f.V_c1 * 1e3;
+    c.Values[LOAD_N_C2] = f.N_c2 * 1e3;
+    c.Values[LOAD_M_C2] = f.M_c2 * 1e6;
+    c.Values[LOAD_V_C2] = f.V_c2 * 1e3;
+  }
+}
+
+// The horizontal-variant switch of the data check: frame corners of
+// variant 2.
+int Horizontal_Variant(const Joint_Geometry_Block *g) {
+  return g->Configuration == JOINT_FRAME_CORNER && g->Variant == VARIANT_HORIZONTAL;
+}
+
+// The data check of a copy of the joint with its findings on standard error.
+void Print_Data_Check(const Joint_Model *m) {
+  Joint_Model *copy = new Joint_Model{};
+  Copy_Joint_Model(m, copy);
+  Check_Joint_Data(&copy->Geometry, Horizontal_Variant(&copy->Geometry), stderr, 1, 0);
+  Free_Joint_Model(copy);
+  delete copy;
+}
+
+// Options applied, model derived, data check run; the result of the check.
+int Finish_Joint(Joint_Model *m, const char *label) {
+  Apply_Application_Defaults(m);
+  int result = Check_Joint_Data(&m->Geometry, Horizontal_Variant(&m->Geometry), nullptr, 0, 0);
+  if (result || Verbose) {
+    fprintf(stderr, "%s: data check %s\n", label, result ? "found errors" : "clean");
+    if (Verbose) Print_Data_Check(m);
+  }
+  return result;
+}
+
+// (a) End-plate beam-to-column joint: HE 300 B column, IPE 400 beam on the
+// right, S355, end plate 20 x 220 with 90 / 20 overhang, four rows of M24
+// 10.9, welds a_f 8 and a_w 5.
+void Build_End_Plate_Joint(Joint_Model *m) {
+  Use_Application(APPLICATION_BEAM_COLUMN);
+  Reset_Joint_Model(m);
+  Joint_Geometry_Block &g = m->Geometry;
+  Connection_Side &r = g.Right_Side();
+  g.Configuration = JOINT_BEAM_TO_COLUMN;
+  g.Sides = SIDES_RIGHT;
+  Set_Uniform_Grade(m, "S355");
+  Set_Bolt(&m->Bolt, 24);
+  Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300B");
+  Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE400");
+  r.Connection_Kind = CONNECTION_END_PLATE;
+  r.End_Plate.t = 20;
+  r.End_Plate.b = 220;
+  r.End_Plate_Overhang_Top = 90;
+  r.End_Plate_Overhang_Bottom = 20;
+  const double spacing[] = {100, 90, 190};
+  Set_Rows(&r, 45, spacing, 4);
+  r.Edge_E2 = 50;
+  r.Bolts_Per_Row = 2;
+  r.Tension_Rows_Top = 3;
+  r.Tension_Rows_Bottom = 1;
+  r.Shear_Rows_Top = 1;
+  r.Shear_Rows_Bottom = 2;
+  Set_Fillet_Weld(&r.Weld_Flange_Top, 8);
+  Set_Fillet_Weld(&r.Weld_Flange_Bottom, 8);
+  Set_Fillet_Weld(&r.Weld_Web, 5);
+  const Node_Forces loads[] = {
+      {"LK1 g+s", 0, -180, 150, -900, 90, 30, -750, -90, 30},
+      {"LK2 g+w mit Normalkraft", 60, -120, 95, -700, 60, 20, -600, -60, 20},
+      {"LK3 Windsog", 0, 40, 20, -150, -20, -5, -130, 20, -5},
+  };
+  Set_Node_Loads(m, loads, 3);
+}
+
+// (b) Cover-plate splice of two HE 280 A with the plates and bolts of a new
+// joint and a gap of 10 mm.
+void Build_Cover_Plate_Splice(Joint_Model *m) {
+  Use_Application(APPLICATION_COVER_PLATES);
+  Reset_Joint_Model(m);
+  Joint_Geometry_Block &g = m->Geometry;
+  Init_Profile_HE280A(&g.Right_Side().Beam);
+  Init_Profile_HE280A(&g.Left_Side().Beam);
+  g.Beam_Gap = 10;
+  const Node_Forces loads[] = {
+      {"LK1 Biegung", 0, 150, 80, 0, 0, 0, 0, 0, 0},
+      {"LK2 Zug und Biegung", 300, 60, 40, 0, 0, 0, 0, 0, 0},
+  };
+  Set_Node_Loads(m, loads, 2);
+}
+
+// (c) Frame corner of variant 1: HE 300 A column with transverse
+// stiffeners, IPE 360 beam with a welded haunch of 1000 mm at 10 degrees,
+// end plate 25 mm, four rows of M24 10.9.
+void Build_Frame_Corner(Joint_Model *m) {
+  Use_Application(APPLICATION_FRAME_CORNER);
+  Reset_Joint_Model(m);
+  Joint_Geometry_Block &g = m->Geometry;
+  Connection_Side &r = g.Right_Side();
+  g.Configuration = JOINT_FRAME_CORNER;
+  g.Variant = VARIANT_VERTICAL;
+  g.Sides = SIDES_RIGHT;
+  Set_Bolt(&m->Bolt, 24);
+  Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300A");
+  g.Column.Transverse_Stiffeners = 1;
+  g.Column.Transverse_Stiffener.t = 15;
+  g.Column.Stiffener_Weld_Flange = 5;
+  g.Column.Stiffener_Weld_Web = 4;
+  Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE360");
+  r.Beam_Angle = 0;
+  r.Haunch_Angle = 10;
+  r.Haunch_Length = 1000;
+  r.Haunch_Source = HAUNCH_FROM_INPUT;
+  r.Haunch_Rolled = 0;
+  r.Haunch_Web_Thickness = 8;
+  r.Haunch_Flange_Width = 170;
+  r.Haunch_Flange_Thickness = 12.7;
+  r.Haunch_Weld = 4;
+  r.Connection_Kind = CONNECTION_END_PLATE;
+  r.End_Plate.t = 25;
+  r.End_Plate.b = 240;
+  r.End_Plate_Overhang_Top = 20;
+  r.End_Plate_Overhang_Bottom = 20;
+  const double spacing[] = {100, 130, 190};
+  Set_Rows(&r, 70, spacing, 4);
+  r.Edge_E2 = 60;
+  r.Bolts_Per_Row = 2;
+  r.Tension_Rows_Top = 2;
+  r.Tension_Rows_Bottom = 1;
+  r.Shear_Rows_Top = 2;
+  r.Shear_Rows_Bottom = 2;
+  Set_Fillet_Weld(&r.Weld_Flange_Top, 7);
+  Set_Fillet_Weld(&r.Weld_Flange_Bottom, 7);
+  Set_Fillet_Weld(&r.Weld_Web, 4);
+  const Node_Forces loads[] = {
+      {"LK1 g+s", -40, -250, 120, -120, -250, 40, 0, 0, 0},
+      {"LK2 g+w", 0, -140, 70, -75, -140, -25, 0, 0, 0},
+  };
+  Set_Node_Loads(m, loads, 2);
+}
+
+// The end-plate joint with user options ("weitere Einstellungen" off, the
+// options set afterwards) and stored values that differ from the initial
+// ones wherever a format change left them out: the source of the older
+// files.
+void Build_Older_Source(Joint_Model *m) {
+  Build_End_Plate_Joint(m);
+  Joint_Geometry_Block &g = m->Geometry;
+  Connection_Side &r = g.Right_Side();
+  // Bolts per part: the right side's M24, the uniform bolt stays M20.
+  m->Uniform_Bolts = 0;
+  Set_Bolt_Record_Defaults(&m->Bolt);
+  Set_Bolt(&r.Bolt, 24);
+  r.Beam_Angle = 5;
+  g.Column.Transverse_Stiffeners = 1;
+  g.Column.Transverse_Stiffener.t = 15;
+  g.Column.Stiffener_Weld_Flange = 5;
+  g.Column.Stiffener_Weld_Web = 4;
+  g.Column.Diagonal_Weld_Flange = 6;
+  g.Column.Diagonal_Weld_Web = 3;
+  Apply_Application_Defaults(m);
+
+  m->Checks_Enabled = 0;
+  m->Section_Method = SECTION_METHOD_ELASTIC;
+  m->Buckling_Check = 0;
+  m->Elastic_Shear_Panel = 1;
+  m->Buckling_Method = BUCKLING_EFFECTIVE_AREAS;
+  m->Include_Member_Check = 0;
+  m->Load_Sharing = LOAD_SHARING_COVER_PLATES;
+  m->Column_Equilibrium = 1;
+  m->Equilibrium_Check = 1;
+  m->Neglect_Deviation_Forces = 1;
+  r.Slip_Class = 1;
+  r.Edge_E1_Column = 60;
+  r.Transfer_Parameter = 1;
+  g.Four_Bolt_Method = FOUR_BOLT_RESEARCH_REPORT;
+  g.Local_Weld_Resistance = 0;
+  g.Angle_Leg_Bending = 0;
+  g.Check_Dimensions = 0;
+  g.Elastic_Bolt_Forces = 1;
+  g.T_Stub_Alternative = 0;
+  g.Contact_Compression = 1;
+  g.T_Stub_Overhang_Row = 0;
+  g.Simplified_Shear = 1;
+  g.Interaction_Method = INTERACTION_MN_EC3;
+  g.Always_MN = 0;
+  g.No_Block_Tearing = 1;
+  g.Shear_Check_Plate_Web = 0;
+  g.Ignore_Normal_In_Bending = 1;
+  g.Filler_Metal = 1;
+  g.L_Stub_Reduction = 0.6;
+  for (int i = 0; i < r.Row_Count; i++) r.Row_Bolts[i] = 2;
+  r.Rib_Position = RIB_BOTH;
+  g.Cover_Web.Left_Bolts.Bolt_Thread = 1;
+  g.Cover_Web.Chamfered = 1;
+  int result = Check_Joint_Data(&g, 0, nullptr, 0, 0);
+  if (result || Verbose) {
+    fprintf(stderr, "older source: data check %s\n", result ? "found errors" : "clean");
+    if (Verbose) Print_Data_Check(m);
+  }
+}
+
+// ---- The writer of older formats ---------------------------------------
+
+// Items of the joint data file for header version H and joint-data version
+// V: an item a version does not hold is left out, the rest is written as
+// the current writer writes it. Blocks are written in their own current
+// formats, except the cover-plate sets, whose format follows V.
+class Older_Writer {
+public:
+  Older_Writer(FILE *file, int header_version, int data_version)
+      : file_(file), H(header_version), V(data_version) {}
+
+  int Write(Joint_Model *m);
+
+private:
+  void Put(const char *format, ...) __attribute__((format(printf, 2, 3))) {
+    va_list args;
+    va_start(args, format);
+    if (vfprintf(file_, format, args) < 0) failed_ = 1;
+    va_end(args);
+  }
+  void Block(int result) {
+    if (result) failed_ = 1;
+  }
+  void Plate(const Plate_Record &plate) { Block(Write_Plate_Record(file_, &plate)); }
+  void Profile(Profile_Record &profile) { Block(Write_Profile_Record(file_, &profile)); }
+  void Rows(const Connection_Side &side, int with_bolts, int with_kinds);
+  void Beam_Part(Connection_Side &side);
+  void Cover_Plates(const Cover_Plate_Set &set);
+  void Left_Side(Connection_Side &l);
+
+  FILE *file_;
+  const int H;
+  const int V;
+  int failed_ = 0;
+};
+
+// Items 14 to 29 (67): the beam part of a side.
+void Older_Writer::Beam_Part(Connection_Side &s) {
+  Profile(s.Beam);
+  Put(" %d %lf %lf %lf ", s.Transverse_Stiffeners, s.Beam_Angle, s.Haunch_Angle, s.Haunch_Length);
+  Put(" %lf %lf %lf %lf\n", s.Haunch_Web_Thickness, s.Haunch_Flange_Width,
+      s.Haunch_Flange_Thickness, s.Haunch_Weld);
+  if (V >= 3) {
+    Plate(s.Transverse_Stiffener);
+    Put(" %lf %lf", s.Stiffener_Weld_Flange, s.Stiffener_Weld_Web);
+    if (V >= 9) Put(" %lf", s.Stiffener_Cut_Out);
+    Put("\n");
+  }
+  if (V >= 11) {
+    Plate(s.Splice_Plate);
+    Put(" %d %lf %lf %lf", s.Splice_End_Plate, s.Splice_Edge_E2, s.Splice_Edge_Eo,
+        s.Splice_Spacing);
+    Put(" %lf %lf %lf", s.Splice_Weld_Top, s.Splice_Weld_Web, s.Splice_Weld_Bottom);
+  }
+  if (V >= 14) Put(" %d %lf\n", s.Haunch_Rolled, s.Haunch_Root_Radius);
+  if (V >= 15) {
+    Plate(s.Web_Plate);
+    Put(" %d %lf", s.Web_Plate_Count, s.Web_Plate_Weld);
+    if (V >= 29 && V <= 37) {
+      // A profile of the web plates that these versions kept; no one reads it.
+      Profile_Record unused;
+      Init_Profile_Record(&unused);
+      Profile(unused);
+    }
+  }
+  if (V >= 39) Put(" %d\n", s.Haunch_Both_Sides);
+  if (V >= 40) Plate(s.Diagonal_Stiffener);
+  if (V >= 48) {
+    Put(" %d\n", s.Haunch_Source);
+    Profile(s.Haunch_Profile);
+  }
+  if (V >= 51) Put(" %lf %lf %d\n", s.Diagonal_Weld_Flange, s.Diagonal_Weld_Web, s.Diagonal_Type);
+}
+
+// Row_Count pairs (or single values) of the per-row bolt data.
+void Older_Writer::Rows(const Connection_Side &s, int with_bolts, int with_kinds) {
+  if (!with_bolts) return;
+  for (int i = 0; i < s.Row_Count && i < JOINT_MAX_ROWS; i++) {
+    Put(" %d", s.Row_Bolts[i]);
+    if (with_kinds) Put(" %d", s.Row_Kind[i]);
+  }
+  Put("\n");
+}
+
+void Older_Writer::Cover_Plates(const Cover_Plate_Set &set) {
+  Put(" %d %d\n", set.Present, set.Inner_Plates);
+  Plate(set.Outer_Plate);
+  Plate(set.Inner_Plate);
+  for (const Cover_Plate_Bolt_Group *group : {&set.Left_Bolts, &set.Right_Bolts}) {
+    Block(Write_Bolt_Record(file_, &group->Bolt));
+    Put(" %d %d %lf %lf %lf %lf\n", group->n_1, group->n_2, group->e1, group->p1, group->e2,
+        group->p2);
+    if (V >= 32) Put(" %d\n", group->Bolt_Thread);
+  }
+  if (V >= 30) Put(" %d\n", set.Chamfered);
+}
+
+// Items 67 to 92 (V 38 on).
+void Older_Writer::Left_Side(Connection_Side &l) {
+  Beam_Part(l);
+  Plate(l.End_Plate);
+  Profile(l.Angle);
+  Put(" %d", l.Connection_Kind);
+  Put(" %lf %lf %lf %lf", l.End_Plate_Overhang_Top, l.End_Plate_Overhang_Bottom, l.Angle_Length,
+      l.Angle_Gap);
+  Put(" %d %lf %lf %lf", l.Tension_Rows_Top, l.Edge_E2, l.Edge_Eo, l.Edge_E1_Column);
+  Put(" %d %lf %lf %d %d %d\n", l.Flange_Rows, l.Flange_Row_Edge, l.Flange_Row_Spacing,
+      l.Filler_Plate_Present, l.Shear_Rows_Top, l.Row_Count);
+  for (int i = 0; i < l.Row_Count - 1 && i < JOINT_MAX_ROWS; i++) Put(" %lf", l.Row_Spacing[i]);
+  Put("\n");
+  Plate(l.Filler_Plate);
+  Block(Write_Bolt_Record(file_, &l.Bolt));
+  Block(Write_Weld_Record(file_, &l.Weld_Flange_Top));
+  Block(Write_Weld_Record(file_, &l.Weld_Web));
+  Block(Write_Weld_Record(file_, &l.Weld_Flange_Bottom));
+  Put(" %d %d %d %d", l.Bolt_Thread, l.Tension_Rows_Bottom, l.Slip_Class, l.Weld_Mode);
+  Put(" %d %lf", l.Bolts_Per_Row, l.Bolt_Spacing_W2);
+  Put(" %d\n", l.Shear_Rows_Bottom);
+  Plate(l.Thermal_Layer_Plate);
+  Plate(l.Rib_Plate);
+  Put(" %d %lf", l.Thermal_Layer, l.Thermal_Layer_Safety);
+  Put(" %lf %d %lf", l.Bolt_Preload, l.Preload_Given, l.Contact_Share);
+  Put(" %d %lf %lf", l.Rib, l.Rib_Weld, l.Rib_Cut_Out);
+  Put(" %lf", l.Thermal_Layer_Edge);
+  Put(" %d %lf %lf %lf\n", l.Connection_Stiffeners, l.Intermediate_Stiffener_Distance,
+      l.Intermediate_Stiffener_Length, l.Intermediate_Stiffener_Thickness);
+  Rows(l, 1, 1);
+  Put(" %lf", l.Transfer_Parameter);
+  if (V >= 45) Put(" %d", l.Strap_Mode);
+  if (V >= 48) Put(" %d\n", l.Rib_Position);
+  if (V >= 49) {
+    Block(Write_Bolt_Record(file_, &l.Flange_Bolt));
+    Put(" %d\n", l.Flange_Bolt_Thread);
+  }
+}
+
+int Older_Writer::Write(Joint_Model *m) {
+  Joint_Geometry_Block &g = m->Geometry;
+  Column_Part &c = g.Column;
+  Connection_Side &r = g.Right_Side();
+
+  Put(" %d\n", H);
+  if (H >= 20) Put(" %d", m->Rule_Edition);
+  Put(" %d %d %d\n", static_cast<int>(m->Component_Set), m->Checks_Enabled, m->Uniform_Steel_Grade);
+  Block(Write_Safety_Factor_Record(file_, &m->Safety_Factors));
+  Block(Write_Steel_Material_Record(file_, &m->Material));
+  // The block writer trims the names it writes: it gets a copy.
+  Load_Table loads{};
+  Copy_Load_Table(&m->Loads, &loads);
+  Block(Write_Load_Table(file_, &loads));
+  Free_Load_Table(&loads);
+  Put(" %d\n", V);
+
+  // Column, items 8 to 13.
+  Profile(c.Profile);
+  Plate(c.Web_Plate);
+  Plate(c.Transverse_Stiffener);
+  Put(" %d %d %lf %lf %lf", c.Web_Plate_Count, c.Transverse_Stiffeners, c.Stiffener_Cut_Out,
+      c.Stiffener_Weld_Flange, c.Web_Plate_Weld);
+  if (V >= 2) Put(" %lf", c.Stiffener_Weld_Web);
+  if (V >= 43)
+    Put(" %d", c.Stiffener_Option);
+  else if (V >= 7 && V <= 37)
+    Put(" %d", 0); // the head-plate word of these versions
+  Put("\n");
+  if (V >= 10) {
+    Plate(c.Diagonal_Stiffener);
+    if (V >= 21 && V <= 37) Put(" %lf %lf", 0.0, 0.0);
+    if (V >= 27 && V <= 37) Put(" %lf", 0.0);
+  }
+  if (V >= 51) Put(" %lf %lf %d\n", c.Diagonal_Weld_Flange, c.Diagonal_Weld_Web, c.Diagonal_Type);
+
+  // Right side, items 14 to 66.
+  Beam_Part(r);
+  Put(" %d %d %d\n", g.Configuration, r.Connection_Kind, g.Sides);
+  Plate(r.End_Plate);
+  Profile(r.Angle);
+  Put(" %lf %lf %lf %lf", r.End_Plate_Overhang_Top, r.End_Plate_Overhang_Bottom, r.Angle_Length,
+      r.Angle_Gap);
+  Put(" %d %lf %lf %lf %d", r.Tension_Rows_Top, r.Edge_E2, r.Edge_Eo, r.Edge_E1_Column,
+      g.Check_Bolt_Spacing);
+  Put(" %d %lf %lf %d %d %d\n", r.Flange_Rows, r.Flange_Row_Edge, r.Flange_Row_Spacing,
+      r.Filler_Plate_Present, r.Shear_Rows_Top, r.Row_Count);
+  for (int i = 0; i < r.Row_Count - 1 && i < JOINT_MAX_ROWS; i++) Put(" %lf", r.Row_Spacing[i]);
+  Put("\n");
+  Put(" %d\n", r.Bolt_Thread);
+  Plate(r.Filler_Plate);
+  Block(Write_Bolt_Record(file_, &r.Bolt));
+  Block(Write_Weld_Record(file_, &r.Weld_Flange_Top));
+  Block(Write_Weld_Record(file_, &r.Weld_Web));
+  Block(Write_Weld_Record(file_, &r.Weld_Flange_Bottom));
+  if (V >= 1) Put(" %d", r.Tension_Rows_Bottom);
+  if (V >= 2) Put(" %d", r.Slip_Class);
+  if (V >= 4) Put(" %d", r.Weld_Mode);
+  if (V >= 5) Put(" %d %lf", r.Bolts_Per_Row, r.Bolt_Spacing_W2);
+  if (V >= 6) Put(" %d", r.Shear_Rows_Bottom);
+  if (V >= 7) Put(" %d", g.Four_Bolt_Method);
+  if (V >= 8) Put(" %d %d\n", g.Rows_Individually, g.Limit_Bolt_Resistance);
+  if (V >= 10) Plate(g.Tension_Plate);
+  if (V >= 11) Put(" %d %lf", g.Variant, g.Tension_Plate_Weld_Web);
+  if (V >= 12) Put(" %lf", g.Tension_Plate_Weld_Flange);
+  if (V >= 13) Put(" %d", 0); // the head-plate word, no longer used
+  if (V >= 16) {
+    Put(" %d %lf\n", r.Thermal_Layer, r.Thermal_Layer_Safety);
+    Plate(r.Thermal_Layer_Plate);
+  }
+  if (V >= 17) Put(" %lf %d", r.Bolt_Preload, r.Preload_Given);
+  if (V >= 18) Put(" %d", g.T_Stub_Welds);
+  if (V >= 19) Put(" %d", g.Local_Weld_Resistance);
+  if (V >= 20) Put(" %d", g.Angle_Leg_Bending);
+  if (V >= 22) Put(" %lf", r.Contact_Share);
+  if (V >= 23) Put(" %d", g.Check_Dimensions);
+  if (V >= 24) Put(" %d", g.Elastic_Bolt_Forces);
+  if (V >= 25) {
+    Put(" %d %lf %lf\n", r.Rib, r.Rib_Weld, r.Rib_Cut_Out);
+    Plate(r.Rib_Plate);
+  } else if (V >= 23) {
+    Put("\n");
+  }
+  if (V >= 26) Put(" %lf", r.Thermal_Layer_Edge);
+  if (V >= 28) Put(" %d", g.T_Stub_Alternative);
+  if (V >= 29) {
+    Put(" %lf %lf %lf\n", g.Beam_Gap, g.Splice_Top_Offset, g.Web_Cover_Offset);
+    Cover_Plates(g.Cover_Top);
+    Cover_Plates(g.Cover_Web);
+    Cover_Plates(g.Cover_Bottom);
+    Put(" %d", g.Auto_Bolt_Groups);
+  } else if (V >= 26) {
+    Put("\n");
+  }
+  if (V >= 30) Put(" %d %d", g.Beam_Centred, g.Web_Cover_Position);
+  if (V >= 31) Put(" %d", g.Contact_Compression);
+  if (V >= 33) Put(" %lf %d", g.Head_Plate_Thickness, g.Head_Plate_Effective);
+  if (V >= 34) Put(" %d", g.T_Stub_Overhang_Row);
+  if (V >= 35) Put(" %d", g.Simplified_Shear);
+  if (V >= 33) Put("\n");
+  Rows(r, V >= 35, V >= 36);
+  if (V >= 41) {
+    Put(" %lf", r.Transfer_Parameter);
+    if (V >= 45) Put(" %d", r.Strap_Mode);
+    Put("\n");
+  }
+  if (V >= 36) {
+    Plate(g.Intermediate_Plate);
+    Put(" %lf %lf", g.Intermediate_Overhang_Top, g.Intermediate_Overhang_Bottom);
+  }
+  if (V >= 37)
+    Put(" %d %d %d %d", g.Group_Reference, g.Interaction_Method, g.No_Block_Tearing,
+        g.Shear_Check_Plate_Web);
+  if (V >= 38) {
+    Put(" %lf", g.Beam_Top_Offset);
+    Put(" %d %lf %lf %lf\n", r.Connection_Stiffeners, r.Intermediate_Stiffener_Distance,
+        r.Intermediate_Stiffener_Length, r.Intermediate_Stiffener_Thickness);
+  }
+  if (V >= 49) {
+    Block(Write_Bolt_Record(file_, &r.Flange_Bolt));
+    Put(" %d %d\n", r.Flange_Bolt_Thread, r.Rib_Position);
+  }
+
+  if (V >= 38) Left_Side(g.Left_Side());
+
+  // Strap and the later joint options, items 93 to 98.
+  if (V >= 44) {
+    Put(" %d %d %d %lf %lf %lf %lf\n", g.Tension_Strap, g.Strap_Row_Count, g.Strap_Bolt_Thread,
+        g.Strap_Width, g.Strap_Length, g.Strap_Edge_E2, g.Strap_Edge_E1);
+    for (int i = 0; i < g.Strap_Row_Count - 1 && i < JOINT_MAX_STRAP_ROWS; i++)
+      Put(" %lf", g.Strap_Row_Spacing[i]);
+    Put("\n");
+    Block(Write_Bolt_Record(file_, &g.Strap_Bolt));
+  }
+  if (V >= 47) Put(" %d", g.Ignore_Normal_In_Bending);
+  if (V >= 52)
+    Put(" %d %d %d %lf", g.Filler_Metal_Option, g.Filler_Metal, g.Filler_Strength_Given,
+        g.Filler_Strength);
+  if (V >= 53) {
+    Put(" %d", g.Always_MN);
+    if (V >= 54) Put(" %lf", g.L_Stub_Reduction);
+    Put("\n");
+  }
+
+  // Output and calculation options, items 99 to 108.
+  Block(Write_Output_Properties(file_, &m->Output));
+  Put(" %d %d %d %d %d %d", m->Component_Method, m->Partial_Forces_Method, m->Rotational_Stiffness,
+      m->Additional_Checks, m->Weld_Check, m->Calculation_Scope);
+  if (H >= 1) Put(" %d %d %d", m->Weld_Method, m->Include_Shear, m->Stiffener_Check);
+  if (H >= 2) Put(" %d %d", m->Cut_Section_Check, m->Section_Method);
+  if (H >= 3) Put(" %d", m->Column_Web_Panel);
+  if (H >= 5) Put(" %d", 0); // a word of these versions, no longer used
+  if (H >= 6) Put(" %d", m->Buckling_Check);
+  if (H >= 7) Put(" %d", m->Elastic_Shear_Panel);
+  if (H >= 8) Put(" %d", m->Buckling_Method);
+  if (H >= 9) Put(" %d", m->Include_Member_Check);
+  if (H >= 10) Put(" %d", m->Further_Settings);
+  if (H >= 13) Put(" %d %d", m->Uniform_Bolts, m->Load_Sharing);
+  if (H >= 3) Put("\n");
+  if (H >= 13) Block(Write_Bolt_Record(file_, &m->Bolt));
+  if (H >= 14) Put(" %d %lf", 0, 0.0);
+  if (H >= 15) Put(" %d", m->Column_Equilibrium);
+  if (H >= 16) Put(" %d", m->Show_Graphics);
+  if (H >= 17) Put(" %d", m->Equilibrium_Check);
+  if (H >= 18) Put(" %d", m->Neglect_Deviation_Forces);
+  // Header version 19 kept the rule edition in the terminator's place.
+  if (H >= 19) Put(" %d\n", H == 19 ? m->Rule_Edition : 0);
+  if (ferror(file_)) failed_ = 1;
+  return failed_;
+}
+
+// ---- Files ------------------------------------------------------------
+
+// The bytes that a writer gives for the model; false when it fails.
+template <class Writer> bool Bytes_Of(Writer write, std::string *bytes) {
+  FILE *file = tmpfile();
+  if (!file) return false;
+  const int result = write(file);
+  fflush(file);
+  long size = ftell(file);
+  bytes->assign(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+  rewind(file);
+  const bool ok =
+      result == 0 && size >= 0 && fread(&(*bytes)[0], 1, bytes->size(), file) == bytes->size();
+  fclose(file);
+  return ok;
+}
+
+void Free_Model(Joint_Model *m) {
+  Free_Joint_Model(m);
+  delete m;
+}
+
+std::string Joint_Data_Of(const Joint_Model *m) {
+  std::string bytes;
+  if (!Bytes_Of([m](FILE *f) { return Write_Joint_Data(f, m); }, &bytes)) bytes.clear();
+  return bytes;
+}
+
+// Reads the joint data as the program opens a position; null when it does
+// not read.
+Joint_Model *Read_Joint_Text(const std::string &bytes) {
+  FILE *file = fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "r");
+  if (!file) return nullptr;
+  Joint_Model *m = new Joint_Model{};
+  const int result = Read_Joint_Data(file, m);
+  fclose(file);
+  if (result == JOINT_READ_OK) return m;
+  Free_Model(m);
+  return nullptr;
+}
+
+// Saves and opens the joint again, as the program does with a position,
+// until the file no longer changes: what the reader brings up to date and
+// what the data check derives from the read values settle after a round or
+// two. The model is replaced by the settled one; false when it does not
+// settle or read.
+bool Settle_Joint(Joint_Model **m, const char *label) {
+  for (int round = 1; round <= 4; round++) {
+    const std::string written = Joint_Data_Of(*m);
+    Joint_Model *read = written.empty() ? nullptr : Read_Joint_Text(written);
+    if (!read) {
+      fprintf(stderr, "%s: written joint does not read\n", label);
+      return false;
+    }
+    const bool settled = Joint_Data_Of(read) == written;
+    Free_Model(*m);
+    *m = read;
+    if (settled) {
+      if (Verbose) fprintf(stderr, "%s: settled after %d rounds\n", label, round);
+      return true;
+    }
+  }
+  fprintf(stderr, "%s: the file does not settle\n", label);
+  return false;
+}
+
+int Write_Fixture(const std::string &folder, const char *name, void (*build)(Joint_Model *)) {
+  Joint_Model *m = new Joint_Model{};
+  build(m);
+  int failed = Finish_Joint(m, name);
+  if (!Settle_Joint(&m, name)) failed = 1;
+  const std::string path = folder + "/" + name;
+  if (Save_Joint_Data_File(path.c_str(), m, 1)) {
+    fprintf(stderr, "%s: cannot write %s\n", name, path.c_str());
+    failed = 1;
+  }
+  Free_Model(m);
+  return failed;
+}
+
+// An older file for the save routine.
+struct Older_File {
+  Joint_Model *model;
+  int header_version, data_version;
+};
+int Write_Older_File(FILE *file, void *context) {
+  Older_File *older = static_cast<Older_File *>(context);
+  return Older_Writer(file, older->header_version, older->data_version).Write(older->model);
+}
+
+// The format changes of the joint data file: header version H and
+// joint-data version V.
+const int Older_Versions[][2] = {{1, 1},   {4, 4},   {10, 10}, {12, 22}, {13, 28},
+                                 {14, 31}, {19, 37}, {19, 42}, {20, 48}, {20, 53}};
+
+int Write_Older_Files(const std::string &folder) {
+  Joint_Model *m = new Joint_Model{};
+  Build_Older_Source(m);
+  int failed = Settle_Joint(&m, "older source") ? 0 : 1;
+  // The older writer at the current versions is the program's writer.
+  std::string current, older;
+  if (!Bytes_Of([m](FILE *f) { return Write_Joint_Data(f, m); }, &current) ||
+      !Bytes_Of(
+          [m](FILE *f) {
+            return Older_Writer(f, JOINT_DATA_HEADER_VERSION, JOINT_DATA_VERSION).Write(m);
+          },
+          &older) ||
+      current != older) {
+    size_t at = 0;
+    while (at < current.size() && at < older.size() && current[at] == older[at]) at++;
+    fprintf(stderr, "older writer differs from the current writer at byte %zu\n", at);
+    failed = 1;
+  }
+  const std::string older_folder = folder + "/older";
+  if (mkdir(older_folder.c_str(), 0755) != 0 && errno != EEXIST) {
+    fprintf(stderr, "cannot make %s\n", older_folder.c_str());
+    Free_Model(m);
+    return 1;
+  }
+  for (const auto &version : Older_Versions) {
+    char name[64];
+    snprintf(name, sizeof name, "endplate_h%02d_v%02d_01.INP", version[0], version[1]);
+    const std::string path = older_folder + "/" + name;
+    Older_File file_versions{m, version[0], version[1]};
+    if (Save_Data_File(path.c_str(), Write_Older_File, &file_versions)) {
+      fprintf(stderr, "cannot write %s\n", path.c_str());
+      failed = 1;
+      continue;
+    }
+    // Each older file must read.
+    FILE *file = fopen(path.c_str(), "r");
+    Joint_Model *read = new Joint_Model{};
+    const int result = file ? Read_Joint_Data(file, read) : -1;
+    if (file) fclose(file);
+    if (result != JOINT_READ_OK) {
+      fprintf(stderr, "%s: read %d\n", name, result);
+      failed = 1;
+    }
+    Free_Model(read);
+  }
+  Free_Model(m);
+  return failed;
+}
+
+void Set_Environment(const std::string &environment) {
+  setenv("DATA", (environment + "/DATA").c_str(), 1);
+  setenv("EXEC", (environment + "/EXEC").c_str(), 1);
+  setenv("DRAM", (environment + "/DRAM").c_str(), 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 3 || argc > 4 || (argc == 4 && strcmp(argv[3], "-v") != 0)) {
+    fprintf(stderr, "usage: make_joint_fixtures <environment folder> <output folder> [-v]\n");
+    return 2;
+  }
+  Verbose = argc == 4;
+  Set_Environment(argv[1]);
+  const std::string folder = argv[2];
+  // No message box and no question: the files are made unattended.
+  Refresh_Mode = 1;
+  ZekSetQuietMode(1);
+  if (Set_Active_NAD("Deutschland") != 0) {
+    fprintf(stderr, "the annex set \"Deutschland\" is not in %s/DATA\n", argv[1]);
+    return 1;
+  }
+  int failed = 0;
+  failed |= Write_Fixture(folder, "endplate_153_01.INP", Build_End_Plate_Joint);
+  failed |= Write_Fixture(folder, "coverplate_165_01.INP", Build_Cover_Plate_Splice);
+  failed |= Write_Fixture(folder, "framecorner_154_01.INP", Build_Frame_Corner);
+  failed |= Write_Older_Files(folder);
+  return failed ? 1 : 0;
+}
