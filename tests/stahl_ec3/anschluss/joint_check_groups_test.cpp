@@ -13,24 +13,6 @@
 
 namespace {
 
-void Set_I_Profile(Profile_Record *p, double h, double b, double t_w, double t_f, double r) {
-  Init_Profile_Record(p);
-  p->profile_class = PROFILE_CLASS_PARAMETRIC;
-  p->type = PROFILE_TYPE_I;
-  p->h = h;
-  p->b_fo = p->b_fu = b;
-  p->t_w = t_w;
-  p->t_fo = p->t_fu = t_f;
-  p->rolled = 1;
-  p->r_o = p->r_u = r;
-}
-
-void Set_Bolt(Bolt_Record *bolt, int size_index) {
-  Set_Bolt_Record_Defaults(bolt);
-  bolt->Size_Index = size_index;
-  Calc_Bolt_Record_Values(bolt, nullptr, 0);
-}
-
 const int M20 = 6, M24 = 8, M30 = 10;
 const int WEATHERING_GRADE = 12;
 

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "material/bolt.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/oliverdict.h"
 #include "stahl_ec3/profile_catalogue.h"
+#include "stahl_ec3/profile_record.h"
 #include "zeklib/zekalloc.h"
 
 namespace {
@@ -71,4 +73,22 @@ void JointTest::Use_Application(int number) {
 
 void JointTest::Use_NAD(const char *name) {
   ASSERT_EQ(Set_Active_NAD(name), 0) << name;
+}
+
+void Set_I_Profile(Profile_Record *p, double h, double b, double t_w, double t_f, double r) {
+  Init_Profile_Record(p);
+  p->profile_class = PROFILE_CLASS_PARAMETRIC;
+  p->type = PROFILE_TYPE_I;
+  p->h = h;
+  p->b_fo = p->b_fu = b;
+  p->t_w = t_w;
+  p->t_fo = p->t_fu = t_f;
+  p->rolled = 1;
+  p->r_o = p->r_u = r;
+}
+
+void Set_Bolt(Bolt_Record *bolt, int size_index) {
+  Set_Bolt_Record_Defaults(bolt);
+  bolt->Size_Index = size_index;
+  Calc_Bolt_Record_Values(bolt, nullptr, 0);
 }

@@ -13,6 +13,11 @@
 #include "stahl_ec3/anschluss/joint_model.h"
 #include "stahl_ec3/oli_writer_test_util.h"
 
+// A rolled parametric I profile h x b with web t_w, flanges t_f, root r.
+void Set_I_Profile(Profile_Record *p, double h, double b, double t_w, double t_f, double r);
+// A bolt of the default class in the size of the table, values filled.
+void Set_Bolt(Bolt_Record *bolt, int size_index);
+
 // The document is the inherited stream (Bytes, Text, Restart).
 class JointTest : public Oli_Writer_Test {
 protected:
