@@ -270,6 +270,13 @@ int Check_Rib(Joint_Check_Run *run, Connection_Side &side) {
   return result;
 }
 
+// The size of the thermal separating layer from the end plate and the edge
+// distance.
+void Size_Thermal_Layer(Connection_Side &side) {
+  side.Thermal_Layer_Plate.b = side.End_Plate.b - 2.0 * side.Thermal_Layer_Edge;
+  side.Thermal_Layer_Plate.l = side.End_Plate.l - 2.0 * side.Thermal_Layer_Edge;
+}
+
 // The thermal separating layer behind an end plate: its size from the plate
 // and the edge distance, its thickness against the plate.
 int Check_Thermal_Layer(Joint_Check_Run *run, Connection_Side &side) {
@@ -278,8 +285,7 @@ int Check_Thermal_Layer(Joint_Check_Run *run, Connection_Side &side) {
   Plate_Record &layer = side.Thermal_Layer_Plate;
   const double t_p = side.End_Plate.t;
   if (layer.t > fmax(t_p, 20.0)) layer.t = fmax(t_p, 20.0);
-  layer.b = side.End_Plate.b - 2.0 * side.Thermal_Layer_Edge;
-  layer.l = side.End_Plate.l - 2.0 * side.Thermal_Layer_Edge;
+  Size_Thermal_Layer(side);
   if (layer.b > MAX_LAYER_SIZE) {
     Report_Error(run, "Die maximale Trennschichtgröße 1200 x 1200 mm² ist überschritten",
                  "Maximale Trennschichtgröße überschritten!");
@@ -529,6 +535,10 @@ int Check_Joint_Sides(Joint_Check_Run *run) {
     }
     if (Check_Side_Beam_Parts(run, k)) result = 1;
     if (Check_Side_Connection_Parts(run, k)) result = 1;
+    // The end plate length is derived only with the connection parts.
+    Connection_Side &side = g.Side[k];
+    if (side.Connection_Kind == CONNECTION_END_PLATE && side.Thermal_Layer > THERMAL_LAYER_NONE)
+      Size_Thermal_Layer(side);
     if (blocks) {
       if (!run->Side_Error)
         Print_OLI_Text(run->Document, "%s%s\n", Line_Prefix, Verdict_Ok_Violet());
@@ -630,6 +640,11 @@ void Complete_Side_Welds(Joint_Check_Run *run, int k) {
   const bool splice = g.Configuration == JOINT_BEAM_SPLICE;
   const bool diagonal_corner =
       g.Configuration == JOINT_FRAME_CORNER && g.Variant == VARIANT_DIAGONAL;
+  // The straight frame corner has no top flange weld on the right; cleared
+  // first, so the weld gets the angle and type of a weld not given.
+  if (g.Configuration == JOINT_FRAME_CORNER &&
+      (g.Variant == VARIANT_VERTICAL || g.Variant == VARIANT_HORIZONTAL))
+    g.Right_Side().Weld_Flange_Top.a = 0.0;
 
   if (splice && kind == CONNECTION_WELDED && !plate) {
     // Butt welds in line: fully penetrated, or partly to a share of the part.
@@ -681,10 +696,6 @@ void Complete_Side_Welds(Joint_Check_Run *run, int k) {
       }
     }
   }
-
-  if (g.Configuration == JOINT_FRAME_CORNER &&
-      (g.Variant == VARIANT_VERTICAL || g.Variant == VARIANT_HORIZONTAL))
-    g.Right_Side().Weld_Flange_Top.a = 0.0;
 
   for (Weld_Record *w : welds) Check_Weld_Record(w, 0.0, 0.0, 0, 0, nullptr, 0, nullptr, 0);
 }

@@ -620,7 +620,11 @@ int Read_Items(Joint_Read &r) {
     if (!Int(f, &m.Rule_Edition)) return JOINT_READ_FAILED;
     Set_EC3_NAD_Version(m.Rule_Edition);
   } else {
+    // An older file is of the 2005 rules: publish them, so that the data
+    // check does not derive it under the edition of the joint read before.
+    // Header version 19 publishes its own edition at the terminator.
     m.Rule_Edition = RULE_EDITION_2005;
+    Set_EC3_NAD_Version(m.Rule_Edition);
   }
 
   int32_t component_set = 0;

@@ -1081,6 +1081,60 @@ TEST_F(DataCheckTest, CheckedJointStaysAsItIs) {
   }
 }
 
+// A joint file the program wrote reads back to the same bytes. The older
+// end-plate joint read as a frame corner loses its right top flange weld
+// (8 mm, 85 degrees in the file); the cleared weld takes the plain fillet
+// angle of 90 degrees at once, not only on the next read. The new joint
+// with a thermal layer and no end plate length in the file sizes the layer
+// from the derived plate, 280 x 370 less the 10 mm edge all round.
+TEST_F(DataCheckTest, WrittenRegressionJointsReadBackToTheSameBytes) {
+  auto written = [this]() {
+    std::string bytes;
+    FILE *file = tmpfile();
+    if (!file) return bytes;
+    EXPECT_EQ(Write_Joint_Data(file, model), 0);
+    bytes = Stream_Bytes(file);
+    fclose(file);
+    return bytes;
+  };
+  // The joint data alone, as a file of an older version holds it.
+  auto read = [this](std::string bytes) {
+    FILE *file = fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "r");
+    if (!file) return -1;
+    const int result = Read_Joint_Data(file, model);
+    fclose(file);
+    return result;
+  };
+  const struct {
+    const char *name;
+    int application;
+  } cases[] = {{"regressions/endplate_h19_v37_01.INP", 154},
+               {"regressions/new_joint_165.INP", 161}};
+  for (const auto &c : cases) {
+    Use_Application(c.application);
+    Set_Thermal_Layer_Approvals(c.application);
+    ASSERT_EQ(read(Read_File_Bytes(FIXTURES + c.name)), JOINT_READ_OK) << c.name;
+    const std::string once = written();
+    ASSERT_EQ(read(once), JOINT_READ_OK) << c.name;
+    EXPECT_EQ(written(), once) << c.name;
+  }
+  Use_Application(154);
+  ASSERT_EQ(read(Read_File_Bytes(FIXTURES + "regressions/endplate_h19_v37_01.INP")), JOINT_READ_OK);
+  for (const Connection_Side *side : {&Right(), &Left()}) {
+    EXPECT_DOUBLE_EQ(side->Weld_Flange_Top.a, 0);
+    EXPECT_DOUBLE_EQ(side->Weld_Flange_Top.opening_angle, 90);
+    EXPECT_EQ(side->Weld_Flange_Top.type, WELD_FILLET);
+    EXPECT_DOUBLE_EQ(side->Weld_Flange_Bottom.a, 8);
+    EXPECT_DOUBLE_EQ(side->Weld_Flange_Bottom.opening_angle, 95);
+  }
+  Use_Application(161);
+  Set_Thermal_Layer_Approvals(161);
+  ASSERT_EQ(read(Read_File_Bytes(FIXTURES + "regressions/new_joint_165.INP")), JOINT_READ_OK);
+  EXPECT_NEAR(Right().End_Plate.l, 370, CAT);
+  EXPECT_NEAR(Right().Thermal_Layer_Plate.b, 260, TOL);
+  EXPECT_NEAR(Right().Thermal_Layer_Plate.l, 350, CAT);
+}
+
 // Fixture (a), the end-plate joint of mode 153, checks clean as the
 // verification driver runs it; made two-sided with a welded left beam and a
 // triangular rib on the right that is too long for the top overhang of 90 mm,

@@ -300,8 +300,7 @@ TEST_F(JointDataFileTest, FixturesWriteBackTheirOwnBytes) {
     SCOPED_TRACE(fixture.path);
     Use_Application(fixture.application);
     Set_Thermal_Layer_Approvals(fixture.application);
-    // A file before header version 20 publishes no rule edition: it is read
-    // under the edition of a program just started.
+    // A file before header version 20 is read under the 2005 rules.
     Set_EC3_NAD_Version(RULE_EDITION_2005);
     Owned_Model read;
     ASSERT_EQ(Read_Text(Read_File_Bytes(fixture.path), read.m), JOINT_READ_OK);
@@ -510,6 +509,63 @@ TEST_F(JointDataFileTest, HeaderVersion19TakesTheRuleEditionAtTheTerminator) {
     ASSERT_EQ(Read_Text(Joined(words), read.m), JOINT_READ_OK);
     EXPECT_EQ(read.m->Rule_Edition, edition[0] - '0');
     EXPECT_EQ(EC3_NAD_Version, edition[0] - '0');
+  }
+}
+
+const char REGRESSION_H01[] =
+    TRELIX_SOURCE_DIR "/tests/fixtures/joints/regressions/endplate_h01_v01_01.INP";
+
+// An old file is read under the 2005 rules whatever edition the joint read
+// before published (the material blocks take their table values from it),
+// and it writes, reads and writes the same bytes.
+TEST_F(JointDataFileTest, OldHeaderReadsItsMaterialUnderThe2005Rules) {
+  Use_Application(153);
+  std::string first;
+  for (int before : {RULE_EDITION_2005, RULE_EDITION_NEWER}) {
+    SCOPED_TRACE(before);
+    Set_EC3_NAD_Version(before);
+    Owned_Model read;
+    ASSERT_EQ(Read_Text(Read_File_Bytes(REGRESSION_H01), read.m), JOINT_READ_OK);
+    EXPECT_EQ(read.m->Rule_Edition, RULE_EDITION_2005);
+    EXPECT_EQ(EC3_NAD_Version, RULE_EDITION_2005);
+    const std::string once = Written(read.m);
+    if (first.empty()) first = once;
+    EXPECT_EQ(once, first);
+    Owned_Model again;
+    ASSERT_EQ(Read_Text(once, again.m), JOINT_READ_OK);
+    EXPECT_EQ(Written(again.m), once);
+  }
+}
+
+// A header-19 file holds its edition behind the material blocks; it reads
+// to the same model as the current file of that edition, whatever edition
+// was published before.
+TEST_F(JointDataFileTest, HeaderVersion19ReadsItsMaterialUnderTheEditionAtItsEnd) {
+  Use_Application(153);
+  Set_EC3_NAD_Version(RULE_EDITION_2005);
+  Owned_Model old;
+  ASSERT_EQ(Read_Text(Read_File_Bytes(REGRESSION_H01), old.m), JOINT_READ_OK);
+  const std::string written = Written(old.m);
+  ASSERT_EQ(written.compare(0, 6, " 20\n 0"), 0);
+  ASSERT_EQ(written.compare(written.size() - 3, 3, " 0\n"), 0);
+  // The same joint of the newer edition, as a current file and as header 19.
+  const std::string current = " 20\n 1" + written.substr(6);
+  const std::string h19 = " 19\n" + written.substr(6, written.size() - 9) + " 1\n";
+  for (int before : {RULE_EDITION_2005, RULE_EDITION_NEWER}) {
+    SCOPED_TRACE(before);
+    Set_EC3_NAD_Version(before);
+    Owned_Model expected;
+    ASSERT_EQ(Read_Text(current, expected.m), JOINT_READ_OK);
+    Set_EC3_NAD_Version(before);
+    Owned_Model read;
+    ASSERT_EQ(Read_Text(h19, read.m), JOINT_READ_OK);
+    EXPECT_EQ(read.m->Rule_Edition, RULE_EDITION_NEWER);
+    EXPECT_EQ(EC3_NAD_Version, RULE_EDITION_NEWER);
+    const std::string once = Written(read.m);
+    EXPECT_EQ(once, Written(expected.m));
+    Owned_Model again;
+    ASSERT_EQ(Read_Text(once, again.m), JOINT_READ_OK);
+    EXPECT_EQ(Written(again.m), once);
   }
 }
 
