@@ -92,3 +92,23 @@ void Set_Bolt(Bolt_Record *bolt, int size_index) {
   bolt->Size_Index = size_index;
   Calc_Bolt_Record_Values(bolt, nullptr, 0);
 }
+
+void Set_End_Plate_Side_IPE400(Connection_Side *s) {
+  Set_I_Profile(&s->Beam, 400, 180, 8.6, 13.5, 21);
+  s->Connection_Kind = CONNECTION_END_PLATE;
+  Init_Plate_Record(&s->End_Plate);
+  s->End_Plate.t = 20;
+  s->End_Plate.b = 220;
+  s->End_Plate.l = 510;
+  s->End_Plate_Overhang_Top = 90;
+  s->End_Plate_Overhang_Bottom = 20;
+  Set_Bolt(&s->Bolt, 8); // M24
+  s->Bolts_Per_Row = 2;
+  s->Row_Count = 4;
+  s->Edge_Eo = 45;
+  s->Row_Spacing[0] = 100;
+  s->Row_Spacing[1] = 90;
+  s->Row_Spacing[2] = 190;
+  s->Edge_Eu = 85;
+  s->Edge_E2 = 50;
+}

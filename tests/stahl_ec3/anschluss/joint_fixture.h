@@ -18,6 +18,11 @@ void Set_I_Profile(Profile_Record *p, double h, double b, double t_w, double t_f
 // A bolt of the default class in the size of the table, values filled.
 void Set_Bolt(Bolt_Record *bolt, int size_index);
 
+// The end-plate side of the bolt-distance tests: IPE 400 beam, end plate
+// 20 x 220 x 510 (h_p,o 90, h_p,u 20), four rows of M24 at e_o 45,
+// p 100/90/190, e_u 85, e_2 50.
+void Set_End_Plate_Side_IPE400(Connection_Side *s);
+
 // The document is the inherited stream (Bytes, Text, Restart).
 class JointTest : public Oli_Writer_Test {
 protected:
