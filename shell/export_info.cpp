@@ -1,0 +1,2 @@
+// The import log of the position.
+#include "shell/export_info.h"

@@ -1,0 +1,15 @@
+// The import log of the position (base_NN.EXP): the force imports append
+// what they imported from where, the internal-forces page shows and deletes
+// it.
+#pragma once
+
+#include <cstdio>
+
+// delete_log non-zero: removes the log and returns null. Otherwise opens it
+// for reading (read non-zero) or appending; null when that fails.
+FILE *Open_Export_Info_File(int delete_log, int read);
+// Lines of the log (a line over 199 characters counts once per piece); 0
+// without a log.
+int Count_Export_Info_Lines(void);
+// Draw callback of the import-log info dialog.
+void Draw_Export_Info_Text(int area, int x, int *y, void *data);
