@@ -2,8 +2,9 @@
 // the activation button "act_but.bmp", the comment editor's "UComment.bmp"
 // and its buttons "Glory3.bmp", the profile manager's waiting animation
 // "Anima1.bmp" and, in bmp_t/, its picture "Prof_ManagerS.bmp" and button
-// "but_options.bmp" of the profile panel. Built by hand when the pictures
-// change:
+// "but_options.bmp" of the profile panel, the load editor's joint and
+// sign-convention pictures "EC3_*lasten*.bmp" and the file dialog's
+// explorer button "expl_but.bmp". Built by hand when the pictures change:
 //   g++ -std=c++17 -O2 -o /tmp/gen_bitmaps tools/gen_bitmaps.cpp &&
 //   /tmp/gen_bitmaps data/env/DATA
 #include <algorithm>
@@ -114,6 +115,61 @@ int Write_Bmp(const std::string &path, const Canvas &c) {
       p[3 * x] = static_cast<unsigned char>(px.b);
       p[3 * x + 1] = static_cast<unsigned char>(px.g);
       p[3 * x + 2] = static_cast<unsigned char>(px.r);
+    }
+  }
+  FILE *f = std::fopen(path.c_str(), "wb");
+  if (!f) return 0;
+  const int ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+// A picture of at most 16 colours as a 4-bit BMP with its palette, a sixth
+// of the 24-bit size; more colours fall back to 24 bits.
+int Write_Bmp_16(const std::string &path, const Canvas &c) {
+  std::vector<Rgb> palette;
+  std::vector<unsigned char> index(c.pixels.size());
+  for (size_t i = 0; i < c.pixels.size(); i++) {
+    const Rgb &p = c.pixels[i];
+    size_t k = 0;
+    while (k < palette.size() &&
+           (palette[k].r != p.r || palette[k].g != p.g || palette[k].b != p.b))
+      k++;
+    if (k == palette.size()) {
+      if (palette.size() == 16) return Write_Bmp(path, c);
+      palette.push_back(p);
+    }
+    index[i] = static_cast<unsigned char>(k);
+  }
+  const int row = ((c.width * 4 + 31) / 32) * 4;
+  const unsigned offset = 54u + 16u * 4u;
+  const unsigned size = offset + static_cast<unsigned>(row) * c.height;
+  std::vector<unsigned char> out(size, 0);
+  auto put32 = [&](int at, unsigned v) {
+    for (int i = 0; i < 4; i++) out[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  out[0] = 'B';
+  out[1] = 'M';
+  put32(2, size);
+  put32(10, offset);
+  put32(14, 40);
+  put32(18, static_cast<unsigned>(c.width));
+  put32(22, static_cast<unsigned>(c.height));
+  out[26] = 1;
+  out[28] = 4;
+  put32(34, static_cast<unsigned>(row) * c.height);
+  put32(38, 2835);
+  put32(42, 2835);
+  put32(46, 16);
+  for (size_t k = 0; k < palette.size(); k++) {
+    out[54 + 4 * k] = static_cast<unsigned char>(palette[k].b);
+    out[54 + 4 * k + 1] = static_cast<unsigned char>(palette[k].g);
+    out[54 + 4 * k + 2] = static_cast<unsigned char>(palette[k].r);
+  }
+  for (int y = 0; y < c.height; y++) {
+    unsigned char *p = &out[offset + static_cast<size_t>(c.height - 1 - y) * row];
+    for (int x = 0; x < c.width; x++) {
+      const unsigned char k = index[static_cast<size_t>(y) * c.width + x];
+      p[x / 2] |= static_cast<unsigned char>(x % 2 ? k : k << 4);
     }
   }
   FILE *f = std::fopen(path.c_str(), "wb");
@@ -418,6 +474,259 @@ void Write_Options_Button(const std::string &dir, int *ok) {
   *ok &= Write_Bmp(dir + "/but_options.bmp", c);
 }
 
+// ---- Load editor ------------------------------------------------------------
+
+// Glyphs of 5 x 7 dots for the column heads and the arrow names.
+void Glyph(Canvas &c, int x, int y, char ch, int scale, Rgb colour) {
+  static const struct {
+    char ch;
+    unsigned char rows[7];
+  } glyphs[] = {{'N', {0x11, 0x19, 0x15, 0x13, 0x11, 0x11, 0x11}},
+                {'M', {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}},
+                {'V', {0x11, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x04}},
+                {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+                {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}}};
+  for (const auto &g : glyphs) {
+    if (g.ch != ch) continue;
+    for (int row = 0; row < 7; row++)
+      for (int col = 0; col < 5; col++)
+        if (g.rows[row] & (0x10 >> col))
+          c.Rect(x + col * scale, y + row * scale, x + col * scale + scale - 1,
+                 y + row * scale + scale - 1, colour);
+  }
+}
+
+enum Member { BEAM_1, BEAM_2, COLUMN_1, COLUMN_2 };
+
+const Rgb STEEL = {150, 160, 180};
+const Rgb MARKED = {200, 0, 0};
+const Rgb N_COLOUR = {200, 0, 0};
+const Rgb M_COLOUR = {0, 130, 0};
+const Rgb V_COLOUR = {0, 0, 200};
+
+// A small joint of 22 x 22 px whose member is marked: beams to the right
+// and left of a column, column ends below and above.
+void Member_Icon(Canvas &c, int x, int y, Member marked) {
+  c.Rect(x + 9, y, x + 12, y + 21, marked == COLUMN_1 || marked == COLUMN_2 ? SHADOW : STEEL);
+  c.Rect(x, y + 9, x + 21, y + 12, STEEL);
+  switch (marked) {
+  case BEAM_1:
+    c.Rect(x + 13, y + 9, x + 21, y + 12, MARKED);
+    break;
+  case BEAM_2:
+    c.Rect(x, y + 9, x + 8, y + 12, MARKED);
+    break;
+  case COLUMN_1:
+    c.Rect(x + 9, y + 13, x + 12, y + 21, MARKED);
+    break;
+  case COLUMN_2:
+    c.Rect(x + 9, y, x + 12, y + 8, MARKED);
+    break;
+  }
+}
+
+struct Field_Group {
+  Member member;
+  int moment_and_shear_only; // beam end 2 of a frame corner: M, V
+};
+
+// The column heads above the table: per group the member and N, M, V over
+// its fields (82 px apart, the first 52 px from the left edge). Two-line
+// rows get a second head row for the second line.
+void Write_Joint_Picture(const std::string &path, int width, int height,
+                         const std::vector<Field_Group> &line1,
+                         const std::vector<Field_Group> &line2, int *ok) {
+  Canvas c;
+  c.Init(width, height, PAGE_KEY);
+  const int rows = line2.empty() ? 1 : 2;
+  for (int r = 0; r < rows; r++) {
+    const std::vector<Field_Group> &groups = r == 0 ? line1 : line2;
+    const int top = r == 0 ? (rows == 1 ? 8 : 2) : 42;
+    int field = 0;
+    for (const Field_Group &g : groups) {
+      const int count = g.moment_and_shear_only ? 2 : 3;
+      const int x1 = 52 + 82 * field, x2 = 52 + 82 * (field + count) - 12;
+      Member_Icon(c, x1, top, g.member);
+      c.Line(x1 + 28, top + 11, x2, top + 11, SHADOW);
+      const char *letters = g.moment_and_shear_only ? "MV" : "NMV";
+      for (int i = 0; i < count; i++)
+        Glyph(c, 52 + 82 * (field + i) + 40, top + (rows == 1 ? 34 : 24), letters[i], 2, BLACK);
+      field += count;
+    }
+  }
+  c.Line(0, height - 1, width - 1, height - 1, SHADOW);
+  *ok &= Write_Bmp_16(path, c);
+}
+
+void Arrow(Canvas &c, int x1, int y1, int x2, int y2, Rgb colour) {
+  c.Thick(x1, y1, x2, y2, colour);
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  if (length < 1) return;
+  const double ux = dx / length, uy = dy / length;
+  for (int side = -1; side <= 1; side += 2) {
+    const int hx = static_cast<int>(std::lround(x2 - 9 * ux - 5 * side * uy));
+    const int hy = static_cast<int>(std::lround(y2 - 9 * uy + 5 * side * ux));
+    c.Thick(hx, hy, x2, y2, colour);
+  }
+}
+
+// A three-quarter arc round (cx, cy), turning clockwise or not, with its
+// head at the end.
+void Moment_Arrow(Canvas &c, int cx, int cy, int r, int clockwise, Rgb colour) {
+  const double pi = 3.14159265358979323846;
+  double a0 = pi * 0.75, a1 = pi * 2.25;
+  int px = 0, py = 0;
+  const int steps = 60;
+  for (int i = 0; i <= steps; i++) {
+    const double t = clockwise ? a0 + (a1 - a0) * i / steps : a1 - (a1 - a0) * i / steps;
+    const int x = static_cast<int>(std::lround(cx + r * std::cos(t)));
+    const int y = static_cast<int>(std::lround(cy + r * std::sin(t)));
+    if (i) c.Thick(px, py, x, y, colour);
+    px = x;
+    py = y;
+  }
+  const double t = clockwise ? a1 : a0;
+  const double tx = clockwise ? -std::sin(t) : std::sin(t),
+               ty = clockwise ? std::cos(t) : -std::cos(t);
+  Arrow(c, static_cast<int>(std::lround(px - 10 * tx)), static_cast<int>(std::lround(py - 10 * ty)),
+        px, py, colour);
+}
+
+enum Table_Kind { CUT_AXES, NODE, CUT_NORMAL };
+enum Joint_Shape { RIGHT, LEFT, BOTH, T_JOINT, EQUILIBRIUM, SPLICE, CORNER, DIAGONAL };
+
+// N, V and M at a member end: the end at (x, y), the member pointing away
+// along (ux, uy); flip reverses V and M (the sign convention of statics).
+void End_Forces(Canvas &c, int x, int y, double ux, double uy, int flip) {
+  const int nx = static_cast<int>(std::lround(x + 55 * ux)),
+            ny = static_cast<int>(std::lround(y + 55 * uy));
+  Arrow(c, x, y, nx, ny, N_COLOUR);
+  Glyph(c, nx + 4, ny - 20, 'N', 2, N_COLOUR);
+  const double px = -uy, py = ux; // normal of the member
+  const int s = flip ? -1 : 1;
+  const int vx = static_cast<int>(std::lround(x + 30 * ux)),
+            vy = static_cast<int>(std::lround(y + 30 * uy));
+  Arrow(c, static_cast<int>(std::lround(vx - s * 35 * px)),
+        static_cast<int>(std::lround(vy - s * 35 * py)), vx, vy, V_COLOUR);
+  Glyph(c, static_cast<int>(std::lround(vx - s * 45 * px)) + 4,
+        static_cast<int>(std::lround(vy - s * 45 * py)) - 7, 'V', 2, V_COLOUR);
+  const int mx = static_cast<int>(std::lround(x + 90 * ux)),
+            my = static_cast<int>(std::lround(y + 90 * uy));
+  Moment_Arrow(c, mx, my, 16, !flip, M_COLOUR);
+  Glyph(c, mx + 20, my + 16, 'M', 2, M_COLOUR);
+}
+
+// The sign convention: the members of the joint in steel grey and the
+// forces at the ends the table asks for, at the cut (cut tables, beam ends
+// at the column face) or at the node; mirrored for a left side.
+void Write_Sign_Picture(const std::string &path, int width, int height, Table_Kind kind,
+                        Joint_Shape shape, int mirrored, int statics, int *ok) {
+  Canvas c;
+  c.Init(width, height, PAGE_KEY);
+  const int cx = width / 2, cy = height / 2, half = 12;
+  const int column = shape != SPLICE;
+  const int column_below_only = shape == CORNER || shape == DIAGONAL;
+  const int beam_right = shape != LEFT;
+  const int beam_left =
+      shape == LEFT || shape == BOTH || shape == T_JOINT || shape == EQUILIBRIUM || shape == SPLICE;
+  const int force_right = beam_right;
+  const int force_left = beam_left && shape != SPLICE;
+  if (column) c.Rect(cx - half, column_below_only ? cy - 10 : 8, cx + half, height - 9, STEEL);
+  if (shape == DIAGONAL) {
+    for (int k = -8; k <= 8; k++) c.Thick(cx + k, cy - k, cx + k + cy - 20, 20 - k, STEEL);
+  } else {
+    const int gap = shape == SPLICE ? 3 : half;
+    if (beam_right) c.Rect(cx + gap, cy - 10, width - 9, cy + 10, STEEL);
+    if (beam_left) c.Rect(8, cy - 10, cx - gap, cy + 10, STEEL);
+    if (shape == SPLICE) c.Rect(cx - 2, cy - 16, cx + 2, cy + 16, SHADOW);
+  }
+  // Where the forces act: at the cut or, for the node table, at the node.
+  const int at = kind == NODE ? 0 : half + 2;
+  const int flip = statics ? 1 : 0;
+  if (shape == DIAGONAL) {
+    const double u = std::sqrt(0.5);
+    const int off = kind == NODE ? 0 : 20;
+    End_Forces(c, cx + off, cy - off, u, -u, flip);
+  } else {
+    if (force_right) End_Forces(c, cx + at, cy, 1, 0, flip);
+    if (force_left) End_Forces(c, cx - at, cy, -1, 0, !flip);
+    if (shape == RIGHT || shape == LEFT || shape == BOTH || shape == T_JOINT) {
+      End_Forces(c, cx, cy + (kind == NODE ? 0 : 14), 0, 1, flip);
+      if (shape != T_JOINT) End_Forces(c, cx, cy - (kind == NODE ? 0 : 14), 0, -1, !flip);
+    }
+  }
+  if (mirrored) {
+    for (int y = 0; y < height; y++)
+      std::reverse(c.pixels.begin() + static_cast<long>(y) * width,
+                   c.pixels.begin() + static_cast<long>(y + 1) * width);
+  }
+  *ok &= Write_Bmp_16(path, c);
+}
+
+void Write_Load_Editor_Pictures(const std::string &dir, int *ok) {
+  struct Layout {
+    const char *stem;
+    Joint_Shape shape;
+    int width, two_lines;
+    std::vector<Field_Group> line1, line2;
+  };
+  const std::vector<Layout> layouts = {
+      {"_diag", DIAGONAL, 785, 0, {{BEAM_1, 0}}, {}},
+      {"_ecke2", CORNER, 785, 0, {{BEAM_1, 0}, {BEAM_2, 1}}, {}},
+      {"_stoss", SPLICE, 630, 0, {{BEAM_1, 0}}, {}},
+      {"_stoss2", SPLICE, 630, 0, {{BEAM_1, 0}}, {}},
+      {"4", EQUILIBRIUM, 875, 0, {{BEAM_1, 0}, {BEAM_2, 0}}, {}},
+      {"3", T_JOINT, 875, 1, {{BEAM_1, 0}, {COLUMN_1, 0}}, {{BEAM_2, 0}}},
+      {"2", BOTH, 875, 1, {{BEAM_1, 0}, {COLUMN_1, 0}}, {{BEAM_2, 0}, {COLUMN_2, 0}}},
+      {"1", LEFT, 1130, 0, {{BEAM_2, 0}, {COLUMN_1, 0}, {COLUMN_2, 0}}, {}},
+      {"0", RIGHT, 1130, 0, {{BEAM_1, 0}, {COLUMN_1, 0}, {COLUMN_2, 0}}, {}},
+  };
+  struct Table {
+    const char *base;
+    Table_Kind kind;
+  };
+  const Table tables[] = {
+      {"EC3_anschlusslasten", CUT_AXES}, {"EC3_knotenlasten", NODE}, {"EC3_lasten", CUT_NORMAL}};
+  for (const Table &t : tables)
+    for (const Layout &l : layouts) {
+      const std::string stem = l.stem;
+      // The second splice picture belongs to the node table alone.
+      if (stem == "_stoss2" && t.kind != NODE) continue;
+      const std::string name = dir + "/" + t.base + stem;
+      Write_Joint_Picture(name + ".bmp", l.width + 1, l.two_lines ? 84 : 66, l.line1, l.line2, ok);
+      // Sign pictures in the rectangle the page gives them.
+      int w = 371, h = 371;
+      if (l.shape == DIAGONAL) w = 311, h = 221;
+      if (l.shape == CORNER && t.kind != NODE) w = 431;
+      if (stem == "_stoss2") w = 281, h = 171;
+      const int corner = l.shape == CORNER || l.shape == DIAGONAL;
+      Write_Sign_Picture(name + "_pic.bmp", w, h, t.kind, l.shape, 0, 0, ok);
+      if (t.kind == CUT_AXES)
+        Write_Sign_Picture(name + "_1_pic.bmp", w, h, t.kind, l.shape, 0, 1, ok);
+      if (corner) {
+        Write_Sign_Picture(name + "_2_pic.bmp", w, h, t.kind, l.shape, 1, 0, ok);
+        if (t.kind == CUT_AXES)
+          Write_Sign_Picture(name + "_3_pic.bmp", w, h, t.kind, l.shape, 1, 1, ok);
+      }
+    }
+}
+
+// The file dialog's explorer button: an open folder, 18 x 18 px on white.
+void Write_Explorer_Button(const std::string &dir, int *ok) {
+  Canvas c;
+  c.Init(18, 18, WHITE);
+  const Rgb folder = {230, 190, 60}, edge = {150, 110, 20};
+  c.Rect(2, 4, 7, 5, folder);
+  c.Rect(1, 6, 15, 15, folder);
+  c.Frame(1, 6, 15, 15, edge);
+  c.Line(2, 4, 7, 4, edge);
+  c.Rect(4, 9, 17, 15, {250, 220, 110});
+  c.Line(4, 9, 17, 9, edge);
+  c.Line(4, 9, 1, 15, edge);
+  *ok &= Write_Bmp_16(dir + "/expl_but.bmp", c);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -432,6 +741,8 @@ int main(int argc, char **argv) {
   Write_Glory(dir, &ok);
   Write_Comment(dir, &ok);
   Write_Animation(dir, &ok);
+  Write_Load_Editor_Pictures(dir, &ok);
+  Write_Explorer_Button(dir, &ok);
   // The profile panel's pictures live in the folder bmp_t.
   const std::string panel_dir = dir + "/bmp_t";
   mkdir(panel_dir.c_str(), 0755);

@@ -2,6 +2,15 @@
 //   endplate_153_01.INP     end-plate beam-to-column joint (product mode 153)
 //   coverplate_165_01.INP   cover-plate splice (product mode 165)
 //   framecorner_154_01.INP  haunched frame corner, variant 1 (product mode 154)
+//   welded_153_01.INP       welded beam-to-column joint, IPE 500 on HE 300 B,
+//                           forces at the cut normal to the connection (kind 2)
+//   endplate_ipe500_153_01.INP  the same joint with a 20 mm end plate (kind 2)
+//   welded_node_153_01.INP  the welded joint with forces at the node (kind 1)
+//   twosided_153_01.INP     two-sided end-plate joint, IPE 400 on both sides of
+//                           an HE 300 B, forces at the cuts in the system axes
+//                           (kind 0)
+//   framecorner_left_154_01.INP  frame corner of variant 2 on the left, forces
+//                           at the cut in the convention of statics (kind 4)
 // and, under older/, the end-plate joint with user options in every older
 // format of the joint data file (older/endplate_hHH_vVV_01.INP, header
 // version HH and joint-data version VV).
@@ -113,6 +122,27 @@ void Set_Node_Loads(Joint_Model *m, const Node_Forces *rows, int count) {
     c.Values[LOAD_N_C2] = f.N_c2 * 1e3;
     c.Values[LOAD_M_C2] = f.M_c2 * 1e6;
     c.Values[LOAD_V_C2] = f.V_c2 * 1e3;
+  }
+}
+
+// One combination of any array: N, M, V of beam end 1, beam end 2, the
+// column's lower and upper end; kN and kNm.
+struct Member_End_Forces {
+  const char *name;
+  double values[LOAD_VALUE_COUNT];
+};
+
+// The combinations in the array of the kind, and as the editor leaves them,
+// plain copies of them in the other two arrays.
+void Set_Loads(Joint_Model *m, int kind, const Member_End_Forces *rows, int count) {
+  Alloc_Load_Table(&m->Loads, count, kind);
+  for (Load_Combination *array : {m->Loads.Cut_Axes, m->Loads.Node, m->Loads.Cut_Normal}) {
+    for (int i = 0; i < count; i++) {
+      Load_Combination &c = array[i];
+      snprintf(c.Name, sizeof c.Name, "%s", rows[i].name);
+      for (int k = 0; k < LOAD_VALUE_COUNT; k++)
+        c.Values[k] = rows[i].values[k] * (k % 3 == 1 ? 1e6 : 1e3);
+    }
   }
 }
 
@@ -244,6 +274,151 @@ void Build_Frame_Corner(Joint_Model *m) {
       {"LK2 g+w", 0, -140, 70, -75, -140, -25, 0, 0, 0},
   };
   Set_Node_Loads(m, loads, 2);
+}
+
+// (d) Welded beam-to-column joint: HE 300 B column, IPE 500 beam on the
+// right, S235, welds a_f 10 and a_w 6; forces at the cut normal to the
+// connection (EN 1993-1-8 signs: N -120 kN is tension).
+void Build_Welded_Joint_Loads(Joint_Model *m, int with_loads) {
+  Use_Application(APPLICATION_BEAM_COLUMN);
+  Reset_Joint_Model(m);
+  Joint_Geometry_Block &g = m->Geometry;
+  Connection_Side &r = g.Right_Side();
+  g.Configuration = JOINT_BEAM_TO_COLUMN;
+  g.Sides = SIDES_RIGHT;
+  Set_Uniform_Grade(m, "S235");
+  Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300B");
+  Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE500");
+  r.Connection_Kind = CONNECTION_WELDED;
+  Set_Fillet_Weld(&r.Weld_Flange_Top, 10);
+  Set_Fillet_Weld(&r.Weld_Flange_Bottom, 10);
+  Set_Fillet_Weld(&r.Weld_Web, 6);
+  if (!with_loads) return;
+  const Member_End_Forces loads[] = {
+      {"LK1", {0, 200, 150}},
+      {"LK2", {100, 150, 80}},
+      {"LK3", {-120, 60, 40}},
+  };
+  Set_Loads(m, LOAD_KIND_CUT_NORMAL, loads, 3);
+}
+
+void Build_Welded_Joint(Joint_Model *m) {
+  Build_Welded_Joint_Loads(m, 1);
+}
+
+// (e) The joint of (d) with an end plate 20 x 220, overhang 80 / 20 (length
+// 600), five rows of M24 10.9 at e_o 40, p 100/100/140/140 (e_u 80), e_2 50.
+void Build_End_Plate_IPE500(Joint_Model *m) {
+  Build_Welded_Joint(m);
+  Connection_Side &r = m->Geometry.Right_Side();
+  Set_Bolt(&m->Bolt, 24);
+  r.Connection_Kind = CONNECTION_END_PLATE;
+  r.End_Plate.t = 20;
+  r.End_Plate.b = 220;
+  r.End_Plate_Overhang_Top = 80;
+  r.End_Plate_Overhang_Bottom = 20;
+  const double spacing[] = {100, 100, 140, 140};
+  Set_Rows(&r, 40, spacing, 5);
+  r.Edge_E2 = 50;
+  r.Bolts_Per_Row = 2;
+  r.Tension_Rows_Top = 3;
+  r.Tension_Rows_Bottom = 1;
+  r.Shear_Rows_Top = 1;
+  r.Shear_Rows_Bottom = 2;
+  Set_Fillet_Weld(&r.Weld_Flange_Top, 8);
+  Set_Fillet_Weld(&r.Weld_Flange_Bottom, 8);
+  Set_Fillet_Weld(&r.Weld_Web, 5);
+}
+
+// (f) The welded joint of (d) with one combination at the node (statics
+// signs), the column ends without forces.
+void Build_Welded_Node_Joint(Joint_Model *m) {
+  Build_Welded_Joint_Loads(m, 0);
+  const Member_End_Forces loads[] = {{"LK1", {0, -250, 150}}};
+  Set_Loads(m, LOAD_KIND_NODE, loads, 1);
+}
+
+// The end plate, rows and welds of joint (a) on one side.
+void Set_End_Plate_IPE400(Connection_Side *s) {
+  s->Connection_Kind = CONNECTION_END_PLATE;
+  s->End_Plate.t = 20;
+  s->End_Plate.b = 220;
+  s->End_Plate_Overhang_Top = 90;
+  s->End_Plate_Overhang_Bottom = 20;
+  const double spacing[] = {100, 90, 190};
+  Set_Rows(s, 45, spacing, 4);
+  s->Edge_E2 = 50;
+  s->Bolts_Per_Row = 2;
+  s->Tension_Rows_Top = 3;
+  s->Tension_Rows_Bottom = 1;
+  s->Shear_Rows_Top = 1;
+  s->Shear_Rows_Bottom = 2;
+  Set_Fillet_Weld(&s->Weld_Flange_Top, 8);
+  Set_Fillet_Weld(&s->Weld_Flange_Bottom, 8);
+  Set_Fillet_Weld(&s->Weld_Web, 5);
+}
+
+// (g) Two-sided end-plate beam-to-column joint: HE 300 B column, IPE 400 on
+// both sides with the end plate of (a), S355; forces at the cuts in the
+// system axes (EN 1993-1-8 signs).
+void Build_Two_Sided_Joint(Joint_Model *m) {
+  Use_Application(APPLICATION_BEAM_COLUMN);
+  Reset_Joint_Model(m);
+  Joint_Geometry_Block &g = m->Geometry;
+  g.Configuration = JOINT_BEAM_TO_COLUMN;
+  g.Sides = SIDES_BOTH;
+  Set_Uniform_Grade(m, "S355");
+  Set_Bolt(&m->Bolt, 24);
+  Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300B");
+  for (Connection_Side *s : {&g.Right_Side(), &g.Left_Side()}) {
+    Init_Catalogue_Profile(&s->Beam, PROFILE_TYPE_I, "IPE400");
+    Set_End_Plate_IPE400(s);
+  }
+  const Member_End_Forces loads[] = {
+      {"LK1 g+s", {0, 180, 150, 0, 160, 140, 900, 20, 10, 600, -20, 10}},
+      {"LK2 einseitig", {0, 200, 160, 0, 20, 30, 700, 90, 40, 520, -90, 40}},
+      {"LK3 mit Normalkraft", {-60, 120, 95, 40, 100, 90, 650, 10, 5, 460, -10, 5}},
+      {"LK4 Windsog", {0, -40, -20, 0, -30, -15, 150, -5, -2, 120, 5, -2}},
+  };
+  Set_Loads(m, LOAD_KIND_CUT_AXES, loads, 4);
+}
+
+// (h) Frame corner of variant 2 (horizontal connection) given on the left:
+// HE 300 A column, IPE 360 beam; on the column head an end plate
+// 25 x 300 with 80 / 80 overhang and four rows of M24 10.9 (e_o 40, p
+// 100/170/100, e_2 100); forces at the cut in the convention of statics.
+void Build_Left_Frame_Corner(Joint_Model *m) {
+  Use_Application(APPLICATION_FRAME_CORNER);
+  Reset_Joint_Model(m);
+  Joint_Geometry_Block &g = m->Geometry;
+  Connection_Side &l = g.Left_Side();
+  g.Configuration = JOINT_FRAME_CORNER;
+  g.Variant = VARIANT_HORIZONTAL;
+  g.Sides = SIDES_LEFT;
+  Set_Bolt(&m->Bolt, 24);
+  Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300A");
+  Init_Catalogue_Profile(&l.Beam, PROFILE_TYPE_I, "IPE360");
+  l.Connection_Kind = CONNECTION_END_PLATE;
+  l.End_Plate.t = 25;
+  l.End_Plate.b = 300;
+  l.End_Plate_Overhang_Top = 80;
+  l.End_Plate_Overhang_Bottom = 80;
+  const double spacing[] = {100, 170, 100};
+  Set_Rows(&l, 40, spacing, 4);
+  l.Edge_E2 = 100;
+  l.Bolts_Per_Row = 2;
+  l.Tension_Rows_Top = 2;
+  l.Tension_Rows_Bottom = 1;
+  l.Shear_Rows_Top = 2;
+  l.Shear_Rows_Bottom = 2;
+  Set_Fillet_Weld(&l.Weld_Flange_Top, 7);
+  Set_Fillet_Weld(&l.Weld_Flange_Bottom, 7);
+  Set_Fillet_Weld(&l.Weld_Web, 4);
+  const Member_End_Forces loads[] = {
+      {"LK1 g+s", {0, 0, 0, -40, -250, 120, -120, -250, 40}},
+      {"LK2 g+w", {0, 0, 0, 0, -140, 70, -75, -140, -25}},
+  };
+  Set_Loads(m, LOAD_KIND_CUT_STATICS, loads, 2);
 }
 
 // The end-plate joint with user options ("weitere Einstellungen" off, the
@@ -785,6 +960,11 @@ int main(int argc, char **argv) {
   failed |= Write_Fixture(folder, "endplate_153_01.INP", Build_End_Plate_Joint);
   failed |= Write_Fixture(folder, "coverplate_165_01.INP", Build_Cover_Plate_Splice);
   failed |= Write_Fixture(folder, "framecorner_154_01.INP", Build_Frame_Corner);
+  failed |= Write_Fixture(folder, "welded_153_01.INP", Build_Welded_Joint);
+  failed |= Write_Fixture(folder, "endplate_ipe500_153_01.INP", Build_End_Plate_IPE500);
+  failed |= Write_Fixture(folder, "welded_node_153_01.INP", Build_Welded_Node_Joint);
+  failed |= Write_Fixture(folder, "twosided_153_01.INP", Build_Two_Sided_Joint);
+  failed |= Write_Fixture(folder, "framecorner_left_154_01.INP", Build_Left_Frame_Corner);
   failed |= Write_Older_Files(folder);
   return failed ? 1 : 0;
 }

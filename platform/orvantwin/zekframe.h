@@ -89,6 +89,7 @@ void Zek_Select_Backend(const Zek_Backend *backend);
 //   text "..."          each character typed as a key (UTF-8 in the file,
 //                       code page 850 to the program)
 //   answer yes|no       the answer of the next yes/no message box
+//   file "NAME"|cancel  the answer of the next file dialog (ZekGetFileNameEx)
 //   png FILE            write the frame as a PNG file (after what came before)
 //   wait MS             let MS milliseconds of library time pass (timer ticks)
 //   close               the user closes the frame
@@ -101,6 +102,21 @@ int Zek_Load_Event_Script_Text(const char *text);
 // The next "answer" of the script for a message box: 1 yes, 0 no, -1 none
 // queued before the next input event.
 int Zek_Script_Answer(void);
+// The next "file" step for a file dialog: 1 and the name, 0 for a cancel,
+// -1 when none is queued before the next input event (name then empty).
+int Zek_Script_File_Answer(std::string *name);
+// What the program asked of the file dialog last (InitZekGetFileNameEx and
+// ZekGetFileNameEx); for tests. The start folder as given and as the
+// dialog opens it on this system.
+struct Zek_File_Dialog_Request {
+  std::string title;
+  std::string start_folder;
+  std::string folder;
+  std::string filter;
+  int flags; // -1 before the first ZekGetFileNameEx
+  int calls; // ZekGetFileNameEx calls so far
+};
+const Zek_File_Dialog_Request *Zek_Last_File_Dialog_Request(void);
 
 // ---- Frame window, clock and input state (zekwindow, zekevent, zekscript) --
 // 1 between Init_Grafik_Mode and Exit_Grafik_Mode.

@@ -843,6 +843,21 @@ int DOSFindNext(DOS_Find_Record *record);
 // Ends the search; needed also after a search that found nothing.
 void DOSFindClose(DOS_Find_Record *record);
 
+// ===== The environment's file dialog ====================================
+
+// Title (code page 850), start folder and filter text of the next
+// ZekGetFileNameEx. The start folder is an environment path; a drive
+// (C: as in "C:\" or "C:\data") stands for the current directory of the
+// process, with the rest of the path below it.
+void InitZekGetFileNameEx(const char *title, const char *start_folder, const char *filter);
+// Lets the user choose a file. flags is the environment's flag word, passed
+// on as given. Returns the chosen path (the library's buffer, valid until
+// the next call) or null when the user cancels. Without a display the event
+// script's next "file" step answers; with none queued, and in a window,
+// where the library has no dialog of its own, the choice counts as
+// cancelled.
+const char *ZekGetFileNameEx(int flags);
+
 // ===== Files and user settings ===============================
 
 // Copies a file (names mapped like every path). keep_existing non-zero

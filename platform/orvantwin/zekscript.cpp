@@ -21,22 +21,28 @@ enum Item_Kind {
   ITEM_EVENTS = 1, // raw input events (one line may give several)
   ITEM_ANSWER,
   ITEM_PNG,
-  ITEM_WAIT
+  ITEM_WAIT,
+  ITEM_FILE // the answer of the next file dialog: a name, or a cancel
 };
 
 struct Script_Item {
   int kind;
   int line;
   std::vector<Zek_Raw_Event> events; // ITEM_EVENTS
-  int answer;                        // ITEM_ANSWER
+  int answer;                        // ITEM_ANSWER; ITEM_FILE: 1 a name, 0 cancel
   long wait_ms;                      // ITEM_WAIT: what is left of it
-  std::string file;                  // ITEM_PNG
+  std::string file;                  // ITEM_PNG; ITEM_FILE: the chosen name
 };
 
 std::vector<Script_Item> Items;
 size_t Cursor = 0;
 std::deque<Zek_Raw_Event> Ready; // events of the line being played
 std::deque<int> Answers;         // answers passed on the way to an event
+struct File_Answer {
+  int chosen;
+  std::string name;
+};
+std::deque<File_Answer> File_Answers; // file-dialog answers passed on the way
 int Env_Checked = 0;
 int Ended = 0;
 char Headless_Title[256];
@@ -249,6 +255,11 @@ int Parse_Line(const std::string &line, int number, Script_Item *item) {
   } else if (verb == "answer" && count == 2 && (words[1] == "yes" || words[1] == "no")) {
     item->kind = ITEM_ANSWER;
     item->answer = words[1] == "yes";
+  } else if (verb == "file" && count == 2 && (quoted[1] || words[1] == "cancel")) {
+    // The name goes to the program as written, bytes of a path.
+    item->kind = ITEM_FILE;
+    item->answer = quoted[1];
+    item->file = quoted[1] ? words[1] : std::string();
   } else if (verb == "png" && count == 2 && !words[1].empty()) {
     item->kind = ITEM_PNG;
     item->file = words[1];
@@ -271,6 +282,7 @@ void Parse_Script(const std::string &text, int reset_input) {
   Cursor = 0;
   Ready.clear();
   Answers.clear();
+  File_Answers.clear();
   Ended = 0;
   Env_Checked = 1;
   size_t start = 0;
@@ -352,6 +364,9 @@ int Headless_Next_Event(Zek_Raw_Event *event, int timeout_ms) {
     if (item.kind == ITEM_ANSWER) {
       Answers.push_back(item.answer);
       ++Cursor;
+    } else if (item.kind == ITEM_FILE) {
+      File_Answers.push_back({item.answer, item.file});
+      ++Cursor;
     } else if (item.kind == ITEM_EVENTS) {
       for (const Zek_Raw_Event &raw : item.events) Ready.push_back(raw);
       ++Cursor;
@@ -425,6 +440,32 @@ int Zek_Script_Answer(void) {
   int answer = Answers.front();
   Answers.pop_front();
   return answer;
+}
+
+int Zek_Script_File_Answer(std::string *name) {
+  Check_Environment();
+  if (File_Answers.empty() && Ready.empty()) {
+    // As for the message boxes: a file step written before the next event
+    // counts, and a frame to be written on the way is written now.
+    while (Cursor < Items.size()) {
+      Script_Item &item = Items[Cursor];
+      if (item.kind == ITEM_PNG) {
+        Write_Png(item);
+        ++Cursor;
+      } else if (item.kind == ITEM_FILE) {
+        File_Answers.push_back({item.answer, item.file});
+        ++Cursor;
+        break;
+      } else {
+        break;
+      }
+    }
+  }
+  if (File_Answers.empty()) return -1;
+  File_Answer answer = File_Answers.front();
+  File_Answers.pop_front();
+  if (name) *name = answer.chosen ? answer.name : std::string();
+  return answer.chosen;
 }
 
 int Zek_Script_Ended(void) {

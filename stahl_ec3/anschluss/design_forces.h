@@ -19,6 +19,10 @@ struct Side_Result;
 // mode.
 int Transform_Forces_To_Model(Joint_Model *source, FILE *document, int message_switch);
 
+// Current heading level of the output list: the chapter "Bemessungsgrößen"
+// is written at it. The verification driver sets it; 1 at start.
+extern int Heading_Level;
+
 // Fills the Side_Result of the side in result for the combination. Non-zero
 // stops the verification of that combination and side.
 int Calc_Design_Forces(Joint_Model *model, Combination_Result *result, int combination, int side,
@@ -45,7 +49,6 @@ double Calc_Flange_Force_Compression(const Joint_Geometry_Block *geometry, int s
 // F_Ed of basic component id (1 to 20) with selector 0, 1 or 2, with its
 // line in the output list.
 double Print_Flange_Design_Forces(int component, int selector, const Joint_Geometry_Block *geometry,
-                                  int side, const Side_Result *results, FILE *document,
-                                  int detail);
+                                  int side, const Side_Result *results, FILE *document, int detail);
 
 #endif

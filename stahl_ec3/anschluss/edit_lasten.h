@@ -41,7 +41,7 @@ struct Import_Info {
 
 // Table kinds of the page.
 enum {
-  FORCES_TABLE_CUT_AXES = 0,        // reference kind 0
+  FORCES_TABLE_CUT_AXES = 0,         // reference kind 0
   FORCES_TABLE_CUT_AXES_STATICS = 1, // reference kind 4
   FORCES_TABLE_NODE = 2,
   FORCES_TABLE_CUT_NORMAL = 3,
@@ -58,9 +58,9 @@ struct Forces_Table_Layout {
 
 // Builders of the tables with their pictures; select draws the table and
 // makes it current, returning its index (negative: no table).
-void Create_Forces_Table_Cut_Axes(Load_Table *table, int sides, int corner_variant,
-                                  int splice_mode, int equilibrium, int t_joint_variant,
-                                  int reserved, int statics, int area, int x, int y);
+void Create_Forces_Table_Cut_Axes(Load_Table *table, int sides, int corner_variant, int splice_mode,
+                                  int equilibrium, int t_joint_variant, int reserved, int statics,
+                                  int area, int x, int y);
 void Create_Forces_Table_Node(Load_Table *table, int sides, int corner_variant, int splice_mode,
                               int equilibrium, int t_joint_variant, int reserved, int area, int x,
                               int y);
@@ -93,7 +93,8 @@ const Forces_Table_Layout *Last_Forces_Table_Layout(void);
 // Values per combination of a layout and the row slot of each value in
 // Forces_Table_Row::Values, in the order the table shows them (and the text
 // import reads them); the count is returned, at most LOAD_VALUE_COUNT.
-int Forces_Table_Value_Slots(const Forces_Table_Codes *codes, int kind, int slots[LOAD_VALUE_COUNT]);
+int Forces_Table_Value_Slots(const Forces_Table_Codes *codes, int kind,
+                             int slots[LOAD_VALUE_COUNT]);
 // Appends one row (name padded to 40 blanks, codes of the layout) to the
 // current table; 1 when the row limit is reached and nothing was appended.
 int Append_Forces_Table_Row(const char *name, const double values[LOAD_VALUE_COUNT]);
@@ -107,6 +108,31 @@ void Import_Member_Export(void);
 // Keyword reader: n values a combination from the block of the key letter.
 int Read_Keyword_Values(FILE *file, double *values, int n, int stride, int max_total, char *names,
                         int name_size, char key, int *rows);
+// How the last Read_Keyword_Values ended. The errors (KEYWORD_ERROR_*)
+// leave rows 0: a file is taken as a whole or not at all.
+enum {
+  KEYWORD_END_FILE = 0,    // end of the file
+  KEYWORD_END_CONTROL = 1, // a control line after the block began
+  KEYWORD_END_TOKEN = 2,   // a token that is no (finite) number
+  KEYWORD_END_LIMIT = 3,   // no room for another combination
+  KEYWORD_ERROR_LINE = 4,  // a line longer than KEYWORD_LINE_MAX bytes
+  KEYWORD_ERROR_NUL = 5,   // a NUL byte: no text file
+  KEYWORD_ERROR_READ = 6,  // the stream reported an error
+  KEYWORD_ERROR_SIZE = 7,  // more than KEYWORD_FILE_MAX bytes
+  KEYWORD_NO_FILE = 8      // no file, or n out of range
+};
+enum {
+  KEYWORD_LINE_MAX = 65536,           // bytes of one line without its line end
+  KEYWORD_FILE_MAX = 64 * 1024 * 1024 // bytes read from the start position
+};
+struct Keyword_Read_Report {
+  int32_t End;            // KEYWORD_END_* or KEYWORD_ERROR_*
+  int32_t Line;           // line of the end or the error (1 the first read); 0 at the file's end
+  int32_t Pending_Values; // values of an incomplete last combination, not taken
+  int32_t More_Data;      // KEYWORD_END_LIMIT: 1 when the block holds further numbers
+  char Token[24];         // KEYWORD_END_TOKEN: the start of the token
+};
+const Keyword_Read_Report *Last_Keyword_Read_Report(void);
 // Through the file dialog; 0 when no file was opened (rows 0).
 int Read_Keyword_File(double *values, int *rows, int n, int stride, int max_rows, char *names,
                       int name_size, char key);

@@ -1,5 +1,5 @@
-// The load table of a joint: allocation and copy of its three arrays, and
-// its block in the joint data file.
+// The load table of a joint: allocation and copy of its three arrays, the
+// empty test and purge of combinations, and its block in the joint data file.
 #include "stahl_ec3/anschluss/last_anschluss.h"
 
 #include <cctype>
@@ -74,6 +74,71 @@ void Copy_Load_Table(const Load_Table *source, Load_Table *target) {
     Load_Combination *to = *Array_Of(target, number);
     if (!from) continue;
     for (int i = 0; i < source->Count; i++) Copy_Combination(&from[i], &to[i]);
+  }
+}
+
+void Copy_Load_Table_Array(Load_Table *table, int source, int target) {
+  if (!table || source == target) return;
+  if (source < LOAD_ARRAY_CUT_AXES || source > LOAD_ARRAY_CUT_NORMAL) return;
+  if (target < LOAD_ARRAY_CUT_AXES || target > LOAD_ARRAY_CUT_NORMAL) return;
+  const Load_Combination *from = *Array_Of(table, source);
+  if (!from || table->Count < 1) return;
+  Load_Combination **to = Array_Of(table, target);
+  Zek_Free(Source, __LINE__, "Load_Combination", *to);
+  *to = nullptr;
+  *to = New_Combinations(table->Count);
+  for (int i = 0; i < table->Count; i++) Copy_Combination(&from[i], &(*to)[i]);
+}
+
+namespace {
+
+const double Value_Threshold = 0.001; // N, Nmm: smaller values count as none
+
+// The array that holds the user's input for the table's kind; null for kind
+// 3 and kinds outside 0 to 4.
+Load_Combination *Kind_Array(const Load_Table *table) {
+  switch (table->Reference_Kind) {
+  case LOAD_KIND_CUT_AXES:
+  case LOAD_KIND_CUT_STATICS:
+    return table->Cut_Axes;
+  case LOAD_KIND_NODE:
+    return table->Node;
+  case LOAD_KIND_CUT_NORMAL:
+    return table->Cut_Normal;
+  default:
+    return nullptr;
+  }
+}
+
+int Has_Values(const Load_Combination *combination) {
+  for (double value : combination->Values)
+    if (fabs(value) > Value_Threshold) return 1;
+  return 0;
+}
+
+} // namespace
+
+int Load_Combination_Has_Values(const Load_Table *table, int index) {
+  if (!table || index < 0 || index >= table->Count) return 0;
+  const Load_Combination *array = Kind_Array(table);
+  return array ? Has_Values(&array[index]) : 0;
+}
+
+void Purge_Empty_Load_Combinations(Load_Table *table) {
+  // Kind 3 has no array; an unknown kind would count every combination as
+  // empty and drop all but the first, so it is left alone as well.
+  if (!table || table->Count <= 0) return;
+  Load_Combination *array = Kind_Array(table);
+  if (!array) return;
+  int i = 0;
+  while (i < table->Count && table->Count > 1) {
+    if (Has_Values(&array[i])) {
+      i++;
+      continue;
+    }
+    memmove(&array[i], &array[i + 1],
+            static_cast<size_t>(table->Count - i - 1) * sizeof(Load_Combination));
+    table->Count--;
   }
 }
 

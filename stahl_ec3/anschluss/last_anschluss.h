@@ -66,6 +66,18 @@ void Alloc_Load_Table(Load_Table *table, int count, int kind);
 void Copy_Load_Table(const Load_Table *source, Load_Table *target);
 // Frees the three arrays and leaves an empty table (count 0, null arrays).
 void Free_Load_Table(Load_Table *table);
+// Replaces array target (LOAD_ARRAY_*) by a copy of array source, names and
+// values. A target outside 0 to 2, a source outside 0 to 2 or equal to the
+// target, or a table without the source array does nothing.
+void Copy_Load_Table_Array(Load_Table *table, int source, int target);
+// 1 when a value of combination index in the array of the table's kind
+// exceeds 0.001 (N, Nmm) in magnitude, else 0; kind 3 and other kinds, an
+// index outside the table or a missing array give 0.
+int Load_Combination_Has_Values(const Load_Table *table, int index);
+// Removes the combinations without values from the array of the kind, the
+// following ones moving up; the last one stays even when empty. Kind 3 and
+// kinds outside 0 to 4 (no array of input) change nothing.
+void Purge_Empty_Load_Combinations(Load_Table *table);
 
 // Writes the load-table block of the joint data file; names in memory end up
 // cut at 40 characters and trimmed. 0 on success, 1 on null or a failed write.
@@ -75,5 +87,14 @@ int Write_Load_Table(FILE *file, Load_Table *table);
 // the count (above LOAD_COUNT_MAX) or kind (outside 0-4) is out of range;
 // the table then holds what was read so far and stays consistent.
 int Read_Load_Table(FILE *file, Load_Table *table);
+
+struct Joint_Model;
+
+// The given internal forces of the model's load table in the output list: a
+// heading naming the reference point, the sign-convention picture when the
+// sketches are on, then one to four combinations as lines or five and more
+// as a table. result_extent 3 ("tabellarisch") prints no names in the line
+// form. Nothing without a document or without a combination with values.
+void Print_Internal_Forces_Tables(const Joint_Model *model, FILE *document, int result_extent);
 
 #endif

@@ -4,6 +4,7 @@
 // TEMP/Kraftor.res in the form named by FAKE_KRAFTOR_MODE and ends.
 // Modes: single, info, info_mismatch, short, huge, nan, inf, none; for cuts (the cut
 // count is the sixth argument) multicut, multicut_wrong_n, multicut_short.
+// FAKE_KRAFTOR_RESULT, when set, names a file whose bytes are the result.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -136,8 +137,17 @@ int main(int argc, char **argv) {
   const char *mode_value = getenv("FAKE_KRAFTOR_MODE");
   const std::string mode = mode_value ? mode_value : "single";
   const int cuts = argc > 6 ? atoi(argv[6]) : 0;
-  const std::string result =
+  std::string result =
       mode.compare(0, 8, "multicut") == 0 ? Cut_Result(cuts, mode) : Result_For(mode);
+  if (const char *chosen = getenv("FAKE_KRAFTOR_RESULT")) {
+    result.clear();
+    FILE *in = fopen(chosen, "rb");
+    if (!in) return 2;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, in)) > 0) result.append(buffer, n);
+    fclose(in);
+  }
   int status = 0;
   if (!result.empty() && !Write_Text(temp + "/Kraftor.res", result)) status = 2;
   usleep(100 * 1000);

@@ -291,8 +291,12 @@ TEST(ProfileCheckCatalogue, SectionValuesAgreeWithTheTables) {
     EXPECT_NEAR(p.A / 100, c.A, 0.002 * c.A) << c.name;
     EXPECT_NEAR(p.I_y / 1e4, c.I_y, 0.002 * c.I_y) << c.name;
     EXPECT_NEAR(p.I_z / 1e4, c.I_z, 0.002 * c.I_z) << c.name;
-    if (c.W_pl_y > 0) EXPECT_NEAR(p.W_pl_y / 1e3, c.W_pl_y, 0.002 * c.W_pl_y) << c.name;
-    if (c.W_pl_z > 0) EXPECT_NEAR(p.W_pl_z / 1e3, c.W_pl_z, 0.002 * c.W_pl_z) << c.name;
+    if (c.W_pl_y > 0) {
+      EXPECT_NEAR(p.W_pl_y / 1e3, c.W_pl_y, 0.002 * c.W_pl_y) << c.name;
+    }
+    if (c.W_pl_z > 0) {
+      EXPECT_NEAR(p.W_pl_z / 1e3, c.W_pl_z, 0.002 * c.W_pl_z) << c.name;
+    }
   }
   Set_Plastic_Moduli_Switch(0);
   Reset_Profile_Catalogue_State();

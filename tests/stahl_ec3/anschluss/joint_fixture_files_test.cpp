@@ -175,9 +175,10 @@ struct Fixture_File {
   int application;
 };
 const Fixture_File Fixture_Files[] = {
-    {"endplate_153_01.INP", 153},
-    {"coverplate_165_01.INP", 165},
-    {"framecorner_154_01.INP", 154},
+    {"endplate_153_01.INP", 153},        {"coverplate_165_01.INP", 165},
+    {"framecorner_154_01.INP", 154},     {"welded_153_01.INP", 153},
+    {"endplate_ipe500_153_01.INP", 153}, {"welded_node_153_01.INP", 153},
+    {"twosided_153_01.INP", 153},        {"framecorner_left_154_01.INP", 154},
 };
 
 TEST_F(JointFixtureFilesTest, FixturesReadAndWriteBackByteForByte) {
