@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "joint_bench_util.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/design_forces.h"
@@ -25,33 +26,9 @@ namespace {
 
 const int COMBINATIONS = 10000;
 
-std::string Source_Folder() {
-  std::string source = __FILE__;
-  return source.substr(0, source.rfind('/')) + "/..";
-}
-
-void Prepare_Environment() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  const std::string env = Source_Folder() + "/data/env";
-  if (!getenv("DATA")) setenv("DATA", (env + "/DATA").c_str(), 1);
-  if (!getenv("EXEC")) setenv("EXEC", (env + "/EXEC").c_str(), 1);
-  if (!getenv("DRAM")) {
-    static char dram[] = "/tmp/design_forces_bench_XXXXXX";
-    if (mkdtemp(dram)) setenv("DRAM", dram, 1);
-  }
-  setenv("ZEK_APPLICATION_NUMBER", "153", 1);
-  Install_Zek_Stdio_Table();
-  ZekSetQuietMode(1);
-  Refresh_Mode = 1;
-}
-
 Joint_Model *Read_Joint(benchmark::State &state) {
-  Prepare_Environment();
-  const char *given = getenv("TRELIX_BENCH_JOINT");
-  const std::string path =
-      given ? given : Source_Folder() + "/tests/fixtures/joints/endplate_153_01.INP";
+  Prepare_Joint_Bench_Environment();
+  const std::string path = Bench_Joint_Path();
   state.SetLabel(path.substr(path.rfind('/') + 1));
   Joint_Model *model = new Joint_Model{};
   FILE *file = fopen(path.c_str(), "r");

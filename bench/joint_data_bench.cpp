@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "joint_bench_util.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/anschluss/joint_copy.h"
 #include "stahl_ec3/anschluss/joint_data_check.h"
@@ -22,30 +23,6 @@
 #include "zeklib/zekmode.h"
 
 namespace {
-
-std::string Source_Folder() {
-  std::string source = __FILE__;
-  return source.substr(0, source.rfind('/')) + "/..";
-}
-
-// The environment beside the sources, the user's annex sets in a private
-// temporary folder, batch mode, product mode 153.
-void Prepare_Environment() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  const std::string env = Source_Folder() + "/data/env";
-  if (!getenv("DATA")) setenv("DATA", (env + "/DATA").c_str(), 1);
-  if (!getenv("EXEC")) setenv("EXEC", (env + "/EXEC").c_str(), 1);
-  if (!getenv("DRAM")) {
-    static char dram[] = "/tmp/joint_data_bench_XXXXXX";
-    if (mkdtemp(dram)) setenv("DRAM", dram, 1);
-  }
-  setenv("ZEK_APPLICATION_NUMBER", "153", 1);
-  Install_Zek_Stdio_Table();
-  ZekSetQuietMode(1);
-  Refresh_Mode = 1;
-}
 
 std::string File_Bytes(const std::string &path) {
   std::string bytes;
@@ -74,10 +51,8 @@ std::string Written(const Joint_Model &model) {
 const std::string &Joint_File(std::string *label) {
   static std::string bytes, name;
   if (bytes.empty()) {
-    Prepare_Environment();
-    const char *given = getenv("TRELIX_BENCH_JOINT");
-    const std::string path =
-        given ? given : Source_Folder() + "/tests/fixtures/joints/endplate_153_01.INP";
+    Prepare_Joint_Bench_Environment();
+    const std::string path = Bench_Joint_Path();
     bytes = File_Bytes(path);
     name = path.substr(path.rfind('/') + 1);
     if (bytes.empty()) {
@@ -214,7 +189,7 @@ void Fill_Full_Table(Load_Table *table) {
 }
 
 void BM_Write_Load_Table_Full(benchmark::State &state) {
-  Prepare_Environment();
+  Prepare_Joint_Bench_Environment();
   Load_Table table{};
   Fill_Full_Table(&table);
   FILE *sink = fopen("/dev/null", "w");
@@ -224,7 +199,7 @@ void BM_Write_Load_Table_Full(benchmark::State &state) {
 }
 
 void BM_Read_Load_Table_Full(benchmark::State &state) {
-  Prepare_Environment();
+  Prepare_Joint_Bench_Environment();
   Load_Table table{};
   Fill_Full_Table(&table);
   char *buffer = nullptr;

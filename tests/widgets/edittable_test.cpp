@@ -9,7 +9,7 @@
 
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
-#include "tests/platform/orvantwin/modal_test_util.h"
+#include "tests/widgets/table_page_test_util.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
 
@@ -36,17 +36,12 @@ const int TOP = 30, ROW_H = 20;
 // table: delete icon at dx 20, duplicate at dx 40, append at dx 20, row
 // numbers, one sortable and fillable column whose icon is centred at
 // (120, 12).
-class EditTableTest : public Modal_Test {
+class EditTableTest : public Table_Page_Test {
 protected:
   void SetUp() override {
-    Modal_Test::SetUp();
-    for (int i = 0; i < EDIT_TABLE_SLOTS; i++) Free_Edit_Table(i);
-    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
-    Init_Prop_Sheets();
-    ASSERT_GT(Define_Prop_Sheet(0, 0, 700, 300, 0, 0, nullptr, 10, ZEK_SHEET_MODAL), 0);
-    area_ = Create_Scrollable_View_Area(20, 20, 637, 150, 0, 1);
+    Table_Page_Test::SetUp();
+    area_ = Open_Table_Page(0, 0, 700, 300, 20, 20, 637, 150);
     ASSERT_GE(area_, 0);
-    ASSERT_EQ(Activate_Prop_Sheet(), 1);
     table_ = Create_Edit_Table(area_, TOP, 0, 500, ROW_H, sizeof(Row), Draw_Row);
     ASSERT_GE(table_, 0);
     Set_Edit_Table_Button(table_, EDIT_TABLE_DELETE_ICON, 20, 2);
@@ -63,7 +58,7 @@ protected:
     for (int i = 0; i < EDIT_TABLE_SLOTS; i++) Free_Edit_Table(i);
     for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
     Exit_Prop_Sheets();
-    Modal_Test::TearDown();
+    Table_Page_Test::TearDown();
   }
   void Add_Rows(const std::vector<Row> &rows) {
     for (const Row &r : rows) Append_Edit_Table_Row(table_, &r);

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/orvantwin/orvantwin.h"
-#include "tests/platform/orvantwin/modal_test_util.h"
+#include "tests/widgets/table_page_test_util.h"
 #include "widgets/edittable.h"
 #include "widgets/kraftor.h"
 #include "widgets/viewarea.h"
@@ -58,17 +58,12 @@ struct Expected_Row {
   double values[LOAD_VALUE_COUNT];
 };
 
-class MemberImportTest : public Modal_Test {
+class MemberImportTest : public Table_Page_Test {
 protected:
   void SetUp() override {
-    Modal_Test::SetUp();
-    for (int i = 0; i < EDIT_TABLE_SLOTS; i++) Free_Edit_Table(i);
-    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
-    Init_Prop_Sheets();
-    ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, nullptr, 10, ZEK_SHEET_MODAL), 0);
-    area = Create_Scrollable_View_Area(0, 0, 1000, 740, 0, 1);
+    Table_Page_Test::SetUp();
+    area = Open_Table_Page(0, 0, 1023, 767, 0, 0, 1000, 740);
     ASSERT_GE(area, 0);
-    ASSERT_EQ(Activate_Prop_Sheet(), 1);
 
     ASSERT_EQ(mkdir(exec_.c_str(), 0700), 0);
     ASSERT_EQ(mkdir(temp_.c_str(), 0700), 0);
@@ -94,7 +89,7 @@ protected:
     Set_Base_Path(saved_base_.c_str());
     std::memcpy(Input_File_Suffix, saved_suffix_, sizeof saved_suffix_);
     ZekSetQuietMode(0);
-    Modal_Test::TearDown();
+    Table_Page_Test::TearDown();
   }
   // Builds the page with the node table (kind 1) or the cut-axes table of
   // the statics convention (kind 4) and selects it.

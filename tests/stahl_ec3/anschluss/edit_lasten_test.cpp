@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/orvantwin/modal_test_util.h"
+#include "tests/widgets/table_page_test_util.h"
 #include "widgets/edittable.h"
 #include "widgets/viewarea.h"
 #include "zeklib/basepath.h"
@@ -21,17 +21,12 @@ struct Codes {
 
 // A headless page: a sheet with one view area that the tables are built on,
 // and a load table of two combinations given in N and Nmm.
-class LoadEditorTest : public Modal_Test {
+class LoadEditorTest : public Table_Page_Test {
 protected:
   void SetUp() override {
-    Modal_Test::SetUp();
-    for (int i = 0; i < EDIT_TABLE_SLOTS; i++) Free_Edit_Table(i);
-    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
-    Init_Prop_Sheets();
-    ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, nullptr, 10, ZEK_SHEET_MODAL), 0);
-    area = Create_Scrollable_View_Area(0, 0, 1000, 740, 0, 1);
+    Table_Page_Test::SetUp();
+    area = Open_Table_Page(0, 0, 1023, 767, 0, 0, 1000, 740);
     ASSERT_GE(area, 0);
-    ASSERT_EQ(Activate_Prop_Sheet(), 1);
     Alloc_Load_Table(&table, 2, LOAD_KIND_CUT_AXES);
     Fill(table.Cut_Axes);
     Fill(table.Node);
@@ -45,7 +40,7 @@ protected:
     for (int i = 0; i < EDIT_TABLE_SLOTS; i++) Free_Edit_Table(i);
     for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
     Exit_Prop_Sheets();
-    Modal_Test::TearDown();
+    Table_Page_Test::TearDown();
   }
   // Combination 1: M 200 kNm, V 150 kN at beam end 1, N -30 kN at beam end
   // 2 and values at both column ends; combination 2 empty.

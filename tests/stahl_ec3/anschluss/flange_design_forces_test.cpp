@@ -19,7 +19,6 @@
 
 namespace {
 
-const std::string FIXTURES = TRELIX_SOURCE_DIR "/tests/fixtures/joints/";
 const double DEG = 0.017453292519943295;
 const std::string DOT = Mult_Dot;
 
@@ -39,16 +38,7 @@ protected:
   // Reads the fixture joint in its product mode and prepares the right
   // side's model of the first combination, unmirrored, without forces.
   void Read(const char *name, int application = 153) {
-    Use_Application(application);
-    Set_Thermal_Layer_Approvals(application);
-    const std::string bytes = Read_File_Bytes(FIXTURES + name);
-    ASSERT_FALSE(bytes.empty()) << name;
-    FILE *file = fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "r");
-    ASSERT_NE(file, nullptr);
-    const int read = Read_Joint_Data(file, model);
-    if (read == JOINT_READ_OK) Read_ACTIV_NADNAME(file);
-    fclose(file);
-    ASSERT_EQ(read, JOINT_READ_OK) << name;
+    Read_Fixture(name, application);
     Prepare_Side_Result(model, 0, SIDE_RIGHT, &R(), 0);
   }
   // The end-plate joint with one tension row and h_p,u = -0.5 (u = 7):

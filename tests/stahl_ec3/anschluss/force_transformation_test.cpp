@@ -20,8 +20,6 @@
 
 namespace {
 
-const std::string FIXTURES = TRELIX_SOURCE_DIR "/tests/fixtures/joints/";
-
 struct End {
   double N, M, V; // kN, kNm
 };
@@ -65,15 +63,6 @@ protected:
     Free_Joint_Model(&Working_Joint_Model);
     Refresh_Mode = saved_refresh_;
     JointTest::TearDown();
-  }
-
-  void Read_Fixture(const char *name, int application) {
-    Use_Application(application);
-    FILE *file = fopen((FIXTURES + name).c_str(), "r");
-    ASSERT_NE(file, nullptr) << name;
-    const int result = Read_Joint_Data(file, model);
-    fclose(file);
-    ASSERT_EQ(result, JOINT_READ_OK) << name;
   }
 
   // The working copy of the source, as the driver prepares it, transformed.

@@ -7,10 +7,13 @@
 #include "material/bolt.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/orvantwin.h"
+#include "stahl_ec3/anschluss/joint_data_file.h"
+#include "stahl_ec3/anschluss/joint_init.h"
 #include "stahl_ec3/oliverdict.h"
 #include "stahl_ec3/profile_catalogue.h"
 #include "stahl_ec3/profile_record.h"
 #include "zeklib/zekalloc.h"
+#include "zeklib/zekmode.h"
 
 namespace {
 
@@ -73,6 +76,21 @@ void JointTest::Use_Application(int number) {
 
 void JointTest::Use_NAD(const char *name) {
   ASSERT_EQ(Set_Active_NAD(name), 0) << name;
+}
+
+void JointTest::Read_Fixture(const char *name, int application) {
+  Use_Application(application);
+  Set_Thermal_Layer_Approvals(application);
+  const std::string path = std::string(TRELIX_SOURCE_DIR "/tests/fixtures/joints/") + name;
+  FILE *file = fopen(path.c_str(), "r");
+  ASSERT_NE(file, nullptr) << path;
+  const int saved_refresh = Refresh_Mode;
+  Refresh_Mode = 1;
+  const int read = Read_Joint_Data(file, model);
+  if (read == JOINT_READ_OK) Read_ACTIV_NADNAME(file);
+  Refresh_Mode = saved_refresh;
+  fclose(file);
+  ASSERT_EQ(read, JOINT_READ_OK) << name;
 }
 
 void Set_I_Profile(Profile_Record *p, double h, double b, double t_w, double t_f, double r) {

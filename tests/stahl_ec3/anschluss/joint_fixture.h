@@ -35,6 +35,10 @@ protected:
   // Makes the named national-annex set of DATA active ("EC-Standard",
   // "Deutschland"); none is active until then.
   void Use_NAD(const char *name);
+  // Reads the fixture joint tests/fixtures/joints/<name> as the given
+  // product mode does, in refresh mode (no notices, no questions), with its
+  // national annex; fails the test when it cannot be read.
+  void Read_Fixture(const char *name, int application = 153);
   bool Has(const std::string &text) { return Bytes().find(text) != std::string::npos; }
 
   // All zero at the start; its load arrays and remarks are freed after the

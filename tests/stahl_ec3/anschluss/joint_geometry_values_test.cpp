@@ -16,7 +16,6 @@
 
 namespace {
 
-const std::string FIXTURES = TRELIX_SOURCE_DIR "/tests/fixtures/joints/";
 const double DEG = 0.017453292519943295;
 
 struct Values {
@@ -49,14 +48,6 @@ protected:
   void TearDown() override {
     Refresh_Mode = saved_refresh_;
     JointTest::TearDown();
-  }
-  void Read_Fixture(const char *name, int application) {
-    Use_Application(application);
-    FILE *file = fopen((FIXTURES + name).c_str(), "r");
-    ASSERT_NE(file, nullptr) << name;
-    const int result = Read_Joint_Data(file, model);
-    fclose(file);
-    ASSERT_EQ(result, JOINT_READ_OK) << name;
   }
 
 private:

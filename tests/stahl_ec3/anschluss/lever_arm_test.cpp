@@ -21,7 +21,6 @@
 
 namespace {
 
-const std::string FIXTURES = TRELIX_SOURCE_DIR "/tests/fixtures/joints/";
 const double TOL = 1e-6;
 
 class LeverArmTest : public JointTest {
@@ -40,16 +39,7 @@ protected:
   // Reads the fixture joint in its product mode and prepares the right
   // side's model of the first combination, unmirrored.
   void Read(const char *name, int application = 153) {
-    Use_Application(application);
-    Set_Thermal_Layer_Approvals(application);
-    const std::string bytes = Read_File_Bytes(FIXTURES + name);
-    ASSERT_FALSE(bytes.empty()) << name;
-    FILE *file = fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "r");
-    ASSERT_NE(file, nullptr);
-    const int read = Read_Joint_Data(file, model);
-    if (read == JOINT_READ_OK) Read_ACTIV_NADNAME(file);
-    fclose(file);
-    ASSERT_EQ(read, JOINT_READ_OK) << name;
+    Read_Fixture(name, application);
     Prepare_Side_Result(model, 0, SIDE_RIGHT, result.get(), 0);
   }
   Joint_Geometry_Block *G() { return &model->Geometry; }
