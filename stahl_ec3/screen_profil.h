@@ -33,4 +33,14 @@ Profile_Screen_Params *Clear_Profile_Screen_Params(Profile_Screen_Params *params
 // mode bit 1: the leg numbers of an angle.
 void Draw_Screen_Profile_Section(Profile_Screen_Params *params, int mode);
 
+// Pieces the section drawing shares with its web plates and stiffener.
+// Root size at a web-to-flange corner of an I or T shape (bottom non-zero:
+// the bottom flange): the root radius of a rolled section; the weld leg
+// a·√2 of a welded one, 0 for a full-penetration weld or a throat of at
+// least min(t_w, t_f) − 0.001.
+double Screen_Profile_Root_Size(const Profile_Record *profile, int bottom);
+// The stiffener and web plates that the params ask for, on the I shape drawn
+// at the scale (pixels per mm) from the reference point (x, y).
+void Draw_Screen_Profile_Web_Parts(const Profile_Screen_Params *params, double scale, int x, int y);
+
 #endif

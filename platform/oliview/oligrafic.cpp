@@ -52,7 +52,7 @@ struct Grafic_Style {
   double line_width_pt;
   int dash_count;
   double dash_pt[MAX_DASHES];
-  int fill_index; // 0: no fill
+  int fill_index; // record 20; 0 paints paper
   double text_height_cm;
   double text_angle_deg;
   int text_style;
@@ -122,41 +122,15 @@ void Map_Point(const Grafic_Frame &f, double x, double y, double *px, double *py
   *py = f.top + (y - f.y0) * f.ky;
 }
 
-// Fill colours by index; 0 (and anything below) fills nothing.
-int Fill_Color(int index, double *r, double *g, double *b) {
-  if (index <= 0) return 0;
-  double grey = 0.95 - 0.7 * ((index - 1) % 64) / 63.0;
-  *r = *g = *b = grey;
-  switch (index) {
-  case 1:
-  case 64:
-    *r = *g = *b = 0.0;
-    break;
-  case 11:
-    *r = *g = *b = 0.85;
-    break;
-  case 19:
-    *r = *g = *b = 0.75;
-    break;
-  case 20:
-    *r = *g = *b = 0.6;
-    break;
-  case 43:
-    *r = 0.55;
-    *g = 0.62;
-    *b = 0.72;
-    break;
-  case 45:
-    *r = 0.72;
-    *g = 0.78;
-    *b = 0.86;
-    break;
-  case 55:
-    *r = *g = *b = 0.35;
-    break;
-  default:
-    break;
-  }
+// The colour a fill index paints with the current colour (record 50): see
+// the header. Returns 0 when the index fills nothing.
+int Fill_Color(int index, double cr, double cg, double cb, double *r, double *g, double *b) {
+  if (index < 0) return 0;
+  if (index > OLI_FILL_SOLID) index = OLI_FILL_SOLID;
+  const double share = static_cast<double>(index) / OLI_FILL_SOLID;
+  *r = 1.0 - share * (1.0 - cr);
+  *g = 1.0 - share * (1.0 - cg);
+  *b = 1.0 - share * (1.0 - cb);
   return 1;
 }
 
@@ -179,6 +153,25 @@ void Draw_Line(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
   cairo_stroke(ctx->cr);
 }
 
+// Fills the current path with the fill index over the current colour and
+// outlines it when the index paints paper (0) or nothing (below 0).
+void Fill_Or_Stroke(Grafic_Context *ctx) {
+  cairo_t *cr = ctx->cr;
+  const Grafic_Style &st = ctx->style;
+  double r, g, b;
+  if (Fill_Color(st.fill_index, st.line_r, st.line_g, st.line_b, &r, &g, &b)) {
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    if (st.fill_index > 0) {
+      cairo_fill(cr);
+      return;
+    }
+    cairo_fill_preserve(cr);
+  }
+  Set_Stroke_Style(cr, st);
+  cairo_stroke(cr);
+}
+
 void Draw_Rectangle(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
   double ax, ay, bx, by;
   Map_Point(ctx->frame, rec.numbers[0], rec.numbers[1], &ax, &ay);
@@ -186,8 +179,7 @@ void Draw_Rectangle(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
   cairo_new_path(ctx->cr);
   cairo_rectangle(ctx->cr, std::fmin(ax, bx), std::fmin(ay, by), std::fabs(bx - ax),
                   std::fabs(by - ay));
-  Set_Stroke_Style(ctx->cr, ctx->style);
-  cairo_stroke(ctx->cr);
+  Fill_Or_Stroke(ctx);
 }
 
 // Rings come as the outer circle followed by the inner one in the same
@@ -212,15 +204,7 @@ void Draw_Polygon(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
       cairo_line_to(cr, px, py);
   }
   cairo_close_path(cr);
-  double r, g, b;
-  if (Fill_Color(ctx->style.fill_index, &r, &g, &b)) {
-    cairo_set_source_rgb(cr, r, g, b);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_fill(cr);
-  } else {
-    Set_Stroke_Style(cr, ctx->style);
-    cairo_stroke(cr);
-  }
+  Fill_Or_Stroke(ctx);
 }
 
 // Parses a marked-up text into its runs with tab stops every four ems of

@@ -11,6 +11,19 @@
 #include "platform/oliview/olimodel.h"
 #include "platform/oliview/oliunits.h"
 
+// Fills of polygons (record 18) and rectangles (record 24) combine the fill
+// index of record 20 with the current colour of record 50 (black until a
+// record 50 comes): an index n from 1 to 64 lays the current colour over
+// white paper with the share n/64 and draws no outline, so 64 (and any
+// larger index) is the colour itself, solid, and a smaller index a lighter
+// tint of it. The indices of the sketches come out as 26: 41 % (marked parts
+// and washers), 34: 53 % (sections), 43: 67 % (welds and web zones), 55: 86 %
+// (arrow heads), 59: 92 % (bolts and plates) of their colour; a green section
+// of slot 30, 150, 30 becomes 136, 199, 136. Index 0 paints white paper
+// (holes, label boxes, dimension dots) and outlines the shape in the current
+// line colour; a negative index only outlines it.
+enum { OLI_FILL_SOLID = 64 };
+
 // Size of the block on paper in points: the width of its window; the height
 // of its window plus the caption lines above and below it.
 double Oli_Grafic_Width_Pt(const Oli_Block *block);

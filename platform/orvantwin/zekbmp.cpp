@@ -314,12 +314,20 @@ bool Key_Colour(int key_index, int r, int g, int b, uint32_t *key) {
 } // namespace
 
 int pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int flags) {
+  const Zek_Px_Call call;
+  if (call.record)
+    Zek_Px_Record("pxDrawDIB %s %d %d %d %d %d %d", Zek_Px_Quoted(file, -1).c_str(), x1, y1, x2, y2,
+                  mode, flags);
   (void)flags;
   return Draw_Picture(file, 0, 0, INT_MAX, INT_MAX, x1, y1, x2, y2, mode, false, 0);
 }
 
 int pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int key_index,
                          int r, int g, int b) {
+  const Zek_Px_Call call;
+  if (call.record)
+    Zek_Px_Record("pxDrawTransparentDIB %s %d %d %d %d %d %d %d %d %d",
+                  Zek_Px_Quoted(file, -1).c_str(), x1, y1, x2, y2, mode, key_index, r, g, b);
   uint32_t key = 0;
   const bool keyed = Key_Colour(key_index, r, g, b, &key);
   return Draw_Picture(file, 0, 0, INT_MAX, INT_MAX, x1, y1, x2, y2, mode, keyed, key);
@@ -328,6 +336,11 @@ int pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int m
 int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int tx1,
                                 int ty1, int tx2, int ty2, int mode, int key_index, int r, int g,
                                 int b) {
+  const Zek_Px_Call call;
+  if (call.record)
+    Zek_Px_Record("pxDrawPartialTransparentDIB %s %d %d %d %d %d %d %d %d %d %d %d %d %d",
+                  Zek_Px_Quoted(file, -1).c_str(), sx1, sy1, sx2, sy2, tx1, ty1, tx2, ty2, mode,
+                  key_index, r, g, b);
   const long tw = std::labs(static_cast<long>(tx2) - tx1),
              th = std::labs(static_cast<long>(ty2) - ty1);
   if (sx2 == -1) sx2 = static_cast<int>(std::min<long>(INT_MAX, sx1 + tw));

@@ -195,10 +195,14 @@ void Init_RFont(void) {
 }
 
 void pxSFnt(int font) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxSFnt %d", font);
   Select(Entry_Of(font));
 }
 
 void Pop_RFont(int font) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("Pop_RFont %d", font);
   if (Font_Stack.size() < MAX_FONT_STACK)
     Font_Stack.push_back(Current);
   else
@@ -207,6 +211,8 @@ void Pop_RFont(int font) {
 }
 
 void Push_RFont(void) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("Push_RFont");
   if (Font_Stack_Overflow > 0) {
     --Font_Stack_Overflow;
     return;
@@ -228,6 +234,8 @@ void pxQTxX(const char *text, int n, int x, int y, int extent[2], int flags) {
 }
 
 void pxText(int x, int y, const char *text, int n) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxText %d %d %s %d", x, y, Zek_Px_Quoted(text, n).c_str(), n);
   const size_t len = Text_Length(text, n);
   if (len == 0) return;
   Zek_Canvas c;
@@ -323,6 +331,10 @@ void pxText(int x, int y, const char *text, int n) {
 }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int n, int flags) {
+  const Zek_Px_Call call;
+  if (call.record)
+    Zek_Px_Record("pxBTxt %d %d %d %d %s %d %d", x1, y1, x2, y2, Zek_Px_Quoted(text, n).c_str(), n,
+                  flags);
   const size_t len = Text_Length(text, n);
   if (len == 0) return;
   if (x1 > x2) std::swap(x1, x2);
@@ -371,5 +383,8 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int n, int flags) 
 }
 
 void pxRTxt(int x, int y, const char *text, int n, int flags) {
+  const Zek_Px_Call call;
+  if (call.record)
+    Zek_Px_Record("pxRTxt %d %d %s %d %d", x, y, Zek_Px_Quoted(text, n).c_str(), n, flags);
   pxBTxt(x, y, x, y, text, n, flags);
 }

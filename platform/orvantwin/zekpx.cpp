@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekpx_int.h"
+#include "platform/orvantwin/zekpx_record.h"
 
 namespace {
 
@@ -566,6 +570,8 @@ void pxQCR(int colour, int *r, int *g, int *b) {
 // ===== px drawing state ==========================================================
 
 void pxFgc(int colour) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxFgc %d", colour);
   Foreground = colour;
   Foreground_RGB = Zek_Colour_RGB(colour);
 }
@@ -576,6 +582,8 @@ int pxQFgc(int *colour) {
 }
 
 void pxSLn(unsigned int style) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxSLn %u", style);
   Dash_Phase = 0;
   if (style > 255) {
     for (int i = 0; i < 32; ++i) Dash[i] = ((style >> (31 - i)) & 1u) != 0;
@@ -608,10 +616,14 @@ void pxSLn(unsigned int style) {
 }
 
 void pxSBop(int operation) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxSBop %d", operation);
   Operation = operation >= ZEK_BOP_COPY && operation <= ZEK_BOP_XOR ? operation : ZEK_BOP_COPY;
 }
 
 void pxView(int x1, int y1, int x2, int y2) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxView %d %d %d %d", x1, y1, x2, y2);
   Zek_Order_Corners(&x1, &y1, &x2, &y2);
   View_X1 = x1;
   View_Y1 = y1;
@@ -636,6 +648,8 @@ void pxQVwp(int *x1, int *y1, int *x2, int *y2) {
 }
 
 int pxBuff(int target) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxBuff %d", target);
   const int previous = Target;
   cairo_surface_t *frame = Zek_Frame_Surface();
   if (!frame) return previous;
@@ -670,10 +684,22 @@ int pxBuff(int target) {
 }
 
 void pxFlsh(void) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxFlsh");
   Zek_Frame_Present();
 }
 
 void pxSUFA(const unsigned short rows[16]) {
+  const Zek_Px_Call call;
+  if (call.record) {
+    std::string line = "pxSUFA";
+    char hex[8];
+    for (int i = 0; rows && i < 16; ++i) {
+      snprintf(hex, sizeof hex, " %04X", static_cast<unsigned>(rows[i]));
+      line += hex;
+    }
+    Zek_Px_Record_Line(rows ? line : line + " null");
+  }
   if (!rows) return;
   memcpy(User_Fill, rows, sizeof User_Fill);
   Have_User_Fill = 1;
@@ -681,12 +707,16 @@ void pxSUFA(const unsigned short rows[16]) {
 }
 
 void pxSFA(int pattern) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxSFA %d", pattern);
   Fill_Pattern_On = pattern == 1 && Have_User_Fill ? 1 : 0;
 }
 
 // ===== px primitives =============================================================
 
 void pxDot(int x, int y) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxDot %d %d", x, y);
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   Zek_Canvas_Plot(&c, x, y, Foreground_RGB);
@@ -694,6 +724,8 @@ void pxDot(int x, int y) {
 }
 
 void pxLine(int x1, int y1, int x2, int y2) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxLine %d %d %d %d", x1, y1, x2, y2);
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   Walk_Line(&c, x1, y1, x2, y2, Foreground_RGB);
@@ -701,6 +733,8 @@ void pxLine(int x1, int y1, int x2, int y2) {
 }
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxTkLn %d %d %d %d %d", x1, y1, x2, y2, width);
   if (width < 2) {
     pxLine(x1, y1, x2, y2);
     return;
@@ -751,6 +785,8 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
 }
 
 void pxRect(int x1, int y1, int x2, int y2) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxRect %d %d %d %d", x1, y1, x2, y2);
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   Fill_Span_Rect(&c, x1, y1, x2, y2, Foreground_RGB, true);
@@ -758,11 +794,20 @@ void pxRect(int x1, int y1, int x2, int y2) {
 }
 
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxTri %d %d %d %d %d %d", x1, y1, x2, y2, x3, y3);
   const int xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
   pxFill(3, xs, ys);
 }
 
 void pxFill(int n, const int x[], const int y[]) {
+  const Zek_Px_Call call;
+  if (call.record) {
+    std::string line = "pxFill " + std::to_string(n);
+    for (int i = 0; x && y && i < n; ++i)
+      line += " " + std::to_string(x[i]) + " " + std::to_string(y[i]);
+    Zek_Px_Record_Line(x && y ? line : line + " null");
+  }
   if (n < 3 || !x || !y) return;
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
@@ -776,6 +821,8 @@ void pxFill(int n, const int x[], const int y[]) {
 }
 
 void pxCrcl(int x, int y, int r) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("pxCrcl %d %d %d", x, y, r);
   r = std::abs(r == INT_MIN ? INT_MAX : r);
   if (r > MAX_RADIUS) return;
   Zek_Canvas c;
@@ -794,6 +841,9 @@ void pxCrcl(int x, int y, int r) {
 }
 
 void pxArc(int rx, int ry, int cx, int cy, int xs, int ys, int xe, int ye, int direction) {
+  const Zek_Px_Call call;
+  if (call.record)
+    Zek_Px_Record("pxArc %d %d %d %d %d %d %d %d %d", rx, ry, cx, cy, xs, ys, xe, ye, direction);
   rx = std::abs(rx == INT_MIN ? INT_MAX : rx);
   ry = std::abs(ry == INT_MIN ? INT_MAX : ry);
   if (rx > MAX_RADIUS || ry > MAX_RADIUS) return;
@@ -825,6 +875,25 @@ void pxArc(int rx, int ry, int cx, int cy, int xs, int ys, int xe, int ye, int d
 }
 
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int mode) {
+  const Zek_Px_Call call;
+  if (call.record) {
+    char head[64];
+    snprintf(head, sizeof head, "pxMask %d %d %d %d", x1, y1, x2, y2);
+    std::string line = head;
+    if (!bits) {
+      line += " null";
+    } else {
+      const long rows = std::labs(static_cast<long>(y2) - y1) + 1;
+      const long bytes = rows * ((std::labs(static_cast<long>(x2) - x1) + 8) / 8);
+      char hex[8];
+      for (long i = 0; i < bytes && i < 64; ++i) {
+        snprintf(hex, sizeof hex, " %02X", static_cast<unsigned>(bits[i]));
+        line += hex;
+      }
+      if (bytes > 64) line += " ...";
+    }
+    Zek_Px_Record_Line(line + " " + std::to_string(mode));
+  }
   if (!bits) return;
   Zek_Order_Corners(&x1, &y1, &x2, &y2);
   Zek_Canvas c;
@@ -957,4 +1026,57 @@ void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int style) 
   Push_RFont();
   Operation = operation;
   pxFgc(colour);
+}
+
+// ===== Recording of px calls =====================================================
+
+int Zek_Px_Record_On = 0;
+int Zek_Px_Call_Depth = 0;
+
+namespace {
+std::vector<std::string> Recorded_Lines;
+} // namespace
+
+void Zek_Px_Record_Start(void) {
+  Recorded_Lines.clear();
+  Zek_Px_Record_On = 1;
+}
+
+void Zek_Px_Record_Stop(void) {
+  Zek_Px_Record_On = 0;
+}
+
+int Zek_Px_Recording(void) {
+  return Zek_Px_Record_On;
+}
+
+const std::vector<std::string> &Zek_Px_Recorded(void) {
+  return Recorded_Lines;
+}
+
+void Zek_Px_Record(const char *format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int n = vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string line;
+  if (n > 0) {
+    line.resize(static_cast<size_t>(n) + 1);
+    vsnprintf(&line[0], line.size(), format, again);
+    line.resize(static_cast<size_t>(n));
+  }
+  va_end(again);
+  Recorded_Lines.push_back(std::move(line));
+}
+
+void Zek_Px_Record_Line(std::string line) {
+  Recorded_Lines.push_back(std::move(line));
+}
+
+std::string Zek_Px_Quoted(const char *text, int n) {
+  if (!text) return "null";
+  const size_t len = n < 0 ? strlen(text) : strnlen(text, static_cast<size_t>(n));
+  return "\"" + std::string(text, len) + "\"";
 }

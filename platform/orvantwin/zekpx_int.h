@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 struct Zek_Canvas {
@@ -86,5 +87,24 @@ uint32_t Zek_Foreground_RGB(void);
 // off-screen copy and the kept rectangles go, the clip becomes the whole
 // frame), 1 after it was resized (the off-screen copy follows the size).
 void Zek_Px_Frame_Changed(int resized);
+
+// Recording of px calls (zekpx_record.h). Every recorded px function opens a
+// Zek_Px_Call first; only the outermost call of a nest is recorded, when
+// recording is on (record is then 1) and the function adds its line.
+extern int Zek_Px_Record_On;
+extern int Zek_Px_Call_Depth;
+struct Zek_Px_Call {
+  int record;
+  Zek_Px_Call() : record(Zek_Px_Record_On && Zek_Px_Call_Depth == 0) { ++Zek_Px_Call_Depth; }
+  ~Zek_Px_Call() { --Zek_Px_Call_Depth; }
+  Zek_Px_Call(const Zek_Px_Call &) = delete;
+  Zek_Px_Call &operator=(const Zek_Px_Call &) = delete;
+};
+// Appends one formatted line to the recording.
+void Zek_Px_Record(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// Appends a line made by the caller.
+void Zek_Px_Record_Line(std::string line);
+// The first n bytes of text (all for n < 0) in double quotes; "null" for none.
+std::string Zek_Px_Quoted(const char *text, int n);
 
 #endif

@@ -224,7 +224,7 @@ TEST(OliGraficLines, EverythingIsClippedToTheBlock) {
   const double margin = 20.0;
   Oli_Block block = Grafic(0, 2, 0, 1,
                            {Rec(4, {4}), Rec(1, {-5, 0.5, 10, 0.5}), Rec(24, {-1, -1, 3, 2}),
-                            Rec(20, {1}), Rec(18, {3, -3, -3, 5, -3, -3, 5})});
+                            Rec(20, {64}), Rec(18, {3, -3, -3, 5, -3, -3, 5})});
   Picture pic(block, margin);
   const double m = margin / OLI_PT_PER_CM;
   EXPECT_GT(pic.Ink_Cm(m, m, m + 2, m + 1), 0);
@@ -271,7 +271,7 @@ TEST(OliGraficAreas, PolygonFilledWithTheFillColourOrOutlined) {
   {
     Picture pic(Grafic(0, 4, 0, 2, {Rec(20, {55}), square}));
     Rgb inside = pic.At_Cm(2.0, 1.0);
-    EXPECT_NEAR(inside.r, 89, 3);
+    EXPECT_NEAR(inside.r, 36, 2);
     EXPECT_EQ(inside.r, inside.g);
     EXPECT_EQ(inside.r, inside.b);
     EXPECT_EQ(pic.Ink_Cm(0, 0, 0.95, 2), 0);
@@ -285,28 +285,79 @@ TEST(OliGraficAreas, PolygonFilledWithTheFillColourOrOutlined) {
   }
 }
 
-TEST(OliGraficAreas, PaletteColours) {
+// A fill index n of 1 to 64 lays the current colour over white with the
+// share n/64: 255 - n/64 (255 - c) per component; above 64 it is solid.
+TEST(OliGraficAreas, FillIndexTintsTheCurrentColour) {
   struct Case {
+    int r0, g0, b0; // record 50; -1: none
     int index;
     int r, g, b;
-  } cases[] = {{1, 0, 0, 0}, {64, 0, 0, 0}, {11, 217, 217, 217}, {55, 89, 89, 89}};
+  } cases[] = {
+      {-1, 0, 0, 64, 0, 0, 0},
+      {-1, 0, 0, 55, 36, 36, 36},
+      {-1, 0, 0, 11, 211, 211, 211},
+      {-1, 0, 0, 200, 0, 0, 0},
+      {30, 150, 30, 64, 30, 150, 30},
+      {30, 150, 30, 34, 136, 199, 136},
+      {255, 50, 50, 26, 255, 172, 172},
+      {30, 30, 255, 59, 48, 48, 255},
+      {125, 125, 255, 43, 168, 168, 255},
+      {110, 110, 110, 1, 253, 253, 253},
+  };
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.index);
-    Picture pic(Grafic(0, 2, 0, 2, {Rec(20, {double(c.index)}), Rec(18, {3, 0, 0, 2, 0, 0, 2})}));
+    SCOPED_TRACE(testing::Message() << c.r0 << " " << c.g0 << " " << c.b0 << " index " << c.index);
+    std::vector<Oli_Grafic_Record> records;
+    if (c.r0 >= 0) records.push_back(Rec(50, {double(c.r0), double(c.g0), double(c.b0)}));
+    records.push_back(Rec(20, {double(c.index)}));
+    records.push_back(Rec(18, {3, 0, 0, 2, 0, 0, 2}));
+    Picture pic(Grafic(0, 2, 0, 2, records));
     Rgb got = pic.At_Cm(0.4, 1.6);
-    EXPECT_NEAR(got.r, c.r, 3);
-    EXPECT_NEAR(got.g, c.g, 3);
-    EXPECT_NEAR(got.b, c.b, 3);
+    EXPECT_NEAR(got.r, c.r, 2);
+    EXPECT_NEAR(got.g, c.g, 2);
+    EXPECT_NEAR(got.b, c.b, 2);
+    // A tint has no outline: the edge carries the fill.
+    Rgb edge = pic.At_Cm(1.0, 1.96);
+    EXPECT_NEAR(edge.g, c.g, 2);
   }
-  // Blue-greys are bluish, other indexes a grey.
-  Picture blue(Grafic(0, 2, 0, 2, {Rec(20, {43}), Rec(18, {3, 0, 0, 2, 0, 0, 2})}));
-  Rgb b = blue.At_Cm(0.4, 1.6);
-  EXPECT_GT(b.b, b.r + 20);
-  Picture grey(Grafic(0, 2, 0, 2, {Rec(20, {3}), Rec(18, {3, 0, 0, 2, 0, 0, 2})}));
-  Rgb g = grey.At_Cm(0.4, 1.6);
-  EXPECT_LT(g.r, 250);
-  EXPECT_EQ(g.r, g.g);
-  EXPECT_EQ(g.r, g.b);
+}
+
+// Index 0 paints paper over what lies below and outlines the shape in the
+// line colour; a negative index only outlines it.
+TEST(OliGraficAreas, PaperFillCoversAndNegativeIndexOutlines) {
+  const Oli_Grafic_Record under = Rec(18, {4, 0, 0, 4, 0, 4, 2, 0, 2});
+  const Oli_Grafic_Record square = Rec(24, {1, 0.5, 3, 1.5});
+  {
+    Picture pic(Grafic(0, 4, 0, 2,
+                       {Rec(50, {30, 30, 255}), Rec(20, {64}), under, Rec(50, {255, 50, 50}),
+                        Rec(4, {2}), Rec(20, {0}), square}));
+    EXPECT_TRUE(pic.White_Cm(2.0, 1.0));
+    Rgb edge = pic.At_Cm(2.0, 0.5);
+    EXPECT_GT(edge.r, 200);
+    EXPECT_LT(edge.g, 120);
+    Rgb outside = pic.At_Cm(0.5, 1.0);
+    EXPECT_EQ(outside.b, 255);
+    EXPECT_LT(outside.r, 40);
+  }
+  {
+    Picture pic(Grafic(0, 4, 0, 2,
+                       {Rec(50, {30, 30, 255}), Rec(20, {64}), under, Rec(50, {255, 50, 50}),
+                        Rec(20, {-1}), square}));
+    Rgb inside = pic.At_Cm(2.0, 1.0);
+    EXPECT_LT(inside.r, 40);
+    EXPECT_EQ(inside.b, 255);
+    Rgb edge = pic.At_Cm(2.0, 0.5);
+    EXPECT_GT(edge.r, 200);
+  }
+}
+
+// The rectangle record fills like the polygon record.
+TEST(OliGraficAreas, RectangleTakesTheFill) {
+  Picture pic(Grafic(0, 4, 0, 2, {Rec(50, {0, 98, 0}), Rec(20, {64}), Rec(24, {3, 0.5, 1, 1.5})}));
+  Rgb inside = pic.At_Cm(2.0, 1.0);
+  EXPECT_NEAR(inside.r, 0, 2);
+  EXPECT_NEAR(inside.g, 98, 2);
+  EXPECT_NEAR(inside.b, 0, 2);
+  EXPECT_EQ(pic.Ink_Cm(0, 0, 0.95, 2), 0);
 }
 
 // A ring is written as its outer circle followed by its inner circle in the
@@ -586,9 +637,11 @@ TEST(OliGraficGolden, SketchKeepsItsColoursAndTheRingsHole) {
   EXPECT_GT(base.r, 200);
   EXPECT_LT(base.g, 60);
   EXPECT_TRUE(pic.White_Cm(6.0, 2.0));
+  // Fill index 3 over the red 230, 0, 0: 255 - 3/64 (255 - c) = 254, 243, 243.
   Rgb ring = pic.At_Cm(6.3, 2.0);
-  EXPECT_LT(ring.r, 250);
-  EXPECT_EQ(ring.r, ring.b);
+  EXPECT_NEAR(ring.r, 254, 2);
+  EXPECT_NEAR(ring.g, 243, 2);
+  EXPECT_NEAR(ring.b, 243, 2);
 }
 
 } // namespace

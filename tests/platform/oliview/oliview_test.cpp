@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/png_compare.h"
 #include "common/test_util.h"
 #include "platform/oliview/olilayout.h"
 #include "platform/oliview/olimodel.h"
@@ -105,6 +106,18 @@ std::string Sample_List() {
   Plot_Set_Font_Selector(6);
   Plot_Text_Aligned(100, 60, PLOT_V_MIDDLE, PLOT_H_CENTRE, "Stirnblech t = 20 mm");
   Plot_Dimension(20, 8, 180, 8, 0.12, 0);
+  // A row of the sketches' fills, each in its colour.
+  const struct {
+    int r, g, b, fill;
+  } fills[6] = {{30, 150, 30, 34}, {255, 50, 50, 26}, {72, 69, 126, 43},
+                {30, 30, 255, 59}, {0, 0, 0, 55},     {30, 150, 30, 64}};
+  for (int i = 0; i < 6; ++i) {
+    double fx[4] = {20.0 + 30 * i, 32.0 + 30 * i, 32.0 + 30 * i, 20.0 + 30 * i};
+    double fy[4] = {104, 104, 116, 116};
+    Plot_Set_RGB_Color(fills[i].r, fills[i].g, fills[i].b);
+    Plot_Set_Fill_Color(fills[i].fill);
+    Plot_Filled_Polygon(4, fx, fy);
+  }
   fprintf(s, " -1\n");
 
   Add_OLI_Space_Before(0.3);
@@ -290,41 +303,6 @@ TEST(OliviewPdf, LongListHasNumberedPages) {
 
 // ---- PNG ------------------------------------------------------------------
 
-// Pixels of two images differ by more than `small` in some channel in at
-// most 0.2 % of the pixels, and by anything at all in at most 3 %.
-struct Surface_Deleter {
-  void operator()(cairo_surface_t *surface) const { cairo_surface_destroy(surface); }
-};
-typedef std::unique_ptr<cairo_surface_t, Surface_Deleter> Surface_Ptr;
-
-void Expect_Similar_Png(const std::string &actual, const std::string &golden) {
-  Surface_Ptr a_ptr(cairo_image_surface_create_from_png(actual.c_str()));
-  Surface_Ptr b_ptr(cairo_image_surface_create_from_png(golden.c_str()));
-  cairo_surface_t *a = a_ptr.get(), *b = b_ptr.get();
-  ASSERT_EQ(cairo_surface_status(a), CAIRO_STATUS_SUCCESS);
-  ASSERT_EQ(cairo_surface_status(b), CAIRO_STATUS_SUCCESS) << "golden image " << golden;
-  int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
-  ASSERT_EQ(w, cairo_image_surface_get_width(b));
-  ASSERT_EQ(h, cairo_image_surface_get_height(b));
-  const int small = 48;
-  long differ = 0, far = 0;
-  for (int y = 0; y < h; ++y) {
-    const unsigned char *ra =
-        cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a);
-    const unsigned char *rb =
-        cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b);
-    for (int x = 0; x < w; ++x) {
-      int d = 0;
-      for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(ra[4 * x + k] - rb[4 * x + k]));
-      if (d > 0) ++differ;
-      if (d > small) ++far;
-    }
-  }
-  const long pixels = static_cast<long>(w) * h;
-  EXPECT_LE(differ, pixels * 3 / 100) << differ << " of " << pixels << " pixels differ";
-  EXPECT_LE(far, pixels * 2 / 1000) << far << " of " << pixels << " pixels differ much";
-}
-
 TEST(OliviewPng, PageLooksLikeTheGoldenImage) {
   if (!Oli_Fonts_Ready()) GTEST_SKIP() << "DejaVu fonts missing";
   Temp_Dir dir;
@@ -344,14 +322,7 @@ TEST(OliviewPng, PageLooksLikeTheGoldenImage) {
     const unsigned char *corner = cairo_image_surface_get_data(image.get());
     EXPECT_EQ(corner[0] & corner[1] & corner[2], 0xFF);
   }
-  std::string golden = Golden_Path("oliview/page_1.png");
-  const char *update = getenv("TRELIX_UPDATE_GOLDEN");
-  if (update && strcmp(update, "1") == 0) {
-    std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-    ASSERT_TRUE(Write_File_Bytes(golden, Read_File_Bytes(png)));
-    return;
-  }
-  Expect_Similar_Png(png, golden);
+  Expect_Png_Golden(png, "oliview/page_1.png");
 }
 
 TEST(OliviewPng, PagesThatAreNotThereAndOutputsThatCannotBeWritten) {

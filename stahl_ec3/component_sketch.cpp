@@ -1,0 +1,1 @@
+// The frame, colours and calling protocol shared by the component sketches.
