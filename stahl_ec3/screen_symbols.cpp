@@ -74,17 +74,7 @@ void Draw_Screen_Regular_Polygon(int cx, int cy, int radius, int count, int fill
   if (count > MAX_SYMBOL_CORNERS || count < 1) return;
   int xs[MAX_SYMBOL_CORNERS], ys[MAX_SYMBOL_CORNERS];
   for (int i = 0; i < count; ++i) Polygon_Corner(cx, cy, radius, count, i, &xs[i], &ys[i]);
-  int previous = 0;
-  pxQFgc(&previous);
-  if (fill >= 0) {
-    pxFgc(fill);
-    pxFill(count, xs, ys);
-  }
-  if (width >= 0 && line_color >= 0) {
-    pxFgc(line_color);
-    Outline_Closed(count, xs, ys, width);
-  }
-  pxFgc(previous);
+  Draw_Screen_Polygon(count, xs, ys, fill, width, line_color);
 }
 
 void Draw_Screen_Ring_Polygon(int cx, int cy, int outer_radius, int inner_radius, int count,

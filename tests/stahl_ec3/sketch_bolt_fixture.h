@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "material/bolt.h"
 #include "priv/wtools/woliplot_test_util.h"
 #include "stahl_ec3/sketch_colors.h"
 #include "stahl_ec3/sketch_shapes.h"
@@ -18,6 +19,28 @@
 struct Sketch_Point {
   double x, y;
 };
+
+// An M20 bolt with its sizes set by hand: across flats 30, across corners
+// 32.95, head 12.5, nut 16, washers 3 thick and 37 across under head and
+// nut, hole 21 (31 for the pin of diameter 30).
+inline Bolt_Record Sketch_M20_Bolt(int kind) {
+  Bolt_Record b;
+  Init_Bolt_Record(&b);
+  b.Kind = kind;
+  b.Size_Index = 6;
+  b.Non_Standard_Size = 0;
+  b.d = 20;
+  b.s = 30;
+  b.e = 32.95;
+  b.t_k = 12.5;
+  b.t_m = 16;
+  b.t_p = 3;
+  b.d_p = 37;
+  b.Washers = 2;
+  b.d0 = kind == BOLT_KIND_PIN ? 31 : 21;
+  b.Pin_Diameter = 30;
+  return b;
+}
 
 class Sketch_Bolt_Test : public Woliplot_Block_Test {
 protected:

@@ -14,25 +14,11 @@
 
 namespace {
 
-// An M20 bolt with the sizes set by hand: across corners 32.95, head 12.5,
-// nut 16, washer 3 thick and 37 across, a washer under the nut only.
+// The M20 bolt with a washer under the nut only; the anchor has a 16 mm
+// head and washers at both ends.
 Bolt_Record M20_Bolt(int kind) {
-  Bolt_Record b;
-  Init_Bolt_Record(&b);
-  b.Kind = kind;
-  b.Size_Index = 6;
-  b.Non_Standard_Size = 0;
-  b.d = 20;
-  b.s = 30;
-  b.e = 32.95;
-  b.t_k = 12.5;
-  b.t_m = 16;
-  b.t_p = 3;
-  b.d_p = 37;
+  Bolt_Record b = Sketch_M20_Bolt(kind);
   b.Washers = 1;
-  b.d0 = 21;
-  b.Pin_Diameter = 30;
-  if (kind == BOLT_KIND_PIN) b.d0 = 31;
   if (kind == BOLT_KIND_ANCHOR) {
     b.Washers = 2;
     b.t_k = 16;

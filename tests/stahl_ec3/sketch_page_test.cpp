@@ -23,6 +23,7 @@
 #include "priv/wtools/woliplot.h"
 #include "priv/wtools/woliplot_test_util.h"
 #include "profile_fixture.h"
+#include "sketch_bolt_fixture.h"
 #include "stahl_ec3/draw_profil.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/profile_catalogue.h"
@@ -224,24 +225,9 @@ std::vector<Profile_Slot> Every_Profile_Type() {
   return slots;
 }
 
-// An M20 bolt with its sizes set by hand (across corners 32.95, head 12.5,
-// nut 16, washers 3 thick and 37 across under head and nut).
+// The M20 bolt; the anchor with its plate 80 x 15.
 Bolt_Record M20(int kind) {
-  Bolt_Record b;
-  Init_Bolt_Record(&b);
-  b.Kind = kind;
-  b.Size_Index = 6;
-  b.d = 20;
-  b.s = 30;
-  b.e = 32.95;
-  b.t_k = 12.5;
-  b.t_m = 16;
-  b.t_p = 3;
-  b.d_p = 37;
-  b.Washers = 2;
-  b.d0 = 21;
-  b.Pin_Diameter = 30;
-  if (kind == BOLT_KIND_PIN) b.d0 = 31;
+  Bolt_Record b = Sketch_M20_Bolt(kind);
   if (kind == BOLT_KIND_ANCHOR) {
     b.Anchor_Plate = 1;
     b.d_h = 80;
