@@ -93,7 +93,7 @@ void Report_Component_Finding(FILE *document, int *message_box, const char *sign
   if (document) Print_OLI_Text(document, "%s%s %s\n", Line_Prefix, text, sign);
   // No boxes in refresh mode: nobody is there to answer them.
   if (message_box && *message_box && !Refresh_Mode) {
-    char box[OLI_TEXT_BUFFER];
+    char box[OLI_TEXT_BUFFER + 8]; // the text and its sign
     snprintf(box, sizeof box, "%s%s", text, sign);
     PrintMessage(box);
   }

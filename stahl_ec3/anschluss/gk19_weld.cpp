@@ -11,6 +11,7 @@
 #include "stahl_ec3/anschluss/component_catalogue.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/profile_catalogue.h"
 #include "stahl_ec3/profile_check.h"
 #include "zeklib/zekmode.h"
 
@@ -40,6 +41,23 @@ int Check_Required_Throat(const Gk19_Weld_Record *r, const Welded_Connection_Rec
   return ok ? 0 : 1;
 }
 
+// The default angle "L 120 X 10". Building it reads the catalogue and runs
+// the section library, so it is built once per catalogue state and rule
+// edition and copied from then on.
+void Set_Default_Angle(Profile_Record *profile) {
+  static Profile_Record angle;
+  static int built = 0;
+  static unsigned generation = 0;
+  static int edition = 0;
+  if (!built || generation != Get_Profile_Catalogue_Generation() || edition != EC3_NAD_Version) {
+    Init_Profile_L120x10(&angle);
+    built = 1;
+    generation = Get_Profile_Catalogue_Generation();
+    edition = EC3_NAD_Version;
+  }
+  *profile = angle;
+}
+
 } // namespace
 
 void Init_Gk19_Weld(Gk19_Weld_Record *record) {
@@ -49,7 +67,7 @@ void Init_Gk19_Weld(Gk19_Weld_Record *record) {
   Init_Weld_Record(&record->Weld);
   Init_Plate_Record(&record->Plate_1);
   Init_Plate_Record(&record->Plate_2);
-  Init_Profile_L120x10(&record->Angle_Profile);
+  Set_Default_Angle(&record->Angle_Profile);
   record->Connected_Leg = 1;
 }
 
@@ -63,7 +81,7 @@ int Prepare_Gk19_Weld(Gk19_Weld_Record *record, FILE *document, int additional_i
   if (EC3_NAD_Version == 0) {
     r->Angle_Connection = 0;
     r->Connected_Leg = 1;
-    Init_Profile_L120x10(&r->Angle_Profile);
+    Set_Default_Angle(&r->Angle_Profile);
   }
   if (r->Angle_Connection) {
     // The leg limits the throat; a butt weld on it is not welded through.

@@ -625,9 +625,10 @@ void Check_Beam_Flange(T_Stub_Tension_Record *s, Stub_Work &w) {
   if (governs) s->F_T_Rd = max_F;
 }
 
-// The weld of the tension stiffener or beam tension flange.
-void Check_Stiffener_Weld(T_Stub_Tension_Record *s, Stub_Work &w) {
-  if (s->No_Weld_Check || s->a_st <= 0.1) return;
+// The weld of the tension stiffener or beam tension flange; 1 when the weld
+// has no strength (plates without material), so no resistance is known.
+int Check_Stiffener_Weld(T_Stub_Tension_Record *s, Stub_Work &w) {
+  if (s->No_Weld_Check || s->a_st <= 0.1) return 0;
   const double a = s->a_st, l_eff = s->l_eff_Governing;
   const double gamma_M2 = s->Safety_Factors->gamma_M2;
   const char *d = Mult_Dot;
@@ -670,6 +671,7 @@ void Check_Stiffener_Weld(T_Stub_Tension_Record *s, Stub_Work &w) {
     s->F_T_Rd = F_w;
     Weld_Governs = 1;
   }
+  return F_w < TINY;
 }
 
 // The utilisation under the given bolt forces.
@@ -854,8 +856,8 @@ int Compute_T_Stub_Tension(T_Stub_Tension_Record *s, FILE *document, int level, 
 
     if (!undetermined) {
       if (w.four && w.method == T_STUB_FOUR_BOLT_DISSERTATION) Check_Beam_Flange(s, w);
-      Check_Stiffener_Weld(s, w);
-      Check_Utilisation(s, w);
+      undetermined = Check_Stiffener_Weld(s, w);
+      if (!undetermined) Check_Utilisation(s, w);
     }
   }
   if (undetermined) Mark_Undetermined(s);

@@ -4,6 +4,8 @@
 // four bolts and the formulas that leave their range for small m.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 #include <string>
 
@@ -394,6 +396,18 @@ TEST_F(TStubResistance, MissingValuesAreUndetermined) {
   stub.Safety_Factors = nullptr;
   EXPECT_EQ(Compute(1), 1);
   EXPECT_DOUBLE_EQ(stub.U_max, -1.0);
+}
+
+// A stiffener weld without strength (the stiffener has no material) leaves
+// no resistance: not determinable, not 0 kN reported as a pass.
+TEST_F(TStubResistance, StiffenerWeldWithoutStrengthIsUndetermined) {
+  stub.Stiffener_Plate.t = 15.0;
+  stub.Stiffener_Plate.l = 300.0;
+  memset(&stub.Stiffener_Plate.material, 0, sizeof stub.Stiffener_Plate.material);
+  stub.a_st = 8.0;
+  EXPECT_EQ(Compute(1), 1);
+  EXPECT_DOUBLE_EQ(stub.U_max, -1.0);
+  EXPECT_TRUE(stub.T_Stub_Status & T_STUB_STATUS_FAILED);
 }
 
 // The note of rows with four bolts names the type and the method.
