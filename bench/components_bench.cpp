@@ -9,12 +9,20 @@
 // - Gk 9 plate 200 x 10 S235 (b_net 178) in tension and shear, Gk 10 two
 //   M20 10.9 on 15 mm S235, Gk 11 two M20 8.8 with the thread in the shear
 //   plane, Gk 12 2 x 3 M20 8.8 in 10 mm S235, Gk 19 fillet a 4, l 130.
+// - The whole set of components of one joint side as the runner calls them
+//   (INIT, fill, PREPARE, COMPUTE), in refresh mode at detail 2 into a
+//   memory stream: an extended end plate IPE 500 on an HE 340 A with four
+//   rows of M20 10.9 (Gk 1, 2, 3 and 4 per row and group, 5, 7, 8, 10, 11,
+//   12, 19), and a welded haunched side (Gk 1, 2, 3, 4, 9, 19, 20). Time
+//   per side.
 // A set-up whose first call fails or computes no resistance stops the
 // benchmark with an error, so that a broken component is never timed.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,12 +36,21 @@
 #include "stahl_ec3/anschluss/gk11_bolts_shear.h"
 #include "stahl_ec3/anschluss/gk12_plate_bearing.h"
 #include "stahl_ec3/anschluss/gk19_weld.h"
+#include "stahl_ec3/anschluss/gk1_column_web_panel.h"
+#include "stahl_ec3/anschluss/gk20_haunched_beam.h"
+#include "stahl_ec3/anschluss/gk2_column_web_compression.h"
+#include "stahl_ec3/anschluss/gk3_column_web_tension.h"
+#include "stahl_ec3/anschluss/gk4_column_flange.h"
+#include "stahl_ec3/anschluss/gk5_end_plate.h"
+#include "stahl_ec3/anschluss/gk7_beam_flange_compression.h"
+#include "stahl_ec3/anschluss/gk8_beam_web_tension.h"
 #include "stahl_ec3/anschluss/gk9_plate.h"
 #include "stahl_ec3/anschluss/joint_data_file.h"
 #include "stahl_ec3/anschluss/joint_init.h"
 #include "stahl_ec3/anschluss/joint_model.h"
 #include "stahl_ec3/anschluss/t_stub.h"
 #include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/profile_check.h"
 
 namespace {
 
@@ -313,5 +330,470 @@ void BM_Gk19_Weld(benchmark::State &state) {
                  [](const Gk19_Weld_Record &r) { return r.F_w_Rd_Sum; });
 }
 BENCHMARK(BM_Gk19_Weld);
+
+// ---- The components of one side ---------------------------------------------
+
+// A rolled I section h x b x t_w x t_f, root r, S235, checked.
+Profile_Record Bench_I_Profile(double h, double b, double t_w, double t_f, double r) {
+  Profile_Record p;
+  Init_Profile_Record(&p);
+  p.profile_class = PROFILE_CLASS_PARAMETRIC;
+  p.type = PROFILE_TYPE_I;
+  p.h = h;
+  p.b_fo = p.b_fu = b;
+  p.t_w = t_w;
+  p.t_fo = p.t_fu = t_f;
+  p.rolled = 1;
+  p.r_o = p.r_u = r;
+  Check_Profile_Record(&p, nullptr, 0, nullptr);
+  return p;
+}
+
+// One component call: INIT, fill, PREPARE, COMPUTE into the document; the
+// status and the resistance (N) that the runner hands on.
+struct Side_Call {
+  const char *name;
+  std::function<int(FILE *, double *)> run;
+};
+
+template <typename Record>
+int Run_Side_Component(Record *r, void (*init)(Record *), const std::function<void(Record *)> &fill,
+                       int (*prepare)(Record *, FILE *, int, int *),
+                       int (*compute)(Record *, FILE *, int), FILE *document) {
+  init(r);
+  fill(r);
+  int status = prepare(r, document, 0, nullptr);
+  if (!status) status = compute(r, document, 2);
+  return status;
+}
+
+struct Side_Data {
+  Profile_Record column, beam;
+  Bolt_Record bolt;
+  double l_eff_Gk4 = 0.0; // handed from Gk 4 to Gk 3
+  double l_eff_Gk5 = 0.0; // handed from Gk 5 to Gk 8
+};
+
+// The column side shared by both sides: HE 340 A S235.
+void Fill_Gk1(Gk1_Column_Web_Panel_Shear_Record *r, const Side_Data &d, int bolted) {
+  r->gamma_M0 = 1.0;
+  r->gamma_M2 = 1.25;
+  r->Profiles_Given = 1;
+  r->Column_Profile = d.column;
+  r->Beam_Profile = d.beam;
+  r->Bolted = bolted;
+  r->h_r = 400;
+}
+
+void Fill_Gk2(Gk2_Column_Web_Compression_Record *r, const Side_Data &d, int kind) {
+  r->gamma_M0 = 1.0;
+  r->gamma_M1 = 1.1;
+  r->gamma_M2 = 1.25;
+  r->beta = 1.0;
+  r->Profile_Given = 1;
+  r->Column_Profile = d.column;
+  r->Connection_Kind = kind;
+  r->t_fb = d.beam.t_fu;
+  r->a_b = 8;
+  r->s_p = 40;
+}
+
+void Fill_Gk3(Gk3_Column_Web_Tension_Record *r, const Side_Data &d, int bolted) {
+  r->gamma_M0 = 1.0;
+  r->gamma_M2 = 1.25;
+  r->beta = 1.0;
+  r->Profiles_Given = 1;
+  r->Column_Profile = d.column;
+  r->Bolted = bolted;
+  r->t_fb = d.beam.t_fo;
+  r->a_b = 8;
+  r->l_eff_Gk4 = d.l_eff_Gk4;
+}
+
+void Fill_Gk4(Gk4_Column_Flange_Bending_Record *r, const Side_Data &d, int kind) {
+  r->gamma_M0 = 1.0;
+  r->gamma_M2 = 1.25;
+  r->gamma_M7 = 1.1;
+  r->Profiles_Given = 1;
+  r->Column_Profile = d.column;
+  r->Column_Flange.l = 1000;
+  r->Connection_Kind = kind;
+  if (kind == GK4_WELDED) {
+    r->Beam_Flange.t = d.beam.t_fo;
+    r->Beam_Flange.b = d.beam.b_fo;
+    r->Beam_Flange.l = d.beam.b_fo;
+    r->a_f = 10;
+    return;
+  }
+  Copy_Bolt_Record(&d.bolt, &r->Bolt);
+  r->Row_Count = r->Tension_Row_Count = 4;
+  r->Bolts_Per_Row = 2;
+  for (int i = 0; i < 4; i++) r->Row_Bolts[i] = 2;
+  r->p[0] = 120;
+  r->p[1] = r->p[2] = 90;
+  r->e = 80;
+  r->b_ep = 240;
+  r->t_ep = 20;
+  r->Bolt_Groups = 1;
+  r->Group_Mode = 1;
+}
+
+void Fill_Gk5(Gk5_End_Plate_Bending_Record *r, const Side_Data &d) {
+  r->gamma_M0 = 1.0;
+  r->gamma_M2 = 1.25;
+  r->gamma_M7 = 1.1;
+  r->End_Plate.t = 20;
+  r->End_Plate.b = 240;
+  r->End_Plate.l = 620;
+  r->Row_Count = r->Tension_Row_Count = 4;
+  Copy_Bolt_Record(&d.bolt, &r->Bolt);
+  r->e_o = 50;
+  r->p_rows[0] = 120;
+  r->p_rows[1] = r->p_rows[2] = 90;
+  r->e_2 = 50;
+  r->Profiles_Given = 1;
+  r->Beam_Profile = d.beam;
+  r->a_f = 8;
+  r->a_w = 5;
+  r->h_po = 100;
+  r->b_fc = d.column.b_fo;
+  r->t_fc = d.column.t_fo;
+  r->Bolts_Per_Row = 2;
+  for (int i = 0; i < 4; i++) r->Row_Bolt_Count[i] = 2;
+  r->Groups_Individually = 1;
+  r->Group_Result_Mode = 1;
+}
+
+void Fill_Gk8(Gk8_Beam_Web_Tension_Record *r, const Side_Data &d) {
+  r->gamma_M0 = 1.0;
+  r->gamma_M2 = 1.25;
+  r->Profiles_Given = 1;
+  r->Beam_Profile = d.beam;
+  r->b_eff_t_wb = d.l_eff_Gk5;
+  r->a_w = 5;
+}
+
+void Fill_Gk19(Gk19_Weld_Record *r, double a, double l_w, double t_1, double t_2) {
+  r->gamma_M2 = 1.25;
+  r->Weld.type = WELD_FILLET;
+  r->Weld.a = a;
+  r->Weld.l_w = l_w;
+  r->Weld.full_length = 1;
+  r->Plate_1.t = t_1;
+  r->Plate_2.t = t_2;
+}
+
+std::vector<Side_Call> End_Plate_Side_Calls(Side_Data *d) {
+  std::vector<Side_Call> calls;
+  calls.push_back({"Gk 1", [d](FILE *doc, double *R) {
+                     Gk1_Column_Web_Panel_Shear_Record r;
+                     const int status = Run_Side_Component<Gk1_Column_Web_Panel_Shear_Record>(
+                         &r, Init_Gk1_Column_Web_Panel_Shear,
+                         [d](Gk1_Column_Web_Panel_Shear_Record *x) { Fill_Gk1(x, *d, 1); },
+                         Prepare_Gk1_Column_Web_Panel_Shear, Compute_Gk1_Column_Web_Panel_Shear,
+                         doc);
+                     *R = r.V_wp_Rd;
+                     return status;
+                   }});
+  calls.push_back(
+      {"Gk 2", [d](FILE *doc, double *R) {
+         Gk2_Column_Web_Compression_Record r;
+         const int status = Run_Side_Component<Gk2_Column_Web_Compression_Record>(
+             &r, Init_Gk2_Column_Web_Compression,
+             [d](Gk2_Column_Web_Compression_Record *x) { Fill_Gk2(x, *d, GK2_END_PLATE); },
+             Prepare_Gk2_Column_Web_Compression, Compute_Gk2_Column_Web_Compression, doc);
+         *R = r.F_c_wc_Rd;
+         return status;
+       }});
+  calls.push_back(
+      {"Gk 4", [d](FILE *doc, double *R) {
+         Gk4_Column_Flange_Bending_Record r;
+         const int status = Run_Side_Component<Gk4_Column_Flange_Bending_Record>(
+             &r, Init_Gk4_Column_Flange_Bending,
+             [d](Gk4_Column_Flange_Bending_Record *x) { Fill_Gk4(x, *d, GK4_END_PLATE); },
+             Prepare_Gk4_Column_Flange_Bending, Compute_Gk4_Column_Flange_Bending, doc);
+         d->l_eff_Gk4 = r.l_eff_Row[0];
+         *R = r.F_t_fc_Rd_Row[0];
+         return status;
+       }});
+  calls.push_back({"Gk 3", [d](FILE *doc, double *R) {
+                     Gk3_Column_Web_Tension_Record r;
+                     const int status = Run_Side_Component<Gk3_Column_Web_Tension_Record>(
+                         &r, Init_Gk3_Column_Web_Tension,
+                         [d](Gk3_Column_Web_Tension_Record *x) { Fill_Gk3(x, *d, 1); },
+                         Prepare_Gk3_Column_Web_Tension, Compute_Gk3_Column_Web_Tension, doc);
+                     *R = r.F_t_wc_Rd;
+                     return status;
+                   }});
+  calls.push_back({"Gk 5", [d](FILE *doc, double *R) {
+                     Gk5_End_Plate_Bending_Record r;
+                     const int status = Run_Side_Component<Gk5_End_Plate_Bending_Record>(
+                         &r, Init_Gk5_End_Plate_Bending,
+                         [d](Gk5_End_Plate_Bending_Record *x) { Fill_Gk5(x, *d); },
+                         Prepare_Gk5_End_Plate_Bending, Compute_Gk5_End_Plate_Bending, doc);
+                     d->l_eff_Gk5 = r.l_eff_Row[1];
+                     *R = r.F_ep_Rd_Row[1];
+                     return status;
+                   }});
+  calls.push_back({"Gk 7", [d](FILE *doc, double *R) {
+                     Gk7_Beam_Flange_Web_Compression_Record r;
+                     const int status = Run_Side_Component<Gk7_Beam_Flange_Web_Compression_Record>(
+                         &r, Init_Gk7_Beam_Flange_Web_Compression,
+                         [d](Gk7_Beam_Flange_Web_Compression_Record *x) {
+                           x->gamma_M0 = 1.0;
+                           x->gamma_M2 = 1.25;
+                           x->Section_Class = 1;
+                           x->Profile_Given = 1;
+                           x->Beam_Profile = d->beam;
+                         },
+                         Prepare_Gk7_Beam_Flange_Web_Compression,
+                         Compute_Gk7_Beam_Flange_Web_Compression, doc);
+                     *R = r.F_c_fb_Rd;
+                     return status;
+                   }});
+  calls.push_back({"Gk 8", [d](FILE *doc, double *R) {
+                     Gk8_Beam_Web_Tension_Record r;
+                     const int status = Run_Side_Component<Gk8_Beam_Web_Tension_Record>(
+                         &r, Init_Gk8_Beam_Web_Tension,
+                         [d](Gk8_Beam_Web_Tension_Record *x) { Fill_Gk8(x, *d); },
+                         Prepare_Gk8_Beam_Web_Tension, Compute_Gk8_Beam_Web_Tension, doc);
+                     *R = r.F_t_wb_Rd;
+                     return status;
+                   }});
+  calls.push_back({"Gk 10", [d](FILE *doc, double *R) {
+                     Gk10_Bolts_Tension_Record r;
+                     const int status = Run_Side_Component<Gk10_Bolts_Tension_Record>(
+                         &r, Init_Gk10_Bolts_Tension,
+                         [d](Gk10_Bolts_Tension_Record *x) {
+                           Copy_Bolt_Record(&d->bolt, &x->Bolt);
+                           x->Plate.t = 20;
+                           x->Plate.b = 240;
+                           x->gamma_M2 = 1.25;
+                           x->gamma_M7 = 1.1;
+                           x->n = 8;
+                         },
+                         Prepare_Gk10_Bolts_Tension, Compute_Gk10_Bolts_Tension, doc);
+                     *R = r.F_t_Rd_Sum;
+                     return status;
+                   }});
+  calls.push_back({"Gk 11", [d](FILE *doc, double *R) {
+                     Gk11_Bolts_Shear_Record r;
+                     const int status = Run_Side_Component<Gk11_Bolts_Shear_Record>(
+                         &r, Init_Gk11_Bolts_Shear,
+                         [d](Gk11_Bolts_Shear_Record *x) {
+                           Copy_Bolt_Record(&d->bolt, &x->Bolt);
+                           x->gamma_M2 = 1.25;
+                           x->gamma_M3 = 1.25;
+                           x->Thread_In_Shear_Plane = 4;
+                           x->n = 8;
+                         },
+                         Prepare_Gk11_Bolts_Shear, Compute_Gk11_Bolts_Shear, doc);
+                     *R = r.F_v_Rd_Sum;
+                     return status;
+                   }});
+  calls.push_back({"Gk 12", [d](FILE *doc, double *R) {
+                     Gk12_Plate_Bearing_Record r;
+                     const int status = Run_Side_Component<Gk12_Plate_Bearing_Record>(
+                         &r, Init_Gk12_Plate_Bearing,
+                         [d](Gk12_Plate_Bearing_Record *x) {
+                           x->gamma_M2 = 1.25;
+                           Copy_Bolt_Record(&d->bolt, &x->Bolt);
+                           x->Plate.t = 20;
+                           x->n_s1 = 4;
+                           x->n_s2 = 2;
+                           x->e1 = 50;
+                           x->p1 = 90;
+                           x->e2 = 50;
+                           x->p2 = 140;
+                         },
+                         Prepare_Gk12_Plate_Bearing, Compute_Gk12_Plate_Bearing, doc);
+                     *R = r.F_b_Rd_Sum;
+                     return status;
+                   }});
+  calls.push_back({"Gk 19", [](FILE *doc, double *R) {
+                     Gk19_Weld_Record r;
+                     const int status = Run_Side_Component<Gk19_Weld_Record>(
+                         &r, Init_Gk19_Weld,
+                         [](Gk19_Weld_Record *x) { Fill_Gk19(x, 8, 200, 20, 16); },
+                         Prepare_Gk19_Weld, Compute_Gk19_Weld, doc);
+                     *R = r.F_w_Rd_Sum;
+                     return status;
+                   }});
+  return calls;
+}
+
+std::vector<Side_Call> Welded_Side_Calls(Side_Data *d) {
+  std::vector<Side_Call> calls;
+  calls.push_back({"Gk 1", [d](FILE *doc, double *R) {
+                     Gk1_Column_Web_Panel_Shear_Record r;
+                     const int status = Run_Side_Component<Gk1_Column_Web_Panel_Shear_Record>(
+                         &r, Init_Gk1_Column_Web_Panel_Shear,
+                         [d](Gk1_Column_Web_Panel_Shear_Record *x) { Fill_Gk1(x, *d, 0); },
+                         Prepare_Gk1_Column_Web_Panel_Shear, Compute_Gk1_Column_Web_Panel_Shear,
+                         doc);
+                     *R = r.V_wp_Rd;
+                     return status;
+                   }});
+  calls.push_back(
+      {"Gk 2", [d](FILE *doc, double *R) {
+         Gk2_Column_Web_Compression_Record r;
+         const int status = Run_Side_Component<Gk2_Column_Web_Compression_Record>(
+             &r, Init_Gk2_Column_Web_Compression,
+             [d](Gk2_Column_Web_Compression_Record *x) { Fill_Gk2(x, *d, GK2_WELDED_FLANGE); },
+             Prepare_Gk2_Column_Web_Compression, Compute_Gk2_Column_Web_Compression, doc);
+         *R = r.F_c_wc_Rd;
+         return status;
+       }});
+  calls.push_back({"Gk 3", [d](FILE *doc, double *R) {
+                     Gk3_Column_Web_Tension_Record r;
+                     const int status = Run_Side_Component<Gk3_Column_Web_Tension_Record>(
+                         &r, Init_Gk3_Column_Web_Tension,
+                         [d](Gk3_Column_Web_Tension_Record *x) { Fill_Gk3(x, *d, 0); },
+                         Prepare_Gk3_Column_Web_Tension, Compute_Gk3_Column_Web_Tension, doc);
+                     *R = r.F_t_wc_Rd;
+                     return status;
+                   }});
+  calls.push_back({"Gk 4", [d](FILE *doc, double *R) {
+                     Gk4_Column_Flange_Bending_Record r;
+                     const int status = Run_Side_Component<Gk4_Column_Flange_Bending_Record>(
+                         &r, Init_Gk4_Column_Flange_Bending,
+                         [d](Gk4_Column_Flange_Bending_Record *x) { Fill_Gk4(x, *d, GK4_WELDED); },
+                         Prepare_Gk4_Column_Flange_Bending, Compute_Gk4_Column_Flange_Bending, doc);
+                     *R = r.F_t_fc_Rd;
+                     return status;
+                   }});
+  calls.push_back({"Gk 9", [](FILE *doc, double *R) {
+                     Gk9_Plate_Tension_Compression_Shear_Record r;
+                     const int status =
+                         Run_Side_Component<Gk9_Plate_Tension_Compression_Shear_Record>(
+                             &r, Init_Gk9_Plate_Tension_Compression_Shear,
+                             [](Gk9_Plate_Tension_Compression_Shear_Record *x) {
+                               // The haunch flange 200 x 16 in compression.
+                               x->gamma_M0 = 1.0;
+                               x->gamma_M2 = 1.25;
+                               x->t = 16;
+                               x->b = 200;
+                               x->Compression = 1;
+                               x->Section_Class = 1;
+                             },
+                             Prepare_Gk9_Plate_Tension_Compression_Shear,
+                             Compute_Gk9_Plate_Tension_Compression_Shear, doc);
+                     *R = r.N_c_Rd;
+                     return status;
+                   }});
+  calls.push_back({"Gk 19", [](FILE *doc, double *R) {
+                     Gk19_Weld_Record r;
+                     const int status = Run_Side_Component<Gk19_Weld_Record>(
+                         &r, Init_Gk19_Weld,
+                         [](Gk19_Weld_Record *x) { Fill_Gk19(x, 6, 400, 16.5, 10.2); },
+                         Prepare_Gk19_Weld, Compute_Gk19_Weld, doc);
+                     *R = r.F_w_Rd_Sum;
+                     return status;
+                   }});
+  calls.push_back({"Gk 20", [d](FILE *doc, double *R) {
+                     Gk20_Haunched_Beam_Compression_Record r;
+                     const int status = Run_Side_Component<Gk20_Haunched_Beam_Compression_Record>(
+                         &r, Init_Gk20_Haunched_Beam_Compression,
+                         [d](Gk20_Haunched_Beam_Compression_Record *x) {
+                           // A haunch 1000 long, 500 deep (cut from an IPE 500) under the beam.
+                           x->gamma_M0 = 1.0;
+                           x->gamma_M1 = 1.1;
+                           x->gamma_M2 = 1.25;
+                           x->Check_Beam_Web = 1;
+                           x->Check_Haunch_Flange = 1;
+                           x->Beam_Profile_Given = 1;
+                           x->Beam_Profile = d->beam;
+                           x->t_wv = 10.2;
+                           x->b_fv = 200;
+                           x->t_fv = 16;
+                           x->L_v = 1000;
+                           x->s_v = 21;
+                           x->s_b = 21;
+                           x->alpha_v = atan(500.0 / 1000.0) * 180.0 / M_PI;
+                           x->Haunch_Flange_Class = 1;
+                           x->Welds_Present = 1;
+                           x->a_f = 10;
+                           x->Check_Conditions = 0;
+                         },
+                         Prepare_Gk20_Haunched_Beam_Compression,
+                         Compute_Gk20_Haunched_Beam_Compression, doc);
+                     *R = r.F_c_v_Rd;
+                     return status;
+                   }});
+  return calls;
+}
+
+// All calls of the side into one memory stream, rewound for each pass.
+int Run_Side(std::vector<Side_Call> &calls, FILE *document, int *failed) {
+  fseek(document, 0, SEEK_SET);
+  for (size_t i = 0; i < calls.size(); i++) {
+    double R = 0.0;
+    if (calls[i].run(document, &R) || !(R > 0.001)) {
+      *failed = (int)i;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+void Time_Side(benchmark::State &state, std::vector<Side_Call> (*make)(Side_Data *)) {
+  Prepare_Joint_Bench_Environment();
+  EC3_NAD_Version = 0;
+  Side_Data d;
+  d.column = Bench_I_Profile(330, 300, 9.5, 16.5, 27); // HE 340 A
+  d.beam = Bench_I_Profile(500, 200, 10.2, 16, 21);    // IPE 500
+  Bench_Bolt(&d.bolt, BENCH_M20, BENCH_10_9);
+  Calc_Bolt_Record_Values(&d.bolt, nullptr, 0);
+  std::vector<Side_Call> calls = make(&d);
+  char *buffer = nullptr;
+  size_t size = 0;
+  FILE *document = open_memstream(&buffer, &size);
+  int failed = -1;
+  if (!document || Run_Side(calls, document, &failed)) {
+    if (document) fclose(document);
+    free(buffer);
+    const std::string name = failed >= 0 ? calls[failed].name : "the stream";
+    state.SkipWithError((name + " computes no resistance").c_str());
+    return;
+  }
+  for (auto _ : state) {
+    Run_Side(calls, document, &failed);
+    benchmark::DoNotOptimize(buffer);
+  }
+  fflush(document);
+  state.counters["list_bytes"] = (double)size;
+  // TRELIX_BENCH_LIST names a file that receives the list of the side.
+  if (const char *list = getenv("TRELIX_BENCH_LIST")) {
+    if (FILE *out = fopen(list, "wb")) {
+      fwrite(buffer, 1, size, out);
+      fclose(out);
+    }
+  }
+  // The share of each component: mean microseconds of 20 further calls.
+  for (Side_Call &call : calls) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 0; k < 20; k++) {
+      double R = 0.0;
+      fseek(document, 0, SEEK_SET);
+      call.run(document, &R);
+    }
+    const std::chrono::duration<double, std::micro> spent =
+        std::chrono::steady_clock::now() - start;
+    state.counters[std::string("us_") + call.name] = spent.count() / 20.0;
+  }
+  Set_Call_Counters(state, (int)calls.size());
+  fclose(document);
+  free(buffer);
+}
+
+void BM_Side_Extended_End_Plate(benchmark::State &state) {
+  Time_Side(state, End_Plate_Side_Calls);
+}
+BENCHMARK(BM_Side_Extended_End_Plate);
+
+void BM_Side_Welded(benchmark::State &state) {
+  Time_Side(state, Welded_Side_Calls);
+}
+BENCHMARK(BM_Side_Welded);
 
 } // namespace

@@ -324,3 +324,14 @@ int Calc_Required_Stiffener_Length(int stiffener, const Plate_Record *plate, dou
   }
   return failed;
 }
+
+void Reduce_Rows_By_Group_Excess(double *F, int first, int last, double F_group) {
+  if (!F || first < 0 || last >= 20 || last < first) return;
+  double excess = -F_group;
+  for (int i = first; i <= last; ++i) excess += F[i];
+  for (int i = last; i >= first && excess > 0.0; --i) {
+    const double cut = std::min(excess, F[i] > 0.0 ? F[i] : 0.0);
+    F[i] -= cut;
+    excess -= cut;
+  }
+}

@@ -56,4 +56,9 @@ int Calc_Required_Stiffener_Length(int stiffener, const Plate_Record *plate, dou
                                    double F_Ed, double f_y, double gamma_M0, const char *subscript,
                                    double *result, FILE *document, int detail);
 
+// The excess of the resistances F[first .. last] of a group's rows over the
+// group's resistance F_group is taken off the rows from the last upwards,
+// each down to 0 before the next. Rows are numbered 0 to 19.
+void Reduce_Rows_By_Group_Excess(double *F, int first, int last, double F_group);
+
 #endif

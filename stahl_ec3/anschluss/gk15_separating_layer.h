@@ -5,6 +5,7 @@
 #define STAHL_EC3_ANSCHLUSS_GK15_SEPARATING_LAYER_H
 
 #include <cstdint>
+#include <cstdio>
 
 #include "material/bolt.h"
 #include "material/plate.h"
@@ -46,5 +47,18 @@ struct Gk15_End_Plate_Separating_Layer_Record {
 
 // The defaults; null does nothing.
 void Init_Gk15_End_Plate_Separating_Layer(Gk15_End_Plate_Separating_Layer_Record *record);
+// 0 when the inputs are usable, 1 otherwise (all checks run); u_e is
+// limited to [0, t_e]. The additional-information switch adds the
+// derivation of the allowable preload.
+int Prepare_Gk15_End_Plate_Separating_Layer(Gk15_End_Plate_Separating_Layer_Record *record,
+                                            FILE *document, int additional_info, int *message_box);
+// The layer verification: the effective length h_m (> 0 the layer carries
+// compression), 0 without compression, -1 when a check fails. Writes
+// sigma_m_zul, Layer_Utilisation and Bolt_Utilisation.
+double Calc_Gk15_Separating_Layer(Gk15_End_Plate_Separating_Layer_Record *record, FILE *document,
+                                  int detail);
+// 0 or 1; writes A_eff and F_c_e_Rd (and the layer results).
+int Compute_Gk15_End_Plate_Separating_Layer(Gk15_End_Plate_Separating_Layer_Record *record,
+                                            FILE *document, int detail);
 
 #endif

@@ -19,6 +19,7 @@
 #include "priv/wtools/woliplot.h"
 #include "priv/wtools/woliplot_test_util.h"
 #include "sketch_bolt_fixture.h"
+#include "sketch_page_util.h"
 #include "stahl_ec3/anschluss/gk10_bolts_tension.h"
 #include "stahl_ec3/anschluss/gk11_bolts_shear.h"
 #include "stahl_ec3/anschluss/gk12_plate_bearing.h"
@@ -159,46 +160,16 @@ std::string Component_Sketch_Page_List() {
   return head.substr(0, end + last.size()) + body;
 }
 
-int Count_Lines_Equal(const std::string &bytes, const char *line) {
-  int count = 0;
-  for (const std::string &l : Woliplot_Lines(bytes)) count += l == line;
-  return count;
-}
-
 class ComponentSketchPageTest : public Oli_Writer_Test {};
 
 TEST_F(ComponentSketchPageTest, ListPageOfComponentSketchesLooksLikeItsReferenceImages) {
   const std::string list = Component_Sketch_Page_List();
   // Seven graphics, every group closed, only finite numbers in the records.
   EXPECT_EQ(Count_Lines_Equal(list, "#SHOWGRAFIC"), 7);
-  EXPECT_EQ(Count_Lines_Equal(list, " 30"), Count_Lines_Equal(list, " 31"));
-  EXPECT_EQ(Count_Lines_Equal(list, " 52"), Count_Lines_Equal(list, " 53"));
-  EXPECT_EQ(list.find("nan"), std::string::npos);
-  EXPECT_EQ(list.find("inf"), std::string::npos);
+  Expect_Closed_Finite_Records(list);
   if (!Oli_Fonts_Ready()) GTEST_SKIP() << "DejaVu fonts missing";
 
-  Temp_Dir dir;
-  const std::string oli = dir.file("komponenten.OLI");
-  ASSERT_TRUE(Write_File_Bytes(oli, list));
-  FILE *report = tmpfile();
-  int pages = 0;
-  for (int page = 1; page <= 5; ++page) {
-    const std::string png = dir.file("page_" + std::to_string(page) + ".png");
-    Oliview_Options options = Oliview_Options();
-    options.png_path = png.c_str();
-    options.png_page = page;
-    options.png_dpi = 150;
-    options.report = report;
-    const int status = Render_OLI_File(oli.c_str(), &options);
-    if (status == 3) break;
-    ASSERT_EQ(status, 0) << page;
-    ++pages;
-    Expect_Png_Golden(png, "stahl_ec3/sketch/components_page_" + std::to_string(page) + ".png");
-  }
-  // The viewer knows every record the sketches write.
-  EXPECT_EQ(Stream_Bytes(report), "");
-  fclose(report);
-  EXPECT_EQ(pages, 2);
+  EXPECT_EQ(Expect_Pages_Like_Golden(list, "stahl_ec3/sketch/components_page_", 5), 2);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "priv/wtools/woliplot_test_util.h"
 #include "profile_fixture.h"
 #include "sketch_bolt_fixture.h"
+#include "sketch_page_util.h"
 #include "stahl_ec3/draw_profil.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/profile_catalogue.h"
@@ -325,12 +326,6 @@ std::string Sketch_Page_List() {
   return head.substr(0, end + last.size()) + body;
 }
 
-int Count_Lines_Equal(const std::string &bytes, const char *line) {
-  int count = 0;
-  for (const std::string &l : Woliplot_Lines(bytes)) count += l == line;
-  return count;
-}
-
 class SketchPageTest : public Oli_Writer_Test {
 protected:
   void SetUp() override {
@@ -349,35 +344,11 @@ protected:
 TEST_F(SketchPageTest, ListPageOfSketchesLooksLikeItsReferenceImages) {
   const std::string list = Sketch_Page_List();
   // Every group is closed, and no number that is not finite reaches a record.
-  EXPECT_EQ(Count_Lines_Equal(list, " 30"), Count_Lines_Equal(list, " 31"));
-  EXPECT_EQ(Count_Lines_Equal(list, " 52"), Count_Lines_Equal(list, " 53"));
+  Expect_Closed_Finite_Records(list);
   EXPECT_GT(Count_Lines_Equal(list, " 30"), 100);
-  EXPECT_EQ(list.find("nan"), std::string::npos);
-  EXPECT_EQ(list.find("inf"), std::string::npos);
   if (!Oli_Fonts_Ready()) GTEST_SKIP() << "DejaVu fonts missing";
 
-  Temp_Dir dir;
-  const std::string oli = dir.file("skizzen.OLI");
-  ASSERT_TRUE(Write_File_Bytes(oli, list));
-  FILE *report = tmpfile();
-  int pages = 0;
-  for (int page = 1; page <= 9; ++page) {
-    const std::string png = dir.file("page_" + std::to_string(page) + ".png");
-    Oliview_Options options = Oliview_Options();
-    options.png_path = png.c_str();
-    options.png_page = page;
-    options.png_dpi = 150;
-    options.report = report;
-    const int status = Render_OLI_File(oli.c_str(), &options);
-    if (status == 3) break;
-    ASSERT_EQ(status, 0) << page;
-    ++pages;
-    Expect_Png_Golden(png, "stahl_ec3/sketch/page_" + std::to_string(page) + ".png");
-  }
-  // The viewer knows every record the sketches write.
-  EXPECT_EQ(Stream_Bytes(report), "");
-  fclose(report);
-  EXPECT_EQ(pages, 2);
+  EXPECT_EQ(Expect_Pages_Like_Golden(list, "stahl_ec3/sketch/page_", 9), 2);
 }
 
 } // namespace
