@@ -49,13 +49,10 @@ Column_Web Column_Web_Of(double d_c, double t_fc, double s, int n_s, const Plate
 }
 
 void Dash_On() {
-  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+  Plot_Set_Dash(1);
 }
 void Dash_Off() {
-  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
-}
-void Line_Width(int width_class) {
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", width_class);
+  Plot_Set_Dash(0);
 }
 
 // The column elevation over the height H with its right face at X_r, and
@@ -296,7 +293,7 @@ void Draw_Gk1_Column_Web_Panel_Shear_Sketch(Gk1_Column_Web_Panel_Shear_Record *r
 
   // The shear couple at the upper right and lower left corner of the panel.
   Set_Sketch_Color(Sketch_Red);
-  Line_Width(3);
+  Plot_Set_Line_Width_Class(3);
   const double L_a = fmax(0.25 * c.d_c, 0.6 * scale);
   const double x_c = x_i - c.s - c.d_c / 2.0;
   double x1 = x_i - c.s - L_a / 2.0, x2 = x_i - c.s - c.d_c + L_a / 2.0;
@@ -479,7 +476,7 @@ void Draw_Gk2_Column_Web_Compression_Sketch(Gk2_Column_Web_Compression_Record *r
 
   // The flange force into the column face and against the web.
   Set_Sketch_Color(Sketch_Red);
-  Line_Width(3);
+  Plot_Set_Line_Width_Class(3);
   const double L_a = fmax(0.6 * scale, 0.2 * d_c);
   double s_f = c.s, y_F = y_f;
   if (z.kind == GK2_FLANGE_CLEAT) {
@@ -604,7 +601,7 @@ void Draw_Gk3_Column_Web_Tension_Sketch(Gk3_Column_Web_Tension_Record *record, F
 
   // The flange's pull on the web, against the column face.
   Set_Sketch_Color(Sketch_Red);
-  Line_Width(3);
+  Plot_Set_Line_Width_Class(3);
   const double L_a = fmax(0.6 * scale, 0.2 * d_c);
   Component_Sketch_Arrow_Horizontal(x_i - L_a, x_i, y_f, "");
   Component_Sketch_Arrow_Label(x_i - L_a - 0.2 * scale, y_f, "Ft");

@@ -146,7 +146,7 @@ void Draw_Gk12_Plate_Bearing_Sketch(Gk12_Plate_Bearing_Record *record, FILE *doc
 
   // The bearing force of each bolt row, shared by the bolts of the group.
   Set_Sketch_Color(Sketch_Red);
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 3);
+  Plot_Set_Line_Width_Class(3);
   const double L = fmax(0.8 * e_1, 0.6 * scale);
   const int bolts = record->n_s1 * record->n_s2;
   char label[24];

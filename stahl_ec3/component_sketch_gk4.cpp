@@ -349,7 +349,7 @@ void Draw_Gk4_Column_Flange_Bending_Sketch(Gk4_Column_Flange_Bending_Record *rec
   // 10. The T-stub force on the first row (the middle of a group of rows)
   // or on the welded flange.
   Set_Sketch_Color(Sketch_Red);
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 3);
+  Plot_Set_Line_Width_Class(3);
   const double L = fmax(0.6 * scale, welded ? g.g : e);
   double y_F = y_fl;
   if (!welded) {

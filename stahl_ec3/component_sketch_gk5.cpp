@@ -230,7 +230,7 @@ void Draw_Gk5_End_Plate_Bending_Sketch(Gk5_End_Plate_Bending_Record *record, FIL
 
   // 8. The T-stub force on the first row, or between the first two.
   Set_Sketch_Color(Sketch_Red);
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 3);
+  Plot_Set_Line_Width_Class(3);
   const double L = fmax(0.6 * scale, e);
   const double y_F = n > 1 ? y_1 + record->p_rows[0] / 2.0 : y_1;
   const double x_t = x_c - 0.1 * b_fc;

@@ -78,9 +78,9 @@ void Draw_Gk6_Flange_Cleat_Bending_Sketch(Gk6_Flange_Cleat_Bending_Record *recor
                         Sketch_Line_Color);
   Plot_Sketch_Line(x_f, y, x_f, y + H1, Sketch_Line_Color, 1);
   Plot_Sketch_Line(x_c, y, x_c, y + H1, Sketch_Line_Color, 1);
-  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+  Plot_Set_Dash(1);
   Plot_Sketch_Line(x_root, y, x_root, y + H1, Sketch_Blue, 1);
-  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
+  Plot_Set_Dash(0);
 
   // The beam: its flange on the level of leg 2, the web below it.
   const double x_g = x_f + g_a, x_end = x_g + s.e + s.A;
@@ -147,7 +147,7 @@ void Draw_Gk6_Flange_Cleat_Bending_Sketch(Gk6_Flange_Cleat_Bending_Record *recor
 
   // The tension in the column flange and in leg 2.
   Set_Sketch_Color(Sketch_Red);
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 3);
+  Plot_Set_Line_Width_Class(3);
   const double L = fmax(0.6 * scale, s.e);
   Component_Sketch_Arrow_Horizontal(x_root - L, x_root, y_b, "");
   Component_Sketch_Arrow_Label(x_root - L - 0.2 * scale, y_b, "Fa");

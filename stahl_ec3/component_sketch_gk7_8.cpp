@@ -22,10 +22,7 @@ void Set_Out(double *target, double value) {
 }
 
 void Dashed_Lines(int on) {
-  if (on)
-    Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
-  else
-    Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
+  Plot_Set_Dash(on ? 1 : 0);
 }
 
 // The web strip of Gk 8: the flange band d above it, the root zone q.

@@ -24,7 +24,7 @@ double Gk9_Sketch_Length(const Gk9_Plate_Tension_Compression_Shear_Record *r) {
 // Width class of the force arrows.
 void Begin_Force_Arrows(void) {
   Set_Sketch_Color(Sketch_Red);
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 3);
+  Plot_Set_Line_Width_Class(3);
 }
 
 } // namespace

@@ -740,7 +740,7 @@ double Plot_Sketch_Profile_Section(Profile_Sketch_Params *params, FILE *document
     Plot_Set_Extended_Records(1);
     Fprintf_Checked(Oli_Graphic_File, " 8 %d\n", 6);
     Fprintf_Checked(Oli_Graphic_File, " 7 %d\n", 9);
-    Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 1);
+    Plot_Set_Line_Width_Class(1);
     Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
     Plot_Set_Dimension_Style(8);
     Set_Sketch_Color(Sketch_Line_Color);
@@ -781,7 +781,7 @@ double Plot_Sketch_Profile_Section(Profile_Sketch_Params *params, FILE *document
     }
     if (slot >= 0 && width >= 0) {
       Set_Sketch_Color(slot);
-      Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", width);
+      Plot_Set_Line_Width_Class(width);
       Plot_Arc(cx, cy, d, 0.0, 360.0);
       if (type == PROFILE_TYPE_TUBE && !(options & PROFILE_SKETCH_NO_INNER))
         Plot_Arc(cx, cy, d - 2 * p->t_w, 0.0, 360.0);

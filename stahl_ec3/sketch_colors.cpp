@@ -72,7 +72,7 @@ void Plot_Sketch_Line(double x1, double y1, double x2, double y2, int slot, int 
   if (slot < 0 || width_class < 0) return;
   Plot_Begin_Group();
   Set_Sketch_Color(slot);
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", width_class);
+  Plot_Set_Line_Width_Class(width_class);
   Plot_Line(x1, y1, x2, y2);
   Plot_End_Group();
 }
@@ -87,7 +87,7 @@ void Plot_Sketch_Circle(double x, double y, double radius, int fill_slot, int fi
     Plot_Filled_Circle(x, y, d);
   }
   if (width_class >= 0) {
-    Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", width_class);
+    Plot_Set_Line_Width_Class(width_class);
     Set_Sketch_Color(outline_slot);
   }
   // The outline is drawn in whatever width and colour are current.

@@ -52,14 +52,14 @@ static void Fastener_Thread(double x, double d, double c, double y_from, double 
                             int line_width) {
   const double l = x - d / 2.0, r = x + d / 2.0;
   const double run = y_to >= y_from ? -c : c;
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 1);
+  Plot_Set_Line_Width_Class(1);
   Plot_Line(l, y_from, r, y_from);
   Plot_Line(l, y_to, r, y_to);
   Plot_Line(l + c, y_from, l + c, y_to);
   Plot_Line(r - c, y_from, r - c, y_to);
   Plot_Line(l + c, y_from, l, y_from + run);
   Plot_Line(r - c, y_from, r, y_from + run);
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", line_width);
+  Plot_Set_Line_Width_Class(line_width);
 }
 
 // Bolt, injection bolt and anchor bolt (kinds 0, 2, 4).
@@ -183,7 +183,7 @@ void Plot_Fastener(FILE *document, double dim_offset, double x, double y, Bolt_R
   if (!bolt || bolt->Kind < BOLT_KIND_BOLT || bolt->Kind > BOLT_KIND_ANCHOR) return;
   const int line_width = Fastener_Detail ? 2 : 1;
   Plot_Begin_Group();
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", line_width);
+  Plot_Set_Line_Width_Class(line_width);
   if (bolt->Kind == BOLT_KIND_RIVET) {
     Plot_Fastener_Rivet(x, y, bolt, t1, t2, t3);
   } else if (bolt->Kind == BOLT_KIND_PIN) {
@@ -199,6 +199,6 @@ void Plot_Fastener(FILE *document, double dim_offset, double x, double y, Bolt_R
       Fprintf_Checked(Oli_Graphic_File, " 7 %d\n", 9);
     }
   }
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 1);
+  Plot_Set_Line_Width_Class(1);
   Plot_End_Group();
 }

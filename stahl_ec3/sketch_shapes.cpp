@@ -157,11 +157,11 @@ static void Plot_Regular_Shape(int n, int fill_slot, int fill_index, int width_c
   Plot_Begin_Group();
   if (fill_slot >= 0) {
     Fill_Shape(n, px, py, fill_slot, fill_index);
-    Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 1);
+    Plot_Set_Line_Width_Class(1);
   }
   if (outline_slot >= 0) {
     if (width_class >= 0) {
-      Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", width_class);
+      Plot_Set_Line_Width_Class(width_class);
       Set_Sketch_Color(outline_slot);
     }
     Plot_Polyline(n, px, py);
@@ -243,7 +243,7 @@ void Plot_Sketch_Weld_Symbol(double x, double y, double throat, int direction, d
   // Directions other than 0-3 have no placement: nothing is drawn.
   if (!(throat >= 0.001) || direction < 0 || direction > 3) return;
   Plot_Begin_Group();
-  if (width_class >= 0) Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", width_class);
+  if (width_class >= 0) Plot_Set_Line_Width_Class(width_class);
   Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
 
   double u = 0.1 * size;
