@@ -725,7 +725,7 @@ std::vector<Side_Call> Welded_Side_Calls(Side_Data *d) {
 
 // All calls of the side into one memory stream, rewound for each pass.
 int Run_Side(std::vector<Side_Call> &calls, FILE *document, int *failed) {
-  fseek(document, 0, SEEK_SET);
+  if (document) fseek(document, 0, SEEK_SET);
   for (size_t i = 0; i < calls.size(); i++) {
     double R = 0.0;
     if (calls[i].run(document, &R) || !(R > 0.001)) {
@@ -756,8 +756,11 @@ void Time_Side(benchmark::State &state, std::vector<Side_Call> (*make)(Side_Data
     state.SkipWithError((name + " computes no resistance").c_str());
     return;
   }
+  // Argument 0: silent, as the results register runs it; 1: at detail 2
+  // into the list.
+  FILE *list_document = state.range(0) ? document : nullptr;
   for (auto _ : state) {
-    Run_Side(calls, document, &failed);
+    Run_Side(calls, list_document, &failed);
     benchmark::DoNotOptimize(buffer);
   }
   fflush(document);
@@ -774,8 +777,8 @@ void Time_Side(benchmark::State &state, std::vector<Side_Call> (*make)(Side_Data
     const auto start = std::chrono::steady_clock::now();
     for (int k = 0; k < 20; k++) {
       double R = 0.0;
-      fseek(document, 0, SEEK_SET);
-      call.run(document, &R);
+      if (list_document) fseek(list_document, 0, SEEK_SET);
+      call.run(list_document, &R);
     }
     const std::chrono::duration<double, std::micro> spent =
         std::chrono::steady_clock::now() - start;
@@ -789,11 +792,11 @@ void Time_Side(benchmark::State &state, std::vector<Side_Call> (*make)(Side_Data
 void BM_Side_Extended_End_Plate(benchmark::State &state) {
   Time_Side(state, End_Plate_Side_Calls);
 }
-BENCHMARK(BM_Side_Extended_End_Plate);
+BENCHMARK(BM_Side_Extended_End_Plate)->Arg(0)->Arg(1)->ArgName("detail_2");
 
 void BM_Side_Welded(benchmark::State &state) {
   Time_Side(state, Welded_Side_Calls);
 }
-BENCHMARK(BM_Side_Welded);
+BENCHMARK(BM_Side_Welded)->Arg(0)->Arg(1)->ArgName("detail_2");
 
 } // namespace
