@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "material/safety.h"
 #include "material/stbmat.h"
+#include "material/welded_connection.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
 
@@ -334,4 +336,50 @@ void Reduce_Rows_By_Group_Excess(double *F, int first, int last, double F_group)
     F[i] -= cut;
     excess -= cut;
   }
+}
+
+double Check_Compressed_Flange_Weld(const Steel_Material_Record *material, double t, double a,
+                                    double l_w, double opening_angle, const char *angle_label,
+                                    double angle_shown, const Component_Filler_Metal *filler,
+                                    double gamma_M2, int directional, double N_c_Ed, FILE *document,
+                                    int detail, int check_detail) {
+  const int butt = a >= t - 0.001;
+  if (document && detail > 1) {
+    if (butt)
+      Print_OLI_Text(document, "%sdurchgeschweißte Stumpfnaht", Line_Prefix);
+    else
+      Print_OLI_Text(document, "%sbeidseitige Kehlnaht mit a = %.1lf mm", Line_Prefix, a);
+    Print_OLI_Text(document, ",  Nahtlänge l╬\\w╬r = %.1lf mm,  %s ┌ = %.1lf°\n", l_w, angle_label,
+                   angle_shown);
+  }
+  Safety_Factor_Record safety;
+  Init_Safety_Factor_Record(&safety);
+  safety.gamma_M2 = gamma_M2;
+  Welded_Connection_Record c;
+  Init_Welded_Connection_Record(&c);
+  c.safety = &safety;
+  Copy_Steel_Material_Record(material, &c.plate_1.material);
+  c.plate_1.t = t;
+  Copy_Plate_Record(&c.plate_1, &c.plate_2);
+  Init_Weld_Record_Preset(&c.weld);
+  c.weld.type = butt ? WELD_BUTT : WELD_FILLET;
+  c.weld.full_penetration = butt;
+  c.weld.a = butt ? t : a;
+  c.weld.l_w = l_w;
+  c.weld.full_length = 1;
+  c.weld.opening_angle = opening_angle;
+  if (EC3_NAD_Version != 0 && filler) {
+    c.weld.high_strength_filler = filler->Use;
+    c.weld.filler_metal_index = filler->Index;
+    c.weld.user_filler_strength = filler->User_Value;
+    c.weld.fu_FM = filler->f_u_FM;
+  }
+  c.sides = WELD_BOTH_SIDES;
+  c.load_input = WELD_LOAD_SECTION_FORCES;
+  c.N_Ed = -N_c_Ed; // compression
+  c.verify = 1;
+  c.options |= WELD_OPTION_NO_MARKERS;
+  if (directional) c.options |= WELD_OPTION_DIRECTIONAL;
+  const int failed = Check_Welded_Connection(&c, document, check_detail, 0, "w");
+  return failed || c.U < 0.0 ? -1.0 : c.U;
 }

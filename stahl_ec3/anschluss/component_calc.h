@@ -9,9 +9,11 @@
 #ifndef STAHL_EC3_ANSCHLUSS_COMPONENT_CALC_H
 #define STAHL_EC3_ANSCHLUSS_COMPONENT_CALC_H
 
+#include <cstdint>
 #include <cstdio>
 
 #include "material/plate.h"
+#include "material/stbmat.h"
 #include "stahl_ec3/anschluss/component_geometry.h"
 #include "stahl_ec3/anschluss/web_plate_check.h"
 
@@ -60,5 +62,24 @@ int Calc_Required_Stiffener_Length(int stiffener, const Plate_Record *plate, dou
 // group's resistance F_group is taken off the rows from the last upwards,
 // each down to 0 before the next. Rows are numbered 0 to 19.
 void Reduce_Rows_By_Group_Excess(double *F, int first, int last, double F_group);
+
+// The filler metal of a weld: use switch, index 0 to 3 (G42, G46, G69,
+// G89), user-value switch and f_u,FM [N/mm²]; used under the newer rules.
+struct Component_Filler_Metal {
+  int32_t Use, Index, User_Value;
+  double f_u_FM;
+};
+
+// The two-sided weld of a compressed flange: thickness t of the flange and
+// its material, throat a (a butt weld when a reaches t), length l_w,
+// opening angle [°], under the compression N_c_Ed [N], by the directional or
+// the simplified method. At a detail level above 1 it first prints the weld
+// line with the angle shown under angle_label; the weld check writes at
+// check_detail. The check's utilisation, or -1 when it finds an input error.
+double Check_Compressed_Flange_Weld(const Steel_Material_Record *material, double t, double a,
+                                    double l_w, double opening_angle, const char *angle_label,
+                                    double angle_shown, const Component_Filler_Metal *filler,
+                                    double gamma_M2, int directional, double N_c_Ed, FILE *document,
+                                    int detail, int check_detail);
 
 #endif

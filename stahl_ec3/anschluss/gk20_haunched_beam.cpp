@@ -11,6 +11,7 @@
 #include "material/safety.h"
 #include "material/welded_connection.h"
 #include "nad/nad_sets.h"
+#include "stahl_ec3/anschluss/component_calc.h"
 #include "stahl_ec3/anschluss/component_catalogue.h"
 #include "stahl_ec3/anschluss/gk2_column_web_compression.h"
 #include "stahl_ec3/anschluss/gk7_beam_flange_compression.h"
@@ -363,7 +364,6 @@ int Haunch_Flange_Welds(Gk20_Haunched_Beam_Compression_Record *r, FILE *doc, int
   if (std::fabs(r->F_c_v_Rd) <= BOUND) return Check_Component_Resistance(doc, r->F_c_v_Rd);
   const double indent = Get_OLI_Indent();
   if (doc && detail >= 1) Set_OLI_Indent(indent + 0.3);
-  const int butt = r->a_f >= r->t_fv - BOUND;
   const double l_w = 0.5 * (2.0 * r->b_fv - r->t_wv - 2.0 * r->s_v);
   const double share = r->Contact_Share;
   const double N_v_Ed = r->F_c_v_Rd * (1.0 - share);
@@ -372,47 +372,18 @@ int Haunch_Flange_Welds(Gk20_Haunched_Beam_Compression_Record *r, FILE *doc, int
     if (share > INPUT_LIMIT) Print_OLI_Text(doc, " (%.0lf%% Druckkontakt)", share * 100.0);
     Print_OLI_Text(doc, "\n");
   }
-  if (doc && detail > 1) {
-    if (butt)
-      Print_OLI_Text(doc, "%sdurchgeschweißte Stumpfnaht", Line_Prefix);
-    else
-      Print_OLI_Text(doc, "%sbeidseitige Kehlnaht mit a = %.1lf mm", Line_Prefix, r->a_f);
-    Print_OLI_Text(doc, ",  Nahtlänge l╬\\w╬r = %.1lf mm,  Voutenwinkel ┌ = %.1lf°\n", l_w,
-                   r->alpha_v);
-  }
-
-  Safety_Factor_Record safety;
-  Init_Safety_Factor_Record(&safety);
-  safety.gamma_M2 = r->gamma_M2;
-  Welded_Connection_Record c;
-  Init_Welded_Connection_Record(&c);
-  c.safety = &safety;
-  Copy_Steel_Material_Record(&r->Haunch_Material, &c.plate_1.material);
-  c.plate_1.t = r->t_fv;
-  Copy_Plate_Record(&c.plate_1, &c.plate_2);
-  Init_Weld_Record_Preset(&c.weld);
-  c.weld.type = butt ? WELD_BUTT : WELD_FILLET;
-  c.weld.full_penetration = butt;
-  c.weld.a = butt ? r->t_fv : r->a_f;
-  c.weld.l_w = l_w;
-  c.weld.full_length = 1;
-  c.weld.opening_angle = r->alpha_v;
-  Copy_Filler_Metal(r, &c.weld.high_strength_filler, &c.weld.filler_metal_index,
-                    &c.weld.user_filler_strength, &c.weld.fu_FM);
-  c.sides = WELD_BOTH_SIDES;
-  c.load_input = WELD_LOAD_SECTION_FORCES;
-  c.N_Ed = -N_v_Ed; // compression
-  c.verify = 1;
-  c.options |= WELD_OPTION_NO_MARKERS;
-  if (directional) c.options |= WELD_OPTION_DIRECTIONAL;
-  const int failed = Check_Welded_Connection(&c, doc, std::max(detail - 1, 0), 0, "w");
+  const Component_Filler_Metal filler = {r->Use_Filler_Metal, r->Filler_Metal_Index,
+                                         r->Filler_Metal_User_Value, r->f_u_FM};
+  const double U = Check_Compressed_Flange_Weld(
+      &r->Haunch_Material, r->t_fv, r->a_f, l_w, r->alpha_v, "Voutenwinkel", r->alpha_v, &filler,
+      r->gamma_M2, directional, N_v_Ed, doc, detail, std::max(detail - 1, 0));
   int status = 0;
-  if (failed || c.U < 0.0) {
+  if (U < 0.0) {
     // An input error of the weld check is no verified weld.
     r->F_c_v_Rd = -r->F_c_v_Rd;
     status = Check_Component_Resistance(doc, r->F_c_v_Rd);
-  } else if (c.U >= 1.0 + BOUND) {
-    r->F_c_v_Rd /= c.U;
+  } else if (U >= 1.0 + BOUND) {
+    r->F_c_v_Rd /= U;
     Weld_Governs = 1;
     if (doc) {
       Print_OLI_Text(doc, "%s ê  F╬\\c,v,Rd╬r / max U = %.2lf kN", Line_Prefix,

@@ -9,6 +9,7 @@
 #include "material/safety.h"
 #include "material/welded_connection.h"
 #include "nad/nad_sets.h"
+#include "stahl_ec3/anschluss/component_calc.h"
 #include "stahl_ec3/anschluss/component_catalogue.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
@@ -198,7 +199,6 @@ double Flange_Resistance(const Gk7_Beam_Flange_Web_Compression_Record *r, double
 // error. A utilisation up to 0.001 (a weld carrying next to nothing) keeps F.
 double Flange_Welds(const Gk7_Beam_Flange_Web_Compression_Record *r, double F, FILE *doc,
                     int detail) {
-  const int butt = r->a_f >= r->t_fb - BOUND;
   const int directional = r->Weld_Method == 0;
   const char *method = directional ? "richtungsbezogenes" : "vereinfachtes";
   char suffix[48];
@@ -213,49 +213,16 @@ double Flange_Welds(const Gk7_Beam_Flange_Web_Compression_Record *r, double F, F
     if (share > INPUT_LIMIT) Print_OLI_Text(doc, " (%.0lf%% Druckkontakt)", share * 100.0);
     Print_OLI_Text(doc, "\n");
   }
-  if (doc && detail > 1) {
-    if (butt)
-      Print_OLI_Text(doc, "%sdurchgeschweißte Stumpfnaht", Line_Prefix);
-    else
-      Print_OLI_Text(doc, "%sbeidseitige Kehlnaht mit a = %.1lf mm", Line_Prefix, r->a_f);
-    Print_OLI_Text(doc, ",  Nahtlänge l╬\\w╬r = %.1lf mm,  Flanschwinkel ┌ = %.1lf°\n", r->b_fb,
-                   r->alpha_f);
-  }
-
-  Safety_Factor_Record safety;
-  Init_Safety_Factor_Record(&safety);
-  safety.gamma_M2 = r->gamma_M2;
-  Welded_Connection_Record c;
-  Init_Welded_Connection_Record(&c);
-  c.safety = &safety;
-  Copy_Steel_Material_Record(&r->Beam_Material, &c.plate_1.material);
-  c.plate_1.t = r->t_fb;
-  Copy_Plate_Record(&c.plate_1, &c.plate_2);
-  Init_Weld_Record_Preset(&c.weld);
-  c.weld.type = butt ? WELD_BUTT : WELD_FILLET;
-  c.weld.full_penetration = butt;
-  c.weld.a = butt ? r->t_fb : r->a_f;
-  c.weld.l_w = r->b_fb;
-  c.weld.full_length = 1;
-  c.weld.opening_angle = 90.0 - r->alpha_f;
-  if (EC3_NAD_Version != 0) {
-    c.weld.high_strength_filler = r->Use_Filler_Metal;
-    c.weld.filler_metal_index = r->Filler_Metal_Index;
-    c.weld.user_filler_strength = r->Filler_Metal_User_Value;
-    c.weld.fu_FM = r->f_u_FM;
-  }
-  c.sides = WELD_BOTH_SIDES;
-  c.load_input = WELD_LOAD_SECTION_FORCES;
-  c.N_Ed = -N_c_Ed; // compression
-  c.verify = 1;
-  c.options |= WELD_OPTION_NO_MARKERS;
-  if (directional) c.options |= WELD_OPTION_DIRECTIONAL;
-  const int failed = Check_Welded_Connection(&c, doc, detail, 0, "w");
+  const Component_Filler_Metal filler = {r->Use_Filler_Metal, r->Filler_Metal_Index,
+                                         r->Filler_Metal_User_Value, r->f_u_FM};
+  const double U = Check_Compressed_Flange_Weld(
+      &r->Beam_Material, r->t_fb, r->a_f, r->b_fb, 90.0 - r->alpha_f, "Flanschwinkel", r->alpha_f,
+      &filler, r->gamma_M2, directional, N_c_Ed, doc, detail, detail);
   double result = F;
-  if (failed || c.U < 0.0) {
+  if (U < 0.0) {
     result = -F;
-  } else if (c.U >= 1.0 + BOUND) {
-    result = F / c.U;
+  } else if (U >= 1.0 + BOUND) {
+    result = F / U;
     Weld_Governs = 1;
     if (doc) {
       Print_OLI_Text(doc, "%s ê  F╬\\c,f,Rd╬r / max U = %.2lf kN", Line_Prefix, result * 0.001);
