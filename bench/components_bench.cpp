@@ -483,28 +483,59 @@ void Fill_Gk19(Gk19_Weld_Record *r, double a, double l_w, double t_1, double t_2
   r->Plate_2.t = t_2;
 }
 
+// The calls both sides share.
+Side_Call Gk1_Call(Side_Data *d, int bolted) {
+  return {"Gk 1", [d, bolted](FILE *doc, double *R) {
+            Gk1_Column_Web_Panel_Shear_Record r;
+            const int status = Run_Side_Component<Gk1_Column_Web_Panel_Shear_Record>(
+                &r, Init_Gk1_Column_Web_Panel_Shear,
+                [d, bolted](Gk1_Column_Web_Panel_Shear_Record *x) { Fill_Gk1(x, *d, bolted); },
+                Prepare_Gk1_Column_Web_Panel_Shear, Compute_Gk1_Column_Web_Panel_Shear, doc);
+            *R = r.V_wp_Rd;
+            return status;
+          }};
+}
+
+Side_Call Gk2_Call(Side_Data *d, int kind) {
+  return {"Gk 2", [d, kind](FILE *doc, double *R) {
+            Gk2_Column_Web_Compression_Record r;
+            const int status = Run_Side_Component<Gk2_Column_Web_Compression_Record>(
+                &r, Init_Gk2_Column_Web_Compression,
+                [d, kind](Gk2_Column_Web_Compression_Record *x) { Fill_Gk2(x, *d, kind); },
+                Prepare_Gk2_Column_Web_Compression, Compute_Gk2_Column_Web_Compression, doc);
+            *R = r.F_c_wc_Rd;
+            return status;
+          }};
+}
+
+Side_Call Gk3_Call(Side_Data *d, int bolted) {
+  return {"Gk 3", [d, bolted](FILE *doc, double *R) {
+            Gk3_Column_Web_Tension_Record r;
+            const int status = Run_Side_Component<Gk3_Column_Web_Tension_Record>(
+                &r, Init_Gk3_Column_Web_Tension,
+                [d, bolted](Gk3_Column_Web_Tension_Record *x) { Fill_Gk3(x, *d, bolted); },
+                Prepare_Gk3_Column_Web_Tension, Compute_Gk3_Column_Web_Tension, doc);
+            *R = r.F_t_wc_Rd;
+            return status;
+          }};
+}
+
+// A fillet weld of throat a and length l between plates t_1 and t_2.
+Side_Call Gk19_Call(double a, double l, double t_1, double t_2) {
+  return {"Gk 19", [a, l, t_1, t_2](FILE *doc, double *R) {
+            Gk19_Weld_Record r;
+            const int status = Run_Side_Component<Gk19_Weld_Record>(
+                &r, Init_Gk19_Weld, [&](Gk19_Weld_Record *x) { Fill_Gk19(x, a, l, t_1, t_2); },
+                Prepare_Gk19_Weld, Compute_Gk19_Weld, doc);
+            *R = r.F_w_Rd_Sum;
+            return status;
+          }};
+}
+
 std::vector<Side_Call> End_Plate_Side_Calls(Side_Data *d) {
   std::vector<Side_Call> calls;
-  calls.push_back({"Gk 1", [d](FILE *doc, double *R) {
-                     Gk1_Column_Web_Panel_Shear_Record r;
-                     const int status = Run_Side_Component<Gk1_Column_Web_Panel_Shear_Record>(
-                         &r, Init_Gk1_Column_Web_Panel_Shear,
-                         [d](Gk1_Column_Web_Panel_Shear_Record *x) { Fill_Gk1(x, *d, 1); },
-                         Prepare_Gk1_Column_Web_Panel_Shear, Compute_Gk1_Column_Web_Panel_Shear,
-                         doc);
-                     *R = r.V_wp_Rd;
-                     return status;
-                   }});
-  calls.push_back(
-      {"Gk 2", [d](FILE *doc, double *R) {
-         Gk2_Column_Web_Compression_Record r;
-         const int status = Run_Side_Component<Gk2_Column_Web_Compression_Record>(
-             &r, Init_Gk2_Column_Web_Compression,
-             [d](Gk2_Column_Web_Compression_Record *x) { Fill_Gk2(x, *d, GK2_END_PLATE); },
-             Prepare_Gk2_Column_Web_Compression, Compute_Gk2_Column_Web_Compression, doc);
-         *R = r.F_c_wc_Rd;
-         return status;
-       }});
+  calls.push_back(Gk1_Call(d, 1));
+  calls.push_back(Gk2_Call(d, GK2_END_PLATE));
   calls.push_back(
       {"Gk 4", [d](FILE *doc, double *R) {
          Gk4_Column_Flange_Bending_Record r;
@@ -516,15 +547,7 @@ std::vector<Side_Call> End_Plate_Side_Calls(Side_Data *d) {
          *R = r.F_t_fc_Rd_Row[0];
          return status;
        }});
-  calls.push_back({"Gk 3", [d](FILE *doc, double *R) {
-                     Gk3_Column_Web_Tension_Record r;
-                     const int status = Run_Side_Component<Gk3_Column_Web_Tension_Record>(
-                         &r, Init_Gk3_Column_Web_Tension,
-                         [d](Gk3_Column_Web_Tension_Record *x) { Fill_Gk3(x, *d, 1); },
-                         Prepare_Gk3_Column_Web_Tension, Compute_Gk3_Column_Web_Tension, doc);
-                     *R = r.F_t_wc_Rd;
-                     return status;
-                   }});
+  calls.push_back(Gk3_Call(d, 1));
   calls.push_back({"Gk 5", [d](FILE *doc, double *R) {
                      Gk5_End_Plate_Bending_Record r;
                      const int status = Run_Side_Component<Gk5_End_Plate_Bending_Record>(
@@ -610,49 +633,15 @@ std::vector<Side_Call> End_Plate_Side_Calls(Side_Data *d) {
                      *R = r.F_b_Rd_Sum;
                      return status;
                    }});
-  calls.push_back({"Gk 19", [](FILE *doc, double *R) {
-                     Gk19_Weld_Record r;
-                     const int status = Run_Side_Component<Gk19_Weld_Record>(
-                         &r, Init_Gk19_Weld,
-                         [](Gk19_Weld_Record *x) { Fill_Gk19(x, 8, 200, 20, 16); },
-                         Prepare_Gk19_Weld, Compute_Gk19_Weld, doc);
-                     *R = r.F_w_Rd_Sum;
-                     return status;
-                   }});
+  calls.push_back(Gk19_Call(8, 200, 20, 16));
   return calls;
 }
 
 std::vector<Side_Call> Welded_Side_Calls(Side_Data *d) {
   std::vector<Side_Call> calls;
-  calls.push_back({"Gk 1", [d](FILE *doc, double *R) {
-                     Gk1_Column_Web_Panel_Shear_Record r;
-                     const int status = Run_Side_Component<Gk1_Column_Web_Panel_Shear_Record>(
-                         &r, Init_Gk1_Column_Web_Panel_Shear,
-                         [d](Gk1_Column_Web_Panel_Shear_Record *x) { Fill_Gk1(x, *d, 0); },
-                         Prepare_Gk1_Column_Web_Panel_Shear, Compute_Gk1_Column_Web_Panel_Shear,
-                         doc);
-                     *R = r.V_wp_Rd;
-                     return status;
-                   }});
-  calls.push_back(
-      {"Gk 2", [d](FILE *doc, double *R) {
-         Gk2_Column_Web_Compression_Record r;
-         const int status = Run_Side_Component<Gk2_Column_Web_Compression_Record>(
-             &r, Init_Gk2_Column_Web_Compression,
-             [d](Gk2_Column_Web_Compression_Record *x) { Fill_Gk2(x, *d, GK2_WELDED_FLANGE); },
-             Prepare_Gk2_Column_Web_Compression, Compute_Gk2_Column_Web_Compression, doc);
-         *R = r.F_c_wc_Rd;
-         return status;
-       }});
-  calls.push_back({"Gk 3", [d](FILE *doc, double *R) {
-                     Gk3_Column_Web_Tension_Record r;
-                     const int status = Run_Side_Component<Gk3_Column_Web_Tension_Record>(
-                         &r, Init_Gk3_Column_Web_Tension,
-                         [d](Gk3_Column_Web_Tension_Record *x) { Fill_Gk3(x, *d, 0); },
-                         Prepare_Gk3_Column_Web_Tension, Compute_Gk3_Column_Web_Tension, doc);
-                     *R = r.F_t_wc_Rd;
-                     return status;
-                   }});
+  calls.push_back(Gk1_Call(d, 0));
+  calls.push_back(Gk2_Call(d, GK2_WELDED_FLANGE));
+  calls.push_back(Gk3_Call(d, 0));
   calls.push_back({"Gk 4", [d](FILE *doc, double *R) {
                      Gk4_Column_Flange_Bending_Record r;
                      const int status = Run_Side_Component<Gk4_Column_Flange_Bending_Record>(
@@ -681,15 +670,7 @@ std::vector<Side_Call> Welded_Side_Calls(Side_Data *d) {
                      *R = r.N_c_Rd;
                      return status;
                    }});
-  calls.push_back({"Gk 19", [](FILE *doc, double *R) {
-                     Gk19_Weld_Record r;
-                     const int status = Run_Side_Component<Gk19_Weld_Record>(
-                         &r, Init_Gk19_Weld,
-                         [](Gk19_Weld_Record *x) { Fill_Gk19(x, 6, 400, 16.5, 10.2); },
-                         Prepare_Gk19_Weld, Compute_Gk19_Weld, doc);
-                     *R = r.F_w_Rd_Sum;
-                     return status;
-                   }});
+  calls.push_back(Gk19_Call(6, 400, 16.5, 10.2));
   calls.push_back({"Gk 20", [d](FILE *doc, double *R) {
                      Gk20_Haunched_Beam_Compression_Record r;
                      const int status = Run_Side_Component<Gk20_Haunched_Beam_Compression_Record>(
