@@ -220,30 +220,16 @@ void Write_Gk20(FILE *s) {
 }
 
 std::string Component_Sketch_Page2_List() {
-  Reset_OLI_Writer_State();
-  Install_Zek_Stdio_Table();
-  Reset_Plot_State();
-  FILE *s = tmpfile();
-  Print_OLI_Text(s, "Skizzen der Grundkomponenten von Stütze und Träger\n");
-  Write_Gk1(s);
-  Write_Gk2(s);
-  Write_Gk3(s);
-  Write_Gk4(s);
-  Write_Gk5(s);
-  Write_Gk7(s);
-  Write_Gk8(s);
-  Write_Gk20(s);
-  End_OLI_Text(s);
-  std::string body = Stream_Bytes(s);
-  fclose(s);
-  Reset_OLI_Writer_State();
-  Reset_Plot_State();
-  // The document head of the program, up to its first heading.
-  std::string head = Read_File_Bytes(std::string(TRELIX_GOLDEN_DIR) + "/stahl_ec3/olidoc_head.oli");
-  const std::string last = "#MARGINS\n1 0 0\n";
-  const size_t end = head.find(last);
-  EXPECT_NE(end, std::string::npos);
-  return head.substr(0, end + last.size()) + body;
+  return Sketch_List("Skizzen der Grundkomponenten von Stütze und Träger", [](FILE *s) {
+    Write_Gk1(s);
+    Write_Gk2(s);
+    Write_Gk3(s);
+    Write_Gk4(s);
+    Write_Gk5(s);
+    Write_Gk7(s);
+    Write_Gk8(s);
+    Write_Gk20(s);
+  });
 }
 
 class ComponentSketchPage2Test : public Oli_Writer_Test {};

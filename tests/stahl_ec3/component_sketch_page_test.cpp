@@ -136,28 +136,14 @@ void Write_Gk19(FILE *s) {
 }
 
 std::string Component_Sketch_Page_List() {
-  Reset_OLI_Writer_State();
-  Install_Zek_Stdio_Table();
-  Reset_Plot_State();
-  FILE *s = tmpfile();
-  Print_OLI_Text(s, "Skizzen der Grundkomponenten\n");
-  Write_Gk6(s);
-  Write_Gk9(s);
-  Write_Gk10_Gk11(s);
-  Write_Gk12(s);
-  Write_Gk15(s);
-  Write_Gk19(s);
-  End_OLI_Text(s);
-  std::string body = Stream_Bytes(s);
-  fclose(s);
-  Reset_OLI_Writer_State();
-  Reset_Plot_State();
-  // The document head of the program, up to its first heading.
-  std::string head = Read_File_Bytes(std::string(TRELIX_GOLDEN_DIR) + "/stahl_ec3/olidoc_head.oli");
-  const std::string last = "#MARGINS\n1 0 0\n";
-  const size_t end = head.find(last);
-  EXPECT_NE(end, std::string::npos);
-  return head.substr(0, end + last.size()) + body;
+  return Sketch_List("Skizzen der Grundkomponenten", [](FILE *s) {
+    Write_Gk6(s);
+    Write_Gk9(s);
+    Write_Gk10_Gk11(s);
+    Write_Gk12(s);
+    Write_Gk15(s);
+    Write_Gk19(s);
+  });
 }
 
 class ComponentSketchPageTest : public Oli_Writer_Test {};

@@ -291,39 +291,25 @@ void Welds_Block(FILE *s, const char *caption, const Weld_Joint joints[3]) {
 }
 
 std::string Sketch_Page_List() {
-  Reset_OLI_Writer_State();
-  Reset_Plot_State();
-  FILE *s = tmpfile();
-  Print_OLI_Text(s, "Skizzen der Ausgabeliste\n");
-  Shapes_Block(s);
-  Bolts_Block(s);
-  Fasteners_Block(s);
-  const Weld_Joint fillets[3] = {
-      {Weld(WELD_FILLET, 5, 90, 0), 0, 0, 10, 10},
-      {Weld(WELD_FILLET, 4, 60, 0), 1, 0, 10, 8},
-      {Weld(WELD_FILLET, 4, 90, 0), 0, 8, 10, 10},
-  };
-  Welds_Block(s, "Kehlnähte: beidseitig, einseitig 60°, mit Futterblech", fillets);
-  const Weld_Joint butts[3] = {
-      {Weld(WELD_BUTT, 12, 90, 1), 1, 0, 12, 12},
-      {Weld(WELD_BUTT, 6, 90, 0), 0, 0, 12, 20},
-      {Weld(WELD_BUTT, 10, 0, 1), 0, 0, 10, 20},
-  };
-  Welds_Block(s, "Stumpfnähte: durchgeschweißt, beidseitig teilweise, I-Naht", butts);
-  std::vector<Profile_Slot> profiles = Every_Profile_Type();
-  Profile_Blocks(s, profiles);
-  End_OLI_Text(s);
-
-  std::string body = Stream_Bytes(s);
-  fclose(s);
-  Reset_OLI_Writer_State();
-  Reset_Plot_State();
-  // The document head of the program, up to its first heading.
-  std::string head = Read_File_Bytes(std::string(TRELIX_GOLDEN_DIR) + "/stahl_ec3/olidoc_head.oli");
-  const std::string last = "#MARGINS\n1 0 0\n";
-  size_t end = head.find(last);
-  EXPECT_NE(end, std::string::npos);
-  return head.substr(0, end + last.size()) + body;
+  return Sketch_List("Skizzen der Ausgabeliste", [](FILE *s) {
+    Shapes_Block(s);
+    Bolts_Block(s);
+    Fasteners_Block(s);
+    const Weld_Joint fillets[3] = {
+        {Weld(WELD_FILLET, 5, 90, 0), 0, 0, 10, 10},
+        {Weld(WELD_FILLET, 4, 60, 0), 1, 0, 10, 8},
+        {Weld(WELD_FILLET, 4, 90, 0), 0, 8, 10, 10},
+    };
+    Welds_Block(s, "Kehlnähte: beidseitig, einseitig 60°, mit Futterblech", fillets);
+    const Weld_Joint butts[3] = {
+        {Weld(WELD_BUTT, 12, 90, 1), 1, 0, 12, 12},
+        {Weld(WELD_BUTT, 6, 90, 0), 0, 0, 12, 20},
+        {Weld(WELD_BUTT, 10, 0, 1), 0, 0, 10, 20},
+    };
+    Welds_Block(s, "Stumpfnähte: durchgeschweißt, beidseitig teilweise, I-Naht", butts);
+    std::vector<Profile_Slot> profiles = Every_Profile_Type();
+    Profile_Blocks(s, profiles);
+  });
 }
 
 class SketchPageTest : public Oli_Writer_Test {

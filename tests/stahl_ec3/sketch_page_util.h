@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "common/png_compare.h"
 #include "common/test_util.h"
 #include "platform/oliview/oliview.h"
+#include "priv/wtools/woliplot.h"
 #include "priv/wtools/woliplot_test_util.h"
+#include "stahl_ec3/olitext.h"
 
 inline int Count_Lines_Equal(const std::string &bytes, const char *line) {
   int count = 0;
@@ -56,6 +59,27 @@ inline int Expect_Pages_Like_Golden(const std::string &list, const std::string &
   EXPECT_EQ(Stream_Bytes(report), "");
   fclose(report);
   return pages;
+}
+
+// An output list: the program's document head up to its first heading,
+// then the heading line and what write puts into the list stream.
+inline std::string Sketch_List(const char *heading, const std::function<void(FILE *)> &write) {
+  Reset_OLI_Writer_State();
+  Install_Zek_Stdio_Table();
+  Reset_Plot_State();
+  FILE *s = tmpfile();
+  Print_OLI_Text(s, "%s\n", heading);
+  write(s);
+  End_OLI_Text(s);
+  std::string body = Stream_Bytes(s);
+  fclose(s);
+  Reset_OLI_Writer_State();
+  Reset_Plot_State();
+  std::string head = Read_File_Bytes(std::string(TRELIX_GOLDEN_DIR) + "/stahl_ec3/olidoc_head.oli");
+  const std::string last = "#MARGINS\n1 0 0\n";
+  const size_t end = head.find(last);
+  EXPECT_NE(end, std::string::npos);
+  return head.substr(0, end + last.size()) + body;
 }
 
 #endif
