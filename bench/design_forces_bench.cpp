@@ -63,31 +63,6 @@ void Repeat_Combinations(Joint_Model *model) {
   Free_Load_Table(&given);
 }
 
-// The row layout of the right end plate as the driver's side model makes it
-// for a combination that is not mirrored.
-void Prepare_Side(const Joint_Model *model, Side_Result *r) {
-  const Connection_Side &s = model->Geometry.Right_Side();
-  Copy_Side_Beam_Data(&s, &r->Side_Copy);
-  const Profile_Record &c = s.Connection_Section;
-  const int n = s.Row_Count > RESULT_ROWS ? RESULT_ROWS : s.Row_Count;
-  r->h_po = s.End_Plate_Overhang_Top;
-  r->h_pu = s.End_Plate_Overhang_Bottom;
-  r->e_o = s.Edge_Eo;
-  r->e_u = s.Edge_Eu;
-  double h = c.h + r->h_po - (Calc_Half_Flange_Thickness(c.t_fu, r->h_pu) + r->e_o);
-  r->n_r = r->n_t = 0;
-  for (int i = 0; i < n; i++) {
-    if (i < n - 1) r->p_rows[i] = s.Row_Spacing[i];
-    if (i > 0) h -= r->p_rows[i - 1];
-    r->h_r[i] = h;
-    r->Tension_Bolts_Row[i] = s.Row_Bolts[i];
-    if (h > 0.001 || h < -0.001) {
-      r->n_r++;
-      if (i < s.Tension_Rows_Top) r->n_t++;
-    }
-  }
-}
-
 void BM_Calc_Design_Forces(benchmark::State &state) {
   Joint_Model *model = Read_Joint(state);
   if (!model) return;
@@ -98,7 +73,7 @@ void BM_Calc_Design_Forces(benchmark::State &state) {
   FILE *document = state.range(0) ? fopen("/dev/null", "w") : nullptr;
   Combination_Result *result = new Combination_Result{};
   Side_Result *prepared = new Side_Result{};
-  Prepare_Side(model, prepared);
+  Prepare_Bench_Side(model, prepared);
   int failed = 0;
   for (auto _ : state) {
     failed = 0;

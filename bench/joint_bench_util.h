@@ -8,6 +8,10 @@
 #include <string>
 
 #include "platform/orvantwin/orvantwin.h"
+#include "stahl_ec3/anschluss/combination_result.h"
+#include "stahl_ec3/anschluss/joint_accessors.h"
+#include "stahl_ec3/anschluss/joint_copy.h"
+#include "stahl_ec3/anschluss/joint_model.h"
 #include "stahl_ec3/olitext.h"
 #include "zeklib/zekmode.h"
 
@@ -37,6 +41,31 @@ inline void Prepare_Joint_Bench_Environment() {
 inline std::string Bench_Joint_Path() {
   const char *given = getenv("TRELIX_BENCH_JOINT");
   return given ? given : Bench_Source_Folder() + "/tests/fixtures/joints/endplate_153_01.INP";
+}
+
+// The row layout of the right end plate as the driver's side model makes it
+// for a combination that is not mirrored.
+inline void Prepare_Bench_Side(const Joint_Model *model, Side_Result *r) {
+  const Connection_Side &s = model->Geometry.Right_Side();
+  Copy_Side_Beam_Data(&s, &r->Side_Copy);
+  const Profile_Record &c = s.Connection_Section;
+  const int n = s.Row_Count > RESULT_ROWS ? RESULT_ROWS : s.Row_Count;
+  r->h_po = s.End_Plate_Overhang_Top;
+  r->h_pu = s.End_Plate_Overhang_Bottom;
+  r->e_o = s.Edge_Eo;
+  r->e_u = s.Edge_Eu;
+  double h = c.h + r->h_po - (Calc_Half_Flange_Thickness(c.t_fu, r->h_pu) + r->e_o);
+  r->n_r = r->n_t = 0;
+  for (int i = 0; i < n; i++) {
+    if (i < n - 1) r->p_rows[i] = s.Row_Spacing[i];
+    if (i > 0) h -= r->p_rows[i - 1];
+    r->h_r[i] = h;
+    r->Tension_Bolts_Row[i] = s.Row_Bolts[i];
+    if (h > 0.001 || h < -0.001) {
+      r->n_r++;
+      if (i < s.Tension_Rows_Top) r->n_t++;
+    }
+  }
 }
 
 #endif

@@ -2,6 +2,8 @@
 // combination, and the reset of the model's result extremes.
 #include "stahl_ec3/anschluss/combination_result.h"
 
+#include <cstring>
+
 #include "stahl_ec3/anschluss/joint_model.h"
 #include "zeklib/zekalloc.h"
 
@@ -36,4 +38,15 @@ void Free_Combination_Results(Joint_Model *model) {
   if (!model) return;
   Zek_Free(Source, __LINE__, "Combination_Result", model->Results);
   model->Results = nullptr;
+}
+
+void Clear_Side_Component_Results(Side_Component_Results *components) {
+  if (!components) return;
+  int32_t row_flags[RESULT_ROWS];
+  int32_t closing[7];
+  std::memcpy(row_flags, components->Row_Flags, sizeof row_flags);
+  std::memcpy(closing, components->Closing_Words, sizeof closing);
+  std::memset(components, 0, sizeof *components);
+  std::memcpy(components->Row_Flags, row_flags, sizeof row_flags);
+  std::memcpy(components->Closing_Words, closing, sizeof closing);
 }

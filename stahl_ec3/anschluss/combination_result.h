@@ -19,7 +19,8 @@
 //   N_d2, M_d2, V_d2 (second moment)  -> N_d2, M_d2, V_d2 (the other beam)
 //   M'_d, beam-end moment             -> M_d_Cut
 //   N_v,d, M_v,d, V_v,d / N_v_d ...   -> N_v_d, M_v_d, V_v_d (haunch cut)
-//   M_ref, M_ref2                     -> M_ref, M_ref2 (probably M_j1, M_j2 of the web panel)
+//   M_ref, M_ref2, M_j1, M_j2         -> M_ref, M_ref2 (this side's and the other side's
+//                                        moment at the column web panel)
 //   α_2                               -> alpha_2
 //   other side's depth, t_fo, t_fu, z_s -> Other_h, Other_t_fo, Other_t_fu, Other_z_s
 //   N_b,t, N_b,c / N_b_t, N_b_c       -> N_b_t, N_b_c
@@ -56,7 +57,10 @@
 //   V_wp_Rd_Joint, V_pl_Rd_Joint      -> V_wp_Rd_Joint, V_pl_Rd_Joint
 //   U_sb / U_ss / U_sw / U_z (table columns) -> U_w / U_st / U_sp / U_tp
 //   U, U_max (side maximum)           -> U
-//   S_j, S_j,ini, φ_j                 -> S_j, S_j_ini, phi_j
+//   S_j, S_j,ini, φ_j                 -> S_j, S_j_ini, phi_j_Ed
+//   U_m                               -> U_MNV
+//   alpha_top, alpha_bottom, Haunch, Beam_Profile, Connection_Profile, Cut_Angle:
+//                                        see Side_Copy above
 //   U_zp                              -> U_zp
 //   maximum utilisation of the combination -> Combination_Result::U
 #ifndef STAHL_EC3_ANSCHLUSS_COMBINATION_RESULT_H
@@ -89,37 +93,96 @@ enum { LOAD_CASE_BENDING = 0, LOAD_CASE_COMPRESSION = 1, LOAD_CASE_TENSION = 2 }
 enum { LEVER_ARM_Z_EQ = 0, LEVER_ARM_Z_B = 1, LEVER_ARM_NONE = 2 };
 
 // Results of the basic components of one side (cleared before the detailed
-// pass, except Row_Flags and Closing_Words). F_..._Rd in N.
+// pass, except Row_Flags and Closing_Words). F_..._Rd in N, lengths in mm.
+// Per-row arrays are indexed by row (0 = the row nearest the tension edge),
+// explicit-group arrays by group; a row number of an absent group is -1.
 struct Side_Component_Results {
-  double V_wp_Rd;                            // column web panel in shear (1)
-  double F_c_wc_Rd[2];                       // column web in compression (2), per force index
-  double F_t_wc_Rd;                          // column web in tension (3), also the group value
-  double F_t_wc_Rd_Row[RESULT_ROWS];         // per row
-  double F_t_fc_Rd;                          // column flange in bending (4), also the group value
-  int32_t Column_Group_Rows[RESULT_ROWS];    // column-side group membership per row
-  double F_t_fc_Rd_Row[RESULT_ROWS];         // per row
+  double V_wp_Rd; // column web panel in shear (1)
+  // Column web in transverse compression (2) at the lower and upper beam
+  // flange, and its effective width.
+  double F_c_wc_Rd_Lower, F_c_wc_Rd_Upper;
+  double b_eff_c_wc;
+  // Column web in transverse tension (3): the value of the side (welded, or
+  // the group of Column_Group_Rows), per row, per explicit group.
+  double F_t_wc_Rd;
+  double F_t_wc_Rd_Row[RESULT_ROWS];
+  double F_t_wc_Rd_Group[RESULT_ROWS];
+  double b_eff_t_wc; // welded connection
+  // Column flange in bending (4): value of the side or the group, the rows
+  // of that group, per row.
+  double F_t_fc_Rd;
+  int32_t Column_Group_Rows[RESULT_ROWS];
+  double F_t_fc_Rd_Row[RESULT_ROWS];
+  // Further values of component 4: the welded flange's effective width, per
+  // row the effective lengths (l_eff and l_eff,1 of the stiffness), ψ_F, m_2,
+  // m and the bolts of the row; per explicit group l_eff, the resistance and
+  // the first and last row.
+  double b_eff_Gk4;
+  double l_eff_Row[RESULT_ROWS];
+  double l_eff_1_Row[RESULT_ROWS];
+  double psi_F_Row_Gk4[RESULT_ROWS];
+  double m_2_Row[RESULT_ROWS];
+  double m_Row[RESULT_ROWS];
+  int32_t Row_Bolts_Gk4[RESULT_ROWS];
+  double l_eff_Group[RESULT_ROWS];
+  double F_t_fc_Rd_Group[RESULT_ROWS];
+  int32_t Column_Group_First[RESULT_ROWS];
+  int32_t Column_Group_Last[RESULT_ROWS];
+  // Further values of component 5 (end plate), as for component 4; per row
+  // the effective length and the smallest one (stiffness), ψ_F, m_2, m and
+  // the bolts; l_eff of the group of End_Plate_Group_Rows and of each
+  // explicit group; per group (or, with group values per row, per row) the
+  // resistance and the first and last row.
+  double l_eff_Row_Gk5[RESULT_ROWS];
+  double l_eff_Min_Row_Gk5[RESULT_ROWS];
+  double psi_F_Row[RESULT_ROWS];
+  double m_2_Row_Gk5[RESULT_ROWS];
+  double m_Row_Gk5[RESULT_ROWS];
+  int32_t Row_Bolt_Count_Gk5[RESULT_ROWS];
+  double l_eff_Group_Gk5;
+  double l_eff_Groups_Gk5[RESULT_ROWS];
+  double F_t_ep_Rd_Group[RESULT_ROWS];
+  int32_t End_Plate_Group_First[RESULT_ROWS];
+  int32_t End_Plate_Group_Last[RESULT_ROWS];
   int32_t Row_Flags[RESULT_ROWS];            // kept by the clearing
   double F_t_ep_Rd;                          // end plate in bending (5), group value
   int32_t End_Plate_Group_Rows[RESULT_ROWS]; // beam-side group membership (5 and 8)
   double F_t_ep_Rd_Row[RESULT_ROWS];         // per row
   double F_t_ep_Rd_Row_2[RESULT_ROWS];       // second per-row array of component 5
   double F_t_Rd_Cleat;                       // flange cleat in bending (6)
-  double F_c_fb_Rd[2];                       // beam flange in compression (7), per force index
-  double Delta_V_Rd_Rib[2];                  // stored rib shear parts ΔV_1, ΔV_2
-  double F_t_wb_Rd;                          // beam web in tension (8), group value
-  double F_t_wb_Rd_Row[RESULT_ROWS];         // per row
-  double F_t_Rd_Plate;                       // plate in tension (9)
-  double F_c_Rd_Plate;                       // plate in compression (9)
-  double F_t_Rd_Bolt_Row;                    // ΣF_t,Rd of the bolts of one row (10)
-  double F_v_Rd_Bolt_Row;                    // F_v,Rd of the bolts of one row (11)
-  double F_b_Rd_Column[2];                   // ΣF_b,Rd of the column leg of angles (12)
-  double F_c_e_Rd;                           // thermal separating layer (15)
-  double U_tt;                               // thermal separating layer
-  double U_ts;                               // bolts at the thermal separating layer
-  double F_w_Rd[3];                          // the three welds (19)
-  double F_c_v_Rd;                           // haunched beam in compression (20)
-  int32_t Closing_Words[7];                  // kept by the clearing
+  // Beam flange and web in compression (7) at the lower and upper flange;
+  // the beam's plastic shear resistance.
+  double F_c_fb_Rd_Lower, F_c_fb_Rd_Upper;
+  double V_pl_Rd_Beam;
+  double Delta_V_Rd_Rib_Lower, Delta_V_Rd_Rib_Upper; // triangular rib shear parts ΔV_1, ΔV_2
+  double F_t_wb_Rd;                                  // beam web in tension (8), group value
+  double F_t_wb_Rd_Row[RESULT_ROWS];                 // per row
+  double F_t_wb_Rd_Group[RESULT_ROWS];               // per explicit group (or per row)
+  double F_t_Rd_Plate;                               // plate in tension (9)
+  double F_c_Rd_Plate;                               // plate in compression (9)
+  double F_t_Rd_Bolt_Row;      // ΣF_t,Rd of a row of Bolts_Per_Row bolts (10)
+  double F_v_Rd_Bolt_Row;      // F_v,Rd of a row of Bolts_Per_Row bolts (11)
+  double F_v_Rd_Bolt_Row_Beam; // the same for a beam-flange row of flange angles (11)
+  // Bolts in bearing (12): per row of an end plate, the column leg and the
+  // beam leg of flange angles.
+  double F_b_Rd_Row[RESULT_ROWS];
+  double F_b_Rd_Column;
+  double F_b_Rd_Beam;
+  // Thermal separating layer (15): resistance, effective area (mm²), the
+  // utilisation of the layer and of its bolts.
+  double F_c_e_Rd;
+  double A_eff;
+  double Layer_Utilisation;
+  double Bolt_Utilisation;
+  // Welds (19).
+  double F_w_Rd_Tension_Flange, F_w_Rd_Web, F_w_Rd_Compression_Flange;
+  double F_c_v_Rd_Lower, F_c_v_Rd_Upper; // haunched beam in compression (20)
+  int32_t Closing_Words[7];              // kept by the clearing
 };
+
+// Zeroes the component results of one side except Row_Flags and
+// Closing_Words (the detailed pass of the driver starts from it).
+void Clear_Side_Component_Results(Side_Component_Results *components);
 
 struct Side_Result {
   // Design forces at the connection.
@@ -164,15 +227,31 @@ struct Side_Result {
   double U_sigma_b, U_ct_b, M_pl_b;
   double U_sigma_c, U_ct_c, M_pl_c;
   double U_sigma_v, U_ct_v, M_pl_v;
+  // Preliminary values of the components (cleared with the component
+  // results by the basic-components section).
+  double beta_j;               // transformation parameter β of the column web panel
+  double sigma_com_Ed_c;       // compressive stress in the column web (N/mm², 0 none)
+  double V_Ed_MV;              // shear force of the moment-shear interaction
+  double sigma_com_Ed_b;       // compressive stress in the beam web (N/mm², 0 none)
+  int32_t Section_Class;       // 1 to 4
+  int32_t Stiffener_At_Flange; // a column stiffener at the loading beam flange
+  int32_t Gk20_Beam_Stiffened; // the haunch connection is verified with beam stiffeners
   Side_Component_Results Components;
   // Joint resistances.
-  double F_tr_Rd_Lead;         // value of the assembly in front of the rows
-  double F_tr_Rd[RESULT_ROWS]; // tension resistance per row
+  double F_tr_Rd_Lead;                 // value of the assembly in front of the rows
+  double F_tr_Rd[RESULT_ROWS];         // tension resistance per row
+  double F_tr_Rd_Tension[RESULT_ROWS]; // row resistances of a tension connection
+  double F_c_Rd_Lower, F_c_Rd_Upper;   // compression resistance of the lower, upper flange
+  double F_t_Rd_Star, F_Rd_Welded;     // welded joints: tension, and after the limits
   double M_j_Rd, N_j_t_Rd;
-  double U_m;                  // bending with normal force (U_MNV)
-  int32_t Lever_Arm_Kind;      // LEVER_ARM_*
-  double F_vr_Rd[RESULT_ROWS]; // reduced shear resistance per row
+  double U_MNV; // bending with normal force; 1/λ of the MNV interaction
+  // Resultants of the MNV interaction above the centre of the lower flange.
+  double F_t_Res, h_t_Res, F_c_Res, h_c_Res;
+  int32_t Lever_Arm_Kind;           // LEVER_ARM_*
+  double F_vr_Rd[RESULT_ROWS];      // reduced shear resistance per row
+  double F_vr_Rd_Copy[RESULT_ROWS]; // the row shear before the tension interaction
   double V_j_Rd;
+  double V_j_b_Rd; // flange angles: the beam-flange rows
   double U_v, U_v2;
   double N_j_c_Rd;
   double V_wp_Rd_Joint; // column web panel, divided by β
@@ -188,8 +267,8 @@ struct Side_Result {
   double U_tp;     // tension plate
   double U;        // maximum of the side (sticky)
   double U_splice; // side maximum of the splice model
-  // Rotational stiffness (Nmm/rad) and rotation (rad).
-  double S_j, S_j_ini, phi_j;
+  // Rotational stiffness (Nmm/rad, 1e20 rigid) and rotation (rad).
+  double S_j, S_j_ini, phi_j_Ed;
   int32_t Computed_Components; // bit k-1: component k; RESULT_* flags
   // Cover-plate splice.
   double N_top;    // partial normal force of the top flange

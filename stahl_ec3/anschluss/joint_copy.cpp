@@ -358,6 +358,9 @@ void Copy_Joint_Model(const Joint_Model *source, Joint_Model *target) {
   t.Column_Equilibrium = s.Column_Equilibrium;
   t.Equilibrium_Check = s.Equilibrium_Check;
   t.Show_Graphics = s.Show_Graphics;
+  t.Moments_At_Compression_Centre = s.Moments_At_Compression_Centre;
+  t.Show_Joint_Moments = s.Show_Joint_Moments;
+  t.Verify_Haunch_Connection = s.Verify_Haunch_Connection;
   Copy_Joint_Geometry(&s.Geometry, &t.Geometry);
   Copy_Load_Table(&s.Loads, &t.Loads);
   Copy_Output_Properties(&s.Output, &t.Output);

@@ -80,6 +80,9 @@ void Init_Model_Fields(Joint_Model *model) {
   model->Column_Equilibrium = 0;
   model->Show_Graphics = 0;
   model->Equilibrium_Check = 0;
+  model->Moments_At_Compression_Centre = 0;
+  model->Show_Joint_Moments = 1;
+  model->Verify_Haunch_Connection = 0;
 
   Init_Joint_Geometry(&model->Geometry);
   Apply_Application_Options(model);

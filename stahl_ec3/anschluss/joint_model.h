@@ -122,8 +122,12 @@ struct Joint_Model {
   int32_t Calculation_Scope;  // SCOPE_*; SCOPE_SELECTED uses Component_Set
   int32_t Column_Equilibrium; // one-sided joints only
   int32_t Equilibrium_Check;
-  int32_t Show_Graphics;         // keep the separate graphics viewer supplied
-  Joint_Geometry_Block Geometry; // Configuration to Calculation_State
+  int32_t Show_Graphics; // keep the separate graphics viewer supplied
+  // Not stored: options of the joint resistance with their fixed defaults.
+  int32_t Moments_At_Compression_Centre; // design moments refer to the centre of compression (0)
+  int32_t Show_Joint_Moments;            // the stiffness lists the joint moments (1)
+  int32_t Verify_Haunch_Connection;      // the haunch's connection to the beam is verified (0)
+  Joint_Geometry_Block Geometry;         // Configuration to Calculation_State
   Load_Table Loads;
   Output_Properties Output;
   Combination_Result *Results; // one per combination of Loads, or null

@@ -9,6 +9,7 @@
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/joint_accessors.h"
 #include "stahl_ec3/anschluss/joint_geometry.h"
+#include "stahl_ec3/anschluss/stiffness_coefficients.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
 
@@ -22,13 +23,6 @@ void Set_Output(double *out, double value) {
 
 void Shift_Indent(FILE *document, double step) {
   if (document) Set_OLI_Indent(Get_OLI_Indent() + step);
-}
-
-// Equivalent lever arm z_eq of an end plate with several tension rows. The
-// stiffness coefficients it rests on are not computed in this library yet,
-// so it is not determinable (0) and the approximation applies.
-double Equivalent_Lever_Arm(const Joint_Geometry_Block *, int, const Side_Result *, FILE *, int) {
-  return 0.0;
 }
 
 double Welded_Lever_Arm(const Profile_Record &section, double *z_t, double *z_c, FILE *document) {
@@ -100,10 +94,11 @@ double End_Plate_Lever_Arm(const Joint_Geometry_Block *geometry, int side,
     }
   } else {
     double z_eq = 0.0;
-    if (!Lever_Arm_Approximate) z_eq = Equivalent_Lever_Arm(geometry, side, result, nullptr, 0);
+    if (!Lever_Arm_Approximate)
+      z_eq = Calc_Equivalent_Lever_Arm(geometry, side, result, nullptr, 0);
     if (z_eq >= 0.001) {
       if (document) Print_OLI_Text(document, " mit %d Zug-Schraubenreihen:\n", n);
-      z = Equivalent_Lever_Arm(geometry, side, result, document, detail);
+      z = Calc_Equivalent_Lever_Arm(geometry, side, result, document, detail);
     } else {
       const char *label, *formula;
       if (EC3_NAD_Version != 0 && n > 3 && h_po > e_o) {

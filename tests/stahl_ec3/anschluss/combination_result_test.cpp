@@ -138,14 +138,14 @@ TEST(CombinationResults, SideItemsInTheirOrder) {
       offsetof(Side_Result, Components),
       offsetof(Side_Result, F_tr_Rd),
       offsetof(Side_Result, M_j_Rd),
-      offsetof(Side_Result, U_m),
+      offsetof(Side_Result, U_MNV),
       offsetof(Side_Result, F_vr_Rd),
       offsetof(Side_Result, V_bw_Rd),
       offsetof(Side_Result, U_wp),
       offsetof(Side_Result, U),
       offsetof(Side_Result, U_splice),
       offsetof(Side_Result, S_j),
-      offsetof(Side_Result, phi_j),
+      offsetof(Side_Result, phi_j_Ed),
       offsetof(Side_Result, Computed_Components),
       offsetof(Side_Result, N_top),
       offsetof(Side_Result, U_max),
@@ -163,3 +163,33 @@ TEST(CombinationResults, SideItemsInTheirOrder) {
 }
 
 } // namespace
+
+TEST(CombinationResults, ClearingComponentResultsKeepsRowFlagsAndClosingWords) {
+  static Combination_Result record;
+  std::memset(&record, 0x5a, sizeof record);
+  Side_Result &side = record.Side[RESULT_SIDE_RIGHT];
+  for (int r = 0; r < RESULT_ROWS; r++) side.Components.Row_Flags[r] = r + 1;
+  for (int k = 0; k < 7; k++) side.Components.Closing_Words[k] = 10 + k;
+  side.Components.V_wp_Rd = 500e3;
+  side.Components.F_t_ep_Rd_Row[3] = 210e3;
+  side.Components.F_c_v_Rd_Upper = 1.0;
+  side.M_d = 100e6;
+  side.F_tr_Rd[0] = 210e3;
+
+  Clear_Side_Component_Results(&side.Components);
+
+  EXPECT_EQ(side.Components.V_wp_Rd, 0.0);
+  EXPECT_EQ(side.Components.F_t_ep_Rd_Row[3], 0.0);
+  EXPECT_EQ(side.Components.F_c_v_Rd_Upper, 0.0);
+  EXPECT_EQ(side.Components.Column_Group_First[0], 0);
+  for (int r = 0; r < RESULT_ROWS; r++) EXPECT_EQ(side.Components.Row_Flags[r], r + 1);
+  for (int k = 0; k < 7; k++) EXPECT_EQ(side.Components.Closing_Words[k], 10 + k);
+  // Design forces, joint resistances and the other side stay.
+  EXPECT_EQ(side.M_d, 100e6);
+  EXPECT_EQ(side.F_tr_Rd[0], 210e3);
+  static Combination_Result untouched;
+  std::memset(&untouched, 0x5a, sizeof untouched);
+  EXPECT_EQ(std::memcmp(&record.Side[RESULT_SIDE_LEFT], &untouched.Side[RESULT_SIDE_LEFT],
+                        sizeof(Side_Result)),
+            0);
+}

@@ -18,6 +18,7 @@
 #include "stahl_ec3/anschluss/joint_init.h"
 #include "stahl_ec3/anschluss/lever_arm.h"
 #include "stahl_ec3/oliverdict.h"
+#include "stiffness_test_case.h"
 
 namespace {
 
@@ -199,6 +200,37 @@ TEST_F(LeverArmTest, NoLeverArmWithoutResultOrForCoverPlates) {
   G()->Right_Side().Connection_Kind = 7;
   EXPECT_EQ(Z(&z_t, &z_c, stream, 2), 0.0);
   EXPECT_EQ(Bytes(), "");
+}
+
+// Rows whose stiffness is known take the equivalent lever arm z_eq: two
+// equal rows at 400 and 300 mm give (400² + 300²) / 700.
+TEST_F(LeverArmTest, EndPlateRowsWithStiffnessTakeTheEquivalentLeverArm) {
+  ASSERT_NO_FATAL_FAILURE(Read_Fixture("endplate_153_01.INP"));
+  Make_Two_Row_Case(model, result.get());
+  const double z_eq = 2500.0 / 7.0;
+  double z_t = 0, z_c = 0;
+  EXPECT_NEAR(Z(&z_t, &z_c), z_eq, 1e-6);
+  EXPECT_NEAR(z_c, 193.25, TOL);
+  EXPECT_NEAR(z_t, z_eq - 193.25, TOL);
+  EXPECT_EQ(Bytes(), "");
+
+  const double indent = Get_OLI_Indent();
+  EXPECT_NEAR(Z(nullptr, nullptr, stream, 2), z_eq, 1e-6);
+  EXPECT_EQ(Get_OLI_Indent(), indent);
+  EXPECT_TRUE(Has("Innerer Hebelarm für einen geschraubten Stirnblechanschluss mit 2 "
+                  "Zug-Schraubenreihen:\n"))
+      << Text();
+  EXPECT_TRUE(Has(" ╬Häquivalenter innerer Hebelarm╬r \n")) << Text();
+  EXPECT_TRUE(Has(") = 357.14 mm\n")) << Text();
+
+  // While the supplementary checks run, and when a row is undetermined
+  // (k5 = 0 with m = 0), the approximation with one row applies:
+  // 400 + 20 - 45 - 6.75.
+  Lever_Arm_Approximate = 1;
+  EXPECT_NEAR(Z(), 368.25, TOL);
+  Lever_Arm_Approximate = 0;
+  result->Components.m_Row_Gk5[1] = 0;
+  EXPECT_NEAR(Z(), 368.25, TOL);
 }
 
 class WebPlateTest : public LeverArmTest {
