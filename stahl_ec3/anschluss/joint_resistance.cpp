@@ -252,25 +252,31 @@ void Print_Governing_Note(const Joint_Resistance_Run *run, const char *format, .
   Set_OLI_Font_Size(size);
 }
 
+void Init_Joint_Resistance_Run(Joint_Resistance_Run *run, const Joint_Model *model, int side,
+                               Side_Result *result, FILE *document, int detail) {
+  *run = Joint_Resistance_Run{};
+  run->model = model;
+  run->geometry = &model->Geometry;
+  run->side_data = &model->Geometry.Side[side];
+  run->side = side;
+  run->result = result;
+  run->document = document;
+  run->detail = detail;
+  run->derivation = detail >= 1 && model->Output.intermediate_results != 0;
+  run->governing_lines = run->derivation && model->Calculation_Scope == SCOPE_COMPLETE;
+  run->interaction = run->side_data->Connection_Kind == CONNECTION_END_PLATE &&
+                     model->Geometry.Interaction_Method == INTERACTION_MNV_CERFONTAINE;
+  run->n = Clamp_Rows(model->Geometry.Rows_Individually ? result->n_r : result->n_t);
+  run->bolt_limit = model->Geometry.Limit_Bolt_Resistance != 0 &&
+                    Uses_High_Strength_Steel(&model->Geometry, side, 1) == 0;
+}
+
 int Calc_Bolt_Row_Resistances(const Joint_Model *model, int side, Side_Result *result,
                               FILE *document, int detail) {
   if (!model || !result || side < 0 || side >= SIDE_COUNT) return 1;
-  Joint_Resistance_Run run = {};
-  run.model = model;
-  run.geometry = &model->Geometry;
-  run.side_data = &model->Geometry.Side[side];
-  run.side = side;
-  run.result = result;
-  run.document = document;
-  run.detail = detail;
-  run.derivation = detail >= 1 && model->Output.intermediate_results != 0;
-  run.governing_lines = run.derivation && model->Calculation_Scope == SCOPE_COMPLETE;
+  Joint_Resistance_Run run;
+  Init_Joint_Resistance_Run(&run, model, side, result, document, detail);
   const int kind = run.side_data->Connection_Kind;
-  run.interaction = kind == CONNECTION_END_PLATE &&
-                    model->Geometry.Interaction_Method == INTERACTION_MNV_CERFONTAINE;
-  run.n = Clamp_Rows(model->Geometry.Rows_Individually ? result->n_r : result->n_t);
-  run.bolt_limit = model->Geometry.Limit_Bolt_Resistance != 0 &&
-                   Uses_High_Strength_Steel(&model->Geometry, side, 1) == 0;
   const int printed = Print_Web_Plate_Length(&run);
   Print_Interaction_Notes(&run, printed);
 

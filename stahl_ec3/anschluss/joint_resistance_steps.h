@@ -46,6 +46,11 @@ struct Joint_Resistance_Run {
   double lim_F_t_Rd[RESULT_ROWS];
 };
 
+// Fills run for the side of model as Calc_Bolt_Row_Resistances starts it:
+// the switches, n and the bolt-limit switch; z 0, no status, no blocks.
+void Init_Joint_Resistance_Run(Joint_Resistance_Run *run, const Joint_Model *model, int side,
+                               Side_Result *result, FILE *document, int detail);
+
 // Bending, tension and compression resistance of an end-plate side: the
 // rows individually, the bolt limitation, the group reductions, the
 // compression zone, the proportional limit with its repeat pass, M_j,Rd and

@@ -146,6 +146,23 @@ void Print_Plate_Result(const Joint_Resistance_Run *run, const Plate_Shear &p, d
                    V * 0.001);
 }
 
+// The title of a web value taken over from a component: from detail level 1
+// on emphasised on its own line with the governing component below it,
+// else in front of the value on the same line.
+void Print_Web_Value_Title(const Joint_Resistance_Run *run, const char *title, int component) {
+  FILE *document = run->document;
+  Print_OLI_Text(document, "%s", Line_Prefix);
+  if (run->detail < 1) {
+    Print_OLI_Text(document, "%s", title);
+    return;
+  }
+  Print_OLI_Text(document, "╬H");
+  Print_OLI_Text(document, "%s", title);
+  Print_OLI_Text(document, "\n");
+  Print_Governing_Note(run, "maßgebende Grundkomponente: %d\n", component);
+  Print_OLI_Text(document, "%s", Line_Prefix);
+}
+
 } // namespace
 
 void Calc_Plate_Shear_Resistances(Joint_Resistance_Run *run) {
@@ -210,16 +227,7 @@ void Calc_Plate_Shear_Resistances(Joint_Resistance_Run *run) {
     ++run->blocks;
     if (document) {
       if (detail >= 1 && plate_formed) Add_OLI_Space_Before(0.3);
-      Print_OLI_Text(document, "%s", Line_Prefix);
-      if (detail >= 1) {
-        Print_OLI_Text(document, "╬H");
-        Print_OLI_Text(document, "Schubtragfähigkeit des Stützenstegs ");
-        Print_OLI_Text(document, "\n");
-        Print_Governing_Note(run, "maßgebende Grundkomponente: 1\n");
-        Print_OLI_Text(document, "%s", Line_Prefix);
-      } else {
-        Print_OLI_Text(document, "Schubtragfähigkeit des Stützenstegs ");
-      }
+      Print_Web_Value_Title(run, "Schubtragfähigkeit des Stützenstegs ", 1);
       Print_OLI_Text(document, "V╬\\wp,Rd╬r%s = %.2lf kN\n", "", r->V_wp_Rd_Joint * 0.001);
     }
   }
@@ -229,16 +237,7 @@ void Calc_Plate_Shear_Resistances(Joint_Resistance_Run *run) {
     ++run->blocks;
     if (document) {
       if (detail >= 2 && (plate_formed || web_panel)) Add_OLI_Space_Before(0.3);
-      Print_OLI_Text(document, "%s", Line_Prefix);
-      if (detail >= 1) {
-        Print_OLI_Text(document, "╬H");
-        Print_OLI_Text(document, "plastische Schubtragfähigkeit  ");
-        Print_OLI_Text(document, "\n");
-        Print_Governing_Note(run, "maßgebende Grundkomponente: 7\n");
-        Print_OLI_Text(document, "%s", Line_Prefix);
-      } else {
-        Print_OLI_Text(document, "plastische Schubtragfähigkeit  ");
-      }
+      Print_Web_Value_Title(run, "plastische Schubtragfähigkeit  ", 7);
       Print_OLI_Text(document, "V╬\\pl,Rd╬r = ");
       Print_OLI_Text(document, "%.1lf kN", r->V_pl_Rd_Joint * 0.001);
       Print_OLI_Text(document, "\n");

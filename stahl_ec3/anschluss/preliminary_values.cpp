@@ -136,60 +136,55 @@ double Web_Stress(double N, double A, double M, double W) {
   return (A > TINY ? N / A : 0.0) + (W > TINY ? M / W : 0.0);
 }
 
+// The texts of a compressive web stress: the web, the formula and the
+// names of N, A, M, W (with its I and z) and z.
+struct Web_Stress_Texts {
+  const char *web, *formula, *N, *A, *M, *W, *z;
+};
+
+const Web_Stress_Texts Column_Web_Texts = {
+    "Stützensteg", " = N╬\\c╬r/A╬\\c╬r + M╬\\c╬r/W╬\\w,c╬r", "N╬\\c╬r",  "A╬\\c╬r",
+    "M╬\\c╬r",     "W╬\\w,c╬r = I╬\\y,c╬r/z╬\\w,c╬r",        "z╬\\w,c╬r"};
+const Web_Stress_Texts Beam_Web_Texts = {"Trägersteg", " = N╬\\v,d╬r/A╬\\b╬r + M╬\\v,d╬r/W╬\\w,b╬r",
+                                         "N╬\\v,d╬r",  "A╬\\b╬r",
+                                         "M╬\\v,d╬r",  "W╬\\w,b╬r = I╬\\y,b╬r/z╬\\w,b╬r",
+                                         "z╬\\w,b╬r"};
+
+// σ_com,Ed = N/A + M/W with W = I_y/z; 0 when it is not compressive (and
+// then nothing is written).
+double Calc_Web_Compression_Stress(double N, double A, double M, double I_y, double z,
+                                   const Web_Stress_Texts &t, FILE *document, int detail) {
+  const double W = z > TINY ? I_y / z : 0.0;
+  const double sigma = Web_Stress(N, A, M, W);
+  if (!(sigma > TINY)) return 0.0;
+  if (!document || detail <= 0) return sigma;
+  Print_OLI_Text(document, "%sLängsdruckspannung im %s ╠╬\\com,Ed╬r", Line_Prefix, t.web);
+  if (detail == 1) {
+    Print_OLI_Text(document, " = %.2lf N/mm²\n", sigma);
+    return sigma;
+  }
+  Print_OLI_Text(document, "%s", t.formula);
+  Print_OLI_Text(document, " = %.2lf N/mm²\n", sigma);
+  Print_OLI_Text(document, "%s", Line_Prefix);
+  Print_OLI_Text(document, "  %s = %.1lf kN,  %s = %.1lf cm²", t.N, N * 0.001, t.A, A * 0.01);
+  Print_OLI_Text(document, ",  %s = %.1lf kNm,  %s = %.1lf cm·,  %s = %.1lf mm\n", t.M, M * 1e-6,
+                 t.W, W * 0.001, t.z, z);
+  return sigma;
+}
+
 void Calc_Column_Web_Stress(const Joint_Geometry_Block *g, Side_Result *r, FILE *document,
                             int detail) {
   const Profile_Record &c = g->Column.Profile;
-  const double z = c.d_w / 2.0;
-  const double W = z > TINY ? c.I_y / z : 0.0;
-  const double sigma = Web_Stress(r->N_c, c.A, r->M_c, W);
-  if (!(sigma > TINY)) {
-    r->sigma_com_Ed_c = 0.0;
-    return;
-  }
-  r->sigma_com_Ed_c = sigma;
-  if (!document || detail <= 0) return;
-  Print_OLI_Text(document, "%sLängsdruckspannung im Stützensteg ╠╬\\com,Ed╬r", Line_Prefix);
-  if (detail == 1) {
-    Print_OLI_Text(document, " = %.2lf N/mm²\n", sigma);
-    return;
-  }
-  Print_OLI_Text(document, " = N╬\\c╬r/A╬\\c╬r + M╬\\c╬r/W╬\\w,c╬r");
-  Print_OLI_Text(document, " = %.2lf N/mm²\n", sigma);
-  Print_OLI_Text(document, "%s", Line_Prefix);
-  Print_OLI_Text(document, "  N╬\\c╬r = %.1lf kN,  A╬\\c╬r = %.1lf cm²", r->N_c * 0.001,
-                 c.A * 0.01);
-  Print_OLI_Text(document,
-                 ",  M╬\\c╬r = %.1lf kNm,  W╬\\w,c╬r = I╬\\y,c╬r/z╬\\w,c╬r = %.1lf cm·,  "
-                 "z╬\\w,c╬r = %.1lf mm\n",
-                 r->M_c * 1e-6, W * 0.001, z);
+  r->sigma_com_Ed_c = Calc_Web_Compression_Stress(r->N_c, c.A, r->M_c, c.I_y, c.d_w / 2.0,
+                                                  Column_Web_Texts, document, detail);
 }
 
 void Calc_Beam_Web_Stress(Side_Result *r, FILE *document, int detail) {
   const Profile_Record &b = r->Side_Copy.Beam;
   const double root = b.rolled ? b.r_u : sqrt(2.0) * b.a_u;
-  const double z = b.h - b.z_s - b.t_fu - root;
-  const double W = z > TINY ? b.I_y / z : 0.0;
-  const double sigma = Web_Stress(r->N_v_d, b.A, r->M_v_d, W);
-  if (!(sigma > TINY)) {
-    r->sigma_com_Ed_b = 0.0;
-    return;
-  }
-  r->sigma_com_Ed_b = sigma;
-  if (!document || detail <= 0) return;
-  Print_OLI_Text(document, "%sLängsdruckspannung im Trägersteg ╠╬\\com,Ed╬r", Line_Prefix);
-  if (detail == 1) {
-    Print_OLI_Text(document, " = %.2lf N/mm²\n", sigma);
-    return;
-  }
-  Print_OLI_Text(document, " = N╬\\v,d╬r/A╬\\b╬r + M╬\\v,d╬r/W╬\\w,b╬r");
-  Print_OLI_Text(document, " = %.2lf N/mm²\n", sigma);
-  Print_OLI_Text(document, "%s", Line_Prefix);
-  Print_OLI_Text(document, "  N╬\\v,d╬r = %.1lf kN,  A╬\\b╬r = %.1lf cm²", r->N_v_d * 0.001,
-                 b.A * 0.01);
-  Print_OLI_Text(document,
-                 ",  M╬\\v,d╬r = %.1lf kNm,  W╬\\w,b╬r = I╬\\y,b╬r/z╬\\w,b╬r = %.1lf cm·,  "
-                 "z╬\\w,b╬r = %.1lf mm\n",
-                 r->M_v_d * 1e-6, W * 0.001, z);
+  r->sigma_com_Ed_b =
+      Calc_Web_Compression_Stress(r->N_v_d, b.A, r->M_v_d, b.I_y, b.h - b.z_s - b.t_fu - root,
+                                  Beam_Web_Texts, document, detail);
 }
 
 // Cross-section class of the beam (components 7 and 9) or of its section in

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "joint_fixture.h"
+#include "resistance_test_util.h"
 #include "side_result_fixture.h"
 #include "stahl_ec3/anschluss/basic_components_section.h"
 #include "stahl_ec3/anschluss/combination_result.h"
@@ -22,12 +23,6 @@ namespace {
 
 const double KN = 1000.0;
 const double TOL = 0.1 * KN; // ±0.1 kN
-
-uint32_t Bits(std::initializer_list<int> components) {
-  uint32_t bits = 0;
-  for (int k : components) bits |= Component_Bit(k);
-  return bits;
-}
 
 class BoltRowTensionTest : public JointTest {
 protected:
@@ -130,20 +125,10 @@ protected:
   }
 
   Joint_Resistance_Run Make_Run(FILE *document, int detail) {
-    Joint_Resistance_Run run = {};
-    run.model = model;
-    run.geometry = &model->Geometry;
-    run.side_data = &model->Geometry.Right_Side();
-    run.side = SIDE_RIGHT;
-    run.result = result.get();
-    run.document = document;
-    run.detail = detail;
-    run.derivation = detail >= 1 && model->Output.intermediate_results;
-    run.governing_lines = run.derivation && model->Calculation_Scope == SCOPE_COMPLETE;
+    Joint_Resistance_Run run;
+    Init_Joint_Resistance_Run(&run, model, SIDE_RIGHT, result.get(), document, detail);
     run.interaction = interaction;
     run.z = z;
-    run.n = model->Geometry.Rows_Individually ? result->n_r : result->n_t;
-    run.bolt_limit = model->Geometry.Limit_Bolt_Resistance;
     return run;
   }
   // Runs the step on the prepared side; the run afterwards.
@@ -193,7 +178,7 @@ TEST_F(BoltRowTensionTest, ExtendedEndPlateRowsGroupsAndCompressionZone) {
   EXPECT_NEAR(result->F_c_Rd_Upper, 600 * KN, TOL);
   // 210·0.4 + 260·0.3 + 130·0.21
   EXPECT_NEAR(result->M_j_Rd, 189.3e6, 0.1e6);
-  EXPECT_EQ(run.governing, Bits({1, 4, 5}));
+  EXPECT_EQ(run.governing, Component_Bits({1, 4, 5}));
   EXPECT_EQ(run.status, 0);
   for (int i = 0; i < 3; i++) EXPECT_EQ(run.lim_F_t_Rd[i], 0.0);
 
@@ -260,7 +245,7 @@ TEST_F(BoltRowTensionTest, ProportionalLimitUnderBothRuleEditions) {
     EXPECT_NEAR(F(2), c.row_3 * KN, TOL);
     EXPECT_NEAR(run.lim_F_t_Rd[0], 285 * KN, 1e-6);
     EXPECT_NEAR(result->M_j_Rd, c.M_j_Rd, 0.01e6);
-    EXPECT_EQ(run.governing, Bits({5, 10}));
+    EXPECT_EQ(run.governing, Component_Bits({5, 10}));
     // The tension resistance is that before the proportional limit.
     EXPECT_NEAR(result->N_j_t_Rd, (290 + 280 + 250) * KN, TOL);
     Expect_Silent_Equals_Documented();
@@ -311,7 +296,7 @@ TEST_F(BoltRowTensionTest, ProportionalLimitNeedsALeverArmAndABoltLimit) {
     EXPECT_NEAR(F(0), 290 * KN, TOL);
     EXPECT_NEAR(F(1), 280 * KN, TOL);
     EXPECT_NEAR(F(2), 250 * KN, TOL);
-    EXPECT_EQ(run.governing, Bits({5}));
+    EXPECT_EQ(run.governing, Component_Bits({5}));
   }
   // With the bolts alone and no bolt count the rows have no resistance.
   Reset_Side();
@@ -335,7 +320,7 @@ TEST_F(BoltRowTensionTest, BoltLimitationLowersToTheBoltsResistance) {
   EXPECT_NEAR(F(0), 285 * KN, 1e-6);
   EXPECT_NEAR(F(1), 285 * KN, 1e-6);
   EXPECT_NEAR(F(2), 200 * KN, 1e-6);
-  EXPECT_EQ(run.governing, Bits({5, 10}));
+  EXPECT_EQ(run.governing, Component_Bits({5, 10}));
   EXPECT_TRUE(Has("Reihe 1: ╬tF╬\\tr,Rd╬r = 290.0 kN  >  lim F╬\\t,Rd╬r = 285.0 kN  ê  "
                   "F╬\\tr,Rd╬r = 285.0 kN\n"));
   EXPECT_TRUE(Has("Reihe 2: ╬tF╬\\tr,Rd╬r = 285.0 kN  =  lim F╬\\t,Rd╬r = 285.0 kN\n"));
@@ -355,7 +340,7 @@ TEST_F(BoltRowTensionTest, RowsIndividually) {
   EXPECT_NEAR(F(0), 250 * KN, 1e-6);
   EXPECT_EQ(F(1), 0.0);
   EXPECT_EQ(F(2), 0.0);
-  EXPECT_EQ(run.governing, Bits({3}));
+  EXPECT_EQ(run.governing, Component_Bits({3}));
   EXPECT_NEAR(result->M_j_Rd, 100e6, 1.0);
 
   Reset_Side();
@@ -369,7 +354,7 @@ TEST_F(BoltRowTensionTest, RowsIndividually) {
   EXPECT_NEAR(F(0), 190 * KN, 1e-6);
   EXPECT_NEAR(F(1), 190 * KN, 1e-6);
   EXPECT_NEAR(F(2), 380 * KN, 1e-6);
-  EXPECT_EQ(run.governing, Bits({10}));
+  EXPECT_EQ(run.governing, Component_Bits({10}));
   EXPECT_TRUE(Has("╬HTragfähigkeiten nach EC 3-1-8, 6.2.7.2(6) der Schraubenreihen\n"));
 }
 
@@ -419,7 +404,7 @@ TEST_F(BoltRowTensionTest, GroupReductions) {
   EXPECT_NEAR(F(0), 200 * KN, 1e-6);
   EXPECT_NEAR(F(1), 100 * KN, 1e-6);
   EXPECT_NEAR(F(2), 150 * KN, 1e-6);
-  EXPECT_EQ(run.governing, Bits({4}));
+  EXPECT_EQ(run.governing, Component_Bits({4}));
   EXPECT_TRUE(Has("╬HGruppe 2\n"));
   EXPECT_TRUE(Has("Reihe 3: ╬t▓F╬\\tr,Rd╬r = 100.0 kN  (aus Reihe 2)\n"));
 
@@ -615,7 +600,7 @@ TEST_F(BoltRowTensionTest, FailedInteractionFallsBackToTheRows) {
   // Rows but no compression component: no distribution can carry the
   // moment, the EC 3 rows follow (210/260/180 after the groups).
   Extended_End_Plate();
-  result->Computed_Components &= ~Bits({1, 2, 7});
+  result->Computed_Components &= ~Component_Bits({1, 2, 7});
   result->M_d = 100e6;
   result->V_d = 50 * KN;
   model->Geometry.Right_Side().Row_Count = 3;
@@ -664,7 +649,7 @@ TEST_F(BoltRowTensionTest, OutputHelpers) {
   }
 
   const int order[] = {1, 2, 3, 4, 5, 7, 8, 10, 15, 20};
-  Print_Governing_Components(stream, Bits({20, 10, 2}), order, 10);
+  Print_Governing_Components(stream, Component_Bits({20, 10, 2}), order, 10);
   Print_Row_Limit_Comparison(stream, 300 * KN, 250 * KN, 250 * KN);
   EXPECT_EQ(Text(), std::string("Mögliches Versagen durch Grundkomponente 2, 10, 20\n"
                                 "╬tF╬\\tr,Rd╬r = 300.0 kN  ") +

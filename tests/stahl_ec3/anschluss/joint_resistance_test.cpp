@@ -9,6 +9,7 @@
 #include <string>
 
 #include "joint_fixture.h"
+#include "resistance_test_util.h"
 #include "side_result_fixture.h"
 #include "stahl_ec3/anschluss/basic_components_section.h"
 #include "stahl_ec3/anschluss/combination_result.h"
@@ -21,43 +22,13 @@ namespace {
 
 const double kN = 1e3;
 
-uint32_t Bits(std::initializer_list<int> components) {
-  uint32_t bits = 0;
-  for (int k : components) bits |= Component_Bit(k);
-  return bits;
-}
-
-class JointResistanceTest : public JointTest {
+class JointResistanceTest : public ResistanceTest {
 protected:
-  void SetUp() override {
-    JointTest::SetUp();
-    // Headings of the third chapter's sections: "3.1." and on.
-    saved_headings_ = OLI_Headings;
-    saved_level_ = Heading_Level;
-    saved_tension_listed_ = Tension_Components_Listed;
-    saved_condition_ = EC3_Condition_Pending;
-    EC3_Condition_Pending = 0;
-    memset(OLI_Headings.counter, 0, sizeof OLI_Headings.counter);
-    OLI_Headings.counter[0] = 3;
-    Heading_Level = 2;
-    Tension_Components_Listed = 1;
-    result.reset(new Side_Result{});
-  }
-  void TearDown() override {
-    OLI_Headings = saved_headings_;
-    Heading_Level = saved_level_;
-    Tension_Components_Listed = saved_tension_listed_;
-    EC3_Condition_Pending = saved_condition_;
-    JointTest::TearDown();
-  }
-
   void Read(const char *name) {
-    Read_Fixture(name);
-    Prepare_Side_Result(model, 0, SIDE_RIGHT, result.get(), 0);
+    Read_Right_Side(name);
     model->Output.intermediate_results = 1;
     model->Calculation_Scope = SCOPE_COMPLETE;
   }
-  Connection_Side &Side() { return model->Geometry.Side[SIDE_RIGHT]; }
   int Run(FILE *document, int detail) {
     return Calc_Bolt_Row_Resistances(model, SIDE_RIGHT, result.get(), document, detail);
   }
@@ -107,7 +78,7 @@ protected:
     c.F_c_fb_Rd_Lower = c.F_c_fb_Rd_Upper = 900e3;
     c.F_t_Rd_Bolt_Row = 2 * 254e3;
     c.F_v_Rd_Bolt_Row = 2 * 135e3;
-    r->Computed_Components = Bits({1, 2, 3, 4, 5, 7, 8, 10, 11, 12});
+    r->Computed_Components = Component_Bits({1, 2, 3, 4, 5, 7, 8, 10, 11, 12});
   }
 
   // The headings written so far, in order, without their numbers.
@@ -128,14 +99,6 @@ protected:
     }
     return out;
   }
-
-  std::unique_ptr<Side_Result> result;
-
-private:
-  Heading_State saved_headings_;
-  int saved_level_ = 0;
-  int saved_tension_listed_ = 0;
-  int saved_condition_ = 0;
 };
 
 TEST_F(JointResistanceTest, EndPlateThroughAllStepsGivesRowsMomentAndShear) {
@@ -229,7 +192,7 @@ TEST_F(JointResistanceTest, WeldedBeamSpliceFormsOnlyTheShearOfPlatesAndWebs) {
   c.F_t_fc_Rd = 300 * kN;
   c.F_c_wc_Rd_Lower = c.F_c_wc_Rd_Upper = 400 * kN;
   c.V_pl_Rd_Beam = 500 * kN;
-  result->Computed_Components = Bits({2, 4, 7, 11});
+  result->Computed_Components = Component_Bits({2, 4, 7, 11});
   EXPECT_EQ(Run(stream, 2), 0);
   EXPECT_EQ(result->F_t_Rd_Star, 0.0);
   EXPECT_EQ(result->F_Rd_Welded, 0.0);

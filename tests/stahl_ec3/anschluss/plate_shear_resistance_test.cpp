@@ -10,6 +10,7 @@
 
 #include "joint_fixture.h"
 #include "material/weld.h"
+#include "resistance_test_util.h"
 #include "side_result_fixture.h"
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/component_catalogue.h"
@@ -68,16 +69,7 @@ protected:
   Connection_Side &Side() { return model->Geometry.Side[SIDE_RIGHT]; }
 
   Joint_Resistance_Run Run(FILE *document, int detail) {
-    Joint_Resistance_Run run{};
-    run.model = model;
-    run.geometry = &model->Geometry;
-    run.side_data = &Side();
-    run.side = SIDE_RIGHT;
-    run.result = result.get();
-    run.document = document;
-    run.detail = detail;
-    run.derivation = detail >= 1;
-    run.governing_lines = detail >= 1;
+    Joint_Resistance_Run run = Right_Side_Run(model, result.get(), document, detail, 0.0);
     run.blocks = 1;
     return run;
   }

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "joint_fixture.h"
+#include "resistance_test_util.h"
 #include "side_result_fixture.h"
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/design_forces.h"
@@ -25,25 +26,11 @@ const double TOL = 1e-6;
 const double SUM_F_T = 2 * 254e3;
 const double FULL_TENSION = 1.4 * SUM_F_T;
 
-uint32_t Bits(std::initializer_list<int> components) {
-  uint32_t bits = 0;
-  for (int k : components) bits |= Component_Bit(k);
-  return bits;
-}
-
-class RowShearTest : public JointTest {
+class RowShearTest : public ResistanceTest {
 protected:
   void SetUp() override {
-    JointTest::SetUp();
-    // Headings of the third chapter's sections: "3.1." and on.
-    saved_headings_ = OLI_Headings;
-    saved_level_ = Heading_Level;
-    memset(OLI_Headings.counter, 0, sizeof OLI_Headings.counter);
-    OLI_Headings.counter[0] = 3;
-    Heading_Level = 2;
-    ASSERT_NO_FATAL_FAILURE(Read_Fixture("endplate_153_01.INP"));
-    result.reset(new Side_Result{});
-    Prepare_Side_Result(model, 0, SIDE_RIGHT, result.get(), 0);
+    ResistanceTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Read_Right_Side("endplate_153_01.INP"));
     ASSERT_EQ(Side().Connection_Kind, CONNECTION_END_PLATE);
     ASSERT_EQ(Side().Row_Count, 4);
     ASSERT_EQ(Side().Bolts_Per_Row, 2);
@@ -56,28 +43,12 @@ protected:
       result->Shear_Bolts_Row[i] = result->Tension_Bolts_Row[i] = 2;
     }
     result->n_v = 4;
-    result->Computed_Components = Bits({10, 11, 12});
+    result->Computed_Components = Component_Bits({10, 11, 12});
   }
-
-  void TearDown() override {
-    OLI_Headings = saved_headings_;
-    Heading_Level = saved_level_;
-    JointTest::TearDown();
-  }
-
-  Connection_Side &Side() { return model->Geometry.Side[SIDE_RIGHT]; }
 
   // Runs the step as the joint resistance does, with intermediate results.
   int Run(FILE *document, int detail, int interaction = 0) {
-    Joint_Resistance_Run run = {};
-    run.model = model;
-    run.geometry = &model->Geometry;
-    run.side_data = &Side();
-    run.side = SIDE_RIGHT;
-    run.result = result.get();
-    run.document = document;
-    run.detail = detail;
-    run.derivation = run.governing_lines = detail >= 1;
+    Joint_Resistance_Run run = Right_Side_Run(model, result.get(), document, detail, 0.0);
     run.interaction = interaction;
     Calc_Row_Shear_Resistances(&run);
     return run.status;
@@ -94,12 +65,6 @@ protected:
     c.F_b_Rd_Beam = 240e3;
     for (int i = 0; i < 3; i++) result->Tension_Bolts_Row[i] = 2;
   }
-
-  std::unique_ptr<Side_Result> result;
-
-private:
-  Heading_State saved_headings_;
-  int saved_level_ = 0;
 };
 
 TEST_F(RowShearTest, TensionOfTheRowReducesItsShearByOneOver1_4) {
@@ -194,7 +159,7 @@ TEST_F(RowShearTest, NoBoltCountPerRowLeavesBearingAloneAndNoRatio) {
 }
 
 TEST_F(RowShearTest, MissingComponentsLeaveTheRowsWithoutShear) {
-  result->Computed_Components = Bits({10});
+  result->Computed_Components = Component_Bits({10});
   EXPECT_EQ(Run(nullptr, 0), 0);
   for (int i = 0; i < RESULT_ROWS; i++) EXPECT_EQ(result->F_vr_Rd[i], 0.0) << i;
   EXPECT_EQ(result->V_j_Rd, 0.0);

@@ -14,6 +14,7 @@
 #include "stahl_ec3/anschluss/joint_geometry.h"
 #include "stahl_ec3/anschluss/stiffness_coefficients.h"
 #include "stahl_ec3/oliverdict.h"
+#include "stiffness_test_case.h"
 
 namespace {
 
@@ -43,43 +44,11 @@ protected:
     JointTest::SetUp();
     result.reset(new Side_Result{});
     ASSERT_NO_FATAL_FAILURE(Read_Fixture("endplate_153_01.INP"));
-    Prepare_Side_Result(model, 0, SIDE_RIGHT, result.get(), 0);
     EC3_NAD_Version = 0;
-
-    Profile_Record &column = G()->Column.Profile;
-    column.t_w = 10;
-    column.d_w = 200;
-    column.A_vz = 3000;
-    column.t_fo = column.t_fu = 20;
-    G()->Column.Web_Plate_Count = 0;
-    G()->Column.Transverse_Stiffeners = 0;
-    G()->Column.Diagonal_Stiffeners = 0;
-    G()->Column.Stiffeners_Full_Depth = 0;
+    Make_Two_Row_Case(model, result.get());
     G()->Four_Bolt_Method = FOUR_BOLT_HANDBOOK;
-
-    Connection_Side &s = S();
-    s.End_Plate.t = 20;
-    s.Row_Count = 2;
-    Set_Bolt(&s.Bolt, 6); // M20
-    s.Bolt.Large_Key_Width = 0;
-    s.Bolt.Washers = 1;
-    s.Bolt.t_k = 12.5;
-    s.Bolt.t_m = 19;
-    s.Bolt.f_ub = 1000;
-    s.Bolt.Preloaded = 0;
-    s.Bolt.Friction_Grip = 0;
-
-    Side_Component_Results &c = result->Components;
-    for (int r = 0; r < 2; ++r) {
-      c.Row_Bolts_Gk4[r] = 2;
-      c.l_eff_1_Row[r] = 150;
-      c.m_Row[r] = 30;
-      c.Row_Bolt_Count_Gk5[r] = 2;
-      c.l_eff_Min_Row_Gk5[r] = 200;
-      c.m_Row_Gk5[r] = 40;
-    }
-    c.b_eff_c_wc = 250;
-    result->beta_j = 1;
+    S().Row_Count = 2;
+    S().Bolt.f_ub = 1000;
     result->n_v = 2;
     // Components 1 to 12, 15, 19 and 20 computed.
     result->Computed_Components = 0xFFF | (1 << 14) | (1 << 18) | (1 << 19);

@@ -11,17 +11,11 @@
 
 #include "joint_fixture.h"
 #include "material/bolt.h"
+#include "resistance_test_util.h"
 #include "side_result_fixture.h"
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/joint_geometry.h"
 #include "stahl_ec3/anschluss/joint_model.h"
-
-// Bits of the components the two-row case computed.
-inline int Component_Bits(std::initializer_list<int> components) {
-  int bits = 0;
-  for (int k : components) bits |= 1 << (k - 1);
-  return bits;
-}
 
 // Turns the read end-plate fixture into the two-row case and prepares the
 // right side's result of the first combination.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "joint_fixture.h"
+#include "resistance_test_util.h"
 #include "side_result_fixture.h"
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/joint_resistance_steps.h"
@@ -18,12 +19,6 @@
 namespace {
 
 const double TOL = 1e-6;
-
-int32_t Bits(std::initializer_list<int> components) {
-  int32_t bits = 0;
-  for (int k : components) bits |= 1 << (k - 1);
-  return bits;
-}
 
 class WeldedAngleResistanceTest : public JointTest {
 protected:
@@ -37,17 +32,7 @@ protected:
   // The run as the caller fills it: z = 484 mm (IPE 500 of the fixture),
   // derivation and the governing-component lines at detail level >= 1.
   Joint_Resistance_Run Run(FILE *document, int detail) {
-    Joint_Resistance_Run run{};
-    run.model = model;
-    run.geometry = &model->Geometry;
-    run.side_data = &model->Geometry.Side[SIDE_RIGHT];
-    run.side = SIDE_RIGHT;
-    run.result = result.get();
-    run.document = document;
-    run.detail = detail;
-    run.derivation = detail >= 1;
-    run.governing_lines = detail >= 1;
-    run.z = 484.0;
+    Joint_Resistance_Run run = Right_Side_Run(model, result.get(), document, detail, 484.0);
     run.n = 1;
     return run;
   }
@@ -57,7 +42,7 @@ protected:
   // (Gk 7); flanges min(450, 500, 420) below and min(450, 480, 700) above.
   void Set_Welded_Components() {
     Side_Component_Results &c = result->Components;
-    result->Computed_Components = Bits({1, 2, 3, 4, 7, 9});
+    result->Computed_Components = Component_Bits({1, 2, 3, 4, 7, 9});
     c.F_t_wc_Rd = 600e3;
     c.F_t_fc_Rd = 550e3;
     c.F_t_Rd_Plate = 580e3;
@@ -74,7 +59,7 @@ protected:
   // not limit. h_1 = 350 mm; h_r[1] is set to catch the wrong row.
   void Set_Angle_Components() {
     Side_Component_Results &c = result->Components;
-    result->Computed_Components = Bits({1, 2, 3, 4, 6});
+    result->Computed_Components = Component_Bits({1, 2, 3, 4, 6});
     c.F_t_wc_Rd = 400e3;
     c.F_t_fc_Rd_Row[0] = 300e3;
     c.F_t_Rd_Cleat = 250e3;
@@ -113,7 +98,7 @@ TEST_F(WeldedAngleResistanceTest, WeldedSideLimitsTheTensionByTheCompressionZone
     EXPECT_NEAR(result->N_j_t_Rd, k.N_t * 1e3, TOL);
     EXPECT_NEAR(result->N_j_c_Rd, k.N_c * 1e3, TOL);
     // The tension came from Gk 4, the last compression limit from Gk 7.
-    EXPECT_EQ(run.governing, (uint32_t)Bits({4, 7}));
+    EXPECT_EQ(run.governing, (uint32_t)Component_Bits({4, 7}));
   }
 }
 
@@ -123,9 +108,10 @@ TEST_F(WeldedAngleResistanceTest, WeldedTensionMinimumKeepsTheFirstOfEqualValues
     uint32_t governing;
   };
   // Gk 3 and Gk 9 equal: Gk 3 stays; Gk 9 lower: Gk 9.
-  for (const Case &k : {Case{500e3, (uint32_t)Bits({3})}, Case{499e3, (uint32_t)Bits({9})}}) {
+  for (const Case &k :
+       {Case{500e3, (uint32_t)Component_Bits({3})}, Case{499e3, (uint32_t)Component_Bits({9})}}) {
     Prepare_Side_Result(model, 0, SIDE_RIGHT, result.get(), 0);
-    result->Computed_Components = Bits({3, 9});
+    result->Computed_Components = Component_Bits({3, 9});
     result->Components.F_t_wc_Rd = 500e3;
     result->Components.F_t_Rd_Plate = k.F_t_Rd_Plate;
     Restart();
@@ -139,7 +125,7 @@ TEST_F(WeldedAngleResistanceTest, WeldedTensionMinimumKeepsTheFirstOfEqualValues
   // Gk 9 "not computed" takes no part even with a value, and an unlimited
   // Gk 3 (1e10) counts as no tension component.
   Prepare_Side_Result(model, 0, SIDE_RIGHT, result.get(), 0);
-  result->Computed_Components = Bits({3});
+  result->Computed_Components = Component_Bits({3});
   result->Components.F_t_wc_Rd = RESISTANCE_UNLIMITED;
   result->Components.F_t_Rd_Plate = 100e3;
   Joint_Resistance_Run run = Run(nullptr, 0);
@@ -155,11 +141,11 @@ TEST_F(WeldedAngleResistanceTest, CompressionLimitWithinOneThousandthNewtonLower
     double F_Rd;
     uint32_t governing;
   };
-  for (const Case &k : {Case{0.0005, 500e3, (uint32_t)Bits({3})},
-                        Case{0.002, 500e3 - 0.002, (uint32_t)Bits({2, 3})}}) {
+  for (const Case &k : {Case{0.0005, 500e3, (uint32_t)Component_Bits({3})},
+                        Case{0.002, 500e3 - 0.002, (uint32_t)Component_Bits({2, 3})}}) {
     SCOPED_TRACE(k.below);
     Prepare_Side_Result(model, 0, SIDE_RIGHT, result.get(), 0);
-    result->Computed_Components = Bits({2, 3});
+    result->Computed_Components = Component_Bits({2, 3});
     result->Components.F_t_wc_Rd = 500e3;
     result->Components.F_c_wc_Rd_Lower = 500e3 - k.below;
     result->Components.F_c_wc_Rd_Upper = 600e3;
@@ -173,7 +159,7 @@ TEST_F(WeldedAngleResistanceTest, CompressionLimitWithinOneThousandthNewtonLower
 
 TEST_F(WeldedAngleResistanceTest, WeldedSideWithoutTensionComponentKeepsTheFlanges) {
   Set_Welded_Components();
-  result->Computed_Components = Bits({1, 2, 7});
+  result->Computed_Components = Component_Bits({1, 2, 7});
   Joint_Resistance_Run run = Run(stream, 1);
   Calc_Welded_Bending_Resistance(&run);
   EXPECT_EQ(result->F_t_Rd_Star, 0.0);
@@ -191,7 +177,7 @@ TEST_F(WeldedAngleResistanceTest, WeldedSideWithoutTensionComponentKeepsTheFlang
 
 TEST_F(WeldedAngleResistanceTest, HaunchedFlangeNamesComponentTwenty) {
   result->Side_Copy.Haunch_Present = 1;
-  result->Computed_Components = Bits({3, 20});
+  result->Computed_Components = Component_Bits({3, 20});
   result->Components.F_t_wc_Rd = 500e3;
   result->Components.F_c_v_Rd_Lower = 300e3;
   result->Components.F_c_v_Rd_Upper = 350e3;
@@ -208,7 +194,7 @@ TEST_F(WeldedAngleResistanceTest, HaunchedFlangeNamesComponentTwenty) {
 }
 
 TEST_F(WeldedAngleResistanceTest, ZeroTransformationParameterLeavesGkOneOut) {
-  result->Computed_Components = Bits({1, 3});
+  result->Computed_Components = Component_Bits({1, 3});
   result->Components.F_t_wc_Rd = 500e3;
   result->Components.V_wp_Rd = 100e3;
   result->beta_j = 0.0;
@@ -249,7 +235,7 @@ TEST_F(WeldedAngleResistanceTest, AnglesWriteTheColumnFlangeRowAtIndexZero) {
     EXPECT_NEAR(result->M_j_Rd, 200e3 * 350.0, 1e-3);
     EXPECT_NEAR(result->N_j_t_Rd, k.N_t * 1e3, TOL);
     EXPECT_NEAR(result->N_j_c_Rd, k.N_c * 1e3, TOL);
-    EXPECT_EQ(run.governing, (uint32_t)Bits({2, 6}));
+    EXPECT_EQ(run.governing, (uint32_t)Component_Bits({2, 6}));
   }
   // Without a lever arm no bending resistance.
   Prepare_Side_Result(model, 0, SIDE_RIGHT, result.get(), 0);
