@@ -24,18 +24,12 @@ namespace {
 const double KN = 1000.0;
 const double TOL = 0.1 * KN; // ±0.1 kN
 
-class BoltRowTensionTest : public JointTest {
+class BoltRowTensionTest : public ResistanceTest {
 protected:
   void SetUp() override {
-    JointTest::SetUp();
-    saved_listed_ = Tension_Components_Listed;
+    ResistanceTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(Read_Fixture("endplate_153_01.INP"));
-    result.reset(new Side_Result{});
     Reset_Side();
-  }
-  void TearDown() override {
-    Tension_Components_Listed = saved_listed_;
-    JointTest::TearDown();
   }
 
   // The fixture's right side of the first combination without any
@@ -140,26 +134,13 @@ protected:
   // A silent run and documented runs at every level from the same side
   // leave byte-equal results; the silent result stays in *result.
   void Expect_Silent_Equals_Documented() {
-    const Side_Result start = *result;
-    Run();
-    const Side_Result silent = *result;
-    for (int detail : {0, 1, 2}) {
-      SCOPED_TRACE(detail);
-      Restart();
-      *result = start;
-      Run(stream, detail);
-      EXPECT_EQ(memcmp(&silent, result.get(), sizeof silent), 0);
-    }
-    *result = silent;
+    Expect_Same_Result_With_And_Without_Document(
+        [this](FILE *document, int detail) { return Run(document, detail).status; });
   }
   double F(int row) const { return result->F_tr_Rd[row]; }
 
-  std::unique_ptr<Side_Result> result;
   int interaction = 0;
   double z = 450.0;
-
-private:
-  int saved_listed_ = 1;
 };
 
 TEST_F(BoltRowTensionTest, ExtendedEndPlateRowsGroupsAndCompressionZone) {

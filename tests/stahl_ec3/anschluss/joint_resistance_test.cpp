@@ -146,16 +146,8 @@ TEST_F(JointResistanceTest, SilentAndDocumentedRunsLeaveTheSameResult) {
   ASSERT_NO_FATAL_FAILURE(Read_Filled_End_Plate());
   model->Geometry.Column.Web_Plate_Count = 1;
   model->Geometry.Column.Web_Plate.l = 500;
-  std::unique_ptr<Side_Result> prepared(new Side_Result{});
-  memcpy(prepared.get(), result.get(), sizeof(Side_Result));
-  const int silent = Run(nullptr, 0);
-  std::unique_ptr<Side_Result> quiet(new Side_Result{});
-  memcpy(quiet.get(), result.get(), sizeof(Side_Result));
-  for (int detail : {0, 1, 2}) {
-    memcpy(result.get(), prepared.get(), sizeof(Side_Result));
-    EXPECT_EQ(Run(stream, detail), silent) << detail;
-    EXPECT_EQ(memcmp(result.get(), quiet.get(), sizeof(Side_Result)), 0) << detail;
-  }
+  Expect_Same_Result_With_And_Without_Document(
+      [this](FILE *document, int detail) { return Run(document, detail); });
   EXPECT_GT(result->M_j_Rd, 0.0);
 }
 

@@ -55,6 +55,20 @@ protected:
     c.Stiffener_Offset_Left = offset;
     c.Stiffener_Distance_Top = c.Stiffener_Distance_Bottom = 0;
   }
+  // The stiffened column with moments on both sides, compression in the
+  // beam, the column and the haunch cut, and shear in the beam.
+  void Set_Stiffened_Side_Under_Load() {
+    Stiffen(386.5);
+    R()->M_ref = 120 * KNM;
+    R()->M_ref2 = -40 * KNM;
+    R()->N_d = 300 * KN;
+    R()->M_d = 150 * KNM;
+    R()->V_d = 90 * KN;
+    R()->N_c = 400 * KN;
+    R()->M_c = 60 * KNM;
+    R()->N_v_d = 80 * KN;
+    R()->M_v_d = 140 * KNM;
+  }
 
   std::unique_ptr<Combination_Result> combination;
 };
@@ -332,16 +346,7 @@ TEST_F(PreliminaryValuesTest, MirroredHaunchNote) {
 // Every component gives the same block with and without a document, and
 // components without preliminary values leave it alone.
 TEST_F(PreliminaryValuesTest, SilentRunLeavesTheSameBlock) {
-  Stiffen(386.5);
-  R()->M_ref = 120 * KNM;
-  R()->M_ref2 = -40 * KNM;
-  R()->N_d = 300 * KN;
-  R()->M_d = 150 * KNM;
-  R()->V_d = 90 * KN;
-  R()->N_c = 400 * KN;
-  R()->M_c = 60 * KNM;
-  R()->N_v_d = 80 * KN;
-  R()->M_v_d = 140 * KNM;
+  Set_Stiffened_Side_Under_Load();
   R()->Side_Copy.Axis_Angle = 10;
   const Combination_Result base = *combination;
   Combination_Result silent;
@@ -360,16 +365,7 @@ TEST_F(PreliminaryValuesTest, SilentRunLeavesTheSameBlock) {
 }
 
 TEST_F(PreliminaryValuesTest, DetailTwoListing) {
-  Stiffen(386.5);
-  R()->M_ref = 120 * KNM;
-  R()->M_ref2 = -40 * KNM;
-  R()->N_d = 300 * KN;
-  R()->M_d = 150 * KNM;
-  R()->V_d = 90 * KN;
-  R()->N_c = 400 * KN;
-  R()->M_c = 60 * KNM;
-  R()->N_v_d = 80 * KN;
-  R()->M_v_d = 140 * KNM;
+  Set_Stiffened_Side_Under_Load();
   for (int component : {1, 2, 20}) Run(component, stream, 2, SIDE_RIGHT, 1);
   Expect_Golden(Bytes(), "anschluss/preliminary_values_detail2.txt");
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -75,6 +76,21 @@ protected:
     Prepare_Side_Result(model, 0, SIDE_RIGHT, result.get(), 0);
   }
   Connection_Side &Side() { return model->Geometry.Side[SIDE_RIGHT]; }
+  // run(document, detail) from the prepared block, silently and into the
+  // document at detail levels 0, 1 and 2: every run leaves the same block
+  // and status. The status of the silent run.
+  int Expect_Same_Result_With_And_Without_Document(const std::function<int(FILE *, int)> &run) {
+    std::unique_ptr<Side_Result> prepared(new Side_Result(*result));
+    const int silent = run(nullptr, 0);
+    std::unique_ptr<Side_Result> quiet(new Side_Result(*result));
+    for (int detail : {0, 1, 2}) {
+      Restart();
+      *result = *prepared;
+      EXPECT_EQ(run(stream, detail), silent) << detail;
+      EXPECT_EQ(memcmp(result.get(), quiet.get(), sizeof(Side_Result)), 0) << detail;
+    }
+    return silent;
+  }
 
   std::unique_ptr<Side_Result> result;
 

@@ -260,16 +260,8 @@ TEST_F(RowShearTest, SilentAndDocumentedRunsLeaveTheSameResult) {
   Set_Bolt(&Side().Bolt, 4);
   Side().Bolt.Clearance_2mm = 1;
   result->Components.F_b_Rd_Row[3] = 90e3;
-  std::unique_ptr<Side_Result> prepared(new Side_Result{});
-  memcpy(prepared.get(), result.get(), sizeof(Side_Result));
-  const int silent = Run(nullptr, 0);
-  std::unique_ptr<Side_Result> quiet(new Side_Result{});
-  memcpy(quiet.get(), result.get(), sizeof(Side_Result));
-  for (int detail : {0, 1, 2}) {
-    memcpy(result.get(), prepared.get(), sizeof(Side_Result));
-    EXPECT_EQ(Run(stream, detail), silent) << detail;
-    EXPECT_EQ(memcmp(result.get(), quiet.get(), sizeof(Side_Result)), 0) << detail;
-  }
+  const int silent = Expect_Same_Result_With_And_Without_Document(
+      [this](FILE *document, int detail) { return Run(document, detail); });
   EXPECT_EQ(silent, 1);
 }
 
