@@ -14,6 +14,8 @@ const int Component_Display_Order[COMPONENT_CATALOGUE_SIZE] = {1, 2,  3,  4,  5,
                                                                9, 10, 11, 12, 19, 20, 15};
 
 int Weld_Governs = 0;
+int Components_Listed = 0;
+int Tension_Components_Listed = 1;
 
 namespace {
 

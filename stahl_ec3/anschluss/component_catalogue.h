@@ -23,6 +23,13 @@ extern const int Component_Display_Order[COMPONENT_CATALOGUE_SIZE];
 // clears it at the start of a calculation and its result table reads it.
 extern int Weld_Governs;
 
+// Set while the basic-components section lists the components of a side:
+// Components_Listed 1; Tension_Components_Listed 0 for a compression joint
+// without tension components, which limits the joint resistance to the
+// compression resistance and switches the MNV interaction off.
+extern int Components_Listed;
+extern int Tension_Components_Listed;
+
 // 1 when a component with number n exists, else 0.
 int Is_Basic_Component(int n);
 

@@ -61,6 +61,10 @@ double Calc_Web_Clear_Depth(const Profile_Record *profile, double a, double t);
 // or flange angle take part.
 int Uses_High_Strength_Steel(const Joint_Geometry_Block *geometry, int side, int any);
 
+// f_u,FM of the joint's filler metal under the newer rule edition when the
+// joint names one ("Schweißzusatzwerkstoff"), else 0.
+double Joint_Filler_Metal_fu(const Joint_Geometry_Block *geometry);
+
 // Half the flange thickness t; an offset b below -0.1 counts as an added
 // thickness: (t - b)/2.
 double Calc_Half_Flange_Thickness(double t, double b);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "material/stbmat.h"
+#include "material/weld.h"
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/joint_accessors.h"
 #include "stahl_ec3/anschluss/joint_geometry.h"
@@ -22,6 +23,12 @@ bool Is_One_Sided_Haunch(const Connection_Side &side) {
 }
 
 } // namespace
+
+double Joint_Filler_Metal_fu(const Joint_Geometry_Block *geometry) {
+  if (!geometry || !EC3_NAD_Version || !geometry->Filler_Metal_Option) return 0.0;
+  return Get_Filler_Metal_fu(geometry->Filler_Strength_Given, geometry->Filler_Metal,
+                             geometry->Filler_Strength);
+}
 
 int Uses_High_Strength_Steel(const Joint_Geometry_Block *geometry, int side, int any) {
   const Connection_Side *s = Get_Connection_Side(geometry, side);

@@ -8,6 +8,7 @@
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/component_catalogue.h"
 #include "stahl_ec3/anschluss/joint_model.h"
+#include "stahl_ec3/anschluss/joint_accessors.h"
 #include "stahl_ec3/anschluss/joint_resistance_steps.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
@@ -25,12 +26,6 @@ int Computed(const Side_Result *r, int component) {
 
 int Is_Butt_Weld(const Weld_Record &weld) {
   return weld.type == WELD_BUTT && weld.full_penetration != 0;
-}
-
-// f_u,FM of the joint's filler metal, only under the newer rules.
-double Filler_fu(const Joint_Geometry_Block &g) {
-  if (!EC3_NAD_Version || !g.Filler_Metal_Option) return 0.0;
-  return Get_Filler_Metal_fu(g.Filler_Strength_Given, g.Filler_Metal, g.Filler_Strength);
 }
 
 // The resistance of the beam's web weld over d_w: a full-penetration butt
@@ -53,7 +48,7 @@ double Web_Weld_Resistance(const Joint_Resistance_Run *run, const Weld_Record &w
   const Plate_Record *plate = run->side_data->Connection_Kind == CONNECTION_END_PLATE
                                   ? &run->side_data->End_Plate
                                   : &flange;
-  const double fu_FM = Filler_fu(*run->geometry);
+  const double fu_FM = Joint_Filler_Metal_fu(run->geometry);
   const double gamma_M2 = run->model->Safety_Factors.gamma_M2;
   const double a = weld.a;
   if (Is_Butt_Weld(weld)) {

@@ -13,7 +13,6 @@
 
 #include "joint_fixture.h"
 #include "side_result_fixture.h"
-#include "stahl_ec3/anschluss/basic_components_section.h"
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/component_catalogue.h"
 #include "stahl_ec3/anschluss/design_forces.h"
