@@ -11,6 +11,12 @@
 //                           (kind 0)
 //   framecorner_left_154_01.INP  frame corner of variant 2 on the left, forces
 //                           at the cut in the convention of statics (kind 4)
+//   welded_stiffened_153_01.INP  the welded joint with column transverse
+//                           stiffeners at both beam flanges
+//   flangeangles_153_01.INP flange-angle beam-to-column joint, IPE 300 on
+//                           HE 300 B, rows at the column and the beam flange
+//   splice_layer_161_01.INP end-plate beam splice with a thermal separating
+//                           layer (product mode 161)
 // and, under older/, the end-plate joint with user options in every older
 // format of the joint data file (older/endplate_hHH_vVV_01.INP, header
 // version HH and joint-data version VV).
@@ -419,6 +425,76 @@ void Build_Left_Frame_Corner(Joint_Model *m) {
       {"LK2 g+w", {0, 0, 0, 0, -140, 70, -75, -140, -25}},
   };
   Set_Loads(m, LOAD_KIND_CUT_STATICS, loads, 2);
+}
+
+// (i) The welded joint of (d) with transverse column stiffeners 15 mm at
+// both beam flanges (welds a_st,f 6, a_st,w 4).
+void Build_Welded_Stiffened_Joint(Joint_Model *m) {
+  Build_Welded_Joint(m);
+  Column_Part &c = m->Geometry.Column;
+  c.Transverse_Stiffeners = 1;
+  c.Transverse_Stiffener.t = 15;
+  c.Stiffener_Weld_Flange = 6;
+  c.Stiffener_Weld_Web = 4;
+}
+
+// (j) Flange-angle beam-to-column joint: HE 300 B column, IPE 300 beam on
+// the right, S235, angles L 150 x 90 x 12 of 180 mm length with the long
+// leg on the column (one row of two M20 10.9 at e_1 40, e_2 35) and two rows
+// of M20 10.9 in the beam leg (e_t 40, p_t 60), gap 5 mm; forces at the cut
+// normal to the connection.
+void Build_Flange_Angle_Joint(Joint_Model *m) {
+  Use_Application(APPLICATION_BEAM_COLUMN);
+  Reset_Joint_Model(m);
+  Joint_Geometry_Block &g = m->Geometry;
+  Connection_Side &r = g.Right_Side();
+  g.Configuration = JOINT_BEAM_TO_COLUMN;
+  g.Sides = SIDES_RIGHT;
+  Set_Uniform_Grade(m, "S235");
+  Set_Bolt(&m->Bolt, 20);
+  Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300B");
+  Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE300");
+  r.Connection_Kind = CONNECTION_FLANGE_ANGLES;
+  Init_Catalogue_Profile(&r.Angle, PROFILE_TYPE_ANGLE, "L150X90X12");
+  r.Angle_Length = 180;
+  r.Angle_Gap = 5;
+  Set_Bolt(&r.Bolt, 20);
+  Set_Bolt(&r.Flange_Bolt, 20);
+  r.Bolts_Per_Row = 2;
+  r.Row_Count = 1;
+  r.Edge_Eo = 40;
+  r.Edge_E2 = 35;
+  r.Flange_Rows = 2;
+  r.Flange_Row_Edge = 40;
+  r.Flange_Row_Spacing = 60;
+  const Member_End_Forces loads[] = {
+      {"LK1", {0, 40, 60}},
+      {"LK2", {0, -25, 40}},
+  };
+  Set_Loads(m, LOAD_KIND_CUT_NORMAL, loads, 2);
+}
+
+// (k) End-plate beam splice with a thermal separating layer (product mode
+// 161): IPE 400, S355, end plate 20 x 220 with 90 / 20 overhang, four rows
+// of M24 10.9 as in (a), the layer 10 mm thick at an edge distance of 10 mm.
+void Build_Splice_Layer(Joint_Model *m) {
+  Use_Application(APPLICATION_THERMAL_LAYER);
+  Reset_Joint_Model(m);
+  Joint_Geometry_Block &g = m->Geometry;
+  Connection_Side &r = g.Right_Side();
+  g.Configuration = JOINT_BEAM_SPLICE;
+  g.Sides = SIDES_RIGHT;
+  Set_Uniform_Grade(m, "S355");
+  Set_Bolt(&m->Bolt, 24);
+  Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE400");
+  Set_End_Plate_IPE400(&r);
+  r.Thermal_Layer_Plate.t = 10;
+  r.Thermal_Layer_Edge = 10;
+  const Node_Forces loads[] = {
+      {"LK1 Biegung", 0, 120, 90, 0, 0, 0, 0, 0, 0},
+      {"LK2 Zug und Biegung", 80, 60, 40, 0, 0, 0, 0, 0, 0},
+  };
+  Set_Node_Loads(m, loads, 2);
 }
 
 // The end-plate joint with user options ("weitere Einstellungen" off, the
@@ -965,6 +1041,9 @@ int main(int argc, char **argv) {
   failed |= Write_Fixture(folder, "welded_node_153_01.INP", Build_Welded_Node_Joint);
   failed |= Write_Fixture(folder, "twosided_153_01.INP", Build_Two_Sided_Joint);
   failed |= Write_Fixture(folder, "framecorner_left_154_01.INP", Build_Left_Frame_Corner);
+  failed |= Write_Fixture(folder, "welded_stiffened_153_01.INP", Build_Welded_Stiffened_Joint);
+  failed |= Write_Fixture(folder, "flangeangles_153_01.INP", Build_Flange_Angle_Joint);
+  failed |= Write_Fixture(folder, "splice_layer_161_01.INP", Build_Splice_Layer);
   failed |= Write_Older_Files(folder);
   return failed ? 1 : 0;
 }

@@ -301,7 +301,7 @@ double Calc_Gk4_Welded_Flange_Beff(const Plate_Record *beam_flange, int weld_met
     else if (weld_method == 1)
       Print_OLI_Text(document, formula, Mult_Dot, Mult_Dot, Mult_Dot);
     else
-      Print_OLI_Text(document, formula, Mult_Dot, Mult_Dot);
+      Print_OLI_Text(document, formula, Mult_Dot, Mult_Dot, Mult_Dot);
     Print_OLI_Text(document, " = %.2lf kN", F_Rd * 0.001);
     if (detail != 1) Print_OLI_Text(document, ",  a = %.1lf mm", a);
     Print_OLI_Text(document, "\n%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  %s  1", Line_Prefix, U,

@@ -7,9 +7,10 @@
 #include "material/weld.h"
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/component_catalogue.h"
-#include "stahl_ec3/anschluss/joint_model.h"
 #include "stahl_ec3/anschluss/joint_accessors.h"
+#include "stahl_ec3/anschluss/joint_model.h"
 #include "stahl_ec3/anschluss/joint_resistance_steps.h"
+#include "stahl_ec3/anschluss/web_weld_shear.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
 
@@ -24,82 +25,35 @@ int Computed(const Side_Result *r, int component) {
   return (r->Computed_Components >> (component - 1)) & 1;
 }
 
-int Is_Butt_Weld(const Weld_Record &weld) {
-  return weld.type == WELD_BUTT && weld.full_penetration != 0;
-}
-
-// The resistance of the beam's web weld over d_w: a full-penetration butt
-// weld with f_sw,d, a two-sided fillet weld by the simplified (f_vw,d) or
-// the directional method (f1w,d). The strength lines go to the document at
-// detail level >= 2, for a butt weld at level >= 1.
-double Web_Weld_Resistance(const Joint_Resistance_Run *run, const Weld_Record &weld, double d_w) {
+// The web weld of the side over d_w: it joins the web to the end plate, on
+// a welded side to the column flange (whose end-plate record carries no
+// material). The strength lines go to the document at detail level >= 2,
+// for a butt weld at level >= 1.
+void Limit_By_Web_Weld(const Joint_Resistance_Run *run, const char *symbol, double d_w, double *V) {
   const Side_Result *r = run->result;
   const Profile_Record &section = r->Side_Copy.Connection_Section;
   Plate_Record web;
   Init_Plate_Record(&web);
   Copy_Steel_Material_Record(&section.material, &web.material);
   web.t = section.t_w;
-  // The web weld joins the web to the end plate, on a welded side to the
-  // column flange (whose end-plate record carries no material).
   Plate_Record flange;
   Init_Plate_Record(&flange);
   Copy_Steel_Material_Record(&run->geometry->Column.Profile.material, &flange.material);
   flange.t = run->geometry->Column.Profile.t_fu;
-  const Plate_Record *plate = run->side_data->Connection_Kind == CONNECTION_END_PLATE
-                                  ? &run->side_data->End_Plate
-                                  : &flange;
-  const double fu_FM = Joint_Filler_Metal_fu(run->geometry);
-  const double gamma_M2 = run->model->Safety_Factors.gamma_M2;
-  const double a = weld.a;
-  if (Is_Butt_Weld(weld)) {
-    FILE *document = run->detail >= 1 ? run->document : nullptr;
-    return a * d_w * Calc_Butt_Weld_Strength(plate, &web, fu_FM, gamma_M2, document, run->detail);
-  }
-  FILE *document = run->detail >= 2 ? run->document : nullptr;
-  if (run->model->Weld_Method == WELD_METHOD_SIMPLIFIED)
-    return 2.0 * d_w *
-           Calc_Fillet_Weld_Shear_Strength(plate, &web, fu_FM, gamma_M2, document, run->detail) * a;
-  return d_w * 1.1547005383792517 *
-         Calc_Fillet_Weld_Strength_Cond1(plate, &web, fu_FM, gamma_M2, document, run->detail) * a;
-}
-
-// The weld limitation of a plate's value V (end plate or beam web) with its
-// lines; the weld governs when it lies at least 0.01 N below V.
-void Limit_By_Web_Weld(const Joint_Resistance_Run *run, const char *symbol, double d_w, double *V) {
   const Weld_Record &weld = run->side_data->Weld_Web;
-  const double F_w = Web_Weld_Resistance(run, weld, d_w);
-  const double difference = F_w - *V;
-  const int governs = (difference >= WELD_EQUAL || difference <= -WELD_EQUAL) && F_w < *V;
-  const double plate_value = *V;
-  if (governs) {
-    *V = F_w;
-    Weld_Governs = 1;
-  }
-  FILE *document = run->document;
-  if (!document || run->detail < 1) return;
-  Print_OLI_Text(document, "%sSchweißnähte:  F╬\\w,Rd╬r", Line_Prefix);
-  if (run->detail >= 2) {
-    // The formula follows the switch that chose the strength.
-    if (Is_Butt_Weld(weld))
-      Print_OLI_Text(document, " = f╬\\sw,d╬r%sa%sl╬\\eff╬r", Mult_Dot, Mult_Dot);
-    else if (run->model->Weld_Method == WELD_METHOD_SIMPLIFIED)
-      Print_OLI_Text(document, " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r", Mult_Dot, Mult_Dot, Mult_Dot);
-    else
-      Print_OLI_Text(document, " = 2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r/3╬/1/2╬r", Mult_Dot, Mult_Dot,
-                     Mult_Dot);
-  }
-  Print_OLI_Text(document, " = %.2lf kN", F_w * 0.001);
-  if (governs) {
-    if (run->detail >= 2)
-      Print_OLI_Text(document, ",  a = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm", weld.a, d_w);
-    Print_OLI_Text(document, "\n%s", Line_Prefix);
-    Print_OLI_Text(document, "Schubtragfähigkeit:  ");
-    Print_OLI_Text(document, "%s = F╬\\w,Rd╬r = %.2lf kN", symbol, F_w * 0.001);
-    Print_OLI_Text(document, " %s", Verdict_Violet_Mark());
-    Print_OLI_Text(document, "\n");
-  } else {
-    Print_OLI_Text(document, "  (‗ %.2lf kN, nicht maßgebend)\n", plate_value * 0.001);
-  }
+  Web_Weld_Shear w{};
+  w.model = run->model;
+  w.weld = &weld;
+  w.plate = run->side_data->Connection_Kind == CONNECTION_END_PLATE ? &run->side_data->End_Plate
+                                                                    : &flange;
+  w.web = &web;
+  w.d_w = d_w;
+  w.fu_FM = Joint_Filler_Metal_fu(run->geometry);
+  w.document = run->document;
+  w.detail = run->detail;
+  const int butt = weld.type == WELD_BUTT && weld.full_penetration != 0;
+  w.strength_document = run->detail >= (butt ? 1 : 2) ? run->document : nullptr;
+  Limit_Shear_By_Web_Weld(&w, symbol, V);
 }
 
 // One plate value τ_Rd · t · d_w with its lines at detail level >= 1: the
@@ -158,7 +112,69 @@ void Print_Web_Value_Title(const Joint_Resistance_Run *run, const char *title, i
   Print_OLI_Text(document, "%s", Line_Prefix);
 }
 
+int Is_Full_Penetration_Butt_Weld(const Weld_Record &weld) {
+  return weld.type == WELD_BUTT && weld.full_penetration != 0;
+}
+
 } // namespace
+
+double Calc_Web_Weld_Shear_Resistance(const Web_Weld_Shear *w) {
+  if (!w || !w->model || !w->weld || !w->plate || !w->web) return 0.0;
+  const double gamma_M2 = w->model->Safety_Factors.gamma_M2;
+  const double a = w->weld->a;
+  FILE *document = w->strength_document;
+  if (Is_Full_Penetration_Butt_Weld(*w->weld))
+    return a * w->d_w *
+           Calc_Butt_Weld_Strength(w->plate, w->web, w->fu_FM, gamma_M2, document, w->detail);
+  if (w->model->Weld_Method == WELD_METHOD_SIMPLIFIED)
+    return 2.0 * w->d_w *
+           Calc_Fillet_Weld_Shear_Strength(w->plate, w->web, w->fu_FM, gamma_M2, document,
+                                           w->detail) *
+           a;
+  return w->d_w * 1.1547005383792517 *
+         Calc_Fillet_Weld_Strength_Cond1(w->plate, w->web, w->fu_FM, gamma_M2, document,
+                                         w->detail) *
+         a;
+}
+
+int Limit_Shear_By_Web_Weld(const Web_Weld_Shear *w, const char *symbol, double *V) {
+  if (!w || !V || !w->weld || !w->model) return 0;
+  const Weld_Record &weld = *w->weld;
+  const double F_w = Calc_Web_Weld_Shear_Resistance(w);
+  const double difference = F_w - *V;
+  const int governs = (difference >= WELD_EQUAL || difference <= -WELD_EQUAL) && F_w < *V;
+  const double plate_value = *V;
+  if (governs) {
+    *V = F_w;
+    Weld_Governs = 1;
+  }
+  FILE *document = w->document;
+  if (!document || w->detail < 1) return governs;
+  Print_OLI_Text(document, "%sSchweißnähte:  F╬\\w,Rd╬r", Line_Prefix);
+  if (w->detail >= 2) {
+    // The formula follows the switch that chose the strength.
+    if (Is_Full_Penetration_Butt_Weld(weld))
+      Print_OLI_Text(document, " = f╬\\sw,d╬r%sa%sl╬\\eff╬r", Mult_Dot, Mult_Dot);
+    else if (w->model->Weld_Method == WELD_METHOD_SIMPLIFIED)
+      Print_OLI_Text(document, " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r", Mult_Dot, Mult_Dot, Mult_Dot);
+    else
+      Print_OLI_Text(document, " = 2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r/3╬/1/2╬r", Mult_Dot, Mult_Dot,
+                     Mult_Dot);
+  }
+  Print_OLI_Text(document, " = %.2lf kN", F_w * 0.001);
+  if (governs) {
+    if (w->detail >= 2)
+      Print_OLI_Text(document, ",  a = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm", weld.a, w->d_w);
+    Print_OLI_Text(document, "\n%s", Line_Prefix);
+    Print_OLI_Text(document, "Schubtragfähigkeit:  ");
+    Print_OLI_Text(document, "%s = F╬\\w,Rd╬r = %.2lf kN", symbol, F_w * 0.001);
+    Print_OLI_Text(document, " %s", Verdict_Violet_Mark());
+    Print_OLI_Text(document, "\n");
+  } else {
+    Print_OLI_Text(document, "  (‗ %.2lf kN, nicht maßgebend)\n", plate_value * 0.001);
+  }
+  return governs;
+}
 
 void Calc_Plate_Shear_Resistances(Joint_Resistance_Run *run) {
   if (!run || !run->result || !run->model || !run->geometry || !run->side_data) return;

@@ -175,10 +175,12 @@ struct Fixture_File {
   int application;
 };
 const Fixture_File Fixture_Files[] = {
-    {"endplate_153_01.INP", 153},        {"coverplate_165_01.INP", 165},
-    {"framecorner_154_01.INP", 154},     {"welded_153_01.INP", 153},
-    {"endplate_ipe500_153_01.INP", 153}, {"welded_node_153_01.INP", 153},
-    {"twosided_153_01.INP", 153},        {"framecorner_left_154_01.INP", 154},
+    {"endplate_153_01.INP", 153},         {"coverplate_165_01.INP", 165},
+    {"framecorner_154_01.INP", 154},      {"welded_153_01.INP", 153},
+    {"endplate_ipe500_153_01.INP", 153},  {"welded_node_153_01.INP", 153},
+    {"twosided_153_01.INP", 153},         {"framecorner_left_154_01.INP", 154},
+    {"welded_stiffened_153_01.INP", 153}, {"flangeangles_153_01.INP", 153},
+    {"splice_layer_161_01.INP", 161},
 };
 
 TEST_F(JointFixtureFilesTest, FixturesReadAndWriteBackByteForByte) {
@@ -327,6 +329,38 @@ TEST_F(JointFixtureFilesTest, FrameCornerHoldsItsHaunchAndStiffeners) {
   EXPECT_EQ(model->Loads.Reference_Kind, LOAD_KIND_NODE);
   EXPECT_DOUBLE_EQ(kN(model->Loads.Node[0], LOAD_N_B1), -40);
   EXPECT_DOUBLE_EQ(kNm(model->Loads.Node[0], LOAD_M_B1), -250);
+}
+
+TEST_F(JointFixtureFilesTest, StiffenedAngleAndLayerJointsHoldTheirParts) {
+  ASSERT_NO_FATAL_FAILURE(Read_Fixture("welded_stiffened_153_01.INP", 153));
+  EXPECT_EQ(model->Geometry.Right_Side().Connection_Kind, CONNECTION_WELDED);
+  EXPECT_EQ(model->Geometry.Column.Transverse_Stiffeners, 1);
+  EXPECT_DOUBLE_EQ(model->Geometry.Column.Transverse_Stiffener.t, 15);
+
+  ASSERT_NO_FATAL_FAILURE(Read_Fixture("flangeangles_153_01.INP", 153));
+  const Connection_Side &a = model->Geometry.Right_Side();
+  EXPECT_EQ(a.Connection_Kind, CONNECTION_FLANGE_ANGLES);
+  // L 150 x 90 x 12: the long leg h on the column, b in b_fo.
+  EXPECT_DOUBLE_EQ(a.Angle.h, 150);
+  EXPECT_DOUBLE_EQ(a.Angle.b_fo, 90);
+  EXPECT_DOUBLE_EQ(a.Angle.t_fo, 12);
+  EXPECT_DOUBLE_EQ(a.Angle_Length, 180);
+  EXPECT_EQ(a.Flange_Rows, 2);
+  EXPECT_DOUBLE_EQ(a.Flange_Row_Spacing, 60);
+  EXPECT_DOUBLE_EQ(a.Flange_Bolt.d, 20);
+  EXPECT_EQ(std::string(a.Beam.name).rfind("IPE300", 0), 0u);
+
+  ASSERT_NO_FATAL_FAILURE(Read_Fixture("splice_layer_161_01.INP", 161));
+  const Joint_Geometry_Block &g = model->Geometry;
+  const Connection_Side &s = g.Right_Side();
+  EXPECT_EQ(g.Configuration, JOINT_BEAM_SPLICE);
+  EXPECT_EQ(s.Connection_Kind, CONNECTION_END_PLATE);
+  EXPECT_GT(s.Thermal_Layer, THERMAL_LAYER_NONE);
+  // The layer lies 10 mm inside the 220 x 510 end plate all round.
+  EXPECT_DOUBLE_EQ(s.Thermal_Layer_Plate.t, 10);
+  EXPECT_NEAR(s.Thermal_Layer_Plate.b, 200, 1e-9);
+  EXPECT_NEAR(s.Thermal_Layer_Plate.l, 490, 1e-9);
+  EXPECT_DOUBLE_EQ(kNm(model->Loads.Node[0], LOAD_M_B1), 120);
 }
 
 // ---- Older formats ------------------------------------------------------
