@@ -178,16 +178,24 @@ int Finish_Joint(Joint_Model *m, const char *label) {
   return result;
 }
 
+// A new joint of the product mode with the defaults of that mode, its
+// configuration and its sides.
+Joint_Geometry_Block &Begin_Joint(Joint_Model *m, int application, int configuration, int sides) {
+  Use_Application(application);
+  Reset_Joint_Model(m);
+  Joint_Geometry_Block &g = m->Geometry;
+  g.Configuration = configuration;
+  g.Sides = sides;
+  return g;
+}
+
 // (a) End-plate beam-to-column joint: HE 300 B column, IPE 400 beam on the
 // right, S355, end plate 20 x 220 with 90 / 20 overhang, four rows of M24
 // 10.9, welds a_f 8 and a_w 5.
 void Build_End_Plate_Joint(Joint_Model *m) {
-  Use_Application(APPLICATION_BEAM_COLUMN);
-  Reset_Joint_Model(m);
-  Joint_Geometry_Block &g = m->Geometry;
+  Joint_Geometry_Block &g =
+      Begin_Joint(m, APPLICATION_BEAM_COLUMN, JOINT_BEAM_TO_COLUMN, SIDES_RIGHT);
   Connection_Side &r = g.Right_Side();
-  g.Configuration = JOINT_BEAM_TO_COLUMN;
-  g.Sides = SIDES_RIGHT;
   Set_Uniform_Grade(m, "S355");
   Set_Bolt(&m->Bolt, 24);
   Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300B");
@@ -236,13 +244,10 @@ void Build_Cover_Plate_Splice(Joint_Model *m) {
 // stiffeners, IPE 360 beam with a welded haunch of 1000 mm at 10 degrees,
 // end plate 25 mm, four rows of M24 10.9.
 void Build_Frame_Corner(Joint_Model *m) {
-  Use_Application(APPLICATION_FRAME_CORNER);
-  Reset_Joint_Model(m);
-  Joint_Geometry_Block &g = m->Geometry;
+  Joint_Geometry_Block &g =
+      Begin_Joint(m, APPLICATION_FRAME_CORNER, JOINT_FRAME_CORNER, SIDES_RIGHT);
   Connection_Side &r = g.Right_Side();
-  g.Configuration = JOINT_FRAME_CORNER;
   g.Variant = VARIANT_VERTICAL;
-  g.Sides = SIDES_RIGHT;
   Set_Bolt(&m->Bolt, 24);
   Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300A");
   g.Column.Transverse_Stiffeners = 1;
@@ -286,12 +291,9 @@ void Build_Frame_Corner(Joint_Model *m) {
 // right, S235, welds a_f 10 and a_w 6; forces at the cut normal to the
 // connection (EN 1993-1-8 signs: N -120 kN is tension).
 void Build_Welded_Joint_Loads(Joint_Model *m, int with_loads) {
-  Use_Application(APPLICATION_BEAM_COLUMN);
-  Reset_Joint_Model(m);
-  Joint_Geometry_Block &g = m->Geometry;
+  Joint_Geometry_Block &g =
+      Begin_Joint(m, APPLICATION_BEAM_COLUMN, JOINT_BEAM_TO_COLUMN, SIDES_RIGHT);
   Connection_Side &r = g.Right_Side();
-  g.Configuration = JOINT_BEAM_TO_COLUMN;
-  g.Sides = SIDES_RIGHT;
   Set_Uniform_Grade(m, "S235");
   Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300B");
   Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE500");
@@ -368,11 +370,8 @@ void Set_End_Plate_IPE400(Connection_Side *s) {
 // both sides with the end plate of (a), S355; forces at the cuts in the
 // system axes (EN 1993-1-8 signs).
 void Build_Two_Sided_Joint(Joint_Model *m) {
-  Use_Application(APPLICATION_BEAM_COLUMN);
-  Reset_Joint_Model(m);
-  Joint_Geometry_Block &g = m->Geometry;
-  g.Configuration = JOINT_BEAM_TO_COLUMN;
-  g.Sides = SIDES_BOTH;
+  Joint_Geometry_Block &g =
+      Begin_Joint(m, APPLICATION_BEAM_COLUMN, JOINT_BEAM_TO_COLUMN, SIDES_BOTH);
   Set_Uniform_Grade(m, "S355");
   Set_Bolt(&m->Bolt, 24);
   Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300B");
@@ -394,13 +393,10 @@ void Build_Two_Sided_Joint(Joint_Model *m) {
 // 25 x 300 with 80 / 80 overhang and four rows of M24 10.9 (e_o 40, p
 // 100/170/100, e_2 100); forces at the cut in the convention of statics.
 void Build_Left_Frame_Corner(Joint_Model *m) {
-  Use_Application(APPLICATION_FRAME_CORNER);
-  Reset_Joint_Model(m);
-  Joint_Geometry_Block &g = m->Geometry;
+  Joint_Geometry_Block &g =
+      Begin_Joint(m, APPLICATION_FRAME_CORNER, JOINT_FRAME_CORNER, SIDES_LEFT);
   Connection_Side &l = g.Left_Side();
-  g.Configuration = JOINT_FRAME_CORNER;
   g.Variant = VARIANT_HORIZONTAL;
-  g.Sides = SIDES_LEFT;
   Set_Bolt(&m->Bolt, 24);
   Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300A");
   Init_Catalogue_Profile(&l.Beam, PROFILE_TYPE_I, "IPE360");
@@ -444,12 +440,9 @@ void Build_Welded_Stiffened_Joint(Joint_Model *m) {
 // of M20 10.9 in the beam leg (e_t 40, p_t 60), gap 5 mm; forces at the cut
 // normal to the connection.
 void Build_Flange_Angle_Joint(Joint_Model *m) {
-  Use_Application(APPLICATION_BEAM_COLUMN);
-  Reset_Joint_Model(m);
-  Joint_Geometry_Block &g = m->Geometry;
+  Joint_Geometry_Block &g =
+      Begin_Joint(m, APPLICATION_BEAM_COLUMN, JOINT_BEAM_TO_COLUMN, SIDES_RIGHT);
   Connection_Side &r = g.Right_Side();
-  g.Configuration = JOINT_BEAM_TO_COLUMN;
-  g.Sides = SIDES_RIGHT;
   Set_Uniform_Grade(m, "S235");
   Set_Bolt(&m->Bolt, 20);
   Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300B");
@@ -478,12 +471,9 @@ void Build_Flange_Angle_Joint(Joint_Model *m) {
 // 161): IPE 400, S355, end plate 20 x 220 with 90 / 20 overhang, four rows
 // of M24 10.9 as in (a), the layer 10 mm thick at an edge distance of 10 mm.
 void Build_Splice_Layer(Joint_Model *m) {
-  Use_Application(APPLICATION_THERMAL_LAYER);
-  Reset_Joint_Model(m);
-  Joint_Geometry_Block &g = m->Geometry;
+  Joint_Geometry_Block &g =
+      Begin_Joint(m, APPLICATION_THERMAL_LAYER, JOINT_BEAM_SPLICE, SIDES_RIGHT);
   Connection_Side &r = g.Right_Side();
-  g.Configuration = JOINT_BEAM_SPLICE;
-  g.Sides = SIDES_RIGHT;
   Set_Uniform_Grade(m, "S355");
   Set_Bolt(&m->Bolt, 24);
   Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE400");

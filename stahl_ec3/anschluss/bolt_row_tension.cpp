@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "stahl_ec3/anschluss/component_catalogue.h"
 #include "stahl_ec3/anschluss/combination_result.h"
+#include "stahl_ec3/anschluss/component_catalogue.h"
 #include "stahl_ec3/anschluss/joint_accessors.h"
 #include "stahl_ec3/anschluss/joint_model.h"
 #include "stahl_ec3/anschluss/joint_resistance_steps.h"

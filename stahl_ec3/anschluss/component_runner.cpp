@@ -166,23 +166,28 @@ void Print_Component_Heading(const Component_Run *run) {
 
 } // namespace
 
+void Init_Component_Run(Component_Run *run, int component, const Joint_Model *model, int side,
+                        Combination_Result *results, FILE *document, int detail, int sketch) {
+  run->component = component;
+  run->model = model;
+  run->geometry = &model->Geometry;
+  run->side_data = &model->Geometry.Side[side];
+  run->column = &model->Geometry.Column;
+  run->side = side;
+  run->results = results;
+  run->result = results ? &results->Side[side] : nullptr;
+  run->document = document;
+  run->detail = detail;
+  run->sketch = sketch;
+  run->printing = document && detail > 0;
+  run->sketch_margin = component >= 9 && component <= 12 ? 0.6 : 0.0;
+}
+
 int Compute_Basic_Component(int component, const Joint_Model *model, int side,
                             Combination_Result *results, FILE *document, int detail, int sketch) {
   if (!model || !results || side < SIDE_RIGHT || side >= SIDE_COUNT) return 1;
   Component_Run run;
-  run.component = component;
-  run.model = model;
-  run.geometry = &model->Geometry;
-  run.side_data = &model->Geometry.Side[side];
-  run.column = &model->Geometry.Column;
-  run.side = side;
-  run.results = results;
-  run.result = &results->Side[side];
-  run.document = document;
-  run.detail = detail;
-  run.sketch = sketch;
-  run.printing = document && detail > 0;
-  run.sketch_margin = component >= 9 && component <= 12 ? 0.6 : 0.0;
+  Init_Component_Run(&run, component, model, side, results, document, detail, sketch);
 
   if (document) Print_Component_Heading(&run);
   Calc_Joint_Preliminary_Values(run.geometry, side, component, results,
@@ -265,4 +270,12 @@ void Runner_Column_Web_Plates(const Component_Run *run, int32_t *count, Plate_Re
     *welds_counted = run->geometry->Local_Weld_Resistance;
     *weld_method = run->model->Weld_Method;
   }
+}
+
+Plate_Record Runner_Plate(double t, const Steel_Material_Record &material) {
+  Plate_Record plate;
+  Init_Plate_Record(&plate);
+  plate.t = t;
+  Copy_Steel_Material_Record(&material, &plate.material);
+  return plate;
 }

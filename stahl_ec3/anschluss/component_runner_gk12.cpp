@@ -36,21 +36,13 @@ double Spacing_Below(const Component_Run *run, int i) {
   return run->result->p_rows[i];
 }
 
-Plate_Record Plate_Of(double t, const Steel_Material_Record &material) {
-  Plate_Record plate;
-  Init_Plate_Record(&plate);
-  plate.t = t;
-  Copy_Steel_Material_Record(&material, &plate.material);
-  return plate;
-}
-
 double Product_t_fy(const Plate_Record &plate) {
   return plate.t * plate.material.design_fy;
 }
 
 Plate_Record Column_Flange(const Component_Run *run) {
   const Profile_Record &column = run->column->Profile;
-  return Plate_Of(column.t_fu, column.material);
+  return Runner_Plate(column.t_fu, column.material);
 }
 
 // The plate in bearing of the filled record: the one with the smaller t·f_y,
@@ -64,7 +56,7 @@ Plate_Record Bearing_Plate(const Component_Run *run) {
     if (run->geometry->Configuration == JOINT_BEAM_SPLICE) return end_plate;
     return Product_t_fy(flange) <= Product_t_fy(end_plate) ? flange : end_plate;
   }
-  const Plate_Record leg = Plate_Of(s.Angle.t_fo, s.Angle.material);
+  const Plate_Record leg = Runner_Plate(s.Angle.t_fo, s.Angle.material);
   return Product_t_fy(flange) <= Product_t_fy(leg) ? flange : leg;
 }
 

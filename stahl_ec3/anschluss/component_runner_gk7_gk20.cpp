@@ -17,6 +17,17 @@
 
 namespace {
 
+// A Gk 7 record after INIT with the joint's γM0, the beam's class and the
+// shear of the moment-shear interaction, for a profile the runner gives.
+void Init_Gk7_From_Side(const Component_Run *run, Gk7_Beam_Flange_Web_Compression_Record *g) {
+  Init_Gk7_Beam_Flange_Web_Compression(g);
+  g->genormt = 0;
+  g->gamma_M0 = run->model->Safety_Factors.gamma_M0;
+  g->Section_Class = run->result->Section_Class;
+  g->V_Ed = run->result->V_Ed_MV;
+  g->Profile_Given = 1;
+}
+
 const double BOUND = 0.001;
 const double DEG = M_PI / 180.0;
 const double SQRT2 = 1.4142135623730951;
@@ -133,12 +144,7 @@ int Run_Gk20_Upper_Flange_Gk7(Component_Run *run, const Gk20_Haunched_Beam_Compr
   }
   if (R->Section_Class == 0) return Runner_Data_Check_Failed(run, 1, CLASS_MISSING);
   Gk7_Beam_Flange_Web_Compression_Record g;
-  Init_Gk7_Beam_Flange_Web_Compression(&g);
-  g.genormt = 0;
-  g.gamma_M0 = sf.gamma_M0;
-  g.Section_Class = R->Section_Class;
-  g.V_Ed = R->V_Ed_MV;
-  g.Profile_Given = 1;
+  Init_Gk7_From_Side(run, &g);
   Form_Upper_Flange_Section(run, g20, L_v, alpha_v, &g.Beam_Profile);
   if (doc && run->detail >= 2)
     Print_OLI_Text(doc,
@@ -190,18 +196,12 @@ int Run_Gk20_Upper_Flange_Gk7(Component_Run *run, const Gk20_Haunched_Beam_Compr
 int Run_Gk7_Beam_Flange_Compression(Component_Run *run) {
   Side_Result *R = run->result;
   FILE *doc = run->document;
-  const Safety_Factor_Record &sf = run->model->Safety_Factors;
   const Connection_Side &copy = R->Side_Copy;
   const Profile_Record &beam = copy.Beam;
   if (R->Section_Class == 0) return Runner_Data_Check_Failed(run, 1, CLASS_MISSING);
 
   Gk7_Beam_Flange_Web_Compression_Record g;
-  Init_Gk7_Beam_Flange_Web_Compression(&g);
-  g.genormt = 0;
-  g.gamma_M0 = sf.gamma_M0;
-  g.Section_Class = R->Section_Class;
-  g.V_Ed = R->V_Ed_MV;
-  g.Profile_Given = 1;
+  Init_Gk7_From_Side(run, &g);
   Copy_Profile_Record(&beam, &g.Beam_Profile);
   const double alpha_f = copy.Beam_Inclined ? copy.Beam_Angle : 0.0;
   Set_Gk7_Flange_Weld(run, &R->Flange_Weld_Bottom, &g);

@@ -84,15 +84,6 @@ int Bolt_Count_Missing(const Component_Run *run) {
   return run->side_data->Bolts_Per_Row < 1;
 }
 
-// A plate of thickness t in material, for punching shear.
-Plate_Record Punching_Plate(double t, const Steel_Material_Record &material) {
-  Plate_Record plate;
-  Init_Plate_Record(&plate);
-  plate.t = t;
-  Copy_Steel_Material_Record(&material, &plate.material);
-  return plate;
-}
-
 double Product_t_fu(const Plate_Record &plate) {
   return plate.t * plate.material.design_fu;
 }
@@ -103,7 +94,7 @@ double Product_t_fu(const Plate_Record &plate) {
 Plate_Record Gk10_Punching_Plate(const Component_Run *run) {
   const Connection_Side &s = *run->side_data;
   const Profile_Record &column = run->column->Profile;
-  const Plate_Record flange = Punching_Plate(column.t_fu, column.material);
+  const Plate_Record flange = Runner_Plate(column.t_fu, column.material);
   if (s.Connection_Kind == CONNECTION_END_PLATE) {
     Plate_Record end_plate;
     Copy_Plate_Record(&s.End_Plate, &end_plate);
@@ -111,12 +102,12 @@ Plate_Record Gk10_Punching_Plate(const Component_Run *run) {
     return Product_t_fu(flange) <= Product_t_fu(end_plate) ? flange : end_plate;
   }
   const Profile_Record &angle = s.Angle;
-  const Plate_Record leg = Punching_Plate(angle.t_fo, angle.material);
+  const Plate_Record leg = Runner_Plate(angle.t_fo, angle.material);
   const Plate_Record plate = Product_t_fu(flange) <= Product_t_fu(leg) ? flange : leg;
   const Profile_Record &beam = run->result->Side_Copy.Beam;
-  const Plate_Record beam_flange = Punching_Plate(std::min(beam.t_fo, beam.t_fu), beam.material);
+  const Plate_Record beam_flange = Runner_Plate(std::min(beam.t_fo, beam.t_fu), beam.material);
   const Plate_Record chosen = Product_t_fu(plate) > Product_t_fu(beam_flange) ? beam_flange : leg;
-  const Plate_Record other_leg = Punching_Plate(angle.t_w, angle.material);
+  const Plate_Record other_leg = Runner_Plate(angle.t_w, angle.material);
   return Product_t_fu(chosen) > Product_t_fu(other_leg) ? other_leg : chosen;
 }
 

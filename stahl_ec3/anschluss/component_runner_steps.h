@@ -29,6 +29,11 @@ struct Component_Run {
   double sketch_margin; // vertical extra of the sketch: 0.6 for Gk 9 to 12, else 0
 };
 
+// Fills run with the runner's arguments and the switches formed from them
+// (without results, no side block).
+void Init_Component_Run(Component_Run *run, int component, const Joint_Model *model, int side,
+                        Combination_Result *results, FILE *document, int detail, int sketch);
+
 // One handler per component: preconditions, INIT, genormt 0 and the joint's
 // partial factors, filling, PREPARE, sketch, data-check failure, COMPUTE and
 // the copy-back with the bit in Computed_Components. The frame has written
@@ -88,6 +93,10 @@ int Runner_Tension_Rows(const Component_Run *run);
 // 0.001, the joint's weld switches into welds_counted and weld_method.
 void Runner_Column_Web_Plates(const Component_Run *run, int32_t *count, Plate_Record *plate,
                               double *a_s, int32_t *welds_counted, int32_t *weld_method);
+
+// A plate of thickness t in material (the other dimensions 0), as the
+// components take a column flange, an end plate or an angle leg.
+Plate_Record Runner_Plate(double t, const Steel_Material_Record &material);
 
 // The joint's filler metal into the three fields a record has for it, under
 // the newer rules when the joint names one; otherwise they keep their INIT

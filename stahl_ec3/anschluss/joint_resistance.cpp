@@ -7,8 +7,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "stahl_ec3/anschluss/component_catalogue.h"
 #include "stahl_ec3/anschluss/combination_result.h"
+#include "stahl_ec3/anschluss/component_catalogue.h"
 #include "stahl_ec3/anschluss/design_forces.h"
 #include "stahl_ec3/anschluss/joint_accessors.h"
 #include "stahl_ec3/anschluss/joint_model.h"

@@ -25,7 +25,7 @@ double Calc_Inner_Lever_Arm(const Joint_Geometry_Block *geometry, int side,
 // The web plate of the column (member 0) or of the side's beam (member 1),
 // missing dimensions filled from the member; count receives the number of
 // web plates (0 none). Without count or plate it does nothing.
-void Get_Web_Plate_Record(const Joint_Geometry_Block *geometry, int side, int mirrored,
-                          int *count, double unused, Plate_Record *plate, int member);
+void Get_Web_Plate_Record(const Joint_Geometry_Block *geometry, int side, int mirrored, int *count,
+                          double unused, Plate_Record *plate, int member);
 
 #endif

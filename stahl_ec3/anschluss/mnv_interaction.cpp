@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "orvantextr/jointNMV.h"
-#include "stahl_ec3/anschluss/component_catalogue.h"
 #include "stahl_ec3/anschluss/combination_result.h"
+#include "stahl_ec3/anschluss/component_catalogue.h"
 #include "stahl_ec3/anschluss/joint_accessors.h"
 #include "stahl_ec3/anschluss/joint_geometry.h"
 

@@ -56,19 +56,8 @@ protected:
   double Row(int r) { return R().Components.F_b_Rd_Row[r] / KN; }
 
   int Run(FILE *document, int detail) {
-    Component_Run run{};
-    run.component = 12;
-    run.model = model;
-    run.geometry = &model->Geometry;
-    run.side_data = &model->Geometry.Side[0];
-    run.column = &model->Geometry.Column;
-    run.side = 0;
-    run.results = results.get();
-    run.result = &R();
-    run.document = document;
-    run.detail = detail;
-    run.printing = document && detail > 0;
-    run.sketch_margin = 0.6;
+    Component_Run run;
+    Init_Component_Run(&run, 12, model, 0, results.get(), document, detail, 0);
     return Run_Gk12_Plate_Bearing(&run);
   }
   bool In_Text(const std::string &text) { return Text().find(text) != std::string::npos; }

@@ -64,17 +64,9 @@ protected:
 
   // The handler of component 3 or 8 as the runner calls it, without sketch.
   int Run(int component, FILE *document = nullptr, int detail = 0) {
-    Component_Run run = {};
-    run.component = component;
-    run.model = model;
-    run.geometry = &model->Geometry;
-    run.side_data = &model->Geometry.Side[SIDE_RIGHT];
-    run.column = &model->Geometry.Column;
-    run.side = SIDE_RIGHT;
+    Component_Run run;
+    Init_Component_Run(&run, component, model, SIDE_RIGHT, nullptr, document, detail, 0);
     run.result = result.get();
-    run.document = document;
-    run.detail = detail;
-    run.printing = document && detail > 0;
     return component == 3 ? Run_Gk3_Column_Web_Tension(&run) : Run_Gk8_Beam_Web_Tension(&run);
   }
   Side_Component_Results &C() { return result->Components; }

@@ -35,18 +35,8 @@ protected:
   Side_Component_Results &C() { return R()->Components; }
 
   int Run(FILE *document = nullptr, int detail = 0) {
-    Component_Run run{};
-    run.component = 4;
-    run.model = model;
-    run.geometry = &G();
-    run.side_data = &S();
-    run.column = &G().Column;
-    run.side = SIDE_RIGHT;
-    run.results = combination.get();
-    run.result = R();
-    run.document = document;
-    run.detail = detail;
-    run.printing = document && detail > 0;
+    Component_Run run;
+    Init_Component_Run(&run, 4, model, SIDE_RIGHT, combination.get(), document, detail, 0);
     return Run_Gk4_Column_Flange(&run);
   }
 

@@ -42,18 +42,8 @@ protected:
   Side_Result *R() { return &combination->Side[SIDE_RIGHT]; }
   // The handler of component 5 or 6 as the runner calls it.
   int Run(int component, FILE *document, int detail) {
-    Component_Run run{};
-    run.component = component;
-    run.model = model;
-    run.geometry = &model->Geometry;
-    run.side_data = &model->Geometry.Side[SIDE_RIGHT];
-    run.column = &model->Geometry.Column;
-    run.side = SIDE_RIGHT;
-    run.results = combination.get();
-    run.result = R();
-    run.document = document;
-    run.detail = detail;
-    run.printing = document && detail > 0;
+    Component_Run run;
+    Init_Component_Run(&run, component, model, SIDE_RIGHT, combination.get(), document, detail, 0);
     return component == 5 ? Run_Gk5_End_Plate(&run) : Run_Gk6_Flange_Cleat(&run);
   }
   // The first number after key in the printed text, NAN when absent.

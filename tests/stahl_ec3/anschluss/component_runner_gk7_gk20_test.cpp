@@ -72,18 +72,8 @@ protected:
 
   // The handler of component 7 or 20 as the runner calls it.
   int Handler(int component, FILE *document, int detail) {
-    Component_Run run{};
-    run.component = component;
-    run.model = model;
-    run.geometry = &model->Geometry;
-    run.side_data = &model->Geometry.Side[0];
-    run.column = &model->Geometry.Column;
-    run.side = 0;
-    run.results = results.get();
-    run.result = &R();
-    run.document = document;
-    run.detail = detail;
-    run.printing = document && detail > 0;
+    Component_Run run;
+    Init_Component_Run(&run, component, model, 0, results.get(), document, detail, 0);
     return component == 7 ? Run_Gk7_Beam_Flange_Compression(&run) : Run_Gk20_Haunched_Beam(&run);
   }
 

@@ -49,19 +49,8 @@ protected:
 
   // The handler of component 9, 10 or 11 for the right side.
   int Run(int component, FILE *document, int detail) {
-    Component_Run run{};
-    run.component = component;
-    run.model = model;
-    run.geometry = &model->Geometry;
-    run.side_data = &model->Geometry.Side[0];
-    run.column = &model->Geometry.Column;
-    run.side = 0;
-    run.results = results.get();
-    run.result = &R();
-    run.document = document;
-    run.detail = detail;
-    run.printing = document && detail > 0;
-    run.sketch_margin = 0.6;
+    Component_Run run;
+    Init_Component_Run(&run, component, model, 0, results.get(), document, detail, 0);
     if (component == 9) return Run_Gk9_Plate(&run);
     if (component == 10) return Run_Gk10_Bolts_Tension(&run);
     return Run_Gk11_Bolts_Shear(&run);

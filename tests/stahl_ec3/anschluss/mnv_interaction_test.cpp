@@ -12,8 +12,8 @@
 
 #include "joint_fixture.h"
 #include "side_result_fixture.h"
-#include "stahl_ec3/anschluss/component_catalogue.h"
 #include "stahl_ec3/anschluss/combination_result.h"
+#include "stahl_ec3/anschluss/component_catalogue.h"
 #include "stahl_ec3/anschluss/mnv_interaction.h"
 #include "stahl_ec3/oliverdict.h"
 
