@@ -14,6 +14,9 @@
 
 char Line_Prefix[64] = "";
 const char *Mult_Dot = "╬/.╬r";
+const char *Perpendicular_Mark = "s";
+const char *Parallel_Mark = "p";
+const char *Index_Text_P = "p";
 int EC3_Condition_Pending = 0;
 int EC3_NAD_Version = 0;
 

@@ -11,6 +11,11 @@ enum { OLI_COLOR_SLOT = 1, OLI_COLOR_OFF = 768, MARK_TEXT_MAX = 200 };
 
 extern char Line_Prefix[64];
 extern const char *Mult_Dot;
+// Subscript letters of the weld stresses σ_⊥, τ_⊥ ("s") and τ_∥ ("p"), and
+// the index "p" of τ in the shear-panel formulas.
+extern const char *Perpendicular_Mark;
+extern const char *Parallel_Mark;
+extern const char *Index_Text_P;
 extern int EC3_Condition_Pending;
 extern int EC3_NAD_Version;
 
