@@ -50,3 +50,11 @@ void Clear_Side_Component_Results(Side_Component_Results *components) {
   std::memcpy(components->Row_Flags, row_flags, sizeof row_flags);
   std::memcpy(components->Closing_Words, closing, sizeof closing);
 }
+
+void Raise_Utilisation(double *maximum, double u) {
+  if (!maximum) return;
+  if (u < -0.001)
+    *maximum = u;
+  else if (*maximum >= -0.001 && u > *maximum)
+    *maximum = u;
+}

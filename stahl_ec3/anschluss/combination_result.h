@@ -293,6 +293,11 @@ struct Combination_Result {
   int32_t Flags; // OR of the sides' Computed_Components
 };
 
+// Applies a utilisation u to a sticky maximum (of a side or a combination):
+// a failure marker (u below -0.001) always replaces the maximum; a larger
+// regular value raises it unless the maximum already is a failure marker.
+void Raise_Utilisation(double *maximum, double u);
+
 // Replaces the model's result array by one cleared record per load
 // combination (a table without combinations gets count 1) and resets the
 // result extremes. Ends the session when memory runs out.

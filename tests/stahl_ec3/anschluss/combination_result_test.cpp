@@ -193,3 +193,25 @@ TEST(CombinationResults, ClearingComponentResultsKeepsRowFlagsAndClosingWords) {
                         sizeof(Side_Result)),
             0);
 }
+
+TEST(CombinationResults, StickyMaximumKeepsTheFirstFailureMarker) {
+  struct Case {
+    double maximum, u, expected;
+  } cases[] = {
+      {0.0, 0.62, 0.62},  // first value
+      {0.62, 0.71, 0.71}, // raised
+      {0.71, 0.62, 0.71}, // never lowered
+      {0.71, -1.0, -1.0}, // a failure replaces any value
+      {-1.0, 0.9, -1.0},  // a failure stays
+      {-1.0, 5.0, -1.0},  // even against a large value
+      {0.5, -0.001, 0.5}, // -0.001 is not yet a failure
+      {-0.001, 0.3, 0.3}, // nor as a maximum
+      {-1.0, -0.5, -0.5}, // the latest failure marker is kept
+  };
+  for (const Case &c : cases) {
+    double maximum = c.maximum;
+    Raise_Utilisation(&maximum, c.u);
+    EXPECT_EQ(maximum, c.expected) << c.maximum << " <- " << c.u;
+  }
+  Raise_Utilisation(nullptr, 1.0); // no target: nothing happens
+}
