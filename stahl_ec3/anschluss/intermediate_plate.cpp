@@ -85,6 +85,19 @@ void Print_Check_Line(const Plate_Run *run, const char *symbol, double E_d, doub
       R_d * 0.001, U, Relation_Sign_LE((float)U, 1.0f), U > 1.0 ? Verdict_Not_Ok() : Verdict_Ok());
 }
 
+// The utilisation of one check of the plate into U_zp with its check line;
+// a force that needs verifying without a resistance fails the plate.
+void Finish_Plate_Check(Plate_Run *run, const char *label, double E_d, double R_d) {
+  if (R_d > ZERO_LIMIT) {
+    const double U = Round_Utilisation(E_d / R_d);
+    Store_U_zp_All(run, U);
+    Print_Check_Line(run, label, E_d, R_d, U);
+  } else {
+    Store_U_zp_All(run, -1.0);
+  }
+  Apply_Results(run);
+}
+
 // A component-9 record of the model's plate with the model's partial factors.
 void Init_Plate_Component(const Plate_Run *run, Gk9_Plate_Tension_Compression_Shear_Record *r) {
   const Joint_Geometry_Block &g = run->model->Geometry;
@@ -171,15 +184,7 @@ int Check_Normal_Force(Plate_Run *run) {
       Print_OLI_Text(document, "%sTragfähigkeit des Zwischenblechs:  F╬\\zp,Rd╬r = %.2lf kN\n",
                      Line_Prefix, F_Rd * 0.001);
   }
-  if (F_Rd > ZERO_LIMIT) {
-    const double U = Round_Utilisation(F_Ed / F_Rd);
-    Store_U_zp_All(run, U);
-    Print_Check_Line(run, "F╬\\zp", F_Ed, F_Rd, U);
-  } else {
-    // A force that needs verifying without a resistance fails the plate.
-    Store_U_zp_All(run, -1.0);
-  }
-  Apply_Results(run);
+  Finish_Plate_Check(run, "F╬\\zp", F_Ed, F_Rd);
   return status;
 }
 
@@ -300,14 +305,7 @@ int Check_Shear_Force(Plate_Run *run) {
   if (document && run->level > 0)
     Print_OLI_Text(document, "%sTragfähigkeit des Zwischenblechs:  V╬\\zp,Rd╬r = %.2lf kN\n",
                    Line_Prefix, V_Rd * 0.001);
-  if (V_Rd > ZERO_LIMIT) {
-    const double U = Round_Utilisation(V_Ed / V_Rd);
-    Store_U_zp_All(run, U);
-    Print_Check_Line(run, "V╬\\zp", V_Ed, V_Rd, U);
-  } else {
-    Store_U_zp_All(run, -1.0);
-  }
-  Apply_Results(run);
+  Finish_Plate_Check(run, "V╬\\zp", V_Ed, V_Rd);
   return status;
 }
 

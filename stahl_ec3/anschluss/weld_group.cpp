@@ -14,6 +14,18 @@
 
 namespace {
 
+// The weld of the group's lines with throat a, as the weld checks take it.
+Weld_Record Group_Weld_Record(const Weld_Group_Record *g, double a) {
+  Weld_Record weld;
+  Init_Weld_Record(&weld);
+  weld.type = g->weld_type;
+  weld.full_penetration = g->full_penetration;
+  weld.opening_angle = g->opening_angle;
+  weld.a = a;
+  weld.full_length = g->end_crater == 0;
+  return weld;
+}
+
 const double Pi = 3.14159265358979323846;
 
 int Is_I_Family(int type) {
@@ -98,13 +110,7 @@ void Build_Slot(Builder *b, int slot, const Slot_Layout &layout, Centre centre) 
   }
   int usable = 1;
   if (!g->skip_weld_checks) {
-    Weld_Record weld;
-    Init_Weld_Record(&weld);
-    weld.type = g->weld_type;
-    weld.full_penetration = g->full_penetration;
-    weld.opening_angle = g->opening_angle;
-    weld.a = a;
-    weld.full_length = g->end_crater == 0;
+    Weld_Record weld = Group_Weld_Record(g, a);
     if (Check_Weld_Record(&weld, g->plate.t, layout.t_check, 0, 0, document, 0, name, print)) {
       w->weld_checks_failed = 1;
       usable = 0;
@@ -289,13 +295,7 @@ void Build_Round(Builder *b) {
   FILE *document = b->document;
   const int print = b->print && document;
   if (!g->skip_weld_checks) {
-    Weld_Record weld;
-    Init_Weld_Record(&weld);
-    weld.type = g->weld_type;
-    weld.full_penetration = g->full_penetration;
-    weld.opening_angle = g->opening_angle;
-    weld.a = a;
-    weld.full_length = g->end_crater == 0;
+    Weld_Record weld = Group_Weld_Record(g, a);
     if (Check_Weld_Record(&weld, g->plate.t, tube ? p->t_w : p->h, 0, tube, document, 0, name,
                           print)) {
       w->weld_checks_failed = 1;
