@@ -1,0 +1,42 @@
+#include "stahl_ec3/anschluss/tension_plate.h"
+
+#include <cstring>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "common/test_util.h"
+#include "joint_fixture.h"
+#include "side_result_fixture.h"
+#include "stahl_ec3/anschluss/combination_result.h"
+
+namespace {
+
+class TensionPlateTest : public JointTest {};
+
+// A plate without bolt rows cannot share the flange force: data-check line,
+// U_tp = -1 and no closing utilisation line; the combination maximum
+// becomes -1 and stays there.
+TEST_F(TensionPlateTest, NoBoltRowsFailsWithoutMaximumLine) {
+  Read_Fixture("endplate_153_01.INP");
+  model->Geometry.Tension_Strap = 1;
+  model->Geometry.Strap_Row_Count = 0;
+  auto result = std::make_unique<Combination_Result>();
+  memset(result.get(), 0, sizeof(Combination_Result));
+  Prepare_Side_Result(model, 0, 0, &result->Side[0], 0);
+  result->Side[0].N_b_t = 500000.0;
+  result->U = 0.4;
+  auto silent = std::make_unique<Combination_Result>();
+  memcpy(silent.get(), result.get(), sizeof(Combination_Result));
+
+  Check_Tension_Plate_Of_Model(model, 0, result.get(), stream, 2);
+  Check_Tension_Plate_Of_Model(model, 0, silent.get(), nullptr, 2);
+  EXPECT_DOUBLE_EQ(result->Side[0].U_tp, -1.0);
+  EXPECT_DOUBLE_EQ(result->U, -1.0);
+  EXPECT_EQ(memcmp(result.get(), silent.get(), sizeof(Combination_Result)), 0);
+  const std::string text = Stream_Bytes(stream);
+  EXPECT_NE(text.find("Zuglasche"), std::string::npos);
+  EXPECT_EQ(text.find("Maximale Ausnutzung"), std::string::npos);
+}
+
+} // namespace
