@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "check_test_util.h"
 #include "joint_fixture.h"
 #include "side_result_fixture.h"
 #include "stahl_ec3/anschluss/combination_result.h"
@@ -95,13 +96,8 @@ protected:
   }
 
   void Expect_Silent_Equal(int level) {
-    std::unique_ptr<Combination_Result> before(new Combination_Result(*result));
-    const int documented = Run(stream, level);
-    std::unique_ptr<Combination_Result> after(new Combination_Result(*result));
-    *result = *before;
-    EXPECT_EQ(Run(nullptr, level), documented) << "level " << level;
-    EXPECT_EQ(std::memcmp(after.get(), result.get(), sizeof(Combination_Result)), 0)
-        << "level " << level;
+    Expect_Silent_Equals_Documented(result.get(), stream, level,
+                                    [this](FILE *document, int l) { return Run(document, l); });
   }
 };
 
