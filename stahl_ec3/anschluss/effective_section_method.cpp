@@ -5,12 +5,19 @@
 #include <cmath>
 
 #include "material/plate.h"
+#include "platform/orvantgrft/orvantgrft.h"
+#include "priv/wtools/tamo.h"
+#include "priv/wtools/woliplot.h"
 #include "stahl_ec3/anschluss/plate_buckling.h"
+#include "stahl_ec3/draw_profil.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
 #include "stahl_ec3/profile_check.h"
 #include "stahl_ec3/profile_model.h"
 #include "stahl_ec3/profile_section_class.h"
+#include "stahl_ec3/sketch_colors.h"
+#include "stahl_ec3/sketch_shapes.h"
+#include "zeklib/zekgeom.h"
 
 namespace {
 
@@ -79,6 +86,54 @@ double Flange_Effective_Width(const Profile_Record *P, int top, double sigma, do
   return std::min(b_f, 2.0 * (c_eff + r_root) + P->t_w);
 }
 
+// The effective section to scale in a field of 3 x 5 cm: the section with
+// its reduced flanges, the ineffective web zone (top at zone_top below the
+// top edge, height h_h), the axis cross at the effective centroid and the
+// distances from the top edge and, when the centroid moved, from the
+// flanges to the zone. Returns the sketch width in cm, 0 when none.
+double Draw_Effective_Section(FILE *doc, const Profile_Record *Q, double z_s, double z_eff,
+                              double zone_top, double h_h) {
+  const double h = Q->h, b = std::max(Q->b_fo, Q->b_fu);
+  if (!(h >= 1.0) || !(b >= 1.0)) return 0.0;
+  const double k = Calc_Drawing_Scale(b, h, 3.0, 5.0, 1); // cm per mm
+  if (!(k > 0.0)) return 0.0;
+  const double s = 1.0 / k; // mm per cm
+  const double margin = 1.0 * s;
+  Init_Sketch_Colors();
+  // Drawing units: x across from the web's axis, y the depth below the top.
+  Plot_Open_Grafic(doc, -b / 2 - margin, h + 0.4 * s, b / 2 + margin, -0.4 * s, k, k, 0.0, nullptr);
+  Plot_Set_Extended_Records(1);
+  Plot_Set_Line_Width_Class(1);
+  Plot_Set_Dimension_Style(8);
+  Plot_Begin_Group();
+  Profile_Record section;
+  Copy_Profile_Record(Q, &section);
+  Profile_Sketch_Params params;
+  Clear_Profile_Sketch_Params(&params);
+  params.profile = &section;
+  params.scale = s;
+  params.fill_slot = Sketch_Light_Grey;
+  params.outline_slot = Sketch_Line_Color;
+  params.outline_width = 1;
+  Plot_Sketch_Profile_Section(&params, doc, 0, 0, 0);
+  if (h_h > EPS)
+    Plot_Sketch_Rectangle(-Q->t_w / 2, zone_top, Q->t_w / 2, zone_top + h_h, Sketch_White,
+                          Sketch_Fill_Marked, 1, Sketch_Red);
+  Set_Sketch_Color(Sketch_Green);
+  Plot_Axis_Cross(0.0, z_eff, "z", "y", 0.5, 3.14159265358979323846 / 2);
+  Set_Sketch_Color(Sketch_Line_Color);
+  const double x_left = -b / 2 - 0.6 * s;
+  Plot_Dimension(x_left, 0.0, x_left, z_eff, 0.1, 0);
+  if (std::fabs(z_eff - z_s) > 0.1 && h_h > EPS) {
+    const double x_right = Q->t_w / 2 + 0.6 * s;
+    Plot_Dimension(x_right, Q->t_fo, x_right, zone_top, 0.1, 0);
+    Plot_Dimension(x_right, zone_top + h_h, x_right, h - Q->t_fu, 0.1, 0);
+  }
+  Plot_End_Group();
+  Fprintf_Checked(Oli_Graphic_File, " -1\n");
+  return (b + 2.0 * margin) * k;
+}
+
 } // namespace
 
 int Check_Buckling_Effective_Sections(Profile_Record *P, int web_plates, int class_flag, double t_s,
@@ -87,7 +142,6 @@ int Check_Buckling_Effective_Sections(Profile_Record *P, int web_plates, int cla
                                       FILE *document, int level, int sketch) {
   FILE *const doc = document;
   if (U_b) *U_b = 0.0;
-  (void)sketch; // the sketch of the effective section is not drawn
   const int newer = EC3_NAD_Version != 0;
   const double indent0 = Get_OLI_Indent();
   const double t_w0 = P->t_w;
@@ -284,6 +338,22 @@ int Check_Buckling_Effective_Sections(Profile_Record *P, int web_plates, int cla
         W_eff = z_edge > EPS ? I_eff / z_edge : 0.0;
         const double N_Rd = A_eff * f_y / gamma_M0;
         const double M_Rd = W_eff * f_y / gamma_M0;
+        // The text stands beside the sketch; level 0 draws none.
+        bool drawn = false;
+        if (doc && sketch && level > 0) {
+          End_OLI_Text(doc);
+          OLI_reserveSpaceCM(doc, 5.0f);
+          OLI_storeYPosition(doc, 2);
+          const double zone_top = z_h - h_h / 2.0;
+          const double width = Draw_Effective_Section(doc, &Q, Q.z_s, z_eff, zone_top, h_h);
+          OLI_restoreYPosition(doc, 2);
+          if (width > 0.0) {
+            drawn = true;
+            OLI_pushMargins(doc);
+            OLI_setMarginsCM(doc, 1, static_cast<float>(width + 0.5), 0.0f);
+            if (level > 1) Set_OLI_Indent(indent0 + INDENT);
+          }
+        }
         if (doc) {
           Print_OLI_Text(doc, "Traglasten bezogen auf den reduzierten Querschnitt:\n");
           Print_OLI_Text(doc, "%sSchwerpunktabstand von oben z\xCE\\s,eff\xCEr = %.1lf mm\n",
@@ -317,6 +387,13 @@ int Check_Buckling_Effective_Sections(Profile_Record *P, int web_plates, int cla
             if (N_Rd <= EPS && M_Rd <= EPS) Print_OLI_Text(doc, "\n");
             Clear_OLI_Tabs();
           }
+        }
+        if (drawn) {
+          // Back to the full width below both the sketch and its text.
+          End_OLI_Text(doc);
+          OLI_popMargins(doc, 0);
+          OLI_setYPositionCM(doc, 4, 0.0f);
+          Set_OLI_Indent(indent0);
         }
         const double term_N = N_Rd > EPS ? N / N_Rd : 0.0;
         const double term_M = M_Rd > EPS ? std::fabs(M) / M_Rd : 0.0;

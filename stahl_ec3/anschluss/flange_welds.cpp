@@ -9,6 +9,7 @@
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/design_forces.h"
 #include "stahl_ec3/anschluss/governing_resistance.h"
+#include "stahl_ec3/anschluss/joint_accessors.h"
 #include "stahl_ec3/anschluss/joint_model.h"
 #include "stahl_ec3/anschluss/weld_group.h"
 #include "stahl_ec3/olitext.h"
@@ -97,6 +98,29 @@ void Limit_Flange_Widths(Profile_Record *profile, double width) {
   profile->b_fo = std::min(profile->b_fo, width);
   profile->b_fu = std::min(profile->b_fu, width);
   Check_Profile_Record(profile, nullptr, 0, "");
+}
+
+// Frame corner of variant 1 or 2: the flange meeting the head plate or
+// tension plate is fully welded through, its throat the flange thickness
+// (the member's for variant 1, the column's for variant 2) but not above
+// the plate's; its inside lines carry nothing.
+void Set_Head_Plate_Flange(Weld_Group_Record *group, const Joint_Geometry_Block &g, int side,
+                           int mirrored) {
+  const Profile_Record &flanges = g.Variant == VARIANT_VERTICAL ? group->profile : g.Column.Profile;
+  double t = mirrored ? flanges.t_fu : flanges.t_fo;
+  int32_t present = 0;
+  Plate_Record plate;
+  Find_Tension_Flange_Plate(&g, side, mirrored, &present, nullptr, nullptr, nullptr, &plate);
+  if (present && plate.t > 0.001) t = std::min(t, plate.t);
+  if (mirrored) {
+    group->a[L_C_OUT] = t;
+    group->a[L_C_IN_L] = group->a[L_C_IN_R] = 0.0;
+  } else {
+    group->a[L_T_OUT] = t;
+    group->a[L_T_IN_L] = group->a[L_T_IN_R] = 0.0;
+  }
+  group->skip_weld_checks = 1;
+  group->no_effective_length = 1;
 }
 
 double Rounded_Utilisation(double u) {
@@ -270,6 +294,9 @@ int Check_Flange_Welds_Deviation_Forces(Joint_Model *model, int side, Combinatio
   Check_Plate_Record(&group.plate, nullptr, 0, 0, "");
   group.skip_weld_checks = !model->Weld_Check;
   group.no_effective_length = !model->Weld_Check || beam_splice;
+  if (s.Connection_Kind == CONNECTION_WELDED && g.Configuration == JOINT_FRAME_CORNER &&
+      (g.Variant == VARIANT_VERTICAL || g.Variant == VARIANT_HORIZONTAL))
+    Set_Head_Plate_Flange(&group, g, side, r->Mirrored);
   group.contact_share = std::min(s.Contact_Share, 0.75);
   group.mode = 1;
   group.N_Ed = -r->N_d;

@@ -21,6 +21,7 @@
 #include "stahl_ec3/oliverdict.h"
 #include "stahl_ec3/profile_check.h"
 #include "stahl_ec3/profile_class.h"
+#include "stahl_ec3/profile_record.h"
 
 namespace {
 
@@ -75,6 +76,27 @@ void Print_Force_Line(const Stiffener_Run *run, const char *symbol, const char *
 void Print_Violet_Note(const Stiffener_Run *run, const char *format, double F) {
   if (run->document && run->level >= 1)
     Print_OLI_Text(run->document, format, Line_Prefix, std::fabs(F) * 0.001, Verdict_Violet_Mark());
+}
+
+// Smallest rounding at the corners of the section: the roots of a rolled
+// section, the flange welds of a welded one; 0 without any.
+double Smallest_Root_Size(const Profile_Record *section) {
+  double sizes[4];
+  Get_Profile_Root_Sizes(section, &sizes[0], &sizes[1], &sizes[2], &sizes[3]);
+  double smallest = 0.0;
+  for (double size : sizes)
+    if (size > TINY && (smallest < TINY || size < smallest)) smallest = size;
+  return smallest;
+}
+
+// A rib under an end plate flush with the compression flange keeps at
+// least the section's rounding free; a projecting end plate shorter than
+// the rib bounds the rib's length.
+void Adjust_End_Plate_Rib(double projection, double min_rounding, Plate_Record *rib, double *r) {
+  if (projection < TINY)
+    *r = std::max(min_rounding, *r);
+  else if (projection < rib->l)
+    rib->l = projection;
 }
 
 // A rib connection at the column in tension (F >= 0) or, with the note,
@@ -562,6 +584,8 @@ int Check_Stiffeners(Joint_Model *model, int side, Combination_Result *result,
       double r = s->Rib_Cut_Out;
       if (r < TINY) r = 2.121320343559643 * sr->Flange_Weld_Bottom.a;
       if (rib.b < TINY) rib.b = rib.l;
+      if (s->Connection_Kind == CONNECTION_END_PLATE)
+        Adjust_End_Plate_Rib(sr->h_pu, Smallest_Root_Size(&s->Connection_Section), &rib, &r);
       Profile_Record section;
       Init_Profile_HE280A(&section);
       section.t_fo = section.t_fu = t_fc;

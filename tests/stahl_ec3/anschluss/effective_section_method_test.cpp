@@ -2,8 +2,13 @@
 // for a welded I section with a slender web.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "joint_fixture.h"
 #include "nad/nad_sets.h"
@@ -187,13 +192,13 @@ TEST_F(EffectiveSectionMethod, BendingShearInteraction) {
     const double u_int = M / M_x + (1.0 - lim) * std::pow(2.0 * c.eta_3 - 1.0, m);
     const double expected = std::max(eta_1, c.eta_3);
     EXPECT_NEAR(c.interaction ? std::max(u_int, expected) : expected, U, 1e-4);
-    if (c.interaction) EXPECT_GT(u_int, expected);
+    if (c.interaction) {
+      EXPECT_GT(u_int, expected);
+    }
     EXPECT_EQ(c.interaction, Has("Interaktion\n"));
     EXPECT_EQ(!c.interaction, Has("nicht erforderlich, da"));
   }
 }
-
-} // namespace
 
 namespace {
 
@@ -233,6 +238,112 @@ TEST_F(EffectiveSectionMethod, FlangeInducedFactorByClass) {
     double U = 0.0;
     EXPECT_EQ(0, Run(&p, 0, 1, 0, 0, 1200.0, 500e3, 0.0, 0.0, 0, &U));
     EXPECT_TRUE(Has(c.k));
+  }
+}
+
+} // namespace
+
+std::vector<std::string> Lines_Of(const std::string &bytes) {
+  std::vector<std::string> lines;
+  std::istringstream in(bytes);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+int Count_Equal(const std::vector<std::string> &lines, const std::string &line) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+// Dimension texts of the graphic: records " 10 ... «text»".
+std::vector<std::string> Dimension_Texts(const std::vector<std::string> &lines) {
+  std::vector<std::string> texts;
+  for (const std::string &l : lines) {
+    const size_t open = l.find("\xAE"), close = l.rfind("\xAF");
+    if (l.compare(0, 4, " 10 ") == 0 && open != std::string::npos && close > open)
+      texts.push_back(l.substr(open + 1, close - open - 1));
+  }
+  return texts;
+}
+
+// A line record across the web (x = -t_w/2 to t_w/2) at the depth y, cm.
+bool Has_Web_Edge(const std::vector<std::string> &lines, double half_web, double y) {
+  for (const std::string &l : lines) {
+    double x1, y1, x2, y2;
+    if (sscanf(l.c_str(), " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4 &&
+        std::fabs(std::fabs(x1) - half_web) < 1e-5 && std::fabs(x1 + x2) < 1e-5 &&
+        std::fabs(y1 - y) < 1e-4 && std::fabs(y2 - y) < 1e-4)
+      return true;
+  }
+  return false;
+}
+
+// Uniform compression: the sketch (h = 630 mm in a 5 cm field: 1/126 cm
+// per mm) shows the web's ineffective zone between b_e1 = ρ·d/2 below the
+// top root and above the bottom root, the centroid at h/2 = 315 mm and no
+// zone distances; the text stands beside it and the full width returns for
+// the verification line.
+TEST_F(EffectiveSectionMethod, SketchOfEffectiveSection) {
+  double U = 0.0;
+  EXPECT_EQ(0, Run(&panel, 0, 1, 0, 0, 1200.0, 1000e3, 0.0, 0.0, 0, &U));
+  const std::string bytes = Bytes();
+  const std::vector<std::string> lines = Lines_Of(bytes);
+  EXPECT_EQ(Count_Equal(lines, "#SHOWGRAFIC"), 1);
+  EXPECT_EQ(Count_Equal(lines, " 30"), Count_Equal(lines, " 31"));
+  EXPECT_EQ(Count_Equal(lines, " 52"), Count_Equal(lines, " 53"));
+  EXPECT_EQ(bytes.find("nan"), std::string::npos);
+  EXPECT_EQ(bytes.find("inf"), std::string::npos);
+  const size_t graphic = bytes.find("#SHOWGRAFIC"), close = bytes.find("\n -1\n", graphic);
+  const size_t beside = bytes.find("Traglasten bezogen"), pop = bytes.find("#POPMARGINS");
+  const size_t verification = bytes.find("Nachweis: N");
+  ASSERT_NE(graphic, std::string::npos);
+  EXPECT_LT(close, beside);
+  EXPECT_LT(bytes.find("#PUSHMARGINS"), beside);
+  EXPECT_LT(beside, pop);
+  EXPECT_LT(pop, verification);
+  EXPECT_LT(bytes.find("#YPOS\n4 0\n", pop), verification);
+
+  const double k = 1.0 / 126.0, r = std::sqrt(2.0) * 4.0, d = 600.0 - 2.0 * r;
+  const double lambda_p = std::sqrt(FY / (4.0 * Sigma_E(5.0, d)));
+  const double b_e1 = 0.5 * d * (lambda_p - 0.055 * 4.0) / (lambda_p * lambda_p);
+  EXPECT_TRUE(Has_Web_Edge(lines, 2.5 * k, (15.0 + r + b_e1) * k)) << bytes;
+  EXPECT_TRUE(Has_Web_Edge(lines, 2.5 * k, (615.0 - r - b_e1) * k)) << bytes;
+  EXPECT_EQ(Dimension_Texts(lines), std::vector<std::string>{"315"});
+  EXPECT_TRUE(Has("\xAEz\xAF") && Has("\xAEy\xAF"));
+}
+
+// Bending of a slender web (d/t_w = 297) moves the centroid towards the
+// tension flange, away from the ineffective zone in the compressed part:
+// the distances from both flanges to the zone are added.
+TEST_F(EffectiveSectionMethod, SketchShowsZoneDistancesWhenCentroidMoves) {
+  Profile_Record p = Welded(1200.0, 4.0, 300.0, 20.0, 4.0);
+  double U = 0.0;
+  EXPECT_EQ(0, Run(&p, 0, 1, 0, 0, 1200.0, 0.0, 1000e6, 0.0, 0, &U));
+  EXPECT_FALSE(Has("= 620.0 mm")) << Bytes(); // centroid off the middle
+  EXPECT_EQ(Dimension_Texts(Lines_Of(Bytes())).size(), 3u) << Bytes();
+}
+
+// No sketch at level 0 or with the switch off; the results and the
+// verification line are the same as with the sketch.
+TEST_F(EffectiveSectionMethod, SketchLeavesResultsUnchanged) {
+  double sketched = 0.0;
+  EXPECT_EQ(0, Check_Buckling_Effective_Sections(&panel, 0, 1, 0, 0, 1200.0, 1000e3, 0.0, 0.0, GM0,
+                                                 GM1, 0, &sketched, stream, 2, 1));
+  const std::string with = Bytes();
+  const std::string tail = with.substr(with.find("Nachweis: N"));
+  const struct { int level, sketch; } cases[] = {{2, 0}, {0, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.level);
+    Restart();
+    double U = -5.0;
+    EXPECT_EQ(0, Check_Buckling_Effective_Sections(&panel, 0, 1, 0, 0, 1200.0, 1000e3, 0.0, 0.0,
+                                                   GM0, GM1, 0, &U, stream, c.level, c.sketch));
+    EXPECT_EQ(U, sketched);
+    const std::string bytes = Bytes();
+    EXPECT_EQ(bytes.find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_EQ(bytes.find("MARGINS"), std::string::npos);
+    if (c.level == 2) {
+      EXPECT_EQ(bytes.substr(bytes.find("Nachweis: N")), tail);
+    }
   }
 }
 

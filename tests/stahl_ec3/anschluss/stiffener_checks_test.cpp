@@ -273,3 +273,41 @@ TEST_F(StiffenerChecksTest, NothingToVerifyWritesNothing) {
 }
 
 } // namespace
+
+// The rib of an end-plate side: flush end plate (h_p,u = 0) keeps at least
+// the section's smallest root (18 mm) as rounding; a projecting end plate
+// shorter than the rib (100 mm) bounds the rib length. The default rounding
+// is 1.5·√2·a_3 = 2.1213·4 = 8.5 mm.
+TEST_F(StiffenerChecksTest, EndPlateRibRoundingAndLength) {
+  struct Case {
+    int kind;
+    double h_pu, r_R;
+    const char *r_text, *l_text;
+  } cases[] = {
+      {CONNECTION_END_PLATE, 0.0, 0.0, "r\xCE\\st\xCEr = 18.0 mm", "l\xCE\\st\xCEr = 100.0 mm"},
+      {CONNECTION_END_PLATE, -5.0, 25.0, "r\xCE\\st\xCEr = 25.0 mm", "l\xCE\\st\xCEr = 100.0 mm"},
+      {CONNECTION_END_PLATE, 60.0, 0.0, "r\xCE\\st\xCEr = 8.5 mm", "l\xCE\\st\xCEr = 60.0 mm"},
+      {CONNECTION_END_PLATE, 150.0, 0.0, "r\xCE\\st\xCEr = 8.5 mm", "l\xCE\\st\xCEr = 100.0 mm"},
+      {CONNECTION_WELDED, 0.0, 0.0, "r\xCE\\st\xCEr = 8.5 mm", "l\xCE\\st\xCEr = 100.0 mm"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.h_pu);
+    ASSERT_NO_FATAL_FAILURE(Load(100e6));
+    Restart();
+    Add_Rib();
+    Connection_Side &s = Side().Side_Copy;
+    s.Connection_Kind = c.kind;
+    s.Rib_Cut_Out = c.r_R;
+    Profile_Record &cut = s.Connection_Section;
+    cut.rolled = 1;
+    cut.r_o = cut.r_u = cut.r_2o = cut.r_2u = 18;
+    Side().Flange_Weld_Bottom.a = 4;
+    Side().h_pu = c.h_pu;
+    Run_Both(2);
+    const std::string text = Text();
+    const size_t rib = text.find("Dreieckrippe (Druck)");
+    ASSERT_NE(rib, std::string::npos) << Bytes();
+    EXPECT_NE(text.find(c.r_text, rib), std::string::npos) << Bytes();
+    EXPECT_NE(text.find(c.l_text, rib), std::string::npos) << Bytes();
+  }
+}

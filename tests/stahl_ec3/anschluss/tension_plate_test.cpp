@@ -39,4 +39,38 @@ TEST_F(TensionPlateTest, NoBoltRowsFailsWithoutMaximumLine) {
   EXPECT_EQ(text.find("Maximale Ausnutzung"), std::string::npos);
 }
 
+// Bolt rows present but a plate without width: the plate component cannot
+// be prepared, U_tp = -1, the result block is written without the line
+// "Maximale Ausnutzung", and the combination maximum becomes -1.
+TEST_F(TensionPlateTest, FailingComponentSuppressesMaximumLine) {
+  Read_Fixture("endplate_153_01.INP");
+  Joint_Geometry_Block &g = model->Geometry;
+  g.Tension_Strap = 1;
+  g.Strap_Row_Count = 2;
+  g.Strap_Width = 0.0;
+  g.Strap_Length = 300.0;
+  g.Strap_Edge_E1 = 50.0;
+  g.Strap_Edge_E2 = 40.0;
+  g.Strap_Row_Spacing[0] = 70.0;
+  g.Head_Plate_Thickness = 15.0;
+  Set_Bolt(&g.Strap_Bolt, 2);
+  auto result = std::make_unique<Combination_Result>();
+  memset(result.get(), 0, sizeof(Combination_Result));
+  Prepare_Side_Result(model, 0, 0, &result->Side[0], 0);
+  result->Side[0].N_b_t = 300000.0;
+  result->U = 0.4;
+  auto silent = std::make_unique<Combination_Result>();
+  memcpy(silent.get(), result.get(), sizeof(Combination_Result));
+
+  Check_Tension_Plate_Of_Model(model, 0, result.get(), stream, 2);
+  Check_Tension_Plate_Of_Model(model, 0, silent.get(), nullptr, 2);
+  EXPECT_DOUBLE_EQ(result->Side[0].U_tp, -1.0);
+  EXPECT_DOUBLE_EQ(result->U, -1.0);
+  EXPECT_EQ(memcmp(result.get(), silent.get(), sizeof(Combination_Result)), 0);
+  const std::string text = Stream_Bytes(stream);
+  EXPECT_NE(text.find("Blech mit Zug (Netto)"), std::string::npos) << text;
+  EXPECT_NE(text.find("Nachweisergebnis"), std::string::npos);
+  EXPECT_EQ(text.find("Maximale Ausnutzung"), std::string::npos);
+}
+
 } // namespace
