@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "stahl_ec3/anschluss/combination_result.h"
+#include "stahl_ec3/anschluss/component_runner_steps.h"
 #include "stahl_ec3/anschluss/design_forces.h"
 #include "stahl_ec3/anschluss/gk11_bolts_shear.h"
 #include "stahl_ec3/anschluss/gk12_plate_bearing.h"
@@ -20,6 +21,7 @@ const int THREAD_IN_SHEAR_PLANE = 4;
 
 struct Plate_Run {
   Joint_Model *model;
+  int side;
   Side_Result *result;
   FILE *document;
   int level;
@@ -58,6 +60,18 @@ void End_Sub_Block(const Plate_Run *run, double indent) {
 }
 
 // Component 9: the plate on its net section b - 2·d0.
+// The sketch of a component of the plate beside its check: with the
+// explanatory sketches and a document, in a frame with 0.3 cm margins.
+void Draw_Plate_Sketch(const Plate_Run *run, int component, void *record) {
+  if (!run->document || !run->model->Output.explanatory_sketches) return;
+  Component_Run sketch;
+  Init_Component_Run(&sketch, component, run->model, run->side, nullptr, run->document, run->level,
+                     1);
+  Runner_Sketch_Layout layout = Default_Runner_Sketch_Layout(&sketch);
+  layout.margin_right = layout.margin_top = 0.3;
+  Draw_Runner_Sketch(&sketch, record, &layout);
+}
+
 void Check_Plate_Tension(Plate_Run *run, double N_b_t) {
   const Joint_Geometry_Block &g = run->model->Geometry;
   FILE *document = run->document;
@@ -81,6 +95,7 @@ void Check_Plate_Tension(Plate_Run *run, double N_b_t) {
     End_Sub_Block(run, indent);
     return;
   }
+  Draw_Plate_Sketch(run, 9, &record);
   if (document && run->level >= 2 && record.b_net > 0.1)
     Print_OLI_Text(document,
                    "%sNettoquerschnitt b╬\\net╬r = b - 2%sd╬\\0╬r = %.1lf mm, t╬\\net╬r = %.1lf "
@@ -133,6 +148,7 @@ void Check_Bolt_Group(Plate_Run *run, const char *title, const Plate_Record &pla
     Print_Data_Check_Error(document, "");
     Mark_Failed(run);
   } else {
+    Draw_Plate_Sketch(run, 11, &shear);
     if (document && run->level >= 1)
       Print_OLI_Text(document, "%sAbschertragfähigkeit je Reihe ", Line_Prefix);
     if (Compute_Gk11_Bolts_Shear(&shear, document, run->level) || shear.F_v_Rd_Sum <= 0.001) {
@@ -176,6 +192,7 @@ void Check_Bolt_Group(Plate_Run *run, const char *title, const Plate_Record &pla
       failed = 1;
       continue;
     }
+    if (i == 0) Draw_Plate_Sketch(run, 12, &bearing);
     if (document && run->level >= 1)
       Print_OLI_Text(document, "%sLochleibungstragfähigkeit Reihe %d ", Line_Prefix, i + 1);
     if (Compute_Gk12_Plate_Bearing(&bearing, document, run->level) || bearing.F_b_Rd_Sum <= 0.001) {
@@ -214,7 +231,7 @@ void Check_Tension_Plate_Of_Model(Joint_Model *model, int side, Combination_Resu
   Side_Result *side_result = &result->Side[side];
   const Joint_Geometry_Block &g = model->Geometry;
   const Connection_Side &connection = side_result->Side_Copy;
-  Plate_Run run = {model, side_result, document, level, 0.0};
+  Plate_Run run = {model, side, side_result, document, level, 0.0};
   if (document) {
     Print_Heading(document, Heading_Level, "Zuglasche");
     Heading_Level++;

@@ -73,4 +73,44 @@ TEST_F(TensionPlateTest, FailingComponentSuppressesMaximumLine) {
   EXPECT_EQ(text.find("Maximale Ausnutzung"), std::string::npos);
 }
 
+// With the explanatory sketches the plate in tension, the bolts in shear and
+// the first bearing row each get their component sketch beside the check;
+// without them none is drawn, and the results are the same either way.
+TEST_F(TensionPlateTest, ComponentSketchesBesideTheChecks) {
+  Read_Fixture("endplate_153_01.INP");
+  Joint_Geometry_Block &g = model->Geometry;
+  g.Tension_Strap = 1;
+  g.Strap_Row_Count = 2;
+  g.Strap_Width = 200.0;
+  g.Strap_Length = 300.0;
+  g.Strap_Edge_E1 = 50.0;
+  g.Strap_Edge_E2 = 40.0;
+  g.Strap_Row_Spacing[0] = 70.0;
+  g.Head_Plate_Thickness = 15.0;
+  Set_Bolt(&g.Strap_Bolt, 6); // M20
+  auto result = std::make_unique<Combination_Result>();
+  memset(result.get(), 0, sizeof(Combination_Result));
+  Prepare_Side_Result(model, 0, 0, &result->Side[0], 0);
+  result->Side[0].N_b_t = 300000.0;
+  auto plain = std::make_unique<Combination_Result>();
+  memcpy(plain.get(), result.get(), sizeof(Combination_Result));
+
+  model->Output.explanatory_sketches = 1;
+  Check_Tension_Plate_Of_Model(model, 0, result.get(), stream, 2);
+  const std::string with_sketches = Stream_Bytes(stream);
+  size_t count = 0;
+  for (size_t at = with_sketches.find("#SHOWGRAFIC"); at != std::string::npos;
+       at = with_sketches.find("#SHOWGRAFIC", at + 1))
+    count++;
+  EXPECT_EQ(count, 3u);
+  EXPECT_EQ(with_sketches.find("nan"), std::string::npos);
+  EXPECT_GT(result->Side[0].U_tp, 0.0);
+
+  Restart();
+  model->Output.explanatory_sketches = 0;
+  Check_Tension_Plate_Of_Model(model, 0, plain.get(), stream, 2);
+  EXPECT_EQ(Stream_Bytes(stream).find("#SHOWGRAFIC"), std::string::npos);
+  EXPECT_EQ(memcmp(result.get(), plain.get(), sizeof(Combination_Result)), 0);
+}
+
 } // namespace
