@@ -12,7 +12,24 @@
 
 namespace {
 
-class TensionPlateTest : public JointTest {};
+class TensionPlateTest : public JointTest {
+protected:
+  // The end-plate fixture with a strap of two rows of M20 (e_1 50, p 70,
+  // e_2 40), 15 mm thick and width wide, over 300 mm.
+  void Read_With_Strap(double width) {
+    Read_Fixture("endplate_153_01.INP");
+    Joint_Geometry_Block &g = model->Geometry;
+    g.Tension_Strap = 1;
+    g.Strap_Row_Count = 2;
+    g.Strap_Width = width;
+    g.Strap_Length = 300.0;
+    g.Strap_Edge_E1 = 50.0;
+    g.Strap_Edge_E2 = 40.0;
+    g.Strap_Row_Spacing[0] = 70.0;
+    g.Head_Plate_Thickness = 15.0;
+    Set_Bolt(&g.Strap_Bolt, 6); // M20
+  }
+};
 
 // A plate without bolt rows cannot share the flange force: data-check line,
 // U_tp = -1 and no closing utilisation line; the combination maximum
@@ -43,17 +60,7 @@ TEST_F(TensionPlateTest, NoBoltRowsFailsWithoutMaximumLine) {
 // be prepared, U_tp = -1, the result block is written without the line
 // "Maximale Ausnutzung", and the combination maximum becomes -1.
 TEST_F(TensionPlateTest, FailingComponentSuppressesMaximumLine) {
-  Read_Fixture("endplate_153_01.INP");
-  Joint_Geometry_Block &g = model->Geometry;
-  g.Tension_Strap = 1;
-  g.Strap_Row_Count = 2;
-  g.Strap_Width = 0.0;
-  g.Strap_Length = 300.0;
-  g.Strap_Edge_E1 = 50.0;
-  g.Strap_Edge_E2 = 40.0;
-  g.Strap_Row_Spacing[0] = 70.0;
-  g.Head_Plate_Thickness = 15.0;
-  Set_Bolt(&g.Strap_Bolt, 2);
+  Read_With_Strap(0.0);
   auto result = std::make_unique<Combination_Result>();
   memset(result.get(), 0, sizeof(Combination_Result));
   Prepare_Side_Result(model, 0, 0, &result->Side[0], 0);
@@ -77,17 +84,7 @@ TEST_F(TensionPlateTest, FailingComponentSuppressesMaximumLine) {
 // the first bearing row each get their component sketch beside the check;
 // without them none is drawn, and the results are the same either way.
 TEST_F(TensionPlateTest, ComponentSketchesBesideTheChecks) {
-  Read_Fixture("endplate_153_01.INP");
-  Joint_Geometry_Block &g = model->Geometry;
-  g.Tension_Strap = 1;
-  g.Strap_Row_Count = 2;
-  g.Strap_Width = 200.0;
-  g.Strap_Length = 300.0;
-  g.Strap_Edge_E1 = 50.0;
-  g.Strap_Edge_E2 = 40.0;
-  g.Strap_Row_Spacing[0] = 70.0;
-  g.Head_Plate_Thickness = 15.0;
-  Set_Bolt(&g.Strap_Bolt, 6); // M20
+  Read_With_Strap(200.0);
   auto result = std::make_unique<Combination_Result>();
   memset(result.get(), 0, sizeof(Combination_Result));
   Prepare_Side_Result(model, 0, 0, &result->Side[0], 0);
