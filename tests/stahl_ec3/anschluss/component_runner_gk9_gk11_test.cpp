@@ -12,10 +12,10 @@
 #include "side_result_fixture.h"
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/component_runner_steps.h"
+#include "stahl_ec3/anschluss/joint_init.h"
 #include "stahl_ec3/anschluss/last_anschluss.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
-#include "zeklib/zekalloc.h"
 
 namespace {
 
@@ -30,9 +30,7 @@ protected:
   void Load(const char *name) {
     if (loaded_ != name) {
       if (!loaded_.empty()) {
-        Free_Load_Table(&model->Loads);
-        if (model->Output.remarks) Zek_Free(__FILE__, __LINE__, "remarks", model->Output.remarks);
-        model->Output.remarks = nullptr;
+        Free_Joint_Model(model);
       }
       Read_Fixture(name);
       loaded_ = name;

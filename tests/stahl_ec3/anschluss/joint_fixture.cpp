@@ -26,9 +26,7 @@ Scoped_Env *Default_Env(const char *name, const char *value) {
 }
 
 void Release_Model(Joint_Model *model) {
-  Free_Load_Table(&model->Loads);
-  if (model->Output.remarks) Zek_Free(__FILE__, __LINE__, "remarks", model->Output.remarks);
-  model->Output.remarks = nullptr;
+  Free_Joint_Model(model);
 }
 
 } // namespace
