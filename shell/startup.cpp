@@ -20,7 +20,6 @@ char Component_Id[COMPONENT_ID_MAX + 1];
 int Icon_Id = 0;
 int File_Id = 0;
 int Position_Id = 0;
-char Plot_File_Name[COMPONENT_ID_MAX + 16];
 
 namespace {
 

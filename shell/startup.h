@@ -6,16 +6,13 @@
 #include "zeklib/basepath.h"
 #include "zeklib/zekmode.h"
 
-enum { COMPONENT_ID_MAX = 260 };
-
 // Refresh_Mode (zekmode.h) is set here from "-refresh"; the suffixes of the
 // position's files (basepath.h) from the file id.
 extern char Component_Id[COMPONENT_ID_MAX + 1];
 extern int Icon_Id;
 extern int File_Id;
 extern int Position_Id;
-// Base path followed by the position id in four digits and ".SPF".
-extern char Plot_File_Name[COMPONENT_ID_MAX + 16];
+// Plot_File_Name (basepath.h) is set here with the other names.
 
 // The program's entry; returns the exit code.
 int Trelix_Main(int argc, char **argv);

@@ -10,6 +10,7 @@
 char Input_File_Suffix[FILE_SUFFIX_MAX];
 char Output_List_Suffix[FILE_SUFFIX_MAX];
 char Position_Text_Suffix[FILE_SUFFIX_MAX];
+char Plot_File_Name[COMPONENT_ID_MAX + 16];
 
 namespace {
 

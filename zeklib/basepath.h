@@ -13,6 +13,12 @@ extern char Input_File_Suffix[FILE_SUFFIX_MAX];
 extern char Output_List_Suffix[FILE_SUFFIX_MAX];
 extern char Position_Text_Suffix[FILE_SUFFIX_MAX];
 
+// Length of the component id of the command line.
+enum { COMPONENT_ID_MAX = 260 };
+// The position's plot-view file: the component id followed by the position
+// id in four digits and ".SPF" (set by the start-up; empty: no plot file).
+extern char Plot_File_Name[COMPONENT_ID_MAX + 16];
+
 // Stores the path (cut to 260 characters; null stores the empty text) and
 // derives its directory: up to the last separator ('\\' or '/'); without one,
 // up to and including the last ':'; without either, the working directory.

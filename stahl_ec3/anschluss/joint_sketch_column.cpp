@@ -1,0 +1,8 @@
+// The column in the elevation.
+
+#include "stahl_ec3/anschluss/joint_sketch_state.h"
+
+void Draw_Sketch_Column(Joint_Sketch_Side *side) {
+  (void)side;
+  // Under construction.
+}

@@ -1,0 +1,8 @@
+// System lines of the elevation.
+
+#include "stahl_ec3/anschluss/joint_sketch_state.h"
+
+void Draw_Sketch_System_Lines(Joint_Sketch_Side *side) {
+  (void)side;
+  // Under construction.
+}
