@@ -17,6 +17,14 @@
 //                           HE 300 B, rows at the column and the beam flange
 //   splice_layer_161_01.INP end-plate beam splice with a thermal separating
 //                           layer (product mode 161)
+//   sketch_stiffened_153_01.INP  a new joint of mode 153 with column
+//                           stiffeners 13 mm (welds 4)
+//   sketch_twosided_153_01.INP   that joint on both sides, IPE 300 on the
+//                           left 30 mm lower
+//   sketch_splice_161_01.INP, sketch_coverplate_165_01.INP  new joints of
+//                           modes 161 and 165
+//   sketch_corner_splice_154_01.INP  a new welded frame corner of mode 154
+//                           with an end-plate splice in the beam at 400 mm
 // and, under older/, the end-plate joint with user options in every older
 // format of the joint data file (older/endplate_hHH_vVV_01.INP, header
 // version HH and joint-data version VV).
@@ -485,6 +493,62 @@ void Build_Splice_Layer(Joint_Model *m) {
       {"LK2 Zug und Biegung", 80, 60, 40, 0, 0, 0, 0, 0, 0},
   };
   Set_Node_Loads(m, loads, 2);
+}
+
+// ---- The joints of the sketch tests: a new joint of the product mode with
+// only the edits named.
+
+// Product mode 153 with transverse column stiffeners 13 mm at both beam
+// flanges (welds a_st,f 4 and a_st,w 4).
+void Build_Sketch_Stiffened(Joint_Model *m) {
+  Use_Application(APPLICATION_BEAM_COLUMN);
+  Reset_Joint_Model(m);
+  Column_Part &c = m->Geometry.Column;
+  c.Transverse_Stiffeners = 1;
+  c.Transverse_Stiffener.t = 13;
+  c.Stiffener_Weld_Flange = 4;
+  c.Stiffener_Weld_Web = 4;
+}
+
+// That joint on both sides: IPE 300 on the left, its top edge 30 mm below
+// the right beam's.
+void Build_Sketch_Two_Sided(Joint_Model *m) {
+  Build_Sketch_Stiffened(m);
+  Joint_Geometry_Block &g = m->Geometry;
+  g.Sides = SIDES_BOTH;
+  Init_Catalogue_Profile(&g.Left_Side().Beam, PROFILE_TYPE_I, "IPE300");
+  g.Beam_Top_Offset = 30;
+}
+
+// The defaults of a product mode.
+void Build_Defaults_161(Joint_Model *m) {
+  Use_Application(APPLICATION_THERMAL_LAYER);
+  Reset_Joint_Model(m);
+}
+
+void Build_Defaults_165(Joint_Model *m) {
+  Use_Application(APPLICATION_COVER_PLATES);
+  Reset_Joint_Model(m);
+}
+
+// Product mode 154 welded, with a bolted end-plate splice in the beam:
+// plate 20 x 280 x 270, e_2 50, e_o 60, p 150 at L_p 400, welds 5.
+void Build_Sketch_Corner_Splice(Joint_Model *m) {
+  Use_Application(APPLICATION_FRAME_CORNER);
+  Reset_Joint_Model(m);
+  Connection_Side &r = m->Geometry.Right_Side();
+  r.Connection_Kind = CONNECTION_WELDED;
+  r.Splice_End_Plate = 1;
+  r.Splice_Plate.t = 20;
+  r.Splice_Plate.b = 280;
+  r.Splice_Plate.l = 270;
+  r.Splice_Edge_E2 = 50;
+  r.Splice_Edge_Eo = 60;
+  r.Splice_Spacing = 150;
+  r.Haunch_Length = 400;
+  r.Splice_Weld_Top = 5;
+  r.Splice_Weld_Web = 5;
+  r.Splice_Weld_Bottom = 5;
 }
 
 // The end-plate joint with user options ("weitere Einstellungen" off, the
@@ -1034,6 +1098,11 @@ int main(int argc, char **argv) {
   failed |= Write_Fixture(folder, "welded_stiffened_153_01.INP", Build_Welded_Stiffened_Joint);
   failed |= Write_Fixture(folder, "flangeangles_153_01.INP", Build_Flange_Angle_Joint);
   failed |= Write_Fixture(folder, "splice_layer_161_01.INP", Build_Splice_Layer);
+  failed |= Write_Fixture(folder, "sketch_stiffened_153_01.INP", Build_Sketch_Stiffened);
+  failed |= Write_Fixture(folder, "sketch_twosided_153_01.INP", Build_Sketch_Two_Sided);
+  failed |= Write_Fixture(folder, "sketch_splice_161_01.INP", Build_Defaults_161);
+  failed |= Write_Fixture(folder, "sketch_corner_splice_154_01.INP", Build_Sketch_Corner_Splice);
+  failed |= Write_Fixture(folder, "sketch_coverplate_165_01.INP", Build_Defaults_165);
   failed |= Write_Older_Files(folder);
   return failed ? 1 : 0;
 }

@@ -3,7 +3,19 @@
 
 #include "stahl_ec3/anschluss/joint_sketch.h"
 
+#include <cstdio>
+
+#include "platform/orvantwin/orvantwin.h"
+#include "priv/wtools/tamo.h"
+#include "priv/wtools/woliplot.h"
+#include "stahl_ec3/anschluss/joint_model.h"
 #include "stahl_ec3/anschluss/joint_sketch_state.h"
+#include "stahl_ec3/draw_profil.h"
+#include "stahl_ec3/olidoc.h"
+#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/sketch_colors.h"
+#include "zeklib/basepath.h"
 
 Joint_Sketch_Palette_Record Joint_Sketch_Palette;
 double Joint_Sketch_X[JOINT_SKETCH_POINTS];
@@ -20,25 +32,221 @@ int Cover_Plate_Splice;
 int Identical_Splice_Halves;
 int Joint_Sketch_Plot_File_Failed;
 
+namespace {
+
+// Fill index of solid fills.
+const int Solid_Fill = 64;
+
+int Side_Drawn(const Joint_Geometry_Block *g, int selector, int i) {
+  if (g->Sides == i) return 1;
+  return g->Sides == SIDES_BOTH && (selector == 2 || selector == i);
+}
+
+// The profile types the sketch can draw: the I shapes, flat bars for cover
+// plates, angles for the angle of a flange-angle connection.
+int Profile_Drawable(const Profile_Record &p, int flats, int angles) {
+  if (Is_Profile_Of_Family(PROFILE_TYPE_I, p.type)) return 1;
+  if (flats && p.type == PROFILE_TYPE_FLAT) return 1;
+  return angles && p.type == PROFILE_TYPE_ANGLE;
+}
+
+// 1 when every profile of drawn side i can be drawn.
+int Side_Profiles_Drawable(const Joint_Geometry_Block *g, int i) {
+  const Connection_Side &cs = g->Side[i];
+  const int flats = cs.Connection_Kind == CONNECTION_COVER_PLATES;
+  if (g->Configuration != JOINT_BEAM_SPLICE && !Profile_Drawable(g->Column.Profile, flats, 0))
+    return 0;
+  if (!Profile_Drawable(cs.Beam, flats, 0)) return 0;
+  if (flats && !Profile_Drawable(g->Side[SIDE_LEFT].Beam, flats, 0)) return 0;
+  if (cs.Connection_Kind == CONNECTION_FLANGE_ANGLES && !Profile_Drawable(cs.Angle, flats, 1))
+    return 0;
+  return 1;
+}
+
+// The cross-section of side i's beam in a graphic of its own, instead of
+// the joint sketch.
+double Draw_Beam_Profile_Only(Joint_Model *model, int i, FILE *document) {
+  Connection_Side &cs = model->Geometry.Side[i];
+  const Joint_Geometry_Block &g = model->Geometry;
+  Print_OLI_Text(document, "%sTrägerprofil:\n", Line_Prefix);
+  End_OLI_Text(document);
+  Profile_Sketch_Params params;
+  Clear_Profile_Sketch_Params(&params);
+  params.origin_x = params.origin_y = 0.0;
+  params.fill_slot = Joint_Sketch_Palette.Joint_Web_Color;
+  params.outline_slot = Sketch_Line_Color;
+  params.outline_width = 2;
+  params.profile = &cs.Beam;
+  const int corner_or_tee =
+      g.Configuration == JOINT_FRAME_CORNER || g.Configuration == JOINT_T_JOINT;
+  if (cs.Haunch_Present && !(corner_or_tee && cs.Splice_End_Plate)) {
+    params.stiffener_count = cs.Transverse_Stiffeners;
+    params.stiffener = &cs.Transverse_Stiffener;
+    params.stiffener_cope = cs.Stiffener_Cut_Out;
+  }
+  const int32_t type = cs.Beam.type;
+  const double result = Plot_Sketch_Profile_Section(&params, document, 1, 1, 1);
+  cs.Beam.type = type;
+  return result;
+}
+
+// Opens the plot-view file; a file that cannot be created is reported and
+// remembered so that the plot run does not show a stale file.
+void Open_Plot_File(Joint_Sketch_Frame *f) {
+  FILE *file = Plot_File_Name[0] ? fopen(Plot_File_Name, "w") : nullptr;
+  if (!file) {
+    Joint_Sketch_Plot_File_Failed = 1;
+    char text[COMPONENT_ID_MAX + 80];
+    snprintf(text, sizeof text, "Die Plotdatei \"%s\" kann nicht angelegt werden!", Plot_File_Name);
+    PrintMessage(text);
+    return;
+  }
+  const double c = Sketch_Cm;
+  Plot_File_Open(file, -0.4 * c, f->Sketch_Height + 1.8 * c, f->Drawing_Right + 2.8 * c, -0.6 * c,
+                 Sketch_Scale, 0.0, "%s: %s", Position_Text.number, Position_Text.title);
+  f->plot_file_open = Plot_View_File != nullptr;
+}
+
+// "Maßstab 1:n" of a fixed scale above the views.
+void Draw_Scale_Label(const Joint_Sketch_Frame *f) {
+  const double c = Sketch_Cm;
+  double x = -0.4 * c, y = -0.4 * c;
+  int v = PLOT_V_BOTTOM, h = PLOT_H_LEFT;
+  if (Cover_Plate_Splice) {
+    y = -0.6 * c;
+    v = PLOT_V_TOP;
+  } else if (f->side_selector == 1) {
+    x = f->Drawing_Right + 0.4 * c;
+    h = PLOT_H_RIGHT;
+  } else if (f->side_selector == 2) {
+    x = f->Drawing_Right / 2.0;
+    h = PLOT_H_CENTRE;
+  }
+  Set_Sketch_Color(Sketch_Green);
+  Plot_Text_Aligned(x, y, v, h, "Maßstab 1:%.1lf", 0.1 * c);
+  Set_Sketch_Color(Sketch_Line_Color);
+}
+
+// The elevation of one drawn side, element by element.
+void Draw_Side_Elevation(Joint_Sketch_Side *side) {
+  if (side->has_column) Draw_Sketch_Column(side);
+  Draw_Sketch_Beam(side);
+  Draw_Sketch_Head_Plate(side);
+  Draw_Sketch_Beam_Stiffeners(side);
+  Draw_Sketch_Ribs(side);
+  Draw_Sketch_Beam_End_Plates(side);
+  Draw_Sketch_Beam_Web_Plate(side);
+  Draw_Sketch_Welded_End(side);
+  Draw_Sketch_Cover_Plates_And_Angles(side);
+  Draw_Sketch_Connection_Plates(side);
+  Draw_Sketch_Bolts(side);
+  Draw_Sketch_Caption(side);
+  Draw_Sketch_System_Lines(side);
+  Draw_Sketch_Section_Marks(side);
+  Draw_Sketch_Dimensions(side);
+  Draw_Sketch_Reference_Marks(side);
+}
+
+} // namespace
+
 void Init_Joint_Sketch_Palette(void) {
-  // Under construction.
+  Init_Sketch_Colors();
+  Joint_Sketch_Palette_Record &p = Joint_Sketch_Palette;
+  p.Joint_Web_Color = Sketch_Light_Blue;
+  p.Joint_Web_Fill = Sketch_Fill_Section;
+  p.Joint_Flange_Color = Sketch_Blue;
+  p.Joint_Flange_Fill = Sketch_Fill_Marked;
+  p.Joint_Plate_Color = Sketch_Light_Grey;
+  p.Joint_Plate_Fill = Sketch_Fill_Marked;
+  p.Joint_Insert_Color = Sketch_Slate;
+  p.Joint_Insert_Fill = Sketch_Fill_Weld;
+  p.Joint_Bolt_Color = Sketch_Green;
+  p.Joint_Bolt_Fill = Sketch_Fill_Washer;
+  p.Joint_Weld_Color = Sketch_Grey;
+  p.Joint_Solid_Fill = Solid_Fill;
+  p.Joint_Accent_Color = Sketch_Brown;
+  p.Joint_Accent_Fill = Sketch_Fill_Marked;
 }
 
 void Sketch_Plot_Layer_Pen(const Joint_Sketch_Side *side, int layer, int pen) {
-  (void)side, (void)layer, (void)pen;
-  // Under construction.
+  if (!side || !side->frame || !side->frame->plot_file_open || !Plot_View_File) return;
+  Plot_File_Set_Layer(layer);
+  Plot_File_Set_Pen(pen);
 }
 
 void Sketch_Plot_Pen_Linetype(const Joint_Sketch_Side *side, int pen, int linetype) {
-  (void)side, (void)pen, (void)linetype;
-  // Under construction.
+  if (!side || !side->frame || !side->frame->plot_file_open || !Plot_View_File) return;
+  Plot_File_Set_Pen(pen);
+  Plot_File_Set_Linetype(linetype);
 }
 
 double Draw_Joint_Sketch(Joint_Model *model, int side_selector, double scale_denominator,
                          int reference_kind, FILE *document, int result_extent,
                          int plot_file_flag) {
-  (void)model, (void)side_selector, (void)scale_denominator, (void)reference_kind;
-  (void)document, (void)result_extent, (void)plot_file_flag;
-  // Under construction.
-  return 0.0;
+  if (!model) return 0.0;
+  if (plot_file_flag) Joint_Sketch_Plot_File_Failed = 0;
+  Init_Joint_Sketch_Palette();
+  const Joint_Geometry_Block *g = &model->Geometry;
+
+  for (int i = 0; i < SIDE_COUNT; ++i)
+    if (Side_Drawn(g, side_selector, i) && !Side_Profiles_Drawable(g, i))
+      return Draw_Beam_Profile_Only(model, i, document);
+
+  Joint_Sketch_Frame frame = Joint_Sketch_Frame();
+  frame.model = model;
+  frame.geometry = g;
+  frame.document = document;
+  frame.side_selector = side_selector;
+  frame.scale_denominator = scale_denominator;
+  frame.reference_kind = reference_kind;
+  frame.result_extent = result_extent;
+  if (!Measure_Joint_Sketch(&frame)) return 0.0;
+
+  // The graphic: the text rows above the views, 1.8 cm below them for the
+  // dimension chains, the text columns right of them.
+  const double c = Sketch_Cm;
+  Init_Joint_Sketch_Palette();
+  Plot_Open_Grafic(document, -0.4 * c, frame.Sketch_Height + 1.8 * c,
+                   frame.Drawing_Right + (0.6 * frame.Text_Columns + 0.4) * c,
+                   -(frame.Text_Rows - 1) * 0.6 * c, Sketch_Scale, Sketch_Scale, 0.0, nullptr);
+  Plot_Set_Extended_Records(1);
+  Plot_Begin_Group();
+  // The plot file goes with the document's sketch; without a document
+  // nothing at all is written.
+  if (plot_file_flag && document) Open_Plot_File(&frame);
+  Fprintf_Checked(Oli_Graphic_File, " 8 %d\n", 6);
+  Fprintf_Checked(Oli_Graphic_File, " 7 %d\n", 9);
+  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 1);
+  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
+  Plot_Set_Dimension_Style(8);
+  Set_Sketch_Color(Sketch_Line_Color);
+  Plot_Set_Fill_Color(Solid_Fill);
+  if (frame.plot_file_open) {
+    Plot_File_Set_Font(0);
+    Plot_File_Set_Layer(0);
+    Plot_File_Set_Linetype(0);
+    Plot_File_Set_Pen(0);
+    Plot_File_Set_Fill(-1);
+  }
+  if (scale_denominator > 0.001) Draw_Scale_Label(&frame);
+
+  // Elevation pass: every side is set up, the drawn ones are drawn.
+  for (int i = 0; i < SIDE_COUNT; ++i) {
+    Joint_Sketch_Side side = Joint_Sketch_Side();
+    Setup_Joint_Sketch_Side(&frame, i, &side);
+    if (side.drawn) Draw_Side_Elevation(&side);
+  }
+
+  // The section pass over the sides stands here; its views are reserved by
+  // the extents (Section_X, View_Width).
+
+  // Closing: the group, the end record, the plot file.
+  Plot_End_Group();
+  Fprintf_Checked(Oli_Graphic_File, " -1\n");
+  if (frame.plot_file_open) Plot_File_Close();
+  frame.plot_file_open = 0;
+
+  // The detail drawings of the drawn sides and the restore of a cut profile
+  // replaced by the section pass follow here.
+  return Sketch_Cm;
 }
