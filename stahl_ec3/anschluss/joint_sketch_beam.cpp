@@ -45,6 +45,42 @@ void Clip_Point(const Joint_Sketch_Side *side, double s, int k, double tan_edge)
   X[k] = side->x_lim;
 }
 
+// Moves point k along direction (bx, by) onto the line through (qx, qy) with
+// direction (dx, dy); a parallel pair leaves the point where it is.
+void Meet_Line(int k, double bx, double by, double qx, double qy, double dx, double dy) {
+  const double cross = bx * dy - by * dx;
+  if (std::fabs(cross) < 1e-9) return;
+  const double t = ((qx - X[k]) * dy - (qy - Y[k]) * dx) / cross;
+  Set_Point(k, X[k] + t * bx, Y[k] + t * by);
+}
+
+// The beam's end plane in a diagonal frame corner: the mitre through the
+// inner corner (x_F, y_U), moved towards the beam by the plate it stands on
+// (half the intermediate plate, else the end plate). False where the mitre
+// runs along the column.
+struct Mitre_Plane {
+  double qx, qy, dx, dy;
+};
+
+int Get_Mitre_Plane(const Joint_Sketch_Side *side, double s, Mitre_Plane *m) {
+  if (!Corner_Joint_Diagonal || !side->has_column) return 0;
+  const Connection_Side *cs = side->side;
+  const double theta = cs->Connection_Angle * Degree;
+  const double cos_t = std::cos(theta), sin_t = std::sin(theta);
+  if (cos_t < 0.001) return 0;
+  const Joint_Geometry_Block *g = side->geometry;
+  double d = 0.0;
+  if (g->Intermediate_Plate.t > 0.1)
+    d = g->Intermediate_Plate.t / 2.0;
+  else if (cs->Connection_Kind == CONNECTION_END_PLATE)
+    d = cs->End_Plate.t;
+  m->qx = side->x_F + s * d * sin_t;
+  m->qy = side->y_U - d * cos_t;
+  m->dx = s * cos_t;
+  m->dy = sin_t;
+  return 1;
+}
+
 // The profile whose flanges and depth a half shows: for a cover-plate splice
 // the beam of Side[0] (the left beam), else the side's beam.
 struct Half_Values {
@@ -127,6 +163,11 @@ void Draw_Beam_Half(Joint_Sketch_Side *side, double s, int with_name) {
   const int haunch = side->haunch && side->cos_v != 0.0 && sin_vb != 0.0;
   const int both = haunch && side->haunch_both;
 
+  // The lower haunch flange's end: outer corner P3, inner corner P4, and
+  // whether it reaches the bottom flange (not pulled back to x_lim).
+  double hf_x[2] = {0.0, 0.0}, hf_y[2] = {0.0, 0.0}, hf_x5 = 0.0, hf_y5 = 0.0;
+  int haunch_meets_flange = 0;
+
   // Haunch under the beam (and over it for a haunch on both flanges).
   if (haunch) {
     const double q = t_fv / std::cos(side->alpha_v - side->alpha_b);
@@ -146,9 +187,15 @@ void Draw_Beam_Half(Joint_Sketch_Side *side, double s, int with_name) {
         Set_Point(5, X[2], Y[2] + t_fv / side->cos_v);
       }
       Set_Point(3, X[0], Y[0]);
+      if (!upper)
+        haunch_meets_flange = flange && !(side->long_haunch && s * (X[3] - side->x_lim) > 0.0);
       Clip_Point(side, s, 0, tan_b);
       Clip_Point(side, s, 3, tan_b);
       Clip_Point(side, s, 4, upper ? -side->tan_v : side->tan_v);
+      if (!upper) {
+        hf_x[0] = X[3], hf_y[0] = Y[3], hf_x[1] = X[4], hf_y[1] = Y[4];
+        hf_x5 = X[5], hf_y5 = Y[5];
+      }
       Fill(0, 4, pal.Joint_Web_Color, pal.Joint_Web_Fill);
       if (flange) {
         Fill(2, 4, pal.Joint_Flange_Color, pal.Joint_Flange_Fill);
@@ -184,6 +231,15 @@ void Draw_Beam_Half(Joint_Sketch_Side *side, double s, int with_name) {
     Clip_Point(side, s, 3, tan_b);
   }
   if (Corner_Joint_Vertical_Welded) Set_Point(3, X[2] - s * hv.h * sin_b, Y[2] - hv.h * cos_b);
+
+  // Diagonal frame corner: the beam's end lies on the mitre.
+  const double b_x = s * cos_b, b_y = -sin_b; // along the beam away from the face
+  Mitre_Plane mitre;
+  const int on_mitre = Get_Mitre_Plane(side, s, &mitre);
+  if (on_mitre) {
+    Meet_Line(0, b_x, b_y, mitre.qx, mitre.qy, mitre.dx, mitre.dy);
+    Meet_Line(1, b_x, b_y, mitre.qx, mitre.qy, mitre.dx, mitre.dy);
+  }
 
   // Horizontal connections: the column-side end lies over the column.
   const double h_c = side->h_c;
@@ -243,6 +299,8 @@ void Draw_Beam_Half(Joint_Sketch_Side *side, double s, int with_name) {
         Set_Point(5, X[4], Y[4] + hv.t_fo_b / cos_b);
       else
         Set_Point(5, X[4] + s * hv.t_fo_b * sin_b, Y[4] + hv.t_fo_b * cos_b);
+    } else if (on_mitre) {
+      Meet_Line(5, b_x, b_y, mitre.qx, mitre.qy, mitre.dx, mitre.dy);
     }
     Set_Point(6, web_x[3], web_y[3] + hv.t_fo);
     Set_Point(7, web_x[3], web_y[3]);
@@ -263,6 +321,8 @@ void Draw_Beam_Half(Joint_Sketch_Side *side, double s, int with_name) {
       Set_Point(7, X[4] - s * hv.t_fu_b * sin_b, Y[4] - hv.t_fu_b * cos_b);
     } else if (horizontal_end) {
       Set_Point(7, X[4], Y[4] - hv.t_fu_b / cos_b);
+    } else if (on_mitre) {
+      Meet_Line(7, b_x, b_y, mitre.qx, mitre.qy, mitre.dx, mitre.dy);
     }
     Set_Point(5, web_x[2], web_y[2]);
     Set_Point(6, web_x[2], web_y[2] - hv.t_fu);
@@ -273,6 +333,18 @@ void Draw_Beam_Half(Joint_Sketch_Side *side, double s, int with_name) {
       Edge(4, 7, pal.Joint_Flange_Color, 1);
     else
       Edge(4, 7, Sketch_Line_Color, 2);
+
+    // The web area covers the haunch flange's end above the beam's bottom
+    // edge; where the haunch ends on the flange that triangle is redrawn.
+    if (haunch_meets_flange) {
+      Set_Point(8, hf_x[1], hf_y[1]);
+      Set_Point(9, hf_x[0], hf_y[0]);
+      Set_Point(10, hf_x5, hf_y5);
+      Meet_Line(10, X[8] - X[10], Y[8] - Y[10], web_x[1], web_y[1], b_x, b_y);
+      Fill(8, 3, pal.Joint_Flange_Color, pal.Joint_Flange_Fill);
+      Edge(10, 8, Sketch_Line_Color, 2);
+      Edge(8, 9, Sketch_Line_Color, 2);
+    }
   }
 
   // Face and cut lines.

@@ -349,30 +349,59 @@ void Draw_Stiffener_Series(Joint_Sketch_Side *side, double y_1, double y_2, doub
   Sketch_Plot_Layer_Pen(side, 0, 2);
 }
 
-// The diagonal stiffener between the two transverse stiffeners.
+// The diagonal stiffener between the two transverse stiffeners. Distances
+// d run along the stiffener faces from the near flange's inner face x_0;
+// the faces rise with the beam's slope when the stiffeners follow it.
 void Draw_Diagonal_Stiffener(Joint_Sketch_Side *side, double y_1, double y_2, double t, double l) {
   const Joint_Sketch_Palette_Record &pal = Joint_Sketch_Palette;
   const Column_Part *col = side->column;
+  const Connection_Side *cs = side->side;
   const double s = side->s, c = side->c;
-  const double x_0 = side->x_F - s * Near_Flange(side), x_e = x_0 - s * l;
+  const double x_0 = side->x_F - s * Near_Flange(side);
   const int type_1 = col->Diagonal_Type == DIAGONAL_TYPE_2;
-  // Ends on the lower face of the upper and the upper face of the lower
-  // stiffener, set in by half the strip's width along the faces so that the
-  // strip stays between the column flanges.
-  const double ya = y_1 + t / 2.0, yb = y_2 - t / 2.0, t_dg = col->Diagonal_Stiffener.t;
-  if (!(yb - ya > 0.01) || !(l > t_dg)) return;
-  const double run = l - t_dg * std::hypot(l, yb - ya) / (yb - ya);
-  if (!(run > 0.01)) return;
-  const double hw = (l - run) / 2.0; // half width along the faces
-  const double xa = (type_1 ? x_0 : x_e) - (type_1 ? s : -s) * hw;
-  const double xb = (type_1 ? x_e : x_0) + (type_1 ? s : -s) * hw;
-  const double dx = xb - xa, dy = yb - ya, len = std::hypot(dx, dy);
-  double x[4] = {xa - hw, xb - hw, xb + hw, xa + hw};
-  double y[4] = {ya, yb, yb, ya};
+  const int sloped = col->Stiffeners_Follow_Beam_Slope && !side->haunch;
+  const double tan_a = sloped ? side->tan_b : 0.0, half = sloped ? t / side->cos_b / 2.0 : t / 2.0;
+  const double t_dg = col->Diagonal_Stiffener.t;
+  // Lower face of the upper and upper face of the lower stiffener at d = 0.
+  const double ya0 = y_1 + half, yb0 = y_2 - half;
+  // A bolted side: the end at the near flange moves by the end plate's
+  // thickness across the web.
+  const double d_near = cs->Connection_Kind != CONNECTION_WELDED ? cs->End_Plate.t : 0.0;
+  if (!(yb0 - ya0 > 0.01) || !(l - d_near > t_dg) || !(t_dg > 0.0)) return;
+  // The strip's corners stay within [d_near, l]; its long sides lie t_dg/2
+  // from the centre line, measured square to it. The set-in w along the
+  // faces depends on the line's direction: a few fixed-point steps.
+  const double fn = std::hypot(1.0, tan_a), fd = 1.0 / fn, fy = tan_a / fn; // face direction
+  double w = 0.0, da = 0.0, db = 0.0;
+  for (int it = 0; it < 50; ++it) {
+    da = type_1 ? d_near + w * fd : l - w * fd;
+    db = type_1 ? l - w * fd : d_near + w * fd;
+    const double ed = db - da, ey = (yb0 + tan_a * db) - (ya0 + tan_a * da);
+    const double sn = std::fabs(fd * ey - fy * ed) / std::hypot(ed, ey);
+    if (!(sn > 1e-6)) return;
+    const double w_next = t_dg / 2.0 / sn;
+    if (std::fabs(w_next - w) < 1e-9) {
+      w = w_next;
+      break;
+    }
+    w = w_next;
+  }
+  da = type_1 ? d_near + w * fd : l - w * fd;
+  db = type_1 ? l - w * fd : d_near + w * fd;
+  if (!(type_1 ? db > da : da > db) || !std::isfinite(w)) return;
+  // Corners: 0 upper farther, 1 lower farther, 2 lower nearer, 3 upper
+  // nearer (farther = larger d).
+  const double d[4] = {da + w * fd, db + w * fd, db - w * fd, da - w * fd};
+  const double y0[4] = {ya0, yb0, yb0, ya0};
+  double x[4], y[4];
+  for (int k = 0; k < 4; ++k) x[k] = x_0 - s * d[k], y[k] = y0[k] + tan_a * d[k];
   Sketch_Plot_Layer_Pen(side, 0, 2);
   Plot_Sketch_Polygon(4, x, y, pal.Joint_Plate_Color, pal.Joint_Plate_Fill, 1, Sketch_Line_Color);
 
   // Thickness across the strip at 0.3 of its length.
+  const double xa = x_0 - s * da, ya = ya0 + tan_a * da;
+  const double xb = x_0 - s * db, yb = yb0 + tan_a * db;
+  const double dx = xb - xa, dy = yb - ya, len = std::hypot(dx, dy);
   const double ux = dx / len, uy = dy / len; // along the strip (page axes)
   const double l_dg = col->Diagonal_Stiffener.l > 0.1 ? col->Diagonal_Stiffener.l : len;
   const double px = xa + 0.3 * l_dg * ux, py = ya + 0.3 * l_dg * uy;
@@ -381,22 +410,22 @@ void Draw_Diagonal_Stiffener(Joint_Sketch_Side *side, double y_1, double y_2, do
                  py + ux * t_dg / 2.0, 0.1, -2);
 
   // Welds in the four corners against the stiffener faces (rays in the
-  // mathematical sense, y up).
+  // mathematical sense, y up): towards larger d and towards smaller d.
   const double a_f = col->Diagonal_Weld_Flange, a_w = col->Diagonal_Weld_Web;
+  const double farther = std::atan2(-tan_a, -s), nearer = std::atan2(tan_a, s);
   const double down = std::atan2(-dy, dx), up = std::atan2(dy, -dx);
-  // The far upper corner: the strip's corner at the upper face farther from x_0.
-  const int far_upper = (s * (x[3] - x[0]) < 0.0) ? 3 : 0;
   Sketch_Plot_Layer_Pen(side, 1, 1);
   if (a_f > 0.1 && a_f <= t_dg - 0.001) {
-    Weld_Between(x[0], y[0], a_f, Pi, down);
-    Weld_Between(x[3], y[3], a_f, 0.0, down);
-    Weld_Between(x[1], y[1], a_f, Pi, up);
-    Weld_Between(x[2], y[2], a_f, 0.0, up);
+    Weld_Between(x[0], y[0], a_f, farther, down);
+    Weld_Between(x[3], y[3], a_f, nearer, down);
+    Weld_Between(x[1], y[1], a_f, farther, up);
+    Weld_Between(x[2], y[2], a_f, nearer, up);
     if (type_1) {
-      Double_Symbol(x[far_upper], y[far_upper], a_f, Dir(side, 0, 1), c);
+      Double_Symbol(x[0], y[0], a_f, Dir(side, 0, 1), c);
     } else {
-      Double_Symbol(x[0], y[0], a_f, Dir(side, 3, 2), c);
-      Double_Symbol(x[far_upper], y[far_upper], a_f, Dir(side, 1, 0), c);
+      // Type 0 starts at the far end: its first corner is the nearer one.
+      Double_Symbol(x[3], y[3], a_f, Dir(side, 3, 2), c);
+      Double_Symbol(x[0], y[0], a_f, Dir(side, 1, 0), c);
     }
   }
   if (a_w > 0.1)

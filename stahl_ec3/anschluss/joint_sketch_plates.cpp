@@ -36,6 +36,48 @@ static void Weld_Symbol(double x, double y, double throat, int direction, double
   Plot_Sketch_Weld_Symbol_Double(x, y, throat, direction, c, -1, 1, Sketch_Line_Color);
 }
 
+// A weld triangle with its apex in the corner at (x, y) between the page
+// directions (ux, uy) and (vx, vy) (y down); its height is the throat. The
+// leg, for the symbol beside it.
+static double Corner_Weld(double x, double y, double throat, double ux, double uy, double vx,
+                          double vy) {
+  const double start = std::atan2(-uy, ux);
+  double opening = std::atan2(-vy, vx) - start;
+  while (opening > Plates_Pi) opening -= 2.0 * Plates_Pi;
+  while (opening <= -Plates_Pi) opening += 2.0 * Plates_Pi;
+  const double leg = throat / std::cos(opening / 2.0);
+  if (!std::isfinite(leg)) return 0.0;
+  Plot_Sketch_Weld_Triangle(x, y, leg, start, opening, Joint_Sketch_Palette.Joint_Weld_Color, 1,
+                            Sketch_Line_Color);
+  return leg;
+}
+
+// Where the line through (ax, ay) along (ux, uy) crosses the line through
+// (bx, by) along (vx, vy); 0 when they run parallel.
+static int Cross_Lines(double ax, double ay, double ux, double uy, double bx, double by, double vx,
+                       double vy, double *x, double *y) {
+  const double det = ux * vy - uy * vx;
+  if (std::fabs(det) < 1e-9) return 0;
+  const double t = ((bx - ax) * vy - (by - ay) * vx) / det;
+  *x = ax + t * ux, *y = ay + t * uy;
+  return 1;
+}
+
+// The pair of welds of a flange to a plate face: the flange's outer face
+// runs through (ox, oy), its inner face through (ix, iy), both along the
+// member's direction (mx, my) away from the plate; the face runs through
+// (fx, fy) along (dx, dy), which points out of the member at the outer face.
+// The leg of the outer weld, 0 when none is drawn.
+static double Flange_Welds(double throat, double ox, double oy, double ix, double iy, double mx,
+                           double my, double fx, double fy, double dx, double dy) {
+  double x, y, leg = 0.0;
+  if (Cross_Lines(ox, oy, mx, my, fx, fy, dx, dy, &x, &y))
+    leg = Corner_Weld(x, y, throat, mx, my, dx, dy);
+  if (Cross_Lines(ix, iy, mx, my, fx, fy, dx, dy, &x, &y))
+    Corner_Weld(x, y, throat, mx, my, -dx, -dy);
+  return leg;
+}
+
 // The upright end plate of face x (joint-line side) and sign s, with the
 // welds of the beam to its face; symbols only when asked (the mirrored
 // half of a beam splice has none of its own).
@@ -117,6 +159,63 @@ static void Mitre_Plate(const Joint_Sketch_Side *js) {
   Set_Sketch_Color(Sketch_Line_Color);
   Plot_Text_Aligned(lx + 0.25 * c * s, ly, PLOT_V_BOTTOM, s > 0 ? PLOT_H_LEFT : PLOT_H_RIGHT, "%d°",
                     Round_To_Int(cs->Connection_Angle));
+
+  // Welds at the faces of the two halves: the beam's flanges on its half
+  // (face P1-P2), the column's flanges on the other (face P0 - t_m n).
+  Sketch_Plot_Layer_Pen(js, 1, 1);
+  const Profile_Record &beam = cs->Beam;
+  const double a1 = cs->Weld_Flange_Top.a, a3 = cs->Weld_Flange_Bottom.a;
+  const double mx = s * js->cos_b, my = -js->sin_b; // along the beam, away from the column
+  const double d_v = js->y_U - js->y_O;
+  if (a1 > 0.0 && a1 <= beam.t_fo - 0.001)
+    Flange_Welds(a1, js->x_F, js->y_O, js->x_F, js->y_O + beam.t_fo / js->cos_b, mx, my, bx[1],
+                 by[1], -dx, -dy);
+  if (a3 > 0.0 && a3 <= beam.t_fu - 0.001)
+    Flange_Welds(a3, js->x_F, js->y_O + d_v, js->x_F, js->y_O + d_v - beam.t_fu / js->cos_b, mx, my,
+                 bx[1], by[1], dx, dy);
+  // The column runs down from the mitre; its flange at the far face takes
+  // a_1, the one at the face x_F takes a_3.
+  const double t_far = js->index == 0 ? js->t_fo_c : js->t_fu_c;
+  const double t_near = js->index == 0 ? js->t_fu_c : js->t_fo_c;
+  const double x_far = js->x_F - s * js->h_c;
+  if (js->has_column && a1 > 0.0 && a1 <= t_far - 0.001)
+    Flange_Welds(a1, x_far, js->y_U, x_far + s * t_far, js->y_U, 0.0, 1.0, kx[1], ky[1], -dx, -dy);
+  if (js->has_column && a3 > 0.0 && a3 <= t_near - 0.001)
+    Flange_Welds(a3, js->x_F, js->y_U, js->x_F - s * t_near, js->y_U, 0.0, 1.0, kx[1], ky[1], dx,
+                 dy);
+}
+
+// The welds of the member standing on the face of a turned end plate (the
+// face from (x1, y1) along the beam back over the column): its flange at the
+// far face takes a_1, the flange at x_F a_3, its web a_2.
+static void Turned_End_Plate_Welds(const Joint_Sketch_Side *js, double x1, double y1) {
+  if (!js->has_column) return;
+  const Connection_Side *cs = js->side;
+  const double s = js->s, c = js->c, cb = js->cos_b, sb = js->sin_b;
+  const double ex = -s * cb, ey = sb; // along the face towards the far column face
+  const double t_far = js->index == 0 ? js->t_fo_c : js->t_fu_c;
+  const double t_near = js->index == 0 ? js->t_fu_c : js->t_fo_c;
+  const double x_far = js->x_F - s * js->h_c;
+  const double a_far = cs->Weld_Flange_Top.a, a_near = cs->Weld_Flange_Bottom.a;
+  const int dir_far = s > 0 ? 2 : 3, dir_near = s > 0 ? 3 : 2;
+  Sketch_Plot_Layer_Pen(js, 1, 1);
+  double x, y;
+  if (a_far > 0.0 && a_far <= t_far - 0.001) {
+    const double leg =
+        Flange_Welds(a_far, x_far, y1, x_far + s * t_far, y1, 0.0, 1.0, x1, y1, ex, ey);
+    if (Cross_Lines(x_far, y1, 0.0, 1.0, x1, y1, ex, ey, &x, &y))
+      Weld_Symbol(x - s * leg / 2.0, y + leg / 2.0, a_far, dir_far, c);
+  }
+  if (a_near > 0.0 && a_near <= t_near - 0.001) {
+    const double leg =
+        Flange_Welds(a_near, js->x_F, y1, js->x_F - s * t_near, y1, 0.0, 1.0, x1, y1, -ex, -ey);
+    if (Cross_Lines(js->x_F, y1, 0.0, 1.0, x1, y1, ex, ey, &x, &y))
+      Weld_Symbol(x + s * leg / 2.0, y + leg / 2.0, a_near, dir_near, c);
+  }
+  const double a2 = cs->Weld_Web.a;
+  if (a2 > 0.0 && a2 <= js->t_w_c - 0.001 &&
+      Cross_Lines(js->x_F - s * js->h_c / 2.0, y1, 0.0, 1.0, x1, y1, ex, ey, &x, &y))
+    Weld_Symbol(x, y, a2, s > 0 ? 3 : 2, c);
 }
 
 // The end plate of a horizontal connection, turned with the beam, and its
@@ -135,6 +234,7 @@ static void Turned_End_Plate(const Joint_Sketch_Side *js) {
   const double X = x1 + 0.6 * c * s * cb, Y = y1 - 0.6 * c * sb;
   Set_Sketch_Color(Sketch_Line_Color);
   Plot_Dimension(X - t_p * s * sb, Y - t_p * cb, X, Y, 0.1, -2);
+  Turned_End_Plate_Welds(js, x1, y1);
 }
 
 // The separating layer (or the intermediate plate) at the joint line.

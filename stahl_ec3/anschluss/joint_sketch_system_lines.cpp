@@ -36,29 +36,36 @@ static double Face_To_Axis(const Joint_Sketch_Side *js) {
   return js->index == 1 ? js->z_s_c : js->h_c - js->z_s_c;
 }
 
+// Upper end of the column axis; in a horizontal frame corner with a haunch
+// the corner point where the beam's and the haunch's system lines meet.
+static void Column_Axis_Top(const Joint_Sketch_Side *js, double m, double *x_A, double *y_a) {
+  const Joint_Geometry_Block *g = js->geometry;
+  const Connection_Side *cs = js->side;
+  *x_A = js->index == 1 ? js->x_F + js->z_s_c : js->x_F - (js->h_c - js->z_s_c);
+  const int end_plate = cs->Connection_Kind == CONNECTION_END_PLATE;
+  const double t_p = end_plate ? cs->End_Plate.t : 0.0;
+  if (g->Configuration != JOINT_FRAME_CORNER && g->Configuration != JOINT_T_JOINT) {
+    *y_a = js->y_top_c;
+  } else if (Corner_Joint_Horizontal && js->haunch) {
+    *y_a = js->y_O + Calc_Beam_Cut_Depth(cs, t_p);
+  } else {
+    *y_a = js->y_O + js->z_b + m * Face_To_Axis(js);
+    const int vertical = g->Variant == VARIANT_VERTICAL;
+    if (end_plate && vertical) *y_a += m * t_p;
+  }
+}
+
 // The column axis; of a two-sided joint drawn as a whole only the side with
 // the higher beam system line draws it.
 static void Column_Axis(const Joint_Sketch_Side *js, double m) {
   const Joint_Geometry_Block *g = js->geometry;
-  const Connection_Side *cs = js->side;
   if (js->selector == 2 && g->Sides == SIDES_BOTH) {
     const double offset = Calc_Beam_Axis_Offset(g);
     if (js->index == 0 && !(offset > -0.001)) return;
     if (js->index == 1 && !(offset < -0.001)) return;
   }
-  const double x_A = js->index == 1 ? js->x_F + js->z_s_c : js->x_F - (js->h_c - js->z_s_c);
-  const int end_plate = cs->Connection_Kind == CONNECTION_END_PLATE;
-  const double t_p = end_plate ? cs->End_Plate.t : 0.0;
-  double y_a;
-  if (g->Configuration != JOINT_FRAME_CORNER && g->Configuration != JOINT_T_JOINT) {
-    y_a = js->y_top_c;
-  } else if (Corner_Joint_Horizontal && js->haunch) {
-    y_a = js->y_O + Calc_Beam_Cut_Depth(cs, t_p);
-  } else {
-    y_a = js->y_O + js->z_b + m * Face_To_Axis(js);
-    const int vertical = g->Variant == VARIANT_VERTICAL;
-    if (end_plate && vertical) y_a += m * t_p;
-  }
+  double x_A, y_a;
+  Column_Axis_Top(js, m, &x_A, &y_a);
   Joint_Sketch_X[2] = x_A, Joint_Sketch_Y[2] = y_a;
   Joint_Sketch_X[3] = x_A, Joint_Sketch_Y[3] = js->H;
   Plot_Sketch_Line(x_A, y_a, x_A, js->H, Sketch_Line_Color, 2);
@@ -138,11 +145,35 @@ static void Beam_System_Line(const Joint_Sketch_Side *js, double m) {
     Clip_To_Break(js, &x_E, &y_E, x_K, y_K);
     if (s * (x_E - x_K) > 0.1) Plot_Sketch_Line(x_E, y_E, x_K, y_K, Sketch_Line_Color, 2);
   }
-  Joint_Sketch_X[4] = x_E, Joint_Sketch_Y[4] = y_E;
   if (Corner_Joint_Horizontal && js->haunch) {
-    Plot_Sketch_Line(x_S, y_S, x_E, y_E, Sketch_Line_Color, 2);
+    // The haunch's own system line from the corner point on the column axis
+    // to the beam's centroid line at the face, moved along the beam's slope
+    // past the end plate and the column.
+    double x_C = x_S, y_C = y_S;
+    if (js->has_column) Column_Axis_Top(js, m, &x_C, &y_C);
+    double x_H = x_J, y_H = y_J - js->z_b + z_sb / js->cos_b;
+    if (end_plate) {
+      const double e_o = cs->End_Plate_Overhang_Top;
+      double shift = (z_sb - t_p - h) * std::sin(a_b) - e_o * std::cos(a_b) - js->h_c;
+      if (SKETCH_SIDE_PLATE_SWITCH == 1) {
+        shift += (h - z_sb) * std::sin(a_b);
+        if (g->Tension_Strap)
+          shift += t_p * std::sin(a_b) + e_o * std::cos(a_b);
+        else if (g->Head_Plate_Thickness > 0.1)
+          shift += g->Head_Plate_Thickness;
+      }
+      x_H += s * shift, y_H -= shift * m;
+    }
+    Clip_To_Break(js, &x_H, &y_H, x_C, y_C);
+    Clip_To_Break(js, &x_E, &y_E, x_J, y_J); // back along the beam's own slope
+    Joint_Sketch_X[4] = x_E, Joint_Sketch_Y[4] = y_E;
+    Joint_Sketch_X[5] = x_C, Joint_Sketch_Y[5] = y_C;
+    Joint_Sketch_X[6] = x_H, Joint_Sketch_Y[6] = y_H;
+    Plot_Sketch_Line(x_C, y_C, x_H, y_H, Sketch_Grey, 2);
+    if (s * (x_E - x_C) > 0.1) Plot_Sketch_Line(x_E, y_E, x_C, y_C, Sketch_Line_Color, 2);
     return;
   }
+  Joint_Sketch_X[4] = x_E, Joint_Sketch_Y[4] = y_E;
   double d = 0.0;
   if (js->has_column) d = T_Joint_Horizontal && js->index == 0 ? js->h_c + l_s : Face_To_Axis(js);
   const double x_A = x_S - s * d, y_A = y_S + m * d;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "joint_sketch_fixture.h"
+#include "stahl_ec3/anschluss/joint_data_check.h"
+#include "stahl_ec3/anschluss/joint_init.h"
 #include "stahl_ec3/anschluss/joint_sketch_state.h"
 #include "stahl_ec3/sketch_colors.h"
 
@@ -696,6 +698,115 @@ TEST_F(BeamSketchTest, BeamUnderTheFrameSetUp) {
   const double x_S = side.x_F + 20.0, x_E = x_S + side.l_s, y = side.y_O;
   EXPECT_NE(Find_Polygon(Drawing(), {x_S, y, x_S, y + 400, x_E, y + 400, x_E, y}), nullptr);
   EXPECT_EQ(Texts(Drawing()), std::vector<std::string>{"IPE400"});
+}
+
+} // namespace
+
+namespace {
+
+// framecorner_154_01: IPE 360 (t_f 12.7) on an end plate of 25 mm at the
+// face x 350 of the column (h_c 290); haunch at 10 degrees.
+class FrameCornerBeamTest : public BeamSketchTest {
+protected:
+  void Setup_Diagonal() {
+    Read_Fixture("framecorner_154_01.INP", 154);
+    model->Geometry.Variant = VARIANT_DIAGONAL;
+    Apply_Application_Defaults(model);
+    Check_Joint_Data(&model->Geometry, 0, nullptr, 0, 0);
+    Setup_Model_Side(0);
+    Plot_Set_Extended_Records(1);
+    head_ = Stream_Bytes(graphic_).size();
+  }
+};
+
+// A welded haunch of L_v 300 (d_h = 300 tan 10 = 52.898) under the beam:
+// top edge y 134, beam bottom edge y 494, haunch from x_S 375 to 675. Its
+// flange (12.7, q = 12.7 / cos 10 = 12.896) ends 12.896 above the beam's
+// bottom edge at x 675; the inner edge crosses that edge 12.896 / tan 10 =
+// 73.138 earlier. The web area covers that triangle, which is redrawn.
+TEST_F(FrameCornerBeamTest, HaunchFlangeEndOnTheBottomFlangeIsRedrawn) {
+  Read_Fixture("framecorner_154_01.INP", 154);
+  Right().Haunch_Length = 300.0;
+  Right().Beam.rolled = 0;
+  Setup_Model_Side(0);
+  Plot_Set_Extended_Records(1);
+  head_ = Stream_Bytes(graphic_).size();
+  ASSERT_EQ(side.long_haunch, 0);
+  Draw_Sketch_Beam(&side);
+  Expect_Sound();
+  const std::vector<Drawn> d = Drawing();
+  // Haunch flange: P2 (375, 546.898), P3 (675, 494), P4 (675, 481.104),
+  // P5 (375, 534.002).
+  EXPECT_NE(Find_Polygon(d, {375, 546.898, 675, 494, 675, 481.104, 375, 534.002}), nullptr);
+  const Drawn *end = Find_Polygon(d, {675, 481.104, 675, 494, 601.862, 494});
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->color, Rgb(Joint_Sketch_Palette.Joint_Flange_Color));
+  // It comes after the web area it restores.
+  const Drawn *web = Find_Polygon(d, {375, 134, 375, 494, 820, 494, 820, 134});
+  ASSERT_NE(web, nullptr);
+  EXPECT_GT(end, web);
+  for (const Drawn *edge :
+       {Find_Line(d, 601.862, 494, 675, 481.104), Find_Line(d, 675, 481.104, 675, 494)}) {
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->width, 2);
+  }
+}
+
+// A rolled beam has no haunch flange, a long haunch beyond the shown piece
+// does not end on the flange: no triangle of three corners either way.
+TEST_F(FrameCornerBeamTest, NoHaunchFlangeEndWithoutFlangeOrWithLongHaunch) {
+  for (int rolled : {1, 0}) {
+    Read_Fixture("framecorner_154_01.INP", 154);
+    Right().Beam.rolled = rolled;
+    if (!rolled) Right().Haunch_Length = 300.0;
+    Setup_Model_Side(0);
+    if (!rolled) {
+      side.long_haunch = 1;
+      side.x_lim = 600.0;
+    }
+    Plot_Set_Extended_Records(1);
+    head_ = Stream_Bytes(graphic_).size();
+    Draw_Sketch_Beam(&side);
+    Expect_Sound();
+    int triangles = 0;
+    for (const Drawn &d : Drawing())
+      triangles += d.code == 18 && d.v.size() == 6 &&
+                   d.color == Rgb(Joint_Sketch_Palette.Joint_Flange_Color);
+    EXPECT_EQ(triangles, 0) << "rolled " << rolled;
+  }
+}
+
+// Diagonal corner: the mitre runs from the inner corner (350, 380) to the
+// column's far face at the top edge y 20, tan theta = 360 / 290; the beam's
+// end is that line moved 25 (the end plate) towards the beam, crossing the
+// bottom edge at x = 350 + 25 / sin theta = 382.103 and every level y at
+// 382.103 - (380 - y) 290 / 360. The piece ends at 350 + l_s 290 = 640.
+TEST_F(FrameCornerBeamTest, DiagonalCornerEndsWebAndFlangesOnTheMitre) {
+  Setup_Diagonal();
+  ASSERT_TRUE(Corner_Joint_Diagonal);
+  Draw_Sketch_Beam(&side);
+  Expect_Sound();
+  const std::vector<Drawn> d = Drawing();
+  auto on_plane = [](double y) { return 382.103 - (380.0 - y) * 290.0 / 360.0; };
+  EXPECT_NE(Find_Polygon(d, {on_plane(20), 20, 382.103, 380, 640, 380, 640, 20}), nullptr);
+  const Drawn *top = Find_Polygon(d, {on_plane(20), 20, on_plane(32.7), 32.7, 640, 32.7, 640, 20});
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->color, Rgb(Joint_Sketch_Palette.Joint_Flange_Color));
+  EXPECT_NE(Find_Polygon(d, {382.103, 380, 640, 380, 640, 367.3, on_plane(367.3), 367.3}), nullptr);
+  // The face line lies on the mitre; the flange ends meet it.
+  EXPECT_NE(Find_Line(d, on_plane(20), 20, 382.103, 380), nullptr);
+  EXPECT_NE(Find_Line(d, 382.103, 380, on_plane(367.3), 367.3), nullptr);
+  EXPECT_NEAR(side.Beam_X[1], 382.103, 0.01);
+}
+
+// The left side mirrors the mitre about x_F.
+TEST_F(FrameCornerBeamTest, DiagonalCornerLeftSideIsMirrored) {
+  Setup_Diagonal();
+  side.s = -1.0;
+  Draw_Sketch_Beam(&side);
+  Expect_Sound();
+  EXPECT_NE(Find_Polygon(Drawing(), {700.0 - 92.103, 20, 700.0 - 382.103, 380, 60, 380, 60, 20}),
+            nullptr);
 }
 
 } // namespace

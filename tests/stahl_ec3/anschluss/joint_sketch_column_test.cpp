@@ -229,6 +229,45 @@ TEST_F(JointSketchColumnTest, StiffenerSeriesNeedsASpacing) {
   EXPECT_EQ(Count_Line(Record_Lines(), xd, y1 + 100.0 - 0.1, xd, y1 + 200.0 + 0.1), 1);
 }
 
+// The stiffened joint turned into a vertical frame corner with a diagonal
+// stiffener t 10 of type 2 (welds a 4).
+void Make_Diagonal_Corner(Joint_Model *m, double angle) {
+  Joint_Geometry_Block &g = m->Geometry;
+  g.Configuration = JOINT_FRAME_CORNER;
+  g.Variant = VARIANT_VERTICAL;
+  g.Column.Transverse_Stiffeners = 2;
+  g.Column.Diagonal_Stiffeners = 1;
+  g.Column.Diagonal_Type = DIAGONAL_TYPE_2;
+  g.Column.Diagonal_Stiffener.t = 10.0;
+  g.Column.Diagonal_Weld_Flange = 4.0;
+  g.Column.Diagonal_Angle = angle;
+}
+
+// The diagonal's strip: the 4-point polygon whose corners lie on the lower
+// face of the upper and the upper face of the lower stiffener, each face
+// given at x_0 by its y and rising with slope tan_a away from x_0.
+Points Diagonal_Strip(const std::vector<Points> &polys, double x0, double s, double ya, double yb,
+                      double tan_a) {
+  for (const Points &p : polys) {
+    if (p.size() != 4) continue;
+    int upper = 0, lower = 0;
+    for (const auto &q : p) {
+      const double y_face = tan_a * s * (x0 - q.first);
+      upper += std::fabs(q.second - (ya + y_face)) < 1e-6;
+      lower += std::fabs(q.second - (yb + y_face)) < 1e-6;
+    }
+    if (upper == 2 && lower == 2) return p;
+  }
+  return Points();
+}
+
+// Distance of point c from the line through a and b.
+double Line_Distance(std::pair<double, double> a, std::pair<double, double> b,
+                     std::pair<double, double> c) {
+  const double dx = b.first - a.first, dy = b.second - a.second;
+  return std::fabs(dx * (c.second - a.second) - dy * (c.first - a.first)) / std::hypot(dx, dy);
+}
+
 TEST_F(JointSketchColumnTest, DiagonalStiffenerLabel) {
   struct Case {
     double angle;
@@ -236,39 +275,57 @@ TEST_F(JointSketchColumnTest, DiagonalStiffenerLabel) {
   } cases[] = {{45.4, "45\xF8"}, {45.0 + 4.0 / 9.0, "46\xF8"}};
   for (const Case &k : cases) {
     Read_Fixture("sketch_stiffened_153_01.INP", 153);
-    Joint_Geometry_Block &g = model->Geometry;
-    g.Configuration = JOINT_FRAME_CORNER;
-    g.Variant = VARIANT_VERTICAL;
-    g.Column.Transverse_Stiffeners = 2;
-    g.Column.Diagonal_Stiffeners = 1;
-    g.Column.Diagonal_Type = DIAGONAL_TYPE_2;
-    g.Column.Diagonal_Stiffener.t = 10.0;
-    g.Column.Diagonal_Weld_Flange = 4.0;
-    g.Column.Diagonal_Angle = k.angle;
+    Make_Diagonal_Corner(model, k.angle);
     Setup_Model_Side(0);
-    ASSERT_GT(g.Column.Stiffener_Distance, 0.1);
     Draw_Sketch_Column_Stiffeners(&side);
     const std::string rec = Records();
     Expect_Closed_Finite_Records(rec);
     EXPECT_TRUE(Has_Text(rec, k.label)) << k.angle;
-    // Type 2 runs from the near end under the upper stiffener to the far end
-    // on the lower one, between the inner flange faces.
-    const double x0 = side.x_F - 13.0, xe = x0 - 244.0;
-    const double ya = side.y_O + 6.5 + 6.5, yb = side.y_O + 6.5 + 257.0 - 6.5;
-    int strips = 0;
-    for (const Points &p : Polygons(Record_Lines())) {
-      if (p.size() != 4) continue;
-      double x_min = 1e9, x_max = -1e9, y_min = 1e9, y_max = -1e9;
-      for (const auto &q : p) {
-        x_min = std::fmin(x_min, q.first), x_max = std::fmax(x_max, q.first);
-        y_min = std::fmin(y_min, q.second), y_max = std::fmax(y_max, q.second);
-      }
-      if (std::fabs(y_min - ya) > 1e-6 || std::fabs(y_max - yb) > 1e-6) continue;
-      ++strips;
-      EXPECT_NEAR(x_max, x0, 1e-6);
-      EXPECT_NEAR(x_min, xe, 1e-6);
+  }
+}
+
+TEST_F(JointSketchColumnTest, DiagonalStiffenerBetweenTheStiffenerFaces) {
+  // Type 2 runs from the near end under the upper stiffener to the far end
+  // on the lower one; a bolted side's end at the near flange moves by the
+  // end plate's thickness across the web. The long edges stand t_dg apart.
+  struct Case {
+    int kind;
+    double slope_deg;
+  } cases[] = {{CONNECTION_END_PLATE, 0.0}, {CONNECTION_WELDED, 0.0}, {CONNECTION_END_PLATE, 6.0}};
+  for (const Case &k : cases) {
+    Read_Fixture("sketch_stiffened_153_01.INP", 153);
+    Make_Diagonal_Corner(model, 45.0);
+    Connection_Side &cs = model->Geometry.Side[0];
+    cs.Connection_Kind = k.kind;
+    if (k.slope_deg != 0.0) {
+      cs.Beam_Inclined = 1;
+      cs.Beam_Angle = k.slope_deg;
+      model->Geometry.Column.Stiffeners_Follow_Beam_Slope = 1;
     }
-    EXPECT_EQ(strips, 1);
+    Setup_Model_Side(0);
+    ASSERT_NEAR(side.alpha_b, k.slope_deg * M_PI / 180.0, 1e-9);
+    const double t_p = k.kind == CONNECTION_WELDED ? 0.0 : cs.End_Plate.t;
+    ASSERT_GT(cs.End_Plate.t, 1.0);
+    Draw_Sketch_Column_Stiffeners(&side);
+    Expect_Closed_Finite_Records(Records());
+    const double x0 = side.x_F - 13.0, xe = x0 - 244.0;
+    // The thickness drawn: the compression-level plate's, on a welded side
+    // the tension-level plate's.
+    const double t = (k.kind == CONNECTION_WELDED && side.t_1 > 0.1) ? side.t_1
+                     : side.t_d > 0.1                                ? side.t_d
+                                                                     : 13.0;
+    const double half = t / 2.0 / std::cos(side.alpha_b), tan_a = std::tan(side.alpha_b);
+    const double y1 = side.y_O + model->Geometry.Column.Upper_Stiffener_Line;
+    const double y2 = y1 + model->Geometry.Column.Stiffener_Distance;
+    const Points p = Diagonal_Strip(Polygons(Record_Lines()), x0, 1.0, y1 + half, y2 - half, tan_a);
+    ASSERT_EQ(p.size(), 4u) << k.kind << " " << k.slope_deg;
+    double x_min = 1e9, x_max = -1e9;
+    for (const auto &q : p) x_min = std::fmin(x_min, q.first), x_max = std::fmax(x_max, q.first);
+    EXPECT_NEAR(x_max, x0 - t_p, 1e-6);
+    EXPECT_NEAR(x_min, xe, 1e-6);
+    // Corners 0-1 and 3-2 are the long edges.
+    EXPECT_NEAR(Line_Distance(p[0], p[1], p[2]), 10.0, 1e-6);
+    EXPECT_NEAR(Line_Distance(p[0], p[1], p[3]), 10.0, 1e-6);
   }
 }
 

@@ -297,3 +297,257 @@ TEST_F(JointSketchMarksTest, LabelsOfWebPlatesAndAngles) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), degrees > 1 ? "10°" : "0°"), texts.end());
   }
 }
+
+// The elements on sides set up by the frame from the fixture joints.
+class JointSketchMarksSetupTest : public JointSketchMarksTest {
+protected:
+  // Every plotted line " 1  x1 y1 x2 y2".
+  std::vector<std::vector<double>> Lines() {
+    std::vector<std::vector<double>> lines;
+    for (const std::string &l : Record_Lines())
+      if (l.rfind(" 1 ", 0) == 0) {
+        std::vector<double> v = Numbers(l);
+        if (v.size() == 5) lines.push_back({v[1], v[2], v[3], v[4]});
+      }
+    return lines;
+  }
+  bool Has_Line(double x1, double y1, double x2, double y2, double tol = 1e-3) {
+    for (const std::vector<double> &l : Lines())
+      if (std::fabs(l[0] - x1) < tol && std::fabs(l[1] - y1) < tol && std::fabs(l[2] - x2) < tol &&
+          std::fabs(l[3] - y2) < tol)
+        return true;
+    return false;
+  }
+  void Dump() {
+    for (const std::string &l : Record_Lines()) printf("%s\n", l.c_str());
+  }
+};
+
+TEST_F(JointSketchMarksSetupTest, StiffenedColumnChainAddsUpToTheColumnDepth) {
+  // HE 280 A column (h 270, t_f 13), stiffeners over the clear depth
+  // 270 - 2 * 13 = 244; end plate 20 after the depth on y_2.
+  Setup_Side("sketch_stiffened_153_01.INP", 153, 0);
+  Draw_Sketch_Dimensions(&side);
+  Expect_Balanced_Finite();
+  const double x_F = side.x_F;
+  const std::vector<Dim> row1 = On_Row(side.y_1);
+  ASSERT_EQ(row1.size(), 3u);
+  const struct {
+    double x1, x2;
+    const char *text;
+  } pieces[] = {
+      {x_F - 257.0, x_F - 270.0, "13"}, {x_F, x_F - 13.0, "13"}, {x_F - 13.0, x_F - 257.0, "244"}};
+  double sum = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(row1[k].x1, pieces[k].x1, 1e-3) << k;
+    EXPECT_NEAR(row1[k].x2, pieces[k].x2, 1e-3) << k;
+    EXPECT_EQ(row1[k].text, pieces[k].text) << k;
+    sum += std::fabs(row1[k].x2 - row1[k].x1);
+  }
+  EXPECT_NEAR(sum, 270.0, 1e-3);
+  const std::vector<Dim> row2 = On_Row(side.y_2);
+  ASSERT_EQ(row2.size(), 2u);
+  EXPECT_EQ(row2[0].text, "270");
+  EXPECT_NEAR(row2[0].x2 - row2[0].x1, -270.0, 1e-3);
+  EXPECT_EQ(row2[1].text, "20");
+  EXPECT_NEAR(row2[1].x1, x_F + 20.0, 1e-3);
+  EXPECT_NEAR(row2[1].x2, x_F, 1e-3);
+}
+
+TEST_F(JointSketchMarksSetupTest, CoverPlateChainsAddUp) {
+  // Flange sets with outer plates 400 long (8 thick on top), web plates
+  // 190 high on HE 280 A beams (h 270, z_s 135) of equal profile.
+  Setup_Side("sketch_coverplate_165_01.INP", 165, 0);
+  ASSERT_TRUE(Cover_Plate_Splice);
+  Draw_Sketch_Dimensions(&side);
+  Expect_Balanced_Finite();
+  std::vector<Dim> dims = Dimensions();
+  ASSERT_EQ(dims.size(), 4u);
+  // The plate length, centred on the joint line, on y_1.
+  EXPECT_NEAR(dims[0].x1, side.x_F + 200.0, 1e-3);
+  EXPECT_NEAR(dims[0].x2, side.x_F - 200.0, 1e-3);
+  EXPECT_NEAR(dims[0].y1, side.y_1, 1e-3);
+  EXPECT_EQ(dims[0].text, "400");
+  // Only the chain beside the left beam: above the web plate from the
+  // beam's top edge y_O + 8, the web plate 135 +- 95 about its axis, below.
+  const double x = side.x_F + 60.0 + side.l_s, y_e = side.y_O + 8.0, y_c = y_e + 135.0;
+  const struct {
+    double y1, y2;
+    const char *text;
+  } chain[] = {
+      {y_c - 95.0, y_c + 95.0, "190"}, {y_e, y_c - 95.0, "40"}, {y_c + 95.0, y_e + 270.0, "40"}};
+  double sum = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    const Dim &d = dims[k + 1];
+    EXPECT_NEAR(d.x1, x, 1e-3) << k;
+    EXPECT_NEAR(d.x2, x, 1e-3) << k;
+    EXPECT_NEAR(d.y1, chain[k].y1, 1e-3) << k;
+    EXPECT_NEAR(d.y2, chain[k].y2, 1e-3) << k;
+    EXPECT_EQ(d.text, chain[k].text) << k;
+    sum += d.y2 - d.y1;
+  }
+  EXPECT_NEAR(sum, 270.0, 1e-3);
+
+  // A gap of 10 moves the plate length a row down; a shorter top plate
+  // (300) is dimensioned above the beam as well.
+  model->Geometry.Beam_Gap = 10.0;
+  model->Geometry.Cover_Top.Outer_Plate.l = 300.0;
+  Setup_Model_Side(0);
+  Draw_Sketch_Dimensions(&side);
+  Expect_Balanced_Finite();
+  dims = Dimensions();
+  ASSERT_GE(dims.size(), 3u);
+  EXPECT_NEAR(dims[0].x1, side.x_F + 5.0, 1e-3);
+  EXPECT_NEAR(dims[0].x2, side.x_F - 5.0, 1e-3);
+  EXPECT_NEAR(dims[0].y1, side.y_1, 1e-3);
+  EXPECT_NEAR(dims[1].x1 - dims[1].x2, 400.0, 1e-3);
+  EXPECT_NEAR(dims[1].y1, side.y_1 + 60.0, 1e-3);
+  EXPECT_NEAR(dims[2].x1, side.x_F + 150.0, 1e-3);
+  EXPECT_NEAR(dims[2].x2, side.x_F - 150.0, 1e-3);
+  EXPECT_NEAR(dims[2].y1, -30.0, 1e-3);
+}
+
+TEST_F(JointSketchMarksSetupTest, HaunchLengthAndAngleLabels) {
+  // Frame corner, HE 300 A column (h 290 = l_s), end plate 25, haunch 1000
+  // long at 10° with a 12.7 flange: 1000 + 145 > 3 * 290 is a long haunch.
+  Setup_Side("framecorner_154_01.INP", 154, 0);
+  ASSERT_EQ(side.long_haunch, 1);
+  Draw_Sketch_Dimensions(&side);
+  Expect_Balanced_Finite();
+  const std::string records = Records();
+  EXPECT_NE(records.find("\xAELv = 1000.0 mm\xAF"), std::string::npos);
+  // The label stands one centimetre beyond the face on the chain's row.
+  bool placed = false;
+  for (const std::string &l : Record_Lines())
+    if (l.find("Lv =") != std::string::npos) {
+      const std::vector<double> v = Numbers(l);
+      placed = v.size() > 2 && std::fabs(v[1] - (side.x_F + 100.0)) < 1e-3 &&
+               std::fabs(v[2] - side.y_2) < 1e-3;
+    }
+  EXPECT_TRUE(placed);
+  for (const Dim &d : Dimensions()) EXPECT_NE(d.text, "1000");
+  // The haunch angle at a = 300 along the haunch from the end plate's face.
+  const double tan_v = std::tan(10.0 * M_PI / 180.0);
+  const double ax = side.x_F + 300.0 + 25.0, ay = side.y_U - 300.0 * tan_v;
+  EXPECT_TRUE(Has_Line(ax, ay, ax + 50.0, ay));
+  EXPECT_NE(records.find("\xAE"
+                         "10\xF8\xAF"),
+            std::string::npos);
+  const double mx = ax + 300.0, my = ay - 300.0 * tan_v;
+  const double nx = mx - 12.7 * std::sin(10.0 * M_PI / 180.0),
+               ny = my - 12.7 * std::cos(10.0 * M_PI / 180.0);
+  bool flange = false;
+  for (const Dim &d : Dimensions())
+    flange |= std::fabs(d.x1 - mx) < 1e-3 && std::fabs(d.y1 - my) < 1e-3 &&
+              std::fabs(d.x2 - nx) < 1e-3 && std::fabs(d.y2 - ny) < 1e-3;
+  EXPECT_TRUE(flange);
+
+  // A haunch of 200 is dimensioned along the beam after the end plate.
+  model->Geometry.Side[0].Haunch_Length = 200.0;
+  Setup_Model_Side(0);
+  ASSERT_EQ(side.long_haunch, 0);
+  Draw_Sketch_Dimensions(&side);
+  EXPECT_EQ(Records().find("Lv ="), std::string::npos);
+  bool haunch = false;
+  for (const Dim &d : On_Row(side.y_2))
+    haunch |= d.text == "200" && std::fabs(d.x1 - (side.x_F + 225.0)) < 1e-3 &&
+              std::fabs(d.x2 - (side.x_F + 25.0)) < 1e-3;
+  EXPECT_TRUE(haunch);
+}
+
+TEST_F(JointSketchMarksSetupTest, DiagonalCornerMarksAlongTheMitrePlate) {
+  // End plate 25 thick, 20 below the lower flange, at a mitre of 45°.
+  Read_Fixture("framecorner_154_01.INP", 154);
+  model->Geometry.Variant = VARIANT_DIAGONAL;
+  model->Geometry.Side[0].Connection_Angle = 45.0;
+  Setup_Model_Side(0);
+  ASSERT_TRUE(Corner_Joint_Diagonal);
+  Draw_Sketch_Section_Marks(&side);
+  Expect_Balanced_Finite();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"A", "A"}));
+  const double r = std::sqrt(0.5), a = 25.0 + 60.0, l = side.side->End_Plate.l;
+  const double ox = side.x_F + a * r, oy = side.y_U - a * r;
+  EXPECT_TRUE(Has_Line(ox + 20.0 * r, oy + 20.0 * r, ox + (20.0 - l) * r, oy + (20.0 - l) * r));
+}
+
+TEST_F(JointSketchMarksSetupTest, HorizontalConnectionHasASecondMarkAtTheColumnFoot) {
+  // Horizontal frame corner: "A" in front of the end plate (25 + 100), the
+  // lower end 0.2 c below the beam; "B" across the column foot from
+  // V = a_3 sqrt 2 + 20 + L_v beyond the face to U = 20 + h_c before it.
+  Read_Fixture("framecorner_154_01.INP", 154);
+  model->Geometry.Variant = VARIANT_HORIZONTAL;
+  Setup_Model_Side(0);
+  ASSERT_TRUE(Corner_Joint_Horizontal);
+  Draw_Sketch_Section_Marks(&side);
+  Expect_Balanced_Finite();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"A", "A", "B", "B"}));
+  EXPECT_TRUE(Has_Line(side.x_F + 125.0, side.y_U + 20.0, side.x_F + 125.0, side.y_O - 20.0));
+  const double V = side.side->Weld_Flange_Bottom.a * std::sqrt(2.0) + 20.0 + 1000.0;
+  EXPECT_TRUE(Has_Line(side.x_F + V, side.H, side.x_F - 310.0, side.H));
+}
+
+TEST_F(JointSketchMarksSetupTest, LeftHorizontalConnectionMirrorsBothMarks) {
+  Read_Fixture("framecorner_left_154_01.INP", 154);
+  model->Geometry.Variant = VARIANT_HORIZONTAL;
+  Setup_Model_Side(1);
+  ASSERT_TRUE(Corner_Joint_Horizontal);
+  ASSERT_EQ(side.s, -1.0);
+  const Connection_Side &cs = *side.side;
+  Draw_Sketch_Section_Marks(&side);
+  Expect_Balanced_Finite();
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"A", "A", "B", "B"}));
+  const double t_p = cs.End_Plate.t;
+  EXPECT_TRUE(
+      Has_Line(side.x_F - t_p - 100.0, side.y_U + 20.0, side.x_F - t_p - 100.0, side.y_O - 20.0));
+  const double L_v = cs.Haunch_Present ? cs.Haunch_Length : 0.0;
+  const double L_v2 = cs.Haunch_Present && cs.Haunch_Both_Sides ? L_v : 0.0;
+  const double V = cs.Weld_Flange_Bottom.a * std::sqrt(2.0) + 20.0 + L_v;
+  const double U = L_v2 + 20.0 + side.h_c;
+  EXPECT_TRUE(Has_Line(side.x_F - V, side.H, side.x_F + U, side.H));
+}
+
+TEST_F(JointSketchMarksSetupTest, HorizontalReferenceDotsOnTheColumnFlanges) {
+  // Horizontal frame corner with its haunch: the corner of the system lines.
+  Read_Fixture("framecorner_154_01.INP", 154);
+  model->Geometry.Variant = VARIANT_HORIZONTAL;
+  Setup_Model_Side(0);
+  Joint_Sketch_X[2] = 123.0, Joint_Sketch_Y[2] = 456.0;
+  Draw_Sketch_Reference_Marks(&side);
+  Expect_Balanced_Finite();
+  std::vector<Dot> dots = Dots();
+  ASSERT_EQ(dots.size(), 1u);
+  EXPECT_NEAR(dots[0].x, 123.0, 1e-4);
+  EXPECT_NEAR(dots[0].y, 456.0, 1e-4);
+
+  // Without the haunch: the centre of the near flange (14 thick) on the axis.
+  model->Geometry.Side[0].Haunch_Present = 0;
+  Setup_Model_Side(0);
+  Draw_Sketch_Reference_Marks(&side);
+  dots = Dots();
+  ASSERT_EQ(dots.size(), 1u);
+  EXPECT_NEAR(dots[0].x, side.x_F - 7.0, 1e-4);
+  EXPECT_NEAR(dots[0].y, side.y_O + side.z_b, 1e-4);
+
+  // Horizontal T-joint, beam at 10°: both flange centres on the beam's
+  // slope, moved by d_e = (h - z_s) sin 10°, and the lower force level.
+  model->Geometry.Configuration = JOINT_T_JOINT;
+  model->Geometry.Side[0].Beam_Inclined = 1;
+  model->Geometry.Side[0].Beam_Angle = 10.0;
+  Setup_Model_Side(0);
+  ASSERT_TRUE(T_Joint_Horizontal);
+  Draw_Sketch_Reference_Marks(&side);
+  Expect_Balanced_Finite();
+  dots = Dots();
+  ASSERT_EQ(dots.size(), 3u);
+  const Profile_Record &beam = side.side->Beam;
+  const double t = std::tan(10.0 * M_PI / 180.0);
+  const double d_e = (beam.h - beam.z_s) * std::sin(10.0 * M_PI / 180.0);
+  const double by = side.y_O + side.z_b, q = d_e + 290.0 - 7.0;
+  EXPECT_NEAR(dots[0].x, side.x_F - 7.0 - d_e, 1e-4);
+  EXPECT_NEAR(dots[0].y, by + (7.0 + d_e) * t, 1e-4);
+  EXPECT_NEAR(dots[1].x, side.x_F - q, 1e-4);
+  EXPECT_NEAR(dots[1].y, by + q * t, 1e-4);
+  const Column_Part &col = model->Geometry.Column;
+  EXPECT_NEAR(dots[2].x, side.x_F - 290.0 + 145.0, 1e-4);
+  EXPECT_NEAR(dots[2].y, side.y_O + col.Upper_Stiffener_Line + col.Stiffener_Distance, 1e-4);
+}

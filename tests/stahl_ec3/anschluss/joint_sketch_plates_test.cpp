@@ -2,13 +2,18 @@
 // The side is set up by hand (x_F 0, y_O 100, beam horizontal unless a case
 // says otherwise) so that every coordinate follows from the drawing rules.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "joint_sketch_fixture.h"
+#include "stahl_ec3/anschluss/joint_accessors.h"
+#include "stahl_ec3/anschluss/joint_data_check.h"
 #include "stahl_ec3/anschluss/joint_geometry.h"
+#include "stahl_ec3/anschluss/joint_init.h"
 
 namespace {
 
@@ -87,6 +92,29 @@ protected:
     cs->Edge_Eo = 40.0, cs->Row_Count = 3, cs->Bolts_Per_Row = 2;
     cs->Row_Spacing[0] = 100.0, cs->Row_Spacing[1] = 120.0;
     cs->Filler_Plate_Present = 0;
+  }
+
+  // Reads the fixture, applies the edit, derives the model as after an
+  // input and sets side index up the way the elevation pass does.
+  template <class Edit>
+  void Derived_Side(const char *fixture, int application, int index, Edit edit) {
+    Read_Fixture(fixture, application);
+    edit(model);
+    Apply_Application_Defaults(model);
+    Joint_Geometry_Block *g = &model->Geometry;
+    Check_Joint_Data(g, g->Configuration == JOINT_FRAME_CORNER && g->Variant == VARIANT_HORIZONTAL,
+                     nullptr, 0, 0);
+    Setup_Model_Side(index);
+    cs = &g->Side[index];
+  }
+  // A weld triangle: apex (x, y), one leg along (ux, uy), the other along
+  // (vx, vy), both of length throat / cos(opening / 2).
+  bool Has_Weld(double x, double y, double throat, double ux, double uy, double vx, double vy) {
+    const double n_u = std::hypot(ux, uy), n_v = std::hypot(vx, vy);
+    ux /= n_u, uy /= n_u, vx /= n_v, vy /= n_v;
+    const double opening = std::acos(ux * vx + uy * vy);
+    const double leg = throat / std::cos(opening / 2.0);
+    return Has_Line(x, y, x + leg * ux, y + leg * uy) && Has_Line(x, y, x + leg * vx, y + leg * vy);
   }
 
   std::vector<Line_Record> Lines() {
@@ -354,6 +382,133 @@ TEST_F(JointSketchPlatesTest, DiagonalCornerDrawsDashedConstructionLinesFirst) {
   EXPECT_EQ(Count(" 38 2 0.03 0.05 0\n"), 1);
   EXPECT_EQ(Count(" 38 0   0\n"), 2);
   Expect_Sound_Records();
+}
+
+TEST_F(JointSketchPlatesTest, MitrePlateWeldsLieOnTheFacesOfBothHalves) {
+  ASSERT_NO_FATAL_FAILURE(Derived_Side("framecorner_154_01.INP", 154, 0, [](Joint_Model *m) {
+    m->Geometry.Variant = VARIANT_DIAGONAL;
+    m->Geometry.Intermediate_Plate.t = 0.0;
+  }));
+  ASSERT_EQ(Corner_Joint_Diagonal, 1);
+  ASSERT_EQ(cs->Connection_Kind, CONNECTION_END_PLATE);
+  ASSERT_EQ(side.alpha_b, 0.0);
+  cs->Weld_Flange_Top.a = cs->Weld_Flange_Bottom.a = 4.0;
+  Draw_Sketch_Connection_Plates(&side);
+  Expect_Sound_Records();
+  // Mitre direction d = (cos θ, sin θ) through O = (x_F, y_U); the beam's
+  // half has its face t_p along n = (sin θ, -cos θ), the column's t_p
+  // against it.
+  const double th = cs->Connection_Angle * 0.017453292519943295;
+  const double dx = std::cos(th), dy = std::sin(th), nx = std::sin(th), ny = -std::cos(th);
+  const double t_p = cs->End_Plate.t;
+  // Where the horizontal line y (beam flange face) or the vertical line x
+  // (column flange face) meets a face through O + k n.
+  auto on_face_y = [&](double k, double y) {
+    const double t = (y - (side.y_U + k * ny)) / dy;
+    return std::make_pair(side.x_F + k * nx + t * dx, y);
+  };
+  auto on_face_x = [&](double k, double x) {
+    const double t = (x - (side.x_F + k * nx)) / dx;
+    return std::make_pair(x, side.y_U + k * ny + t * dy);
+  };
+  // Beam's upper flange: outside above it (corner π - θ), inside below (θ).
+  auto p = on_face_y(t_p, side.y_O);
+  EXPECT_TRUE(Has_Weld(p.first, p.second, 4.0, 1.0, 0.0, -dx, -dy));
+  p = on_face_y(t_p, side.y_O + cs->Beam.t_fo);
+  EXPECT_TRUE(Has_Weld(p.first, p.second, 4.0, 1.0, 0.0, dx, dy));
+  // Beam's lower flange: outside below its lower edge.
+  p = on_face_y(t_p, side.y_U);
+  EXPECT_TRUE(Has_Weld(p.first, p.second, 4.0, 1.0, 0.0, dx, dy));
+  p = on_face_y(t_p, side.y_U - cs->Beam.t_fu);
+  EXPECT_TRUE(Has_Weld(p.first, p.second, 4.0, 1.0, 0.0, -dx, -dy));
+  // Column's outer flange at x_F - h_c and its flange at the face x_F.
+  const double x_far = side.x_F - side.h_c;
+  p = on_face_x(-t_p, x_far);
+  EXPECT_TRUE(Has_Weld(p.first, p.second, 4.0, 0.0, 1.0, -dx, -dy));
+  p = on_face_x(-t_p, x_far + side.t_fo_c);
+  EXPECT_TRUE(Has_Weld(p.first, p.second, 4.0, 0.0, 1.0, dx, dy));
+  p = on_face_x(-t_p, side.x_F);
+  EXPECT_TRUE(Has_Weld(p.first, p.second, 4.0, 0.0, 1.0, dx, dy));
+  p = on_face_x(-t_p, side.x_F - side.t_fu_c);
+  EXPECT_TRUE(Has_Weld(p.first, p.second, 4.0, 0.0, 1.0, -dx, -dy));
+
+  // A throat not below the thickest flange less 0.001 draws none of them.
+  const double thick = std::max({cs->Beam.t_fo, cs->Beam.t_fu, side.t_fo_c, side.t_fu_c});
+  Setup_Model_Side(0);
+  cs->Weld_Flange_Top.a = cs->Weld_Flange_Bottom.a = thick;
+  Draw_Sketch_Connection_Plates(&side);
+  p = on_face_y(t_p, side.y_O);
+  EXPECT_FALSE(Has_Weld(p.first, p.second, thick, 1.0, 0.0, -dx, -dy));
+  p = on_face_x(-t_p, side.x_F);
+  EXPECT_FALSE(Has_Weld(p.first, p.second, thick, 0.0, 1.0, dx, dy));
+  EXPECT_EQ(Lines().size(), 9u); // the halves' edges and the angle leader
+}
+
+TEST_F(JointSketchPlatesTest, TurnedEndPlateWeldsTheColumnFlangesToItsFace) {
+  for (double degrees : {0.0, 10.0}) {
+    SCOPED_TRACE(degrees);
+    ASSERT_NO_FATAL_FAILURE(
+        Derived_Side("framecorner_154_01.INP", 154, 0, [degrees](Joint_Model *m) {
+          m->Geometry.Variant = VARIANT_HORIZONTAL;
+          m->Geometry.Side[0].Beam_Angle = degrees;
+        }));
+    ASSERT_EQ(Corner_Joint_Horizontal, 1);
+    ASSERT_EQ(cs->Connection_Kind, CONNECTION_END_PLATE);
+    ASSERT_NEAR(side.alpha_b, degrees * 0.017453292519943295, 1e-9);
+    cs->Weld_Flange_Top.a = 4.0, cs->Weld_Flange_Bottom.a = 5.0;
+    cs->Weld_Web.a = side.t_w_c; // not below the web: no web symbol
+    Draw_Sketch_Connection_Plates(&side);
+    Expect_Sound_Records();
+    // The plate's face towards the column runs from P1 back along e.
+    const double cb = side.cos_b, sb = side.sin_b, t_p = cs->End_Plate.t;
+    const double x1 = side.x_F + cs->End_Plate_Overhang_Bottom * cb;
+    const double y1 = side.y_U + t_p / cb - cs->End_Plate_Overhang_Bottom * sb;
+    const double ex = -cb, ey = sb;
+    auto at = [&](double x) { return y1 + (x - x1) / ex * ey; };
+    // Far flange (outer face x_F - h_c, a_1): outside at e, inside at -e.
+    const double x_far = side.x_F - side.h_c, x_fi = x_far + side.t_fo_c;
+    EXPECT_TRUE(Has_Weld(x_far, at(x_far), 4.0, 0.0, 1.0, ex, ey));
+    EXPECT_TRUE(Has_Weld(x_fi, at(x_fi), 4.0, 0.0, 1.0, -ex, -ey));
+    // Near flange (outer face x_F, a_3): outside at -e, inside at e.
+    const double x_ni = side.x_F - side.t_fu_c;
+    EXPECT_TRUE(Has_Weld(side.x_F, at(side.x_F), 5.0, 0.0, 1.0, -ex, -ey));
+    EXPECT_TRUE(Has_Weld(x_ni, at(x_ni), 5.0, 0.0, 1.0, ex, ey));
+    // Two double symbols with their throats, none for the web.
+    EXPECT_EQ(Count(Framed("a4")), 1);
+    EXPECT_EQ(Count(Framed("a5")), 1);
+  }
+}
+
+TEST_F(JointSketchPlatesTest, HorizontalCornerHaunchHasItsOwnSystemLine) {
+  ASSERT_NO_FATAL_FAILURE(Derived_Side("framecorner_154_01.INP", 154, 0, [](Joint_Model *m) {
+    m->Geometry.Variant = VARIANT_HORIZONTAL;
+    Connection_Side *s = &m->Geometry.Side[0];
+    s->Haunch_Angle = 10, s->Haunch_Length = 800, s->Haunch_Source = HAUNCH_FROM_INPUT;
+    s->Haunch_Rolled = 0, s->Haunch_Web_Thickness = 8, s->Haunch_Flange_Width = 180;
+    s->Haunch_Flange_Thickness = 12, s->Haunch_Weld = 4, s->Haunch_Both_Sides = 0;
+  }));
+  ASSERT_EQ(Corner_Joint_Horizontal, 1);
+  ASSERT_EQ(side.haunch, 1);
+  ASSERT_EQ(side.alpha_b, 0.0);
+  Draw_Sketch_System_Lines(&side);
+  Expect_Sound_Records();
+  // Corner point C on the column axis at the beam's centroid in the cut;
+  // the haunch's line from C to H = (x_J + Δ, y_O + z_sb), Δ = -(e_o + h_c)
+  // at a level beam; the beam's line from E back to C.
+  const double t_p = cs->End_Plate.t, z_sb = cs->Beam.z_s;
+  const double x_C = side.x_F - (side.h_c - side.z_s_c);
+  const double y_C = side.y_O + Calc_Beam_Cut_Depth(cs, t_p);
+  const double x_J = side.x_F + side.t_j / 2.0;
+  const double x_H = x_J - cs->End_Plate_Overhang_Top - side.h_c, y_H = side.y_O + z_sb;
+  // E at L_v + l_s/2 beyond J, cut back to the break of a long haunch.
+  double x_E = x_J + cs->Haunch_Length + side.l_s / 2.0;
+  if (side.long_haunch) x_E = std::min(x_E, side.x_lim);
+  const double y_E = side.y_O + side.z_b;
+  EXPECT_TRUE(Has_Line(x_C, y_C, x_H, y_H));
+  EXPECT_TRUE(Has_Line(x_E, y_E, x_C, y_C));
+  // Column axis, haunch line and beam line, nothing more.
+  EXPECT_EQ(Lines().size(), 3u);
+  EXPECT_DOUBLE_EQ(Joint_Sketch_X[6], x_H);
 }
 
 } // namespace
