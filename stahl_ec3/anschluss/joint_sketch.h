@@ -10,6 +10,7 @@
 
 struct Joint_Model;
 struct Joint_Geometry_Block;
+struct Cover_Plate_Set;
 
 // side_selector 0 right, 1 left, 2 both (consulted only for a two-sided
 // model); scale_denominator n of a fixed scale 1:n, 0.001 or less automatic;
@@ -40,5 +41,38 @@ enum {
 double Draw_Flange_Angle_Detail(int plate_color, int plate_fill,
                                 const Joint_Geometry_Block *geometry, double x0, double y0,
                                 double c, int side, FILE *document, int flags);
+
+// The detail drawings of a side, each a graphic of its own in the output
+// list beside the previous ones (or, without a document, into the open
+// graphic). c (or u): model mm per list-graphic unit, 0 for an own scale.
+// plate_color 0 makes the fill index 0.
+
+// Plan view of one cover-plate set in a window W x H (model mm); position 0
+// top flange, 1 web, 2 bottom flange; flags 4 adds the inner-plate view.
+void Draw_Cover_Plate_Detail(int plate_color, int plate_fill, const Cover_Plate_Set *set, double c,
+                             double W, double H, double gap, int position, FILE *document,
+                             int flags);
+// The end-plate splice in the beam of a vertical frame corner ("Stirnblechstoß");
+// x_off: the left margin in cm with a document, else the beam's centre line.
+void Draw_End_Plate_Splice_Detail(int plate_color, int plate_fill,
+                                  const Joint_Geometry_Block *geometry, double x_off, double c,
+                                  int side, FILE *document);
+// The detail section at the connection face; the page width in cm (drawn
+// width times scale plus 2), 0 when nothing is drawn or without a document.
+double Draw_Detail_Section_A(int face_color, int face_fill, const Joint_Geometry_Block *geometry,
+                             double c, int side, FILE *document);
+// Flag bits of Draw_Detail_Sections.
+enum {
+  DETAIL_VIEW_1 = 2, // the end plate's front
+  DETAIL_VIEW_2 = 4,
+  DETAIL_VIEW_3 = 8,
+  DETAIL_VIEW_4 = 16
+};
+// The detail sections of a plate connection (views 1-4 by flags); the page
+// width in cm of the views drawn with a document (0 when none). plot_file
+// is only tested for presence: the joint sketch's plot file, or null.
+double Draw_Detail_Sections(int plate_color, int plate_fill, const Joint_Geometry_Block *geometry,
+                            double x0, double y0, double c, int side, FILE *document, int flags,
+                            FILE *plot_file);
 
 #endif

@@ -193,6 +193,29 @@ struct Joint_Sketch_Side {
 // Init_Sketch_Colors, then the palette from the colour roles.
 void Init_Joint_Sketch_Palette(void);
 
+// The section view of one side: the per-side values of the section pass
+// (names as the section drawings use them; _k the cut profile).
+struct Joint_Sketch_Section {
+  Joint_Sketch_Side *setup;                          // the side's set-up of the elevation
+  int index;                                         // 0 right, 1 left
+  double h_k, b_fo_k, b_fu_k, t_fo_k, t_fu_k, t_w_k; // the cut profile
+  double h, b_fo, b_fu, t_w, t_fo, t_fu;             // the beam profile, uncut
+  int profile_type;
+  double alpha_b, cos_b, tan_b; // radians
+  double alpha_v, cos_v, tan_v;
+  double cut_angle; // degrees
+  int connection_kind;
+  int haunch;            // off for T_Joint_Horizontal
+  int end_plate_in_beam; // vertical frame corner, welded, Splice_End_Plate
+  // Row positions of the side's two bolt groups, copied at the start.
+  int row_count[2];
+  double row_spacing[2][20];
+  double y0;              // top of the side's view
+  double lower_reduction; // t_d / tan(α + φ) of a diagonal corner, else 0
+  double W_v;             // width of the view
+  double x_c;             // centre of the view
+};
+
 // The frame: configuration, extents, scale (Sketch_Scale, Sketch_Cm) and the
 // window of the views. Returns 0 when the extents are empty (nothing to
 // draw).
