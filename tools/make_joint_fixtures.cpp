@@ -25,6 +25,10 @@
 //                           modes 161 and 165
 //   sketch_corner_splice_154_01.INP  a new welded frame corner of mode 154
 //                           with an end-plate splice in the beam at 400 mm
+//   sketch_coverplate_unequal_165_01.INP  mode 165 with an HE 300 A as the
+//                           second beam: fillers at the lower one
+//   sketch_diagonal_corner_154_01.INP  a new welded frame corner of mode 154,
+//                           variant 3, with a 12 mm intermediate plate
 // and, under older/, the end-plate joint with user options in every older
 // format of the joint data file (older/endplate_hHH_vVV_01.INP, header
 // version HH and joint-data version VV).
@@ -549,6 +553,25 @@ void Build_Sketch_Corner_Splice(Joint_Model *m) {
   r.Splice_Weld_Top = 5;
   r.Splice_Weld_Web = 5;
   r.Splice_Weld_Bottom = 5;
+}
+
+// Product mode 165 with an HE 300 A as the second beam (the second
+// connection side, the right half of the splice) and the default HE 280 A as
+// the first: the flanges step by 10 mm on each side and fillers make it up.
+void Build_Sketch_Cover_Plate_Unequal(Joint_Model *m) {
+  Build_Defaults_165(m);
+  Init_Catalogue_Profile(&m->Geometry.Left_Side().Beam, PROFILE_TYPE_H, "HE300A");
+}
+
+// Product mode 154 welded, variant 3 (diagonal connection), with an
+// intermediate plate of 12 mm.
+void Build_Sketch_Diagonal_Corner(Joint_Model *m) {
+  Use_Application(APPLICATION_FRAME_CORNER);
+  Reset_Joint_Model(m);
+  Joint_Geometry_Block &g = m->Geometry;
+  g.Variant = VARIANT_DIAGONAL;
+  g.Right_Side().Connection_Kind = CONNECTION_WELDED;
+  g.Intermediate_Plate.t = 12;
 }
 
 // The end-plate joint with user options ("weitere Einstellungen" off, the
@@ -1103,6 +1126,10 @@ int main(int argc, char **argv) {
   failed |= Write_Fixture(folder, "sketch_splice_161_01.INP", Build_Defaults_161);
   failed |= Write_Fixture(folder, "sketch_corner_splice_154_01.INP", Build_Sketch_Corner_Splice);
   failed |= Write_Fixture(folder, "sketch_coverplate_165_01.INP", Build_Defaults_165);
+  failed |= Write_Fixture(folder, "sketch_coverplate_unequal_165_01.INP",
+                          Build_Sketch_Cover_Plate_Unequal);
+  failed |=
+      Write_Fixture(folder, "sketch_diagonal_corner_154_01.INP", Build_Sketch_Diagonal_Corner);
   failed |= Write_Older_Files(folder);
   return failed ? 1 : 0;
 }

@@ -3,8 +3,11 @@
 
 #include "stahl_ec3/anschluss/joint_sketch.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "platform/orvantgrft/orvantgrft.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "priv/wtools/tamo.h"
 #include "priv/wtools/woliplot.h"
@@ -16,6 +19,7 @@
 #include "stahl_ec3/oliverdict.h"
 #include "stahl_ec3/sketch_colors.h"
 #include "zeklib/basepath.h"
+#include "zeklib/zekgeom.h"
 
 Joint_Sketch_Palette_Record Joint_Sketch_Palette;
 double Joint_Sketch_X[JOINT_SKETCH_POINTS];
@@ -147,6 +151,97 @@ void Draw_Side_Elevation(Joint_Sketch_Side *side) {
   Draw_Sketch_Reference_Marks(side);
 }
 
+// A beam splice of two equal flat bars joined by web plates only.
+int Flat_Bar_Web_Splice(const Joint_Geometry_Block *g) {
+  return g->Configuration == JOINT_BEAM_SPLICE && Identical_Splice_Halves &&
+         g->Side[SIDE_RIGHT].Beam.type == PROFILE_TYPE_FLAT && !g->Cover_Top.Present &&
+         !g->Cover_Bottom.Present;
+}
+
+// The plan views of the cover-plate sets in one row beside the side's other
+// details, from the left margin W; the margin is reset afterwards.
+void Draw_Cover_Plate_Details(const Joint_Sketch_Frame *f, double W) {
+  FILE *doc = f->document;
+  const Joint_Geometry_Block *g = f->geometry;
+  const Joint_Sketch_Palette_Record &p = Joint_Sketch_Palette;
+  OLI_setYPositionCM(doc, 4, 0.0f);
+  OLI_setYPositionCM(doc, 1, -0.5f);
+  // The window: the longest and the widest outer plate (the inner plates of
+  // a flange side by side).
+  double L = 0.0, B = 0.0;
+  const Cover_Plate_Set *sets[3] = {&g->Cover_Top, &g->Cover_Web, &g->Cover_Bottom};
+  for (int k = 0; k < 3; ++k) {
+    const Cover_Plate_Set *set = sets[k];
+    if (!set->Present) continue;
+    L = std::max(L, set->Outer_Plate.l);
+    const double b = set->Outer_Plate.b;
+    B = std::max(B, k != 1 && set->Inner_Plates ? 2.0 * b : b);
+  }
+  if (L > 0.001 && B > 0.001) {
+    const double s = f->scale_denominator > 0.1
+                         ? Sketch_Scale
+                         : Calc_Drawing_Scale(L, B, 16.0 / 3.0 - 2.0, 22.0 / 2.0 - 3.0, 1);
+    if (s > 0.0 && std::isfinite(s)) {
+      const double d = s * L + 2.0;
+      OLI_storeYPosition(doc, 1);
+      OLI_setMarginsCM(doc, 1, (float)W, 0.0f);
+      const int position[2] = {0, 2};
+      const Cover_Plate_Set *flange[2] = {&g->Cover_Top, &g->Cover_Bottom};
+      for (int k = 0; k < 2; ++k) {
+        if (!flange[k]->Present) continue;
+        Draw_Cover_Plate_Detail(p.Joint_Insert_Color, p.Joint_Insert_Fill, flange[k], 1.0 / s, L, B,
+                                g->Beam_Gap, position[k], doc, 6);
+        W += d;
+        OLI_restoreYPosition(doc, 1);
+        OLI_setMarginsCM(doc, 1, (float)W, 0.0f);
+      }
+      if (g->Cover_Web.Present && !Flat_Bar_Web_Splice(g))
+        Draw_Cover_Plate_Detail(p.Joint_Insert_Color, p.Joint_Insert_Fill, &g->Cover_Web, 1.0 / s,
+                                L, B, g->Beam_Gap, 1, doc, 2);
+    }
+  }
+  OLI_setMarginsCM(doc, 1, 0.0f, 0.0f);
+  OLI_setYPositionCM(doc, 4, 0.0f);
+  OLI_setYPositionCM(doc, 1, -0.5f);
+}
+
+// The detail drawings of the sides the call asked for, each beside the
+// previous ones; selector 2 (the whole joint) has none.
+void Draw_Joint_Sketch_Details(Joint_Sketch_Frame *f) {
+  const Joint_Geometry_Block *g = f->geometry;
+  const Joint_Sketch_Palette_Record &p = Joint_Sketch_Palette;
+  const int selector = f->side_selector;
+  if (selector == 2) return;
+  const double u = f->scale_denominator > 0.1 ? Sketch_Cm : 0.0;
+  for (int i = 0; i < SIDE_COUNT; ++i) {
+    const int wanted = i == SIDE_RIGHT
+                           ? g->Sides == SIDES_RIGHT || (g->Sides == SIDES_BOTH && selector == 0)
+                           : g->Sides == SIDES_LEFT || (g->Sides == SIDES_BOTH && selector == 1);
+    if (!wanted) continue;
+    // The side's arrangement switches.
+    Joint_Sketch_Side side = Joint_Sketch_Side();
+    Setup_Joint_Sketch_Side(f, i, &side);
+    const Connection_Side &cs = g->Side[i];
+    const int horizontal = T_Joint_Horizontal || Corner_Joint_Horizontal;
+    const int splice = g->Configuration == JOINT_FRAME_CORNER && g->Variant == VARIANT_VERTICAL &&
+                       cs.Connection_Kind == CONNECTION_WELDED && cs.Splice_End_Plate;
+    FILE *doc = f->document;
+    double W = Draw_Flange_Angle_Detail(p.Joint_Insert_Color, p.Joint_Insert_Fill, g, 0.0, 0.0, u,
+                                        i, doc, FLANGE_ANGLE_VIEW_1 | FLANGE_ANGLE_VIEW_2);
+    W = std::max(W, Draw_Detail_Section_A(p.Joint_Web_Color, p.Joint_Web_Fill, g, u, i, doc));
+    const int flags = horizontal              ? DETAIL_VIEW_4 | DETAIL_VIEW_1
+                      : Corner_Joint_Diagonal ? DETAIL_VIEW_4 | DETAIL_VIEW_2 | DETAIL_VIEW_1
+                      : f->result_extent >= 2 ? DETAIL_VIEW_3 | DETAIL_VIEW_2 | DETAIL_VIEW_1
+                                              : DETAIL_VIEW_2 | DETAIL_VIEW_1;
+    const double sections = Draw_Detail_Sections(p.Joint_Insert_Color, p.Joint_Insert_Fill, g, 0.0,
+                                                 0.0, u, i, doc, flags, nullptr);
+    W = std::max(W, std::max(sections, 0.0));
+    if (splice)
+      Draw_End_Plate_Splice_Detail(p.Joint_Insert_Color, p.Joint_Insert_Fill, g, W, u, i, doc);
+    if (doc && Cover_Plate_Splice) Draw_Cover_Plate_Details(f, W);
+  }
+}
+
 } // namespace
 
 void Init_Joint_Sketch_Palette(void) {
@@ -166,6 +261,14 @@ void Init_Joint_Sketch_Palette(void) {
   p.Joint_Solid_Fill = Solid_Fill;
   p.Joint_Accent_Color = Sketch_Brown;
   p.Joint_Accent_Fill = Sketch_Fill_Marked;
+}
+
+double Sketch_Plot_Dimension(double x1, double y1, double x2, double y2, double text_height,
+                             int side) {
+  // Swapping the ends swaps the end the side code names as well.
+  if (std::fabs(y2 - y1) < 1e-9 && x1 < x2)
+    return Plot_Dimension(x2, y2, x1, y1, text_height, -side);
+  return Plot_Dimension(x1, y1, x2, y2, text_height, side);
 }
 
 void Sketch_Plot_Layer_Pen(const Joint_Sketch_Side *side, int layer, int pen) {
@@ -237,8 +340,8 @@ double Draw_Joint_Sketch(Joint_Model *model, int side_selector, double scale_den
     if (side.drawn) Draw_Side_Elevation(&side);
   }
 
-  // The section pass over the sides stands here; its views are reserved by
-  // the extents (Section_X, View_Width).
+  // Section pass: the views right of the elevation.
+  Draw_Sketch_Section_Pass(&frame);
 
   // Closing: the group, the end record, the plot file.
   Plot_End_Group();
@@ -246,7 +349,7 @@ double Draw_Joint_Sketch(Joint_Model *model, int side_selector, double scale_den
   if (frame.plot_file_open) Plot_File_Close();
   frame.plot_file_open = 0;
 
-  // The detail drawings of the drawn sides and the restore of a cut profile
-  // replaced by the section pass follow here.
+  Draw_Joint_Sketch_Details(&frame);
+  Restore_Joint_Sketch_Cut_Profiles(&frame);
   return Sketch_Cm;
 }

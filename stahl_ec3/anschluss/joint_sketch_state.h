@@ -86,6 +86,11 @@ struct Joint_Sketch_Frame {
   double View_Width[2];    // W_v of the side's section view
   double Column_Top_Y[2];  // upper end of the drawn column of the side
   double Column_Foot_Y[2]; // lower end of the drawn column of the side
+
+  // The cut profiles the section pass replaced (diagonal frame corner),
+  // restored before the call returns.
+  Profile_Record Saved_Cut_Profile[2];
+  int Cut_Profile_Replaced[2];
 };
 
 // The values of a cover-plate splice that elevation, system lines,
@@ -216,6 +221,21 @@ struct Joint_Sketch_Section {
   double x_c;             // centre of the view
 };
 
+// The section views of the drawn sides, right of the elevation.
+void Draw_Sketch_Section_Pass(Joint_Sketch_Frame *frame);
+// The per-side values of the section view from the side's set-up.
+void Setup_Sketch_Section(Joint_Sketch_Side *side, Joint_Sketch_Section *section);
+// The cross-sections of a cover-plate splice (one or two views).
+void Draw_Sketch_Cover_Plate_Sections(Joint_Sketch_Section *section);
+// The column and its plates in the section view.
+void Draw_Section_Column_Plates(Joint_Sketch_Section *section);
+// The beam's cross-section in the section view.
+void Draw_Section_Beam(Joint_Sketch_Section *section);
+// The dimensions of the section view.
+void Draw_Section_Dimensions(Joint_Sketch_Section *section);
+// Copies the saved cut profiles back into the model's sides.
+void Restore_Joint_Sketch_Cut_Profiles(Joint_Sketch_Frame *frame);
+
 // The frame: configuration, extents, scale (Sketch_Scale, Sketch_Cm) and the
 // window of the views. Returns 0 when the extents are empty (nothing to
 // draw).
@@ -225,6 +245,11 @@ int Measure_Joint_Sketch(Joint_Sketch_Frame *frame);
 void Setup_Joint_Sketch_Side(Joint_Sketch_Frame *frame, int index, Joint_Sketch_Side *side);
 // The cover-plate values of a cover-plate splice (zeros otherwise).
 void Calc_Sketch_Cover_Values(Joint_Sketch_Side *side);
+
+// Plot_Dimension for the views, whose y runs downwards: a horizontal
+// dimension is drawn from right to left so that its text stands upright.
+double Sketch_Plot_Dimension(double x1, double y1, double x2, double y2, double text_height,
+                             int side);
 
 // Plot-file state switches, made only while the plot file is open.
 void Sketch_Plot_Layer_Pen(const Joint_Sketch_Side *side, int layer, int pen);

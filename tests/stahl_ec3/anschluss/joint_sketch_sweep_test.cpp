@@ -1,9 +1,12 @@
 // The joint sketch over every arrangement the product modes give: each
 // configuration, variant, side set and connection kind with the parts that
 // can be switched on, drawn for each side selector with and without the
-// plot-view file. Every list must read without problems, hold only finite
-// numbers and closed groups, keep each drawn point inside the window of its
-// graphic, and leave the model as it was.
+// plot-view file, with a document and the detail drawings of the sides
+// that get them, and in the order of the verification driver's calls. Every
+// list must read without problems, hold only finite numbers and closed
+// groups, keep each drawn point inside the window of its graphic (the
+// sketch and each detail), give the list's left margin back at 0, and leave
+// the model as it was.
 
 #include <gtest/gtest.h>
 
@@ -27,12 +30,15 @@
 namespace {
 
 // One arrangement: a fixture joint, read in its product mode, and the
-// edits that turn it into the arrangement (none: the joint as stored).
+// edits that turn it into the arrangement (none: the joint as stored);
+// after_check edits the derived model further, for arrangements the data
+// check does not make but a caller may hand over.
 struct Sweep_Case {
   const char *name;
   const char *fixture;
   int application;
   void (*edit)(Joint_Model *m);
+  void (*after_check)(Joint_Model *m) = nullptr;
 };
 
 Connection_Side &Right(Joint_Model *m) {
@@ -218,7 +224,26 @@ const Sweep_Case Cases[] = {
      [](Joint_Model *m) { m->Geometry.Splice_Top_Offset = 20; }},
     {"cover plates other left beam", "coverplate_165_01.INP", 165,
      [](Joint_Model *m) { Init_Catalogue_Profile(&Left(m).Beam, PROFILE_TYPE_H, "HE240A"); }},
+    {"cover plates unequal with fillers", "sketch_coverplate_unequal_165_01.INP", 165, nullptr},
+    // Diagonal frame corners: the section pass replaces the cut profile.
+    {"diagonal corner intermediate plate", "sketch_diagonal_corner_154_01.INP", 154, nullptr},
+    {"diagonal corner beam 20", "sketch_diagonal_corner_154_01.INP", 154,
+     [](Joint_Model *m) { Right(m).Beam_Angle = 20; }},
+    {"diagonal corner both sides", "sketch_diagonal_corner_154_01.INP", 154, nullptr,
+     [](Joint_Model *m) {
+       m->Geometry.Sides = SIDES_BOTH;
+       Left(m) = Right(m);
+     }},
 };
+
+// Sides that get the detail drawings after the sketch: the right one when
+// it is the only side or the selector names it, the left one likewise.
+bool Right_Gets_Details(int sides, int selector) {
+  return sides == SIDES_RIGHT || (sides == SIDES_BOTH && selector == 0);
+}
+bool Left_Gets_Details(int sides, int selector) {
+  return sides == SIDES_LEFT || (sides == SIDES_BOTH && selector == 1);
+}
 
 // The points a graphic record places: both ends of lines and rectangles,
 // the anchor of texts and symbols, the corners of polygons.
@@ -303,12 +328,14 @@ protected:
                        g.Configuration == JOINT_FRAME_CORNER && g.Variant == VARIANT_HORIZONTAL,
                        nullptr, 0, 0);
     }
+    if (c.after_check) c.after_check(model);
     return true;
   }
 
   // Draws the sketch once and checks the list, the plot file and the model;
   // the sketch's result.
-  double Draw_And_Check(const std::string &label, int selector, double scale, int plot) {
+  double Draw_And_Check(const std::string &label, int selector, double scale, int plot,
+                        int reference_kind = 0, int extent = 2) {
     SCOPED_TRACE(label);
     Restart();
     remove(plot_path_.c_str());
@@ -316,7 +343,8 @@ protected:
     std::vector<unsigned char> before(sizeof model->Geometry);
     memcpy(before.data(), &model->Geometry, before.size());
 
-    const double result = Draw_Joint_Sketch(model, selector, scale, 0, stream, 2, plot);
+    const double result =
+        Draw_Joint_Sketch(model, selector, scale, reference_kind, stream, extent, plot);
     Reset_Plot_State();
     const std::string list = Bytes();
 
@@ -356,7 +384,9 @@ protected:
     fclose(report);
 
     int grafics = 0;
+    const Oli_Block *last_margins = nullptr;
     for (const Oli_Block &block : doc.blocks) {
+      if (block.kind == OLI_BLOCK_MARGINS) last_margins = &block;
       if (block.kind != OLI_BLOCK_GRAFIC) continue;
       const double x_lo = std::fmin(block.window[0], block.window[1]) - 1e-3;
       const double x_hi = std::fmax(block.window[0], block.window[1]) + 1e-3;
@@ -384,6 +414,33 @@ protected:
       EXPECT_EQ(outside, 0);
     }
     EXPECT_GE(grafics, 1);
+    // The details move the left margin to set their views side by side; the
+    // list goes on at the margin 0.
+    if (last_margins) {
+      EXPECT_EQ(last_margins->mode, 1) << "line " << last_margins->line;
+      EXPECT_EQ(last_margins->value, 0.0) << "line " << last_margins->line;
+      EXPECT_EQ(last_margins->value2, 0.0) << "line " << last_margins->line;
+    }
+    // Selector 2 closes the sketch without details. A side with an end
+    // plate, flange angles or cover plates that gets details shows at least
+    // one graphic of its own below the sketch.
+    const Joint_Geometry_Block &g = model->Geometry;
+    if (selector == 2) {
+      EXPECT_EQ(grafics, 1) << "details with selector 2";
+    } else {
+      bool bolted = false;
+      for (int i = 0; i < SIDE_COUNT; i++) {
+        const bool gets = i == SIDE_RIGHT ? Right_Gets_Details(g.Sides, selector)
+                                          : Left_Gets_Details(g.Sides, selector);
+        const int kind = g.Side[i].Connection_Kind;
+        if (gets && (kind == CONNECTION_END_PLATE || kind == CONNECTION_FLANGE_ANGLES ||
+                     kind == CONNECTION_COVER_PLATES))
+          bolted = true;
+      }
+      if (bolted) {
+        EXPECT_GE(grafics, 2) << "no detail drawing";
+      }
+    }
 
     const std::string spf = File_Bytes(plot_path_);
     if (plot) {
@@ -446,6 +503,26 @@ TEST_F(JointSketchSweepTest, SketchFixturesHoldTheirEdits) {
     EXPECT_DOUBLE_EQ(r.Splice_Weld_Web, 5);
     EXPECT_DOUBLE_EQ(r.Splice_Weld_Bottom, 5);
   }
+  // HE 300 A (h 290, t_f 14) as the second beam, the default HE 280 A
+  // (h 270, t_f 13) as the first: the halves differ.
+  ASSERT_TRUE(Load({"", "sketch_coverplate_unequal_165_01.INP", 165, nullptr}));
+  {
+    const Joint_Geometry_Block &g = model->Geometry;
+    EXPECT_EQ(g.Side[SIDE_RIGHT].Connection_Kind, CONNECTION_COVER_PLATES);
+    EXPECT_DOUBLE_EQ(g.Side[SIDE_LEFT].Beam.h, 290);
+    EXPECT_DOUBLE_EQ(g.Side[SIDE_LEFT].Beam.t_fo, 14);
+    EXPECT_DOUBLE_EQ(g.Side[SIDE_RIGHT].Beam.h, 270);
+    EXPECT_DOUBLE_EQ(g.Side[SIDE_RIGHT].Beam.t_fo, 13);
+  }
+  ASSERT_TRUE(Load({"", "sketch_diagonal_corner_154_01.INP", 154, nullptr}));
+  {
+    const Joint_Geometry_Block &g = model->Geometry;
+    EXPECT_EQ(g.Configuration, JOINT_FRAME_CORNER);
+    EXPECT_EQ(g.Variant, VARIANT_DIAGONAL);
+    EXPECT_EQ(g.Sides, SIDES_RIGHT);
+    EXPECT_EQ(g.Side[SIDE_RIGHT].Connection_Kind, CONNECTION_WELDED);
+    EXPECT_DOUBLE_EQ(g.Intermediate_Plate.t, 12);
+  }
 }
 
 TEST_F(JointSketchSweepTest, EveryArrangementDrawsAWellFormedSketchInsideItsWindow) {
@@ -468,6 +545,51 @@ TEST_F(JointSketchSweepTest, EveryArrangementDrawsAWellFormedSketchInsideItsWind
     // The automatic scale fits the same sketch onto the page.
     const std::string label = std::string(c.name) + ", automatic scale";
     EXPECT_GT(Draw_And_Check(label, 2, 0.0, 0), 0.0) << label;
+  }
+}
+
+// The calls of the verification driver in its order, on one model: the
+// input documentation with the plot file, the two sides of a two-sided
+// joint on their own, then the model chapter without reference marks at
+// the extent 0, with the kept scale and with an automatic one. No call
+// changes the model, so each later call draws what the first one drew.
+TEST_F(JointSketchSweepTest, DriverCallsLeaveTheModelAsItWas) {
+  ASSERT_TRUE(Load(Cases[0]));
+  if (Draw_Joint_Sketch(model, 2, 10.0, 0, nullptr, 2, 0) == 0.0)
+    GTEST_SKIP() << "the joint sketch draws nothing yet";
+
+  for (const Sweep_Case &c : Cases) {
+    if (!Load(c)) continue;
+    std::vector<unsigned char> loaded(sizeof model->Geometry);
+    memcpy(loaded.data(), &model->Geometry, loaded.size());
+    const int sides = model->Geometry.Sides;
+    const int kind = model->Loads.Reference_Kind;
+    const std::string name = c.name;
+
+    const double first = Draw_And_Check(name + ", call 1", sides, 10.0, 1, kind, 2);
+    EXPECT_DOUBLE_EQ(first, 100.0) << name;
+    if (sides == SIDES_BOTH) {
+      // Each side's call shows the details of that side only: an end plate's
+      // heading names its section, B-B on the left.
+      const Joint_Geometry_Block &g = model->Geometry;
+      const bool end_plates = g.Side[SIDE_RIGHT].Connection_Kind == CONNECTION_END_PLATE &&
+                              g.Side[SIDE_LEFT].Connection_Kind == CONNECTION_END_PLATE;
+      EXPECT_DOUBLE_EQ(Draw_And_Check(name + ", call 2", 0, 10.0, 0, kind, 2), 100.0);
+      const std::string right = Bytes();
+      EXPECT_DOUBLE_EQ(Draw_And_Check(name + ", call 3", 1, 10.0, 0, kind, 2), 100.0);
+      const std::string left = Bytes();
+      if (end_plates) {
+        EXPECT_NE(right.find("(Schnitt A - A)"), std::string::npos) << name;
+        EXPECT_EQ(right.find("(Schnitt B - B)"), std::string::npos) << name;
+        EXPECT_NE(left.find("(Schnitt B - B)"), std::string::npos) << name;
+        EXPECT_EQ(left.find("(Schnitt A - A)"), std::string::npos) << name;
+      }
+    }
+    // The driver hands on one tenth of the first result as the scale.
+    EXPECT_DOUBLE_EQ(Draw_And_Check(name + ", call 4", sides, 0.1 * first, 0, -1, 0), 100.0);
+    EXPECT_GT(Draw_And_Check(name + ", call 4 automatic", sides, 0.0, 0, -1, 0), 0.0);
+    EXPECT_EQ(memcmp(loaded.data(), &model->Geometry, loaded.size()), 0)
+        << name << ": model changed over the calls";
   }
 }
 
