@@ -94,3 +94,13 @@ void Plot_Sketch_Circle(double x, double y, double radius, int fill_slot, int fi
   Plot_Arc(x, y, d, 0.0, 360.0);
   Plot_End_Group();
 }
+
+void Plot_Sketch_Begin(void) {
+  Plot_Set_Extended_Records(1);
+  Plot_Begin_Group();
+  Fprintf_Checked(Oli_Graphic_File, " 8 %d\n", 6);
+  Fprintf_Checked(Oli_Graphic_File, " 7 %d\n", 9);
+  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 1);
+  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
+  Plot_Set_Dimension_Style(DIMENSION_DOTS);
+}

@@ -40,6 +40,11 @@ void Set_Sketch_Color(int slot);
 // 1 when the slot lies in 0-29 and is set.
 int Is_Sketch_Color_Set(int slot);
 
+// The first records of a sketch graphic the caller just opened: extended
+// records, the sketch's group, font 6, text style 9, line width 1, solid
+// lines and the dimension style with dots.
+void Plot_Sketch_Begin(void);
+
 // A line as a group; nothing at all with a negative slot or width class.
 void Plot_Sketch_Line(double x1, double y1, double x2, double y2, int slot, int width_class);
 // A circle as a group: filled when fill_slot >= 0, outlined always.

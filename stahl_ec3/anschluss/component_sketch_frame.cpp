@@ -54,13 +54,7 @@ double Open_Component_Sketch(double width_1, double width_2, double height, doub
   Plot_Open_Grafic(document, x1, y1, x2, y2, v, v, 0.0, nullptr);
   Sketch_Open = 1;
 
-  Plot_Set_Extended_Records(1);
-  Plot_Begin_Group();
-  Fprintf_Checked(Oli_Graphic_File, " 8 %d\n", 6);
-  Fprintf_Checked(Oli_Graphic_File, " 7 %d\n", 9);
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 1);
-  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
-  Plot_Set_Dimension_Style(DIMENSION_DOTS);
+  Plot_Sketch_Begin();
   Set_Sketch_Color(Sketch_Line_Color);
 
   if (label) Plot_Text_Aligned(x2, y2, PLOT_V_BOTTOM, PLOT_H_RIGHT, "M 1:%.1lf", 0.1 * w);

@@ -115,13 +115,7 @@ void Draw_Cover_Plate_Detail(int plate_color, int plate_fill, const Cover_Plate_
 
   const double window_h = H + c + (inner_view ? 0.4 * c : 0.0);
   Plot_Open_Grafic(document, -c, window_h, W + c, -c, 1.0 / c, 1.0 / c, 0.0, nullptr);
-  Plot_Set_Extended_Records(1);
-  Plot_Begin_Group();
-  Fprintf_Checked(Oli_Graphic_File, " 8 %d\n", 6);
-  Fprintf_Checked(Oli_Graphic_File, " 7 %d\n", 9);
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 1);
-  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
-  Plot_Set_Dimension_Style(8);
+  Plot_Sketch_Begin();
 
   const double x0 = W / 2.0;
   Set_Sketch_Color(Sketch_Blue);

@@ -49,21 +49,6 @@ int Arrangement(const Joint_Geometry_Block *g) {
   return ORDINARY;
 }
 
-// The beam's section in the connection cut; the beam with its cut depth
-// when the derivation has not filled it.
-Profile_Record Cut_Section(const Connection_Side &cs) {
-  if (cs.Connection_Section.type != PROFILE_TYPE_NONE && cs.Connection_Section.h > 0.001)
-    return cs.Connection_Section;
-  Profile_Record p = cs.Beam;
-  if (cs.Haunch_Present || cs.Beam_Inclined) {
-    const double d_h = cs.Haunch_Present
-                           ? Calc_Haunch_Depth(cs.Haunch_Length, cs.Beam_Angle, cs.Haunch_Angle)
-                           : 0.0;
-    p.h = Calc_Beam_Cut_Depth(&cs, d_h);
-  }
-  return p;
-}
-
 double Root_Term(int rolled, double radius, double throat) {
   return rolled ? radius : throat * Root_2;
 }
@@ -358,10 +343,10 @@ double Draw_Detail_Section_A(int face_color, int face_fill, const Joint_Geometry
       d.A = d.U = 0.1 * d.B + (d.haunch ? d.L_v : 0.0);
     }
   } else if (d.kind == SPLICE) {
-    d.sec = Cut_Section(cs);
+    d.sec = Joint_Sketch_Cut_Profile(cs);
     d.B = d.A = d.U = 0.0;
   } else {
-    d.sec = Cut_Section(cs);
+    d.sec = Joint_Sketch_Cut_Profile(cs);
     d.B = d.b_c;
     d.U = 0.25 * d.B;
   }
@@ -412,13 +397,7 @@ double Draw_Detail_Section_A(int face_color, int face_fill, const Joint_Geometry
     OLI_storeYPosition(document, 1);
     Plot_Open_Grafic(document, -0.4 * c, H + 1.6 * c, W + 1.6 * c, -0.4 * c, scale, scale, 0.0,
                      nullptr);
-    Plot_Set_Extended_Records(1);
-    Plot_Begin_Group();
-    Fprintf_Checked(Oli_Graphic_File, " 8 %d\n", 6);
-    Fprintf_Checked(Oli_Graphic_File, " 7 %d\n", 9);
-    Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 1);
-    Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
-    Plot_Set_Dimension_Style(8);
+    Plot_Sketch_Begin();
     d.x_c = W / 2.0, d.y_t = d.A;
     result = W * scale + 2.0;
   } else {

@@ -167,13 +167,7 @@ double View_Scale(double W, double H, double *c) {
 void Open_View(FILE *document, double W, double H, double c, double scale) {
   Plot_Open_Grafic(document, -0.4 * c, H + 1.6 * c, W + 1.6 * c, -0.4 * c, scale, scale, 0.0,
                    nullptr);
-  Plot_Set_Extended_Records(1);
-  Plot_Begin_Group();
-  Fprintf_Checked(Oli_Graphic_File, " 8 %d\n", 6);
-  Fprintf_Checked(Oli_Graphic_File, " 7 %d\n", 9);
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 1);
-  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
-  Plot_Set_Dimension_Style(8);
+  Plot_Sketch_Begin();
   Set_Sketch_Color(Sketch_Line_Color);
 }
 

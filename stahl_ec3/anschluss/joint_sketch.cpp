@@ -312,16 +312,10 @@ double Draw_Joint_Sketch(Joint_Model *model, int side_selector, double scale_den
   Plot_Open_Grafic(document, -0.4 * c, frame.Sketch_Height + 1.8 * c,
                    frame.Drawing_Right + (0.6 * frame.Text_Columns + 0.4) * c,
                    -(frame.Text_Rows - 1) * 0.6 * c, Sketch_Scale, Sketch_Scale, 0.0, nullptr);
-  Plot_Set_Extended_Records(1);
-  Plot_Begin_Group();
+  Plot_Sketch_Begin();
   // The plot file goes with the document's sketch; without a document
   // nothing at all is written.
   if (plot_file_flag && document) Open_Plot_File(&frame);
-  Fprintf_Checked(Oli_Graphic_File, " 8 %d\n", 6);
-  Fprintf_Checked(Oli_Graphic_File, " 7 %d\n", 9);
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", 1);
-  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
-  Plot_Set_Dimension_Style(8);
   Set_Sketch_Color(Sketch_Line_Color);
   Plot_Set_Fill_Color(Solid_Fill);
   if (frame.plot_file_open) {

@@ -22,11 +22,6 @@ const double Degree = 0.017453292519943295;
 double *const X = Joint_Sketch_X;
 double *const Y = Joint_Sketch_Y;
 
-void Set_Point(int k, double x, double y) {
-  X[k] = x;
-  Y[k] = y;
-}
-
 void Fill(int k, int n, int color, int fill) {
   Plot_Sketch_Polygon(n, X + k, Y + k, color, fill, -1, -1);
 }
@@ -51,7 +46,7 @@ void Meet_Line(int k, double bx, double by, double qx, double qy, double dx, dou
   const double cross = bx * dy - by * dx;
   if (std::fabs(cross) < 1e-9) return;
   const double t = ((qx - X[k]) * dy - (qy - Y[k]) * dx) / cross;
-  Set_Point(k, X[k] + t * bx, Y[k] + t * by);
+  Set_Sketch_Point(k, X[k] + t * bx, Y[k] + t * by);
 }
 
 // The beam's end plane in a diagonal frame corner: the mitre through the
@@ -174,19 +169,19 @@ void Draw_Beam_Half(Joint_Sketch_Side *side, double s, int with_name) {
     const int flange = t_fv > 0.001 && !cs->Beam.rolled;
     for (int upper = 0; upper <= both; ++upper) {
       if (!upper) {
-        Set_Point(1, x_S, side->y_O + D_v + (both ? d_h : 0.0));
-        Set_Point(2, x_S, Y[1] + d_h);
-        Set_Point(0, x_S + s * L_v, Y[1] - L_v * tan_b);
-        Set_Point(4, X[0] - s * q * sin_b, Y[0] - q * cos_b);
-        Set_Point(5, X[2], Y[2] - t_fv / side->cos_v);
+        Set_Sketch_Point(1, x_S, side->y_O + D_v + (both ? d_h : 0.0));
+        Set_Sketch_Point(2, x_S, Y[1] + d_h);
+        Set_Sketch_Point(0, x_S + s * L_v, Y[1] - L_v * tan_b);
+        Set_Sketch_Point(4, X[0] - s * q * sin_b, Y[0] - q * cos_b);
+        Set_Sketch_Point(5, X[2], Y[2] - t_fv / side->cos_v);
       } else {
-        Set_Point(1, x_S, side->y_O + d_h);
-        Set_Point(2, x_S, side->y_O);
-        Set_Point(0, x_S + s * L_v, Y[1] - L_v * tan_b);
-        Set_Point(4, X[0] + s * q * sin_b, Y[0] + q * cos_b);
-        Set_Point(5, X[2], Y[2] + t_fv / side->cos_v);
+        Set_Sketch_Point(1, x_S, side->y_O + d_h);
+        Set_Sketch_Point(2, x_S, side->y_O);
+        Set_Sketch_Point(0, x_S + s * L_v, Y[1] - L_v * tan_b);
+        Set_Sketch_Point(4, X[0] + s * q * sin_b, Y[0] + q * cos_b);
+        Set_Sketch_Point(5, X[2], Y[2] + t_fv / side->cos_v);
       }
-      Set_Point(3, X[0], Y[0]);
+      Set_Sketch_Point(3, X[0], Y[0]);
       if (!upper)
         haunch_meets_flange = flange && !(side->long_haunch && s * (X[3] - side->x_lim) > 0.0);
       Clip_Point(side, s, 0, tan_b);
@@ -217,20 +212,21 @@ void Draw_Beam_Half(Joint_Sketch_Side *side, double s, int with_name) {
   // Web area P0..P3.
   double y_T = side->y_O + (both ? d_h : 0.0);
   if (cover && side->cover.t_o_top > 0.001) y_T = side->y_O + side->cover.t_o_top;
-  Set_Point(0, x_S, y_T);
-  Set_Point(1, x_S, Y[0] + (cover ? hv.h : D_v));
+  Set_Sketch_Point(0, x_S, y_T);
+  Set_Sketch_Point(1, x_S, Y[0] + (cover ? hv.h : D_v));
   const int end_plates_in_beam = Corner_Joint_Vertical_Welded && cs->Splice_End_Plate;
   if (!haunch && !end_plates_in_beam) {
-    Set_Point(2, x_S + s * side->l_s, Y[1] - side->l_s * tan_b);
-    Set_Point(3, X[2], Y[0] - side->l_s * tan_b);
+    Set_Sketch_Point(2, x_S + s * side->l_s, Y[1] - side->l_s * tan_b);
+    Set_Sketch_Point(3, X[2], Y[0] - side->l_s * tan_b);
   } else {
     const double e = side->l_s / 2.0 + L_v;
-    Set_Point(2, x_S + s * e, Y[1] - e * tan_b);
-    Set_Point(3, X[2], Y[2] - hv.h / cos_b);
+    Set_Sketch_Point(2, x_S + s * e, Y[1] - e * tan_b);
+    Set_Sketch_Point(3, X[2], Y[2] - hv.h / cos_b);
     Clip_Point(side, s, 2, tan_b);
     Clip_Point(side, s, 3, tan_b);
   }
-  if (Corner_Joint_Vertical_Welded) Set_Point(3, X[2] - s * hv.h * sin_b, Y[2] - hv.h * cos_b);
+  if (Corner_Joint_Vertical_Welded)
+    Set_Sketch_Point(3, X[2] - s * hv.h * sin_b, Y[2] - hv.h * cos_b);
 
   // Diagonal frame corner: the beam's end lies on the mitre.
   const double b_x = s * cos_b, b_y = -sin_b; // along the beam away from the face
@@ -249,29 +245,29 @@ void Draw_Beam_Half(Joint_Sketch_Side *side, double s, int with_name) {
   int vertical_end = 1;
   if (T_Joint_Horizontal) {
     const double y = Y[1];
-    Set_Point(1, x_S - s * (h_c + side->l_s), y + (h_c + side->l_s) * tan_b);
-    Set_Point(0, X[1], Y[1] - hv.h / cos_b);
+    Set_Sketch_Point(1, x_S - s * (h_c + side->l_s), y + (h_c + side->l_s) * tan_b);
+    Set_Sketch_Point(0, X[1], Y[1] - hv.h / cos_b);
   } else if (Corner_Joint_Horizontal) {
     if (kind == CONNECTION_WELDED && side->t_1 > 0.1) {
       for (int p = 0; p <= 1; ++p)
-        Set_Point(p, side->x_F - s * (h_c - side->t_1), Y[p] + (h_c - side->t_1) * tan_b);
+        Set_Sketch_Point(p, side->x_F - s * (h_c - side->t_1), Y[p] + (h_c - side->t_1) * tan_b);
     } else if (kind == CONNECTION_END_PLATE) {
       // The end plate lies at right angles to the beam (orientation code 1).
       for (int p = 0; p <= 1; ++p) {
-        Set_Point(p, side->x_F - s * h_c, Y[p] + h_c * tan_b);
+        Set_Sketch_Point(p, side->x_F - s * h_c, Y[p] + h_c * tan_b);
         if (!g->Tension_Strap) {
-          Set_Point(p, X[p] - s * e_o * cos_b, Y[p] + e_o * sin_b);
+          Set_Sketch_Point(p, X[p] - s * e_o * cos_b, Y[p] + e_o * sin_b);
           if (t_z > 0.1)
-            Set_Point(p, X[p] + s * (t_z - t_ep * tan_b * cos_b),
-                      Y[p] + t_ep * tan_b * sin_b - t_z * tan_b);
+            Set_Sketch_Point(p, X[p] + s * (t_z - t_ep * tan_b * cos_b),
+                             Y[p] + t_ep * tan_b * sin_b - t_z * tan_b);
         }
       }
     } else {
       vertical_end = 0;
       const double y = Y[1];
-      Set_Point(1, x_S - s * (h_c + t_ep * sin_b + e_o * cos_b),
-                y + h_c * tan_b + e_o * sin_b + t_ep * sin_b * tan_b);
-      Set_Point(0, X[1] - s * hv.h * sin_b, Y[1] - hv.h * cos_b);
+      Set_Sketch_Point(1, x_S - s * (h_c + t_ep * sin_b + e_o * cos_b),
+                       y + h_c * tan_b + e_o * sin_b + t_ep * sin_b * tan_b);
+      Set_Sketch_Point(0, X[1] - s * hv.h * sin_b, Y[1] - hv.h * cos_b);
     }
   }
   Fill(0, 4, pal.Joint_Web_Color, pal.Joint_Web_Fill);
@@ -289,21 +285,21 @@ void Draw_Beam_Half(Joint_Sketch_Side *side, double s, int with_name) {
 
   // Top flange.
   if (hv.t_fo_b > 0.001) {
-    Set_Point(4, web_x[0], web_y[0]);
-    Set_Point(5, web_x[0], web_y[0] + hv.t_fo);
+    Set_Sketch_Point(4, web_x[0], web_y[0]);
+    Set_Sketch_Point(5, web_x[0], web_y[0] + hv.t_fo);
     if (both) {
-      Set_Point(4, x_S + s * L_v, web_y[0] - L_v * tan_b);
-      Set_Point(5, X[4], Y[4] + hv.t_fo);
+      Set_Sketch_Point(4, x_S + s * L_v, web_y[0] - L_v * tan_b);
+      Set_Sketch_Point(5, X[4], Y[4] + hv.t_fo);
     } else if (horizontal_end) {
       if (vertical_end)
-        Set_Point(5, X[4], Y[4] + hv.t_fo_b / cos_b);
+        Set_Sketch_Point(5, X[4], Y[4] + hv.t_fo_b / cos_b);
       else
-        Set_Point(5, X[4] + s * hv.t_fo_b * sin_b, Y[4] + hv.t_fo_b * cos_b);
+        Set_Sketch_Point(5, X[4] + s * hv.t_fo_b * sin_b, Y[4] + hv.t_fo_b * cos_b);
     } else if (on_mitre) {
       Meet_Line(5, b_x, b_y, mitre.qx, mitre.qy, mitre.dx, mitre.dy);
     }
-    Set_Point(6, web_x[3], web_y[3] + hv.t_fo);
-    Set_Point(7, web_x[3], web_y[3]);
+    Set_Sketch_Point(6, web_x[3], web_y[3] + hv.t_fo);
+    Set_Sketch_Point(7, web_x[3], web_y[3]);
     Fill(4, 4, pal.Joint_Flange_Color, pal.Joint_Flange_Fill);
     Edge(5, 6, Sketch_Line_Color, 2);
     Edge(7, 4, Sketch_Line_Color, 2);
@@ -311,21 +307,21 @@ void Draw_Beam_Half(Joint_Sketch_Side *side, double s, int with_name) {
 
   // Bottom flange.
   if (hv.t_fu_b > 0.001) {
-    Set_Point(4, web_x[1], web_y[1]);
-    Set_Point(7, web_x[1], web_y[1] - hv.t_fu);
+    Set_Sketch_Point(4, web_x[1], web_y[1]);
+    Set_Sketch_Point(7, web_x[1], web_y[1] - hv.t_fu);
     if (haunch) {
-      Set_Point(4, web_x[1] + s * L_v, web_y[1] - L_v * tan_b);
+      Set_Sketch_Point(4, web_x[1] + s * L_v, web_y[1] - L_v * tan_b);
       Clip_Point(side, s, 4, tan_b);
-      Set_Point(7, X[4], Y[4] - hv.t_fu);
+      Set_Sketch_Point(7, X[4], Y[4] - hv.t_fu);
     } else if (horizontal_end && !vertical_end) {
-      Set_Point(7, X[4] - s * hv.t_fu_b * sin_b, Y[4] - hv.t_fu_b * cos_b);
+      Set_Sketch_Point(7, X[4] - s * hv.t_fu_b * sin_b, Y[4] - hv.t_fu_b * cos_b);
     } else if (horizontal_end) {
-      Set_Point(7, X[4], Y[4] - hv.t_fu_b / cos_b);
+      Set_Sketch_Point(7, X[4], Y[4] - hv.t_fu_b / cos_b);
     } else if (on_mitre) {
       Meet_Line(7, b_x, b_y, mitre.qx, mitre.qy, mitre.dx, mitre.dy);
     }
-    Set_Point(5, web_x[2], web_y[2]);
-    Set_Point(6, web_x[2], web_y[2] - hv.t_fu);
+    Set_Sketch_Point(5, web_x[2], web_y[2]);
+    Set_Sketch_Point(6, web_x[2], web_y[2] - hv.t_fu);
     Fill(4, 4, pal.Joint_Flange_Color, pal.Joint_Flange_Fill);
     Edge(6, 7, Sketch_Line_Color, 2);
     Edge(5, 4, Sketch_Line_Color, 2);
@@ -337,9 +333,9 @@ void Draw_Beam_Half(Joint_Sketch_Side *side, double s, int with_name) {
     // The web area covers the haunch flange's end above the beam's bottom
     // edge; where the haunch ends on the flange that triangle is redrawn.
     if (haunch_meets_flange) {
-      Set_Point(8, hf_x[1], hf_y[1]);
-      Set_Point(9, hf_x[0], hf_y[0]);
-      Set_Point(10, hf_x5, hf_y5);
+      Set_Sketch_Point(8, hf_x[1], hf_y[1]);
+      Set_Sketch_Point(9, hf_x[0], hf_y[0]);
+      Set_Sketch_Point(10, hf_x5, hf_y5);
       Meet_Line(10, X[8] - X[10], Y[8] - Y[10], web_x[1], web_y[1], b_x, b_y);
       Fill(8, 3, pal.Joint_Flange_Color, pal.Joint_Flange_Fill);
       Edge(10, 8, Sketch_Line_Color, 2);

@@ -21,16 +21,6 @@ const double Degree = 0.017453292519943295;
 double *const X = Joint_Sketch_X;
 double *const Y = Joint_Sketch_Y;
 
-void Set_Point(int k, double x, double y) {
-  X[k] = x;
-  Y[k] = y;
-}
-
-// A weld is drawn only when its throat stays 0.001 mm below the thickness.
-int Weld_Fits(double a, double t) {
-  return a <= t - 0.001;
-}
-
 // A weld triangle given by its right-side angles; with s < 0 mirrored about
 // the vertical through its apex.
 void Weld_Triangle(double s, double x, double y, double leg, double start, double opening) {
@@ -79,20 +69,20 @@ void Draw_Splice_Welds(Joint_Sketch_Side *side, double t_i) {
   if (t_i > 0.1) {
     const double x_P = side->x_F + s * t_i / 2.0;
     const int right = side->index == 0;
-    if (Weld_Fits(a1, cs->Beam.t_fo) && !Butt_Through(cs->Weld_Flange_Top)) {
+    if (Sketch_Weld_Fits(a1, cs->Beam.t_fo) && !Butt_Through(cs->Weld_Flange_Top)) {
       Corner_Weld(s, x_P, y_O, a1, al, Pi / 2.0 - al);
       Corner_Weld(s, x_P, y_O + side->t_fo, a1, 1.5 * Pi, Pi / 2.0 + al);
       const double w = a1 * std::cos((Pi / 2.0 - al) / 2.0);
       if (right) Symbol_Double(x_P + w, y_O + side->t_fo + w, a1, 3, c);
     }
     const double t_b = side->haunch ? cs->Haunch_Flange_Thickness : cs->Beam.t_fu;
-    if (Weld_Fits(a3, t_b) && !Butt_Through(cs->Weld_Flange_Bottom)) {
+    if (Sketch_Weld_Fits(a3, t_b) && !Butt_Through(cs->Weld_Flange_Bottom)) {
       Corner_Weld(s, x_P, y_U, a3, -Pi / 2.0, Pi / 2.0 + ab);
       Corner_Weld(s, x_P, y_U - side->t_fu, a3, ab, Pi / 2.0 - ab);
       const double w = a3 * std::cos((Pi / 2.0 - ab) / 2.0);
       if (right) Symbol_Double(x_P + w, y_U - side->t_fu - w, a3, 0, c);
     }
-    if (right && Weld_Fits(a2, cs->Beam.t_w)) {
+    if (right && Sketch_Weld_Fits(a2, cs->Beam.t_w)) {
       Symbol_Double(x_P, y_O + 0.7 * cs->Beam.h, a2, 0, c);
       Symbol_Double(side->x_F, y_O + side->h_ges / 2.0, a2, 3, c);
     }
@@ -133,7 +123,7 @@ void Draw_Face_Welds(Joint_Sketch_Side *side) {
   const int corner = side->geometry->Configuration == JOINT_FRAME_CORNER || T_Joint_Vertical;
 
   if (side->haunch && side->haunch_both) {
-    if (Weld_Fits(a1, t_fv)) {
+    if (Sketch_Weld_Fits(a1, t_fv)) {
       const int steep = av > 0.3141592653589793;
       const double theta = steep ? Pi / 2.0 - av : Pi / 2.0 + av;
       const double leg = steep ? a1 : a1 / std::cos(theta / 2.0);
@@ -141,7 +131,7 @@ void Draw_Face_Welds(Joint_Sketch_Side *side) {
       Symbol_Double(x + s * leg / 2.0, y_O - leg / 2.0, a1, i, c);
       Corner_Weld(s, x, y_O + t_fv, a1, 1.5 * Pi, Pi / 2.0 - av);
     }
-    if (Weld_Fits(a2, t_wv)) Symbol_Double(x, y_O + d_h / 2.0, a2, 3 - i, c);
+    if (Sketch_Weld_Fits(a2, t_wv)) Symbol_Double(x, y_O + d_h / 2.0, a2, 3 - i, c);
   } else if (corner) {
     // Only the tension-flange plate's weld at the top flange.
     if (side->t_1 > 0.1) {
@@ -152,7 +142,7 @@ void Draw_Face_Welds(Joint_Sketch_Side *side) {
       else
         Weld_Triangle(s, x, y_O, leg, 1.5 * Pi, Pi / 2.0 + al);
     }
-  } else if (Weld_Fits(a1, cs->Beam.t_fo)) {
+  } else if (Sketch_Weld_Fits(a1, cs->Beam.t_fo)) {
     const double outer = a1 / std::cos((Pi / 2.0 - al) / 2.0);
     const double e_1 = cs->Edge_E1_Column;
     if (e_1 > 0.1 && outer > e_1 + 0.001)
@@ -164,13 +154,13 @@ void Draw_Face_Welds(Joint_Sketch_Side *side) {
   }
 
   if (!side->haunch) {
-    if (Weld_Fits(a3, cs->Beam.t_fu)) {
+    if (Sketch_Weld_Fits(a3, cs->Beam.t_fu)) {
       Corner_Weld(s, x, y_U, a3, -Pi / 2.0, Pi / 2.0 + al);
       const double k = Corner_Weld(s, x, y_U - side->t_fu, a3, al, Pi / 2.0 - al);
       Symbol_Double(x + s * k / 2.0, y_U - side->t_fu - k / 2.0, a3, i, c);
     }
   } else {
-    if (Weld_Fits(a3, t_fv)) {
+    if (Sketch_Weld_Fits(a3, t_fv)) {
       const int steep = av > 0.3141592653589793;
       const double theta = steep ? Pi / 2.0 - av : Pi / 2.0 + av;
       const double leg = steep ? a3 : a3 / std::cos(theta / 2.0);
@@ -178,9 +168,9 @@ void Draw_Face_Welds(Joint_Sketch_Side *side) {
       Symbol_Double(x + s * leg / 2.0, y_U + leg / 2.0, a3, i == 0 ? 3 : 2, c);
       Corner_Weld(s, x, y_U - t_fv, a3, av, Pi / 2.0 - av);
     }
-    if (Weld_Fits(a2, t_wv)) Symbol_Double(x, y_U - d_h / 2.0, a2, i, c);
+    if (Sketch_Weld_Fits(a2, t_wv)) Symbol_Double(x, y_U - d_h / 2.0, a2, i, c);
   }
-  if (Weld_Fits(a2, cs->Beam.t_w)) Symbol_Double(x, y_O + side->h_ges / 2.0, a2, i, c);
+  if (Sketch_Weld_Fits(a2, cs->Beam.t_w)) Symbol_Double(x, y_O + side->h_ges / 2.0, a2, i, c);
 }
 
 // Welds of a beam on the column head (horizontal connections).
@@ -258,7 +248,7 @@ void Draw_Head_Welds(Joint_Sketch_Side *side) {
     Symbol_Single(I_x - s * k / 2.0, I_y + k / 2.0, a3, right ? 2 : 3, c);
     Symbol_Double((far_x + I_x) / 2.0, (far_y + I_y) / 2.0, a2, 3, c);
   }
-  if (Weld_Fits(a2, side->t_w_c)) {
+  if (Sketch_Weld_Fits(a2, side->t_w_c)) {
     Symbol_Double(side->x_F - s * h_c / 2.0, side->y_U + h_c / 2.0 * tan_a, a2, 3 - i, c);
     if (Corner_Joint_Horizontal && haunch)
       Symbol_Double(side->x_F + 0.3 * s * L_v, side->y_U - 0.3 * L_v * tan_a, a2, 3 - i, c);
@@ -278,7 +268,7 @@ void Draw_Sketch_Beam_Web_Plate(Joint_Sketch_Side *side) {
   const double s = side->s, c = side->c;
   const double sin_a = side->sin_b, cos_a = side->cos_b, tan_a = side->tan_b;
   const double a_s = cs->Web_Plate_Weld, t = plate.t, b_p = plate.b, l_p = plate.l;
-  const double w = a_s >= 0.001 && Weld_Fits(a_s, t) ? a_s * std::sqrt(2.0) : 0.0;
+  const double w = a_s >= 0.001 && Sketch_Weld_Fits(a_s, t) ? a_s * std::sqrt(2.0) : 0.0;
   double r_o = 0.0, r_u = 0.0, r_2o = 0.0, r_2u = 0.0;
   Get_Profile_Root_Sizes(&cs->Connection_Section, &r_o, &r_u, &r_2o, &r_2u);
   const double t_fu = cs->Beam.t_fu, h_w = cs->Beam.h - cs->Beam.t_fo - cs->Beam.t_fu;
@@ -303,7 +293,8 @@ void Draw_Sketch_Beam_Web_Plate(Joint_Sketch_Side *side) {
       // Widened by w along both edge directions of every corner.
       const double gx[4] = {-sin_a + cos_a, sin_a + cos_a, sin_a - cos_a, -sin_a - cos_a};
       const double gy[4] = {-cos_a - sin_a, cos_a - sin_a, cos_a + sin_a, -cos_a + sin_a};
-      for (int k = 0; k < 4; ++k) Set_Point(k, x_M + ex[k] + w * gx[k], y_M + ey[k] + w * gy[k]);
+      for (int k = 0; k < 4; ++k)
+        Set_Sketch_Point(k, x_M + ex[k] + w * gx[k], y_M + ey[k] + w * gy[k]);
       Sketch_Plot_Layer_Pen(side, 1, 1);
       Plot_Begin_Group();
       Set_Sketch_Color(weld_fill);
@@ -312,7 +303,7 @@ void Draw_Sketch_Beam_Web_Plate(Joint_Sketch_Side *side) {
       Plot_Polyline(4, X, Y);
       Plot_End_Group();
     }
-    for (int k = 0; k < 4; ++k) Set_Point(k, x_M + ex[k], y_M + ey[k]);
+    for (int k = 0; k < 4; ++k) Set_Sketch_Point(k, x_M + ex[k], y_M + ey[k]);
     Sketch_Plot_Layer_Pen(side, 0, 2);
     Plot_Sketch_Polygon(4, X, Y, Sketch_Grey, Sketch_Fill_Washer, -1, -1);
     for (int k = 0; k < 4; ++k)
@@ -339,9 +330,9 @@ void Draw_Sketch_Beam_Web_Plate(Joint_Sketch_Side *side) {
   const double l_w = side->haunch ? l_p / cos_a : l_p;
   const double x_M = side->x_F - D * s, y_M = D * tan_a - z / cos_a + side->y_U;
 
-  Set_Point(0, x_M + (0.5 * b_w + w) * s,
-            y_M - 0.5 * l_w - w * tan_a - w / cos_a - 0.5 * b_w * tan_a);
-  Set_Point(1, X[0] - (2.0 * w + b_w) * s, 0.0);
+  Set_Sketch_Point(0, x_M + (0.5 * b_w + w) * s,
+                   y_M - 0.5 * l_w - w * tan_a - w / cos_a - 0.5 * b_w * tan_a);
+  Set_Sketch_Point(1, X[0] - (2.0 * w + b_w) * s, 0.0);
   if (!stiffened) {
     // The plate stays inside the panel between the flange-level plates.
     const double o = 0.0;
@@ -351,12 +342,12 @@ void Draw_Sketch_Beam_Web_Plate(Joint_Sketch_Side *side) {
     if (beyond) {
       X[1] = x_lim;
       const double d = std::fabs(x_lim + (2.0 * w + b_w) * s - X[0]);
-      Set_Point(0, X[0] + d * s, Y[0] - d * tan_a);
+      Set_Sketch_Point(0, X[0] + d * s, Y[0] - d * tan_a);
     }
   }
   Y[1] = Y[0] + (X[0] - X[1]) * s * tan_a;
-  Set_Point(2, X[1], Y[1] + l_w + 2.0 * w / cos_a);
-  Set_Point(3, X[0], Y[0] + l_w + 2.0 * w / cos_a);
+  Set_Sketch_Point(2, X[1], Y[1] + l_w + 2.0 * w / cos_a);
+  Set_Sketch_Point(3, X[0], Y[0] + l_w + 2.0 * w / cos_a);
   if (w > 0.1) {
     Sketch_Plot_Layer_Pen(side, 1, 1);
     Plot_Begin_Group();
@@ -394,7 +385,8 @@ void Draw_Sketch_Beam_Web_Plate(Joint_Sketch_Side *side) {
     else
       Plot_Dimension(X[2], y_h, X[2] - b_w, y_h, 0.1, 2);
   }
-  if (a_s > 0.1 && Weld_Fits(a_s, t)) Symbol_Single(X[1], Y[1] - 0.3 * l_w, a_s, side->index, c);
+  if (a_s > 0.1 && Sketch_Weld_Fits(a_s, t))
+    Symbol_Single(X[1], Y[1] - 0.3 * l_w, a_s, side->index, c);
   char caption[120];
   snprintf(caption, sizeof caption, "Stegblechverstärkung (%sseitig), t = %.1lf mm",
            n == 1 ? "ein" : "beid", t);
@@ -421,10 +413,10 @@ void Draw_Sketch_Welded_End(Joint_Sketch_Side *side) {
     const double x1 = side->x_F - t_i / 2.0, x2 = side->x_F + t_i / 2.0;
     const double y1 = side->y_O - g->Intermediate_Overhang_Top;
     const double y2 = y1 + g->Intermediate_Plate.l;
-    Set_Point(0, x1, y1);
-    Set_Point(1, x2, y1);
-    Set_Point(2, x2, y2);
-    Set_Point(3, x1, y2);
+    Set_Sketch_Point(0, x1, y1);
+    Set_Sketch_Point(1, x2, y1);
+    Set_Sketch_Point(2, x2, y2);
+    Set_Sketch_Point(3, x1, y2);
     Plot_Begin_Group();
     Set_Sketch_Color(Joint_Sketch_Palette.Joint_Insert_Color);
     Plot_Set_Fill_Color(Joint_Sketch_Palette.Joint_Insert_Fill);
@@ -435,11 +427,11 @@ void Draw_Sketch_Welded_End(Joint_Sketch_Side *side) {
   }
   if (kind == CONNECTION_WELDED && Corner_Joint_Horizontal && side->t_1 > 0.1) {
     const double t_1 = side->t_1, tan_a = side->tan_b;
-    Set_Point(0, side->x_F + (t_1 - side->h_c) * s,
-              side->y_O + side->t_fo + (side->h_c - t_1) * tan_a);
-    Set_Point(1, X[0] - t_1 * s, Y[0]);
-    Set_Point(2, X[1], Y[0] + (side->h_ges - side->t_fo) + t_1 * tan_a);
-    Set_Point(3, X[0], Y[0] + side->h_ges - side->t_fo);
+    Set_Sketch_Point(0, side->x_F + (t_1 - side->h_c) * s,
+                     side->y_O + side->t_fo + (side->h_c - t_1) * tan_a);
+    Set_Sketch_Point(1, X[0] - t_1 * s, Y[0]);
+    Set_Sketch_Point(2, X[1], Y[0] + (side->h_ges - side->t_fo) + t_1 * tan_a);
+    Set_Sketch_Point(3, X[0], Y[0] + side->h_ges - side->t_fo);
     Plot_Sketch_Polygon(4, X, Y, Joint_Sketch_Palette.Joint_Flange_Color,
                         Joint_Sketch_Palette.Joint_Flange_Fill, -1, -1);
     for (int k = 0; k < 4; ++k)
@@ -463,7 +455,7 @@ void Draw_Sketch_Welded_End(Joint_Sketch_Side *side) {
       Plot_Sketch_Weld_Triangle(X[0], Y[0], a_f / std::cos(open / 2.0), right ? 1.5 * Pi : Pi - al,
                                 open, Joint_Sketch_Palette.Joint_Weld_Color, 1, Sketch_Line_Color);
     }
-    if (a_w > 0.1 && Weld_Fits(a_w, side->side->Beam.t_w))
+    if (a_w > 0.1 && Sketch_Weld_Fits(a_w, side->side->Beam.t_w))
       Symbol_Double(X[3], (Y[0] + Y[3]) / 2.0, a_w, side->index, side->c);
   }
   Sketch_Plot_Layer_Pen(side, 1, 1);

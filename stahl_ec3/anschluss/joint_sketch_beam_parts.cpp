@@ -18,16 +18,6 @@ const double Root_2 = 1.414213562373095;
 double *const X = Joint_Sketch_X;
 double *const Y = Joint_Sketch_Y;
 
-void Set_Point(int k, double x, double y) {
-  X[k] = x;
-  Y[k] = y;
-}
-
-// A weld is drawn only when its throat stays 0.001 mm below the thickness.
-int Weld_Fits(double a, double t) {
-  return a <= t - 0.001;
-}
-
 // P4..P7 filled, then outlined with a polyline in the line colour.
 void Fill_And_Outline(int color, int fill) {
   Plot_Sketch_Polygon(4, X + 4, Y + 4, color, fill, -1, -1);
@@ -59,7 +49,7 @@ int End_Plate_At_Right_Angles(const Joint_Sketch_Side *) {
 // weld (the weld's leg a·√2 and half of it again), else none.
 double Rib_Cut_Out(double c_r, double a_w, double t_f) {
   if (c_r >= 0.1) return c_r;
-  return Weld_Fits(a_w, t_f) ? 2.121320343559643 * a_w : 0.0;
+  return Sketch_Weld_Fits(a_w, t_f) ? 2.121320343559643 * a_w : 0.0;
 }
 
 } // namespace
@@ -80,15 +70,15 @@ void Draw_Sketch_Head_Plate(Joint_Sketch_Side *side) {
 
   Sketch_Plot_Layer_Pen(side, 0, 2);
   if (right_angle) {
-    Set_Point(4, P_x[0], P_y[0] + t_fo);
-    Set_Point(5, X[4] - s * t_z, Y[4]);
-    Set_Point(7, P_x[1], strap ? Y[4] + g->Strap_Length : P_y[1] - t_fu);
-    Set_Point(6, X[7] - s * t_z, Y[7]);
+    Set_Sketch_Point(4, P_x[0], P_y[0] + t_fo);
+    Set_Sketch_Point(5, X[4] - s * t_z, Y[4]);
+    Set_Sketch_Point(7, P_x[1], strap ? Y[4] + g->Strap_Length : P_y[1] - t_fu);
+    Set_Sketch_Point(6, X[7] - s * t_z, Y[7]);
   } else {
-    Set_Point(4, P_x[0] + s * t_fo * sin_b, P_y[0] + t_fo * cos_b);
-    Set_Point(5, X[4] - s * t_z * cos_b, Y[4] + t_z * sin_b);
-    Set_Point(7, P_x[1] - s * t_fu * sin_b, P_y[1] - t_fu * cos_b);
-    Set_Point(6, X[7] - s * t_z * cos_b, Y[7] + t_z * sin_b);
+    Set_Sketch_Point(4, P_x[0] + s * t_fo * sin_b, P_y[0] + t_fo * cos_b);
+    Set_Sketch_Point(5, X[4] - s * t_z * cos_b, Y[4] + t_z * sin_b);
+    Set_Sketch_Point(7, P_x[1] - s * t_fu * sin_b, P_y[1] - t_fu * cos_b);
+    Set_Sketch_Point(6, X[7] - s * t_z * cos_b, Y[7] + t_z * sin_b);
   }
   Fill_And_Outline(Joint_Sketch_Palette.Joint_Flange_Color, Joint_Sketch_Palette.Joint_Flange_Fill);
   if (effective || strap) {
@@ -102,14 +92,14 @@ void Draw_Sketch_Head_Plate(Joint_Sketch_Side *side) {
 
   // The head plate's own welds (the tension plate's record of the model).
   const double a_1 = g->Tension_Plate_Weld_Flange, a_2 = g->Tension_Plate_Weld_Web;
-  if ((effective || strap) && a_1 > 0.1 && Weld_Fits(a_1, t_z)) {
+  if ((effective || strap) && a_1 > 0.1 && Sketch_Weld_Fits(a_1, t_z)) {
     Sketch_Plot_Layer_Pen(side, 1, 1);
     const double phi = right_angle ? Pi / 2.0 : side->alpha_b + Pi / 2.0;
     const int down = s > 0.0 ? 3 : 2, up = s > 0.0 ? 0 : 1;
     Weld_Triangle(s, X[4], Y[4], a_1 * Root_2, phi, Pi / 2.0);
     Weld_Triangle(s, X[4], Y[4], a_1 * Root_2, phi - Pi, Pi / 2.0);
     Weld_Symbol(X[4] + s * a_1 / 2.0, Y[4] + a_1 / 2.0, a_1, down, c);
-    if (a_2 > 0.1 && Weld_Fits(a_2, t_z))
+    if (a_2 > 0.1 && Sketch_Weld_Fits(a_2, t_z))
       Weld_Symbol((X[4] + X[7]) / 2.0, (Y[4] + Y[7]) / 2.0, a_2, down, c);
     if (!strap) {
       const double phi_7 = right_angle ? Pi : side->alpha_b + Pi;
@@ -157,10 +147,10 @@ void Draw_Sketch_Ribs(Joint_Sketch_Side *side) {
       double x = side->Beam_X[k], y = side->Beam_Y[k];
       if (end_plate && e < 0.1) x -= s * t_ep;
       const double v = k == 0 ? -1.0 : 1.0;
-      Set_Point(4, x, y + v * c_r);
-      Set_Point(5, x, y + v * r_2);
-      Set_Point(6, x + s * r_1, y);
-      Set_Point(7, x + s * c_r, y);
+      Set_Sketch_Point(4, x, y + v * c_r);
+      Set_Sketch_Point(5, x, y + v * r_2);
+      Set_Sketch_Point(6, x + s * r_1, y);
+      Set_Sketch_Point(7, x + s * c_r, y);
       direction = k == 0 ? (s > 0.0 ? 0 : 1) : (s > 0.0 ? 3 : 2);
     } else {
       // Under the beam against the column's outer faces, pointing away.
@@ -169,14 +159,14 @@ void Draw_Sketch_Ribs(Joint_Sketch_Side *side) {
       if (end_plate && e + L_v > 0.1) y += t_ep;
       const double x = k == 0 ? side->x_F - s * side->h_c : side->x_F;
       const double u = k == 0 ? -s : s;
-      Set_Point(4, x, y + c_r);
-      Set_Point(5, x, y + r_1);
-      Set_Point(6, x + u * r_2, y);
-      Set_Point(7, x + u * c_r, y);
+      Set_Sketch_Point(4, x, y + c_r);
+      Set_Sketch_Point(5, x, y + r_1);
+      Set_Sketch_Point(6, x + u * r_2, y);
+      Set_Sketch_Point(7, x + u * c_r, y);
       direction = k == 0 ? (s > 0.0 ? 2 : 3) : (s > 0.0 ? 3 : 2);
     }
     Fill_And_Outline(Joint_Sketch_Palette.Joint_Plate_Color, Joint_Sketch_Palette.Joint_Plate_Fill);
-    if (a_r > 0.01 && Weld_Fits(a_r, t_r)) {
+    if (a_r > 0.01 && Sketch_Weld_Fits(a_r, t_r)) {
       Weld_Symbol(X[5], Y[5], a_r, direction, c);
       Weld_Symbol(X[6], Y[6], a_r, direction, c);
     }
@@ -196,10 +186,10 @@ void Draw_Sketch_Beam_End_Plates(Joint_Sketch_Side *side) {
   const double *P_x = side->Beam_X, *P_y = side->Beam_Y;
 
   Sketch_Plot_Layer_Pen(side, 0, 2);
-  Set_Point(4, P_x[1] + s * L_p, P_y[1] - L_p * tan_b);
-  Set_Point(5, X[4] + t_b * u_x, Y[4] + t_b * u_y);
-  Set_Point(6, X[5] - l_b * n_x, Y[5] - l_b * n_y);
-  Set_Point(7, X[6] - t_b * u_x, Y[6] - t_b * u_y);
+  Set_Sketch_Point(4, P_x[1] + s * L_p, P_y[1] - L_p * tan_b);
+  Set_Sketch_Point(5, X[4] + t_b * u_x, Y[4] + t_b * u_y);
+  Set_Sketch_Point(6, X[5] - l_b * n_x, Y[5] - l_b * n_y);
+  Set_Sketch_Point(7, X[6] - t_b * u_x, Y[6] - t_b * u_y);
   if (side->beam_angle && cs->Beam_Angle > 5.0) {
     Set_Sketch_Color(Sketch_Grey);
     const double y = Y[7] - 0.2 * c;
@@ -211,10 +201,10 @@ void Draw_Sketch_Beam_End_Plates(Joint_Sketch_Side *side) {
   // Both plates: the first on the column side, the second behind it.
   for (int k = 0; k < 2; ++k) {
     if (k == 1) {
-      Set_Point(8, X[5], Y[5]);
-      Set_Point(11, X[6], Y[6]);
-      Set_Point(9, X[5] + t_b * u_x, Y[5] + t_b * u_y);
-      Set_Point(10, X[9] - l_b * n_x, Y[9] - l_b * n_y);
+      Set_Sketch_Point(8, X[5], Y[5]);
+      Set_Sketch_Point(11, X[6], Y[6]);
+      Set_Sketch_Point(9, X[5] + t_b * u_x, Y[5] + t_b * u_y);
+      Set_Sketch_Point(10, X[9] - l_b * n_x, Y[9] - l_b * n_y);
     }
     double *px = X + (k == 0 ? 4 : 8), *py = Y + (k == 0 ? 4 : 8);
     Set_Sketch_Color(Joint_Sketch_Palette.Joint_Insert_Color);
@@ -258,7 +248,7 @@ void Draw_Sketch_Beam_End_Plates(Joint_Sketch_Side *side) {
                               Sketch_Line_Color);
   };
   const double a_1 = cs->Splice_Weld_Top, a_2 = cs->Splice_Weld_Web, a_3 = cs->Splice_Weld_Bottom;
-  if (a_1 > 0.001 && Weld_Fits(a_1, t_fo)) {
+  if (a_1 > 0.001 && Sketch_Weld_Fits(a_1, t_fo)) {
     const double s7 = right ? Pi + a_b : -Pi / 2.0 - a_b;
     const double s6 = right ? 3.0 * Pi / 2.0 + a_b : -Pi - a_b;
     triangle(X[7], Y[7], a_1, s7);
@@ -267,7 +257,7 @@ void Draw_Sketch_Beam_End_Plates(Joint_Sketch_Side *side) {
     triangle(X[7] + t_fo * n_x, Y[7] + t_fo * n_y, a_1 * Root_2, s7);
     triangle(X[10] + t_fo * n_x, Y[10] + t_fo * n_y, a_1 * Root_2, s6);
   }
-  if (a_3 > 0.001 && Weld_Fits(a_3, t_fu)) {
+  if (a_3 > 0.001 && Sketch_Weld_Fits(a_3, t_fu)) {
     const double b7_x = X[7] + h * n_x, b7_y = Y[7] + h * n_y;
     const double b6_x = X[10] + h * n_x, b6_y = Y[10] + h * n_y;
     const double s7 = right ? Pi / 2.0 + a_b : -a_b;
@@ -278,7 +268,7 @@ void Draw_Sketch_Beam_End_Plates(Joint_Sketch_Side *side) {
     triangle(b7_x - t_fu * n_x, b7_y - t_fu * n_y, a_3 * Root_2, s7);
     triangle(b6_x - t_fu * n_x, b6_y - t_fu * n_y, a_3 * Root_2, s6);
   }
-  if (a_2 > 0.001 && Weld_Fits(a_2, cs->Beam.t_w)) {
+  if (a_2 > 0.001 && Sketch_Weld_Fits(a_2, cs->Beam.t_w)) {
     const double d = right ? side->l_s : side->l_s / 2.0;
     Weld_Symbol(X[7] + d * n_x, Y[7] + d * n_y, a_2, right ? 2 : 3, c);
   }

@@ -23,11 +23,6 @@ const double Sqrt2 = 1.414213562373095;
 double *const X = Joint_Sketch_X;
 double *const Y = Joint_Sketch_Y;
 
-void Set_Point(int k, double x, double y) {
-  X[k] = x;
-  Y[k] = y;
-}
-
 // The plate P4..P7 filled, outlined with a polyline in the line colour.
 void Draw_Plate_Outlined(void) {
   Plot_Sketch_Polygon(4, X + 4, Y + 4, Joint_Sketch_Palette.Joint_Plate_Color,
@@ -68,8 +63,9 @@ void Weld_Symbol(double x, double y, double a, int direction, double c) {
   Plot_Sketch_Weld_Symbol_Double(x, y, a, direction, c, -1, 1, Sketch_Line_Color);
 }
 
-int Weld_Fits(double a, double t) {
-  return a > 0.001 && a <= t - 0.001;
+// A weld of a stiffener: present and thinner than the stiffener.
+int Weld_Drawn(double a, double t) {
+  return a > 0.001 && Sketch_Weld_Fits(a, t);
 }
 
 // Stiffener length: the given length, else the clear web depth.
@@ -81,10 +77,10 @@ double Stiffener_Length(const Joint_Sketch_Side *side, double clear) {
 // P4..P7 of a plate at right angles to the beam whose foot is centred on M.
 void Plate_At_Right_Angles(double s, double cos_b, double sin_b, double mx, double my, double t,
                            double l) {
-  Set_Point(4, mx - s * (t / 2.0) * cos_b, my + (t / 2.0) * sin_b);
-  Set_Point(5, X[4] + s * t * cos_b, Y[4] - t * sin_b);
-  Set_Point(6, X[5] - s * l * sin_b, Y[5] - l * cos_b);
-  Set_Point(7, X[4] - s * l * sin_b, Y[4] - l * cos_b);
+  Set_Sketch_Point(4, mx - s * (t / 2.0) * cos_b, my + (t / 2.0) * sin_b);
+  Set_Sketch_Point(5, X[4] + s * t * cos_b, Y[4] - t * sin_b);
+  Set_Sketch_Point(6, X[5] - s * l * sin_b, Y[5] - l * cos_b);
+  Set_Sketch_Point(7, X[4] - s * l * sin_b, Y[4] - l * cos_b);
 }
 
 // Thickness dimension across a plate at right angles at 70 % of length l;
@@ -138,10 +134,10 @@ int Draw_Transverse_Stiffener(Joint_Sketch_Side *side) {
       y4 += t_fu_b * cos_b - k * side->sin_v;
     }
   }
-  Set_Point(4, x4, y4);
-  Set_Point(5, x4 + s * t_st * cos_b, y4 - t_st * sin_b);
-  Set_Point(7, x4 - s * l * sin_b, y4 - l * cos_b);
-  Set_Point(6, X[7] + s * t_st * cos_b, Y[7] - t_st * sin_b);
+  Set_Sketch_Point(4, x4, y4);
+  Set_Sketch_Point(5, x4 + s * t_st * cos_b, y4 - t_st * sin_b);
+  Set_Sketch_Point(7, x4 - s * l * sin_b, y4 - l * cos_b);
+  Set_Sketch_Point(6, X[7] + s * t_st * cos_b, Y[7] - t_st * sin_b);
   Draw_Plate_Outlined();
 
   if (!splice) {
@@ -158,7 +154,7 @@ int Draw_Transverse_Stiffener(Joint_Sketch_Side *side) {
   const double a_f = cs->Stiffener_Weld_Flange, a_w = cs->Stiffener_Weld_Web;
   // Weld symbols look down the beam; a beam falling steeper than 10° turns them.
   const int direction = Mirror_Direction(s, side->alpha_b / Degree > -10.1 ? 1 : 2);
-  if (Weld_Fits(a_f, t_st)) {
+  if (Weld_Drawn(a_f, t_st)) {
     const double leg = a_f * Sqrt2;
     // Right-side angles: the mirror of the left side's -α_b, π/2 - α_b, ...
     Weld_Triangle(s, 4, leg, Pi + side->alpha_b, -Pi / 2.0);
@@ -169,7 +165,7 @@ int Draw_Transverse_Stiffener(Joint_Sketch_Side *side) {
     }
     if (!splice) Weld_Symbol(X[4] - s * leg / 2.0, Y[4] - leg / 2.0, a_f, direction, c);
   }
-  if (Weld_Fits(a_w, t_st) && !splice)
+  if (Weld_Drawn(a_w, t_st) && !splice)
     Weld_Symbol((X[4] + X[7]) / 2.0, (Y[4] + Y[7]) / 2.0, a_w, direction, c);
   Sketch_Plot_Layer_Pen(side, 0, 2);
   return 1;
@@ -189,10 +185,10 @@ void Draw_Diagonal(Joint_Sketch_Side *side, double xa, double ya, double xb, dou
   const double slope_sin = std::fabs(dy) / length;
   if (slope_sin < 1e-9) return;
   const double half = t_dg / 2.0 / slope_sin;
-  Set_Point(4, xa + half, ya);
-  Set_Point(5, xa - half, ya);
-  Set_Point(6, xb - half, yb);
-  Set_Point(7, xb + half, yb);
+  Set_Sketch_Point(4, xa + half, ya);
+  Set_Sketch_Point(5, xa - half, ya);
+  Set_Sketch_Point(6, xb - half, yb);
+  Set_Sketch_Point(7, xb + half, yb);
   Draw_Plate_Outlined();
 
   Sketch_Plot_Layer_Pen(side, 1, 1);
@@ -264,10 +260,10 @@ void Draw_Corner_First_Stiffener(Joint_Sketch_Side *side, double l, double e) {
   (void)t_fu_b;
 
   if (g->Tension_Strap) {
-    Set_Point(4, x_F - s * h_c, y_O + t_fo + l + h_c * tan_b);
-    Set_Point(5, X[4], Y[4]);
-    Set_Point(6, X[4], Y[4] - l);
-    Set_Point(7, X[6], Y[6]);
+    Set_Sketch_Point(4, x_F - s * h_c, y_O + t_fo + l + h_c * tan_b);
+    Set_Sketch_Point(5, X[4], Y[4]);
+    Set_Sketch_Point(6, X[4], Y[4] - l);
+    Set_Sketch_Point(7, X[6], Y[6]);
     return;
   }
   if (g->Head_Plate_Effective) {
@@ -279,33 +275,33 @@ void Draw_Corner_First_Stiffener(Joint_Sketch_Side *side, double l, double e) {
       qx += s * t_z;
       qy -= t_z * tan_b;
     }
-    Set_Point(4, qx, qy);
-    Set_Point(5, qx, qy);
-    Set_Point(6, qx, qy - l);
-    Set_Point(7, qx, qy - l);
+    Set_Sketch_Point(4, qx, qy);
+    Set_Sketch_Point(5, qx, qy);
+    Set_Sketch_Point(6, qx, qy - l);
+    Set_Sketch_Point(7, qx, qy - l);
     return;
   }
   if (cs->Connection_Kind == CONNECTION_WELDED && side->t_1 > 0.1) {
-    Set_Point(4, x_F - s * h_c, y_U - t_fu + h_c * tan_b);
-    Set_Point(5, X[4] + s * side->t_1, Y[4] - side->t_1 * tan_b);
-    Set_Point(6, X[5], Y[5] - l);
-    Set_Point(7, X[4], Y[4] - l);
+    Set_Sketch_Point(4, x_F - s * h_c, y_U - t_fu + h_c * tan_b);
+    Set_Sketch_Point(5, X[4] + s * side->t_1, Y[4] - side->t_1 * tan_b);
+    Set_Sketch_Point(6, X[5], Y[5] - l);
+    Set_Sketch_Point(7, X[4], Y[4] - l);
     return;
   }
 
   // Case B: upright on the bottom flange, centred on the far flange.
   const double d = h_c - t_f / 2.0;
-  Set_Point(4, x_F - s * (d + t_st / 2.0), y_U - t_fu + (d + t_st / 2.0) * tan_b);
-  Set_Point(5, X[4] + s * t_st, Y[4] - t_st * tan_b);
-  Set_Point(6, X[5], Y[5] - l);
-  Set_Point(7, X[4], Y[4] - l);
+  Set_Sketch_Point(4, x_F - s * (d + t_st / 2.0), y_U - t_fu + (d + t_st / 2.0) * tan_b);
+  Set_Sketch_Point(5, X[4] + s * t_st, Y[4] - t_st * tan_b);
+  Set_Sketch_Point(6, X[5], Y[5] - l);
+  Set_Sketch_Point(7, X[4], Y[4] - l);
   Draw_Plate_Outlined();
   Set_Sketch_Color(Sketch_Line_Color);
   Upright_Thickness_Dimension(s, l, 2);
 
   Sketch_Plot_Layer_Pen(side, 1, 1);
   const double a = cs->Stiffener_Weld_Flange, a_w = cs->Stiffener_Weld_Web;
-  if (Weld_Fits(a, t_st)) {
+  if (Weld_Drawn(a, t_st)) {
     const double th1 = Pi / 2.0 - alpha_b, th2 = Pi / 2.0 + alpha_b;
     const double k1 = a / std::cos(th1 / 2.0), k2 = a / std::cos(th2 / 2.0);
     const double plate_term = end_plate ? t_p * tan_b : 0.0;
@@ -330,7 +326,7 @@ void Draw_Corner_First_Stiffener(Joint_Sketch_Side *side, double l, double e) {
     Weld_Symbol(X[7] - s * a / 2.0, Y[7] + a / 2.0, a, Mirror_Direction(s, 2), c);
     Weld_Symbol(X[4] - s * a / 2.0, Y[4] - a / 2.0, a, Mirror_Direction(s, 1), c);
   }
-  if (Weld_Fits(a_w, t_st))
+  if (Weld_Drawn(a_w, t_st))
     Weld_Symbol((X[4] + X[7]) / 2.0, (Y[4] + Y[7]) / 2.0, a_w, Mirror_Direction(s, 2), c);
   Sketch_Plot_Layer_Pen(side, 0, 2);
 }
@@ -352,10 +348,10 @@ void Draw_Corner_Second_Stiffener(Joint_Sketch_Side *side, double l) {
   double phi = 0.0;
   if (!haunch) {
     // Upright over the near flange (the end plate lies at right angles).
-    Set_Point(4, x_F - s * (t_n + t_st) / 2.0, y_U - t_fu + ((t_n + t_st) / 2.0) * tan_b);
-    Set_Point(5, X[4] + s * t_st, Y[4] - t_st * tan_b);
-    Set_Point(6, X[5], Y[5] - l);
-    Set_Point(7, X[4], Y[4] - l);
+    Set_Sketch_Point(4, x_F - s * (t_n + t_st) / 2.0, y_U - t_fu + ((t_n + t_st) / 2.0) * tan_b);
+    Set_Sketch_Point(5, X[4] + s * t_st, Y[4] - t_st * tan_b);
+    Set_Sketch_Point(6, X[5], Y[5] - l);
+    Set_Sketch_Point(7, X[4], Y[4] - l);
     Draw_Plate_Outlined();
     Set_Sketch_Color(Sketch_Line_Color);
     Upright_Thickness_Dimension(s, l, -2);
@@ -393,7 +389,7 @@ void Draw_Corner_Second_Stiffener(Joint_Sketch_Side *side, double l) {
 
   Sketch_Plot_Layer_Pen(side, 1, 1);
   const double a = cs->Stiffener_Weld_Flange, a_w = cs->Stiffener_Weld_Web;
-  if (Weld_Fits(a, t_st)) {
+  if (Weld_Drawn(a, t_st)) {
     const double th1 = Pi / 2.0 - alpha_b + phi, th2 = Pi / 2.0 + alpha_b - phi;
     Weld_Corner(s, 4, a, phi + Pi / 2.0, th2);
     Weld_Corner(s, 5, a, alpha_b, th1);
@@ -402,7 +398,7 @@ void Draw_Corner_Second_Stiffener(Joint_Sketch_Side *side, double l) {
     Weld_Corner(s, 6, a, phi + 3.0 * Pi / 2.0, th2);
     Weld_Symbol(X[6] + s * a / 2.0, Y[6] + a / 2.0, a, Mirror_Direction(s, 3), c);
   }
-  if (Weld_Fits(a_w, t_st))
+  if (Weld_Drawn(a_w, t_st))
     Weld_Symbol((X[5] + X[6]) / 2.0, (Y[5] + Y[6]) / 2.0, a_w, Mirror_Direction(s, 0), c);
   Sketch_Plot_Layer_Pen(side, 0, 2);
 }
@@ -452,7 +448,7 @@ void Draw_T_Joint_Stiffeners(Joint_Sketch_Side *side) {
     Sketch_Plot_Layer_Pen(side, 1, 1);
 
     const double a = cs->Stiffener_Weld_Flange, a_w = cs->Stiffener_Weld_Web;
-    if (Weld_Fits(a, t_st)) {
+    if (Weld_Drawn(a, t_st)) {
       const double leg = a * Sqrt2;
       Weld_Triangle(s, 5, leg, alpha_b, Pi / 2.0);
       Weld_Triangle(s, 7, leg, alpha_b + Pi, Pi / 2.0);
@@ -466,7 +462,7 @@ void Draw_T_Joint_Stiffeners(Joint_Sketch_Side *side) {
         Weld_Symbol(X[6] + s * a / 2.0, Y[6] + a / 2.0, a, Mirror_Direction(s, 3), c);
       }
     }
-    if (Weld_Fits(a_w, t_st)) {
+    if (Weld_Drawn(a_w, t_st)) {
       const int at_47 = (which == 0) == (cs->Web_Plate_Count > 0);
       if (at_47)
         Weld_Symbol((X[4] + X[7]) / 2.0, (Y[4] + Y[7]) / 2.0, a_w, Mirror_Direction(s, 2), c);
@@ -544,13 +540,13 @@ void Draw_Sketch_T_Joint_Haunches(Joint_Sketch_Side *side) {
     const double x = face == 0 ? side->x_F : side->x_F - s * side->h_c;
     const double e = face == 0 ? cs->End_Plate_Overhang_Bottom : cs->End_Plate_Overhang_Top;
     const double away = face == 0 ? s : -s; // the haunch runs away from the column
-    Set_Point(4, x, side->y_U + (end_plate && e + L_v > 0.1 ? cs->End_Plate.t : 0.0));
-    Set_Point(5, x, Y[4] + d_h);
-    Set_Point(6, x + away * L_v, Y[4]);
+    Set_Sketch_Point(4, x, side->y_U + (end_plate && e + L_v > 0.1 ? cs->End_Plate.t : 0.0));
+    Set_Sketch_Point(5, x, Y[4] + d_h);
+    Set_Sketch_Point(6, x + away * L_v, Y[4]);
     Plot_Sketch_Polygon(3, X + 4, Y + 4, pal.Joint_Web_Color, pal.Joint_Web_Fill, -1, -1);
     if (t_fv > 0.001) {
-      Set_Point(7, X[6] - away * t_fv / sin_v, Y[6]);
-      Set_Point(8, X[5], Y[5] - t_fv / cos_v);
+      Set_Sketch_Point(7, X[6] - away * t_fv / sin_v, Y[6]);
+      Set_Sketch_Point(8, X[5], Y[5] - t_fv / cos_v);
       Plot_Sketch_Polygon(4, X + 5, Y + 5, pal.Joint_Flange_Color, pal.Joint_Flange_Fill, -1, -1);
       Plot_Sketch_Line(X[7], Y[7], X[8], Y[8], Sketch_Line_Color, 2);
     }

@@ -10,6 +10,19 @@
 #include "stahl_ec3/anschluss/lever_arm.h"
 #include "zeklib/zekgeom.h"
 
+Profile_Record Joint_Sketch_Cut_Profile(const Connection_Side &cs) {
+  if (cs.Connection_Section.type != PROFILE_TYPE_NONE && cs.Connection_Section.h > 0.001)
+    return cs.Connection_Section;
+  Profile_Record p = cs.Beam;
+  if (cs.Haunch_Present || cs.Beam_Inclined) {
+    const double d_h = cs.Haunch_Present
+                           ? Calc_Haunch_Depth(cs.Haunch_Length, cs.Beam_Angle, cs.Haunch_Angle)
+                           : 0.0;
+    p.h = Calc_Beam_Cut_Depth(&cs, d_h);
+  }
+  return p;
+}
+
 namespace {
 
 const double Degree = 0.017453292519943295;
@@ -47,21 +60,6 @@ void Set_Splice_Switches(const Joint_Geometry_Block *g) {
   for (const Cover_Plate_Set *set : sets)
     same = same && Compare_Cover_Plate_Bolt_Group(&set->Left_Bolts, &set->Right_Bolts);
   Identical_Splice_Halves = same && fabs(g->Splice_Top_Offset) < 0.001;
-}
-
-// The profile of the side's connection cut; the beam itself (its depth in
-// the vertical cut) while the data check has not derived the cut yet.
-Profile_Record Cut_Profile(const Connection_Side &cs) {
-  if (cs.Connection_Section.type != PROFILE_TYPE_NONE && cs.Connection_Section.h > 0.001)
-    return cs.Connection_Section;
-  Profile_Record p = cs.Beam;
-  if (cs.Haunch_Present || cs.Beam_Inclined) {
-    const double d_h = cs.Haunch_Present
-                           ? Calc_Haunch_Depth(cs.Haunch_Length, cs.Beam_Angle, cs.Haunch_Angle)
-                           : 0.0;
-    p.h = Calc_Beam_Cut_Depth(&cs, d_h);
-  }
-  return p;
 }
 
 // Start of the beam at the face beyond t_j/2 (13.102 step 2).
@@ -109,7 +107,8 @@ double Shown_Length(const Joint_Geometry_Block *g, int i, double h_ges) {
   const Connection_Side &cs = g->Side[i];
   double l_s = Has_Column(g) ? g->Column.Profile.h : h_ges;
   if (Cover_Plate_Splice)
-    l_s = std::max(Cut_Profile(g->Side[SIDE_RIGHT]).h, Cut_Profile(g->Side[SIDE_LEFT]).h);
+    l_s = std::max(Joint_Sketch_Cut_Profile(g->Side[SIDE_RIGHT]).h,
+                   Joint_Sketch_Cut_Profile(g->Side[SIDE_LEFT]).h);
   if (cs.Connection_Kind == CONNECTION_WELDED || cs.Connection_Kind == CONNECTION_END_PLATE)
     l_s = std::max(l_s, sqrt(2.0) * std::max(cs.Weld_Flange_Top.a, cs.Weld_Flange_Bottom.a));
   else if (cs.Connection_Kind == CONNECTION_FLANGE_ANGLES)
@@ -121,7 +120,7 @@ double Shown_Length(const Joint_Geometry_Block *g, int i, double h_ges) {
 Side_Extent Measure_Side(const Joint_Geometry_Block *g, int i) {
   const Connection_Side &cs = g->Side[i];
   Side_Extent e = Side_Extent();
-  const Profile_Record cut = Cut_Profile(cs);
+  const Profile_Record cut = Joint_Sketch_Cut_Profile(cs);
   const int column = Has_Column(g);
   const double h_c = column ? g->Column.Profile.h : 0.0;
   const int haunch = cs.Haunch_Present && !T_Joint_Horizontal;
@@ -216,7 +215,7 @@ Side_Extent Measure_Side(const Joint_Geometry_Block *g, int i) {
 // The width of side i's section view (13.131 W_v).
 double View_Width(const Joint_Geometry_Block *g, int i) {
   const Connection_Side &cs = g->Side[i];
-  const Profile_Record cut = Cut_Profile(cs);
+  const Profile_Record cut = Joint_Sketch_Cut_Profile(cs);
   double w = std::max(cut.b_fo, cut.b_fu);
   if (Has_Column(g)) w = std::max({w, g->Column.Profile.b_fo, g->Column.Profile.b_fu});
   switch (cs.Connection_Kind) {
@@ -227,7 +226,7 @@ double View_Width(const Joint_Geometry_Block *g, int i) {
     w = std::max(w, cs.Angle_Length);
     break;
   case CONNECTION_COVER_PLATES: {
-    const Profile_Record left = Cut_Profile(g->Side[SIDE_LEFT]);
+    const Profile_Record left = Joint_Sketch_Cut_Profile(g->Side[SIDE_LEFT]);
     w = std::max({w, left.b_fo, left.b_fu});
     const Cover_Plate_Set &web = g->Cover_Web;
     if (web.Present) w = std::max(w, cut.t_w + 2.0 * (web.Outer_Plate.t + web.Outer_Face_Step));
@@ -448,7 +447,7 @@ void Setup_Joint_Sketch_Side(Joint_Sketch_Frame *frame, int index, Joint_Sketch_
     side->cos_v = 1.0;
   }
 
-  const Profile_Record cut = Cut_Profile(cs);
+  const Profile_Record cut = Joint_Sketch_Cut_Profile(cs);
   side->h_ges = cut.h;
   side->t_w = cut.t_w;
   side->b_fo = cut.b_fo;

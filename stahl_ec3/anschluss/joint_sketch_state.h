@@ -246,6 +246,20 @@ void Setup_Joint_Sketch_Side(Joint_Sketch_Frame *frame, int index, Joint_Sketch_
 // The cover-plate values of a cover-plate splice (zeros otherwise).
 void Calc_Sketch_Cover_Values(Joint_Sketch_Side *side);
 
+// Sets scratch point k.
+inline void Set_Sketch_Point(int k, double x, double y) {
+  Joint_Sketch_X[k] = x;
+  Joint_Sketch_Y[k] = y;
+}
+// A weld of throat a is drawn only when it stays 0.001 mm below the
+// thickness t of the part it welds.
+inline int Sketch_Weld_Fits(double a, double t) {
+  return a <= t - 0.001;
+}
+// The profile of the side's connection cut; the beam itself (at its depth
+// in the vertical cut) while the data check has not derived the cut yet.
+Profile_Record Joint_Sketch_Cut_Profile(const Connection_Side &side);
+
 // Plot_Dimension for the views, whose y runs downwards: a horizontal
 // dimension is drawn from right to left so that its text stands upright.
 double Sketch_Plot_Dimension(double x1, double y1, double x2, double y2, double text_height,
