@@ -20,40 +20,9 @@ namespace {
 
 typedef std::vector<std::pair<double, double>> Points;
 
-// The points of every polygon record (" 18 n x y ...").
-std::vector<Points> Polygons(const std::vector<std::string> &lines) {
-  std::vector<Points> out;
-  for (const std::string &l : lines) {
-    if (l.compare(0, 4, " 18 ") != 0) continue;
-    const char *p = l.c_str() + 4;
-    char *end = nullptr;
-    const long n = std::strtol(p, &end, 10);
-    Points pts;
-    for (long k = 0; k < n; ++k) {
-      const double x = std::strtod(end, &end);
-      const double y = std::strtod(end, &end);
-      pts.push_back({x, y});
-    }
-    out.push_back(pts);
-  }
-  return out;
-}
-
-bool Same_Point_Set(const Points &a, const Points &b) {
-  if (a.size() != b.size()) return false;
-  for (const auto &p : b) {
-    bool found = false;
-    for (const auto &q : a)
-      found =
-          found || (std::fabs(p.first - q.first) < 1e-3 && std::fabs(p.second - q.second) < 1e-3);
-    if (!found) return false;
-  }
-  return true;
-}
-
 int Count_Polygon(const std::vector<Points> &polys, const Points &want) {
   int n = 0;
-  for (const Points &p : polys) n += Same_Point_Set(p, want);
+  for (const Points &p : polys) n += Same_Point_Set(p, want, 1e-3);
   return n;
 }
 
@@ -98,7 +67,7 @@ TEST_F(JointSketchColumnTest, StiffenedColumnOfEndPlateJoint) {
   Draw();
   const std::string rec = Records();
   const std::vector<std::string> lines = Record_Lines();
-  const std::vector<Points> polys = Polygons(lines);
+  const std::vector<Points> polys = Record_Polygons(lines);
   Expect_Closed_Finite_Records(rec);
   const double xF = side.x_F, yO = side.y_O, H = side.H;
   const double x0 = xF - 13.0, xe = x0 - 244.0; // inner flange faces, clear web 244
@@ -137,8 +106,9 @@ TEST_F(JointSketchColumnTest, FreeColumnEndAboveTheBeam) {
   // y_c = y_O - e_1' + e_1 - e_o for the end plate.
   const double y_c = side.y_O - 100.0 + cs.Edge_Eo - cs.End_Plate_Overhang_Top;
   EXPECT_DOUBLE_EQ(side.y_top_c, y_c);
-  EXPECT_EQ(Count_Polygon(Polygons(Record_Lines()), Rect(side.x_F, y_c, side.x_F - 270.0, side.H)),
-            1);
+  EXPECT_EQ(
+      Count_Polygon(Record_Polygons(Record_Lines()), Rect(side.x_F, y_c, side.x_F - 270.0, side.H)),
+      1);
 }
 
 TEST_F(JointSketchColumnTest, LeftSideIsMirrored) {
@@ -150,7 +120,7 @@ TEST_F(JointSketchColumnTest, LeftSideIsMirrored) {
   ASSERT_LT(side.s, 0.0);
   Draw();
   const std::string rec = Records();
-  const std::vector<Points> polys = Polygons(Record_Lines());
+  const std::vector<Points> polys = Record_Polygons(Record_Lines());
   Expect_Closed_Finite_Records(rec);
   const double xF = side.x_F, x0 = xF + 13.0, xe = x0 + 244.0;
   const double y2 = side.y_O + 6.5 + 257.0;
@@ -174,7 +144,7 @@ TEST_F(JointSketchColumnTest, ColumnWebPlateOnlyWhereItIsDrawn) {
   // Centred in the clear web at the middle of the two force levels.
   const double xm = side.x_F - 13.0 - 122.0;
   const double ym = side.y_O + (2.0 * col.Upper_Stiffener_Line + col.Stiffener_Distance) / 2.0;
-  std::vector<Points> polys = Polygons(Record_Lines());
+  std::vector<Points> polys = Record_Polygons(Record_Lines());
   EXPECT_EQ(Count_Polygon(polys, Rect(xm - 75.0, ym - 150.0, xm + 75.0, ym + 150.0)), 1);
   EXPECT_EQ(Count_Polygon(
                 polys, Rect(xm - 75.0 - Leg, ym - 150.0 - Leg, xm + 75.0 + Leg, ym + 150.0 + Leg)),
@@ -217,7 +187,7 @@ TEST_F(JointSketchColumnTest, StiffenerSeriesNeedsASpacing) {
     Draw();
     const std::string rec = Records();
     Expect_Closed_Finite_Records(rec);
-    const std::vector<Points> polys = Polygons(Record_Lines());
+    const std::vector<Points> polys = Record_Polygons(Record_Lines());
     const double x0 = side.x_F - 13.0, xe = x0 - 244.0, y1 = side.y_O + 6.5;
     int found = 0;
     for (int i = 1; i <= 3; ++i)
@@ -317,7 +287,8 @@ TEST_F(JointSketchColumnTest, DiagonalStiffenerBetweenTheStiffenerFaces) {
     const double half = t / 2.0 / std::cos(side.alpha_b), tan_a = std::tan(side.alpha_b);
     const double y1 = side.y_O + model->Geometry.Column.Upper_Stiffener_Line;
     const double y2 = y1 + model->Geometry.Column.Stiffener_Distance;
-    const Points p = Diagonal_Strip(Polygons(Record_Lines()), x0, 1.0, y1 + half, y2 - half, tan_a);
+    const Points p =
+        Diagonal_Strip(Record_Polygons(Record_Lines()), x0, 1.0, y1 + half, y2 - half, tan_a);
     ASSERT_EQ(p.size(), 4u) << k.kind << " " << k.slope_deg;
     double x_min = 1e9, x_max = -1e9;
     for (const auto &q : p) x_min = std::fmin(x_min, q.first), x_max = std::fmax(x_max, q.first);
@@ -353,7 +324,7 @@ TEST_F(JointSketchColumnTest, WeldedSideWithoutHeadPlate) {
   // HE 300 B column (t_f 19), tension plate t 15 with a_f 6, a_w 4.
   Setup_Side("welded_stiffened_153_01.INP", 153, 0);
   Draw();
-  const std::vector<Points> polys = Polygons(Record_Lines());
+  const std::vector<Points> polys = Record_Polygons(Record_Lines());
   Expect_Closed_Finite_Records(Records());
   const double xF = side.x_F, yO = side.y_O, x0 = xF - 19.0, xe = x0 - 262.0;
   const double y1 = yO + model->Geometry.Column.Upper_Stiffener_Line;

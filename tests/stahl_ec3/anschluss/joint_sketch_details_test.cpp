@@ -25,20 +25,6 @@ struct Box {
   double x1, y1, x2, y2; // x1 <= x2, y1 <= y2, mm
 };
 
-std::vector<double> Numbers(const std::string &line) {
-  std::istringstream in(line);
-  std::vector<double> values;
-  std::string word;
-  while (in >> word) values.push_back(std::strtod(word.c_str(), nullptr));
-  return values;
-}
-
-std::string Framed(const std::string &line) {
-  const size_t open = line.find('\xAE'), close = line.rfind('\xAF');
-  if (open == std::string::npos || close == std::string::npos || close <= open) return "";
-  return line.substr(open + 1, close - open - 1);
-}
-
 // The dimensions of the records: a group whose first line is the dimension
 // line, drawn 0.1 cm beyond both measured points, with its framed text.
 std::vector<Dim> Dimensions(const std::string &records, double c) {
@@ -51,14 +37,14 @@ std::vector<Dim> Dimensions(const std::string &records, double c) {
     size_t k = i + 2;
     for (; k < lines.size() && lines[k] != " 31"; k++) {
       if (!seen && lines[k].rfind(" 1 ", 0) == 0) {
-        const std::vector<double> v = Numbers(lines[k]);
+        const std::vector<double> v = Record_Numbers(lines[k]);
         const double len = std::hypot(v[3] - v[1], v[4] - v[2]);
         const double ux = (v[3] - v[1]) / len, uy = (v[4] - v[2]) / len;
         d.x1 = (v[1] + 0.1 * ux) * c, d.y1 = (v[2] + 0.1 * uy) * c;
         d.x2 = (v[3] - 0.1 * ux) * c, d.y2 = (v[4] - 0.1 * uy) * c;
         seen = true;
       } else if (lines[k].rfind(" 10 ", 0) == 0 && d.text.empty()) {
-        d.text = Framed(lines[k]);
+        d.text = Record_Text(lines[k]);
       }
     }
     if (seen && !d.text.empty()) found.push_back(d);
@@ -110,7 +96,7 @@ std::vector<Box> Polygons(const std::string &records, int corners, double c) {
   snprintf(head, sizeof head, " 18 %d ", corners);
   for (const std::string &line : Woliplot_Lines(records)) {
     if (line.rfind(head, 0) != 0) continue;
-    const std::vector<double> v = Numbers(line.substr(strlen(head)));
+    const std::vector<double> v = Record_Numbers(line.substr(strlen(head)));
     Box b = {1e30, 1e30, -1e30, -1e30};
     for (size_t i = 0; i + 1 < v.size(); i += 2) {
       b.x1 = std::min(b.x1, v[i] * c), b.x2 = std::max(b.x2, v[i] * c);
@@ -142,8 +128,8 @@ std::vector<std::pair<double, double>> Circles(const std::string &records, doubl
 
 bool Has_Text(const std::string &records, const std::string &text, int alignment) {
   for (const std::string &line : Woliplot_Lines(records))
-    if (Framed(line) == text && (line.rfind(" 9 ", 0) == 0 || line.rfind(" 10 ", 0) == 0) &&
-        static_cast<int>(Numbers(line.substr(0, line.find('\xAE')))[5]) == alignment)
+    if (Record_Text(line) == text && (line.rfind(" 9 ", 0) == 0 || line.rfind(" 10 ", 0) == 0) &&
+        static_cast<int>(Record_Numbers(line.substr(0, line.find('\xAE')))[5]) == alignment)
       return true;
   return false;
 }

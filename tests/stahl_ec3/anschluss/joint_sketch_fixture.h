@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "joint_fixture.h"
 #include "priv/wtools/woliplot.h"
@@ -17,6 +22,53 @@
 #include "stahl_ec3/anschluss/joint_sketch.h"
 #include "stahl_ec3/anschluss/joint_sketch_state.h"
 #include "stahl_ec3/sketch_colors.h"
+
+// Reading the records back: the numbers of a record line, the text between
+// its frame bytes, and the points of every polygon record (" 18 n x y ...").
+inline std::vector<double> Record_Numbers(const std::string &line) {
+  std::istringstream in(line);
+  std::vector<double> values;
+  std::string word;
+  while (in >> word) values.push_back(std::strtod(word.c_str(), nullptr));
+  return values;
+}
+
+inline std::string Record_Text(const std::string &line) {
+  const size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+  if (open == std::string::npos || close == std::string::npos || close <= open) return "";
+  return line.substr(open + 1, close - open - 1);
+}
+
+typedef std::vector<std::pair<double, double>> Record_Points;
+
+inline std::vector<Record_Points> Record_Polygons(const std::vector<std::string> &lines) {
+  std::vector<Record_Points> out;
+  for (const std::string &l : lines) {
+    if (l.compare(0, 4, " 18 ") != 0) continue;
+    char *end = nullptr;
+    const long n = std::strtol(l.c_str() + 4, &end, 10);
+    Record_Points pts;
+    for (long k = 0; k < n; ++k) {
+      const double x = std::strtod(end, &end);
+      const double y = std::strtod(end, &end);
+      pts.push_back({x, y});
+    }
+    out.push_back(pts);
+  }
+  return out;
+}
+
+// The same points in any order, each within tol.
+inline bool Same_Point_Set(const Record_Points &a, const Record_Points &b, double tol) {
+  if (a.size() != b.size()) return false;
+  for (const auto &p : b) {
+    bool found = false;
+    for (const auto &q : a)
+      found = found || (std::fabs(p.first - q.first) < tol && std::fabs(p.second - q.second) < tol);
+    if (!found) return false;
+  }
+  return true;
+}
 
 class JointSketchTest : public JointTest {
 protected:

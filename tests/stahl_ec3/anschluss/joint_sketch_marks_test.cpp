@@ -17,20 +17,6 @@ struct Dim {
   std::string text;      // whole millimetres
 };
 
-std::vector<double> Numbers(const std::string &line) {
-  std::istringstream in(line);
-  std::vector<double> values;
-  std::string word;
-  while (in >> word) values.push_back(std::strtod(word.c_str(), nullptr));
-  return values;
-}
-
-std::string Framed_Text(const std::string &line) {
-  const size_t open = line.find('\xAE'), close = line.rfind('\xAF');
-  if (open == std::string::npos || close == std::string::npos || close <= open) return "";
-  return line.substr(open + 1, close - open - 1);
-}
-
 } // namespace
 
 class JointSketchMarksTest : public JointSketchTest {
@@ -106,14 +92,14 @@ protected:
       } else if (l == " 31") {
         if (--depth == 0 && line_seen && !d.text.empty()) found.push_back(d);
       } else if (l.rfind(" 1 ", 0) == 0 && !line_seen) {
-        line = Numbers(l);
+        line = Record_Numbers(l);
         const double len = std::hypot(line[3] - line[1], line[4] - line[2]);
         const double ux = (line[3] - line[1]) / len, uy = (line[4] - line[2]) / len;
         d.x1 = line[1] + 0.1 * ux, d.y1 = line[2] + 0.1 * uy;
         d.x2 = line[3] - 0.1 * ux, d.y2 = line[4] - 0.1 * uy;
         line_seen = true;
-      } else if (d.text.empty() && !Framed_Text(l).empty()) {
-        d.text = Framed_Text(l);
+      } else if (d.text.empty() && !Record_Text(l).empty()) {
+        d.text = Record_Text(l);
       }
     }
     return found;
@@ -127,7 +113,7 @@ protected:
   std::vector<std::string> Texts() {
     std::vector<std::string> texts;
     for (const std::string &l : Record_Lines())
-      if (!Framed_Text(l).empty()) texts.push_back(Framed_Text(l));
+      if (!Record_Text(l).empty()) texts.push_back(Record_Text(l));
     return texts;
   }
   // Centres of the filled dots (32-point polygons) and the colour before each.
@@ -141,7 +127,7 @@ protected:
     for (const std::string &l : Record_Lines()) {
       if (l.rfind("50 ", 0) == 0) color = l;
       if (l.rfind(" 18 32 ", 0) != 0) continue;
-      const std::vector<double> v = Numbers(l);
+      const std::vector<double> v = Record_Numbers(l);
       double sx = 0, sy = 0;
       for (int k = 0; k < 32; ++k) sx += v[2 + 2 * k], sy += v[3 + 2 * k];
       dots.push_back({sx / 32.0, sy / 32.0, color});
@@ -306,7 +292,7 @@ protected:
     std::vector<std::vector<double>> lines;
     for (const std::string &l : Record_Lines())
       if (l.rfind(" 1 ", 0) == 0) {
-        std::vector<double> v = Numbers(l);
+        std::vector<double> v = Record_Numbers(l);
         if (v.size() == 5) lines.push_back({v[1], v[2], v[3], v[4]});
       }
     return lines;
@@ -420,7 +406,7 @@ TEST_F(JointSketchMarksSetupTest, HaunchLengthAndAngleLabels) {
   bool placed = false;
   for (const std::string &l : Record_Lines())
     if (l.find("Lv =") != std::string::npos) {
-      const std::vector<double> v = Numbers(l);
+      const std::vector<double> v = Record_Numbers(l);
       placed = v.size() > 2 && std::fabs(v[1] - (side.x_F + 100.0)) < 1e-3 &&
                std::fabs(v[2] - side.y_2) < 1e-3;
     }

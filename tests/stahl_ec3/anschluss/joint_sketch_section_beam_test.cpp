@@ -22,20 +22,6 @@ struct Dim {
   std::string text;
 };
 
-std::vector<double> Numbers(const std::string &line) {
-  std::istringstream in(line);
-  std::vector<double> values;
-  std::string word;
-  while (in >> word) values.push_back(std::strtod(word.c_str(), nullptr));
-  return values;
-}
-
-std::string Framed_Text(const std::string &line) {
-  const size_t open = line.find('\xAE'), close = line.rfind('\xAF');
-  if (open == std::string::npos || close == std::string::npos || close <= open) return "";
-  return line.substr(open + 1, close - open - 1);
-}
-
 const double X_C = 2000.0;
 
 } // namespace
@@ -84,14 +70,14 @@ protected:
       } else if (l == " 31") {
         if (--depth == 0 && line_seen) found.push_back(d);
       } else if (l.rfind(" 1 ", 0) == 0 && !line_seen && depth > 0) {
-        const std::vector<double> v = Numbers(l);
+        const std::vector<double> v = Record_Numbers(l);
         const double len = std::hypot(v[3] - v[1], v[4] - v[2]);
         const double ux = (v[3] - v[1]) / len, uy = (v[4] - v[2]) / len;
         d.x1 = v[1] + 0.1 * ux, d.y1 = v[2] + 0.1 * uy;
         d.x2 = v[3] - 0.1 * ux, d.y2 = v[4] - 0.1 * uy;
         line_seen = true;
-      } else if (d.text.empty() && !Framed_Text(l).empty()) {
-        d.text = Framed_Text(l);
+      } else if (d.text.empty() && !Record_Text(l).empty()) {
+        d.text = Record_Text(l);
       }
     }
     return found;
@@ -131,9 +117,9 @@ protected:
     for (const std::string &l : Record_Lines()) {
       if (l == " 30") ++depth;
       if (l == " 31") --depth;
-      if (depth == 0 && !Framed_Text(l).empty()) {
-        const std::vector<double> v = Numbers(l.substr(0, l.find('\xAE')));
-        texts.push_back({v.size() > 2 ? v[1] : 0.0, v.size() > 2 ? v[2] : 0.0, Framed_Text(l)});
+      if (depth == 0 && !Record_Text(l).empty()) {
+        const std::vector<double> v = Record_Numbers(l.substr(0, l.find('\xAE')));
+        texts.push_back({v.size() > 2 ? v[1] : 0.0, v.size() > 2 ? v[2] : 0.0, Record_Text(l)});
       }
     }
     return texts;
@@ -376,7 +362,7 @@ protected:
     std::vector<Box> boxes;
     for (const std::string &l : Record_Lines()) {
       if (l.rfind(" 18 ", 0) != 0) continue;
-      const std::vector<double> v = Numbers(l);
+      const std::vector<double> v = Record_Numbers(l);
       Box b{1e9, 1e9, -1e9, -1e9, (int)v[1]};
       for (size_t k = 2; k + 1 < v.size(); k += 2) {
         b.x1 = std::min(b.x1, v[k]), b.x2 = std::max(b.x2, v[k]);
@@ -401,7 +387,7 @@ protected:
   }
   int Count_Text(const std::string &text) {
     int n = 0;
-    for (const std::string &l : Record_Lines()) n += Framed_Text(l) == text;
+    for (const std::string &l : Record_Lines()) n += Record_Text(l) == text;
     return n;
   }
   // Rib 10 thick, 100 high (its first height), cut-out 15.

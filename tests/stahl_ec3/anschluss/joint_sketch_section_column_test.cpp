@@ -26,42 +26,13 @@ typedef std::vector<std::pair<double, double>> Points;
 const double X_C = 1000.0;
 const double R2 = std::sqrt(2.0);
 
-std::vector<Points> Polygons(const std::vector<std::string> &lines) {
-  std::vector<Points> out;
-  for (const std::string &l : lines) {
-    if (l.compare(0, 4, " 18 ") != 0) continue;
-    char *end = nullptr;
-    const long n = std::strtol(l.c_str() + 4, &end, 10);
-    Points pts;
-    for (long k = 0; k < n; ++k) {
-      const double x = std::strtod(end, &end);
-      const double y = std::strtod(end, &end);
-      pts.push_back({x, y});
-    }
-    out.push_back(pts);
-  }
-  return out;
-}
-
-bool Same_Point_Set(const Points &a, const Points &b) {
-  if (a.size() != b.size()) return false;
-  for (const auto &p : b) {
-    bool found = false;
-    for (const auto &q : a)
-      found =
-          found || (std::fabs(p.first - q.first) < 2e-3 && std::fabs(p.second - q.second) < 2e-3);
-    if (!found) return false;
-  }
-  return true;
-}
-
 Points Rect(double x1, double y1, double x2, double y2) {
   return {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
 }
 
 int Count_Rect(const std::vector<std::string> &lines, double x1, double y1, double x2, double y2) {
   int n = 0;
-  for (const Points &p : Polygons(lines)) n += Same_Point_Set(p, Rect(x1, y1, x2, y2));
+  for (const Points &p : Record_Polygons(lines)) n += Same_Point_Set(p, Rect(x1, y1, x2, y2), 2e-3);
   return n;
 }
 
@@ -264,7 +235,7 @@ TEST_F(JointSketchSectionColumnTest, WeldedSpliceWithoutPlateDrawsNothing) {
   model->Geometry.Side[1].Connection_Kind = CONNECTION_WELDED;
   Setup_Model_Side(0);
   Draw();
-  EXPECT_EQ(Polygons(lines).size(), 0u);
+  EXPECT_EQ(Record_Polygons(lines).size(), 0u);
   EXPECT_EQ(rec.find("Schnitt"), std::string::npos);
 }
 
@@ -336,7 +307,7 @@ TEST_F(JointSketchSectionColumnTest, HorizontalCornerEndPlate) {
             std::fabs(std::min(b, d) - (y_e - 20.0)) < 0.2 && std::fabs(std::max(b, d) - y_e) < 0.2;
   }
   EXPECT_EQ(dims, 1);
-  EXPECT_EQ(Polygons(lines).size(), 2u); // the column face and the weld only
+  EXPECT_EQ(Record_Polygons(lines).size(), 2u); // the column face and the weld only
 }
 
 // Every arrangement writes closed groups of finite numbers, and a
@@ -365,11 +336,11 @@ TEST_F(JointSketchSectionColumnTest, ArrangementsWriteFiniteRecords) {
     Setup_Model_Side(k.index);
     SCOPED_TRACE(k.fixture);
     Draw();
-    EXPECT_FALSE(Polygons(lines).empty());
+    EXPECT_FALSE(Record_Polygons(lines).empty());
   }
   Setup_Side("sketch_coverplate_165_01.INP", 165, 0);
   Draw();
-  EXPECT_TRUE(Polygons(lines).empty());
+  EXPECT_TRUE(Record_Polygons(lines).empty());
 }
 
 // A diagonal corner whose mitre meets the flanges flat (beam angle and
@@ -384,7 +355,7 @@ TEST_F(JointSketchSectionColumnTest, FlatMitreLeavesUnboundedWeldOut) {
   Setup_Model_Side(0);
   Draw();
   double extent = 0.0;
-  for (const Points &p : Polygons(lines))
+  for (const Points &p : Record_Polygons(lines))
     for (const auto &q : p) extent = std::max({extent, std::fabs(q.first), std::fabs(q.second)});
   EXPECT_LT(extent, 1e4);
   const double y0 = side.y_O;
