@@ -74,6 +74,9 @@ void Group_Bolts(const Cover_Plate_Bolt_Group &g, double x_first, double step, d
   }
 }
 
+// Height of one text row of the list graphic, in units of c.
+const double TITLE_ROW = 0.6;
+
 double Line_Reach(const Cover_Plate_Bolt_Group &g) {
   return g.e2 + (g.n_2 - 1) * g.p2;
 }
@@ -113,8 +116,11 @@ void Draw_Cover_Plate_Detail(int plate_color, int plate_fill, const Cover_Plate_
   const int outline = plate_color != 0 ? Sketch_Line_Color : Sketch_Grey;
   if (plate_color == 0) plate_fill = 0;
 
+  // The title stands bottom-aligned on the window's upper margin at -c: the
+  // window reaches one text row (0.6 c) higher so that the title is not cut.
   const double window_h = H + c + (inner_view ? 0.4 * c : 0.0);
-  Plot_Open_Grafic(document, -c, window_h, W + c, -c, 1.0 / c, 1.0 / c, 0.0, nullptr);
+  const double window_top = -c - TITLE_ROW * c;
+  Plot_Open_Grafic(document, -c, window_h, W + c, window_top, 1.0 / c, 1.0 / c, 0.0, nullptr);
   Plot_Sketch_Begin();
 
   const double x0 = W / 2.0;

@@ -164,11 +164,19 @@ double View_Scale(double W, double H, double *c) {
   return 1.0 / *c;
 }
 
-void Open_View(FILE *document, double W, double H, double c, double scale) {
-  Plot_Open_Grafic(document, -0.4 * c, H + 1.6 * c, W + 1.6 * c, -0.4 * c, scale, scale, 0.0,
-                   nullptr);
+// title_room: the window reaches that much higher to hold a caption that
+// stands bottom-aligned on its upper margin.
+void Open_View(FILE *document, double W, double H, double c, double scale, double title_room) {
+  Plot_Open_Grafic(document, -0.4 * c, H + 1.6 * c, W + 1.6 * c, -0.4 * c - title_room, scale,
+                   scale, 0.0, nullptr);
   Plot_Sketch_Begin();
   Set_Sketch_Color(Sketch_Line_Color);
+}
+
+// The captions of a diagonal corner's views take one text row (0.6 c); all
+// views of the row get it so that they stay level.
+double Caption_Room(const Plate_Detail &d, double c) {
+  return d.diagonal ? 0.6 * c : 0.0;
 }
 
 void Close_View(void) {
@@ -336,7 +344,7 @@ double View_1(const Plate_Detail &d, double c, FILE *document) {
   OLI_reserveSpaceCM(document, (float)(f.H * scale + 3.0));
   Heading(d, document, 1);
   OLI_storeYPosition(document, 1);
-  Open_View(document, f.W, f.H, c, scale);
+  Open_View(document, f.W, f.H, c, scale, Caption_Room(d, c));
   View_1_Body(d, f, document);
   Close_View();
   return f.W * scale + 2.4;
@@ -434,7 +442,7 @@ int Begin_View(const Plate_Detail &d, View_Frame *f, double W, double H, double 
   }
   f->W = W, f->H = H, f->c = *c, f->ox = f->oy = 0.0, f->x_c = W / 2.0;
   Place(d, f);
-  Open_View(document, W, H, *c, *scale);
+  Open_View(document, W, H, *c, *scale, Caption_Room(d, *c));
   return 1;
 }
 
@@ -457,7 +465,11 @@ void Beam_View_Welds(const Plate_Detail &d, const View_Frame &f, const Profile_R
   if (cs.Connection_Kind != CONNECTION_WELDED && cs.Connection_Kind != CONNECTION_END_PLATE) return;
   const Profile_Record &beam = cs.Beam;
   const double h = k.h, y_t = f.y_t, y_b = y_t + h;
-  const double a1 = cs.Weld_Flange_Top.a, a2 = cs.Weld_Web.a, a3 = cs.Weld_Flange_Bottom.a;
+  double a1 = cs.Weld_Flange_Top.a, a2 = cs.Weld_Web.a, a3 = cs.Weld_Flange_Bottom.a;
+  // A welded splice in weld mode 1 is welded through: its butt welds are as
+  // thick as the section's parts (an end plate's welds stay fillets).
+  if (d.splice && cs.Connection_Kind == CONNECTION_WELDED && cs.Weld_Mode == WELD_MODE_NORMAL)
+    a1 = k.t_fo, a3 = k.t_fu, a2 = k.t_w;
   const int hv = d.haunch && !d.t_horizontal;
   const double r_v = cs.Haunch_Rolled ? cs.Haunch_Root_Radius : cs.Haunch_Weld * Root_2;
   const Profile_Record &roots = cut ? k : beam;
@@ -536,6 +548,36 @@ void Beam_View_Welds(const Plate_Detail &d, const View_Frame &f, const Profile_R
       Weld_Strip(f, f.x_c - k.t_w / 2.0 - g, ym - l2 / 2.0, f.x_c - k.t_w / 2.0, ym + l2 / 2.0);
       Weld_Strip(f, f.x_c + k.t_w / 2.0, ym - l2 / 2.0, f.x_c + k.t_w / 2.0 + g, ym + l2 / 2.0);
       Weld_Double(f, f.x_c + k.t_w / 2.0 + g, ym, a2, 0);
+    }
+  }
+
+  // Web of a rolled beam with a haunch: the beam's web and the haunch webs
+  // are welded to the plate separately.
+  if (!cut && hv && beam.rolled && a2 > 0.1) {
+    const double g = a2 * Root_2;
+    const double h_v = Calc_Haunch_Depth(cs.Haunch_Length, cs.Beam_Angle, cs.Haunch_Angle);
+    const double cb = cs.Beam_Inclined ? d.cos_b : 1.0;
+    const double d_b = Calc_Member_Vertical_Depth(&cs);
+    const double shift = hb ? h_v : 0.0;
+    const double l2_set = cs.Weld_Web.l_w;
+    auto strips = [&](double t_w, double y1, double y2, int dl, int dr) {
+      if (y2 - y1 <= 0.001) return;
+      const double l2 = l2_set >= 0.001 ? std::min(l2_set, y2 - y1) : y2 - y1;
+      const double ym = (y1 + y2) / 2.0;
+      Web_Strips(f, t_w, g, ym - l2 / 2.0, ym + l2 / 2.0, a2, dl, dr);
+    };
+    if (a2 <= beam.t_w - 0.001) {
+      double y2 = d_b - beam.t_fu / cb - Root_Term(beam, 0);
+      if (d.end_plate && f.y_p + d.l_p < y_t + d_b - 0.1) y2 = d.l_p - d.e_top;
+      strips(beam.t_w, y_t + shift + beam.t_fo / cb + Root_Term(beam, 1), y_t + shift + y2, 2, 3);
+    }
+    if (a2 <= cs.Haunch_Web_Thickness - 0.001 && d.cos_v > 1e-9) {
+      const double t_wv = cs.Haunch_Web_Thickness, t_fv = cs.Haunch_Flange_Thickness / d.cos_v;
+      if (hb && h_v > 0.1) strips(t_wv, y_t + t_fv + Root_2 * t_wv, y_t + h_v - r_v, 1, 0);
+      double depth = h_v, flange = t_fv + r_v;
+      if (d.end_plate && !hb && f.y_p + d.l_p < y_b - 0.1)
+        depth = d.l_p - d.e_top - d_b, flange = 0.0;
+      if (depth > 0.1) strips(t_wv, y_b - h_v + Root_2 * t_wv, y_b - h_v + depth - flange, 1, 0);
     }
   }
 }
@@ -644,6 +686,65 @@ int View_3(const Plate_Detail &d, double c, FILE *document, double *E) {
   return 1;
 }
 
+// View 4's welds of a horizontal T-joint with a haunch of depth L_v under
+// (and, on both flanges, over) the column part; f = t_f,v / sin α_v.
+void T_Joint_Haunch_Welds(const Plate_Detail &d, const View_Frame &f, const Profile_Record &col) {
+  const Connection_Side &cs = *d.cs;
+  if (!(d.sin_v > 1e-9)) return;
+  const double a1 = cs.Weld_Flange_Top.a, a2 = cs.Weld_Web.a, a3 = cs.Weld_Flange_Bottom.a;
+  const double d_v = cs.Haunch_Length, fl = cs.Haunch_Flange_Thickness / d.sin_v;
+  const double t_wv = cs.Haunch_Web_Thickness, b_fv = cs.Haunch_Flange_Width;
+  const double r_v = cs.Haunch_Rolled ? cs.Haunch_Root_Radius : cs.Haunch_Weld * Root_2;
+  const double half_cos = std::cos(d.alpha_v / 2.0);
+  const double y_t = f.y_t, y_b = f.y_t + col.h;
+  // Strips from the flange's ends to the haunch web's roots between y1 and
+  // y2, single symbols at their middles at y_sym.
+  auto flange = [&](double a, double l_w, double y1, double y2, double y_sym, int dl, int dr) {
+    const double l = l_w >= 0.001 ? l_w : b_fv;
+    const double l_end = f.x_c - l / 2.0, l_root = f.x_c - t_wv / 2.0 - r_v;
+    const double r_end = f.x_c + l / 2.0, r_root = f.x_c + t_wv / 2.0 + r_v;
+    if (l_end < l_root) {
+      Weld_Strip(f, l_end, y1, l_root, y2);
+      Weld_Single(f, (l_end + l_root) / 2.0, y_sym, a, dl);
+    }
+    if (r_root < r_end) {
+      Weld_Strip(f, r_root, y1, r_end, y2);
+      Weld_Single(f, (r_root + r_end) / 2.0, y_sym, a, dr);
+    }
+  };
+  auto fillets = [&](double y, int ql, int qr) {
+    if (cs.Haunch_Rolled || r_v <= 0.0) return;
+    Plot_Sketch_Fillet_Weld(f.ox + f.x_c - t_wv / 2.0, f.oy + y, r_v, ql,
+                            Joint_Sketch_Palette.Joint_Weld_Color, 1, Sketch_Line_Color);
+    Plot_Sketch_Fillet_Weld(f.ox + f.x_c + t_wv / 2.0, f.oy + y, r_v, qr,
+                            Joint_Sketch_Palette.Joint_Weld_Color, 1, Sketch_Line_Color);
+  };
+  // Web strips beside a web of thickness t_w from y1 to y2, a double symbol
+  // at the middle of the left one.
+  const double g = a2 * Root_2;
+  auto web = [&](double t_w, double y1, double y2, int direction) {
+    if (y2 - y1 <= 0.001) return;
+    Weld_Strip(f, f.x_c - t_w / 2.0 - g, y1, f.x_c - t_w / 2.0, y2);
+    Weld_Strip(f, f.x_c + t_w / 2.0, y1, f.x_c + t_w / 2.0 + g, y2);
+    Weld_Double(f, f.x_c - t_w / 2.0 - g, (y1 + y2) / 2.0, a2, direction);
+  };
+
+  if (d.haunch_both) {
+    const double y_u = y_t - d_v + fl, e = a1 / half_cos;
+    if (a1 > 0.1) flange(a1, cs.Weld_Flange_Top.l_w, y_u, y_u + e, y_u + e, 2, 3);
+    fillets(y_u, 2, 3);
+  }
+  const double y_l = y_b + d_v - fl, e = a3 / half_cos;
+  if (a3 > 0.1) flange(a3, cs.Weld_Flange_Bottom.l_w, y_l - e, y_l, y_l - e, 1, 0);
+  fillets(y_l, 1, 0);
+  if (a2 > 0.001) {
+    if (d.haunch_both) web(t_wv, y_t - d_v + fl + r_v, y_t - g, 2);
+    web(t_wv, y_b + g, y_b + g + (d_v - g - fl - r_v), 1);
+    const double r_t = Root_Term(col, 1), r_b = Root_Term(col, 0);
+    web(col.t_w, y_t + col.t_fo + r_t, y_b - col.t_fu - r_b, 1);
+  }
+}
+
 // View 4: the column at the plate.
 int View_4(Plate_Detail d, double c, FILE *document, double *E) {
   const Connection_Side &cs = *d.cs;
@@ -699,7 +800,11 @@ int View_4(Plate_Detail d, double c, FILE *document, double *E) {
   Plate_Rectangle(d, f);
 
   // Welds of the column to the plate.
-  if (cs.Connection_Kind == CONNECTION_WELDED || cs.Connection_Kind == CONNECTION_END_PLATE) {
+  const int t_haunch = d.t_horizontal && d.haunch;
+  if (t_haunch) {
+    T_Joint_Haunch_Welds(d, f, col);
+  } else if (cs.Connection_Kind == CONNECTION_WELDED ||
+             cs.Connection_Kind == CONNECTION_END_PLATE) {
     const double a1 = cs.Weld_Flange_Top.a, a2 = cs.Weld_Web.a, a3 = cs.Weld_Flange_Bottom.a;
     const double hh = col.h + L_v, r_t = Root_Term(col, 1), r_b = Root_Term(col, 0);
     const double b_o = std::min(col.b_fo, B), b_u = std::min(col.b_fu, B);
@@ -758,13 +863,16 @@ int View_4(Plate_Detail d, double c, FILE *document, double *E) {
     }
   }
 
-  if (!hv) {
+  if (!hv && !t_haunch) {
     Ribs(d, f, f.y_t + col.h, 1);
   } else if (d.sin_v > 1e-9) {
-    // A haunch at α_v = 0 has no flange to draw: left out.
-    const double t_f = cs.Haunch_Flange_Thickness / (d.sin_v * cb);
-    Haunch_Section(d, f, t_f, L_v, f.x_c, f.y_t + col.h + L_v, 1);
-    if (d.haunch_both) Haunch_Section(d, f, t_f, L_v, f.x_c, f.y_t - L_v, 0);
+    // A haunch at α_v = 0 has no flange to draw: left out. A horizontal
+    // T-joint's haunch keeps its length L_v, as its welds do.
+    const double cbh = t_haunch ? 1.0 : cb;
+    const double d_h = cs.Haunch_Length / cbh;
+    const double t_f = cs.Haunch_Flange_Thickness / (d.sin_v * cbh);
+    Haunch_Section(d, f, t_f, d_h, f.x_c, f.y_t + col.h + d_h, 1);
+    if (d.haunch_both) Haunch_Section(d, f, t_f, d_h, f.x_c, f.y_t - d_h, 0);
   }
   Section(f, &col, f.x_c, f.y_t, 0);
   Close_View();

@@ -12,6 +12,7 @@
 
 #include "../sketch_page_util.h"
 #include "joint_sketch_fixture.h"
+#include "stahl_ec3/anschluss/joint_accessors.h"
 
 namespace {
 
@@ -455,4 +456,129 @@ TEST_F(JointSketchDetailSectionsTest, RibsEndWithTheProjectingPlate) {
   EXPECT_EQ(Row(Texts(list, " 10"), 22.44, 1), (std::vector<std::string>{"90", "20"}));
   EXPECT_EQ(Row(Texts(list, " 10"), 23.04, 1), (std::vector<std::string>{"90", "400", "20"}));
   Expect_Closed_Finite_Records(list);
+}
+// framecorner_154_01 (welds a2 4, a3 7, each 130 long): a rolled IPE 360
+// (t_w 8, t_f 12.7, r 18) with a welded haunch (α_v 10°, L_v 1000, t_w,v 8,
+// t_f,v 12.7, a_v 4, so r_v = 4·√2) in a cut of 536.327 (h_v 176.327) on an
+// end plate 240 x 576.327 projecting 20: x_c 120, y_t 20, y_b 556.327.
+// View 2 welds the beam's web and the haunch's web separately, each
+// 130 long about the middle of its clear web, leg 4·√2 beside x_c ∓ 4.
+TEST_F(JointSketchDetailSectionsTest, RolledBeamWithHaunchWeldsBothWebs) {
+  const double g = 4.0 * std::sqrt(2.0), t_fv = 12.7 / std::cos(10.0 * M_PI / 180.0);
+  const double xl1 = (120 - 4 - g) / 10, xl2 = 11.6, xr1 = 12.4, xr2 = (124 + g) / 10;
+  struct Case {
+    const char *name;
+    int both;        // haunch on both flanges (the cut grows by h_v)
+    double l_p;      // end plate length
+    double beam[2];  // centre and length of the beam-web strips
+    double lower[2]; // the same for the lower haunch
+    double upper[2]; // the same for the upper haunch (length 0: none)
+  };
+  const double h_v = 176.327, y_b = 556.327;
+  const double beam_mid = (20 + 12.7 + 18 + 20 + 360 - 12.7 - 18) / 2.0;
+  const double low_1 = y_b - h_v + 8 * std::sqrt(2.0);
+  const Case cases[] = {
+      {"one haunch", 0, 576.327, {beam_mid, 130}, {(low_1 + y_b - t_fv - g) / 2.0, 130}, {0, 0}},
+      // The plate ends 80 into the haunch: its web weld stops at the plate.
+      {"plate ends in the haunch",
+       0,
+       480.0,
+       {beam_mid, 130},
+       {(low_1 + 480) / 2.0, 480 - low_1},
+       {0, 0}},
+      {"both flanges",
+       1,
+       576.327 + h_v,
+       {beam_mid + h_v, 130},
+       {(low_1 + h_v + y_b + h_v - t_fv - g) / 2.0, 130},
+       {(20 + t_fv + 8 * std::sqrt(2.0) + 20 + h_v - g) / 2.0, 130}},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_NO_FATAL_FAILURE(Read_Fixture("framecorner_154_01.INP", 154));
+    Connection_Side &cs = model->Geometry.Side[0];
+    cs.End_Plate.l = k.l_p;
+    if (k.both) {
+      cs.Haunch_Both_Sides = 1;
+      cs.Connection_Section.h += h_v;
+      cs.Connection_Section.t_fo = t_fv;
+    }
+    const std::string list = Draw(0, DETAIL_VIEW_2);
+    const std::vector<Box> boxes = Polygons(list);
+    for (const double *s : {k.beam, k.lower, k.upper}) {
+      if (s[1] <= 0) continue;
+      const double y1 = (s[0] - s[1] / 2) / 10, y2 = (s[0] + s[1] / 2) / 10;
+      EXPECT_EQ(Count_Box(boxes, {xl1, y1, xl2, y2}), 1) << "at " << s[0];
+      EXPECT_EQ(Count_Box(boxes, {xr1, y1, xr2, y2}), 1) << "at " << s[0];
+    }
+    // Strips beside the webs (the haunch section's own fillets are short).
+    int web_strips = 0;
+    for (const Box &b : boxes)
+      web_strips +=
+          std::fabs(b.x1 - xl1) < 1e-3 && std::fabs(b.x2 - xl2) < 1e-3 && b.y2 - b.y1 > 1.0;
+    EXPECT_EQ(web_strips, k.upper[1] > 0 ? 3 : 2);
+    Expect_Closed_Finite_Records(list);
+  }
+}
+
+// A welded splice in weld mode 1 is welded through: its butt welds are as
+// thick as the section's parts, so no fillet strips stand at the plate.
+// With fillet welds (mode 2; HE 280 A, t_f 13, t_w 8, r 24, welds 4 x 130,
+// on the 300 x 330 plate projecting 30: x_c 150, y_t 30) the throats show.
+// An end-plate splice keeps its fillets in mode 1.
+TEST_F(JointSketchDetailSectionsTest, SpliceWeldModeReplacesThroatsByThicknesses) {
+  const double g = 4.0 * std::sqrt(2.0);
+  const Box outer_top = {8.5, (30 - g) / 10, 21.5, 3.0};
+  const Box web_left = {(150 - 4 - g) / 10, 10.0, 14.6, 23.0};
+  for (int mode : {WELD_MODE_NORMAL, WELD_MODE_DIAGONAL}) {
+    SCOPED_TRACE(mode);
+    ASSERT_NO_FATAL_FAILURE(Welded_Splice(12.0));
+    model->Geometry.Side[0].Weld_Mode = mode;
+    const std::string list = Draw(0, DETAIL_VIEW_2);
+    const std::vector<Box> boxes = Polygons(list);
+    const int fillets = mode == WELD_MODE_NORMAL ? 0 : 1;
+    EXPECT_EQ(Count_Box(boxes, outer_top), fillets);
+    EXPECT_EQ(Count_Box(boxes, web_left), fillets);
+    Expect_Closed_Finite_Records(list);
+  }
+  // The end plate 280 x 370 projecting 80 (x_c 140, y_t 80): web strips
+  // over the clear web 117 to 313, 130 long.
+  ASSERT_NO_FATAL_FAILURE(Read_Fixture("sketch_splice_161_01.INP", 161));
+  ASSERT_EQ(model->Geometry.Side[0].Weld_Mode, WELD_MODE_NORMAL);
+  EXPECT_EQ(Count_Box(Polygons(Draw(0, DETAIL_VIEW_2)), {(140 - 4 - g) / 10, 15.0, 13.6, 28.0}), 1);
+}
+
+// framecorner_154_01 as a horizontal T-joint: view 4 shows the HE 300 A
+// column part (h 290, t_w 8.5, t_f 14, r 27) at y_t 20 (x_c 150) with the
+// welded haunch under it: d = L_v = 1000, f = 12.7 / sin 10°, r_v = 4·√2,
+// flange legs a3 / cos 5°; the lower haunch flange ends at y_l = 310 + d - f.
+TEST_F(JointSketchDetailSectionsTest, HorizontalTJointHaunchWeldsInColumnView) {
+  ASSERT_NO_FATAL_FAILURE(Read_Fixture("framecorner_154_01.INP", 154));
+  model->Geometry.Configuration = JOINT_T_JOINT;
+  model->Geometry.Variant = VARIANT_HORIZONTAL;
+  const double g = 4.0 * std::sqrt(2.0), f = 12.7 / std::sin(10.0 * M_PI / 180.0);
+  const double y_l = 310 + 1000 - f, e = 7.0 / std::cos(5.0 * M_PI / 180.0);
+  const std::string list = Draw(0, DETAIL_VIEW_4);
+  const std::vector<Box> boxes = Polygons(list);
+  const Box expected[] = {
+      // lower haunch flange, 130 long, from its ends to the roots at 150 ∓ (4 + r_v)
+      {8.5, (y_l - e) / 10, (146 - g) / 10, y_l / 10},
+      {(154 + g) / 10, (y_l - e) / 10, 21.5, y_l / 10},
+      // haunch web from y_b + g over d - 2g - f
+      {(146 - g) / 10, (310 + g) / 10, 14.6, (310 + 1000 - f - g) / 10},
+      {15.4, (310 + g) / 10, (154 + g) / 10, (310 + 1000 - f - g) / 10},
+      // column web over its clear web 20 + 14 + 27 to 310 - 14 - 27
+      {(145.75 - g) / 10, 6.1, 14.575, 26.9},
+      {15.425, 6.1, (154.25 + g) / 10, 26.9},
+  };
+  for (const Box &b : expected) EXPECT_EQ(Count_Box(boxes, b), 1) << b.x1 << " " << b.y1;
+  // No flange strips of the column itself (its lower flange meets the haunch).
+  const double y_fu = (310 - 14) / 10.0;
+  for (const Box &b : boxes) EXPECT_FALSE(std::fabs(b.y2 - y_fu) < 1e-3 && b.x2 - b.x1 < 7.0);
+  Expect_Closed_Finite_Records(list);
+
+  // At α_v = 0 the haunch flange has no thickness to cut: no haunch welds.
+  model->Geometry.Side[0].Haunch_Angle = 0.0;
+  const std::vector<Box> flat = Polygons(Draw(0, DETAIL_VIEW_4));
+  EXPECT_EQ(Count_Box(flat, expected[4]), 0);
 }

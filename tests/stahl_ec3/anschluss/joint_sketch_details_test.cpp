@@ -136,6 +136,36 @@ bool Has_Text(const std::string &records, const std::string &text, int alignment
 
 const char *const Splice_Tail = "#MARGINS\n1 0 0\n#YPOS\n4 0\n#YPOS\n1 -0.5\n";
 
+// A title of a graphic: its anchor and the top of the window it is drawn
+// in (the smaller of the window's y values: y grows downwards), paper cm.
+struct Graphic_Title {
+  std::string text;
+  double y, window_top;
+};
+
+// One text row of the list graphic in paper cm.
+const double Text_Row = 0.6;
+
+std::vector<Graphic_Title> Titles(const std::string &records) {
+  std::vector<Graphic_Title> found;
+  const std::vector<std::string> lines = Woliplot_Lines(records);
+  double top = 1e30;
+  for (size_t i = 0; i < lines.size(); i++) {
+    if (lines[i] == "#SHOWGRAFIC") {
+      // Two caption groups, -1, then the window: x1 x2 y1 y2.
+      for (i++; i < lines.size() && lines[i] != "-1"; i++) {
+      }
+      if (i + 1 >= lines.size()) break;
+      const std::vector<double> v = Record_Numbers(lines[++i]);
+      top = v.size() == 4 ? std::min(v[2], v[3]) : 1e30;
+    } else if (lines[i].rfind(" 9 ", 0) == 0) {
+      const std::vector<double> v = Record_Numbers(lines[i].substr(0, lines[i].find('\xAE')));
+      found.push_back({Record_Text(lines[i]), v[2], top});
+    }
+  }
+  return found;
+}
+
 bool Ends_With(const std::string &s, const std::string &tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -238,8 +268,8 @@ TEST_F(JointSketchDetailsTest, CoverPlateInnerView) {
   set.Inner_Plate.t = 10, set.Inner_Plate.b = 80, set.Inner_Plate.l = 0;
   for (Cover_Plate_Bolt_Group *g : {&set.Left_Bolts, &set.Right_Bolts}) g->e2 = 30, g->p2 = 40;
   const std::string view = Cover_View(0.0, COVER_PLATE_TOP_FLANGE, 6, 400.0);
-  // Window (-c, H + 1.4c) to (W + c, -c) at 1/20.
-  EXPECT_NE(view.find("\n-1.000000 21.000000 21.400000 -1.000000\n"), std::string::npos);
+  // Window (-c, H + 1.4c) to (W + c, -1.6c) at 1/20.
+  EXPECT_NE(view.find("\n-1.000000 21.000000 21.400000 -1.600000\n"), std::string::npos);
   const std::vector<Box> plates = Polygons(view, 4, 20.0);
   EXPECT_EQ(Count_Box(plates, {0, 0, 400, 200}), 1);
   EXPECT_EQ(Count_Box(plates, {0, 220, 400, 300}), 1);
@@ -257,8 +287,29 @@ TEST_F(JointSketchDetailsTest, CoverPlateInnerView) {
 
   // Flags without 4, or the web: no inner view, the window stays H + c.
   const std::string plain = Cover_View(0.0, COVER_PLATE_TOP_FLANGE, 2, 400.0);
-  EXPECT_NE(plain.find("\n-1.000000 21.000000 21.000000 -1.000000\n"), std::string::npos);
+  EXPECT_NE(plain.find("\n-1.000000 21.000000 21.000000 -1.600000\n"), std::string::npos);
   EXPECT_EQ(Circles(plain, set.Left_Bolts.Bolt.d_p / 2.0, 20.0).size(), 24u);
+}
+
+// The title of each view stands bottom-aligned at -c, that is -1 cm; the
+// window reaches a text row higher so that the list viewer shows it whole.
+TEST_F(JointSketchDetailsTest, CoverPlateTitleStandsInsideItsWindow) {
+  const struct {
+    int position, flags;
+    const char *title;
+  } cases[] = {
+      {COVER_PLATE_TOP_FLANGE, 6, "Obergurt"},
+      {COVER_PLATE_WEB, 2, "Steg"},
+      {COVER_PLATE_BOTTOM_FLANGE, 2, "Untergurt"},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.title);
+    const std::vector<Graphic_Title> titles = Titles(Cover_View(10.0, k.position, k.flags));
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0].text, k.title);
+    EXPECT_NEAR(titles[0].y, -1.0, 1e-9);
+    EXPECT_LE(titles[0].window_top, titles[0].y - Text_Row + 1e-9);
+  }
 }
 
 TEST_F(JointSketchDetailsTest, CoverPlateDrawsNothingWithoutDocumentScaleOrPlates) {
@@ -369,4 +420,29 @@ TEST_F(JointSketchDetailsTest, EndPlateSpliceAppliesOnlyToTheWeldedVerticalCorne
   EXPECT_EQ(records.find("Stirnblech"), std::string::npos);
   EXPECT_EQ(records.find("#"), std::string::npos);
   Expect_Closed_Finite_Records(records);
+}
+
+// ---- Captions of the diagonal corner's details ----------------------------
+
+// sketch_diagonal_corner_154_01 (mitre 45°): the beam view carries "Träger",
+// the column view "Stütze", bottom-aligned at -0.4 c; both windows reach a
+// text row above that and stand level in their row.
+TEST_F(JointSketchDetailsTest, DiagonalCornerCaptionsStandInsideTheirWindows) {
+  ASSERT_NO_FATAL_FAILURE(Read_Fixture("sketch_diagonal_corner_154_01.INP", 154));
+  Reset_Plot_State();
+  const size_t start = Stream_Bytes(graphic_).size();
+  Draw_Detail_Sections(3, 5, &model->Geometry, 0.0, 0.0, 10.0, 0, graphic_, 22, nullptr);
+  const std::string list = Stream_Bytes(graphic_).substr(start);
+  std::vector<Graphic_Title> captions;
+  for (const Graphic_Title &t : Titles(list))
+    if (std::fabs(t.y + 0.4) < 1e-9) captions.push_back(t);
+  ASSERT_EQ(captions.size(), 2u);
+  EXPECT_EQ(captions[0].text, "Tr\x84ger");
+  EXPECT_EQ(captions[1].text, "St\x81tze");
+  for (const Graphic_Title &t : captions) {
+    SCOPED_TRACE(t.text);
+    EXPECT_LE(t.window_top, -0.4 - Text_Row + 1e-9);
+  }
+  EXPECT_NEAR(captions[0].window_top, captions[1].window_top, 1e-9);
+  Expect_Closed_Finite_Records(list);
 }

@@ -1,6 +1,6 @@
-// The joint sketch of seven joints with the detail drawings of their side in
-// an output list, compared byte for byte and page by page with their
-// reviewed references, and the plot-view file of the first one.
+// The joint sketch of seven joints (one of them at two scales) with the detail drawings of their
+// side in an output list, compared byte for byte and page by page with their reviewed references,
+// and the plot-view file of the first one.
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ protected:
 
   void Expect_List_Golden(const Golden_Case &c) {
     const std::string list = Sketch_Of(c.fixture, c.application, c.scale, 0);
-    if (list.empty()) GTEST_SKIP() << "the joint sketch draws nothing yet";
+    ASSERT_FALSE(list.empty()) << "no sketch drawn";
     for (const char *text : c.texts) EXPECT_NE(list.find(text), std::string::npos) << text;
     const std::string name = std::string("anschluss/") + c.golden;
     Expect_Golden(list, name + ".oli");
@@ -104,6 +104,15 @@ TEST_F(JointSketchGoldenTest, CoverPlateSpliceAtAutomaticScale) {
                       {"Obergurt", "Steg", "Untergurt"}});
 }
 
+// The same splice at 1:10: the plan views take the sketch's scale.
+TEST_F(JointSketchGoldenTest, CoverPlateSpliceAtOneToTen) {
+  Expect_List_Golden({"sketch_coverplate_165_01.INP",
+                      165,
+                      10,
+                      "joint_sketch_coverplate_165_scale_10",
+                      {"Maßstab 1:10.0", "Obergurt", "Steg", "Untergurt"}});
+}
+
 // Halves of different beams: a section view of each, fillers at the lower.
 TEST_F(JointSketchGoldenTest, CoverPlateSpliceOfUnequalBeams) {
   Expect_List_Golden({"sketch_coverplate_unequal_165_01.INP",
@@ -128,7 +137,7 @@ TEST_F(JointSketchGoldenTest, FlangeAngleJoint) {
 
 TEST_F(JointSketchGoldenTest, PlotFileOfTheStiffenedJoint) {
   const std::string list = Sketch_Of("sketch_stiffened_153_01.INP", 153, 10, 1);
-  if (list.empty()) GTEST_SKIP() << "the joint sketch draws nothing yet";
+  ASSERT_FALSE(list.empty()) << "no sketch drawn";
   // The list is the same with or without the plot file.
   EXPECT_EQ(list, Read_File_Bytes(std::string(TRELIX_GOLDEN_DIR) +
                                   "/anschluss/joint_sketch_stiffened_153.oli"));

@@ -526,11 +526,9 @@ TEST_F(JointSketchSweepTest, SketchFixturesHoldTheirEdits) {
 }
 
 TEST_F(JointSketchSweepTest, EveryArrangementDrawsAWellFormedSketchInsideItsWindow) {
-  // The plain joint of mode 153 sets the bar: until the frame draws it, the
-  // sweep has nothing to look at.
+  // The plain joint of mode 153 draws at 1:10 (ten times 10 mm per cm).
   ASSERT_TRUE(Load(Cases[0]));
-  if (Draw_Joint_Sketch(model, 2, 10.0, 0, nullptr, 2, 0) == 0.0)
-    GTEST_SKIP() << "the joint sketch draws nothing yet";
+  ASSERT_DOUBLE_EQ(Draw_Joint_Sketch(model, 2, 10.0, 0, nullptr, 2, 0), 100.0);
 
   for (const Sweep_Case &c : Cases) {
     if (!Load(c)) continue;
@@ -555,8 +553,7 @@ TEST_F(JointSketchSweepTest, EveryArrangementDrawsAWellFormedSketchInsideItsWind
 // changes the model, so each later call draws what the first one drew.
 TEST_F(JointSketchSweepTest, DriverCallsLeaveTheModelAsItWas) {
   ASSERT_TRUE(Load(Cases[0]));
-  if (Draw_Joint_Sketch(model, 2, 10.0, 0, nullptr, 2, 0) == 0.0)
-    GTEST_SKIP() << "the joint sketch draws nothing yet";
+  ASSERT_DOUBLE_EQ(Draw_Joint_Sketch(model, 2, 10.0, 0, nullptr, 2, 0), 100.0);
 
   for (const Sweep_Case &c : Cases) {
     if (!Load(c)) continue;
