@@ -55,6 +55,19 @@ TEST(CombinationResults, EmptyLoadTableGetsOneZeroRecord) {
   Expect_Reset_Extremes(model.get());
 }
 
+// A negative count (a damaged table) is treated like an empty one: the
+// table's count becomes 1 and one zero record is there to be written.
+TEST(CombinationResults, NegativeCountGetsOneZeroRecord) {
+  Model_Ptr model = New_Model();
+  model->Loads.Count = -4;
+  Alloc_Combination_Results(model.get());
+  EXPECT_EQ(model->Loads.Count, 1);
+  ASSERT_NE(model->Results, nullptr);
+  EXPECT_TRUE(All_Zero(model->Results, sizeof(Combination_Result)));
+  model->Results[0].Side[RESULT_SIDE_LEFT].n_act = 3; // inside the allocation
+  Expect_Reset_Extremes(model.get());
+}
+
 TEST(CombinationResults, OneClearedRecordPerCombinationReplacingTheOldOnes) {
   Model_Ptr model = New_Model();
   Alloc_Load_Table(&model->Loads, 3, LOAD_KIND_NODE);

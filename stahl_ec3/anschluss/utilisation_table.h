@@ -1,0 +1,17 @@
+// The table "Ausnutzung" of the verification: per joint side one row per
+// load combination with the utilisations that occur, the side's maximum U
+// and, when computed, the rotational stiffness and rotation; then a legend.
+#ifndef STAHL_EC3_ANSCHLUSS_UTILISATION_TABLE_H
+#define STAHL_EC3_ANSCHLUSS_UTILISATION_TABLE_H
+
+#include <cstdio>
+
+struct Joint_Model;
+
+// Writes the table of each connected side (right first) from the model's
+// Combination_Result array; suffix (or null) is appended to the heading of
+// a one-sided joint when longer than one character. Nothing without a
+// document or a model.
+void Print_Utilisation_Table(const Joint_Model *model, FILE *document, const char *suffix);
+
+#endif
