@@ -2,6 +2,8 @@
 // the summary lines, the verdict and the closing notes.
 #include "stahl_ec3/anschluss/final_result_table.h"
 
+#include "stahl_ec3/anschluss/utilisation_table.h"
+
 #include <cmath>
 
 #include "platform/orvantgrft/orvantgrft.h"
@@ -99,13 +101,6 @@ Residuals Calc_Residuals(const Joint_Model &m, int i) {
   return r;
 }
 
-void Print_Stiffness_Cell(FILE *document, double value) {
-  if (value >= 1e20)
-    fprintf(document, "   ý    ");
-  else
-    fprintf(document, "%7.1lf ", value * 1e-9);
-}
-
 void Print_Force_Cell(FILE *document, double value, double limit, double scale) {
   if (std::fabs(value) < limit)
     fprintf(document, "%7.2lf ", std::fabs(value) * scale);
@@ -136,19 +131,6 @@ int Choose_Table(const Joint_Model &m, int n, Table_Layout *t) {
   }
   if (m.Result_Extremes.Words[WORD_FAILED]) t->mark = -1;
   return t->right || t->left || t->u_column || t->e;
-}
-
-void Print_Rotation_Cells(FILE *document, const Side_Result &s) {
-  if (s.S_j_ini < 0.1) {
-    fprintf(document, "    ---     ---     --- ");
-    return;
-  }
-  Print_Stiffness_Cell(document, s.S_j_ini);
-  Print_Stiffness_Cell(document, s.S_j);
-  if (s.phi_j_Ed > 1e-8)
-    fprintf(document, "%7.3lf ", s.phi_j_Ed * RAD_TO_DEG);
-  else
-    fprintf(document, "   0    ");
 }
 
 void Print_Table(FILE *document, const Joint_Model &m, int n, const Table_Layout &t) {

@@ -323,12 +323,9 @@ void Copy_Joint_Geometry(const Joint_Geometry_Block *source, Joint_Geometry_Bloc
   t.Calculation_State = s.Calculation_State;
 }
 
-void Copy_Joint_Model(const Joint_Model *source, Joint_Model *target) {
-  if (!source || !target || source == target) return;
+void Copy_Joint_Options(const Joint_Model *source, Joint_Model *target) {
   const Joint_Model &s = *source;
   Joint_Model &t = *target;
-  Init_Joint_Model(target);
-  t.Rule_Edition = s.Rule_Edition;
   t.Further_Settings = s.Further_Settings;
   Copy_Safety_Factor_Record(&s.Safety_Factors, &t.Safety_Factors);
   t.Uniform_Steel_Grade = s.Uniform_Steel_Grade;
@@ -357,6 +354,15 @@ void Copy_Joint_Model(const Joint_Model *source, Joint_Model *target) {
   t.Calculation_Scope = s.Calculation_Scope;
   t.Column_Equilibrium = s.Column_Equilibrium;
   t.Equilibrium_Check = s.Equilibrium_Check;
+}
+
+void Copy_Joint_Model(const Joint_Model *source, Joint_Model *target) {
+  if (!source || !target || source == target) return;
+  const Joint_Model &s = *source;
+  Joint_Model &t = *target;
+  Init_Joint_Model(target);
+  t.Rule_Edition = s.Rule_Edition;
+  Copy_Joint_Options(&s, &t);
   t.Show_Graphics = s.Show_Graphics;
   t.Moments_At_Compression_Centre = s.Moments_At_Compression_Centre;
   t.Show_Joint_Moments = s.Show_Joint_Moments;

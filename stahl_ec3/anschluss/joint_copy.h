@@ -13,6 +13,9 @@ void Copy_Connection_Side(const Connection_Side *source, Connection_Side *target
 // The target's geometry block becomes a full copy of the source's; null
 // does nothing.
 void Copy_Joint_Geometry(const Joint_Geometry_Block *source, Joint_Geometry_Block *target);
+// The calculation options, safety factors, uniform steel and bolt and the
+// component set from Further_Settings to Equilibrium_Check; both required.
+void Copy_Joint_Options(const Joint_Model *source, Joint_Model *target);
 // The target (zeroed or valid, see Init_Joint_Model) becomes a copy of the
 // whole source with load arrays and remarks of its own; a source with
 // results gives the target a cleared result array of its own. Null or the

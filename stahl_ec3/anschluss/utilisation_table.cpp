@@ -131,26 +131,6 @@ void Print_Layer_Cell(FILE *d, double U, double value) {
     Print_Utilisation_Value(d, U, value);
 }
 
-void Print_Stiffness_Cell(FILE *d, double S) {
-  if (S >= 1e20)
-    fprintf(d, "   ý    ");
-  else
-    fprintf(d, "%7.1lf ", S * 1e-9);
-}
-
-void Print_Rotation_Cells(FILE *d, const Side_Result &s) {
-  if (s.S_j_ini < 0.1) {
-    fprintf(d, "    ---     ---     --- ");
-    return;
-  }
-  Print_Stiffness_Cell(d, s.S_j_ini);
-  Print_Stiffness_Cell(d, s.S_j);
-  if (s.phi_j_Ed > 1e-8)
-    fprintf(d, "%7.3lf ", s.phi_j_Ed * RAD_TO_DEG);
-  else
-    fprintf(d, "   0    ");
-}
-
 void Print_Legend(FILE *d, const Joint_Model &m, const Side_Layout &t, int both) {
   OLI_setYPositionCM(d, 1, -0.5f);
   OLI_setFlags(d, 896);
@@ -279,6 +259,26 @@ void Print_Side_Table(const Joint_Model &m, FILE *d, int side, const char *suffi
 }
 
 } // namespace
+
+static void Print_Stiffness_Cell(FILE *d, double S) {
+  if (S >= 1e20)
+    fprintf(d, "   ý    ");
+  else
+    fprintf(d, "%7.1lf ", S * 1e-9);
+}
+
+void Print_Rotation_Cells(FILE *d, const Side_Result &s) {
+  if (s.S_j_ini < 0.1) {
+    fprintf(d, "    ---     ---     --- ");
+    return;
+  }
+  Print_Stiffness_Cell(d, s.S_j_ini);
+  Print_Stiffness_Cell(d, s.S_j);
+  if (s.phi_j_Ed > 1e-8)
+    fprintf(d, "%7.3lf ", s.phi_j_Ed * RAD_TO_DEG);
+  else
+    fprintf(d, "   0    ");
+}
 
 void Print_Utilisation_Table(const Joint_Model *model, FILE *document, const char *suffix) {
   if (!model || !document) return;
