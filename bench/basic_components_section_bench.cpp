@@ -26,9 +26,7 @@ void BM_Basic_Components_Section(benchmark::State &state) {
   const std::string path = Bench_Joint_Path();
   state.SetLabel(path.substr(path.rfind('/') + 1));
   Joint_Model *model = new Joint_Model{};
-  FILE *file = fopen(path.c_str(), "r");
-  const int read = file ? Read_Joint_Data(file, model) : -1;
-  if (file) fclose(file);
+  const int read = Read_Bench_Joint(path, model);
   Combination_Result *prepared = new Combination_Result{};
   Combination_Result *result = new Combination_Result{};
   if (read == JOINT_READ_OK) Prepare_Bench_Side(model, &prepared->Side[SIDE_RIGHT]);

@@ -75,9 +75,7 @@ bool Build_End_Plate_Stubs(End_Plate_Stubs *out, std::string *label) {
   const std::string path = Bench_Joint_Path();
   *label = path.substr(path.rfind('/') + 1);
   Joint_Model *model = new Joint_Model{};
-  FILE *file = fopen(path.c_str(), "r");
-  const int read = file ? Read_Joint_Data(file, model) : -1;
-  if (file) fclose(file);
+  const int read = Read_Bench_Joint(path, model);
   bool ok = read == JOINT_READ_OK;
   const Connection_Side &s = model->Geometry.Right_Side();
   ok = ok && s.Connection_Kind == CONNECTION_END_PLATE && s.Row_Count == 4 && s.Bolts_Per_Row == 2;

@@ -31,9 +31,7 @@ Joint_Model *Read_Joint(benchmark::State &state) {
   const std::string path = Bench_Joint_Path();
   state.SetLabel(path.substr(path.rfind('/') + 1));
   Joint_Model *model = new Joint_Model{};
-  FILE *file = fopen(path.c_str(), "r");
-  const int result = file ? Read_Joint_Data(file, model) : -1;
-  if (file) fclose(file);
+  const int result = Read_Bench_Joint(path, model);
   if (result != JOINT_READ_OK || model->Loads.Count < 1) {
     state.SkipWithError("the joint cannot be read");
     Free_Joint_Model(model);

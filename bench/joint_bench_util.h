@@ -11,6 +11,7 @@
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/joint_accessors.h"
 #include "stahl_ec3/anschluss/joint_copy.h"
+#include "stahl_ec3/anschluss/joint_data_file.h"
 #include "stahl_ec3/anschluss/joint_model.h"
 #include "stahl_ec3/olitext.h"
 #include "zeklib/zekmode.h"
@@ -41,6 +42,15 @@ inline void Prepare_Joint_Bench_Environment() {
 inline std::string Bench_Joint_Path() {
   const char *given = getenv("TRELIX_BENCH_JOINT");
   return given ? given : Bench_Source_Folder() + "/tests/fixtures/joints/endplate_153_01.INP";
+}
+
+// Reads the joint data file at path into the model: the reader's status,
+// -1 when the file cannot be opened.
+inline int Read_Bench_Joint(const std::string &path, Joint_Model *model) {
+  FILE *file = fopen(path.c_str(), "r");
+  const int read = file ? Read_Joint_Data(file, model) : -1;
+  if (file) fclose(file);
+  return read;
 }
 
 // The row layout of the right end plate as the driver's side model makes it

@@ -40,9 +40,7 @@ Joint_Model *Prepare_Filled_Side(benchmark::State &state, Combination_Result *co
   const std::string path = Bench_Joint_Path();
   state.SetLabel(path.substr(path.rfind('/') + 1));
   Joint_Model *model = new Joint_Model{};
-  FILE *file = fopen(path.c_str(), "r");
-  const int read = file ? Read_Joint_Data(file, model) : -1;
-  if (file) fclose(file);
+  const int read = Read_Bench_Joint(path, model);
   Side_Result *r = &combination->Side[0];
   if (read == JOINT_READ_OK) Prepare_Bench_Side(model, r);
   if (read != JOINT_READ_OK || model->Geometry.Right_Side().Connection_Kind != 1 || r->n_t < 3) {

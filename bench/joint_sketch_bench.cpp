@@ -31,9 +31,7 @@ Joint_Model *Read_Sketch_Joint(benchmark::State &state) {
   const std::string path = Sketch_Joint_Path();
   state.SetLabel(path.substr(path.rfind('/') + 1));
   Joint_Model *model = new Joint_Model{};
-  FILE *file = fopen(path.c_str(), "r");
-  const int read = file ? Read_Joint_Data(file, model) : -1;
-  if (file) fclose(file);
+  const int read = Read_Bench_Joint(path, model);
   if (read != JOINT_READ_OK) {
     state.SkipWithError("the joint cannot be read");
     Free_Joint_Model(model);

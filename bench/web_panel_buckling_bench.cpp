@@ -42,9 +42,7 @@ Joint_Model *Prepare_Frame_Corner(benchmark::State &state, Combination_Result *c
   const std::string path = Frame_Corner_Path();
   state.SetLabel(path.substr(path.rfind('/') + 1));
   Joint_Model *model = new Joint_Model{};
-  FILE *file = fopen(path.c_str(), "r");
-  const int read = file ? Read_Joint_Data(file, model) : -1;
-  if (file) fclose(file);
+  const int read = Read_Bench_Joint(path, model);
   if (read != JOINT_READ_OK) {
     state.SkipWithError("the joint cannot be read");
     Free_Model(model);

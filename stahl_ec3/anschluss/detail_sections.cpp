@@ -700,17 +700,7 @@ void T_Joint_Haunch_Welds(const Plate_Detail &d, const View_Frame &f, const Prof
   // Strips from the flange's ends to the haunch web's roots between y1 and
   // y2, single symbols at their middles at y_sym.
   auto flange = [&](double a, double l_w, double y1, double y2, double y_sym, int dl, int dr) {
-    const double l = l_w >= 0.001 ? l_w : b_fv;
-    const double l_end = f.x_c - l / 2.0, l_root = f.x_c - t_wv / 2.0 - r_v;
-    const double r_end = f.x_c + l / 2.0, r_root = f.x_c + t_wv / 2.0 + r_v;
-    if (l_end < l_root) {
-      Weld_Strip(f, l_end, y1, l_root, y2);
-      Weld_Single(f, (l_end + l_root) / 2.0, y_sym, a, dl);
-    }
-    if (r_root < r_end) {
-      Weld_Strip(f, r_root, y1, r_end, y2);
-      Weld_Single(f, (r_root + r_end) / 2.0, y_sym, a, dr);
-    }
+    Inner_Strips(f, l_w >= 0.001 ? l_w : b_fv, t_wv, r_v, y1, y2, a, dl, dr, y_sym);
   };
   auto fillets = [&](double y, int ql, int qr) {
     if (cs.Haunch_Rolled || r_v <= 0.0) return;
