@@ -574,6 +574,33 @@ void Build_Sketch_Diagonal_Corner(Joint_Model *m) {
   g.Intermediate_Plate.t = 12;
 }
 
+// ---- The joints of the verification driver's tests.
+
+// The two-sided end-plate joint (g) with "Gleichgewichtskontrolle" kept by
+// "weitere Einstellungen".
+void Build_Two_Sided_Equilibrium(Joint_Model *m) {
+  Build_Two_Sided_Joint(m);
+  m->Further_Settings = 1;
+  m->Equilibrium_Check = 1;
+}
+
+// The welded frame corner with its end-plate splice in the beam and
+// "Zusatznachweise", stiffeners, shear panel and buckling checked, under
+// two combinations at the node.
+void Build_Driver_Corner_Splice(Joint_Model *m) {
+  Build_Sketch_Corner_Splice(m);
+  m->Further_Settings = 1;
+  m->Additional_Checks = 1;
+  m->Stiffener_Check = 1;
+  m->Elastic_Shear_Panel = 1;
+  m->Buckling_Check = 1;
+  const Node_Forces loads[] = {
+      {"LK1 g+s", -20, -80, 60, -60, -80, 20, 0, 0, 0},
+      {"LK2 g+w", 0, -60, 40, -40, -60, -15, 0, 0, 0},
+  };
+  Set_Node_Loads(m, loads, 2);
+}
+
 // The end-plate joint with user options ("weitere Einstellungen" off, the
 // options set afterwards) and stored values that differ from the initial
 // ones wherever a format change left them out: the source of the older
@@ -1130,6 +1157,9 @@ int main(int argc, char **argv) {
                           Build_Sketch_Cover_Plate_Unequal);
   failed |=
       Write_Fixture(folder, "sketch_diagonal_corner_154_01.INP", Build_Sketch_Diagonal_Corner);
+  failed |=
+      Write_Fixture(folder, "driver_twosided_equilibrium_153_01.INP", Build_Two_Sided_Equilibrium);
+  failed |= Write_Fixture(folder, "driver_corner_splice_154_01.INP", Build_Driver_Corner_Splice);
   failed |= Write_Older_Files(folder);
   return failed ? 1 : 0;
 }

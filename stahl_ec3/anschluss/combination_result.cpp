@@ -13,7 +13,6 @@ const char Source[] = "c:/src/stahl_ec3/anschluss/combination_result";
 
 // Words of Result_Extremes_Record in their order; the values are the
 // maximum utilisation followed by the eight stiffness extremes.
-enum { WORD_GOVERNING = 0, WORD_FAILED = 1, WORD_VERIFICATIONS = 2, WORD_NON_EMPTY = 3 };
 
 } // namespace
 
@@ -28,10 +27,10 @@ void Alloc_Combination_Results(Joint_Model *model) {
   if (!model->Results) Abort_Out_Of_Memory();
   Result_Extremes_Record *extremes = &model->Result_Extremes;
   for (double &value : extremes->Values) value = 0;
-  extremes->Words[WORD_GOVERNING] = -1;
-  extremes->Words[WORD_FAILED] = 0;
-  extremes->Words[WORD_VERIFICATIONS] = 0;
-  extremes->Words[WORD_NON_EMPTY] = 0;
+  extremes->Words[EXTREME_GOVERNING] = -1;
+  extremes->Words[EXTREME_FAILED] = 0;
+  extremes->Words[EXTREME_VERIFICATIONS] = 0;
+  extremes->Words[EXTREME_NON_EMPTY] = 0;
 }
 
 void Free_Combination_Results(Joint_Model *model) {

@@ -293,6 +293,22 @@ struct Combination_Result {
   int32_t Flags; // OR of the sides' Computed_Components
 };
 
+// Slots of Joint_Model::Result_Extremes: Values (U of the governing
+// combination; per quantity a pair right, left) and Words.
+enum {
+  EXTREME_U_MAX = 0,
+  EXTREME_MIN_S_J = 1,        // smallest S_j over all combinations
+  EXTREME_S_J_INI_AT_MIN = 3, // S_j,ini of that combination
+  EXTREME_PHI_AT_MIN = 5,     // φ_j of that combination
+  EXTREME_MIN_S_J_INI = 7     // smallest S_j,ini over all combinations
+};
+enum {
+  EXTREME_GOVERNING = 0,     // 1-based governing combination, -1 none
+  EXTREME_FAILED = 1,        // 1 after an input error or a failed combination
+  EXTREME_VERIFICATIONS = 2, // the effective "Nachweise führen" of the calculation
+  EXTREME_NON_EMPTY = 3      // combinations with values
+};
+
 // Applies a utilisation u to a sticky maximum (of a side or a combination):
 // a failure marker (u below -0.001) always replaces the maximum; a larger
 // regular value raises it unless the maximum already is a failure marker.

@@ -23,17 +23,6 @@ namespace {
 const double RAD_TO_DEG = 57.29577951308232;
 const double PI = 3.14159265358979323846;
 
-// Result_Extremes_Record: the maximum utilisation, then four pairs (right,
-// left) of stiffness extremes; the words in their order.
-enum {
-  VALUE_U_MAX = 0,
-  VALUE_MIN_S_J = 1,
-  VALUE_S_J_INI_AT_MIN = 3,
-  VALUE_PHI_AT_MIN = 5,
-  VALUE_MIN_S_J_INI = 7
-};
-enum { WORD_GOVERNING = 0, WORD_FAILED = 1, WORD_VERIFICATIONS = 2 };
-
 struct Table_Layout {
   int both;     // a joint with both sides
   int right;    // right rotation group
@@ -121,7 +110,7 @@ int Choose_Table(const Joint_Model &m, int n, Table_Layout *t) {
   else
     t->e = m.Equilibrium_Check && !m.Column_Equilibrium;
   if (!t->both || n <= 0) return t->e;
-  const int verifications = m.Result_Extremes.Words[WORD_VERIFICATIONS];
+  const int verifications = m.Result_Extremes.Words[EXTREME_VERIFICATIONS];
   for (int i = 0; m.Results && i < n; ++i) {
     const Combination_Result &c = m.Results[i];
     if (c.Side[RESULT_SIDE_RIGHT].S_j_ini > 0.001) t->right = 1;
@@ -129,7 +118,7 @@ int Choose_Table(const Joint_Model &m, int n, Table_Layout *t) {
     if (verifications && c.U > 0.001) t->u_column = 1;
     if (c.U > t->mark) t->mark = c.U;
   }
-  if (m.Result_Extremes.Words[WORD_FAILED]) t->mark = -1;
+  if (m.Result_Extremes.Words[EXTREME_FAILED]) t->mark = -1;
   return t->right || t->left || t->u_column || t->e;
 }
 
@@ -233,7 +222,7 @@ int Print_Summary(FILE *document, const Joint_Model &m, int n, const char *empha
       m.Rotational_Stiffness;
   Set_OLI_Tab_Width(2, rotation ? 28.0 : 12.0);
   int not_applicable = 0;
-  if (x.Words[WORD_VERIFICATIONS]) {
+  if (x.Words[EXTREME_VERIFICATIONS]) {
     if (CurOb_Application_Number() == 161) {
       double U_e = 0;
       int at = 0;
@@ -252,11 +241,11 @@ int Print_Summary(FILE *document, const Joint_Model &m, int n, const char *empha
         Print_OLI_Text(document, "\n");
       }
     }
-    const double U_max = x.Values[VALUE_U_MAX];
+    const double U_max = x.Values[EXTREME_U_MAX];
     if (U_max > 0.001) {
       Print_OLI_Text(document, "%s%sMaximale Ausnutzung", Line_Prefix, emphasis);
-      if (m.Loads.Count > 1 && x.Words[WORD_GOVERNING] > 0)
-        Print_OLI_Text(document, " [Lk %d]", x.Words[WORD_GOVERNING]);
+      if (m.Loads.Count > 1 && x.Words[EXTREME_GOVERNING] > 0)
+        Print_OLI_Text(document, " [Lk %d]", x.Words[EXTREME_GOVERNING]);
       Print_OLI_Text(document, ":╬r ╬t");
       Print_OLI_Text(document, "max U = %.3lf  %s  1  %s", U_max,
                      Relation_Sign_LE(static_cast<float>(U_max), 1.0f),
@@ -292,10 +281,10 @@ int Print_Summary(FILE *document, const Joint_Model &m, int n, const char *empha
       const char *suffix = both ? Format_Short_Text(" (%s)", k == 0 ? "rechts" : "links") : "";
       char side_suffix[32];
       snprintf(side_suffix, sizeof side_suffix, "%s", suffix);
-      const double S_j = x.Values[VALUE_MIN_S_J + k];
-      const double S_j_ini = x.Values[VALUE_S_J_INI_AT_MIN + k];
-      const double phi = x.Values[VALUE_PHI_AT_MIN + k];
-      const double min_S_j_ini = x.Values[VALUE_MIN_S_J_INI + k];
+      const double S_j = x.Values[EXTREME_MIN_S_J + k];
+      const double S_j_ini = x.Values[EXTREME_S_J_INI_AT_MIN + k];
+      const double phi = x.Values[EXTREME_PHI_AT_MIN + k];
+      const double min_S_j_ini = x.Values[EXTREME_MIN_S_J_INI + k];
       if (S_j > 1e19) {
         Print_OLI_Text(document, "%s%sRotationssteifigkeit%s:╬r ╬tS╬\\j╬r = ý\n", Line_Prefix,
                        emphasis, side_suffix);
@@ -324,8 +313,8 @@ int Print_Summary(FILE *document, const Joint_Model &m, int n, const char *empha
 // Step 8: the closing verdict.
 void Print_Verdict(FILE *document, const Joint_Model &m, int result_extent, int not_applicable) {
   if (CurOb_Application_Number() == 181) return;
-  const double U_max = m.Result_Extremes.Values[VALUE_U_MAX];
-  const int failed = m.Result_Extremes.Words[WORD_FAILED] != 0;
+  const double U_max = m.Result_Extremes.Values[EXTREME_U_MAX];
+  const int failed = m.Result_Extremes.Words[EXTREME_FAILED] != 0;
   const double t = m.Output.tolerance;
   if (U_max < -0.001 || U_max > 1 || failed) {
     Add_OLI_Space_Before(0.3);

@@ -170,8 +170,9 @@ int Check_Deviation_Simplified(Joint_Model *model, int side, Side_Result *r, FIL
 }
 
 // Directional method on each inclined flange weld; *failed on a failing check.
-int Check_Deviation_Directional(Joint_Model *model, Side_Result *r, FILE *document, int level,
-                                double contact, int *failed) {
+int Check_Deviation_Directional(Joint_Model *model, const Connection_Side &connection,
+                                Side_Result *r, FILE *document, int level, double contact,
+                                int *failed) {
   if (model->Neglect_Deviation_Forces) return 0;
   const Connection_Side &s = r->Side_Copy;
   const Profile_Record &p = s.Connection_Section;
@@ -194,8 +195,8 @@ int Check_Deviation_Directional(Joint_Model *model, Side_Result *r, FILE *docume
     c.plate_2.t = cos(angle * DEG) * t_f;
     c.plate_2.b = flange == 1 ? p.b_fo : p.b_fu;
     Copy_Steel_Material_Record(&p.material, &c.plate_2.material);
-    if (s.Connection_Kind == CONNECTION_END_PLATE)
-      Copy_Plate_Record(&s.End_Plate, &c.plate_1);
+    if (connection.Connection_Kind == CONNECTION_END_PLATE)
+      Copy_Plate_Record(&connection.End_Plate, &c.plate_1);
     else if (g.Configuration == JOINT_BEAM_SPLICE)
       Copy_Plate_Record(&c.plate_2, &c.plate_1);
     else {
@@ -254,6 +255,8 @@ int Check_Flange_Welds_Deviation_Forces(Joint_Model *model, int side, Combinatio
   Side_Result *r = &result->Side[side];
   const Joint_Geometry_Block &g = model->Geometry;
   const Connection_Side &s = r->Side_Copy;
+  // The side model copies the beam; the connection is the model's side.
+  const Connection_Side &connection = g.Side[side];
   const char *n = member ? member : "Träger";
   if (document && level >= 1) Print_Weld_List(document, *r, n);
 
@@ -264,9 +267,9 @@ int Check_Flange_Welds_Deviation_Forces(Joint_Model *model, int side, Combinatio
   Copy_Profile_Record(&s.Connection_Section, &group.profile);
   Set_Lines(&group, *r);
   const int beam_splice = g.Configuration == JOINT_BEAM_SPLICE;
-  if (s.Connection_Kind == CONNECTION_END_PLATE) {
-    Copy_Plate_Record(&s.End_Plate, &group.plate);
-    Limit_Flange_Widths(&group.profile, s.End_Plate.b);
+  if (connection.Connection_Kind == CONNECTION_END_PLATE) {
+    Copy_Plate_Record(&connection.End_Plate, &group.plate);
+    Limit_Flange_Widths(&group.profile, connection.End_Plate.b);
   } else if (beam_splice) {
     const Profile_Record &p = group.profile;
     group.plate.t = std::max({p.t_fo, p.t_fu, p.t_w});
@@ -287,17 +290,17 @@ int Check_Flange_Welds_Deviation_Forces(Joint_Model *model, int side, Combinatio
   }
   if (!beam_splice) Limit_Flange_Widths(&group.profile, g.Column.Profile.b_fo);
   Set_Lines(&group, *r); // the lengths of the limited flanges
-  if (beam_splice && g.Intermediate_Plate.t <= 0.1) {
+  if (group.weld_type == WELD_BUTT && beam_splice && g.Intermediate_Plate.t <= 0.1) {
     for (int line : {L_T_OUT, L_T_IN_L, L_T_IN_R, L_C_OUT, L_C_IN_L, L_C_IN_R}) group.a[line] = 0;
     if (group.full_penetration) group.a[L_W_L] = group.a[L_W_R] = r->Web_Weld.a / 2.0;
   }
   Check_Plate_Record(&group.plate, nullptr, 0, 0, "");
   group.skip_weld_checks = !model->Weld_Check;
   group.no_effective_length = !model->Weld_Check || beam_splice;
-  if (s.Connection_Kind == CONNECTION_WELDED && g.Configuration == JOINT_FRAME_CORNER &&
+  if (connection.Connection_Kind == CONNECTION_WELDED && g.Configuration == JOINT_FRAME_CORNER &&
       (g.Variant == VARIANT_VERTICAL || g.Variant == VARIANT_HORIZONTAL))
     Set_Head_Plate_Flange(&group, g, side, r->Mirrored);
-  group.contact_share = std::min(s.Contact_Share, 0.75);
+  group.contact_share = std::min(connection.Contact_Share, 0.75);
   group.mode = 1;
   group.N_Ed = -r->N_d;
   group.M_y_Ed = -r->M_d;
@@ -320,8 +323,8 @@ int Check_Flange_Welds_Deviation_Forces(Joint_Model *model, int side, Combinatio
         Print_OLI_Text(document, "%s╬HNachweis der Umlenkkräfte╬r (richtungsbezogenes Verfahren)\n",
                        Line_Prefix);
       int failed = 0;
-      verified =
-          Check_Deviation_Directional(model, r, document, level, group.contact_share, &failed);
+      verified = Check_Deviation_Directional(model, connection, r, document, level,
+                                             group.contact_share, &failed);
       if (failed) status = 1;
     }
     if (!verified && document)

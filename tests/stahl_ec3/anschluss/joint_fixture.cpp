@@ -1,6 +1,8 @@
 // Shared fixture of the joint tests.
 #include "joint_fixture.h"
 
+#include "stahl_ec3/oliheading.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +11,7 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/anschluss/joint_data_file.h"
 #include "stahl_ec3/anschluss/joint_init.h"
+#include "stahl_ec3/oliheading.h"
 #include "stahl_ec3/oliverdict.h"
 #include "stahl_ec3/profile_catalogue.h"
 #include "stahl_ec3/profile_record.h"
@@ -44,12 +47,16 @@ void JointTest::SetUp() {
   saved_quiet_ = ZekGetQuietMode();
   ZekSetQuietMode(1);
   ZekClearMessageLog();
+  // Chapter numbers from 1 in every test, whatever ran before.
+  saved_headings_ = OLI_Headings;
+  Set_Heading_Style(0, 0, OLI_Headings.plain_numbers | OLI_Headings.no_numbers << 1);
   Reset_Profile_Catalogue_State();
   Reset_NAD_Module();
   model = new Joint_Model{};
 }
 
 void JointTest::TearDown() {
+  OLI_Headings = saved_headings_;
   Release_Model(model);
   delete model;
   model = nullptr;

@@ -1,7 +1,8 @@
 // Fixture of the joint tests: the profile catalogue and the national-annex
 // sets of data/env/DATA, the product mode, a fresh output-list document and
-// a cleared joint model; rule edition, line prefix, product mode and the
-// module states are restored after each test.
+// a cleared joint model; chapter numbers start at 1; rule edition, line
+// prefix, product mode, heading state and the module states are restored
+// after each test.
 #ifndef TESTS_STAHL_EC3_ANSCHLUSS_JOINT_FIXTURE_H
 #define TESTS_STAHL_EC3_ANSCHLUSS_JOINT_FIXTURE_H
 
@@ -11,6 +12,7 @@
 
 #include "common/test_util.h"
 #include "stahl_ec3/anschluss/joint_model.h"
+#include "stahl_ec3/oliheading.h"
 #include "stahl_ec3/oli_writer_test_util.h"
 
 // A rolled parametric I profile h x b with web t_w, flanges t_f, root r.
@@ -54,6 +56,7 @@ private:
   int saved_version_ = 0;
   int saved_quiet_ = 0;
   std::string saved_prefix_;
+  Heading_State saved_headings_;
 };
 
 #endif

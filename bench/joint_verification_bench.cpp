@@ -1,0 +1,93 @@
+// The whole calculation of one joint (Run_Joint_Verification) on
+// tests/fixtures/joints/endplate_153_01.INP (TRELIX_BENCH_JOINT names
+// another file) with 1, 10 and 100 distinct load combinations, each a
+// scaled copy of one of the file's combinations, silently and with an
+// output list written to a temporary file. The complexity fit gives the
+// cost per combination; it must grow linearly.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "joint_bench_util.h"
+#include "stahl_ec3/anschluss/combination_result.h"
+#include "stahl_ec3/anschluss/joint_init.h"
+#include "stahl_ec3/anschluss/joint_model.h"
+#include "stahl_ec3/anschluss/last_anschluss.h"
+#include "stahl_ec3/anschluss/nchw_anschluss.h"
+
+namespace {
+
+// The fixture's combinations spread over count combinations, combination i
+// scaled by 0.8 + 0.4 * i / count so that no two are alike.
+void Spread_Combinations(Joint_Model *model, int count) {
+  Load_Table source = {};
+  Copy_Load_Table(&model->Loads, &source);
+  const int kind = model->Loads.Reference_Kind;
+  Alloc_Load_Table(&model->Loads, count, kind);
+  Load_Combination *from[] = {source.Cut_Axes, source.Node, source.Cut_Normal};
+  Load_Combination *to[] = {model->Loads.Cut_Axes, model->Loads.Node, model->Loads.Cut_Normal};
+  for (int a = 0; a < 3; a++) {
+    for (int i = 0; i < count; i++) {
+      const Load_Combination &c = from[a][i % source.Count];
+      const double factor = 0.8 + 0.4 * i / count;
+      snprintf(to[a][i].Name, sizeof to[a][i].Name, "%s", c.Name);
+      for (int v = 0; v < LOAD_VALUE_COUNT; v++) to[a][i].Values[v] = factor * c.Values[v];
+    }
+  }
+  Free_Load_Table(&source);
+}
+
+void Run_Verification(benchmark::State &state, int with_document) {
+  Prepare_Joint_Bench_Environment();
+  const std::string path = Bench_Joint_Path();
+  const int count = static_cast<int>(state.range(0));
+  state.SetLabel(path.substr(path.rfind('/') + 1) + (with_document ? " list" : " silent"));
+  Joint_Model *model = new Joint_Model{};
+  if (Read_Bench_Joint(path, model) != JOINT_READ_OK || model->Loads.Count < 1) {
+    state.SkipWithError("the joint cannot be read");
+    Free_Joint_Model(model);
+    delete model;
+    return;
+  }
+  Spread_Combinations(model, count);
+  FILE *document = with_document ? tmpfile() : nullptr;
+  if (with_document && !document) {
+    state.SkipWithError("no temporary file for the list");
+    Free_Joint_Model(model);
+    delete model;
+    return;
+  }
+  for (auto _ : state) {
+    if (document) rewind(document);
+    Run_Joint_Verification(model, document);
+    benchmark::DoNotOptimize(model->Results);
+  }
+  if (model->Result_Extremes.Words[EXTREME_GOVERNING] < 1)
+    state.SkipWithError("the calculation found no governing combination");
+  state.SetComplexityN(count);
+  if (document) fclose(document);
+  Free_Joint_Model(model);
+  delete model;
+}
+
+void BM_Run_Joint_Verification_Silent(benchmark::State &state) {
+  Run_Verification(state, 0);
+}
+void BM_Run_Joint_Verification_List(benchmark::State &state) {
+  Run_Verification(state, 1);
+}
+
+} // namespace
+
+BENCHMARK(BM_Run_Joint_Verification_Silent)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_Run_Joint_Verification_List)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);

@@ -1,0 +1,293 @@
+// The verification driver on the fixture joints: the lists, the same results
+// with and without a list, the heading levels, input errors, failed
+// combinations and the results copied back.
+#include "stahl_ec3/anschluss/nchw_anschluss.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "joint_fixture.h"
+#include "stahl_ec3/anschluss/combination_result.h"
+#include "stahl_ec3/anschluss/component_catalogue.h"
+#include "stahl_ec3/anschluss/design_forces.h"
+#include "stahl_ec3/anschluss/joint_data_check.h"
+#include "stahl_ec3/anschluss/joint_init.h"
+#include "stahl_ec3/anschluss/verification_driver.h"
+#include "stahl_ec3/oliheading.h"
+#include "stahl_ec3/oliverdict.h"
+
+namespace {
+
+class DriverTest : public JointTest {
+protected:
+  void TearDown() override {
+    Free_Joint_Model(&Working_Joint_Model);
+    Free_Joint_Model(&Column_Splice_Model);
+    T_Stub_Validity_Note = 0;
+    Weld_Governs = 0;
+    EC3_Condition_Pending = 0;
+    Heading_Level = 1;
+    JointTest::TearDown();
+  }
+
+  // The list switches of the golden lists: no graphics, the standard
+  // result extent, design values on.
+  void Plain_Output(int extent = 1) {
+    Output_Properties &o = model->Output;
+    o.graphics = 0;
+    o.additional_information = 0;
+    o.safety_factors = 0;
+    o.input_parameters = 0;
+    o.nad_parameters = 0;
+    o.standards = 0;
+    o.design_values = 1;
+    o.intermediate_results = 0;
+    o.explanatory_sketches = 0;
+    o.result_extent = extent;
+    o.detailed_combination = 0;
+  }
+
+  // The results of the edited model after the last run.
+  std::vector<Combination_Result> Results() const {
+    return std::vector<Combination_Result>(model->Results, model->Results + model->Loads.Count);
+  }
+
+  // Runs the driver silently on a fresh read of the fixture, then with the
+  // document on another fresh read, and expects equal results.
+  void Run_Both_Ways(const char *fixture, int application, int extent = 1) {
+    Read_Fixture(fixture, application);
+    Plain_Output(extent);
+    Run_Joint_Verification(model, nullptr);
+    EXPECT_EQ(Heading_Level, 1);
+    const std::vector<Combination_Result> silent = Results();
+    const Result_Extremes_Record silent_extremes = model->Result_Extremes;
+    Read_Fixture(fixture, application);
+    Plain_Output(extent);
+    Run_Joint_Verification(model, stream);
+    EXPECT_EQ(Heading_Level, 1);
+    ASSERT_EQ(silent.size(), static_cast<size_t>(model->Loads.Count));
+    for (size_t i = 0; i < silent.size(); i++)
+      EXPECT_EQ(memcmp(&silent[i], &model->Results[i], sizeof(Combination_Result)), 0)
+          << "combination " << i + 1;
+    EXPECT_EQ(memcmp(&silent_extremes, &model->Result_Extremes, sizeof silent_extremes), 0);
+  }
+
+  // Each chapter opened with bookmark 16 is closed by a bookmark 17.
+  void Expect_Balanced_Chapters() {
+    const std::string bytes = Bytes();
+    int open = 0, closed = 0;
+    for (size_t at = 0; (at = bytes.find("#BOOKMARK\n", at)) != std::string::npos; at += 10) {
+      if (bytes.compare(at + 10, 3, "16 ") == 0) open++;
+      if (bytes.compare(at + 10, 3, "17 ") == 0) closed++;
+    }
+    EXPECT_GT(open, 0);
+    EXPECT_EQ(open, closed);
+    if (getenv("TRELIX_DUMP_LIST")) {
+      FILE *f = fopen(getenv("TRELIX_DUMP_LIST"), "wb");
+      if (f) {
+        fwrite(bytes.data(), 1, bytes.size(), f);
+        fclose(f);
+      }
+    }
+  }
+};
+
+TEST(FailedCombinationList, KeepsTheVisibleRuleAndEndsOnce) {
+  struct Case {
+    int failed;
+    const char *list;
+  } cases[] = {
+      {1, " Lk 1"},
+      {3, " Lk 1, Lk 2, Lk 3"},
+      {9, " Lk 1, Lk 2, Lk 3, Lk 4, Lk 5, Lk 6, Lk 7, Lk 8, Lk 9"},
+      {10, " Lk 1, Lk 2, Lk 3, Lk 4, Lk 5, Lk 6, Lk 7, Lk 8, Lk 9 ..."},
+      {12, " Lk 1, Lk 2, Lk 3, Lk 4, Lk 5, Lk 6, Lk 7, Lk 8, Lk 9 ..."},
+  };
+  for (const Case &c : cases) {
+    char list[FAILED_LIST_SIZE] = "";
+    for (int i = 0; i < c.failed; i++) Append_Failed_Combination(list, sizeof list, i);
+    EXPECT_STREQ(list, c.list) << c.failed << " failed";
+  }
+  // Combinations with two-digit numbers stop at the same rule.
+  char list[FAILED_LIST_SIZE] = "";
+  for (int i = 9; i < 30; i++) Append_Failed_Combination(list, sizeof list, i);
+  EXPECT_STREQ(list, " Lk 10, Lk 11, Lk 12, Lk 13, Lk 14, Lk 15, Lk 16, Lk 17 ...");
+}
+
+TEST_F(DriverTest, EndPlateJointOverThreeCombinations) {
+  Run_Both_Ways("endplate_153_01.INP", 153);
+  Expect_Balanced_Chapters();
+  EXPECT_TRUE(Has("Lk 1"));
+  EXPECT_TRUE(Has("Lk 3"));
+  EXPECT_TRUE(Has("Endergebnis"));
+  // The third combination loads the bottom of the connection in tension.
+  EXPECT_EQ(Working_Joint_Model.Results[2].Side[SIDE_RIGHT].Mirrored, 1);
+  EXPECT_EQ(Working_Joint_Model.Results[0].Side[SIDE_RIGHT].Mirrored, 0);
+  EXPECT_GE(model->Result_Extremes.Words[EXTREME_GOVERNING], 1);
+  EXPECT_GT(model->Result_Extremes.Values[EXTREME_U_MAX], 0.0);
+  Expect_Golden(Bytes(), "anschluss/driver_endplate_153.oli");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DriverTest, TwoSidedJointWithEquilibriumCheck) {
+  Run_Both_Ways("driver_twosided_equilibrium_153_01.INP", 153);
+  Expect_Balanced_Chapters();
+  EXPECT_TRUE(Has("Anschluss rechts"));
+  EXPECT_TRUE(Has("Anschluss links"));
+  EXPECT_TRUE(Has("Gleichgewicht"));
+  // Both sides of every combination were computed.
+  for (int i = 0; i < model->Loads.Count; i++) {
+    EXPECT_GT(model->Results[i].Side[SIDE_RIGHT].U, 0.0) << "Lk " << i + 1;
+    EXPECT_GT(model->Results[i].Side[SIDE_LEFT].U, 0.0) << "Lk " << i + 1;
+  }
+  Expect_Golden(Bytes(), "anschluss/driver_twosided_equilibrium_153.oli");
+}
+
+TEST_F(DriverTest, FrameCornerWithItsEndPlateSplice) {
+  Run_Both_Ways("driver_corner_splice_154_01.INP", 154);
+  Expect_Balanced_Chapters();
+  EXPECT_TRUE(Has("Stirnblechstoß"));
+  EXPECT_TRUE(Has("Anschluss Träger-Stütze"));
+  // The splice's maximum stands beside the side's and joins the combination's.
+  for (int i = 0; i < model->Loads.Count; i++) {
+    const Combination_Result &c = model->Results[i];
+    EXPECT_GT(c.Side[SIDE_RIGHT].U_splice, 0.0) << "Lk " << i + 1;
+    EXPECT_GE(c.U, c.Side[SIDE_RIGHT].U_splice) << "Lk " << i + 1;
+  }
+  Expect_Golden(Bytes(), "anschluss/driver_corner_splice_154.oli");
+}
+
+TEST_F(DriverTest, ThermalSeparatingLayerSplice) {
+  Run_Both_Ways("splice_layer_161_01.INP", 161);
+  Expect_Balanced_Chapters();
+  EXPECT_GT(model->Results[0].Side[SIDE_RIGHT].Components.Layer_Utilisation, 0.0);
+  // The flange welds of the end plate carry the moment beside the web welds.
+  EXPECT_TRUE(Has("Naht 1: ╬ta╬\\w╬r = 8.0 mm"));
+  EXPECT_GT(model->Results[0].Side[SIDE_RIGHT].U_w, 0.1);
+  EXPECT_LT(model->Results[0].Side[SIDE_RIGHT].U_w, 1.0);
+  Expect_Golden(Bytes(), "anschluss/driver_splice_layer_161.oli");
+}
+
+// Tension with bending leaves the separating layer of the second
+// combination without a resistance: the list names it, and it governs.
+TEST_F(DriverTest, ComponentsFailingInOneCombinationGovern) {
+  Read_Fixture("splice_layer_161_01.INP", 161);
+  Plain_Output(1);
+  // A third combination like the first.
+  Load_Table &t = model->Loads;
+  Load_Table three = {};
+  Alloc_Load_Table(&three, 3, t.Reference_Kind);
+  Load_Combination *from[] = {t.Cut_Axes, t.Node, t.Cut_Normal};
+  Load_Combination *to[] = {three.Cut_Axes, three.Node, three.Cut_Normal};
+  for (int a = 0; a < 3; a++) {
+    to[a][0] = from[a][0];
+    to[a][1] = from[a][1];
+    to[a][2] = from[a][0];
+  }
+  Free_Load_Table(&t);
+  t = three;
+  Run_Joint_Verification(model, stream);
+  EXPECT_EQ(model->Result_Extremes.Words[EXTREME_FAILED], 1);
+  EXPECT_EQ(model->Result_Extremes.Words[EXTREME_GOVERNING], 2);
+  EXPECT_TRUE(Has("Der Nachweis konnte nicht erbracht werden, s.  Lk 2 "));
+  EXPECT_FALSE(Has("Lk 2, Lk"));
+  EXPECT_LT(model->Results[1].U, -0.001);
+  EXPECT_GT(model->Results[2].U, 0.0);
+  EXPECT_EQ(Heading_Level, 1);
+}
+
+TEST_F(DriverTest, TabularExtentWritesTablesAndTheGoverningCombination) {
+  Read_Fixture("driver_corner_splice_154_01.INP", 154);
+  Plain_Output(4);
+  Run_Joint_Verification(model, stream);
+  EXPECT_EQ(Heading_Level, 1);
+  Expect_Balanced_Chapters();
+  const int governing = model->Result_Extremes.Words[EXTREME_GOVERNING];
+  ASSERT_GE(governing, 1);
+  char heading[32];
+  snprintf(heading, sizeof heading, "Lk %d (maßgebend)", governing);
+  EXPECT_TRUE(Has(heading));
+  // The main pass is silent: the combination's chapter comes once.
+  EXPECT_EQ(Text().find("Lk 2: "), std::string::npos);
+
+  Restart();
+  Read_Fixture("driver_corner_splice_154_01.INP", 154);
+  Plain_Output(3);
+  Run_Joint_Verification(model, stream);
+  EXPECT_TRUE(Has("Ergebnistabelle"));
+  EXPECT_TRUE(Has("Anschluss Träger-Stütze"));
+  EXPECT_TRUE(Has("Stirnblechstoß"));
+  EXPECT_FALSE(Has("maßgebend)"));
+}
+
+TEST_F(DriverTest, DetailedCombinationOutsideTheTableIsLeftOut) {
+  Read_Fixture("endplate_153_01.INP");
+  Plain_Output(3);
+  model->Output.detailed_combination = -7;
+  Run_Joint_Verification(model, stream);
+  EXPECT_FALSE(Has("#BOOKMARK\n16 "));
+  model->Output.detailed_combination = -2;
+  Restart();
+  Run_Joint_Verification(model, stream);
+  EXPECT_TRUE(Has("Lk 2\n"));
+  EXPECT_FALSE(Has("(maßgebend)"));
+  Expect_Balanced_Chapters();
+}
+
+TEST_F(DriverTest, InputErrorStopsTheCalculationButCopiesBack) {
+  Read_Fixture("endplate_153_01.INP");
+  Plain_Output(1);
+  // Bolts of the end plate outside its width.
+  model->Geometry.Right_Side().Edge_E2 = 150;
+  Run_Joint_Verification(model, stream);
+  EXPECT_TRUE(Has("Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!"));
+  EXPECT_TRUE(Has("Tragfähigkeit nicht gewährleistet !!"));
+  EXPECT_FALSE(Has("Lk 1"));
+  EXPECT_EQ(model->Result_Extremes.Words[EXTREME_FAILED], 1);
+  EXPECT_EQ(model->Result_Extremes.Words[EXTREME_GOVERNING], -1);
+  EXPECT_EQ(Heading_Level, 1);
+}
+
+TEST_F(DriverTest, EmptyLoadTableRunsClean) {
+  Read_Fixture("endplate_153_01.INP");
+  Plain_Output(1);
+  Free_Load_Table(&model->Loads);
+  model->Loads.Count = 0;
+  Run_Joint_Verification(model, nullptr);
+  EXPECT_EQ(model->Loads.Count, 1);
+  ASSERT_NE(model->Results, nullptr);
+  EXPECT_EQ(model->Result_Extremes.Words[EXTREME_GOVERNING], 1);
+  Run_Joint_Verification(model, stream);
+  EXPECT_EQ(Heading_Level, 1);
+  EXPECT_EQ(model->Result_Extremes.Words[EXTREME_GOVERNING], 1);
+}
+
+TEST_F(DriverTest, CombinationNameIsWrittenAsText) {
+  Read_Fixture("endplate_153_01.INP");
+  Plain_Output(1);
+  snprintf(model->Loads.Node[0].Name, sizeof model->Loads.Node[0].Name, "%s", "%s%n%x");
+  Run_Joint_Verification(model, stream);
+  EXPECT_TRUE(Has("Lk 1: "));
+  EXPECT_TRUE(Has("%s%n%x"));
+}
+
+TEST_F(DriverTest, EqualMaximaKeepTheEarlierCombination) {
+  Read_Fixture("endplate_153_01.INP");
+  Plain_Output(1);
+  // The third combination becomes a copy of the first.
+  for (Load_Combination *a : {model->Loads.Cut_Axes, model->Loads.Node, model->Loads.Cut_Normal})
+    memcpy(a[2].Values, a[0].Values, sizeof a[0].Values);
+  Run_Joint_Verification(model, nullptr);
+  EXPECT_DOUBLE_EQ(model->Results[0].U, model->Results[2].U);
+  EXPECT_EQ(model->Result_Extremes.Words[EXTREME_GOVERNING], 1);
+  EXPECT_DOUBLE_EQ(model->Result_Extremes.Values[EXTREME_U_MAX], model->Results[0].U);
+}
+
+} // namespace
