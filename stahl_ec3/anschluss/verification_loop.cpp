@@ -4,6 +4,7 @@
 // tension plate.
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/orvantgrft/orvantgrft.h"
@@ -271,9 +272,10 @@ int Run_Side(Verification_Run *run, int index, int k, FILE *document) {
     s.Connection_Kind = CONNECTION_END_PLATE;
     Shift_Tension_Plate_Stiffeners(w, k, -1);
   }
-  // A side whose maximum marks a check without result has failed, whichever
-  // check left the marker.
-  if (side->U < -0.001) failed = 1;
+  // A side with a check without result has failed, whichever check left the
+  // marker (the tension plate and the cover plates mark only their own value).
+  for (double u : {side->U, side->U_splice, side->U_zp, side->U_max, side->U_tp})
+    if (u < -0.001) failed = 1;
   return failed;
 }
 

@@ -12,8 +12,8 @@
 
 #include "common/test_util.h"
 #include "stahl_ec3/anschluss/joint_model.h"
-#include "stahl_ec3/oliheading.h"
 #include "stahl_ec3/oli_writer_test_util.h"
+#include "stahl_ec3/oliheading.h"
 
 // A rolled parametric I profile h x b with web t_w, flanges t_f, root r.
 void Set_I_Profile(Profile_Record *p, double h, double b, double t_w, double t_f, double r);

@@ -291,3 +291,90 @@ TEST_F(DriverTest, EqualMaximaKeepTheEarlierCombination) {
 }
 
 } // namespace
+
+namespace {
+
+// The lines of a chapter that hold a shear utilisation ("/V" ratios).
+std::vector<std::string> Shear_Lines(const std::string &text, size_t from, size_t to) {
+  std::vector<std::string> lines;
+  size_t at = from;
+  while (at < to) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos || end > to) end = to;
+    const std::string line = text.substr(at, end - at);
+    if (line.find("/V") != std::string::npos && line.find(" = ") != std::string::npos)
+      lines.push_back(line);
+    at = end + 1;
+  }
+  return lines;
+}
+
+// The detailed pass of the governing combination prints the shear
+// utilisations of the main pass, not values left over from it.
+TEST_F(DriverTest, DetailedPassPrintsWhatTheMainPassComputed) {
+  // The EC 3 interaction, whose partial use of the bending resistance
+  // reduces the shear resistance.
+  auto Use_EC3_Interaction = [this] {
+    model->Geometry.Always_MN = 1;
+    model->Geometry.Interaction_Method = INTERACTION_MN_EC3;
+  };
+  Read_Fixture("endplate_153_01.INP");
+  Use_EC3_Interaction();
+  Plain_Output(1);
+  Run_Joint_Verification(model, stream);
+  const int governing = model->Result_Extremes.Words[EXTREME_GOVERNING];
+  ASSERT_GE(governing, 1);
+  const std::string main_list = Bytes();
+  char title[32];
+  snprintf(title, sizeof title, "Lk %d: ", governing);
+  const size_t main_from = main_list.find(title);
+  ASSERT_NE(main_from, std::string::npos);
+  snprintf(title, sizeof title, "Lk %d: ", governing + 1);
+  size_t main_to = main_list.find(title);
+  if (main_to == std::string::npos) main_to = main_list.find("Endergebnis");
+  const std::vector<std::string> expected = Shear_Lines(main_list, main_from, main_to);
+  ASSERT_FALSE(expected.empty());
+  const std::vector<Combination_Result> tables = Results();
+
+  Restart();
+  Read_Fixture("endplate_153_01.INP");
+  Use_EC3_Interaction();
+  Plain_Output(4);
+  Run_Joint_Verification(model, stream);
+  const std::string detailed = Bytes();
+  snprintf(title, sizeof title, "Lk %d (maßgebend)", governing);
+  const size_t from = detailed.find(title);
+  ASSERT_NE(from, std::string::npos);
+  EXPECT_EQ(Shear_Lines(detailed, from, detailed.size()), expected);
+  for (size_t i = 0; i < tables.size(); i++) {
+    EXPECT_DOUBLE_EQ(model->Results[i].U, tables[i].U);
+    EXPECT_DOUBLE_EQ(model->Results[i].Side[SIDE_RIGHT].U_v, tables[i].Side[SIDE_RIGHT].U_v);
+  }
+}
+
+} // namespace
+
+namespace {
+
+// A tension strap without bolt rows has no result: its combinations fail,
+// whatever a later combination computes.
+TEST_F(DriverTest, TensionStrapWithoutResultFailsItsSide) {
+  Read_Fixture("framecorner_154_01.INP", 154);
+  Plain_Output(1);
+  Joint_Geometry_Block &g = model->Geometry;
+  g.Tension_Strap = 1;
+  g.Head_Plate_Thickness = 15;
+  g.Strap_Width = 200;
+  g.Strap_Length = 300;
+  g.Strap_Row_Count = 0;
+  Run_Joint_Verification(model, stream);
+  EXPECT_LT(model->Results[0].Side[SIDE_RIGHT].U_tp, -0.001);
+  EXPECT_EQ(model->Result_Extremes.Words[EXTREME_FAILED], 1);
+  EXPECT_EQ(model->Result_Extremes.Words[EXTREME_GOVERNING], 1);
+  EXPECT_TRUE(Has("Der Nachweis konnte nicht erbracht werden, s.  Lk 1, Lk 2 "));
+  EXPECT_FALSE(Has("Nachweis erbracht"));
+  EXPECT_EQ(Heading_Level, 1);
+  Expect_Balanced_Chapters();
+}
+
+} // namespace
