@@ -1,9 +1,11 @@
-// The whole calculation of one joint (Run_Joint_Verification) on
+// The whole calculation of one joint (Run_Joint_Verification) with 1, 10
+// and 100 distinct load combinations, each a scaled copy of one of the
+// file's combinations: the end-plate joint
 // tests/fixtures/joints/endplate_153_01.INP (TRELIX_BENCH_JOINT names
-// another file) with 1, 10 and 100 distinct load combinations, each a
-// scaled copy of one of the file's combinations, silently and with an
-// output list written to a temporary file. The complexity fit gives the
-// cost per combination; it must grow linearly.
+// another file) silently and with an output list written to a temporary
+// file, and the default cover-plate splice coverplate_165_01.INP of mode
+// 165 silently. The complexity fit gives the cost per combination; it must
+// grow linearly.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -37,9 +39,12 @@ void Spread_Combinations(Joint_Model *model, int count) {
   Free_Load_Table(&source);
 }
 
-void Run_Verification(benchmark::State &state, int with_document) {
+void Run_Verification(benchmark::State &state, int with_document, const char *fixture = nullptr,
+                      const char *application = "153") {
   Prepare_Joint_Bench_Environment();
-  const std::string path = Bench_Joint_Path();
+  setenv("ZEK_APPLICATION_NUMBER", application, 1);
+  const std::string path =
+      fixture ? Bench_Source_Folder() + "/tests/fixtures/joints/" + fixture : Bench_Joint_Path();
   const int count = static_cast<int>(state.range(0));
   state.SetLabel(path.substr(path.rfind('/') + 1) + (with_document ? " list" : " silent"));
   Joint_Model *model = new Joint_Model{};
@@ -86,6 +91,12 @@ BENCHMARK(BM_Run_Joint_Verification_Silent)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_Run_Joint_Verification_List)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_Run_Cover_Plate_Verification)
     ->Arg(1)
     ->Arg(10)
     ->Arg(100)
