@@ -81,6 +81,9 @@ void BM_Run_Joint_Verification_Silent(benchmark::State &state) {
 void BM_Run_Joint_Verification_List(benchmark::State &state) {
   Run_Verification(state, 1);
 }
+void BM_Run_Cover_Plate_Verification(benchmark::State &state) {
+  Run_Verification(state, 0, "coverplate_165_01.INP", "165");
+}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "material/stbmat.h"
+#include "orvantextr/dwqb.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/olitext.h"
 #include "stahl_ec3/oliverdict.h"
@@ -191,6 +192,44 @@ double Catalogue_Warping_Constant(const Profile_Record *p) {
 
 } // namespace
 
+namespace {
+
+// The section values of the last profiles checked: a calculation checks the
+// same few beams and columns again for every combination, and the section
+// engine is by far the dearest step. A profile counts as met before when
+// its whole record and the engine's switches are byte-equal.
+struct Section_Memo {
+  Profile_Record in, out;
+  int32_t plastic, extended, exact_rect;
+  int used;
+};
+enum { SECTION_MEMO_SIZE = 16 };
+Section_Memo Section_Memos[SECTION_MEMO_SIZE];
+int Section_Memo_Next = 0;
+
+void Calc_Plain_Section_Values(Profile_Record *p) {
+  const int32_t plastic = Plastic_Moduli_Switch, extended = DWQB_Model_State.extended_mode,
+                exact_rect = DWQB_Model_State.exact_rect_mode;
+  for (const Section_Memo &m : Section_Memos) {
+    if (m.used && m.plastic == plastic && m.extended == extended && m.exact_rect == exact_rect &&
+        memcmp(&m.in, p, sizeof *p) == 0) {
+      memcpy(p, &m.out, sizeof *p);
+      return;
+    }
+  }
+  Section_Memo &m = Section_Memos[Section_Memo_Next];
+  Section_Memo_Next = (Section_Memo_Next + 1) % SECTION_MEMO_SIZE;
+  memcpy(&m.in, p, sizeof *p);
+  Calc_Profile_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
+  memcpy(&m.out, p, sizeof *p);
+  m.plastic = plastic;
+  m.extended = extended;
+  m.exact_rect = exact_rect;
+  m.used = 1;
+}
+
+} // namespace
+
 int Check_Profile_Record(Profile_Record *profile, FILE *document, int message_box,
                          const char *prefix) {
   if (!profile || profile->profile_class == 2 || profile->type == 0) return 0;
@@ -241,7 +280,7 @@ int Check_Profile_Record(Profile_Record *profile, FILE *document, int message_bo
   // from a data file holds none and asks the catalogue); the section
   // computation gives it to parametric profiles and to names not found.
   const double catalogue_I_w = p->profile_class == 1 ? Catalogue_Warping_Constant(p) : 0.0;
-  Calc_Profile_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
+  Calc_Plain_Section_Values(p);
   if (catalogue_I_w > 0.0) p->I_w = catalogue_I_w;
   // The closed forms override the model where the type has its own rule.
   Calc_Profile_Area_Values(p);

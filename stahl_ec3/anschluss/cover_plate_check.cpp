@@ -4,6 +4,7 @@
 #include "stahl_ec3/anschluss/cover_plate_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "material/bolt_resistance.h"
@@ -35,6 +36,12 @@ Beam_Sizes Get_Beam_Sizes(const Profile_Record *profile, int with_roots) {
     Get_Profile_Root_Sizes(profile, &s.r_o, &s.r_u, &top_2, &bottom_2);
   }
   return s;
+}
+
+// e11, e22, w1 and w2 are derived only when both groups have bolts.
+int Has_Derived_Lengths(const Cover_Plate_Set *set) {
+  const Cover_Plate_Bolt_Group *lg = &set->Left_Bolts, *rg = &set->Right_Bolts;
+  return lg->n_1 >= 1 && lg->n_2 >= 1 && rg->n_1 >= 1 && rg->n_2 >= 1;
 }
 
 // Length from a group's plate end to its last bolt row.
@@ -170,7 +177,7 @@ int Check_Cover_Plate_Widths(Cover_Plate_Set *set, const Profile_Record *left,
   Cover_Plate_Bolt_Group *lg = &set->Left_Bolts, *rg = &set->Right_Bolts;
   lg->e11 = lg->e22 = rg->e11 = rg->e22 = 0.0;
   set->Outer_Face_Step = set->Inner_Face_Step = set->w1 = set->w2 = 0.0;
-  if (lg->n_1 < 1 || lg->n_2 < 1 || rg->n_1 < 1 || rg->n_2 < 1) return 0;
+  if (!Has_Derived_Lengths(set)) return 0;
 
   // The plate is centred on the gap between the beam ends.
   const double l = set->Outer_Plate.l;
@@ -239,6 +246,17 @@ int Check_Group_Spacing(Cover_Plate_Set *set, Cover_Plate_Bolt_Group *g, const c
   if (g->n_2 > 1 && g->p2 < 0.01)
     result =
         Zero_Spacing(document, messages, "Schraubenabstand p╬\\2╬r = 0", "Schraubenabstand p2 = 0");
+  // The distance check passes edge distances of about 0 as not given: a
+  // derived e11 or e22 of 0 puts the bolts on the beam end or the plate edge.
+  if (Has_Derived_Lengths(set)) {
+    if (std::fabs(g->e11) <= 0.01)
+      result = Zero_Spacing(document, messages, "Schraubenabstand e╬\\1╬r = 0",
+                            "Schraubenabstand e1 = 0");
+    const int e22_derived = position == COVER_PLATE_WEB ? left && right : set->Inner_Plates;
+    if (e22_derived && std::fabs(g->e22) <= 0.01)
+      result = Zero_Spacing(document, messages, "Schraubenabstand e╬\\2╬r = 0",
+                            "Schraubenabstand e2 = 0");
+  }
 
   // Across the force (direction 0) and along it (direction 1).
   const char *across = "vertikal:  ", *along = "horizontal:";

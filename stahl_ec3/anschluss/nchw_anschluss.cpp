@@ -10,6 +10,7 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/component_catalogue.h"
+#include "stahl_ec3/anschluss/cover_plate_splice.h"
 #include "stahl_ec3/anschluss/design_forces.h"
 #include "stahl_ec3/anschluss/final_result_table.h"
 #include "stahl_ec3/anschluss/joint_data_check.h"
@@ -193,7 +194,10 @@ void Print_Result_Tables(Verification_Run *run) {
                  ? "Stirnblechstoß (Stütze)"
                  : "Stützenstoß";
   }
-  Print_Utilisation_Table(run->working, run->document, own);
+  if (run->type == DRIVER_COVER_PLATE_SPLICE)
+    Print_Cover_Plate_Utilisation_Table(run->working, run->document);
+  else
+    Print_Utilisation_Table(run->working, run->document, own);
   if (run->has_splice_model) Print_Utilisation_Table(run->splice, run->document, splice);
 }
 

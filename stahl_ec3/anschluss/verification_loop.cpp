@@ -10,6 +10,7 @@
 #include "platform/orvantgrft/orvantgrft.h"
 #include "stahl_ec3/anschluss/basic_components_section.h"
 #include "stahl_ec3/anschluss/combination_result.h"
+#include "stahl_ec3/anschluss/cover_plate_splice.h"
 #include "stahl_ec3/anschluss/cut_sections.h"
 #include "stahl_ec3/anschluss/design_forces.h"
 #include "stahl_ec3/anschluss/intermediate_plate.h"
@@ -194,17 +195,27 @@ int Run_Side(Verification_Run *run, int index, int k, FILE *document) {
   if (run->type == DRIVER_COVER_PLATE_SPLICE) {
     if (non_empty && Calc_Design_Forces(w, R, index, k, document, extent, out.explanatory_sketches,
                                         out.intermediate_results, run->model->Geometry.Variant)) {
-      if (document) Print_Calculation_Error(document, "der Bemessungsgrößen");
+      if (document) {
+        Print_Calculation_Error(document, "der Bemessungsgrößen");
+        Add_OLI_Space_Before(0.3);
+      }
+      R->Flags |= side->Computed_Components;
       return 1;
     }
+    int failed_plates = 0;
     if (verifications && s.Connection_Kind == CONNECTION_COVER_PLATES) {
-      // The cover plates are not verified here: the side counts as not computable.
-      if (document) Print_Calculation_Not_Done(document, "Laschenstoß");
-      Raise_Utilisation(&side->U, -1.0);
-      Raise_Utilisation(&R->U, -1.0);
-      return 1;
+      if (non_empty || !document)
+        failed_plates = Check_Cover_Plates(w, run->extent == 3 ? -1 : index, R,
+                                           non_empty ? document : nullptr, run->interactive);
+      else
+        Print_OLI_Text(document,
+                       "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n",
+                       Line_Prefix, Verdict_Violet_Mark());
     }
-    return 0;
+    R->Flags |= side->Computed_Components;
+    for (double u : {side->U, side->U_max, R->Side[SIDE_LEFT].U_max})
+      if (u < -0.001) failed_plates = 1;
+    return failed_plates;
   }
 
   // 6. The components that apply to the side.

@@ -202,6 +202,8 @@ int Weld_Group_Stresses(Weld_Group_Record *g, Weld_Group_Work *w, FILE *document
     if (slot < 0) continue;
     Weld_Line *line = &w->line[slot];
     double s_max = -1e30, s_min = 1e30, ty_max = 0.0, tz_max = 0.0;
+    // Plate lines keep the shear of larger magnitude with its sign.
+    double ty_ext = 0.0, tz_ext = 0.0;
     for (int k = 0; k < WELD_LINE_POINTS; k++) {
       if (line->pt_d[k] < 0.0) continue;
       double &sigma = line->sigma[k];
@@ -229,14 +231,16 @@ int Weld_Group_Stresses(Weld_Group_Record *g, Weld_Group_Work *w, FILE *document
       if (sigma < s_min) s_min = sigma;
       if (line->tau_y[k] > ty_max) ty_max = line->tau_y[k];
       if (line->tau_z[k] > tz_max) tz_max = line->tau_z[k];
+      if (fabs(line->tau_y[k]) > fabs(ty_ext)) ty_ext = line->tau_y[k];
+      if (fabs(line->tau_z[k]) > fabs(tz_ext)) tz_ext = line->tau_z[k];
     }
     if (s_max < -1e4) s_max = 0.0;
     if (s_min > 1e4) s_min = 0.0;
     if (w->plate_lines) {
       g->extremes[WELD_EXT_SIGMA_MAX][slot] = s_max;
       g->extremes[WELD_EXT_SIGMA_MIN][slot] = s_min;
-      g->extremes[WELD_EXT_TAU_Y_MAX][slot] = ty_max;
-      g->extremes[WELD_EXT_TAU_Z_MAX][slot] = tz_max;
+      g->extremes[WELD_EXT_TAU_Y_MAX][slot] = ty_ext;
+      g->extremes[WELD_EXT_TAU_Z_MAX][slot] = tz_ext;
     }
     if (s_max > w->sigma_max) w->sigma_max = s_max;
     if (s_min < w->sigma_min) w->sigma_min = s_min;

@@ -401,3 +401,30 @@ TEST(ProfileCheck, ParametricIGetsWarpingConstant) {
   const double Iw = 12 * 200.0 * 200 * 200 * (300 - 12) * (300 - 12) / 24;
   EXPECT_NEAR(p.I_w, Iw, 0.005 * Iw);
 }
+
+// The section values of a profile met again come from the memo: the same
+// record as a first check, and a changed profile is computed anew, also
+// after more distinct profiles than the memo holds.
+TEST(ProfileCheck, RepeatedChecksGiveTheSameValues) {
+  Profile_Record first = Welded_I(200, 12, 200, 12);
+  ASSERT_EQ(Check_Profile_Record(&first, nullptr, 0, ""), 0);
+  // Welded I 300 x 200 x 12, web 8: A = 2·200·12 + 276·8 = 7 008 mm².
+  EXPECT_NEAR(first.A, 2 * 200 * 12 + 276 * 8, 0.5);
+  for (int round = 0; round < 2; round++) {
+    for (int k = 0; k < 20; k++) {
+      Profile_Record other = Welded_I(150 + k, 10, 150 + k, 10);
+      ASSERT_EQ(Check_Profile_Record(&other, nullptr, 0, ""), 0);
+      EXPECT_NEAR(other.A, 2 * (150 + k) * 10 + 280 * 8, 0.5) << "flange width " << 150 + k;
+    }
+    Profile_Record again = Welded_I(200, 12, 200, 12);
+    ASSERT_EQ(Check_Profile_Record(&again, nullptr, 0, ""), 0);
+    EXPECT_EQ(memcmp(&again, &first, sizeof first), 0) << "round " << round;
+    Profile_Record repeated = Welded_I(200, 12, 200, 12);
+    ASSERT_EQ(Check_Profile_Record(&repeated, nullptr, 0, ""), 0);
+    EXPECT_EQ(memcmp(&repeated, &first, sizeof first), 0) << "round " << round;
+  }
+  Profile_Record thicker = Welded_I(200, 14, 200, 14);
+  ASSERT_EQ(Check_Profile_Record(&thicker, nullptr, 0, ""), 0);
+  EXPECT_NEAR(thicker.A, 2 * 200 * 14 + 272 * 8, 0.5);
+  EXPECT_GT(thicker.I_y, first.I_y);
+}

@@ -103,6 +103,19 @@ TEST_F(CoverPlateCheck, DefaultsBetweenEqualBeams) {
   EXPECT_NEAR(top.Left_Bolts.e11, 45.0, TOL);
   EXPECT_NEAR(top.Right_Bolts.e11, 45.0, TOL);
   EXPECT_NEAR(top.w1, 100.0, TOL);
+
+  // A 20 mm gap: e11 = (400 - 20)/2 - 150 = 40 in every group of every
+  // position; w1 = 400 - 2·150 = 100 and the lengths across stay.
+  for (Cover_Plate_Set *set : {&top, &web, &bottom}) {
+    const int position = set == &top ? 0 : set == &web ? 1 : 2;
+    EXPECT_EQ(Widths(set, position, 0.0, 0.0, 20.0), 0) << position;
+    EXPECT_NEAR(set->Left_Bolts.e11, 40.0, TOL) << position;
+    EXPECT_NEAR(set->Right_Bolts.e11, 40.0, TOL) << position;
+    EXPECT_NEAR(set->w1, 100.0, TOL) << position;
+    EXPECT_NEAR(set->w2, position == 1 ? 0.0 : 160.0, TOL) << position;
+    EXPECT_NEAR(set->Right_Bolts.e22, position == 1 ? 30.0 : 50.0, TOL) << position;
+  }
+  EXPECT_EQ(Text(), "");
 }
 
 // Unequal groups: e11 and w1 take each group's own rows, w2 and e22 each
@@ -410,33 +423,38 @@ TEST_F(CoverPlateCheck, WeatheringSteelEdgeMaximum) {
   EXPECT_EQ(Text(), "");
 }
 
-// Zero spacings fail with their own lines; p1 and p2 only count with more
-// than one row or line.
+// Zero spacings (below 0.01 mm) fail with their own lines; p1 and p2 only
+// count with more than one row or line.
 TEST_F(CoverPlateCheck, ZeroSpacings) {
   const struct {
     int position;
     double Cover_Plate_Bolt_Group::*field;
+    double value;
     int result;
     const char *line, *box;
   } cases[] = {
-      {1, &Cover_Plate_Bolt_Group::e1, 1, "Schraubenabstand e╬\\1╬r = 0",
+      {1, &Cover_Plate_Bolt_Group::e1, 0.0, 1, "Schraubenabstand e╬\\1╬r = 0",
        "Schraubenabstand e1 = 0"},
-      {1, &Cover_Plate_Bolt_Group::p1, 1, "Schraubenabstand p╬\\1╬r = 0",
+      {1, &Cover_Plate_Bolt_Group::e1, 0.005, 1, "Schraubenabstand e╬\\1╬r = 0",
+       "Schraubenabstand e1 = 0"},
+      {1, &Cover_Plate_Bolt_Group::p1, 0.005, 1, "Schraubenabstand p╬\\1╬r = 0",
        "Schraubenabstand p1 = 0"},
-      {1, &Cover_Plate_Bolt_Group::e2, 1, "Schraubenabstand e╬\\2╬r = 0",
+      {1, &Cover_Plate_Bolt_Group::e2, 0.005, 1, "Schraubenabstand e╬\\2╬r = 0",
        "Schraubenabstand e2 = 0"},
-      {1, &Cover_Plate_Bolt_Group::p2, 1, "Schraubenabstand p╬\\2╬r = 0",
+      {1, &Cover_Plate_Bolt_Group::p2, 0.005, 1, "Schraubenabstand p╬\\2╬r = 0",
        "Schraubenabstand p2 = 0"},
+      // 0.02 mm is no zero spacing, only an end distance far below 26.4 mm.
+      {1, &Cover_Plate_Bolt_Group::e1, 0.02, 1, nullptr, nullptr},
       // A flange with one bolt per row: p2 = 0 is no finding.
-      {0, &Cover_Plate_Bolt_Group::p2, 0, nullptr, nullptr},
+      {0, &Cover_Plate_Bolt_Group::p2, 0.0, 0, nullptr, nullptr},
   };
   for (const auto &c : cases) {
     Restart();
     ZekClearMessageLog();
     Cover_Plate_Set set;
     Set_Cover_Plate_Defaults(&set, c.position);
-    set.Left_Bolts.*c.field = 0.005;
-    set.Right_Bolts.*c.field = 0.005;
+    set.Left_Bolts.*c.field = c.value;
+    set.Right_Bolts.*c.field = c.value;
     ASSERT_EQ(Widths(&set, c.position), 0);
     EXPECT_EQ(Spacing(&set, c.position, 0, 1), c.result) << c.box;
     if (c.line) {
@@ -522,6 +540,124 @@ TEST_F(CoverPlateCheck, FastenerNotAdmitted) {
 // Beside a flat bar the web heading has no "am Steg".
 TEST_F(CoverPlateCheck, HeadingBesideAFlatBar) {
   left.type = PROFILE_TYPE_FLAT;
+  ASSERT_EQ(Widths(&web, 1), 0);
   EXPECT_EQ(Spacing(&web, 1, 1), 0);
   EXPECT_EQ(Text().rfind("╬_Schraubenabstände\n", 0), 0u) << Text();
+}
+
+// Groups whose end distances differ by 0.01 mm count as equal and are
+// checked once, without a beam side; 0.011 mm makes them two groups.
+TEST_F(CoverPlateCheck, GroupsEqualWithinAHundredth) {
+  const struct {
+    double e1;
+    bool equal;
+  } cases[] = {{30.01, true}, {29.99, true}, {30.011, false}, {29.989, false}};
+  for (const auto &c : cases) {
+    Restart();
+    Set_Cover_Plate_Defaults(&top, COVER_PLATE_TOP_FLANGE);
+    top.Right_Bolts.e1 = c.e1;
+    ASSERT_EQ(Widths(&top, 0), 0);
+    EXPECT_EQ(Compare_Cover_Plate_Bolt_Group(&top.Left_Bolts, &top.Right_Bolts), c.equal ? 1 : 0)
+        << c.e1;
+    EXPECT_EQ(Spacing(&top, 0, 1), 0) << c.e1;
+    const std::string text = Text();
+    size_t headings = 0;
+    for (size_t at = text.find("Schraubenabstände am"); at != std::string::npos;
+         at = text.find("Schraubenabstände am", at + 1))
+      ++headings;
+    if (c.equal) {
+      EXPECT_EQ(text.rfind("╬_Schraubenabstände am Obergurt\n", 0), 0u) << c.e1;
+      EXPECT_EQ(text.find("Träger"), std::string::npos) << c.e1;
+      EXPECT_EQ(headings, 1u) << c.e1;
+    } else {
+      EXPECT_EQ(text.rfind("╬_linker Träger: Schraubenabstände am Obergurt\n", 0), 0u) << c.e1;
+      EXPECT_NE(text.find("╬_rechter Träger: Schraubenabstände am Obergurt\n"), std::string::npos)
+          << c.e1;
+      EXPECT_EQ(headings, 2u) << c.e1;
+    }
+  }
+}
+
+// A flange with one bolt per row (n_2 = 1) checks across the force only
+// e2, e22 and w2 = 160 mm as the spacing, which exceeds 14·8 = 112 mm: a
+// recommendation, no failure; its p2 is not read.
+TEST_F(CoverPlateCheck, FlangeWithOneBoltPerRow) {
+  top.Left_Bolts.p2 = top.Right_Bolts.p2 = 0.0;
+  ASSERT_EQ(Widths(&top, 0), 0);
+  ASSERT_EQ(top.Left_Bolts.n_2, 1);
+  EXPECT_EQ(Spacing(&top, 0, 1, 1), 0);
+  const std::string text = Text();
+  size_t across = 0;
+  for (size_t at = text.find("vertikal:"); at != std::string::npos;
+       at = text.find("vertikal:", at + 1))
+    ++across;
+  EXPECT_EQ(across, 3u) << text;
+  const size_t e2 = text.find("vertikal:   ╬te╬\\2╬r = 50.0 mm");
+  ASSERT_NE(e2, std::string::npos) << text;
+  EXPECT_NE(text.find("vertikal:   ╬te╬\\2╬r = 50.0 mm", e2 + 1), std::string::npos) << text;
+  EXPECT_NE(text.find("vertikal:   ╬tp╬\\2╬r = 160.0 mm"), std::string::npos) << text;
+  EXPECT_EQ(text.find("p╬\\2╬r = 0"), std::string::npos);
+  EXPECT_EQ(text.find("Schraubenabstand "), std::string::npos);
+  EXPECT_NE(text.find("╬SMaximale Rand- und Lochabstände"), std::string::npos);
+  EXPECT_STREQ(ZekGetMessageLog(), "");
+}
+
+// Derived edge distances of 0 put the bolts on the beam end (e11) or on the
+// plate edge (e22) and fail like zero spacings; the flanges' e22 counts only
+// with inner plates, where it is derived.
+TEST_F(CoverPlateCheck, DerivedEdgeDistancesOfZero) {
+  // Rows 50 + 2·75 = 200 mm from each end of a 400 mm plate without a gap.
+  top.Left_Bolts.e1 = top.Right_Bolts.e1 = 50.0;
+  top.Left_Bolts.p1 = top.Right_Bolts.p1 = 75.0;
+  ASSERT_EQ(Widths(&top, 0), 0);
+  ASSERT_NEAR(top.Left_Bolts.e11, 0.0, TOL);
+  EXPECT_EQ(Spacing(&top, 0, 0, 1), 1);
+  EXPECT_NE(Text().find(std::string(Markup_Red_On()) + "Schraubenabstand e╬\\1╬r = 0" +
+                        Markup_Color_Off() + Red()),
+            std::string::npos)
+      << Text();
+  EXPECT_EQ(std::string(ZekGetMessageLog()).rfind("Schraubenabstand e1 = 0", 0), 0u);
+
+  // Web bolts 60 + 2·65 = 190 mm from the top edge of a 190 mm plate.
+  Restart();
+  ZekClearMessageLog();
+  web.Left_Bolts.e2 = web.Right_Bolts.e2 = 60.0;
+  ASSERT_EQ(Widths(&web, 1), 0);
+  ASSERT_NEAR(web.Left_Bolts.e22, 0.0, TOL);
+  EXPECT_EQ(Spacing(&web, 1, 0, 1), 1);
+  EXPECT_TRUE(Has(std::string(Markup_Red_On()) + "Schraubenabstand e╬\\2╬r = 0"));
+  EXPECT_EQ(std::string(ZekGetMessageLog()).rfind("Schraubenabstand e2 = 0", 0), 0u);
+
+  // Without inner plates the flanges have no e22: no finding.
+  Restart();
+  top.Left_Bolts.e1 = top.Right_Bolts.e1 = 30.0;
+  top.Left_Bolts.p1 = top.Right_Bolts.p1 = 60.0;
+  top.Inner_Plates = 0;
+  ASSERT_EQ(Widths(&top, 0), 0);
+  EXPECT_EQ(Spacing(&top, 0), 0);
+  EXPECT_EQ(Text().find("Schraubenabstand "), std::string::npos);
+}
+// After a failed left group the right group's heading stands 0.3 cm apart;
+// after a passed one it follows directly.
+TEST_F(CoverPlateCheck, SpaceBeforeTheRightGroupAfterAFailure) {
+  top.Left_Bolts.e1 = 20.0; // < 26.4
+  ASSERT_EQ(Widths(&top, 0), 0);
+  EXPECT_EQ(Spacing(&top, 0, 1), 1);
+  std::string bytes = Bytes();
+  const size_t verdict = bytes.find("Schraubenabstände überprüfen");
+  const size_t space = bytes.find("\n2 0.3\n", verdict);
+  const size_t heading = bytes.find("╬_rechter Träger: Schraubenabstände am Obergurt\n");
+  ASSERT_NE(verdict, std::string::npos) << bytes;
+  ASSERT_NE(space, std::string::npos) << bytes;
+  ASSERT_NE(heading, std::string::npos) << bytes;
+  EXPECT_LT(space, heading);
+
+  Restart();
+  top.Left_Bolts.e1 = 30.0;
+  top.Right_Bolts.e1 = 35.0;
+  ASSERT_EQ(Widths(&top, 0), 0);
+  EXPECT_EQ(Spacing(&top, 0, 1), 0);
+  bytes = Bytes();
+  EXPECT_NE(bytes.find("╬_rechter Träger"), std::string::npos) << bytes;
+  EXPECT_EQ(bytes.find("\n2 0.3\n"), std::string::npos) << bytes;
 }

@@ -378,3 +378,25 @@ TEST_F(DriverTest, TensionStrapWithoutResultFailsItsSide) {
 }
 
 } // namespace
+
+namespace {
+
+// The default cover-plate splice under two combinations: the splice checks
+// per combination, the table of the tabular extent.
+TEST_F(DriverTest, CoverPlateSplice) {
+  Run_Both_Ways("coverplate_165_01.INP", 165);
+  Expect_Balanced_Chapters();
+  for (int i = 0; i < model->Loads.Count; i++)
+    EXPECT_GT(model->Results[i].U, 0.0) << "Lk " << i + 1;
+  EXPECT_GT(model->Result_Extremes.Values[EXTREME_U_MAX], 0.0);
+  Expect_Golden(Bytes(), "anschluss/driver_coverplate_165.oli");
+
+  Restart();
+  Read_Fixture("coverplate_165_01.INP", 165);
+  Plain_Output(3);
+  Run_Joint_Verification(model, stream);
+  EXPECT_TRUE(Has("Ausnutzungen"));
+  EXPECT_EQ(Heading_Level, 1);
+}
+
+} // namespace
