@@ -400,3 +400,37 @@ TEST_F(DriverTest, CoverPlateSplice) {
 }
 
 } // namespace
+
+namespace {
+
+// Bolt patterns beyond the tables of the splice checks never reach them
+// through the driver: the run ends with the input error, clean under the
+// sanitizers.
+TEST_F(DriverTest, OversizedCoverPlatePatternsFailTheSplice) {
+  struct Case {
+    int position, n_1, n_2;
+  } cases[] = {{COVER_PLATE_TOP_FLANGE, 30, 20},
+               {COVER_PLATE_WEB, 100, 20},
+               {COVER_PLATE_TOP_FLANGE, 1, 300}};
+  for (const Case &c : cases) {
+    Restart();
+    Read_Fixture("coverplate_165_01.INP", 165);
+    Plain_Output(1);
+    Cover_Plate_Set *sets[] = {&model->Geometry.Cover_Top, &model->Geometry.Cover_Web,
+                               &model->Geometry.Cover_Bottom};
+    for (Cover_Plate_Bolt_Group *g :
+         {&sets[c.position]->Left_Bolts, &sets[c.position]->Right_Bolts}) {
+      g->n_1 = c.n_1;
+      g->n_2 = c.n_2;
+    }
+    Run_Joint_Verification(model, stream);
+    // The data check refuses the plates first: too short for these rows.
+    EXPECT_EQ(model->Result_Extremes.Words[EXTREME_FAILED], 1) << c.n_1 << " x " << c.n_2;
+    EXPECT_TRUE(Has("Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!"))
+        << c.n_1 << " x " << c.n_2;
+    EXPECT_FALSE(Has("Nachweis erbracht")) << c.n_1 << " x " << c.n_2;
+    EXPECT_EQ(Heading_Level, 1);
+  }
+}
+
+} // namespace
