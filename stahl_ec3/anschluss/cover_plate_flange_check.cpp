@@ -13,6 +13,8 @@
 #include "stahl_ec3/anschluss/component_sketch_frame.h"
 #include "stahl_ec3/anschluss/cover_plate.h"
 #include "stahl_ec3/anschluss/cover_plate_splice.h"
+
+#include "stahl_ec3/anschluss/cover_plate_lines.h"
 #include "stahl_ec3/anschluss/design_forces.h"
 #include "stahl_ec3/anschluss/gk11_bolts_shear.h"
 #include "stahl_ec3/anschluss/gk12_plate_bearing.h"
@@ -35,14 +37,6 @@ const long long MAX_HALF_BOLTS = 500;
 // Slots of Side_Result::U_top and U_bottom.
 enum { SLOT_STRESSES = 0, SLOT_OUTER = 1, SLOT_INNER = 2, SLOT_SHEAR = 3, SLOT_BEARING = 4 };
 
-double Rounded(double u) {
-  return u > 1.0 && u < 1.001 ? 1.0 : u;
-}
-
-const char *Verdict(double u) {
-  return u > 1.0 ? Verdict_Not_Ok() : Verdict_Ok();
-}
-
 void Raise(double *slot, double u) {
   if (u > *slot) *slot = u;
 }
@@ -55,12 +49,6 @@ void Print_Title(FILE *document, int extent, const char *text) {
 
 void Print_Sub_Title(FILE *document, const char *text) {
   if (document) Print_OLI_Text(document, "%s╬_%s\n", Line_Prefix, text);
-}
-
-void Print_Check_Start(FILE *document) {
-  const double tab = 9.0;
-  Set_OLI_Tabs(2, nullptr, &tab, 1);
-  Print_OLI_Text(document, "%sNachweis: ", Line_Prefix);
 }
 
 // Packing of a face step: for the right beam a step above 0.001 mm, for the
@@ -153,13 +141,13 @@ void Check_Plate(Flange_Check *c, const char *title, double t, double b, double 
   }
   const double R = (c->tension ? record.N_t_Rd : record.N_c_Rd) / share;
   const double F_Ed = c->tension ? c->N_f : -c->N_f;
-  const double u = Rounded(F_Ed / R);
+  const double u = Cover_Plate_Rounded(F_Ed / R);
   if (document) {
-    Print_Check_Start(document);
+    Print_Cover_Plate_Check_Start(document);
     Print_OLI_Text(document,
                    "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\%s,Rd╬r%s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
                    F_Ed * KN, Relation_Sign_LE(F_Ed, R), c->tension ? "t" : "c", share_text, R * KN,
-                   u, Relation_Sign_LE(u, 1.0), Verdict(u));
+                   u, Relation_Sign_LE(u, 1.0), Cover_Plate_Verdict(u));
   }
   Raise(&c->slots[slot], u);
 }
@@ -290,7 +278,7 @@ void Check_Bearing(Flange_Check *c, const std::vector<double> &T, int n) {
       c->result = 1;
       return 1;
     }
-    const double u = Rounded(T[k] / F_b);
+    const double u = Cover_Plate_Rounded(T[k] / F_b);
     if (u < -0.001) {
       c->result = 1;
       marked = 1;
@@ -302,13 +290,13 @@ void Check_Bearing(Flange_Check *c, const std::vector<double> &T, int n) {
         Print_OLI_Text(document,
                        "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n",
                        Line_Prefix, F_b * KN);
-      Print_Check_Start(document);
+      Print_Cover_Plate_Check_Start(document);
       Print_OLI_Text(document, "╬tF╬\\Ed╬r");
       if (c->intermediate && c->extent > 0) Print_OLI_Text(document, " = T╬\\%d╬r", k + 1);
       Print_OLI_Text(document,
                      " = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n\n",
                      T[k] * KN, Relation_Sign_LE(T[k], F_b), F_b * KN, u, Relation_Sign_LE(u, 1.0),
-                     Verdict(u));
+                     Cover_Plate_Verdict(u));
     }
     return marked;
   };
@@ -436,7 +424,7 @@ int Check_Cover_Plate(const Joint_Geometry_Block *geometry, const double stresse
   const double sigma = from_force ? fabs(N_f) / A_f : fabs(sigma_f);
   const double sigma_Rd = Calc_Design_Strength(f_y, gamma_M0);
   const double U_sigma_x = sigma_Rd > 0.001 ? sigma / sigma_Rd : 0.0;
-  const double U_stress = Rounded(std::max(U_sigma_x, 0.0));
+  const double U_stress = Cover_Plate_Rounded(std::max(U_sigma_x, 0.0));
   c.slots[SLOT_STRESSES] = U_stress;
   if (document && extent > 0) {
     Print_OLI_Text(document, "%smaximale Normal", Line_Prefix);
@@ -450,18 +438,18 @@ int Check_Cover_Plate(const Joint_Geometry_Block *geometry, const double stresse
       Print_OLI_Text(document, "spannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", sigma_Rd);
     }
     if (U_sigma_x > 0.001) {
-      Print_Check_Start(document);
+      Print_Cover_Plate_Check_Start(document);
       Print_OLI_Text(
           document,
           "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  "
           "1  %s\n",
           sigma, Relation_Sign_LE(sigma, sigma_Rd), sigma_Rd, U_sigma_x,
-          Relation_Sign_LE(U_sigma_x, 1.0), Verdict(U_sigma_x));
+          Relation_Sign_LE(U_sigma_x, 1.0), Cover_Plate_Verdict(U_sigma_x));
     }
   } else if (document) {
-    Print_Check_Start(document);
+    Print_Cover_Plate_Check_Start(document);
     Print_OLI_Text(document, "╬tGesamt: max U = %.3lf  %s  1  %s\n", U_stress,
-                   Relation_Sign_LE(U_stress, 1.0), Verdict(U_stress));
+                   Relation_Sign_LE(U_stress, 1.0), Cover_Plate_Verdict(U_stress));
   }
   if (contact_only) return 0;
 
@@ -573,15 +561,15 @@ int Check_Cover_Plate(const Joint_Geometry_Block *geometry, const double stresse
             F_Ed = fabs(T[i]);
             j = i;
           }
-        const double u = n > 0 ? Rounded(F_Ed / shear.F_v_Rd_Sum) : 0.0;
+        const double u = n > 0 ? Cover_Plate_Rounded(F_Ed / shear.F_v_Rd_Sum) : 0.0;
         if (document) {
-          Print_Check_Start(document);
+          Print_Cover_Plate_Check_Start(document);
           Print_OLI_Text(document, "╬tF╬\\Ed╬r");
           if (intermediate && extent > 0) Print_OLI_Text(document, " = T╬\\%d╬r", j + 1);
           Print_OLI_Text(document,
                          " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n\n",
                          F_Ed * KN, Relation_Sign_LE(F_Ed, shear.F_v_Rd_Sum), shear.F_v_Rd_Sum * KN,
-                         u, Relation_Sign_LE(u, 1.0), Verdict(u));
+                         u, Relation_Sign_LE(u, 1.0), Cover_Plate_Verdict(u));
         }
         Raise(&c.slots[SLOT_SHEAR], u);
       }

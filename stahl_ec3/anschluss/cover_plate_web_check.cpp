@@ -14,6 +14,8 @@
 #include "stahl_ec3/anschluss/component_sketch_frame.h"
 #include "stahl_ec3/anschluss/cover_plate.h"
 #include "stahl_ec3/anschluss/cover_plate_splice.h"
+
+#include "stahl_ec3/anschluss/cover_plate_lines.h"
 #include "stahl_ec3/anschluss/design_forces.h"
 #include "stahl_ec3/anschluss/gk11_bolts_shear.h"
 #include "stahl_ec3/anschluss/gk12_plate_bearing.h"
@@ -40,21 +42,6 @@ struct Web_Run {
   double gamma_M0, gamma_M2;
   int failed;
 };
-
-// A utilisation above 1 by no more than 0.001 counts as 1.
-double Rounded(double u) {
-  return u > 1.0 && u <= 1.001 ? 1.0 : u;
-}
-
-const char *Verdict(double u) {
-  return u > 1.0 ? Verdict_Not_Ok() : Verdict_Ok();
-}
-
-void Print_Check_Start(FILE *d) {
-  const double tab = 9.0;
-  Set_OLI_Tabs(OLI_UNIT_WORD_DEFAULT, nullptr, &tab, 1);
-  Print_OLI_Text(d, "%sNachweis: ", Line_Prefix);
-}
 
 // The sketch of a basic component: view 1 drawn from half its width e1,
 // view 2 from its width e2.
@@ -104,10 +91,10 @@ void Check_Beam_Web_Stresses(Web_Run *run, const Profile_Record &p, int flat, do
     run->failed = 1;
     return;
   }
-  const double U_x = Rounded(sigma_x / sigma_Rd);
-  const double U_t = Rounded(tau / tau_Rd);
-  const double U_v = Rounded(sigma_v / sigma_Rd);
-  const double U = Rounded(std::max(U_x, std::max(U_t, U_v)));
+  const double U_x = Cover_Plate_Rounded(sigma_x / sigma_Rd);
+  const double U_t = Cover_Plate_Rounded(tau / tau_Rd);
+  const double U_v = Cover_Plate_Rounded(sigma_v / sigma_Rd);
+  const double U = Cover_Plate_Rounded(std::max(U_x, std::max(U_t, U_v)));
   Side_Result &s = *run->s;
   s.U_sigma_x_web = U_x;
   s.U_tau_web = U_t;
@@ -129,26 +116,11 @@ void Check_Beam_Web_Stresses(Web_Run *run, const Profile_Record &p, int flat, do
       Print_OLI_Text(d, "\n");
     }
   }
-  Print_Check_Start(d);
-  if (sigma_x > 0.001)
-    Print_OLI_Text(
-        d,
-        "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  "
-        "%s\n",
-        sigma_x, Relation_Sign_LE(sigma_x, sigma_Rd), sigma_Rd, U_x, Relation_Sign_LE(U_x, 1.0),
-        Verdict(U_x));
-  if (tau > 0.001)
-    Print_OLI_Text(
-        d, "╬tÍ = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n", tau,
-        Relation_Sign_LE(tau, tau_Rd), tau_Rd, U_t, Relation_Sign_LE(U_t, 1.0), Verdict(U_t));
-  if (sigma_v > 0.001)
-    Print_OLI_Text(
-        d, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n",
-        sigma_v, Relation_Sign_LE(sigma_v, sigma_Rd), sigma_Rd, "╬\\╠v╬r", U_v,
-        Relation_Sign_LE(U_v, 1.0), Verdict(U_v));
+  Print_Cover_Plate_Check_Start(d);
+  Print_Cover_Plate_Stress_Lines(d, sigma_x, tau, sigma_v, sigma_Rd, tau_Rd, U_x, U_t, U_v);
   if (run->extent == 0)
     Print_OLI_Text(d, "╬tGesamt: max U = %.3lf  %s  1  %s\n", U, Relation_Sign_LE(U, 1.0),
-                   Verdict(U));
+                   Cover_Plate_Verdict(U));
 }
 
 // Basic component 9 on a plate strip t x b (the beam web or one web plate)
@@ -196,14 +168,14 @@ void Check_Plate_Component(Web_Run *run, const Steel_Material_Record &material, 
       Print_Calculation_Error(d, "");
       run->failed = 1;
     } else {
-      const double u = Rounded(F / R);
+      const double u = Cover_Plate_Rounded(F / R);
       Raise_Utilisation(slot, u);
       if (d) {
-        Print_Check_Start(d);
+        Print_Cover_Plate_Check_Start(d);
         Print_OLI_Text(
             d, "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\%s,Rd╬r%s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
             F * KN, Relation_Sign_LE(F, R), r.Tension ? "t" : "c", divided ? "/f╬\\a╬r" : "",
-            R * KN, u, Relation_Sign_LE(u, 1.0), Verdict(u));
+            R * KN, u, Relation_Sign_LE(u, 1.0), Cover_Plate_Verdict(u));
       }
     }
   }
@@ -212,14 +184,14 @@ void Check_Plate_Component(Web_Run *run, const Steel_Material_Record &material, 
       Print_Calculation_Error(d, "");
       run->failed = 1;
     } else {
-      const double u = Rounded(V_Ed / r.V_Rd);
+      const double u = Cover_Plate_Rounded(V_Ed / r.V_Rd);
       Raise_Utilisation(slot, u);
       if (d) {
-        Print_Check_Start(d);
+        Print_Cover_Plate_Check_Start(d);
         Print_OLI_Text(
             d, "╬tV╬\\Ed╬r = %.2lf kN  %s  V╬\\Rd╬r%s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
             V_Ed * KN, Relation_Sign_LE(V_Ed, r.V_Rd), divided ? "/f╬\\a╬r" : "", r.V_Rd * KN, u,
-            Relation_Sign_LE(u, 1.0), Verdict(u));
+            Relation_Sign_LE(u, 1.0), Cover_Plate_Verdict(u));
       }
     }
   }
@@ -386,9 +358,10 @@ int Check_Cover_Plate_Web_Splice(const Joint_Geometry_Block *geometry, Combinati
         Print_Data_Check_Error(d, "");
         run.failed = 1;
       } else {
-        const double U_x = Rounded(sigma / sigma_Rd), U_t = Rounded(tau / tau_Rd);
-        const double U_v = Rounded(sigma_v / sigma_Rd);
-        Raise_Utilisation(&s.U_web_Plates, Rounded(std::max(U_x, std::max(U_t, U_v))));
+        const double U_x = Cover_Plate_Rounded(sigma / sigma_Rd),
+                     U_t = Cover_Plate_Rounded(tau / tau_Rd);
+        const double U_v = Cover_Plate_Rounded(sigma_v / sigma_Rd);
+        Raise_Utilisation(&s.U_web_Plates, Cover_Plate_Rounded(std::max(U_x, std::max(U_t, U_v))));
         if (d) {
           if (details) {
             Print_OLI_Text(d, "%smaximale Normal", Line_Prefix);
@@ -397,25 +370,8 @@ int Check_Cover_Plate_Web_Splice(const Joint_Geometry_Block *geometry, Combinati
             if (tau > 0.001) Print_OLI_Text(d, ",  Í = |V|/A = %.2lf N/mm²", tau);
             Print_OLI_Text(d, "\n");
           }
-          Print_Check_Start(d);
-          if (sigma > 0.001)
-            Print_OLI_Text(d,
-                           "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = "
-                           "%.3lf  %s  1  %s\n",
-                           sigma, Relation_Sign_LE(sigma, sigma_Rd), sigma_Rd, U_x,
-                           Relation_Sign_LE(U_x, 1.0), Verdict(U_x));
-          if (tau > 0.001)
-            Print_OLI_Text(d,
-                           "╬tÍ = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  "
-                           "%s  1  %s\n",
-                           tau, Relation_Sign_LE(tau, tau_Rd), tau_Rd, U_t,
-                           Relation_Sign_LE(U_t, 1.0), Verdict(U_t));
-          if (sigma_v > 0.001)
-            Print_OLI_Text(d,
-                           "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  "
-                           "%s  1  %s\n",
-                           sigma_v, Relation_Sign_LE(sigma_v, sigma_Rd), sigma_Rd, "╬\\╠v╬r", U_v,
-                           Relation_Sign_LE(U_v, 1.0), Verdict(U_v));
+          Print_Cover_Plate_Check_Start(d);
+          Print_Cover_Plate_Stress_Lines(d, sigma, tau, sigma_v, sigma_Rd, tau_Rd, U_x, U_t, U_v);
         }
       }
     }
@@ -467,15 +423,15 @@ int Check_Cover_Plate_Web_Splice(const Joint_Geometry_Block *geometry, Combinati
       run.failed = 1;
     } else {
       const double F_Ed = std::fabs(T[j]);
-      const double u = Rounded(F_Ed / sh.F_v_Rd_Sum);
+      const double u = Cover_Plate_Rounded(F_Ed / sh.F_v_Rd_Sum);
       Raise_Utilisation(&s.U_web_Bolt_Shear, u);
       if (d) {
-        Print_Check_Start(d);
+        Print_Cover_Plate_Check_Start(d);
         Print_OLI_Text(d,
                        "╬tF╬\\Ed╬r = T╬\\%d╬r = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  "
                        "%s  1  %s\n",
                        j + 1, F_Ed * KN, Relation_Sign_LE(F_Ed, sh.F_v_Rd_Sum), sh.F_v_Rd_Sum * KN,
-                       u, Relation_Sign_LE(u, 1.0), Verdict(u));
+                       u, Relation_Sign_LE(u, 1.0), Cover_Plate_Verdict(u));
       }
     }
   }
@@ -542,15 +498,15 @@ int Check_Cover_Plate_Web_Splice(const Joint_Geometry_Block *geometry, Combinati
     for (int dir = 0; dir < 2; dir++) {
       const int i = gov[dir];
       const double F_Ed = std::fabs(dir == 0 ? T_y[i] : T_z[i]);
-      const double u = Rounded(U_dir[dir]);
+      const double u = Cover_Plate_Rounded(U_dir[dir]);
       Raise_Utilisation(&s.U_web_Bolt_Bearing, u);
       if (!d) continue;
-      Print_Check_Start(d);
+      Print_Cover_Plate_Check_Start(d);
       Print_OLI_Text(d,
                      "╬tF╬\\Ed╬r = |T╬\\%s,%d╬r| = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = "
                      "%.3lf  %s  1  %s\n",
                      dir == 0 ? "y" : "z", i + 1, F_Ed * KN, Relation_Sign_LE(F_Ed, R_dir[dir]),
-                     R_dir[dir] * KN, u, Relation_Sign_LE(u, 1.0), Verdict(u));
+                     R_dir[dir] * KN, u, Relation_Sign_LE(u, 1.0), Cover_Plate_Verdict(u));
     }
   }
 
@@ -589,15 +545,15 @@ int Check_Cover_Plate_Web_Splice(const Joint_Geometry_Block *geometry, Combinati
       Print_Calculation_Error(d, "");
       run.failed = 1;
     } else {
-      const double u = Rounded(V_Ed / V_Rd);
+      const double u = Cover_Plate_Rounded(V_Ed / V_Rd);
       Raise_Utilisation(&s.U_web_Further, u);
       if (d) {
-        Print_Check_Start(d);
+        Print_Cover_Plate_Check_Start(d);
         Print_OLI_Text(d,
                        "╬tmax V╬\\Ed╬r = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  "
                        "1  %s\n",
                        V_Ed * KN, Relation_Sign_LE(V_Ed, V_Rd), V_Rd * KN, u,
-                       Relation_Sign_LE(u, 1.0), Verdict(u));
+                       Relation_Sign_LE(u, 1.0), Cover_Plate_Verdict(u));
       }
     }
   }

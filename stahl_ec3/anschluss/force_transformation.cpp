@@ -58,20 +58,6 @@ Print_Control Print_Control_Of(const Joint_Model &m, FILE *document) {
   return p;
 }
 
-Load_Combination *Array_Of_Kind(Load_Table *t) {
-  switch (t->Reference_Kind) {
-  case LOAD_KIND_CUT_AXES:
-  case LOAD_KIND_CUT_STATICS:
-    return t->Cut_Axes;
-  case LOAD_KIND_NODE:
-    return t->Node;
-  case LOAD_KIND_CUT_NORMAL:
-    return t->Cut_Normal;
-  default:
-    return nullptr;
-  }
-}
-
 // The formats of N, M and V of one member end; the leading %s takes the
 // line prefix (full lines) or the separator (compact list).
 struct End_Formats {
@@ -143,7 +129,7 @@ void Print_Heading(FILE *d, int combination) {
 // forces negated); the EN 1993-1-8 kinds need no change.
 void Mirror_Left_Side(Joint_Model *w, const Print_Control &p) {
   Load_Table &t = w->Loads;
-  Load_Combination *array = Array_Of_Kind(&t);
+  Load_Combination *array = Load_Table_Input_Array(&t);
   const bool statics =
       t.Reference_Kind == LOAD_KIND_NODE || t.Reference_Kind == LOAD_KIND_CUT_STATICS;
   for (int i = 0; array && i < t.Count; i++) {
@@ -405,7 +391,7 @@ int Transform_To_Rotated_Model(const Joint_Model *source, Joint_Model *w, int co
   const int result =
       Check_Joint_Data(&w->Geometry, horizontal_switch, p.document, p.level, message_switch);
   Load_Table &t = w->Loads;
-  Load_Combination *array = Array_Of_Kind(&t);
+  Load_Combination *array = Load_Table_Input_Array(&t);
   if (!array || t.Count < 1) return result;
 
   const Rotated_Levers l = Rotated_Levers_Of(w->Geometry);

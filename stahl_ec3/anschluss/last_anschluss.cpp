@@ -96,7 +96,16 @@ const double Value_Threshold = 0.001; // N, Nmm: smaller values count as none
 
 // The array that holds the user's input for the table's kind; null for kind
 // 3 and kinds outside 0 to 4.
-Load_Combination *Kind_Array(const Load_Table *table) {
+int Has_Values(const Load_Combination *combination) {
+  for (double value : combination->Values)
+    if (fabs(value) > Value_Threshold) return 1;
+  return 0;
+}
+
+} // namespace
+
+Load_Combination *Load_Table_Input_Array(const Load_Table *table) {
+  if (!table) return nullptr;
   switch (table->Reference_Kind) {
   case LOAD_KIND_CUT_AXES:
   case LOAD_KIND_CUT_STATICS:
@@ -110,17 +119,9 @@ Load_Combination *Kind_Array(const Load_Table *table) {
   }
 }
 
-int Has_Values(const Load_Combination *combination) {
-  for (double value : combination->Values)
-    if (fabs(value) > Value_Threshold) return 1;
-  return 0;
-}
-
-} // namespace
-
 int Load_Combination_Has_Values(const Load_Table *table, int index) {
   if (!table || index < 0 || index >= table->Count) return 0;
-  const Load_Combination *array = Kind_Array(table);
+  const Load_Combination *array = Load_Table_Input_Array(table);
   return array ? Has_Values(&array[index]) : 0;
 }
 
@@ -128,7 +129,7 @@ void Purge_Empty_Load_Combinations(Load_Table *table) {
   // Kind 3 has no array; an unknown kind would count every combination as
   // empty and drop all but the first, so it is left alone as well.
   if (!table || table->Count <= 0) return;
-  Load_Combination *array = Kind_Array(table);
+  Load_Combination *array = Load_Table_Input_Array(table);
   if (!array) return;
   int i = 0;
   while (i < table->Count && table->Count > 1) {

@@ -70,6 +70,9 @@ void Free_Load_Table(Load_Table *table);
 // values. A target outside 0 to 2, a source outside 0 to 2 or equal to the
 // target, or a table without the source array does nothing.
 void Copy_Load_Table_Array(Load_Table *table, int source, int target);
+// The array that holds the user's input (kind 0 and 4 the first, 1 the
+// second, 2 the third); null for kind 3, other kinds or no table.
+Load_Combination *Load_Table_Input_Array(const Load_Table *table);
 // 1 when a value of combination index in the array of the table's kind
 // exceeds 0.001 (N, Nmm) in magnitude, else 0; kind 3 and other kinds, an
 // index outside the table or a missing array give 0.

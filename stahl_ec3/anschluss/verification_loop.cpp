@@ -53,22 +53,10 @@ void Close_Chapters(FILE *document, int level) {
   }
 }
 
-// The array of the load table that holds the user's input.
-const Load_Combination *Input_Array(const Load_Table &loads) {
-  switch (loads.Reference_Kind) {
-  case LOAD_KIND_NODE:
-    return loads.Node;
-  case LOAD_KIND_CUT_NORMAL:
-    return loads.Cut_Normal;
-  default:
-    return loads.Cut_Axes;
-  }
-}
-
 // "Lk n", with ": " and the combination's name in grey when it has one.
 void Combination_Title(const Load_Table &loads, int index, char *title, size_t size) {
   int n = snprintf(title, size, "Lk %d", index + 1);
-  const Load_Combination *array = Input_Array(loads);
+  const Load_Combination *array = Load_Table_Input_Array(&loads);
   if (!array || n < 0 || static_cast<size_t>(n) >= size) return;
   char name[LOAD_NAME_SIZE];
   snprintf(name, sizeof name, "%s", array[index].Name);

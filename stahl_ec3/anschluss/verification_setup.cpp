@@ -126,22 +126,6 @@ int Side_Needs_Verification(const Joint_Model *w, const Joint_Model *edited, int
   return 0;
 }
 
-// The input array of a table (kind 0 and 4 the first, 1 the second, 2 the
-// third); null for kind 3 and unknown kinds.
-const Load_Combination *Input_Array(const Load_Table *t) {
-  switch (t->Reference_Kind) {
-  case LOAD_KIND_CUT_AXES:
-  case LOAD_KIND_CUT_STATICS:
-    return t->Cut_Axes;
-  case LOAD_KIND_NODE:
-    return t->Node;
-  case LOAD_KIND_CUT_NORMAL:
-    return t->Cut_Normal;
-  default:
-    return nullptr;
-  }
-}
-
 // Column splice of the diagonal frame corner: the column profile as beam,
 // inclined by minus the connection angle.
 void Make_Column_Splice(Verification_Run *run) {
@@ -343,7 +327,7 @@ void Build_Splice_Model(Verification_Run *run) {
   // column splice keeps its downward inclination.
   if (run->type == DRIVER_DIAGONAL_CORNER) Keep_Column_Splice_Inclination(run);
   Alloc_Load_Table(&s->Loads, w->Loads.Count, LOAD_KIND_CUT_NORMAL);
-  const Load_Combination *names = Input_Array(&w->Loads);
+  const Load_Combination *names = Load_Table_Input_Array(&w->Loads);
   if (names)
     for (int i = 0; i < s->Loads.Count; i++)
       snprintf(s->Loads.Cut_Normal[i].Name, sizeof s->Loads.Cut_Normal[i].Name, "%.*s",
