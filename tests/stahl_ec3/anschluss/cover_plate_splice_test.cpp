@@ -348,3 +348,34 @@ TEST_F(CoverPlateSplice, FlatBarsLoadTheWebPlatesOnly) {
   EXPECT_EQ(0.0, s.N_bottom);
   EXPECT_TRUE(Has("Träger: N╬\\w╬r = 100.00 kN, M╬\\y,w╬r = 1.00 kNm\n"));
 }
+
+// Bolt patterns beyond the tables of a flange or web splice fail the beam:
+// the checks refuse them before anything is filled.
+TEST_F(CoverPlateSplice, OversizedPatternsFailTheBeam) {
+  struct Case {
+    Cover_Plate_Set *set;
+    int n_1, n_2;
+    const char *message;
+  } cases[] = {
+      {&model->Geometry.Cover_Top, 30, 20, "Max. Anzahl Schrauben überschritten"},
+      {&model->Geometry.Cover_Web, 100, 20, "Max. Anzahl Schrauben überschritten"},
+      // 300 holes in the bottom flange, in tension: the net section refuses them.
+      {&model->Geometry.Cover_Bottom, 1, 300, "Querschnittsspannungen nicht ermittelbar"},
+  };
+  for (const Case &c : cases) {
+    Restart();
+    const Cover_Plate_Bolt_Group left = c.set->Left_Bolts, right = c.set->Right_Bolts;
+    for (Cover_Plate_Bolt_Group *g : {&c.set->Left_Bolts, &c.set->Right_Bolts}) {
+      g->n_1 = c.n_1;
+      g->n_2 = c.n_2;
+    }
+    Combination_Result *r = Loaded(-100e6, 50e3, -100e6, 50e3);
+    r->Side[0].N_d = r->Side[1].N_d = 200e3;
+    EXPECT_EQ(1, Check(r)) << c.n_1 << " x " << c.n_2;
+    EXPECT_TRUE(Has(c.message)) << c.n_1 << " x " << c.n_2;
+    EXPECT_LT(r->Side[1].U_max, -0.001) << c.n_1 << " x " << c.n_2;
+    EXPECT_LT(r->U, -0.001) << c.n_1 << " x " << c.n_2;
+    c.set->Left_Bolts = left;
+    c.set->Right_Bolts = right;
+  }
+}
