@@ -4,6 +4,7 @@
 #ifndef BENCH_JOINT_BENCH_UTIL_H
 #define BENCH_JOINT_BENCH_UTIL_H
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "stahl_ec3/anschluss/joint_copy.h"
 #include "stahl_ec3/anschluss/joint_data_file.h"
 #include "stahl_ec3/anschluss/joint_model.h"
+#include "stahl_ec3/anschluss/last_anschluss.h"
 #include "stahl_ec3/olitext.h"
 #include "zeklib/zekmode.h"
 
@@ -76,6 +78,26 @@ inline void Prepare_Bench_Side(const Joint_Model *model, Side_Result *r) {
       if (i < s.Tension_Rows_Top) r->n_t++;
     }
   }
+}
+
+// The fixture's combinations spread over count combinations, combination i
+// scaled by 0.8 + 0.4 * i / count so that no two are alike.
+inline void Spread_Combinations(Joint_Model *model, int count) {
+  Load_Table source = {};
+  Copy_Load_Table(&model->Loads, &source);
+  const int kind = model->Loads.Reference_Kind;
+  Alloc_Load_Table(&model->Loads, count, kind);
+  Load_Combination *from[] = {source.Cut_Axes, source.Node, source.Cut_Normal};
+  Load_Combination *to[] = {model->Loads.Cut_Axes, model->Loads.Node, model->Loads.Cut_Normal};
+  for (int a = 0; a < 3; a++) {
+    for (int i = 0; i < count; i++) {
+      const Load_Combination &c = from[a][i % source.Count];
+      const double factor = 0.8 + 0.4 * i / count;
+      snprintf(to[a][i].Name, sizeof to[a][i].Name, "%s", c.Name);
+      for (int v = 0; v < LOAD_VALUE_COUNT; v++) to[a][i].Values[v] = factor * c.Values[v];
+    }
+  }
+  Free_Load_Table(&source);
 }
 
 #endif

@@ -19,26 +19,6 @@
 
 namespace {
 
-// The fixture's combinations spread over count combinations, combination i
-// scaled by 0.8 + 0.4 * i / count so that no two are alike.
-void Spread_Combinations(Joint_Model *model, int count) {
-  Load_Table source = {};
-  Copy_Load_Table(&model->Loads, &source);
-  const int kind = model->Loads.Reference_Kind;
-  Alloc_Load_Table(&model->Loads, count, kind);
-  Load_Combination *from[] = {source.Cut_Axes, source.Node, source.Cut_Normal};
-  Load_Combination *to[] = {model->Loads.Cut_Axes, model->Loads.Node, model->Loads.Cut_Normal};
-  for (int a = 0; a < 3; a++) {
-    for (int i = 0; i < count; i++) {
-      const Load_Combination &c = from[a][i % source.Count];
-      const double factor = 0.8 + 0.4 * i / count;
-      snprintf(to[a][i].Name, sizeof to[a][i].Name, "%s", c.Name);
-      for (int v = 0; v < LOAD_VALUE_COUNT; v++) to[a][i].Values[v] = factor * c.Values[v];
-    }
-  }
-  Free_Load_Table(&source);
-}
-
 void Run_Verification(benchmark::State &state, int with_document, const char *fixture = nullptr,
                       const char *application = "153") {
   Prepare_Joint_Bench_Environment();

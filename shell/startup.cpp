@@ -10,8 +10,12 @@
 #include <cstring>
 #include <xmmintrin.h>
 
+#include "nad/nad_sets.h"
 #include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekgui.h"
+#include "shell/position_files.h"
 #include "stahl_ec3/anschluss/joint_init.h"
+#include "stahl_ec3/anschluss/joint_model.h"
 #include "stahl_ec3/olidoc.h"
 #include "stahl_ec3/olitext.h"
 #include "zeklib/basepath.h"
@@ -92,15 +96,30 @@ int Environment_Is_Set(void) {
   return getenv("EXEC") && getenv("DATA");
 }
 
-// The program's print table goes to the GUI library; the mouse wheel joins
-// with the window layer.
+// The program's print table goes to the GUI library, and the mouse wheel
+// scrolls the pages.
 void Init_Stdio_And_Mouse_Wheel(void) {
   Install_Zek_Stdio_Table();
+  Set_MouseWheel_Activity(1);
 }
 
-// Batch run without a window: reading the joint data, building the output
-// list and removing the temporary files join here with their subsystems.
+// The pointers that the first initialisation of the model frees or replaces
+// start empty.
+void Clear_Joint_Model_Pointers(Joint_Model *model) {
+  model->Loads.Count = 0;
+  model->Loads.Cut_Axes = nullptr;
+  model->Loads.Node = nullptr;
+  model->Loads.Cut_Normal = nullptr;
+  model->Output.remarks = nullptr;
+  model->Results = nullptr;
+}
+
+// Batch run without a window: the joint data file in, the output list out.
+// A file that cannot be read leaves the list as it was; the exit code is 1
+// either way, as the environment expects.
 int Run_Refresh(void) {
+  if (Read_Input_File() == INPUT_FILE_READ) Build_Output_List();
+  Delete_Temporary_Files();
   return 1;
 }
 
@@ -121,10 +140,11 @@ int Trelix_Main(int argc, char **argv) {
   Form_File_Names();
   if (!Environment_Is_Set()) return 0;
   Init_Stdio_And_Mouse_Wheel();
+  Init_RFont();
   // The thermal separating layer of the approved products.
   Set_Thermal_Layer_Approvals(Application_Number);
-  // The list font, the joint model's start values and the national-annex
-  // module are started here once those subsystems exist.
+  Clear_Joint_Model_Pointers(&Current_Joint_Model);
+  Init_NAD_Module();
   if (Refresh_Mode) return Run_Refresh();
   return Run_Interactive();
 }

@@ -307,6 +307,8 @@ void Oli_Parse_Markup(const char *line, size_t n, Oli_Markup_State *state,
   if (!runs) return;
   runs->clear();
   if (!line || !state) return;
+  // An underlined sub-heading is one line: the next line starts without it.
+  state->heading_underline = 0;
   size_t i = 0;
   while (i < n) {
     const unsigned char b = static_cast<unsigned char>(line[i]);

@@ -38,7 +38,7 @@ struct Oli_Markup_State {
   int super;             // ╬/, until ╬r
   int small;             // ╬S, until ╬r
   int underline;         // ╬u toggles
-  int heading_underline; // ╬_, until ╬r
+  int heading_underline; // ╬_, until ╬r or the end of its line
   int colored;
   double r, g, b; // 0..1, valid while colored
 };

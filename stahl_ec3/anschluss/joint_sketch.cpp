@@ -309,6 +309,8 @@ double Draw_Joint_Sketch(Joint_Model *model, int side_selector, double scale_den
   // dimension chains, the text columns right of them.
   const double c = Sketch_Cm;
   Init_Joint_Sketch_Palette();
+  // A graphic never opens inside a paragraph.
+  End_OLI_Text(document);
   Plot_Open_Grafic(document, -0.4 * c, frame.Sketch_Height + 1.8 * c,
                    frame.Drawing_Right + (0.6 * frame.Text_Columns + 0.4) * c,
                    -(frame.Text_Rows - 1) * 0.6 * c, Sketch_Scale, Sketch_Scale, 0.0, nullptr);

@@ -376,6 +376,7 @@ void Run_Detailed_Pass(Verification_Run *run) {
   if (run->has_splice_model) Clear_For_Detailed_Pass(run->splice, index);
   Run_Combination_Loop(run, index, document, 1);
   // The pass's chapters close with it.
+  End_OLI_Text(document);
   while (Heading_Level > run->start_level) {
     OLI_setBookmark(document, 0x11, nullptr);
     Heading_Level--;

@@ -47,6 +47,8 @@ void Open_Chapter(FILE *document, const char *title, int reserve, int space) {
 
 // Closes chapters until the heading level is back at level.
 void Close_Chapters(FILE *document, int level) {
+  // A bookmark never stands inside a paragraph.
+  if (document && Heading_Level > level) End_OLI_Text(document);
   while (Heading_Level > level) {
     if (document) OLI_setBookmark(document, 0x11, nullptr);
     Heading_Level--;
@@ -440,7 +442,10 @@ void Run_Combination_Loop(Verification_Run *run, int start, FILE *document, int 
       run->interactive = 0;
     }
     if (!detailed) Close_Chapters(document, outer_level);
-    if (document && !detailed) OLI_setBookmark(document, 0x14, nullptr);
+    if (document && !detailed) {
+      End_OLI_Text(document);
+      OLI_setBookmark(document, 0x14, nullptr);
+    }
     if (detailed) {
       if (document) {
         Add_OLI_Space_Before(0.3);

@@ -9,6 +9,7 @@
 #include "material/weld.h"
 #include "material/welded_connection.h"
 #include "platform/orvantgrft/orvantgrft.h"
+#include "priv/wtools/tamo.h"
 #include "priv/wtools/woliplot.h"
 #include "stahl_ec3/anschluss/weld_group.h"
 #include "stahl_ec3/anschluss/weld_group_work.h"
@@ -139,6 +140,7 @@ void Draw_Sketch(const Weld_Group_Record *g, const Weld_Group_Work *w, FILE *doc
       Plot_Text_Aligned(x, y, vertical, horizontal, "%d", number);
     }
     Plot_End_Group();
+    Fprintf_Checked(Oli_Graphic_File, " -1\n"); // closes the graphic block
   }
   if (s > 0.001 && width / s + 1.2 < 13.0) {
     OLI_restoreYPosition(document, 2);

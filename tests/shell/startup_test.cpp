@@ -2,13 +2,9 @@
 // environment, and the names of the position's files formed in-process.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -16,63 +12,16 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "shell/startup.h"
 #include "stahl_ec3/olidoc.h"
-
-extern char **environ;
+#include "trelix_process.h"
 
 namespace {
 
-const std::string Trelix_Bin = std::string(TRELIX_BIN_DIR) + "/trelix";
-const std::string Env_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env";
+using trelix_process::Env_Dir;
+using trelix_process::Run_Result;
+using trelix_process::Run_Trelix;
+using trelix_process::Trelix_Bin;
+
 const char Not_Available[] = "trelix: the interactive mode is not available in this build\n";
-
-struct Run_Result {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs trelix in folder cwd with exactly the variables in env (and the
-// sanitizer settings of the test run), catching its output streams.
-Run_Result Run_Trelix(const std::vector<std::string> &args, const std::vector<std::string> &env,
-                      const std::string &cwd) {
-  Run_Result result;
-  Temp_Dir io;
-  std::string out = io.file("stdout"), err = io.file("stderr");
-
-  std::vector<std::string> env_all = env;
-  for (char **e = environ; *e; ++e)
-    if (!strncmp(*e, "ASAN_", 5) || !strncmp(*e, "UBSAN_", 6) || !strncmp(*e, "LSAN_", 5))
-      env_all.push_back(*e);
-  std::vector<char *> envp;
-  for (std::string &e : env_all) envp.push_back(&e[0]);
-  envp.push_back(nullptr);
-
-  std::vector<std::string> args_all = {Trelix_Bin};
-  args_all.insert(args_all.end(), args.begin(), args.end());
-  std::vector<char *> argv;
-  for (std::string &a : args_all) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-  pid_t pid = 0;
-  int error = posix_spawn(&pid, Trelix_Bin.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  EXPECT_EQ(error, 0) << "cannot start " << Trelix_Bin;
-  if (error != 0) return result;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  EXPECT_TRUE(WIFEXITED(status));
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.out = Read_File_Bytes(out);
-  result.err = Read_File_Bytes(err);
-  return result;
-}
 
 class TrelixProgramTest : public ::testing::Test {
 protected:
@@ -220,11 +169,18 @@ TEST_F(TrelixStartTest, RefreshSwitchAndQuietMode) {
 }
 
 TEST_F(TrelixStartTest, RefreshRunEndsWithOne) {
-  Temp_Dir temp;
+  Temp_Dir temp, work;
   Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
   Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
   Scoped_Env temp_env("TEMP", temp.path().c_str());
-  EXPECT_EQ(Run_Main({"POS1", "0", "1", "1", "-refresh"}), 1);
+  // The run writes the position's list into its working folder.
+  char old_cwd[PATH_MAX];
+  ASSERT_NE(getcwd(old_cwd, sizeof old_cwd), nullptr);
+  ASSERT_EQ(chdir(work.path().c_str()), 0);
+  int rc = Run_Main({"POS1", "0", "1", "1", "-refresh"});
+  ASSERT_EQ(chdir(old_cwd), 0);
+  EXPECT_EQ(rc, 1);
+  EXPECT_FALSE(Read_File_Bytes(work.file("POS1_01.OLI")).empty());
   // The program's print table is in force afterwards.
   EXPECT_EQ(Zek_STDIO_FCT->count, 18);
 }

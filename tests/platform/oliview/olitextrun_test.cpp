@@ -262,12 +262,17 @@ TEST(OliMarkup, UnderlineTabsSmallAndMarkers) {
 
   Oli_Markup_State st;
   Init_Oli_Markup_State(&st);
-  runs = Parse("╬_Schrauben", &st);
-  EXPECT_EQ(1, runs[0].underline);
-  runs = Parse("M20╬r 10.9", &st);
+  runs = Parse("╬_Schrauben╬r M20", &st);
   ASSERT_EQ(2u, runs.size());
   EXPECT_EQ(1, runs[0].underline);
   EXPECT_EQ(0, runs[1].underline);
+  // An underlined sub-heading ends with its line ("╬_Hinweise" above the
+  // notes).
+  runs = Parse("╬_Hinweise", &st);
+  EXPECT_EQ(1, runs[0].underline);
+  runs = Parse("Der Nachweis der Verbindung", &st);
+  ASSERT_EQ(1u, runs.size());
+  EXPECT_EQ(0, runs[0].underline);
 
   runs = Parse("╬u a ╬u b");
   ASSERT_EQ(2u, runs.size());

@@ -1,0 +1,77 @@
+// The built trelix program run as a child process in a given folder with
+// exactly the given environment, its output streams caught.
+#ifndef TESTS_SHELL_TRELIX_PROCESS_H
+#define TESTS_SHELL_TRELIX_PROCESS_H
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "common/test_util.h"
+
+extern char **environ;
+
+namespace trelix_process {
+
+const std::string Trelix_Bin = std::string(TRELIX_BIN_DIR) + "/trelix";
+const std::string Env_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env";
+
+struct Run_Result {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs trelix in folder cwd with exactly the variables in env (and the
+// sanitizer settings of the test run), catching its output streams.
+inline Run_Result Run_Trelix(const std::vector<std::string> &args,
+                             const std::vector<std::string> &env, const std::string &cwd) {
+  Run_Result result;
+  Temp_Dir io;
+  std::string out = io.file("stdout"), err = io.file("stderr");
+
+  std::vector<std::string> env_all = env;
+  for (char **e = environ; *e; ++e)
+    if (!strncmp(*e, "ASAN_", 5) || !strncmp(*e, "UBSAN_", 6) || !strncmp(*e, "LSAN_", 5))
+      env_all.push_back(*e);
+  std::vector<char *> envp;
+  for (std::string &e : env_all) envp.push_back(&e[0]);
+  envp.push_back(nullptr);
+
+  std::vector<std::string> args_all = {Trelix_Bin};
+  args_all.insert(args_all.end(), args.begin(), args.end());
+  std::vector<char *> argv;
+  for (std::string &a : args_all) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+  pid_t pid = 0;
+  int error = posix_spawn(&pid, Trelix_Bin.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  EXPECT_EQ(error, 0) << "cannot start " << Trelix_Bin;
+  if (error != 0) return result;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  EXPECT_TRUE(WIFEXITED(status));
+  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = Read_File_Bytes(out);
+  result.err = Read_File_Bytes(err);
+  return result;
+}
+
+} // namespace trelix_process
+
+#endif

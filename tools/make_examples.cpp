@@ -1,0 +1,378 @@
+// Writes the bundled example positions into a folder: for each position n
+// the joint data file POSn_01.INP (with the annex block of
+// "EC-Standardparameter") and the position text POSn_01.TXT.
+//   POS1 (153) extended end plate, one side, HE 340 A / IPE 500
+//   POS2 (153) flush end plates on both sides, HE 200 B / IPE 300
+//   POS3 (153) end-plate beam splice, IPE 300
+//   POS4 (154) vertical frame corner, HE 300 B / IPE 360
+//   POS5 (165) cover-plate splice, HE 280 A
+// Every joint is S235 under the 2005 rules, with "Grafik" and "Vorschriften"
+// in the list. Forces are given at the connection cut, normal to the
+// connection (EN 1993-1-8 signs: N positive in compression, M positive with
+// tension at the top), the cover-plate splice at the node in the signs of
+// statics. Each file is read back and checked after it was written.
+//   make_examples <environment folder> <output folder> [-lists]
+// -lists also writes the output list POSn_01.OLI of each position.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "material/bolt.h"
+#include "material/stbmat.h"
+#include "material/weld.h"
+#include "nad/nad_sets.h"
+#include "platform/orvantwin/orvantwin.h"
+#include "stahl_ec3/anschluss/cover_plate.h"
+#include "stahl_ec3/anschluss/joint_data_check.h"
+#include "stahl_ec3/anschluss/joint_data_file.h"
+#include "stahl_ec3/anschluss/joint_init.h"
+#include "stahl_ec3/anschluss/last_anschluss.h"
+#include "stahl_ec3/anschluss/nchw_anschluss.h"
+#include "stahl_ec3/olidoc.h"
+#include "stahl_ec3/profile_check.h"
+#include "zeklib/basepath.h"
+#include "zeklib/zekmode.h"
+
+namespace {
+
+void Use_Application(int application) {
+  char text[16];
+  snprintf(text, sizeof text, "%d", application);
+  setenv("ZEK_APPLICATION_NUMBER", text, 1);
+  Set_Thermal_Layer_Approvals(application);
+}
+
+int32_t Grade_By_Name(const char *name) {
+  const size_t n = strlen(name);
+  for (int32_t i = 0; i < STEEL_GRADE_COUNT; i++) {
+    const char *entry = Steel_Grade_Table[i].name;
+    if (strncmp(entry, name, n) == 0 && (entry[n] == ' ' || entry[n] == '\0')) return i;
+  }
+  return 0;
+}
+
+// A bolt of the size table (diameter in mm) in strength class 10.9.
+void Set_Bolt(Bolt_Record *bolt, double d) {
+  Set_Bolt_Record_Defaults(bolt);
+  for (int i = 0; i < BOLT_SIZE_COUNT; i++)
+    if (Bolt_Size_Tables[i].d == d) bolt->Size_Index = i;
+  for (int i = 0; i < BOLT_CLASS_COUNT; i++)
+    if (Bolt_Class_Tables[i].Value == 10.9) bolt->Class_Index = i;
+  Calc_Bolt_Record_Values(bolt, nullptr, 0);
+}
+
+void Set_Fillet_Weld(Weld_Record *weld, double a) {
+  Init_Weld_Record_Preset(weld);
+  weld->a = a;
+  Check_Weld_Record(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
+}
+
+// End plate t x b with the overhangs above and below the beam, the rows at
+// e_o from the top edge with their spacings and the gauge w between the two
+// bolts of a row.
+void Set_End_Plate(Connection_Side *s, double t, double b, double top, double bottom, double e_o,
+                   const double *spacing, int rows, double gauge) {
+  s->Connection_Kind = CONNECTION_END_PLATE;
+  s->End_Plate.t = t;
+  s->End_Plate.b = b;
+  s->End_Plate_Overhang_Top = top;
+  s->End_Plate_Overhang_Bottom = bottom;
+  s->Row_Count = rows;
+  s->Edge_Eo = e_o;
+  for (int i = 0; i < JOINT_MAX_ROWS; i++) s->Row_Spacing[i] = i < rows - 1 ? spacing[i] : 0;
+  s->Edge_E2 = (b - gauge) / 2;
+  s->Bolts_Per_Row = 2;
+}
+
+// One combination at the cut of the right beam (b1) and the left beam (b2);
+// kN and kNm.
+struct Cut_Forces {
+  const char *name;
+  double N_b1, M_b1, V_b1, N_b2, M_b2, V_b2;
+};
+
+// The combinations in the array of the kind and, as the editor leaves them,
+// plain copies in the other two arrays.
+void Set_Loads(Joint_Model *m, int kind, const Cut_Forces *rows, int count) {
+  Alloc_Load_Table(&m->Loads, count, kind);
+  for (Load_Combination *array : {m->Loads.Cut_Axes, m->Loads.Node, m->Loads.Cut_Normal}) {
+    for (int i = 0; i < count; i++) {
+      Load_Combination &c = array[i];
+      const Cut_Forces &f = rows[i];
+      snprintf(c.Name, sizeof c.Name, "%s", f.name);
+      c.Values[LOAD_N_B1] = f.N_b1 * 1e3;
+      c.Values[LOAD_M_B1] = f.M_b1 * 1e6;
+      c.Values[LOAD_V_B1] = f.V_b1 * 1e3;
+      c.Values[LOAD_N_B2] = f.N_b2 * 1e3;
+      c.Values[LOAD_M_B2] = f.M_b2 * 1e6;
+      c.Values[LOAD_V_B2] = f.V_b2 * 1e3;
+    }
+  }
+}
+
+// A new joint of the product mode, S235 and the 2005 rules; the options of
+// the calculation and the list stay as set here ("weitere Einstellungen").
+Joint_Geometry_Block &Begin_Joint(Joint_Model *m, int application) {
+  Use_Application(application);
+  Reset_Joint_Model(m);
+  m->Rule_Edition = RULE_EDITION_2005;
+  m->Material.grade = Grade_By_Name("S235");
+  Calc_Steel_Material_Design_Values(&m->Material, 0, nullptr, 0, "");
+  m->Further_Settings = 1;
+  m->Output.graphics = 1;
+  m->Output.standards = 1;
+  return m->Geometry;
+}
+
+// POS1: extended end plate 15 x 240 x 600, 85 mm above the top flange, on
+// an HE 340 A; four rows of M24 10.9 at 50, 135, 215 and 535 mm from the top
+// edge, three of them in tension.
+void Build_POS1(Joint_Model *m) {
+  Joint_Geometry_Block &g = Begin_Joint(m, APPLICATION_BEAM_COLUMN);
+  g.Configuration = JOINT_BEAM_TO_COLUMN;
+  g.Sides = SIDES_RIGHT;
+  Connection_Side &r = g.Right_Side();
+  Set_Bolt(&m->Bolt, 24);
+  Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE340A");
+  Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE500");
+  const double spacing[] = {85, 80, 320};
+  Set_End_Plate(&r, 15, 240, 85, 600 - 85 - 500, 50, spacing, 4, 120);
+  r.Bolt_Thread = 1;
+  r.Tension_Rows_Top = 3;
+  r.Tension_Rows_Bottom = 1;
+  r.Shear_Rows_Top = 1;
+  r.Shear_Rows_Bottom = 1;
+  Set_Fillet_Weld(&r.Weld_Flange_Top, 8);
+  Set_Fillet_Weld(&r.Weld_Flange_Bottom, 8);
+  Set_Fillet_Weld(&r.Weld_Web, 5);
+  m->Output.result_extent = 1;
+  m->Output.explanatory_sketches = 1;
+  m->Rotational_Stiffness = 1;
+  m->Equilibrium_Check = 1;
+  const Cut_Forces loads[] = {
+      {"Lk 1", 0, 180, 150, 0, 0, 0},
+      {"Lk 2", 0, -80, 80, 0, 0, 0},
+      {"Lk 3", -60, 150, 100, 0, 0, 0},
+  };
+  Set_Loads(m, LOAD_KIND_CUT_NORMAL, loads, 3);
+}
+
+// POS2: flush end plates 15 x 150 x 300 on both sides of an HE 200 B, three
+// rows of M20 10.9 at 60, 150 and 250 mm, two of them in tension.
+void Build_POS2(Joint_Model *m) {
+  Joint_Geometry_Block &g = Begin_Joint(m, APPLICATION_BEAM_COLUMN);
+  g.Configuration = JOINT_BEAM_TO_COLUMN;
+  g.Sides = SIDES_BOTH;
+  Set_Bolt(&m->Bolt, 20);
+  Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE200B");
+  for (Connection_Side *s : {&g.Right_Side(), &g.Left_Side()}) {
+    Init_Catalogue_Profile(&s->Beam, PROFILE_TYPE_I, "IPE300");
+    const double spacing[] = {90, 100};
+    Set_End_Plate(s, 15, 150, 0, 0, 60, spacing, 3, 90);
+    s->Tension_Rows_Top = 2;
+    s->Tension_Rows_Bottom = 1;
+    s->Shear_Rows_Top = 1;
+    s->Shear_Rows_Bottom = 1;
+  }
+  m->Output.result_extent = 3;
+  m->Output.detailed_combination = 1;
+  m->Rotational_Stiffness = 1;
+  m->Equilibrium_Check = 1;
+  const Cut_Forces loads[] = {
+      {"Lk 1", 0, 40, 60, 0, 30, 50},
+      {"Lk 2", 0, 90, 80, 0, 20, 40},
+  };
+  Set_Loads(m, LOAD_KIND_CUT_NORMAL, loads, 2);
+}
+
+// POS3: end-plate splice of an IPE 300, plates 20 x 150 x 460 reaching 80 mm
+// beyond each flange, four rows of M20 10.9 at 40, 130, 330 and 420 mm, two
+// in tension either way.
+void Build_POS3(Joint_Model *m) {
+  Joint_Geometry_Block &g = Begin_Joint(m, APPLICATION_BEAM_COLUMN);
+  g.Configuration = JOINT_BEAM_SPLICE;
+  g.Sides = SIDES_RIGHT;
+  Connection_Side &r = g.Right_Side();
+  Set_Bolt(&m->Bolt, 20);
+  Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE300");
+  const double spacing[] = {90, 200, 90};
+  Set_End_Plate(&r, 20, 150, 80, 80, 40, spacing, 4, 90);
+  r.Tension_Rows_Top = 2;
+  r.Tension_Rows_Bottom = 2;
+  r.Shear_Rows_Top = 2;
+  r.Shear_Rows_Bottom = 2;
+  m->Output.result_extent = 2;
+  const Cut_Forces loads[] = {
+      {"Lk 1", 0, 80, 60, 0, 0, 0},
+      {"Lk 2", -100, 60, 40, 0, 0, 0},
+  };
+  Set_Loads(m, LOAD_KIND_CUT_NORMAL, loads, 2);
+}
+
+// POS4: the new frame corner of its mode with an HE 300 B column and an
+// IPE 360 beam, the end plate narrowed to the beam; a closing moment gives tension at the outer
+// (top) flange.
+void Build_POS4(Joint_Model *m) {
+  Joint_Geometry_Block &g = Begin_Joint(m, APPLICATION_FRAME_CORNER);
+  Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300B");
+  Init_Catalogue_Profile(&g.Right_Side().Beam, PROFILE_TYPE_I, "IPE360");
+  // The default plate (280 wide) puts the bolts outside the IPE 360's
+  // flanges, where the column flange cannot be calculated: gauge 120.
+  g.Right_Side().End_Plate.b = 220;
+  m->Output.result_extent = 1;
+  m->Output.explanatory_sketches = 1;
+  const Cut_Forces loads[] = {
+      {"Lk 1", 40, 60, 50, 0, 0, 0},
+      {"Lk 2", 0, -40, 40, 0, 0, 0},
+  };
+  Set_Loads(m, LOAD_KIND_CUT_NORMAL, loads, 2);
+}
+
+// POS5: the new cover-plate splice of its mode with M20 10.9, the forces
+// split by the profile stiffnesses, with the check of the cut section.
+void Build_POS5(Joint_Model *m) {
+  Joint_Geometry_Block &g = Begin_Joint(m, APPLICATION_COVER_PLATES);
+  // M20 10.9 in place of the default bolts in every group.
+  Set_Bolt(&m->Bolt, 20);
+  for (Cover_Plate_Set *set : {&g.Cover_Top, &g.Cover_Web, &g.Cover_Bottom}) {
+    Set_Bolt(&set->Left_Bolts.Bolt, 20);
+    Set_Bolt(&set->Right_Bolts.Bolt, 20);
+  }
+  m->Load_Sharing = LOAD_SHARING_PROFILES;
+  m->Cut_Section_Check = 1;
+  m->Output.result_extent = 3;
+  m->Output.detailed_combination = 1;
+  const Cut_Forces loads[] = {
+      {"Lk 1", 500, 0, 0, 0, 0, 0},
+      {"Lk 2", 0, 60, 80, 0, 0, 0},
+  };
+  Set_Loads(m, LOAD_KIND_NODE, loads, 2);
+}
+
+struct Example {
+  const char *position;
+  int application;
+  const char *text; // the position text file: number and title
+  void (*build)(Joint_Model *);
+};
+
+const Example Examples[] = {
+    {"POS1", APPLICATION_BEAM_COLUMN, "1:Trägeranschluss Achse B\n", Build_POS1},
+    {"POS2", APPLICATION_BEAM_COLUMN, "2:Zweiseitiger Trägeranschluss Achse C\n", Build_POS2},
+    {"POS3", APPLICATION_BEAM_COLUMN, "3:Trägerstoß IPE 300\n", Build_POS3},
+    {"POS4", APPLICATION_FRAME_CORNER, "4:Rahmenecke Achse A\n", Build_POS4},
+    {"POS5", APPLICATION_COVER_PLATES, "5:Laschenstoß HE 280 A\n", Build_POS5},
+};
+
+int Horizontal_Variant(const Joint_Geometry_Block *g) {
+  return g->Configuration == JOINT_FRAME_CORNER && g->Variant == VARIANT_HORIZONTAL;
+}
+
+void Free_Model(Joint_Model *m) {
+  Free_Joint_Model(m);
+  delete m;
+}
+
+int Write_Text_File(const std::string &path, const char *text) {
+  FILE *file = fopen(path.c_str(), "wb");
+  if (!file) return 1;
+  const size_t n = strlen(text);
+  const int failed = fwrite(text, 1, n, file) != n;
+  return fclose(file) != 0 || failed;
+}
+
+// The model of the written file, as the program opens the position; null
+// when it does not read.
+Joint_Model *Read_Back(const std::string &path) {
+  FILE *file = fopen(path.c_str(), "r");
+  if (!file) return nullptr;
+  Joint_Model *m = new Joint_Model{};
+  const int result = Read_Joint_Data(file, m);
+  fclose(file);
+  if (result == JOINT_READ_OK) return m;
+  Free_Model(m);
+  return nullptr;
+}
+
+// The output list of the model into base_01.OLI, as the refresh run writes
+// it.
+int Write_List(const std::string &base, const char *text, Joint_Model *m) {
+  Set_Base_Path(base.c_str());
+  snprintf(Output_List_Suffix, sizeof Output_List_Suffix, "%s", "_01.OLI");
+  const char *colon = strchr(text, ':');
+  char number[7] = {};
+  char title[51] = {};
+  snprintf(number, sizeof number, "%.*s", static_cast<int>(colon - text), text);
+  snprintf(title, sizeof title, "%.*s", static_cast<int>(strcspn(colon + 1, "\n")), colon + 1);
+  FILE *document = Open_OLI_Document(number, title, 0, 2.5, 0);
+  if (!document) return 1;
+  Run_Joint_Verification(m, document);
+  Close_OLI_Document(document);
+  return 0;
+}
+
+int Write_Example(const std::string &folder, const Example &e, int lists) {
+  const std::string base = folder + "/" + e.position;
+  const std::string input = base + "_01.INP";
+  Joint_Model *m = new Joint_Model{};
+  e.build(m);
+  Apply_Application_Defaults(m);
+  int failed = 0;
+  if (Check_Joint_Data(&m->Geometry, Horizontal_Variant(&m->Geometry), nullptr, 0, 0)) {
+    fprintf(stderr, "%s: data check found errors\n", e.position);
+    Check_Joint_Data(&m->Geometry, Horizontal_Variant(&m->Geometry), stderr, 1, 0);
+    failed = 1;
+  }
+  if (Save_Joint_Data_File(input.c_str(), m, 1) || Write_Text_File(base + "_01.TXT", e.text)) {
+    fprintf(stderr, "%s: cannot write into %s\n", e.position, folder.c_str());
+    Free_Model(m);
+    return 1;
+  }
+  Free_Model(m);
+  m = Read_Back(input);
+  if (!m) {
+    fprintf(stderr, "%s: the written file does not read\n", e.position);
+    return 1;
+  }
+  if (Check_Joint_Data(&m->Geometry, Horizontal_Variant(&m->Geometry), nullptr, 0, 0)) {
+    fprintf(stderr, "%s: data check of the read file found errors\n", e.position);
+    Check_Joint_Data(&m->Geometry, Horizontal_Variant(&m->Geometry), stderr, 1, 0);
+    failed = 1;
+  }
+  if (lists && Write_List(base, e.text, m)) {
+    fprintf(stderr, "%s: cannot write the output list\n", e.position);
+    failed = 1;
+  }
+  Free_Model(m);
+  return failed;
+}
+
+void Set_Environment(const std::string &environment) {
+  setenv("DATA", (environment + "/DATA").c_str(), 1);
+  setenv("EXEC", (environment + "/EXEC").c_str(), 1);
+  setenv("DRAM", (environment + "/DRAM").c_str(), 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 3 || argc > 4 || (argc == 4 && strcmp(argv[3], "-lists") != 0)) {
+    fprintf(stderr, "usage: make_examples <environment folder> <output folder> [-lists]\n");
+    return 2;
+  }
+  Set_Environment(argv[1]);
+  // No message box and no question: the files are made unattended.
+  Refresh_Mode = 1;
+  ZekSetQuietMode(1);
+  if (Set_Active_NAD("EC-Standardparameter") != 0) {
+    fprintf(stderr, "the annex set \"EC-Standardparameter\" is not in %s/DATA\n", argv[1]);
+    return 1;
+  }
+  int failed = 0;
+  for (const Example &e : Examples) {
+    Use_Application(e.application);
+    failed |= Write_Example(argv[2], e, argc == 4);
+  }
+  return failed ? 1 : 0;
+}
