@@ -141,6 +141,9 @@ void Build_POS1(Joint_Model *m) {
   r.Bolt_Thread = 1;
   r.Tension_Rows_Top = 3;
   r.Tension_Rows_Bottom = 1;
+  // The interaction of EN 1993-1-8 keeps M_j,Rd, which the rotational
+  // stiffness needs (the M-N-V interaction gives only the utilisation).
+  g.Interaction_Method = INTERACTION_MN_EC3;
   r.Shear_Rows_Top = 1;
   r.Shear_Rows_Bottom = 1;
   Set_Fillet_Weld(&r.Weld_Flange_Top, 8);
