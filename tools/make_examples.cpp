@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "joint_tool_util.h"
 #include "material/bolt.h"
 #include "material/stbmat.h"
 #include "material/weld.h"
@@ -35,38 +36,6 @@
 #include "zeklib/zekmode.h"
 
 namespace {
-
-void Use_Application(int application) {
-  char text[16];
-  snprintf(text, sizeof text, "%d", application);
-  setenv("ZEK_APPLICATION_NUMBER", text, 1);
-  Set_Thermal_Layer_Approvals(application);
-}
-
-int32_t Grade_By_Name(const char *name) {
-  const size_t n = strlen(name);
-  for (int32_t i = 0; i < STEEL_GRADE_COUNT; i++) {
-    const char *entry = Steel_Grade_Table[i].name;
-    if (strncmp(entry, name, n) == 0 && (entry[n] == ' ' || entry[n] == '\0')) return i;
-  }
-  return 0;
-}
-
-// A bolt of the size table (diameter in mm) in strength class 10.9.
-void Set_Bolt(Bolt_Record *bolt, double d) {
-  Set_Bolt_Record_Defaults(bolt);
-  for (int i = 0; i < BOLT_SIZE_COUNT; i++)
-    if (Bolt_Size_Tables[i].d == d) bolt->Size_Index = i;
-  for (int i = 0; i < BOLT_CLASS_COUNT; i++)
-    if (Bolt_Class_Tables[i].Value == 10.9) bolt->Class_Index = i;
-  Calc_Bolt_Record_Values(bolt, nullptr, 0);
-}
-
-void Set_Fillet_Weld(Weld_Record *weld, double a) {
-  Init_Weld_Record_Preset(weld);
-  weld->a = a;
-  Check_Weld_Record(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
-}
 
 // End plate t x b with the overhangs above and below the beam, the rows at
 // e_o from the top edge with their spacings and the gauge w between the two
@@ -268,15 +237,6 @@ const Example Examples[] = {
     {"POS5", APPLICATION_COVER_PLATES, "5:Laschenstoß HE 280 A\n", Build_POS5},
 };
 
-int Horizontal_Variant(const Joint_Geometry_Block *g) {
-  return g->Configuration == JOINT_FRAME_CORNER && g->Variant == VARIANT_HORIZONTAL;
-}
-
-void Free_Model(Joint_Model *m) {
-  Free_Joint_Model(m);
-  delete m;
-}
-
 int Write_Text_File(const std::string &path, const char *text) {
   FILE *file = fopen(path.c_str(), "wb");
   if (!file) return 1;
@@ -349,12 +309,6 @@ int Write_Example(const std::string &folder, const Example &e, int lists) {
   }
   Free_Model(m);
   return failed;
-}
-
-void Set_Environment(const std::string &environment) {
-  setenv("DATA", (environment + "/DATA").c_str(), 1);
-  setenv("EXEC", (environment + "/EXEC").c_str(), 1);
-  setenv("DRAM", (environment + "/DRAM").c_str(), 1);
 }
 
 } // namespace

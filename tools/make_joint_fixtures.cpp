@@ -49,6 +49,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "joint_tool_util.h"
 #include "material/bolt.h"
 #include "material/plate.h"
 #include "material/safety.h"
@@ -74,42 +75,9 @@ int Verbose = 0;
 
 // ---- Product mode and model -----------------------------------------------
 
-void Use_Application(int application) {
-  char text[16];
-  snprintf(text, sizeof text, "%d", application);
-  setenv("ZEK_APPLICATION_NUMBER", text, 1);
-  Set_Thermal_Layer_Approvals(application);
-}
-
-// The grade of the list by its name ("S355"), or the default grade.
-int32_t Grade_By_Name(const char *name) {
-  const size_t n = strlen(name);
-  for (int32_t i = 0; i < STEEL_GRADE_COUNT; i++) {
-    const char *entry = Steel_Grade_Table[i].name;
-    if (strncmp(entry, name, n) == 0 && (entry[n] == ' ' || entry[n] == '\0')) return i;
-  }
-  return 0;
-}
-
 void Set_Uniform_Grade(Joint_Model *m, const char *name) {
   m->Material.grade = Grade_By_Name(name);
   Calc_Steel_Material_Design_Values(&m->Material, 0, nullptr, 0, "");
-}
-
-// A bolt of the size table (diameter in mm) in strength class 10.9.
-void Set_Bolt(Bolt_Record *bolt, double d) {
-  Set_Bolt_Record_Defaults(bolt);
-  for (int i = 0; i < BOLT_SIZE_COUNT; i++)
-    if (Bolt_Size_Tables[i].d == d) bolt->Size_Index = i;
-  for (int i = 0; i < BOLT_CLASS_COUNT; i++)
-    if (Bolt_Class_Tables[i].Value == 10.9) bolt->Class_Index = i;
-  Calc_Bolt_Record_Values(bolt, nullptr, 0);
-}
-
-void Set_Fillet_Weld(Weld_Record *weld, double a) {
-  Init_Weld_Record_Preset(weld);
-  weld->a = a;
-  Check_Weld_Record(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
 }
 
 void Set_Rows(Connection_Side *side, double e_o, const double *spacing, int rows) {
@@ -162,12 +130,6 @@ void Set_Loads(Joint_Model *m, int kind, const Member_End_Forces *rows, int coun
         c.Values[k] = rows[i].values[k] * (k % 3 == 1 ? 1e6 : 1e3);
     }
   }
-}
-
-// The horizontal-variant switch of the data check: frame corners of
-// variant 2.
-int Horizontal_Variant(const Joint_Geometry_Block *g) {
-  return g->Configuration == JOINT_FRAME_CORNER && g->Variant == VARIANT_HORIZONTAL;
 }
 
 // The data check of a copy of the joint with its findings on standard error.
@@ -986,11 +948,6 @@ template <class Writer> bool Bytes_Of(Writer write, std::string *bytes) {
   return ok;
 }
 
-void Free_Model(Joint_Model *m) {
-  Free_Joint_Model(m);
-  delete m;
-}
-
 std::string Joint_Data_Of(const Joint_Model *m) {
   std::string bytes;
   if (!Bytes_Of([m](FILE *f) { return Write_Joint_Data(f, m); }, &bytes)) bytes.clear();
@@ -1111,12 +1068,6 @@ int Write_Older_Files(const std::string &folder) {
   }
   Free_Model(m);
   return failed;
-}
-
-void Set_Environment(const std::string &environment) {
-  setenv("DATA", (environment + "/DATA").c_str(), 1);
-  setenv("EXEC", (environment + "/EXEC").c_str(), 1);
-  setenv("DRAM", (environment + "/DRAM").c_str(), 1);
 }
 
 } // namespace
