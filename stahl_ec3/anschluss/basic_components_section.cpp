@@ -681,8 +681,8 @@ int Compute_Basic_Components_Section(Joint_Model *model, int side, Combination_R
     return 1;
   }
 
+  int missing = 0;
   if (document) {
-    int missing = 0;
     for (int i = 0; i < count; i++)
       if (!Computed(r, list[i])) missing++;
     if (missing) {
@@ -698,6 +698,9 @@ int Compute_Basic_Components_Section(Joint_Model *model, int side, Combination_R
       Close_Section(document);
     }
   }
+  // The chapter "Grundkomponenten" closes before the joint resistance opens
+  // its own (the summary above closes it when it is written).
+  if (section && !missing) Close_Section(section);
 
   if (model->Component_Method) {
     if (document) {
