@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "driver_fixture.h"
 #include "joint_fixture.h"
 #include "platform/oliview/olimodel.h"
 #include "stahl_ec3/anschluss/combination_result.h"
@@ -43,49 +44,31 @@ std::vector<std::pair<std::string, int>> Fixture_Joints() {
   return joints;
 }
 
-class DriverSweep : public JointTest {
-protected:
-  void TearDown() override {
-    Free_Joint_Model(&Working_Joint_Model);
-    Free_Joint_Model(&Column_Splice_Model);
-    T_Stub_Validity_Note = 0;
-    Weld_Governs = 0;
-    EC3_Condition_Pending = 0;
-    Heading_Level = 1;
-    JointTest::TearDown();
-  }
-};
+using DriverSweep = DriverTest;
 
 TEST_F(DriverSweep, EveryFixtureAndExtentGivesASoundList) {
+  // The fixture with the extent and, with full 1, every list switch on.
+  auto Read_With_Switches = [this](const std::pair<std::string, int> &joint, int extent, int full) {
+    Read_Fixture(joint.first.c_str(), joint.second);
+    Output_Properties &o = model->Output;
+    o.result_extent = extent;
+    o.graphics = o.explanatory_sketches = o.intermediate_results = o.nad_parameters = full;
+    o.input_parameters = o.standards = 1;
+    o.detailed_combination = extent == 3 ? 1 : 0;
+  };
   const auto joints = Fixture_Joints();
   ASSERT_GE(joints.size(), 15u);
   for (const auto &joint : joints) {
     for (int extent = 0; extent <= 5; extent++) {
       const int full = extent % 2;
       const std::string what = joint.first + " extent " + std::to_string(extent);
-      Read_Fixture(joint.first.c_str(), joint.second);
-      model->Output.result_extent = extent;
-      model->Output.graphics = full;
-      model->Output.explanatory_sketches = full;
-      model->Output.intermediate_results = full;
-      model->Output.input_parameters = 1;
-      model->Output.nad_parameters = full;
-      model->Output.standards = 1;
-      model->Output.detailed_combination = extent == 3 ? 1 : 0;
+      Read_With_Switches(joint, extent, full);
       Run_Joint_Verification(model, nullptr);
       EXPECT_EQ(Heading_Level, 1) << what;
       std::vector<Combination_Result> silent(model->Results, model->Results + model->Loads.Count);
 
       Restart();
-      Read_Fixture(joint.first.c_str(), joint.second);
-      model->Output.result_extent = extent;
-      model->Output.graphics = full;
-      model->Output.explanatory_sketches = full;
-      model->Output.intermediate_results = full;
-      model->Output.input_parameters = 1;
-      model->Output.nad_parameters = full;
-      model->Output.standards = 1;
-      model->Output.detailed_combination = extent == 3 ? 1 : 0;
+      Read_With_Switches(joint, extent, full);
       Run_Joint_Verification(model, stream);
       EXPECT_EQ(Heading_Level, 1) << what;
       const std::string list = Bytes();
@@ -95,18 +78,8 @@ TEST_F(DriverSweep, EveryFixtureAndExtentGivesASoundList) {
             << what << " Lk " << i + 1;
 
       int open = 0, closed = 0;
-      for (size_t at = 0; (at = list.find("#BOOKMARK\n", at)) != std::string::npos; at += 10) {
-        if (list.compare(at + 10, 3, "16 ") == 0) open++;
-        if (list.compare(at + 10, 3, "17 ") == 0) closed++;
-      }
+      Count_Chapter_Bookmarks(list, &open, &closed);
       EXPECT_EQ(open, closed) << what;
-      if (open != closed && getenv("TRELIX_DUMP_LIST")) {
-        FILE *f = fopen(getenv("TRELIX_DUMP_LIST"), "wb");
-        if (f) {
-          fwrite(list.data(), 1, list.size(), f);
-          fclose(f);
-        }
-      }
 
       Oli_Document doc;
       FILE *report = tmpfile();
