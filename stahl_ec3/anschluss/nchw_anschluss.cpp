@@ -65,17 +65,10 @@ void Append_Failed_Combination(char *list, size_t size, int index) {
 
 namespace {
 
-const char *const INPUT_ERROR_LINE =
-    "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n";
-
 // Opens a top chapter at the start level (heading flag 0).
 void Open_Top_Chapter(Verification_Run *run, const char *title) {
-  End_OLI_Text(run->document);
-  OLI_reserveSpaceCM(run->document, 3.0f);
   Heading_Level = run->start_level;
-  Print_Heading_Flags(run->document, Heading_Level, 0, "%s", title);
-  Heading_Level++;
-  Add_OLI_Space_Before(0.3);
+  Open_Verification_Chapter(run->document, 0, title, 1, 1);
 }
 
 // The input checks: the force transformation or the data check, the input
@@ -376,11 +369,7 @@ void Run_Detailed_Pass(Verification_Run *run) {
   if (run->has_splice_model) Clear_For_Detailed_Pass(run->splice, index);
   Run_Combination_Loop(run, index, document, 1);
   // The pass's chapters close with it.
-  End_OLI_Text(document);
-  while (Heading_Level > run->start_level) {
-    OLI_setBookmark(document, 0x11, nullptr);
-    Heading_Level--;
-  }
+  Close_Verification_Chapters(document, run->start_level);
 }
 
 // Ends the list and sets the heading level back.
@@ -439,8 +428,7 @@ void Run_Joint_Verification(Joint_Model *model, FILE *document) {
 
   if (input_error) {
     if (document) {
-      Print_OLI_Text(document, INPUT_ERROR_LINE, Line_Prefix, Markup_Red_On(), Markup_Color_Off());
-      Add_OLI_Space_Before(0.3);
+      Print_Input_Error_Line(document);
       // The list never ends without its verdict.
       Print_OLI_Text(document, "%s╬B%s\n", Line_Prefix, Verdict_Capacity_Not_Assured());
       Add_OLI_Space_Before(0.3);

@@ -59,14 +59,6 @@ bool Is_Straight_Frame_Corner(const Joint_Model *model) {
          model->Geometry.Variant != VARIANT_DIAGONAL;
 }
 
-// Heading of a chapter at the current level, raising the level.
-void Open_Chapter(FILE *doc, const char *title) {
-  End_OLI_Text(doc);
-  OLI_reserveSpaceCM(doc, 3.0f);
-  Print_Heading_Flags(doc, Heading_Level, 0, "%s", title);
-  Heading_Level++;
-}
-
 // Depth of a side's beam at the connection, the haunch included.
 double Connection_Depth(const Connection_Side *s) {
   double h = Calc_Member_Vertical_Depth(s);
@@ -219,7 +211,7 @@ int Print_Verification_Input(Verification_Run *run) {
 
   const bool protocol = out.input_parameters || out.safety_factors;
   if (protocol) {
-    Open_Chapter(doc, "Eingabeprotokoll");
+    Open_Verification_Chapter(doc, 0, "Eingabeprotokoll", 1, 0);
     Add_OLI_Space_Before(0.3);
   }
   if (out.graphics) run->sketch_scale = Print_Joint_Sketches(run);
@@ -267,13 +259,14 @@ void Print_Closing_Chapters(Verification_Run *run) {
 
   if (out.nad_parameters) {
     Heading_Level = run->start_level;
-    Open_Chapter(doc, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+    Open_Verification_Chapter(doc, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs", 1,
+                              0);
     Print_NAD_EC3_1_Table(doc);
     if (straight_corner) Print_NAD_EC3_1_5_Table(doc);
   }
   if (out.standards) {
     Heading_Level = run->start_level;
-    Open_Chapter(doc, "Vorschriften");
+    Open_Verification_Chapter(doc, 0, "Vorschriften", 1, 0);
     Add_OLI_Space_Before(0.3);
     const int standards[] = {11, 12, 13, 24};
     for (int number : standards) {

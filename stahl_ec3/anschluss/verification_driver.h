@@ -92,6 +92,17 @@ void Run_Combination_Loop(Verification_Run *run, int start, FILE *document, int 
 // The splice model of side k for combination index (after the side's
 // verification).
 void Run_Splice_Side(Verification_Run *run, int index, int k, FILE *document, int *side_failed);
+// Opens a chapter at Heading_Level with the bookmark flag (0x10: a chapter
+// that Close_Verification_Chapters closes) and raises the level; reserve
+// ends the text and reserves 3 cm first, space adds 0.3 cm after it.
+// Nothing without a document.
+void Open_Verification_Chapter(FILE *document, int flag, const char *title, int reserve, int space);
+// Closes chapters (bookmark 0x11) until Heading_Level is back at level.
+void Close_Verification_Chapters(FILE *document, int level);
+// The red line of an input error ("Nachweise werden nicht geführt") and
+// 0.3 cm of space.
+void Print_Input_Error_Line(FILE *document);
+
 // Appends " Lk n" for the 0-based combination index to the failed list by
 // the visible rule (at most 49 characters, " ..." once at 50 to 54).
 void Append_Failed_Combination(char *list, size_t size, int index);

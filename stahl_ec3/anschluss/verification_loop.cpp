@@ -33,28 +33,6 @@ namespace {
 
 const double DEG = 3.14159265358979323846 / 180.0;
 
-// Opens a chapter at the current level: the heading, one level deeper.
-void Open_Chapter(FILE *document, const char *title, int reserve, int space) {
-  if (!document) return;
-  if (reserve) {
-    End_OLI_Text(document);
-    OLI_reserveSpaceCM(document, 3.0f);
-  }
-  Print_Heading_Flags(document, Heading_Level, 0x10, "%s", title);
-  Heading_Level++;
-  if (space) Add_OLI_Space_Before(0.3);
-}
-
-// Closes chapters until the heading level is back at level.
-void Close_Chapters(FILE *document, int level) {
-  // A bookmark never stands inside a paragraph.
-  if (document && Heading_Level > level) End_OLI_Text(document);
-  while (Heading_Level > level) {
-    if (document) OLI_setBookmark(document, 0x11, nullptr);
-    Heading_Level--;
-  }
-}
-
 // "Lk n", with ": " and the combination's name in grey when it has one.
 void Combination_Title(const Load_Table &loads, int index, char *title, size_t size) {
   int n = snprintf(title, size, "Lk %d", index + 1);
@@ -88,9 +66,10 @@ void Print_Model_Headings(Verification_Run *run, FILE *document) {
   if (!(out.input_parameters || out.design_values || out.safety_factors || extent > 0)) return;
   const int welded = w->Geometry.Right_Side().Connection_Kind == CONNECTION_WELDED;
   if (run->type == DRIVER_VERTICAL_CORNER_SPLICE)
-    Open_Chapter(document, "Anschluss Träger-Stütze", 0, 0);
+    Open_Verification_Chapter(document, 0x10, "Anschluss Träger-Stütze", 0, 0);
   else if (run->type == DRIVER_DIAGONAL_CORNER)
-    Open_Chapter(document, welded ? "Trägerstoß" : "Stirnblechstoß (Träger)", 0, 0);
+    Open_Verification_Chapter(document, 0x10, welded ? "Trägerstoß" : "Stirnblechstoß (Träger)", 0,
+                              0);
   const int substitute = run->type == DRIVER_HORIZONTAL_CORNER ||
                          run->type == DRIVER_DIAGONAL_CORNER || run->type == DRIVER_T_JOINT_2;
   if (!substitute || extent <= 0) return;
@@ -218,13 +197,14 @@ int Run_Side(Verification_Run *run, int index, int k, FILE *document) {
     if (document) {
       Print_Calculation_Error(document, "der Bemessungsgrößen");
       Add_OLI_Space_Before(0.3);
-      if (tension_plate) Open_Chapter(document, "Zuglasche - Schweißverbindung", 0, 1);
+      if (tension_plate)
+        Open_Verification_Chapter(document, 0x10, "Zuglasche - Schweißverbindung", 0, 1);
     }
     R->Flags |= side->Computed_Components;
     failed = 1;
     forces_ok = 0;
   } else if (tension_plate && document) {
-    Open_Chapter(document, "Zuglasche - Schweißverbindung", 0, 1);
+    Open_Verification_Chapter(document, 0x10, "Zuglasche - Schweißverbindung", 0, 1);
   }
 
   if (forces_ok) {
@@ -266,8 +246,8 @@ int Run_Side(Verification_Run *run, int index, int k, FILE *document) {
   // 12. The tension plate's bolted connection.
   if (tension_plate) {
     if (document) {
-      Close_Chapters(document, Heading_Level - 1);
-      Open_Chapter(document, "Zuglasche - Schraubenverbindungen", 0, 1);
+      Close_Verification_Chapters(document, Heading_Level - 1);
+      Open_Verification_Chapter(document, 0x10, "Zuglasche - Schraubenverbindungen", 0, 1);
     }
     Check_Tension_Plate(k, R, document, extent);
     s.Connection_Kind = CONNECTION_END_PLATE;
@@ -281,6 +261,35 @@ int Run_Side(Verification_Run *run, int index, int k, FILE *document) {
 }
 
 } // namespace
+
+void Open_Verification_Chapter(FILE *document, int flag, const char *title, int reserve,
+                               int space) {
+  if (!document) return;
+  if (reserve) {
+    End_OLI_Text(document);
+    OLI_reserveSpaceCM(document, 3.0f);
+  }
+  Print_Heading_Flags(document, Heading_Level, flag, "%s", title);
+  Heading_Level++;
+  if (space) Add_OLI_Space_Before(0.3);
+}
+
+void Close_Verification_Chapters(FILE *document, int level) {
+  // A bookmark never stands inside a paragraph.
+  if (document && Heading_Level > level) End_OLI_Text(document);
+  while (Heading_Level > level) {
+    if (document) OLI_setBookmark(document, 0x11, nullptr);
+    Heading_Level--;
+  }
+}
+
+void Print_Input_Error_Line(FILE *document) {
+  if (!document) return;
+  Print_OLI_Text(document,
+                 "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n",
+                 Line_Prefix, Markup_Red_On(), Markup_Color_Off());
+  Add_OLI_Space_Before(0.3);
+}
 
 void Run_Splice_Side(Verification_Run *run, int index, int k, FILE *document, int *side_failed) {
   Joint_Model *w = run->working;
@@ -296,12 +305,12 @@ void Run_Splice_Side(Verification_Run *run, int index, int k, FILE *document, in
 
   // 1. The splice's chapter beside the side's.
   if (document) {
-    Close_Chapters(document, run->combination_level);
+    Close_Verification_Chapters(document, run->combination_level);
     const char *title = "Stirnblechstoß";
     if (diagonal)
       title = splice_side.Connection_Kind == CONNECTION_END_PLATE ? "Stirnblechstoß (Stütze)"
                                                                   : "Stützenstoß";
-    Open_Chapter(document, title, 1, 1);
+    Open_Verification_Chapter(document, 0x10, title, 1, 1);
   }
 
   // 2. The splice's forces: at the end-plate splice in the beam, or the
@@ -335,12 +344,7 @@ void Run_Splice_Side(Verification_Run *run, int index, int k, FILE *document, in
 
   // 4. The splice's data.
   if (Check_Joint_Data(&S->Geometry, 0, document, extent, run->interactive)) {
-    if (document) {
-      Print_OLI_Text(document,
-                     "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n",
-                     Line_Prefix, Markup_Red_On(), Markup_Color_Off());
-      Add_OLI_Space_Before(0.3);
-    }
+    Print_Input_Error_Line(document);
     w->Result_Extremes.Words[EXTREME_FAILED] = 1;
     return;
   }
@@ -430,9 +434,10 @@ void Run_Combination_Loop(Verification_Run *run, int start, FILE *document, int 
     for (int k = SIDE_RIGHT; k <= SIDE_LEFT; k++) {
       if (!Side_Processed(w, k)) continue;
       if (document && both)
-        Open_Chapter(document, k == SIDE_RIGHT ? "Anschluss rechts" : "Anschluss links", 0, 1);
+        Open_Verification_Chapter(document, 0x10,
+                                  k == SIDE_RIGHT ? "Anschluss rechts" : "Anschluss links", 0, 1);
       if (Run_Side(run, i, k, document)) any_side_failed = 1;
-      Close_Chapters(document, model_level < Heading_Level ? model_level : Heading_Level);
+      Close_Verification_Chapters(document, model_level);
     }
 
     if (any_side_failed && !(R->Flags & RESULT_METHOD_NOT_APPLICABLE)) {
@@ -441,7 +446,7 @@ void Run_Combination_Loop(Verification_Run *run, int start, FILE *document, int 
       run->any_failed = 1;
       run->interactive = 0;
     }
-    if (!detailed) Close_Chapters(document, outer_level);
+    if (!detailed) Close_Verification_Chapters(document, outer_level);
     if (document && !detailed) {
       End_OLI_Text(document);
       OLI_setBookmark(document, 0x14, nullptr);
