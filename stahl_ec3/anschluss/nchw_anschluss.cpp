@@ -355,14 +355,10 @@ void Run_Detailed_Pass(Verification_Run *run) {
   const int shown_governing =
       index + 1 == governing &&
       ((run->extent == 3 && run->model->Output.detailed_combination >= 1) || run->extent == 4);
-  End_OLI_Text(document);
-  OLI_reserveSpaceCM(document, 3.0f);
-  OLI_setBookmark(document, 0x13, nullptr);
+  char title[32];
+  snprintf(title, sizeof title, "Lk %d%s", index + 1, shown_governing ? " (maßgebend)" : "");
   Heading_Level = run->start_level;
-  Print_Heading_Flags(document, Heading_Level, 0x10, "Lk %d%s", index + 1,
-                      shown_governing ? " (maßgebend)" : "");
-  Heading_Level++;
-  Add_OLI_Space_Before(0.3);
+  Open_Combination_Chapter(document, title);
   run->working->Output.result_extent = run->extent == 5 ? 2 : 1;
   if (run->has_splice_model) run->splice->Output.result_extent = run->working->Output.result_extent;
   Clear_For_Detailed_Pass(run->working, index);

@@ -97,6 +97,9 @@ void Run_Splice_Side(Verification_Run *run, int index, int k, FILE *document, in
 // ends the text and reserves 3 cm first, space adds 0.3 cm after it.
 // Nothing without a document.
 void Open_Verification_Chapter(FILE *document, int flag, const char *title, int reserve, int space);
+// The chapter of one combination ("Lk n ..."): text ended, 3 cm reserved,
+// bookmark 0x13, the heading with 0x10 and 0.3 cm of space.
+void Open_Combination_Chapter(FILE *document, const char *title);
 // Closes chapters (bookmark 0x11) until Heading_Level is back at level.
 void Close_Verification_Chapters(FILE *document, int level);
 // The red line of an input error ("Nachweise werden nicht geführt") and

@@ -122,6 +122,23 @@ void Shift_Tension_Plate_Stiffeners(Joint_Model *w, int k, int sign) {
   column.Upper_Stiffener_Line += sign * after;
 }
 
+// The rotational stiffness of side k when the model asks for it (not for a
+// welded beam-splice side), under its heading. 1 after a calculation error.
+int Run_Rotational_Stiffness(Joint_Model *model, int k, Combination_Result *R, int index,
+                             FILE *document, int extent) {
+  const int welded_splice = model->Geometry.Configuration == JOINT_BEAM_SPLICE &&
+                            model->Geometry.Side[k].Connection_Kind == CONNECTION_WELDED;
+  if (!model->Rotational_Stiffness || model->Calculation_Scope > SCOPE_SELECTED || welded_splice)
+    return 0;
+  if (document) {
+    Print_Heading(document, Heading_Level, "Rotationssteifigkeit");
+    Add_OLI_Space_Before(0.3);
+  }
+  const int failed = Calc_Rotational_Stiffness(model, k, R->Side, index, document, extent);
+  if (document) Add_OLI_Space_Before(0.3);
+  return failed ? 1 : 0;
+}
+
 // The side block of one combination: steps 6 to 12 of a side. Returns 1
 // when the side failed.
 int Run_Side(Verification_Run *run, int index, int k, FILE *document) {
@@ -225,16 +242,7 @@ int Run_Side(Verification_Run *run, int index, int k, FILE *document) {
       if (Run_Side_Verification(w, k, R, Frame_Corner_Variant(w), nullptr, document, extent,
                                 out.explanatory_sketches))
         failed = 1;
-      const int welded_splice =
-          w->Geometry.Configuration == JOINT_BEAM_SPLICE && s.Connection_Kind == CONNECTION_WELDED;
-      if (w->Rotational_Stiffness && w->Calculation_Scope <= SCOPE_SELECTED && !welded_splice) {
-        if (document) {
-          Print_Heading(document, Heading_Level, "Rotationssteifigkeit");
-          Add_OLI_Space_Before(0.3);
-        }
-        if (Calc_Rotational_Stiffness(w, k, R->Side, index, document, extent)) failed = 1;
-        if (document) Add_OLI_Space_Before(0.3);
-      }
+      if (Run_Rotational_Stiffness(w, k, R, index, document, extent)) failed = 1;
     }
     if (cut_failed) failed = 1;
     R->Flags |= side->Computed_Components;
@@ -272,6 +280,16 @@ void Open_Verification_Chapter(FILE *document, int flag, const char *title, int 
   Print_Heading_Flags(document, Heading_Level, flag, "%s", title);
   Heading_Level++;
   if (space) Add_OLI_Space_Before(0.3);
+}
+
+void Open_Combination_Chapter(FILE *document, const char *title) {
+  if (!document) return;
+  End_OLI_Text(document);
+  OLI_reserveSpaceCM(document, 3.0f);
+  OLI_setBookmark(document, 0x13, nullptr);
+  Print_Heading_Flags(document, Heading_Level, 0x10, "%s", title);
+  Heading_Level++;
+  Add_OLI_Space_Before(0.3);
 }
 
 void Close_Verification_Chapters(FILE *document, int level) {
@@ -375,16 +393,7 @@ void Run_Splice_Side(Verification_Run *run, int index, int k, FILE *document, in
       if (Run_Side_Verification(S, k, SR, 0, diagonal ? "Stützen" : nullptr, document, extent,
                                 sout.explanatory_sketches))
         *side_failed = 1;
-      const int welded_splice = S->Geometry.Configuration == JOINT_BEAM_SPLICE &&
-                                splice_side.Connection_Kind == CONNECTION_WELDED;
-      if (S->Rotational_Stiffness && S->Calculation_Scope <= SCOPE_SELECTED && !welded_splice) {
-        if (document) {
-          Print_Heading(document, Heading_Level, "Rotationssteifigkeit");
-          Add_OLI_Space_Before(0.3);
-        }
-        if (Calc_Rotational_Stiffness(S, k, SR->Side, index, document, extent)) *side_failed = 1;
-        if (document) Add_OLI_Space_Before(0.3);
-      }
+      if (Run_Rotational_Stiffness(S, k, SR, index, document, extent)) *side_failed = 1;
     }
     SR->Flags |= SR->Side[k].Computed_Components;
   }
@@ -419,12 +428,7 @@ void Run_Combination_Loop(Verification_Run *run, int start, FILE *document, int 
     if (document && !detailed) {
       char title[160];
       Combination_Title(w->Loads, i, title, sizeof title);
-      End_OLI_Text(document);
-      OLI_reserveSpaceCM(document, 3.0f);
-      OLI_setBookmark(document, 0x13, nullptr);
-      Print_Heading_Flags(document, Heading_Level, 0x10, "%s", title);
-      Heading_Level++;
-      Add_OLI_Space_Before(0.3);
+      Open_Combination_Chapter(document, title);
     }
     run->combination_level = Heading_Level;
     Print_Model_Headings(run, document);
