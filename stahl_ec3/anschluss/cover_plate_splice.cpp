@@ -12,6 +12,7 @@
 #include "stahl_ec3/anschluss/cover_plate_splice.h"
 #include "stahl_ec3/anschluss/cut_sections.h"
 #include "stahl_ec3/anschluss/design_forces.h"
+#include "stahl_ec3/anschluss/joint_accessors.h"
 #include "stahl_ec3/anschluss/joint_model.h"
 #include "stahl_ec3/oliheading.h"
 #include "stahl_ec3/olitext.h"
@@ -146,8 +147,7 @@ int Check_Beam(Splice_Run &run, int right) {
   const int top = g.Cover_Top.Present || (g.Contact_Compression && stresses[POINT_TOP] < -0.001);
   const int bottom =
       g.Cover_Bottom.Present || (g.Contact_Compression && stresses[POINT_BOTTOM] < -0.001);
-  const double c =
-      g.Web_Cover_Position == WEB_COVER_ON_SYSTEM_LINE ? run.dz_s / 2.0 : g.Web_Cover_Offset;
+  const double c = Calc_Web_Cover_Offset(&g);
   if (!failed && flat) {
     s.N_top = s.N_bottom = 0.0;
     s.N_web = N;
@@ -307,7 +307,7 @@ int Check_Cover_Plates(Joint_Model *model, int combination, Combination_Result *
   run.details = run.extent > 0 && document;
   run.intermediate = run.details && model->Output.intermediate_results;
   run.sketches = run.extent >= 1 && model->Output.explanatory_sketches;
-  run.dz_s = g.Beam_Centred ? 0.0 : g.Splice_Top_Offset;
+  run.dz_s = Calc_Splice_Axis_Offset(&g);
 
   const Cover_Plate_Set *sets[3] = {&g.Cover_Top, &g.Cover_Web, &g.Cover_Bottom};
   int symmetric = Compare_Profile_Records(&g.Side[0].Beam, &g.Side[1].Beam);

@@ -7,6 +7,7 @@
 
 #include "stahl_ec3/anschluss/cover_plate.h"
 #include "stahl_ec3/anschluss/cover_plate_splice.h"
+#include "stahl_ec3/anschluss/joint_accessors.h"
 #include "stahl_ec3/anschluss/joint_geometry.h"
 #include "stahl_ec3/anschluss/weld_group.h"
 #include "stahl_ec3/olitext.h"
@@ -280,9 +281,8 @@ int Calc_Cover_Plate_Point_Stresses(const Joint_Geometry_Block *geometry, int ri
   }
   if (web.Present) {
     // Depth of the web plates' top edge below the profile's top edge.
-    const double dz_s = g.Beam_Centred ? 0.0 : g.Splice_Top_Offset;
-    const double c =
-        g.Web_Cover_Position == WEB_COVER_ON_SYSTEM_LINE ? dz_s / 2 : g.Web_Cover_Offset;
+    const double dz_s = Calc_Splice_Axis_Offset(&g);
+    const double c = Calc_Web_Cover_Offset(&g);
     double l = 0.0;
     if (!plate_mode) l = p.z_s + c - h_p / 2 - (right_beam ? dz_s : 0.0);
     const Cover_Plate_Bolt_Group &group = Beam_Group(web, right_beam);

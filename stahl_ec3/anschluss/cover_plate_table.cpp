@@ -6,6 +6,7 @@
 #include "stahl_ec3/anschluss/combination_result.h"
 #include "stahl_ec3/anschluss/cover_plate.h"
 #include "stahl_ec3/anschluss/cover_plate_splice.h"
+#include "stahl_ec3/anschluss/joint_accessors.h"
 #include "stahl_ec3/anschluss/joint_model.h"
 #include "stahl_ec3/olidoc.h"
 #include "stahl_ec3/olitext.h"
@@ -40,7 +41,7 @@ int Is_One_Sided(const Joint_Model &m) {
   const Cover_Plate_Set *sets[3] = {&g.Cover_Top, &g.Cover_Web, &g.Cover_Bottom};
   for (const Cover_Plate_Set *s : sets)
     if (!Compare_Cover_Plate_Bolt_Group(&s->Left_Bolts, &s->Right_Bolts)) return 0;
-  const double dz_s = g.Beam_Centred ? 0.0 : g.Splice_Top_Offset;
+  const double dz_s = Calc_Splice_Axis_Offset(&g);
   if (std::fabs(dz_s) > 0.001) return 0;
   return Compare_Profile_Records(&g.Side[0].Beam, &g.Side[1].Beam) ? 1 : 0;
 }

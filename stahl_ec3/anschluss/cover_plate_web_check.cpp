@@ -20,6 +20,7 @@
 #include "stahl_ec3/anschluss/gk11_bolts_shear.h"
 #include "stahl_ec3/anschluss/gk12_plate_bearing.h"
 #include "stahl_ec3/anschluss/gk9_plate.h"
+#include "stahl_ec3/anschluss/joint_accessors.h"
 #include "stahl_ec3/anschluss/joint_geometry.h"
 #include "stahl_ec3/component_sketch.h"
 #include "stahl_ec3/oliheading.h"
@@ -267,9 +268,8 @@ int Check_Cover_Plate_Web_Splice(const Joint_Geometry_Block *geometry, Combinati
   const double t_p = web.Outer_Plate.t, h_p = web.Outer_Plate.b;
   const double d0 = group.Bolt.d + group.Bolt.Delta_d;
   const double h_net = h_p - n_2 * d0;
-  const double dz_s = g.Beam_Centred ? 0.0 : g.Splice_Top_Offset;
-  const double c =
-      g.Web_Cover_Position == WEB_COVER_ON_SYSTEM_LINE ? dz_s / 2.0 : g.Web_Cover_Offset;
+  const double dz_s = Calc_Splice_Axis_Offset(&g);
+  const double c = Calc_Web_Cover_Offset(&g);
 
   // 1. Heading and the forces of the web.
   if (d && details) {

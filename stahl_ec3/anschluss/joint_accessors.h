@@ -124,4 +124,10 @@ double Calc_Haunch_Angle(double L_v, double alpha_b, double h_v);
 // of a two-sided joint; 0 with one side.
 double Calc_Beam_Axis_Offset(const Joint_Geometry_Block *geometry);
 
+// Cover-plate splice: the offset Δz_s of the right beam's axis below the
+// left beam's (0 for centred beams), and the offset c of the web plates'
+// centre below the left beam's axis.
+double Calc_Splice_Axis_Offset(const Joint_Geometry_Block *geometry);
+double Calc_Web_Cover_Offset(const Joint_Geometry_Block *geometry);
+
 #endif

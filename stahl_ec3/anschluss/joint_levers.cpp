@@ -215,3 +215,13 @@ double Calc_Beam_Axis_Offset(const Joint_Geometry_Block *geometry) {
   }
   return geometry->Beam_Top_Offset + level[SIDE_LEFT] - level[SIDE_RIGHT];
 }
+
+double Calc_Splice_Axis_Offset(const Joint_Geometry_Block *geometry) {
+  return geometry->Beam_Centred ? 0.0 : geometry->Splice_Top_Offset;
+}
+
+double Calc_Web_Cover_Offset(const Joint_Geometry_Block *geometry) {
+  return geometry->Web_Cover_Position == WEB_COVER_ON_SYSTEM_LINE
+             ? Calc_Splice_Axis_Offset(geometry) / 2.0
+             : geometry->Web_Cover_Offset;
+}

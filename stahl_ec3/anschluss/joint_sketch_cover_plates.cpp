@@ -5,6 +5,7 @@
 
 #include "material/bolt.h"
 #include "priv/wtools/woliplot.h"
+#include "stahl_ec3/anschluss/joint_accessors.h"
 #include "stahl_ec3/anschluss/joint_data_check.h"
 #include "stahl_ec3/anschluss/joint_model.h"
 #include "stahl_ec3/anschluss/joint_sketch.h"
@@ -203,7 +204,7 @@ void Calc_Sketch_Cover_Values(Joint_Sketch_Side *side) {
   // is the reference), L: the beam of side 1.
   const Profile_Record &r = g.Side[SIDE_RIGHT].Beam, &l = g.Side[SIDE_LEFT].Beam;
   // The right-side beam's axis lies dz below the reference axis.
-  const double dz = g.Beam_Centred ? 0.0 : g.Splice_Top_Offset;
+  const double dz = Calc_Splice_Axis_Offset(&g);
 
   v.t_o_top = Outer_Thickness(g.Cover_Top);
   v.t_o_bot = Outer_Thickness(g.Cover_Bottom);
@@ -229,8 +230,7 @@ void Calc_Sketch_Cover_Values(Joint_Sketch_Side *side) {
   v.lambda_bot = Half_Length(g.Cover_Bottom);
   v.beta_web = g.Cover_Web.Present ? g.Cover_Web.Outer_Plate.b / 2.0 : 0.0;
   // The web plates' centre lies Web_Cover_Offset below the reference axis.
-  const double centre =
-      g.Web_Cover_Position == WEB_COVER_ON_SYSTEM_LINE ? dz / 2.0 : g.Web_Cover_Offset;
+  const double centre = Calc_Web_Cover_Offset(&g);
   v.y_W0 = centre - dz + l.z_s;
   const double top_shift = v.t_o_top > 0.001 ? v.t_o_top + Pos(v.d1_top) : v.delta_p;
   v.y_W = v.y_W0 + side->y_O + top_shift;
