@@ -430,7 +430,6 @@ void Run_Joint_Verification(Joint_Model *model, FILE *document) {
       Add_OLI_Space_Before(0.3);
     }
     w->Result_Extremes.Words[EXTREME_FAILED] = 1;
-    run.input_error = 1;
   } else {
     // The calculation: side models, the splice model, every combination.
     Prepare_Side_Model(w);

@@ -39,7 +39,6 @@ struct Verification_Run {
   int interactive;      // message boxes allowed (cleared after the first failed combination)
   double sketch_scale;  // scale of the calculation-model sketches
   int has_splice_model; // DRIVER_VERTICAL_CORNER_SPLICE or DRIVER_DIAGONAL_CORNER
-  int input_error;      // an input error ended the calculation
   // Options of the working copy after its option step, restored before
   // every side.
   int partial_forces, component_method, weld_check, rotational_stiffness;
