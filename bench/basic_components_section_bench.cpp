@@ -12,12 +12,12 @@
 #include <string>
 
 #include "joint_bench_util.h"
-#include "stahl_ec3/anschluss/basic_components_section.h"
-#include "stahl_ec3/anschluss/combination_result.h"
-#include "stahl_ec3/anschluss/design_forces.h"
-#include "stahl_ec3/anschluss/joint_data_file.h"
-#include "stahl_ec3/anschluss/joint_init.h"
-#include "stahl_ec3/anschluss/joint_model.h"
+#include "stahl_ec3/anschluss/forces/design_forces.h"
+#include "stahl_ec3/anschluss/model/combination_result.h"
+#include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
+#include "stahl_ec3/anschluss/runner/basic_components_section.h"
 
 namespace {
 

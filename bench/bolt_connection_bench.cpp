@@ -16,7 +16,7 @@
 #include "material/bolt_bearing.h"
 #include "material/bolt_shear.h"
 #include "material/bolted_connection.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 namespace {
 

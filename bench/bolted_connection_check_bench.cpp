@@ -11,7 +11,7 @@
 #include "material/bolted_connection.h"
 #include "material/bolted_connection_check.h"
 #include "nad/nad_sets.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 namespace {
 

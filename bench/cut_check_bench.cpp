@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "orvantextr/dwqb.h"
-#include "stahl_ec3/cut_check.h"
-#include "stahl_ec3/cut_check_method.h"
-#include "stahl_ec3/cut_check_plastic.h"
-#include "stahl_ec3/profile_check.h"
+#include "stahl_ec3/cut_check/cut_check.h"
+#include "stahl_ec3/cut_check/cut_check_method.h"
+#include "stahl_ec3/cut_check/cut_check_plastic.h"
+#include "stahl_ec3/profile/profile_check.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 
 #include "joint_bench_util.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "stahl_ec3/anschluss/combination_result.h"
-#include "stahl_ec3/anschluss/design_forces.h"
-#include "stahl_ec3/anschluss/joint_accessors.h"
-#include "stahl_ec3/anschluss/joint_copy.h"
-#include "stahl_ec3/anschluss/joint_data_file.h"
-#include "stahl_ec3/anschluss/joint_init.h"
-#include "stahl_ec3/anschluss/last_anschluss.h"
-#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/anschluss/forces/design_forces.h"
+#include "stahl_ec3/anschluss/loads/last_anschluss.h"
+#include "stahl_ec3/anschluss/model/combination_result.h"
+#include "stahl_ec3/anschluss/model/joint_accessors.h"
+#include "stahl_ec3/anschluss/model/joint_copy.h"
+#include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
+#include "stahl_ec3/olilist/olitext.h"
 #include "zeklib/zekmode.h"
 
 namespace {

@@ -17,13 +17,13 @@
 #include <string>
 
 #include "joint_bench_util.h"
-#include "stahl_ec3/anschluss/combination_result.h"
-#include "stahl_ec3/anschluss/joint_data_file.h"
-#include "stahl_ec3/anschluss/joint_init.h"
-#include "stahl_ec3/anschluss/joint_model.h"
-#include "stahl_ec3/anschluss/joint_resistance.h"
-#include "stahl_ec3/anschluss/mnv_interaction.h"
-#include "stahl_ec3/anschluss/rotational_stiffness.h"
+#include "stahl_ec3/anschluss/model/combination_result.h"
+#include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
+#include "stahl_ec3/anschluss/resistance/joint_resistance.h"
+#include "stahl_ec3/anschluss/resistance/mnv_interaction.h"
+#include "stahl_ec3/anschluss/stiffness/rotational_stiffness.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "joint_bench_util.h"
-#include "stahl_ec3/anschluss/joint_data_file.h"
-#include "stahl_ec3/anschluss/joint_init.h"
-#include "stahl_ec3/anschluss/joint_model.h"
-#include "stahl_ec3/anschluss/joint_sketch.h"
+#include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
+#include "stahl_ec3/anschluss/sketch/joint_sketch.h"
 #include "zeklib/basepath.h"
 
 namespace {

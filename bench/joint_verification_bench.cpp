@@ -11,11 +11,11 @@
 #include <cstdio>
 
 #include "joint_bench_util.h"
-#include "stahl_ec3/anschluss/combination_result.h"
-#include "stahl_ec3/anschluss/joint_init.h"
-#include "stahl_ec3/anschluss/joint_model.h"
-#include "stahl_ec3/anschluss/last_anschluss.h"
-#include "stahl_ec3/anschluss/nchw_anschluss.h"
+#include "stahl_ec3/anschluss/loads/last_anschluss.h"
+#include "stahl_ec3/anschluss/model/combination_result.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
+#include "stahl_ec3/anschluss/verification/nchw_anschluss.h"
 
 namespace {
 

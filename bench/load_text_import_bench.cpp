@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "stahl_ec3/anschluss/edit_lasten.h"
+#include "stahl_ec3/anschluss/loads/edit_lasten.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "platform/oliview/olilayout.h"
 #include "platform/oliview/olimodel.h"
 #include "priv/wtools/woliplot.h"
-#include "stahl_ec3/olidoc.h"
-#include "stahl_ec3/oliheading.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olidoc.h"
+#include "stahl_ec3/olilist/oliheading.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 namespace {
 

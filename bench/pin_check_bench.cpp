@@ -7,7 +7,7 @@
 #include "connection_bench_util.h"
 #include "material/bolted_connection.h"
 #include "material/pin_check.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "joint_bench_util.h"
 #include "nad/nad_sets.h"
-#include "stahl_ec3/anschluss/joint_data_file.h"
-#include "stahl_ec3/anschluss/joint_init.h"
+#include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
 
 extern char **environ;
 

@@ -15,11 +15,11 @@
 #include <string>
 
 #include "joint_bench_util.h"
-#include "stahl_ec3/anschluss/combination_result.h"
-#include "stahl_ec3/anschluss/joint_data_file.h"
-#include "stahl_ec3/anschluss/joint_init.h"
-#include "stahl_ec3/anschluss/joint_model.h"
-#include "stahl_ec3/anschluss/web_panel_buckling.h"
+#include "stahl_ec3/anschluss/checks/web_panel_buckling.h"
+#include "stahl_ec3/anschluss/model/combination_result.h"
+#include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "connection_bench_util.h"
 #include "material/welded_connection.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 namespace {
 

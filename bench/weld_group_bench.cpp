@@ -9,8 +9,8 @@
 
 #include "connection_bench_util.h"
 #include "material/stbmat.h"
-#include "stahl_ec3/anschluss/weld_group.h"
-#include "stahl_ec3/profile_values.h"
+#include "stahl_ec3/anschluss/checks/weld_group.h"
+#include "stahl_ec3/profile/profile_values.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 #include "zeklib/zekscan.h"
 
 // Sizes in table order; M14 and M18 follow M36. A_s in cm².

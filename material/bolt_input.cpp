@@ -8,8 +8,8 @@
 
 #include "material/steel_grade_input.h"
 #include "nad/nad_sets.h"
-#include "shell/clamps.h"
-#include "stahl_ec3/oliverdict.h"
+#include "shell/buttons/clamps.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 

@@ -3,8 +3,8 @@
 // request the characteristic values and dimensions.
 #include "material/bolt.h"
 #include "material/bolt_resistance.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 static void Indent_More(void) {
   Set_OLI_Indent(Get_OLI_Indent() + 0.3);

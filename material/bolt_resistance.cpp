@@ -7,8 +7,8 @@
 
 #include "material/bolt.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 // Hole diameter of the spacing rules: a rivet has its own d0, otherwise the
 // shank plus the oversize allowance or the nominal clearance.

@@ -7,8 +7,8 @@
 
 #include "material/bolt_resistance.h"
 #include "material/bolted_connection.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 #include "zeklib/zekgeom.h"
 
 namespace {

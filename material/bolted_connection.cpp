@@ -9,8 +9,8 @@
 #include "material/plate.h"
 #include "material/stbmat.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 void Init_Bolted_Connection_Record(Bolted_Connection_Record *record) {
   if (!record) return;

@@ -4,8 +4,8 @@
 
 #include "material/bolted_connection.h"
 #include "material/pin_check.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 namespace {
 

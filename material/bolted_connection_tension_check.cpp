@@ -10,8 +10,8 @@
 #include "material/bolted_connection.h"
 #include "material/bolted_connection_check.h"
 #include "nad/nad_sets.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 namespace {
 

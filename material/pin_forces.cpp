@@ -4,8 +4,8 @@
 // one fork plate.
 #include "material/bolted_connection.h"
 #include "material/pin_check.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 // Lever arm (t1 + 4c + 2t2)/8 of the pin in mm.
 static double Pin_Lever_Arm(const Bolted_Connection_Record *r) {

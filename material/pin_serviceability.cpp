@@ -4,8 +4,8 @@
 
 #include "material/bolted_connection.h"
 #include "material/pin_check.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 static const Plate_Record *Eye_Bar_Plate(const Bolted_Connection_Record *r, int eye_bar) {
   return eye_bar == 2 ? &r->plate_2 : &r->plate_1;

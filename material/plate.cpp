@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "platform/orvantwin/orvantwin.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 #include "zeklib/zekscan.h"
 
 static const double MIN_DIMENSION = 0.1; // mm; smaller counts as not given

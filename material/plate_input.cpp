@@ -3,7 +3,7 @@
 
 #include "material/steel_grade_input.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "shell/clamps.h"
+#include "shell/buttons/clamps.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 

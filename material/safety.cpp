@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "nad/nad_sets.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 #include "zeklib/zekscan.h"
 
 void Init_Safety_Factor_Record(Safety_Factor_Record *record) {

@@ -10,8 +10,8 @@
 #include "orvantextr/alguete.h"
 #include "orvantextr/stguete.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 #include "zeklib/zekscan.h"
 
 // Columns: name, 2005 rules f_y thin/thick, f_u thin/thick, beta_w, newer

@@ -9,8 +9,8 @@
 
 #include "orvantextr/alguete.h"
 #include "orvantextr/stguete.h"
-#include "shell/clamps.h"
-#include "stahl_ec3/oliverdict.h"
+#include "shell/buttons/clamps.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 

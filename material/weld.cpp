@@ -9,8 +9,8 @@
 
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 #include "zeklib/zekscan.h"
 
 const Filler_Metal_Row Filler_Metal_Table[FILLER_METAL_COUNT] = {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shell/clamps.h"
+#include "shell/buttons/clamps.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 

@@ -7,8 +7,8 @@
 #include "material/stbmat.h"
 #include "material/weld.h"
 #include "nad/nad_sets.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 const char *Get_Filler_Metal_Name(int index) {
   static char name[sizeof Filler_Metal_Table[0].name + 1];

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "material/welded_connection.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 static const double DEG_TO_RAD = 0.017453292519943295;
 // Subscripts of the printed symbols: perpendicular and parallel to the weld axis.

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "platform/orvantwin/orvantwin.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 static const double DEG_TO_RAD = 0.017453292519943295;
 static const double PI = 3.14159265358979323846;

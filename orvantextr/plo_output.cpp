@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "orvantextr/querschnitt_integration.h"
-#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/olilist/olitext.h"
 
 namespace {
 

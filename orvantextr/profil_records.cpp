@@ -5,7 +5,7 @@
 
 #include "orvantextr/profil.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "stahl_ec3/profile_catalogue.h"
+#include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "zeklib/zekscan.h"
 #include "zeklib/zektext.h"
 

@@ -11,8 +11,8 @@
 #include "orvantextr/centreline_models.h"
 #include "orvantextr/profil.h"
 #include "orvantextr/qimport.h"
-#include "stahl_ec3/profile_catalogue.h"
-#include "stahl_ec3/profile_outline.h"
+#include "stahl_ec3/catalogue/profile_catalogue.h"
+#include "stahl_ec3/catalogue/profile_outline.h"
 #include "zeklib/zekscan.h"
 #include "zeklib/zektext.h"
 

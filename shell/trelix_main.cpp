@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "shell/startup/startup.h"
 
 int main(int argc, char **argv) {
   return Trelix_Main(argc, argv);

@@ -12,9 +12,9 @@
 #include "material/bolt.h"
 #include "material/stbmat.h"
 #include "material/weld.h"
-#include "stahl_ec3/anschluss/joint_geometry.h"
-#include "stahl_ec3/anschluss/joint_init.h"
-#include "stahl_ec3/anschluss/joint_model.h"
+#include "stahl_ec3/anschluss/model/joint_geometry.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
 
 inline void Use_Application(int application) {
   char text[16];

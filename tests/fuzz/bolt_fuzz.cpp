@@ -3,7 +3,7 @@
 // dependent values and its printed description as the joints do.
 #include "material/bolt.h"
 #include "material/bolt_resistance.h"
-#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/olilist/olitext.h"
 #include "tests/fuzz/fuzz_round_trip.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // leak or undefined behaviour at the current joint-data version and at the
 // older ones, read-write-read gives the same block, and a set read is copied
 // and compared the way the joint does.
-#include "stahl_ec3/anschluss/cover_plate.h"
-#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/anschluss/model/cover_plate.h"
+#include "stahl_ec3/olilist/olitext.h"
 #include "tests/fuzz/fuzz_round_trip.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include <dirent.h>
 #include <string>
 
-#include "stahl_ec3/anschluss/joint_data_check.h"
-#include "stahl_ec3/anschluss/joint_data_file.h"
-#include "stahl_ec3/anschluss/joint_init.h"
-#include "stahl_ec3/anschluss/joint_protocol.h"
-#include "stahl_ec3/anschluss/last_anschluss.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/anschluss/loads/last_anschluss.h"
+#include "stahl_ec3/anschluss/model/joint_data_check.h"
+#include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
+#include "stahl_ec3/anschluss/model/joint_protocol.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 #include "tests/fuzz/fuzz_round_trip.h"
 #include "zeklib/zekmode.h"
 

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "platform/oliview/olimodel.h"
-#include "stahl_ec3/olidoc.h"
-#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/olilist/olidoc.h"
+#include "stahl_ec3/olilist/olitext.h"
 #include "tests/fuzz/fuzz_common.h"
 #include "zeklib/basepath.h"
 

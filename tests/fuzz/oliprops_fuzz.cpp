@@ -3,8 +3,8 @@
 // remarks read are re-wrapped and printed as the print-control page does.
 #include <cstring>
 
-#include "stahl_ec3/oliprops.h"
-#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/olilist/oliprops.h"
+#include "stahl_ec3/olilist/olitext.h"
 #include "tests/fuzz/fuzz_common.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // read-write-read gives the same block, and a plate read is checked and
 // printed the way the joints do.
 #include "material/plate.h"
-#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/olilist/olitext.h"
 #include "tests/fuzz/fuzz_round_trip.h"
 
 void Fuzz_Setup(void) {

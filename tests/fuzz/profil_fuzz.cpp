@@ -10,7 +10,7 @@
 #include "orvantextr/profil.h"
 #include "orvantextr/querschnittswerte.h"
 #include "orvantextr/section_descriptor.h"
-#include "stahl_ec3/profile_catalogue.h"
+#include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "tests/fuzz/fuzz_common.h"
 
 namespace {

@@ -5,9 +5,9 @@
 // every user does first.
 #include <cstring>
 
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/profile_block.h"
-#include "stahl_ec3/profile_check.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/profile/profile_block.h"
+#include "stahl_ec3/profile/profile_check.h"
 #include "tests/fuzz/fuzz_common.h"
 
 namespace {

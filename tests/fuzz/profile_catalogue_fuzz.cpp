@@ -14,10 +14,10 @@
 #include "orvantextr/profil.h"
 #include "orvantextr/querschnittswerte.h"
 #include "orvantextr/section_descriptor.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/profile_catalogue.h"
-#include "stahl_ec3/profile_check.h"
-#include "stahl_ec3/profile_outline.h"
+#include "stahl_ec3/catalogue/profile_catalogue.h"
+#include "stahl_ec3/catalogue/profile_outline.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/profile/profile_check.h"
 #include "tests/fuzz/fuzz_common.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // undefined behaviour, read-write-read gives the same block, and the
 // factors read are refilled from the national annex and printed.
 #include "material/safety.h"
-#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/olilist/olitext.h"
 #include "tests/fuzz/fuzz_round_trip.h"
 
 void Fuzz_Setup(void) {

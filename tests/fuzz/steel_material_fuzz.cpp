@@ -2,7 +2,7 @@
 // behaviour, read-write-read gives the same block, and a material read
 // gives its design values for thin, middle and thick plates.
 #include "material/stbmat.h"
-#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/olilist/olitext.h"
 #include "tests/fuzz/fuzz_round_trip.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "connection_fixture.h"
 #include "material/bolt.h"
 #include "material/bolt_bearing.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "input_page_fixture.h"
 
 #include "material/steel_grade_input.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 #include "widgets/uipalette.h"
 
 void InputPageTest::SetUp() {

@@ -11,8 +11,8 @@
 #include "connection_fixture.h"
 #include "material/bolt.h"
 #include "material/pin_check.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 namespace {
 

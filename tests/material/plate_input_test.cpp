@@ -10,7 +10,7 @@
 #include "input_page_fixture.h"
 #include "material/plate_input.h"
 #include "material/steel_grade_input.h"
-#include "shell/clamps.h"
+#include "shell/buttons/clamps.h"
 
 namespace {
 

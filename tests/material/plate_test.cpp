@@ -11,8 +11,8 @@
 #include "common/test_util.h"
 #include "material/plate.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 #include "zeklib/zekmode.h"
 
 namespace {

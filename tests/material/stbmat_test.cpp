@@ -11,8 +11,8 @@
 #include "nad/nad_sets.h"
 #include "orvantextr/stguete.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 #include "zeklib/zekmode.h"
 
 namespace {

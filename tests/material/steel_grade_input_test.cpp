@@ -11,8 +11,8 @@
 #include "input_page_fixture.h"
 #include "material/steel_grade_input.h"
 #include "orvantextr/alguete.h"
-#include "shell/clamps.h"
-#include "stahl_ec3/oliverdict.h"
+#include "shell/buttons/clamps.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "material/welded_connection.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 // Steel grades of the material table.
 enum { WELD_TEST_S235 = 0, WELD_TEST_S355 = 2, WELD_TEST_S690 = 34, WELD_TEST_S315MC = 35 };

@@ -9,7 +9,7 @@
 
 #include "input_page_fixture.h"
 #include "material/weld_input.h"
-#include "shell/clamps.h"
+#include "shell/buttons/clamps.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "material/weld.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "common/test_util.h"
 #include "nad/nad_sets.h"
 #include "nad/nad_standards.h"
-#include "stahl_ec3/olitext.h"
-#include "stahl_ec3/oliverdict.h"
+#include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "dwqb_test_util.h"
-#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/olilist/olitext.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "orvantextr/profil.h"
 #include "orvantextr/qimport.h"
 #include "orvantextr/querschnittswerte.h"
-#include "stahl_ec3/profile_catalogue.h"
+#include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "zeklib/ptrarr.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "common/test_util.h"
 #include "orvantextr/dwqb.h"
 #include "orvantextr/profil.h"
-#include "stahl_ec3/profile_catalogue.h"
+#include "stahl_ec3/catalogue/profile_catalogue.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "orvantextr/dwqb.h"
 #include "orvantextr/profil.h"
 #include "orvantextr/qimport.h"
-#include "stahl_ec3/profile_catalogue.h"
+#include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "zeklib/basepath.h"
 
 namespace {

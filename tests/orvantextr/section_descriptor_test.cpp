@@ -12,7 +12,7 @@
 #include "orvantextr/dwqb.h"
 #include "orvantextr/profil.h"
 #include "orvantextr/querschnittswerte.h"
-#include "stahl_ec3/profile_catalogue.h"
+#include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "zeklib/basepath.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/oliview/olilayout.h"
 #include "platform/oliview/olimodel.h"
 #include "priv/wtools/woliplot.h"
-#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/olilist/olitext.h"
 
 namespace {
 

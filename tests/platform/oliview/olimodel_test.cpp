@@ -14,8 +14,8 @@
 #include "platform/oliview/olimodel.h"
 #include "platform/orvantgrft/orvantgrft.h"
 #include "priv/wtools/woliplot.h"
-#include "stahl_ec3/olidoc.h"
-#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/olilist/olidoc.h"
+#include "stahl_ec3/olilist/olitext.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/orvantwin/zekfont.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
-#include "stahl_ec3/olitext.h"
+#include "stahl_ec3/olilist/olitext.h"
 
 namespace {
 

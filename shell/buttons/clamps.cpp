@@ -1,0 +1,19 @@
+#include "shell/buttons/clamps.h"
+
+void Clamp_Not_Negative(int, double *number) {
+  if (number && *number < 0.0) *number = 0.0;
+}
+
+void Clamp_Not_Below_One(int, double *number) {
+  if (number && *number < 1.0) *number = 1.0;
+}
+
+void Clamp_Zero_To_One(int, double *number) {
+  if (!number) return;
+  if (*number < 0.0) *number = 0.0;
+  if (*number > 1.0) *number = 1.0;
+}
+
+void Clamp_Absolute_Value(int, double *number) {
+  if (number && *number < 0.0) *number = -*number;
+}

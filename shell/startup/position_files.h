@@ -1,0 +1,35 @@
+// The position's files around the joint data file: reading it into the
+// current model, the output list, the import-log backup and the clean-up of
+// the temporary files.
+#ifndef SHELL_STARTUP_POSITION_FILES_H
+#define SHELL_STARTUP_POSITION_FILES_H
+
+// Results of Read_Input_File.
+enum {
+  INPUT_FILE_READ = 0,      // read, a new joint, or no file (initial model)
+  INPUT_FILE_READ_ERROR = 1 // the file could not be read
+};
+
+// "_NN" of the file id, formatted into a static buffer on every call.
+const char *File_Id_Suffix(void);
+
+// Reads base_NN.INP into Current_Joint_Model, backs up the import log and
+// activates the file's national annex. In refresh mode a read error returns
+// INPUT_FILE_READ_ERROR at once, after one line on standard error (the model
+// is then not to be listed); interactively the model gets the defaults of a
+// new joint after the message box.
+int Read_Input_File(void);
+
+// Writes base_NN.OLI from Current_Joint_Model; 0 when the list was written,
+// 1 when it could not be opened (in refresh mode with a line on standard
+// error).
+int Build_Output_List(void);
+
+// Deletes base_NN_TMP.EXP and base_NN.tmp.
+void Delete_Temporary_Files(void);
+
+// Deletes base_NN.EXP and renames its backup base_NN_TMP.EXP to it, when
+// there is one.
+void Restore_Export_Info_File(void);
+
+#endif

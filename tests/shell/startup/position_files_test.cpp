@@ -1,0 +1,250 @@
+// The position's files: refresh runs of the built program on a joint data
+// file in a private folder, and the backup and clean-up of the import log
+// in-process.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "common/test_util.h"
+#include "platform/orvantwin/orvantwin.h"
+#include "shell/startup/position_files.h"
+#include "shell/startup/startup.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
+#include "trelix_process.h"
+#include "zeklib/basepath.h"
+#include "zeklib/zekmode.h"
+
+namespace {
+
+using trelix_process::Env_Dir;
+using trelix_process::Run_Result;
+using trelix_process::Run_Trelix;
+
+const std::string Fixture_Joint =
+    std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/joints/endplate_153_01.INP";
+const std::string Import_Log = "Schnittgrößen importiert aus Pos. 7\n";
+const char Read_Error_Line[] = "POS1_01.INP: Die Daten können nicht gelesen werden!\n";
+const char Newer_File_Line[] =
+    "POS1_01.INP: Die Eingabedatei ist aktueller als die Programmversion\n";
+
+bool Exists(const std::string &path) {
+  return access(path.c_str(), F_OK) == 0;
+}
+
+bool Contains(const std::string &text, const std::string &part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The fixture joint with its first line (header version) and the line after
+// the load table (joint-data version) replaced.
+std::string Joint_With_Versions(const char *header, const char *version) {
+  std::string text = Read_File_Bytes(Fixture_Joint);
+  EXPECT_EQ(text.compare(0, 4, " 20\n"), 0);
+  text.replace(0, 3, header);
+  size_t at = text.find("\n 54\n");
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) text.replace(at + 1, 3, version);
+  return text;
+}
+
+class RefreshRunTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Write_File_Bytes(
+        work_.file("POS1_01.TXT"),
+        Read_File_Bytes(std::string(TRELIX_SOURCE_DIR) + "/examples/POS1_01.TXT")));
+    ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.EXP"), Import_Log));
+  }
+  Run_Result Refresh() {
+    return Run_Trelix({"POS1", "0", "1", "1", "-refresh"},
+                      {"EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
+                       "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp_.path()},
+                      work_.path());
+  }
+  std::string List() const { return Read_File_Bytes(work_.file("POS1_01.OLI")); }
+  // The import log is as before and no backup or viewer file is left.
+  void Expect_Clean_Folder() const {
+    EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.EXP")), Import_Log);
+    EXPECT_FALSE(Exists(work_.file("POS1_01_TMP.EXP")));
+    EXPECT_FALSE(Exists(work_.file("POS1_01.tmp")));
+  }
+  Temp_Dir work_;
+  Temp_Dir temp_;
+};
+
+TEST_F(RefreshRunTest, JointDataFileGivesItsCompleteList) {
+  const std::string joint = Read_File_Bytes(Fixture_Joint);
+  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), joint));
+  Run_Result r = Refresh();
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  const std::string list = List();
+  EXPECT_TRUE(Contains(list, "#CONTENTS\n POS. 1: Trägeranschluss Achse B\n"));
+  EXPECT_TRUE(Contains(list, "NA: Deutschland"));
+  EXPECT_TRUE(Contains(list, "Lk 1"));
+  EXPECT_TRUE(Contains(list, "Endergebnis"));
+  // The refresh never writes the data file.
+  EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), joint);
+  Expect_Clean_Folder();
+}
+
+// A file that cannot be read leaves every file of the position as it was and
+// says why on standard error; the exit code stays 1.
+TEST_F(RefreshRunTest, UnreadableDataFileChangesNothing) {
+  std::string joint = Read_File_Bytes(Fixture_Joint);
+  struct Case {
+    const char *name;
+    std::string text;
+    const char *line;
+  } cases[] = {
+      {"newer versions", Joint_With_Versions(" 21", " 55"), Newer_File_Line},
+      {"newer joint data only", Joint_With_Versions(" 20", " 55"), Read_Error_Line},
+      {"cut off", joint.substr(0, joint.size() / 3), Read_Error_Line},
+      {"not a number", "zwanzig\n", Read_Error_Line},
+  };
+  const std::string old_list = "#CONTENTS\n POS. 1: alte Liste\n";
+  for (const Case &c : cases) {
+    ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), c.text));
+    ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.OLI"), old_list));
+    Run_Result r = Refresh();
+    EXPECT_EQ(r.exit_code, 1) << c.name;
+    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_EQ(r.err, c.line) << c.name;
+    EXPECT_EQ(List(), old_list) << c.name;
+    EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), c.text) << c.name;
+    Expect_Clean_Folder();
+  }
+  // Without an earlier list none is written.
+  ASSERT_EQ(remove(work_.file("POS1_01.OLI").c_str()), 0);
+  EXPECT_EQ(Refresh().exit_code, 1);
+  EXPECT_FALSE(Exists(work_.file("POS1_01.OLI")));
+}
+
+TEST_F(RefreshRunTest, WithoutDataFileTheInitialModelIsListed) {
+  Run_Result r = Refresh();
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "");
+  const std::string list = List();
+  // The initial model has no profiles and no welds: its checks fail.
+  EXPECT_TRUE(Contains(list, "Profil nicht möglich"));
+  EXPECT_TRUE(Contains(list, "Fehler bei der Berechnung der Grundkomponente(n)"));
+  EXPECT_FALSE(Exists(work_.file("POS1_01.INP")));
+  Expect_Clean_Folder();
+}
+
+TEST_F(RefreshRunTest, NegativeHeaderVersionListsANewJoint) {
+  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), " -1\n"));
+  Run_Result r = Refresh();
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err, "");
+  // A new joint has the preset column HE280A and one combination.
+  const std::string list = List();
+  EXPECT_TRUE(Contains(list, "HE280A"));
+  EXPECT_TRUE(Contains(list, "Lk 1"));
+  EXPECT_FALSE(Contains(list, "Profil nicht möglich"));
+  Expect_Clean_Folder();
+}
+
+TEST_F(RefreshRunTest, AnnexOfTheFileNamesTheListsSet) {
+  struct Case {
+    const char *stored;
+    const char *listed;
+  } cases[] = {
+      {"EC-Standardparameter", "NA: EC-Standardparameter"},
+      // An unknown set falls back without a window.
+      {"Atlantis", "NA: Deutschland"},
+  };
+  std::string joint = Read_File_Bytes(Fixture_Joint);
+  size_t at = joint.rfind("«Deutschland»");
+  ASSERT_NE(at, std::string::npos);
+  for (const Case &c : cases) {
+    std::string text = joint;
+    text.replace(at, std::string("«Deutschland»").size(), std::string("«") + c.stored + "»");
+    ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), text));
+    Run_Result r = Refresh();
+    EXPECT_EQ(r.exit_code, 1) << c.stored;
+    EXPECT_EQ(r.err, "") << c.stored;
+    EXPECT_TRUE(Contains(List(), c.listed)) << c.stored;
+  }
+}
+
+// ---- In-process: import-log backup and clean-up ----------------------------
+
+class PositionFilesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    File_Id = 3;
+    Refresh_Mode = 0;
+    ZekSetQuietMode(1);
+    ZekClearMessageLog();
+    base_ = work_.file("B7");
+    Set_Base_Path(base_.c_str());
+    snprintf(Input_File_Suffix, sizeof Input_File_Suffix, "_03.INP");
+  }
+  void TearDown() override {
+    ZekSetQuietMode(0);
+    Set_Base_Path("");
+  }
+  Temp_Dir work_;
+  std::string base_;
+};
+
+TEST_F(PositionFilesTest, FileIdSuffixHasTwoDigitsAtLeast) {
+  struct Case {
+    int id;
+    const char *suffix;
+  } cases[] = {{0, "_00"}, {3, "_03"}, {42, "_42"}, {123, "_123"}};
+  for (const Case &c : cases) {
+    File_Id = c.id;
+    EXPECT_STREQ(File_Id_Suffix(), c.suffix);
+  }
+}
+
+TEST_F(PositionFilesTest, RestoreBringsBackTheBackupOrRemovesTheLog) {
+  ASSERT_TRUE(Write_File_Bytes(base_ + "_03.EXP", "neu\n"));
+  ASSERT_TRUE(Write_File_Bytes(base_ + "_03_TMP.EXP", "alt\n"));
+  Restore_Export_Info_File();
+  EXPECT_EQ(Read_File_Bytes(base_ + "_03.EXP"), "alt\n");
+  EXPECT_FALSE(Exists(base_ + "_03_TMP.EXP"));
+  // Without a backup there was no log at the start.
+  Restore_Export_Info_File();
+  EXPECT_FALSE(Exists(base_ + "_03.EXP"));
+}
+
+TEST_F(PositionFilesTest, DeleteTemporaryFilesKeepsThePositionsFiles) {
+  for (const char *name : {"_03.INP", "_03.EXP", "_03_TMP.EXP", "_03.tmp", "_04.tmp"})
+    ASSERT_TRUE(Write_File_Bytes(base_ + name, "x\n"));
+  Delete_Temporary_Files();
+  EXPECT_FALSE(Exists(base_ + "_03_TMP.EXP"));
+  EXPECT_FALSE(Exists(base_ + "_03.tmp"));
+  for (const char *name : {"_03.INP", "_03.EXP", "_04.tmp"})
+    EXPECT_EQ(Read_File_Bytes(base_ + name), "x\n") << name;
+}
+
+// Interactively a read error backs up the import log, shows the box and
+// leaves the defaults of a new joint; a missing file makes no backup.
+TEST_F(PositionFilesTest, InteractiveReadErrorBacksUpTheLogAndResets) {
+  Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
+  Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
+  Scoped_Env dram("DRAM", (Env_Dir + "/DRAM").c_str());
+  ASSERT_TRUE(Write_File_Bytes(base_ + "_03.EXP", Import_Log));
+
+  EXPECT_EQ(Read_Input_File(), INPUT_FILE_READ);
+  EXPECT_FALSE(Exists(base_ + "_03_TMP.EXP"));
+  EXPECT_STREQ(ZekGetMessageLog(), "");
+
+  ASSERT_TRUE(Write_File_Bytes(base_ + "_03.INP", Joint_With_Versions(" 21", " 54")));
+  EXPECT_EQ(Read_Input_File(), INPUT_FILE_READ);
+  EXPECT_EQ(Read_File_Bytes(base_ + "_03_TMP.EXP"), Import_Log);
+  EXPECT_TRUE(Contains(ZekGetMessageLog(), "Die Daten können nicht gelesen werden!\n"
+                                           "Der Datenzustand wird auf\n"
+                                           "voreingestellte Werte gesetzt!"));
+  // The preset column of a new joint: HE 280 A, h = 270 mm, b = 280 mm.
+  EXPECT_DOUBLE_EQ(Current_Joint_Model.Geometry.Column.Profile.h, 270.0);
+  EXPECT_DOUBLE_EQ(Current_Joint_Model.Geometry.Column.Profile.b_fo, 280.0);
+}
+
+} // namespace
