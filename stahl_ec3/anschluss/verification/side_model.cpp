@@ -46,9 +46,8 @@ bool Has_Frame_Corner_Splice(const Joint_Geometry_Block &g, const Connection_Sid
 }
 
 // 1 when the combination's side is calculated on the mirrored model. Moment
-// and normal force below 0.01 count as 0 for the pure-normal-force rule of an
-// end plate; the sign rule takes the moment as computed, so that -0.002 Nmm
-// mirrors and -0.0005 Nmm does not.
+// and normal force below 0.01 in magnitude count as 0 for both rules, so a
+// moment of -0.005 Nmm is no moment and keeps the model.
 int Is_Mirrored(const Joint_Model &model, int s, const Connection_Side &side, double M_d,
                 double N_d) {
   const double M = std::fabs(M_d) < 0.01 ? 0.0 : M_d;
@@ -59,7 +58,7 @@ int Is_Mirrored(const Joint_Model &model, int s, const Connection_Side &side, do
     const double e = z_t + side.Beam.z_s + side.Beam.t_fu / 2.0 - side.Beam.h;
     return std::fabs(e) >= 0.001 && e >= 0 ? 1 : 0;
   }
-  return M_d < -0.001 ? 1 : 0;
+  return M < -0.001 ? 1 : 0;
 }
 
 // Turns the beam copy upside down; every value taken from the side is the

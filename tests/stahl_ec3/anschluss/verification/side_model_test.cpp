@@ -125,7 +125,22 @@ TEST_F(SideModel, CloneCopiesTheNamedFieldsAndGetsItsOwnResults) {
   Free_Joint_Model(&reference);
 }
 
-// |M| of a few thousandths of a Nmm decides by its sign against -0.001.
+// A moment below 0.01 Nmm in magnitude is no moment: only from -0.01 on does
+// its sign turn the side upside down.
+TEST_F(SideModel, MomentsBelowOneHundredthAreZero) {
+  Read_Fixture("twosided_153_01.INP");
+  model->Geometry.Sides = SIDES_RIGHT;
+  Right().Connection_Kind = CONNECTION_WELDED;
+  const struct {
+    double M;
+    int mirrored;
+  } cases[] = {{-0.011, 1}, {-0.01, 1}, {-0.005, 0}, {0.005, 0}};
+  const int n = sizeof cases / sizeof cases[0];
+  Set_Loads({cases[0].M, cases[1].M, cases[2].M, cases[3].M});
+  Prepare_Side_Model(model);
+  for (int i = 0; i < n; i++) EXPECT_EQ(R(i).Mirrored, cases[i].mirrored) << cases[i].M;
+}
+
 TEST_F(SideModel, MirroredFlagAndWeldsOfAWeldedSide) {
   Read_Fixture("twosided_153_01.INP");
   model->Geometry.Sides = SIDES_RIGHT;
@@ -138,10 +153,10 @@ TEST_F(SideModel, MirroredFlagAndWeldsOfAWeldedSide) {
   s.Rib_Position = RIB_TOP;
   s.Beam.b_fu = 200;
   s.Beam.t_fu = 16;
-  Set_Loads({-0.0005, -0.002, 5e7, -5e7, 0.0});
+  Set_Loads({5e7, -5e7, 0.0});
   Prepare_Side_Model(model);
-  const struct { int mirrored; } cases[] = {{0}, {1}, {0}, {1}, {0}};
-  for (int i = 0; i < 5; i++) {
+  const struct { int mirrored; } cases[] = {{0}, {1}, {0}};
+  for (int i = 0; i < 3; i++) {
     SCOPED_TRACE(i);
     const Side_Result &r = R(i);
     const bool m = cases[i].mirrored;
