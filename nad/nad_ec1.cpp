@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekterminal.h"
 #include "zeklib/zekalloc.h"
 #include "zeklib/zekscan.h"
 
@@ -95,22 +96,26 @@ static int Read_Table_Definition(FILE *file, int n, NAD_EC1_Table *table) {
   if (fscanf(file, "%ld%ld%199s", &columns, &rows, name) != 3) return DEF_ENDED;
   table->name = Copy_Text(name);
   if (!Relative_Layout(g2[0], g1[0], &g2[0]) || !Relative_Layout(g2[1], g1[1], &g2[1])) {
-    printf("Fehler in Read_WUSL_Table_Definitions: Tabelle %d, Layoutwert außerhalb des "
-           "Zahlenbereichs\n",
-           n);
+    Zek_Terminal_Fprintf(
+        stdout,
+        "Fehler in Read_WUSL_Table_Definitions: Tabelle %d, Layoutwert außerhalb des "
+        "Zahlenbereichs\n",
+        n);
     return DEF_REFUSED;
   }
   // A negative size is taken as an empty table.
   if (columns < 0) columns = 0;
   if (rows < 0) rows = 0;
   if (columns > EC1_MAX_COLUMNS) {
-    printf("Fehler in Read_WUSL_Table_Definitions: Tabelle %d hat mehr als %d Spalten\n", n,
-           EC1_MAX_COLUMNS);
+    Zek_Terminal_Fprintf(
+        stdout, "Fehler in Read_WUSL_Table_Definitions: Tabelle %d hat mehr als %d Spalten\n", n,
+        EC1_MAX_COLUMNS);
     return DEF_REFUSED;
   }
   if (rows > EC1_MAX_ROWS) {
-    printf("Fehler in Read_WUSL_Table_Definitions: Tabelle %d hat mehr als %d Zeilen\n", n,
-           EC1_MAX_ROWS);
+    Zek_Terminal_Fprintf(
+        stdout, "Fehler in Read_WUSL_Table_Definitions: Tabelle %d hat mehr als %d Zeilen\n", n,
+        EC1_MAX_ROWS);
     return DEF_REFUSED;
   }
   table->columns = static_cast<int>(columns);

@@ -1,11 +1,13 @@
 // Message boxes in text form: without a window a box goes to standard error
-// and a question takes the next scripted answer, else its preset.
+// (in the terminal's charset) and a question takes the next scripted answer,
+// else its preset.
 #include <string>
 #include <vector>
 
 #include "platform/orvantwin/orvantwin.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zeksheet_int.h"
+#include "platform/orvantwin/zekterminal.h"
 
 Zek_Message_Box_Function Zek_Message_Box_Hook = nullptr;
 
@@ -45,8 +47,8 @@ int Show_Box(const std::vector<std::string> &lines, int mode = ZEK_BOX_NOTE, int
     const int answer = Zek_Message_Box_Hook(&box);
     if (answer >= 0) return answer;
   }
-  if (!Box_Title.empty()) fprintf(stderr, "[%s]\n", Box_Title.c_str());
-  fprintf(stderr, "%s\n", text.c_str());
+  if (!Box_Title.empty()) Zek_Terminal_Fprintf(stderr, "[%s]\n", Box_Title.c_str());
+  Zek_Terminal_Fprintf(stderr, "%s\n", text.c_str());
   fflush(stderr);
   return -1;
 }

@@ -17,6 +17,7 @@
 
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zekterminal.h"
 
 namespace {
 
@@ -77,7 +78,10 @@ void Show_Help(const char *title, const std::vector<std::string> &lines) {
     return;
   }
   if (ZekGetQuietMode()) return;
-  fprintf(stderr, "help %s [%s]\n", Help_Path, title);
+  // The help file's name as the system has it, the title in the terminal's
+  // charset.
+  fprintf(stderr, "help %s ", Help_Path);
+  Zek_Terminal_Fprintf(stderr, "[%s]\n", title ? title : "");
   fflush(stderr);
 }
 

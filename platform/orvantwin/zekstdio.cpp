@@ -1,8 +1,10 @@
 // The print table: the library keeps a plain C-library table of its own
-// until the program installs its table.
+// until the program installs its table. Texts for standard output and
+// standard error are converted to the terminal's charset.
 #include <cstdarg>
 
 #include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekterminal.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ int Lib_Fscanf(FILE *file, const char *format, ...) {
 int Lib_Fprintf(FILE *file, const char *format, ...) {
   va_list args;
   va_start(args, format);
-  int n = vfprintf(file, format, args);
+  int n = Zek_Stream_Vfprintf(file, format, args);
   va_end(args);
   return n;
 }
@@ -39,8 +41,9 @@ int Lib_Sprintf(char *buffer, const char *format, ...) {
 }
 
 const Zek_Stdio_Functions Library_Stdio_Table = {
-    18,      fopen,   fclose, fread, fwrite, ferror, Lib_Fscanf, Lib_Fprintf, fseek,      ftell,
-    fsetpos, fgetpos, fgets,  fgetc, fputs,  fputc,  ungetc,     Lib_Sscanf,  Lib_Sprintf};
+    18,     fopen,      fclose,     fread,   fwrite, ferror, Lib_Fscanf,       Lib_Fprintf,
+    fseek,  ftell,      fsetpos,    fgetpos, fgets,  fgetc,  Zek_Stream_Fputs, Zek_Stream_Fputc,
+    ungetc, Lib_Sscanf, Lib_Sprintf};
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "nad/nad_legacy.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekterminal.h"
 #include "shell/startup/startup.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
@@ -22,6 +23,13 @@ namespace {
 
 const char Read_Error_Text[] = "Die Daten können nicht gelesen werden!";
 const char Newer_File_Text[] = "Die Eingabedatei ist aktueller als die Programmversion";
+
+// One line on standard error: the file's name as the system has it, then
+// the program's text in the terminal's charset.
+void Report_File_Error(const char *path, const char *text) {
+  fprintf(stderr, "%s: ", path);
+  Zek_Terminal_Fprintf(stderr, "%s\n", text);
+}
 
 // Base path + "_NN" + extension; null when the name does not fit.
 const char *Position_File_Name(char *buffer, size_t size, const char *extension) {
@@ -87,7 +95,7 @@ int Read_Input_File(void) {
       const char *text = Is_Newer_File(file) ? Newer_File_Text : Read_Error_Text;
       char path[BASE_PATH_MAX + 1];
       if (!Make_Base_Path_Name(path, Input_File_Suffix, sizeof path)) path[0] = '\0';
-      fprintf(stderr, "%s: %s\n", path, text);
+      Report_File_Error(path, text);
       fclose(file);
       return INPUT_FILE_READ_ERROR;
     }
@@ -113,7 +121,7 @@ int Build_Output_List(void) {
     if (Refresh_Mode) {
       char path[BASE_PATH_MAX + 1];
       if (!Make_Base_Path_Name(path, Output_List_Suffix, sizeof path)) path[0] = '\0';
-      fprintf(stderr, "%s: %s\n", path, "Die Ausgabeliste kann nicht geschrieben werden!");
+      Report_File_Error(path, "Die Ausgabeliste kann nicht geschrieben werden!");
     }
     return 1;
   }

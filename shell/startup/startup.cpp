@@ -13,6 +13,7 @@
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zekterminal.h"
 #include "shell/startup/position_files.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
@@ -64,8 +65,10 @@ int Read_Int_Argument(const char *text) {
 // 0 after the usage line, else 1.
 int Read_Command_Line(int argc, char **argv) {
   if (argc < 5) {
-    printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n",
-           argc > 0 && argv[0] ? argv[0] : "trelix");
+    // The program's name as the system gave it, the words in the terminal's
+    // charset.
+    printf("usage: %s ", argc > 0 && argv[0] ? argv[0] : "trelix");
+    Zek_Terminal_Fputs("Bauteilkennung Icon-Id File-Id Pos-Id\n", stdout);
     return 0;
   }
   snprintf(Component_Id, sizeof Component_Id, "%s", argv[1]);
@@ -126,7 +129,7 @@ int Run_Refresh(void) {
 // The window, its pages and the editing loop join here with the window
 // layer; until then the run ends at once.
 int Run_Interactive(void) {
-  fprintf(stderr, "trelix: the interactive mode is not available in this build\n");
+  Zek_Terminal_Fputs("trelix: the interactive mode is not available in this build\n", stderr);
   return 0;
 }
 

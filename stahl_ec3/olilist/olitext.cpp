@@ -7,6 +7,8 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "platform/orvantwin/zekterminal.h"
+
 namespace {
 
 int Table_Fscanf(FILE *file, const char *format, ...) {
@@ -17,10 +19,12 @@ int Table_Fscanf(FILE *file, const char *format, ...) {
   return n;
 }
 
+// Records for standard output or standard error (a data check written to
+// the terminal) are converted to the terminal's charset; files never.
 int Table_Fprintf(FILE *file, const char *format, ...) {
   va_list args;
   va_start(args, format);
-  int n = vfprintf(file, format, args);
+  int n = Zek_Stream_Vfprintf(file, format, args);
   va_end(args);
   return n;
 }
@@ -160,8 +164,8 @@ int Write_Text_Lines(FILE *stream, const char *text) {
 OLI_Writer_State OLI_Writer;
 
 const Zek_Stdio_Functions Zek_Stdio_Table = {
-    18,     fopen,        fclose,       fread,   fwrite, ferror, Table_Fscanf, Table_Fprintf,
-    fseek,  ftell,        fsetpos,      fgetpos, fgets,  fgetc,  fputs,        fputc,
+    18,     fopen,        fclose,       fread,   fwrite, ferror, Table_Fscanf,     Table_Fprintf,
+    fseek,  ftell,        fsetpos,      fgetpos, fgets,  fgetc,  Zek_Stream_Fputs, Zek_Stream_Fputc,
     ungetc, Table_Sscanf, Table_Sprintf};
 
 void Install_Zek_Stdio_Table(void) {

@@ -25,7 +25,8 @@ using trelix_process::Run_Trelix;
 const std::string Fixture_Joint =
     std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/joints/endplate_153_01.INP";
 const std::string Import_Log = "Schnittgrößen importiert aus Pos. 7\n";
-const char Read_Error_Line[] = "POS1_01.INP: Die Daten können nicht gelesen werden!\n";
+// Without a locale the terminal gets the ASCII forms.
+const char Read_Error_Line[] = "POS1_01.INP: Die Daten koennen nicht gelesen werden!\n";
 const char Newer_File_Line[] =
     "POS1_01.INP: Die Eingabedatei ist aktueller als die Programmversion\n";
 
@@ -57,11 +58,12 @@ protected:
         Read_File_Bytes(std::string(TRELIX_SOURCE_DIR) + "/examples/POS1_01.TXT")));
     ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.EXP"), Import_Log));
   }
-  Run_Result Refresh() {
-    return Run_Trelix({"POS1", "0", "1", "1", "-refresh"},
-                      {"EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
-                       "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp_.path()},
-                      work_.path());
+  // The refresh run with the locale variables given (none by default).
+  Run_Result Refresh(const std::vector<std::string> &locale = {}) {
+    std::vector<std::string> env = {"EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
+                                    "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp_.path()};
+    env.insert(env.end(), locale.begin(), locale.end());
+    return Run_Trelix({"POS1", "0", "1", "1", "-refresh"}, env, work_.path());
   }
   std::string List() const { return Read_File_Bytes(work_.file("POS1_01.OLI")); }
   // The import log is as before and no backup or viewer file is left.
@@ -121,6 +123,46 @@ TEST_F(RefreshRunTest, UnreadableDataFileChangesNothing) {
   ASSERT_EQ(remove(work_.file("POS1_01.OLI").c_str()), 0);
   EXPECT_EQ(Refresh().exit_code, 1);
   EXPECT_FALSE(Exists(work_.file("POS1_01.OLI")));
+}
+
+// The read error reaches the terminal in the locale's charset: UTF-8 under
+// a UTF-8 locale (also one the system has not installed), the ASCII forms
+// under the "C" locale. LC_ALL comes before LANG.
+TEST_F(RefreshRunTest, ReadErrorInTheCharsetOfTheLocale) {
+  const std::string utf8 = "POS1_01.INP: Die Daten k\xC3\xB6nnen nicht gelesen werden!\n";
+  const struct {
+    std::vector<std::string> locale;
+    const std::string line;
+  } cases[] = {
+      {{"LANG=de_DE.UTF-8"}, utf8},
+      {{"LANG=C.UTF-8"}, utf8},
+      {{"LC_ALL=C.UTF-8", "LANG=C"}, utf8},
+      {{"LANG=C"}, Read_Error_Line},
+      {{"LC_ALL=C", "LANG=de_DE.UTF-8"}, Read_Error_Line},
+  };
+  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), "zwanzig\n"));
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.locale[0]);
+    Run_Result r = Refresh(c.locale);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, c.line);
+  }
+}
+
+// The list is a file: the same code page 850 bytes, numbers with the
+// decimal point, under any locale.
+TEST_F(RefreshRunTest, ListIsTheSameUnderEveryLocale) {
+  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), Read_File_Bytes(Fixture_Joint)));
+  ASSERT_EQ(Refresh().exit_code, 1);
+  const std::string plain = List();
+  ASSERT_TRUE(Contains(plain, "Trägeranschluss"));
+  for (const char *locale : {"LANG=de_DE.UTF-8", "LC_ALL=C.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    ASSERT_EQ(remove(work_.file("POS1_01.OLI").c_str()), 0);
+    Run_Result r = Refresh({locale, "LC_NUMERIC=de_DE.UTF-8"});
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(List() == plain) << "the list differs";
+  }
 }
 
 TEST_F(RefreshRunTest, WithoutDataFileTheInitialModelIsListed) {

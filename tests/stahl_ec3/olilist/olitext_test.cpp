@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "common/test_util.h"
+#include "platform/orvantwin/zekterminal.h"
 #include "tests/stahl_ec3/common/oli_writer_test_util.h"
 
 namespace {
@@ -408,8 +410,9 @@ TEST_F(OliTextTest, StdioTableHoldsTheLibraryFunctionsInOrder) {
   EXPECT_EQ(t.fgetpos_fct, &fgetpos);
   EXPECT_EQ(t.fgets_fct, &fgets);
   EXPECT_EQ(t.fgetc_fct, &fgetc);
-  EXPECT_EQ(t.fputs_fct, &fputs);
-  EXPECT_EQ(t.fputc_fct, &fputc);
+  // The writers convert only what goes to the terminal.
+  EXPECT_EQ(t.fputs_fct, &Zek_Stream_Fputs);
+  EXPECT_EQ(t.fputc_fct, &Zek_Stream_Fputc);
   EXPECT_EQ(t.ungetc_fct, &ungetc);
 
   char text[32];
@@ -427,6 +430,39 @@ TEST_F(OliTextTest, StdioTableHoldsTheLibraryFunctionsInOrder) {
   EXPECT_EQ(t.fscanf_fct(stream, "%7s %d", word, &n), 2);
   EXPECT_STREQ(word, "x");
   EXPECT_EQ(n, 9);
+}
+
+// A record written to standard error (a data check on the terminal) comes in
+// the terminal's charset, here the ASCII forms of the "C" locale; the list
+// keeps its code page.
+TEST_F(OliTextTest, TableConvertsOnlyTheTerminalStreams) {
+  const char *all = getenv("LC_ALL");
+  const std::string saved = all ? all : "";
+  setenv("LC_ALL", "C", 1);
+  Zek_Reset_Terminal_Charset();
+  testing::internal::CaptureStderr();
+  Print_OLI_Text(stderr,
+                 "Gr\x94\xE1"
+                 "e \xF3 %d\n",
+                 5);
+  End_OLI_Text(stderr);
+  const std::string shown = testing::internal::GetCapturedStderr();
+  if (all)
+    setenv("LC_ALL", saved.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
+  Zek_Reset_Terminal_Charset();
+  EXPECT_NE(shown.find(" Groesse <= 5\n"), std::string::npos) << shown;
+
+  Reset_OLI_Writer_State();
+  Print_OLI_Text(stream,
+                 "Gr\x94\xE1"
+                 "e \xF3 %d\n",
+                 5);
+  End_OLI_Text(stream);
+  EXPECT_NE(Bytes().find(" Gr\x94\xE1"
+                         "e \xF3 5\n"),
+            std::string::npos);
 }
 
 TEST(OliRelationSign, ComparesSinglePrecisionValues) {
