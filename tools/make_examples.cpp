@@ -4,7 +4,7 @@
 //   POS1 (153) extended end plate, one side, HE 340 A / IPE 500
 //   POS2 (153) flush end plates on both sides, HE 200 B / IPE 300
 //   POS3 (153) end-plate beam splice, IPE 300
-//   POS4 (154) vertical frame corner, HE 300 B / IPE 360
+//   POS4 (154) welded vertical frame corner, HE 300 B / IPE 360
 //   POS5 (165) cover-plate splice, HE 280 A
 // Every joint is S235 under the 2005 rules, with "Grafik" and "Vorschriften"
 // in the list. Forces are given at the connection cut, normal to the
@@ -183,15 +183,15 @@ void Build_POS3(Joint_Model *m) {
 }
 
 // POS4: the new frame corner of its mode with an HE 300 B column and an
-// IPE 360 beam, the end plate narrowed to the beam; a closing moment gives tension at the outer
-// (top) flange.
+// IPE 360 beam, welded: the beam's top flange is welded through to the
+// tension plate on the column head (a straight corner has no top flange weld
+// to the column), web and bottom flange by fillet welds to the column
+// flange. A closing moment gives tension at the outer (top) flange.
 void Build_POS4(Joint_Model *m) {
   Joint_Geometry_Block &g = Begin_Joint(m, APPLICATION_FRAME_CORNER);
   Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300B");
   Init_Catalogue_Profile(&g.Right_Side().Beam, PROFILE_TYPE_I, "IPE360");
-  // The default plate (280 wide) puts the bolts outside the IPE 360's
-  // flanges, where the column flange cannot be calculated: gauge 120.
-  g.Right_Side().End_Plate.b = 220;
+  g.Right_Side().Connection_Kind = CONNECTION_WELDED;
   m->Output.result_extent = 1;
   m->Output.explanatory_sketches = 1;
   const Cut_Forces loads[] = {

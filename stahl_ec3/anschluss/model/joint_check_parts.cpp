@@ -52,6 +52,13 @@ bool Is_Vertical_Corner_Or_T(const Joint_Geometry_Block &g) {
          g.Variant == VARIANT_VERTICAL;
 }
 
+// Variant 1 or 2 of a frame corner: the beam's top flange (the column's
+// far flange when horizontal) meets the tension plate or head plate.
+bool Is_Straight_Frame_Corner(const Joint_Geometry_Block &g) {
+  return g.Configuration == JOINT_FRAME_CORNER &&
+         (g.Variant == VARIANT_VERTICAL || g.Variant == VARIANT_HORIZONTAL);
+}
+
 double Root_Size(const Profile_Record &p) {
   return p.rolled ? p.r_o : p.a_o * sqrt(2.0);
 }
@@ -618,6 +625,11 @@ int Check_Side_Beam_Parts(Joint_Check_Run *run, int k) {
   }
 
   Complete_Side_Welds(run, k);
+  if (document && k == SIDE_RIGHT && Is_Straight_Frame_Corner(g))
+    Print_OLI_Text(document,
+                   "%sRahmenecke: Schweißnaht am %s wird auf a = 0 mm gesetzt, der Flansch "
+                   "schließt an Zugblech bzw. Kopfplatte an.\n",
+                   Line_Prefix, horizontal ? "Stützenflansch links (oben)" : "Trägerflansch oben");
   if (result) Mark_Joint_Check_Error(run);
   return result;
 }
@@ -642,9 +654,7 @@ void Complete_Side_Welds(Joint_Check_Run *run, int k) {
       g.Configuration == JOINT_FRAME_CORNER && g.Variant == VARIANT_DIAGONAL;
   // The straight frame corner has no top flange weld on the right; cleared
   // first, so the weld gets the angle and type of a weld not given.
-  if (g.Configuration == JOINT_FRAME_CORNER &&
-      (g.Variant == VARIANT_VERTICAL || g.Variant == VARIANT_HORIZONTAL))
-    g.Right_Side().Weld_Flange_Top.a = 0.0;
+  if (Is_Straight_Frame_Corner(g)) g.Right_Side().Weld_Flange_Top.a = 0.0;
 
   if (splice && kind == CONNECTION_WELDED && !plate) {
     // Butt welds in line: fully penetrated, or partly to a share of the part.

@@ -1022,15 +1022,67 @@ TEST_F(DataCheckTest, EndPlateWeldsByThroatAndBeamSlope) {
   EXPECT_NEAR(Right().Weld_Flange_Bottom.opening_angle, 115, TOL);
 }
 
-TEST_F(DataCheckTest, FrameCornerHasNoTopFlangeWeldOnTheRightRecord) {
+// A straight frame corner (variants 1 and 2) loses the top flange weld of
+// its right side, welded or bolted, and the document says so with the
+// weld's label of the input list; the diagonal corner keeps it silently.
+TEST_F(DataCheckTest, StraightFrameCornerClearsTheTopFlangeWeldWithALine) {
+  const struct {
+    int variant, kind;
+    const char *line; // nullptr: no line
+    double a;         // top flange weld after the check
+  } cases[] = {
+      {VARIANT_VERTICAL, CONNECTION_WELDED,
+       "Rahmenecke: Schweißnaht am Trägerflansch oben wird auf a = 0 mm gesetzt, der Flansch "
+       "schließt an Zugblech bzw. Kopfplatte an.\n",
+       0},
+      {VARIANT_VERTICAL, CONNECTION_END_PLATE, "Schweißnaht am Trägerflansch oben wird auf a = 0",
+       0},
+      {VARIANT_HORIZONTAL, CONNECTION_END_PLATE,
+       "Schweißnaht am Stützenflansch links (oben) wird auf a = 0", 0},
+      {VARIANT_DIAGONAL, CONNECTION_END_PLATE, nullptr, 6},
+  };
+  for (const auto &c : cases) {
+    New_Joint(154);
+    G().Variant = c.variant;
+    Right().Connection_Kind = c.kind;
+    Right().Weld_Flange_Top.a = 6;
+    Normalise_Joint_Configuration(&G());
+    Restart();
+    Joint_Check_Run run = Run();
+    Check_Side_Beam_Parts(&run, SIDE_RIGHT);
+    EXPECT_DOUBLE_EQ(Right().Weld_Flange_Top.a, c.a) << c.variant << " " << c.kind;
+    if (c.line)
+      EXPECT_TRUE(Has(c.line)) << c.variant << " " << c.kind << "\n" << Show_Bytes(Text());
+    else
+      EXPECT_FALSE(Has("Rahmenecke:")) << c.variant << "\n" << Show_Bytes(Text());
+  }
+  // Without a document the weld is cleared all the same.
   New_Joint(154);
-  Right().Connection_Kind = CONNECTION_WELDED;
   Right().Weld_Flange_Top.a = 6;
   Normalise_Joint_Configuration(&G());
   Joint_Check_Run run;
   Init_Joint_Check_Run(&run, &G(), 0, nullptr, 0, 0);
   Check_Side_Beam_Parts(&run, SIDE_RIGHT);
   EXPECT_DOUBLE_EQ(Right().Weld_Flange_Top.a, 0);
+}
+
+// The line belongs to the right side: a beam-to-column joint, and a frame
+// corner entered on the left (whose own record keeps its weld), write none.
+TEST_F(DataCheckTest, TopFlangeWeldLineOnlyForTheRightSideOfAStraightCorner) {
+  New_Joint(153);
+  Right().Weld_Flange_Top.a = 6;
+  Check(stream, 1);
+  EXPECT_FALSE(Has("Rahmenecke:")) << Show_Bytes(Text());
+  EXPECT_DOUBLE_EQ(Right().Weld_Flange_Top.a, 6);
+
+  New_Joint(154);
+  Copy_Connection_Side(&Right(), &Left());
+  G().Sides = SIDES_LEFT;
+  Left().Weld_Flange_Top.a = 6;
+  Restart();
+  Check(stream, 1);
+  EXPECT_FALSE(Has("Rahmenecke:")) << Show_Bytes(Text());
+  EXPECT_DOUBLE_EQ(Left().Weld_Flange_Top.a, 6);
 }
 
 // ---- The whole check -------------------------------------------------------
