@@ -54,11 +54,12 @@ void Set_End_Plate(Connection_Side *s, double t, double b, double top, double bo
   s->Bolts_Per_Row = 2;
 }
 
-// One combination at the cut of the right beam (b1) and the left beam (b2);
-// kN and kNm.
+// One combination at the cut of the right beam (b1), the left beam (b2), the
+// lower column end (c1) and the upper one (c2); kN and kNm.
 struct Cut_Forces {
   const char *name;
   double N_b1, M_b1, V_b1, N_b2, M_b2, V_b2;
+  double N_c1 = 0, M_c1 = 0, V_c1 = 0, N_c2 = 0, M_c2 = 0, V_c2 = 0;
 };
 
 // The combinations in the array of the kind and, as the editor leaves them,
@@ -76,6 +77,12 @@ void Set_Loads(Joint_Model *m, int kind, const Cut_Forces *rows, int count) {
       c.Values[LOAD_N_B2] = f.N_b2 * 1e3;
       c.Values[LOAD_M_B2] = f.M_b2 * 1e6;
       c.Values[LOAD_V_B2] = f.V_b2 * 1e3;
+      c.Values[LOAD_N_C1] = f.N_c1 * 1e3;
+      c.Values[LOAD_M_C1] = f.M_c1 * 1e6;
+      c.Values[LOAD_V_C1] = f.V_c1 * 1e3;
+      c.Values[LOAD_N_C2] = f.N_c2 * 1e3;
+      c.Values[LOAD_M_C2] = f.M_c2 * 1e6;
+      c.Values[LOAD_V_C2] = f.V_c2 * 1e3;
     }
   }
 }
@@ -122,10 +129,17 @@ void Build_POS1(Joint_Model *m) {
   m->Output.explanatory_sketches = 1;
   m->Rotational_Stiffness = 1;
   m->Equilibrium_Check = 1;
+  // The column ends balance the beam at the node, the column cuts lying at
+  // the beam's flange centres: the lower column carries the beam's shear
+  // (N_c1 = V_b1), the beam's axial force goes half into each column end
+  // (V_c1 = V_c2 = N_b1/2), and the node moment about the lower cut,
+  // M_b1 + e_1·V_b1 - e_3·N_b1 + e_6·V_c2 with e_1 = 165 mm (half the
+  // HE 340 A), e_3 = 242 mm (beam axis) and e_6 = 484 mm (upper cut), is
+  // shared equally by the two ends (M_c1 = -M_c2). Nothing comes from above.
   const Cut_Forces loads[] = {
-      {"Lk 1", 0, 180, 150, 0, 0, 0},
-      {"Lk 2", 0, -80, 80, 0, 0, 0},
-      {"Lk 3", -60, 150, 100, 0, 0, 0},
+      {"Lk 1", 0, 180, 150, 0, 0, 0, 150, 102.375, 0, 0, -102.375, 0},
+      {"Lk 2", 0, -80, 80, 0, 0, 0, 80, -33.4, 0, 0, 33.4, 0},
+      {"Lk 3", -60, 150, 100, 0, 0, 0, 100, 83.25, -30, 0, -83.25, -30},
   };
   Set_Loads(m, LOAD_KIND_CUT_NORMAL, loads, 3);
 }
