@@ -13,6 +13,7 @@
 // statics. Each file is read back and checked after it was written.
 //   make_examples <environment folder> <output folder> [-lists]
 // -lists also writes the output list POSn_01.OLI of each position.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,7 @@
 #include "stahl_ec3/anschluss/model/cover_plate.h"
 #include "stahl_ec3/anschluss/model/joint_data_check.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_geometry.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/verification/nchw_anschluss.h"
 #include "stahl_ec3/olilist/olidoc.h"
@@ -52,6 +54,16 @@ void Set_End_Plate(Connection_Side *s, double t, double b, double top, double bo
   for (int i = 0; i < JOINT_MAX_ROWS; i++) s->Row_Spacing[i] = i < rows - 1 ? spacing[i] : 0;
   s->Edge_E2 = (b - gauge) / 2;
   s->Bolts_Per_Row = 2;
+}
+
+// The welds of a welded or end-plate beam end as they are executed: the
+// flange welds over the flange widths, the web weld over the straight web
+// between the roots (not the 130 mm of a new weld).
+void Set_Weld_Lengths(Connection_Side *s) {
+  if (s->Connection_Kind != CONNECTION_WELDED && s->Connection_Kind != CONNECTION_END_PLATE) return;
+  s->Weld_Flange_Top.l_w = s->Beam.b_fo;
+  s->Weld_Web.l_w = std::round(s->Beam.d_w * 10) / 10; // as typed, to 0.1 mm
+  s->Weld_Flange_Bottom.l_w = s->Beam.b_fu;
 }
 
 // One combination at the cut of the right beam (b1), the left beam (b2), the
@@ -297,6 +309,8 @@ int Write_Example(const std::string &folder, const Example &e, int lists) {
   const std::string input = base + "_01.INP";
   Joint_Model *m = new Joint_Model{};
   e.build(m);
+  for (int k = 0; k < SIDE_COUNT; k++)
+    if (Is_Side_Present(&m->Geometry, k)) Set_Weld_Lengths(&m->Geometry.Side[k]);
   Apply_Application_Defaults(m);
   int failed = 0;
   if (Check_Joint_Data(&m->Geometry, Horizontal_Variant(&m->Geometry), nullptr, 0, 0)) {
