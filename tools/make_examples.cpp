@@ -173,13 +173,18 @@ void Build_POS2(Joint_Model *m) {
     s->Shear_Rows_Top = 1;
     s->Shear_Rows_Bottom = 1;
   }
+  // M_j,Rd for the rotational stiffness, as in POS1.
+  g.Interaction_Method = INTERACTION_MN_EC3;
   m->Output.result_extent = 3;
   m->Output.detailed_combination = 1;
   m->Rotational_Stiffness = 1;
   m->Equilibrium_Check = 1;
+  // Column ends as in POS1, both beams pressing down: N_c1 = V_b1 + V_b2,
+  // M_c1 = -M_c2 = half of M_b1 - M_b2 + e_1·V_b1 - e_5·V_b2 with
+  // e_1 = e_5 = 100 mm (half the HE 200 B); the beams carry no axial force.
   const Cut_Forces loads[] = {
-      {"Lk 1", 0, 40, 60, 0, 30, 50},
-      {"Lk 2", 0, 90, 80, 0, 20, 40},
+      {"Lk 1", 0, 40, 60, 0, 30, 50, 110, 5.5, 0, 0, -5.5, 0},
+      {"Lk 2", 0, 90, 80, 0, 20, 40, 120, 37, 0, 0, -37, 0},
   };
   Set_Loads(m, LOAD_KIND_CUT_NORMAL, loads, 2);
 }
