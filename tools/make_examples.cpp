@@ -191,8 +191,8 @@ void Build_POS2(Joint_Model *m) {
 
 // POS3: end-plate splice of an IPE 300, plates 20 x 150 x 460 reaching 80 mm
 // beyond each flange, four rows of M20 10.9 at 40, 130, 330 and 420 mm, two
-// in tension either way; flange welds a = 5 mm (the 4 mm of a new joint fall
-// just short in the tension flange), web weld a = 4 mm.
+// in tension either way; flange welds a = 5 mm (max U 0.72; the 4 mm of a
+// new joint would leave 0.90), web weld a = 4 mm.
 void Build_POS3(Joint_Model *m) {
   Joint_Geometry_Block &g = Begin_Joint(m, APPLICATION_BEAM_COLUMN);
   g.Configuration = JOINT_BEAM_SPLICE;
