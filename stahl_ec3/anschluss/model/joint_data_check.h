@@ -92,7 +92,8 @@ int Check_Joint_Column_Parts(Joint_Check_Run *run);
 int Check_Joint_Sides(Joint_Check_Run *run);
 // One side, before its connection parts: flange angles, haunch flags, the
 // beam check, the intermediate plate, haunch width, triangular rib, thermal
-// layer and the welds.
+// layer and the welds; the document is told when the right side of a
+// straight frame corner loses its top flange weld.
 int Check_Side_Beam_Parts(Joint_Check_Run *run, int side);
 // The kinds, throats and opening angles of the side's three welds; silent.
 void Complete_Side_Welds(Joint_Check_Run *run, int side);
