@@ -597,23 +597,36 @@ enum Table_Kind { CUT_AXES, NODE, CUT_NORMAL };
 enum Joint_Shape { RIGHT, LEFT, BOTH, T_JOINT, EQUILIBRIUM, SPLICE, CORNER, DIAGONAL };
 
 // N, V and M at a member end: the end at (x, y), the member pointing away
-// along (ux, uy); flip reverses V and M (the sign convention of statics).
-void End_Forces(Canvas &c, int x, int y, double ux, double uy, int flip) {
+// along (ux, uy) in screen coordinates (y downwards). The positive
+// directions of the forces that act on the member at its cut, as in the
+// list's pictures: family A are the right beam and the upper column (and a
+// member drawn as their turned image), family B the left beam and the lower
+// column. EN 1993-1-8: N compression (pointing into the member), V and M of
+// family A counter-clockwise, family B their mirror image. Statics: N
+// tension, V up at the right beam, down at the left one, right at the lower
+// column, left at the upper one, M giving tension at the bottom (right).
+void End_Forces(Canvas &c, int x, int y, double ux, double uy, int family_a, int statics) {
+  const int n = statics ? -1 : 1;
+  const int v = statics || family_a ? 1 : -1;
+  const int m = statics ? (family_a ? -1 : 1) : (family_a ? 1 : -1);
   const int nx = static_cast<int>(std::lround(x + 55 * ux)),
             ny = static_cast<int>(std::lround(y + 55 * uy));
-  Arrow(c, x, y, nx, ny, N_COLOUR);
+  if (n > 0)
+    Arrow(c, x, y, nx, ny, N_COLOUR);
+  else
+    Arrow(c, nx, ny, x, y, N_COLOUR);
   Glyph(c, nx + 4, ny - 20, 'N', 2, N_COLOUR);
-  const double px = -uy, py = ux; // normal of the member
-  const int s = flip ? -1 : 1;
+  // The member's direction turned counter-clockwise on the screen.
+  const double px = uy * v, py = -ux * v;
   const int vx = static_cast<int>(std::lround(x + 30 * ux)),
             vy = static_cast<int>(std::lround(y + 30 * uy));
-  Arrow(c, static_cast<int>(std::lround(vx - s * 35 * px)),
-        static_cast<int>(std::lround(vy - s * 35 * py)), vx, vy, V_COLOUR);
-  Glyph(c, static_cast<int>(std::lround(vx - s * 45 * px)) + 4,
-        static_cast<int>(std::lround(vy - s * 45 * py)) - 7, 'V', 2, V_COLOUR);
+  Arrow(c, static_cast<int>(std::lround(vx - 35 * px)), static_cast<int>(std::lround(vy - 35 * py)),
+        vx, vy, V_COLOUR);
+  Glyph(c, static_cast<int>(std::lround(vx - 45 * px)) + 4,
+        static_cast<int>(std::lround(vy - 45 * py)) - 7, 'V', 2, V_COLOUR);
   const int mx = static_cast<int>(std::lround(x + 90 * ux)),
             my = static_cast<int>(std::lround(y + 90 * uy));
-  Moment_Arrow(c, mx, my, 16, !flip, M_COLOUR);
+  Moment_Arrow(c, mx, my, 16, m < 0, M_COLOUR);
   Glyph(c, mx + 20, my + 16, 'M', 2, M_COLOUR);
 }
 
@@ -643,17 +656,16 @@ void Write_Sign_Picture(const std::string &path, int width, int height, Table_Ki
   }
   // Where the forces act: at the cut or, for the node table, at the node.
   const int at = kind == NODE ? 0 : half + 2;
-  const int flip = statics ? 1 : 0;
   if (shape == DIAGONAL) {
     const double u = std::sqrt(0.5);
     const int off = kind == NODE ? 0 : 20;
-    End_Forces(c, cx + off, cy - off, u, -u, flip);
+    End_Forces(c, cx + off, cy - off, u, -u, 1, statics);
   } else {
-    if (force_right) End_Forces(c, cx + at, cy, 1, 0, flip);
-    if (force_left) End_Forces(c, cx - at, cy, -1, 0, !flip);
+    if (force_right) End_Forces(c, cx + at, cy, 1, 0, 1, statics);
+    if (force_left) End_Forces(c, cx - at, cy, -1, 0, 0, statics);
     if (shape == RIGHT || shape == LEFT || shape == BOTH || shape == T_JOINT) {
-      End_Forces(c, cx, cy + (kind == NODE ? 0 : 14), 0, 1, flip);
-      if (shape != T_JOINT) End_Forces(c, cx, cy - (kind == NODE ? 0 : 14), 0, -1, !flip);
+      End_Forces(c, cx, cy + (kind == NODE ? 0 : 14), 0, 1, 0, statics);
+      if (shape != T_JOINT) End_Forces(c, cx, cy - (kind == NODE ? 0 : 14), 0, -1, 1, statics);
     }
   }
   if (mirrored) {
@@ -701,11 +713,13 @@ void Write_Load_Editor_Pictures(const std::string &dir, int *ok) {
       if (l.shape == CORNER && t.kind != NODE) w = 431;
       if (stem == "_stoss2") w = 281, h = 171;
       const int corner = l.shape == CORNER || l.shape == DIAGONAL;
-      Write_Sign_Picture(name + "_pic.bmp", w, h, t.kind, l.shape, 0, 0, ok);
+      // The node table takes the forces in the convention of statics.
+      const int statics = t.kind == NODE;
+      Write_Sign_Picture(name + "_pic.bmp", w, h, t.kind, l.shape, 0, statics, ok);
       if (t.kind == CUT_AXES)
         Write_Sign_Picture(name + "_1_pic.bmp", w, h, t.kind, l.shape, 0, 1, ok);
       if (corner) {
-        Write_Sign_Picture(name + "_2_pic.bmp", w, h, t.kind, l.shape, 1, 0, ok);
+        Write_Sign_Picture(name + "_2_pic.bmp", w, h, t.kind, l.shape, 1, statics, ok);
         if (t.kind == CUT_AXES)
           Write_Sign_Picture(name + "_3_pic.bmp", w, h, t.kind, l.shape, 1, 1, ok);
       }
