@@ -9,7 +9,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build"
 jobs=$(nproc 2>/dev/null || echo 4)
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRELIX_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target trelix oliview profile_data nad_data
+cmake --build "$build" -j "$jobs" --target trelix oliview profile_data nad_data symbol_data
 
 export EXEC="${EXEC:-$top/data/env/EXEC}"
 export DATA="${DATA:-$top/data/env/DATA}"
