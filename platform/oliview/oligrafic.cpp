@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/oliview/olisymbol.h"
 #include "platform/oliview/olitextrun.h"
 
 namespace {
@@ -31,7 +32,7 @@ enum { TEXT_STYLE_INDEX = 3 };
 // (DejaVu Sans: 0.73 em), so that middle and top alignment look centred.
 const double CAP_HEIGHT_EM = 0.73;
 
-// Symbols have no pictures: a thin frame with the name in small text.
+// A symbol without a picture: a thin frame with the name in small text.
 const double SYMBOL_FRAME_PT = 0.3;
 const double SYMBOL_NAME_PT = 6.0;
 const double THINNEST_LINE_PT = 0.1 * PT_PER_MM;
@@ -44,7 +45,7 @@ enum { ALIGN_BASE = 200, ALIGN_TURNED = 256 };
 enum { H_LEFT = 0, H_CENTRE = 1, H_RIGHT = 2 };
 enum { V_BOTTOM = 0, V_MIDDLE = 1, V_TOP = 2 };
 
-enum { PROBLEM_UNKNOWN = 1, PROBLEM_NUMBERS, PROBLEM_DEPTH };
+enum { PROBLEM_UNKNOWN = 1, PROBLEM_NUMBERS, PROBLEM_DEPTH, PROBLEM_NESTED };
 
 struct Grafic_Style {
   double line_r, line_g, line_b; // lines, frames and outlines (record 50)
@@ -72,6 +73,7 @@ struct Grafic_Context {
   Grafic_Style style;
   std::vector<Grafic_Style> stack;
   int ignored_pushes; // group begins beyond the depth limit
+  int in_symbol;      // drawing a symbol's picture: no symbols inside it
   FILE *report;
   std::vector<std::pair<int, int>> reported; // problem kind and record code
 };
@@ -94,6 +96,8 @@ void Report_Problem(Grafic_Context *ctx, int kind, const Oli_Grafic_Record &rec)
     what = "missing or unusable numbers";
   else if (kind == PROBLEM_DEPTH)
     what = "groups nested too deep";
+  else if (kind == PROBLEM_NESTED)
+    what = "symbol inside a symbol";
   fprintf(ctx->report, "line %d: graphic record %d: %s, skipped\n", rec.line, rec.code, what);
 }
 
@@ -333,22 +337,12 @@ std::string Symbol_Name(const std::string &text) {
   return name;
 }
 
-// Record 27: the symbol's top left corner. A symbol at the window's top left
-// corner fills the window (a block of its own); one placed inside a drawing
-// is a square of the current text height.
-void Draw_Symbol(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
-  const Grafic_Frame &f = ctx->frame;
-  double px, py;
-  Map_Point(f, rec.numbers[0], rec.numbers[1], &px, &py);
-  double w, h;
-  const double tolerance = 0.01 * OLI_PT_PER_CM;
-  if (std::fabs(px - f.left) < tolerance && std::fabs(py - f.top) < tolerance) {
-    w = f.width;
-    h = f.height;
-  } else {
-    w = h = ctx->style.text_height_cm * OLI_PT_PER_CM;
-  }
-  if (!(w > 0.0) || !(h > 0.0)) return;
+double Drawing_Width_Pt(const Oli_Block *block);
+double Drawing_Height_Pt(const Oli_Block *block);
+
+// The named box of a symbol without a picture, w x h points at (px, py).
+void Draw_Named_Box(Grafic_Context *ctx, const Oli_Grafic_Record &rec, double px, double py,
+                    double w, double h) {
   cairo_t *cr = ctx->cr;
   cairo_save(cr);
   cairo_new_path(cr);
@@ -362,6 +356,52 @@ void Draw_Symbol(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
   cairo_clip(cr);
   Draw_Text_At(cr, ctx->style, SYMBOL_NAME_PT, px + 0.5 * w, py + 0.5 * h, 0.0, H_CENTRE, V_MIDDLE,
                Symbol_Name(rec.text));
+  cairo_restore(cr);
+}
+
+void Draw_Block_Records(cairo_t *cr, const Oli_Block *block, double x, double y, FILE *report,
+                        int in_symbol);
+
+// Record 27: the symbol's top left corner. A symbol at the window's top left
+// corner fills the window (a block of its own); one placed inside a drawing
+// is as high as the current text. Its picture (olisymbol.h) is scaled
+// uniformly into that room and centred; without one the named box stands
+// there.
+void Draw_Symbol(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
+  if (ctx->in_symbol) {
+    Report_Problem(ctx, PROBLEM_NESTED, rec);
+    return;
+  }
+  const Grafic_Frame &f = ctx->frame;
+  double px, py;
+  Map_Point(f, rec.numbers[0], rec.numbers[1], &px, &py);
+  const Oli_Block *picture = Oli_Find_Symbol(rec.text, ctx->report);
+  double pw = 0.0, ph = 0.0; // the picture's own size
+  if (picture) {
+    pw = Drawing_Width_Pt(picture);
+    ph = Drawing_Height_Pt(picture);
+  }
+  double w, h;
+  const double tolerance = 0.01 * OLI_PT_PER_CM;
+  if (std::fabs(px - f.left) < tolerance && std::fabs(py - f.top) < tolerance) {
+    w = f.width;
+    h = f.height;
+  } else {
+    h = ctx->style.text_height_cm * OLI_PT_PER_CM;
+    w = picture ? h * pw / ph : h;
+  }
+  if (!(w > 0.0) || !(h > 0.0)) return;
+  if (!picture) {
+    Draw_Named_Box(ctx, rec, px, py, w, h);
+    return;
+  }
+  const double k = std::fmin(w / pw, h / ph);
+  cairo_t *cr = ctx->cr;
+  cairo_save(cr);
+  cairo_translate(cr, px + 0.5 * (w - k * pw), py + 0.5 * (h - k * ph));
+  cairo_scale(cr, k, k);
+  // Its problems were told when it was read.
+  Draw_Block_Records(cr, picture, 0.0, 0.0, nullptr, 1);
   cairo_restore(cr);
 }
 
@@ -543,6 +583,40 @@ void Draw_Captions(cairo_t *cr, const Oli_Block *block, int first, double x, dou
   }
 }
 
+// The drawing of a block (without its captions) with its window's top left
+// corner at (x, y), clipped to the window.
+void Draw_Block_Records(cairo_t *cr, const Oli_Block *block, double x, double y, FILE *report,
+                        int in_symbol) {
+  if (!Window_Usable(block)) {
+    if (report) fprintf(report, "line %d: graphic window unusable, drawing skipped\n", block->line);
+    return;
+  }
+  Grafic_Context ctx;
+  ctx.cr = cr;
+  ctx.report = report;
+  ctx.ignored_pushes = 0;
+  ctx.in_symbol = in_symbol;
+  Init_Grafic_Style(&ctx.style);
+  Grafic_Frame &f = ctx.frame;
+  f.left = x;
+  f.top = y;
+  f.width = Drawing_Width_Pt(block);
+  f.height = Drawing_Height_Pt(block);
+  f.x0 = block->window[0];
+  f.y0 = block->window[3];
+  f.kx = block->window[1] >= block->window[0] ? OLI_PT_PER_CM : -OLI_PT_PER_CM;
+  f.ky = block->window[3] >= block->window[2] ? -OLI_PT_PER_CM : OLI_PT_PER_CM;
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, f.left, f.top, f.width, f.height);
+  cairo_clip(cr);
+  for (const Oli_Grafic_Record &rec : block->records) {
+    Draw_Record(&ctx, rec);
+  }
+  cairo_new_path(cr);
+  cairo_restore(cr);
+}
+
 } // namespace
 
 double Oli_Grafic_Caption_Height_Pt(const Oli_Block *block, int below) {
@@ -568,39 +642,16 @@ double Oli_Grafic_Height_Pt(const Oli_Block *block) {
 void Oli_Draw_Grafic(cairo_t *cr, const Oli_Block *block, double x, double y, FILE *report) {
   if (!cr || !block || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
   if (!std::isfinite(x) || !std::isfinite(y)) return;
-
-  Grafic_Context ctx;
-  ctx.cr = cr;
-  ctx.report = report;
-  ctx.ignored_pushes = 0;
-  Init_Grafic_Style(&ctx.style);
-
-  const double above = Oli_Grafic_Caption_Height_Pt(block, 0);
-  Grafic_Frame &f = ctx.frame;
-  f.left = x;
-  f.top = y + above;
-  f.width = Drawing_Width_Pt(block);
-  f.height = Drawing_Height_Pt(block);
-  f.x0 = block->window[0];
-  f.y0 = block->window[3];
-  f.kx = block->window[1] >= block->window[0] ? OLI_PT_PER_CM : -OLI_PT_PER_CM;
-  f.ky = block->window[3] >= block->window[2] ? -OLI_PT_PER_CM : OLI_PT_PER_CM;
-
+  const double width = Drawing_Width_Pt(block);
   cairo_save(cr);
-  Draw_Captions(cr, block, 0, x, y, f.width);
-  Draw_Captions(cr, block, 3, x, f.top + f.height, f.width);
-
-  if (!Window_Usable(block)) {
-    if (report) fprintf(report, "line %d: graphic window unusable, drawing skipped\n", block->line);
-    cairo_restore(cr);
-    return;
-  }
-  cairo_new_path(cr);
-  cairo_rectangle(cr, f.left, f.top, f.width, f.height);
-  cairo_clip(cr);
-  for (const Oli_Grafic_Record &rec : block->records) {
-    Draw_Record(&ctx, rec);
-  }
-  cairo_new_path(cr);
+  Draw_Captions(cr, block, 0, x, y, width);
+  const double top = y + Oli_Grafic_Caption_Height_Pt(block, 0);
+  Draw_Captions(cr, block, 3, x, top + Drawing_Height_Pt(block), width);
+  Draw_Block_Records(cr, block, x, top, report, 0);
   cairo_restore(cr);
+}
+
+void Oli_Draw_Symbol_Picture(cairo_t *cr, const Oli_Block *picture, FILE *report) {
+  if (!cr || !picture || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
+  Draw_Block_Records(cr, picture, 0.0, 0.0, report, 1);
 }

@@ -35,5 +35,9 @@ double Oli_Grafic_Height_Pt(const Oli_Block *block);
 void Oli_Draw_Grafic(cairo_t *cr, const Oli_Block *block, double x, double y, FILE *report);
 // Height of the caption lines above and below the drawing, in points.
 double Oli_Grafic_Caption_Height_Pt(const Oli_Block *block, int below);
+// Draws the picture of a symbol file (olisymbol.h) at its own size with the
+// top left corner of its box at the origin; a record 27 inside it is a
+// problem. Record 27 of a list draws through this, scaled into its window.
+void Oli_Draw_Symbol_Picture(cairo_t *cr, const Oli_Block *picture, FILE *report);
 
 #endif

@@ -13,6 +13,7 @@
 
 #include "platform/oliview/olilayout.h"
 #include "platform/oliview/olimodel.h"
+#include "platform/oliview/olisymbol.h"
 #include "platform/orvantwin/orvantwin.h"
 
 namespace {
@@ -85,6 +86,8 @@ int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
   Oliview_Options none = Oliview_Options();
   if (!options) options = &none;
   FILE *report = options->report ? options->report : stderr;
+  // Every list reads its pictures afresh and tells each missing one once.
+  Oli_Reset_Symbols();
   Oli_Document doc;
   if (Read_OLI_Document(oli_path, &doc, report) < 0) return 1;
   Oli_Layout layout;

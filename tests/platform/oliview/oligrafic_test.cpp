@@ -17,6 +17,7 @@
 
 #include "common/test_util.h"
 #include "platform/oliview/olimodel.h"
+#include "platform/oliview/olisymbol.h"
 #include "platform/oliview/olitextrun.h"
 
 namespace {
@@ -553,23 +554,81 @@ TEST(OliGraficText, MarkupAndListFontSymbolsAreDrawn) {
   EXPECT_GT(y1, 1.0 + 0.5 * 0.365 + 0.02);
 }
 
-TEST(OliGraficSymbols, SymbolIsAFramedBoxWithItsName) {
+// A picture folder holding one symbol file for the scope, and a new list.
+struct Picture_Folder {
+  Temp_Dir dir;
+  Picture_Folder() {
+    Oli_Set_Symbol_Folder(dir.path().c_str());
+    Oli_Reset_Symbols();
+  }
+  ~Picture_Folder() {
+    Oli_Set_Symbol_Folder(nullptr);
+    Oli_Reset_Symbols();
+  }
+};
+
+TEST(OliGraficSymbols, SymbolWithoutPictureIsAFramedBoxWithItsName) {
   if (!Fonts()) GTEST_SKIP() << "DejaVu fonts missing";
+  Picture_Folder folder;
   // The form of a symbol block: window 0..w, 0..h, the symbol at (0, h).
-  Picture pic(Grafic(0, 3, 0, 2, {Rec(27, {0, 2}, "%FONT%\\Schweissnaht.ocm")}));
+  Picture pic(Grafic(0, 3, 0, 2, {Rec(27, {0, 2}, "Schweissnaht")}));
   EXPECT_TRUE(pic.Dark_Cm(1.5, 0.005));
   EXPECT_TRUE(pic.Dark_Cm(1.5, 1.995));
   EXPECT_TRUE(pic.Dark_Cm(0.005, 1.0));
   EXPECT_TRUE(pic.Dark_Cm(2.995, 1.0));
   EXPECT_GT(pic.Ink_Cm(0.5, 0.8, 2.5, 1.2), 0);
   EXPECT_EQ(pic.Ink_Cm(0.1, 0.1, 2.9, 0.7), 0);
-  EXPECT_EQ(pic.report, "");
+  EXPECT_EQ(pic.report, "oliview: symbol \"Schweissnaht\": no file " +
+                            folder.dir.file("Schweissnaht.ocm") + ", drawn as a named box\n");
   // Inside a drawing: a square of the text height at its top left corner.
-  Picture inner(Grafic(0, 4, 0, 2, {Rec(13, {0.5}), Rec(27, {1, 1.5}, "%FONT%\\DURCHM.OCM")}));
+  Picture inner(Grafic(0, 4, 0, 2, {Rec(13, {0.5}), Rec(27, {1, 1.5}, "DURCHM.OCM")}));
   EXPECT_TRUE(inner.Dark_Cm(1.25, 0.505));
   EXPECT_TRUE(inner.Dark_Cm(1.25, 0.995));
   EXPECT_EQ(inner.Ink_Cm(0, 0, 4, 0.45), 0);
   EXPECT_EQ(inner.Ink_Cm(1.6, 0, 4, 2), 0);
+}
+
+// A picture of 2 x 1 cm, black all over, is scaled uniformly into the
+// window of its block and centred there; placed inside a drawing it is as
+// high as the text.
+TEST(OliGraficSymbols, PictureIsScaledIntoItsWindow) {
+  Picture_Folder folder;
+  ASSERT_TRUE(Write_File_Bytes(folder.dir.file("Balken.ocm"),
+                               "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 2 0 1\n50 0 0 0\n 20  64\n"
+                               " 24  0 0 2 1\n -1\n"));
+  const struct {
+    double w, h;                         // the window
+    double x0, y0, x1, y1;               // where the picture lands, cm from the top left
+  } cases[] = {{2, 1, 0, 0, 2, 1},       // its own size
+               {4, 2, 0, 0, 4, 2},       // twice as large
+               {4, 4, 0, 1, 4, 3},       // too high: centred between white bands
+               {1, 2, 0, 0.75, 1, 1.25}, // too wide
+               {3, 1, 0.5, 0, 2.5, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    Picture pic(Grafic(0, c.w, 0, c.h, {Rec(27, {0, c.h}, "Balken")}));
+    EXPECT_EQ(pic.report, "");
+    double x0, y0, x1, y1;
+    ASSERT_TRUE(pic.Ink_Box_Cm(&x0, &y0, &x1, &y1));
+    EXPECT_NEAR(x0, c.x0, 0.01);
+    EXPECT_NEAR(y0, c.y0, 0.01);
+    EXPECT_NEAR(x1, c.x1, 0.01);
+    EXPECT_NEAR(y1, c.y1, 0.01);
+    EXPECT_TRUE(pic.Dark_Cm(0.5 * (c.x0 + c.x1), 0.5 * (c.y0 + c.y1)));
+  }
+  // A window whose y runs downwards (the comment logo's) shows it upright.
+  Picture down(Grafic(0, 2, 1, 0, {Rec(27, {0, 0}, "Balken")}));
+  double x0, y0, x1, y1;
+  ASSERT_TRUE(down.Ink_Box_Cm(&x0, &y0, &x1, &y1));
+  EXPECT_NEAR(x1 - x0, 2.0, 0.01);
+  EXPECT_NEAR(y1 - y0, 1.0, 0.01);
+  // In a drawing: 0.4 cm high at the text height, 0.8 cm wide.
+  Picture inner(Grafic(0, 4, 0, 2, {Rec(13, {0.4}), Rec(27, {1, 1.5}, "Balken")}));
+  ASSERT_TRUE(inner.Ink_Box_Cm(&x0, &y0, &x1, &y1));
+  EXPECT_NEAR(x0, 1.0, 0.01);
+  EXPECT_NEAR(y0, 0.5, 0.01);
+  EXPECT_NEAR(x1, 1.8, 0.01);
+  EXPECT_NEAR(y1, 0.9, 0.01);
 }
 
 TEST(OliGraficCaptions, CaptionsStandAboveAndBelowTheDrawing) {
