@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "platform/oliview/oligrafic.h"
 #include "platform/oliview/olimodel.h"
 #include "platform/oliview/oliview.h"
+#include "platform/orvantwin/orvantwin.h"
 
 namespace {
 
@@ -270,6 +272,26 @@ TEST(OliSymbolFind, MissingNameIsABoxToldOncePerList) {
   EXPECT_EQ(Count(again.report, "no file"), 1);
 }
 
+TEST(OliSymbolFind, OneListKnowsABoundedNumberOfNames) {
+  Symbol_Folder folder;
+  folder.Put("last.ocm", Symbol_File(1, 1, Filled_Square));
+  FILE *stream = tmpfile();
+  for (int i = 0; i < OLI_SYMBOL_MAX_KNOWN; ++i) {
+    EXPECT_EQ(Oli_Find_Symbol("n" + std::to_string(i), stream), nullptr);
+  }
+  // Beyond the bound even a name with a picture is a named box, told once.
+  EXPECT_EQ(Oli_Find_Symbol("last", stream), nullptr);
+  EXPECT_EQ(Oli_Find_Symbol("other", stream), nullptr);
+  const std::string told = Stream_Bytes(stream);
+  fclose(stream);
+  EXPECT_EQ(Count(told, ": no file "), OLI_SYMBOL_MAX_KNOWN);
+  EXPECT_EQ(Count(told, "more than 512 symbols in one list, the others are named boxes"), 1);
+  // A known name is still found.
+  EXPECT_EQ(Oli_Find_Symbol("n7", nullptr), nullptr);
+  Oli_Reset_Symbols();
+  EXPECT_NE(Oli_Find_Symbol("last", nullptr), nullptr);
+}
+
 TEST(OliSymbolFind, NameWithAPathIsRefusedAndNothingOutsideIsRead) {
   Symbol_Folder folder;
   // A picture next to the folder that a name with a path would reach.
@@ -327,6 +349,38 @@ TEST(OliSymbolRender, EveryListToldOnceInPdfAndPng) {
     fclose(report);
     EXPECT_EQ(Count(told, "symbol \"kos_lasten9_1\": no file"), 1) << told;
   }
+}
+
+// The command run from the shell without the environment's variables finds
+// the bundled pictures: nothing is told, and the window is drawn in, not
+// framed as a named box.
+TEST(OliSymbolRender, CommandWithoutExecFindsTheBundledPictures) {
+  Temp_Dir dir;
+  const std::string oli = dir.file("LIST.OLI"), png = dir.file("LIST.png");
+  ASSERT_TRUE(Write_File_Bytes(oli, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.000000 0 2.500000\n"
+                                    "27 0 2.500000 %FONT%\\kos_lasten1_0.ocm\n-1\n"));
+  Scoped_Env exec("EXEC", nullptr);
+  const std::string program = std::string(TRELIX_BIN_DIR) + "/oliview";
+  const char *argv[] = {program.c_str(), oli.c_str(), "--png", "1", "-O", png.c_str(), nullptr};
+  const std::string out = dir.file("run.out");
+  EXPECT_EQ(ZekSpawnv_Output(argv[0], argv, out.c_str()), 0);
+  EXPECT_EQ(Read_File_Bytes(out), "");
+  Surface_Ptr page(cairo_image_surface_create_from_png(png.c_str()));
+  ASSERT_EQ(cairo_surface_status(page.get()), CAIRO_STATUS_SUCCESS);
+  // Coloured ink (the forces' red, green and blue) stands on the page.
+  cairo_surface_flush(page.get());
+  const unsigned char *data = cairo_image_surface_get_data(page.get());
+  const int stride = cairo_image_surface_get_stride(page.get());
+  int coloured = 0;
+  for (int y = 0; y < cairo_image_surface_get_height(page.get()); ++y) {
+    for (int x = 0; x < cairo_image_surface_get_width(page.get()); ++x) {
+      uint32_t v;
+      memcpy(&v, data + y * stride + 4 * x, 4);
+      const int r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+      if (std::max({r, g, b}) - std::min({r, g, b}) > 120) ++coloured;
+    }
+  }
+  EXPECT_GT(coloured, 100);
 }
 
 // ---- The pictures of the picture folder ---------------------------------------
