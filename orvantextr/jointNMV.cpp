@@ -3,12 +3,17 @@
 
 #include "zeklib/zekalloc.h"
 
+#include <dlfcn.h>
 #include <lp_lib.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+
+// lp_solve's handle of an external BLAS library, null while its own routines
+// serve (declared by the library's BLAS module, not by its headers).
+extern "C" void *hBLAS;
 
 namespace {
 
@@ -82,6 +87,17 @@ void Group_Utilisations(const JointNMV_Group *groups, int nGroups, const int32_t
     for (int i = first; i <= last; i++) sum += force[i];
     util[g] = sum / groups[g].F_Rd;
   }
+}
+
+// make_lp probes for an external BLAS library whenever none is loaded: a
+// dlopen of "libmyBLAS.so" that searches the library path and fails, dearer
+// than solving a joint's program. The handle of the program itself stands in
+// for that library during one program, so the probe is skipped and lp_solve
+// keeps its own BLAS routines as after a failed probe; delete_lp gives the
+// handle back and leaves the library as it was.
+lprec *Make_LP(int columns) {
+  if (hBLAS == nullptr) hBLAS = dlopen(nullptr, RTLD_LAZY);
+  return make_lp(0, columns);
 }
 
 int Fail(JointNMV_Result *result, int32_t status, lprec *lp, void *work) {
@@ -481,7 +497,7 @@ int Solve_JointNMV(const JointNMV_Model *model, JointNMV_Result *result) {
   int nRows = (shearOnly ? 0 : r->activeTensionGroups + r->activeCompressionGroups) +
               (interaction ? nIa : 0) + (nHeld == nComp ? nComp : nComp - 1) + a;
 
-  lprec *lp = make_lp(0, nCols);
+  lprec *lp = Make_LP(nCols);
   if (lp == nullptr) return Fail(r, JOINTNMV_NOMEMORY, nullptr, work);
   set_maxim(lp);
   set_verbose(lp, 1);

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <lp_lib.h>
+#include <myblas.h>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -195,6 +197,38 @@ TEST(JointNMV, MomentAndShearWithInteraction) {
   EXPECT_NEAR(r->VIII, (1.0 - 1.0 / 1.4) * 50.0, 1e-9);
   EXPECT_NEAR(r->residualM, 0.0, 1e-6);
   EXPECT_NEAR(r->residualV, 0.0, 1e-6);
+}
+
+TEST(JointNMV, RepeatedSolvesAreBitEqualAndLeaveLpSolveOnItsOwnBlas) {
+  // The program of MomentAndShearWithInteraction solved three times: each
+  // solve starts from a fresh program and lp_solve's own BLAS routines, so
+  // the bits repeat, and no external BLAS handle stays behind.
+  Joint joint(1, 1);
+  joint.Tension(0, 100.0, 0.3, 50.0);
+  joint.Compression(0, 1000.0, 0.0);
+  joint.model->dM = 10.0;
+  joint.model->dV = 10.0;
+  const JointNMV_Result *r = joint.result;
+  const size_t arrays = sizeof(double) * (5 * 1 + 2 * 1);
+  const size_t states = sizeof(int32_t) * (3 * 1 + 1);
+  const size_t values =
+      offsetof(JointNMV_Result, lambda) + sizeof r->lambda - offsetof(JointNMV_Result, N);
+  std::string first;
+  for (int round = 0; round < 3; round++) {
+    ASSERT_EQ(joint.Solve(), 1) << round;
+    EXPECT_TRUE(is_nativeBLAS()) << round;
+    std::string bytes(reinterpret_cast<const char *>(r->tensionForce), arrays);
+    bytes.append(reinterpret_cast<const char *>(r->tensionState), states);
+    bytes.append(reinterpret_cast<const char *>(&r->N), values);
+    if (round == 0)
+      first = bytes;
+    else
+      EXPECT_EQ(bytes, first) << round;
+  }
+  const double T = 1.0 / (1.0 / 140.0 + 0.3 / 50.0);
+  EXPECT_NEAR(r->tensionForce[0], T, 1e-6);
+  EXPECT_NEAR(r->shearForce[0], 0.3 * T, 1e-6);
+  EXPECT_NEAR(r->lambda, 0.3 * T / 10.0, 1e-8);
 }
 
 TEST(JointNMV, Groups) {
