@@ -65,11 +65,7 @@ void Set_Bolt_Record_Defaults(Bolt_Record *record) {
 
 int Copy_Bolt_Record(const Bolt_Record *source, Bolt_Record *destination) {
   if (!source || !destination) return 0;
-  if (source == destination) return 1;
-  Steel_Material_Record material;
-  Copy_Steel_Material_Record(&source->Material, &material);
-  memcpy(destination, source, sizeof(*destination));
-  Copy_Steel_Material_Record(&material, &destination->Material);
+  if (source != destination) memcpy(destination, source, sizeof(*destination));
   return 1;
 }
 

@@ -68,12 +68,11 @@ int Check_Plate_Record(Plate_Record *plate, FILE *document, int messages, int ma
 
 void Copy_Plate_Record(const Plate_Record *source, Plate_Record *destination) {
   if (!destination) return;
-  Init_Plate_Record(destination);
-  if (!source) return;
-  Copy_Steel_Material_Record(&source->material, &destination->material);
-  destination->t = source->t;
-  destination->b = source->b;
-  destination->l = source->l;
+  // A copy onto itself or from nothing leaves the defaults.
+  if (!source || source == destination)
+    Init_Plate_Record(destination);
+  else
+    memcpy(destination, source, sizeof *destination);
 }
 
 int Compare_Plate_Record(const Plate_Record *a, const Plate_Record *b) {

@@ -111,7 +111,8 @@ static const char *Text_Or_Empty(const char *text) {
 void Init_Steel_Material_Record(Steel_Material_Record *rec) {
   if (!rec) return;
   memset(rec, 0, sizeof(*rec));
-  Pad_With_Blanks(rec->name, STEEL_MATERIAL_NAME_SIZE);
+  // A blank name padded to its width.
+  memset(rec->name, ' ', STEEL_MATERIAL_NAME_SIZE - 1);
   rec->beta_w = 0.8;
   rec->E = 210000.0;
   rec->G = 80769.23076923077;
@@ -370,8 +371,11 @@ int Calc_Steel_Material_Design_Values(Steel_Material_Record *rec, double t, FILE
 
 void Copy_Steel_Material_Record(const Steel_Material_Record *src, Steel_Material_Record *dst) {
   if (!dst) return;
-  Init_Steel_Material_Record(dst);
-  if (src && src != dst) *dst = *src;
+  // A copy onto itself or from nothing leaves the defaults.
+  if (!src || src == dst)
+    Init_Steel_Material_Record(dst);
+  else
+    memcpy(dst, src, sizeof *dst);
 }
 
 void Copy_Steel_Material_For_Thickness(const Steel_Material_Record *src, Steel_Material_Record *dst,
