@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "material/stbmat.h"
+#include "nad/nad_sets.h"
 #include "orvantextr/dwqb.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/catalogue/profile_catalogue.h"
@@ -228,13 +229,9 @@ void Calc_Plain_Section_Values(Profile_Record *p) {
   m.used = 1;
 }
 
-} // namespace
-
-int Check_Profile_Record(Profile_Record *profile, FILE *document, int message_box,
-                         const char *prefix) {
-  if (!profile || profile->profile_class == 2 || profile->type == 0) return 0;
-  if (!prefix) prefix = "";
-  Profile_Record *p = profile;
+// The whole check of a record: the type rules, the throats, the section
+// values, the closed forms, the material and the moduli.
+int Run_Profile_Check(Profile_Record *p, FILE *document, int message_box, const char *prefix) {
 
   char stripped[sizeof p->name];
   if (p->profile_class == 1) {
@@ -292,6 +289,75 @@ int Check_Profile_Record(Profile_Record *profile, FILE *document, int message_bo
   // The elastic-plastic moduli need the design f_y of the governing thickness.
   Calc_Profile_Elastic_Plastic_Moduli(p);
   return result;
+}
+
+// What a check reads besides the record: the plastic moduli switch, the
+// section model's modes, the rule edition, the annex variant and the
+// catalogue state.
+struct Check_Context {
+  int32_t plastic, extended, exact_rect, version, variant;
+  uint32_t catalogue;
+};
+
+Check_Context Current_Check_Context() {
+  const NAD_EC3_Record *nad = Get_NAD_EC3_Record();
+  Check_Context c;
+  c.plastic = Plastic_Moduli_Switch;
+  c.extended = DWQB_Model_State.extended_mode;
+  c.exact_rect = DWQB_Model_State.exact_rect_mode;
+  c.version = EC3_NAD_Version;
+  c.variant = nad ? nad->variant : -1;
+  c.catalogue = Get_Profile_Catalogue_Generation();
+  return c;
+}
+
+bool Same_Context(const Check_Context &a, const Check_Context &b) {
+  return a.plastic == b.plastic && a.extended == b.extended && a.exact_rect == b.exact_rect &&
+         a.version == b.version && a.variant == b.variant && a.catalogue == b.catalogue;
+}
+
+// The last records checked without a document or message boxes, with what
+// the check made of them: the calculation checks the same beams, columns
+// and plates for every combination, and the closed forms and the material
+// cost far more than a lookup. A record counts as met when it is byte-equal
+// and the check's context is the same.
+struct Checked_Memo {
+  Profile_Record in, out;
+  Check_Context context;
+  int result;
+  int used;
+};
+enum { CHECKED_MEMO_SIZE = 16 };
+Checked_Memo Checked_Memos[CHECKED_MEMO_SIZE];
+int Checked_Memo_Next = 0;
+
+int Run_Silent_Profile_Check(Profile_Record *p) {
+  const Check_Context context = Current_Check_Context();
+  for (const Checked_Memo &m : Checked_Memos) {
+    if (m.used && Same_Context(m.context, context) && memcmp(&m.in, p, sizeof *p) == 0) {
+      memcpy(p, &m.out, sizeof *p);
+      return m.result;
+    }
+  }
+  Checked_Memo &m = Checked_Memos[Checked_Memo_Next];
+  Checked_Memo_Next = (Checked_Memo_Next + 1) % CHECKED_MEMO_SIZE;
+  m.used = 0;
+  memcpy(&m.in, p, sizeof *p);
+  m.result = Run_Profile_Check(p, nullptr, 0, "");
+  memcpy(&m.out, p, sizeof *p);
+  m.context = context;
+  // A context that the check itself changed (the catalogue opened) is not kept.
+  m.used = Same_Context(Current_Check_Context(), context);
+  return m.result;
+}
+
+} // namespace
+
+int Check_Profile_Record(Profile_Record *profile, FILE *document, int message_box,
+                         const char *prefix) {
+  if (!profile || profile->profile_class == 2 || profile->type == 0) return 0;
+  if (!document && !message_box) return Run_Silent_Profile_Check(profile);
+  return Run_Profile_Check(profile, document, message_box, prefix ? prefix : "");
 }
 
 namespace {

@@ -428,3 +428,89 @@ TEST(ProfileCheck, RepeatedChecksGiveTheSameValues) {
   EXPECT_NEAR(thicker.A, 2 * 200 * 14 + 272 * 8, 0.5);
   EXPECT_GT(thicker.I_y, first.I_y);
 }
+
+namespace {
+
+// A rolled hollow section 200 x 100 x 8 with corner radii 12 outside and 8
+// inside.
+Profile_Record Rolled_RHS() {
+  Profile_Record p = Make_Profile(0, PROFILE_TYPE_RHS);
+  p.h = 200;
+  p.b_fo = 100;
+  p.t_w = p.t_fo = 8;
+  p.rolled = 1;
+  p.r_o = 12;
+  p.r_2o = 8;
+  return p;
+}
+
+// The record after a silent check and after a check with a document.
+void Check_Both_Ways(const Profile_Record &given, Profile_Record *silent, Profile_Record *listed) {
+  *silent = given;
+  ASSERT_EQ(Check_Profile_Record(silent, nullptr, 0, ""), 0);
+  *listed = given;
+  int result = -1;
+  Check_Into_Document(listed, &result);
+  ASSERT_EQ(result, 0);
+}
+
+struct Switch_Guard {
+  int version = EC3_NAD_Version;
+  int plastic = Plastic_Moduli_Switch;
+  ~Switch_Guard() {
+    Set_EC3_NAD_Version(version);
+    Set_Plastic_Moduli_Switch(plastic);
+  }
+};
+
+} // namespace
+
+// Silent checks of records met before take what the check made of them; a
+// check with a document always runs. Interleaved records each get the bytes
+// of their own full check, in every round.
+TEST(ProfileCheck, SilentChecksMetAgainGiveTheBytesOfAFullCheck) {
+  const Profile_Record given[] = {Welded_I(200, 12, 200, 12), Rolled_RHS(),
+                                  Welded_I(180, 10, 220, 14)};
+  for (int round = 0; round < 3; round++) {
+    for (const Profile_Record &g : given) {
+      Profile_Record silent, listed;
+      Check_Both_Ways(g, &silent, &listed);
+      EXPECT_EQ(memcmp(&silent, &listed, sizeof silent), 0) << "round " << round;
+    }
+  }
+  // Welded I 300 x 180/220 x 10/14, web 8: A = 1800 + 3080 + 276·8.
+  Profile_Record unequal = given[2];
+  ASSERT_EQ(Check_Profile_Record(&unequal, nullptr, 0, ""), 0);
+  EXPECT_NEAR(unequal.A, 180 * 10 + 220 * 14 + 276 * 8, 0.5);
+}
+
+// A record met again under another rule edition or plastic moduli switch is
+// checked anew: the clear widths of a rolled hollow section count the
+// corner as t under the newer rules and as twice the inner radius before.
+TEST(ProfileCheck, SilentChecksFollowTheRuleEditionAndThePlasticSwitch) {
+  Switch_Guard guard;
+  struct Case {
+    int version;
+    double c, d_w;
+  } cases[] = {{1, 100 - 3 * 8, 200 - 3 * 8},
+               {0, 100 - 2 * 8 - 2 * 8, 200 - 2 * 8 - 2 * 8},
+               {1, 100 - 3 * 8, 200 - 3 * 8}};
+  for (const Case &c : cases) {
+    Set_EC3_NAD_Version(c.version);
+    Profile_Record p = Rolled_RHS();
+    ASSERT_EQ(Check_Profile_Record(&p, nullptr, 0, ""), 0);
+    EXPECT_DOUBLE_EQ(p.c_fo, c.c) << "edition " << c.version;
+    EXPECT_DOUBLE_EQ(p.d_w, c.d_w) << "edition " << c.version;
+  }
+  // W_pl,y of the welded I 300 x 200 x 12, web 8: 2·200·12·144 + 8·276²/4.
+  const double W_pl = 2 * 200 * 12 * 144.0 + 8 * 276.0 * 276.0 / 4;
+  for (int plastic : {0, 1, 0, 1}) {
+    Set_Plastic_Moduli_Switch(plastic);
+    Profile_Record p = Welded_I(200, 12, 200, 12);
+    ASSERT_EQ(Check_Profile_Record(&p, nullptr, 0, ""), 0);
+    if (plastic)
+      EXPECT_NEAR(p.W_pl_y, W_pl, 0.001 * W_pl);
+    else
+      EXPECT_EQ(p.W_pl_y, 0.0);
+  }
+}
