@@ -18,13 +18,18 @@ const char Source[] = "c:/src/stahl_ec3/anschluss/combination_result";
 
 void Alloc_Combination_Results(Joint_Model *model) {
   if (!model) return;
-  Zek_Free(Source, __LINE__, "Combination_Result", model->Results);
-  model->Results = nullptr;
   if (model->Loads.Count <= 0) model->Loads.Count = 1;
-  model->Results = static_cast<Combination_Result *>(
-      Zek_Calloc(Source, __LINE__, "Combination_Result", static_cast<size_t>(model->Loads.Count),
-                 sizeof(Combination_Result)));
-  if (!model->Results) Abort_Out_Of_Memory();
+  // The array of the last calculation is resized and cleared where it lies:
+  // a fresh array of some megabytes costs its pages anew on every run.
+  const size_t bytes = static_cast<size_t>(model->Loads.Count) * sizeof(Combination_Result);
+  void *block = Zek_Realloc(Source, __LINE__, "Combination_Result", model->Results, bytes);
+  if (!block) {
+    Zek_Free(Source, __LINE__, "Combination_Result", model->Results);
+    model->Results = nullptr;
+    Abort_Out_Of_Memory();
+  }
+  memset(block, 0, bytes);
+  model->Results = static_cast<Combination_Result *>(block);
   Result_Extremes_Record *extremes = &model->Result_Extremes;
   for (double &value : extremes->Values) value = 0;
   extremes->Words[EXTREME_GOVERNING] = -1;

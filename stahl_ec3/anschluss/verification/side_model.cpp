@@ -278,6 +278,9 @@ void Prepare_Side_Rows(Joint_Model *model, int s) {
 
 void Clone_Joint_Model(const Joint_Model *source, Joint_Model *target) {
   if (!source || !target || source == target) return;
+  // The target's result array of an earlier run is cleared for this one.
+  Combination_Result *results = target->Results;
+  target->Results = nullptr;
   Init_Joint_Model(target);
   const Joint_Model &s = *source;
   Joint_Model &t = *target;
@@ -285,6 +288,7 @@ void Clone_Joint_Model(const Joint_Model *source, Joint_Model *target) {
   Copy_Joint_Geometry(&s.Geometry, &t.Geometry);
   Copy_Load_Table(&s.Loads, &t.Loads);
   Copy_Output_Properties(&s.Output, &t.Output);
+  t.Results = results;
   Alloc_Combination_Results(target);
 }
 

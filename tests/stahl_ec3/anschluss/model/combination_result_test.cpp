@@ -84,13 +84,19 @@ TEST(CombinationResults, OneClearedRecordPerCombinationReplacingTheOldOnes) {
   model->Results[2].Flags = RESULT_METHOD_NOT_APPLICABLE;
   Spoil_Extremes(model.get());
 
-  // A second calculation starts from a zero-filled array of the new size.
-  Alloc_Load_Table(&model->Loads, 5, LOAD_KIND_NODE);
-  Alloc_Combination_Results(model.get());
-  EXPECT_EQ(model->Loads.Count, 5);
-  ASSERT_NE(model->Results, nullptr);
-  EXPECT_TRUE(All_Zero(model->Results, 5 * sizeof(Combination_Result)));
-  Expect_Reset_Extremes(model.get());
+  // Every further calculation starts from a zero-filled array of its size,
+  // larger, equal or smaller than the last one.
+  for (int count : {5, 5, 2}) {
+    Alloc_Load_Table(&model->Loads, count, LOAD_KIND_NODE);
+    Alloc_Combination_Results(model.get());
+    EXPECT_EQ(model->Loads.Count, count);
+    ASSERT_NE(model->Results, nullptr);
+    EXPECT_TRUE(All_Zero(model->Results, count * sizeof(Combination_Result))) << count;
+    Expect_Reset_Extremes(model.get());
+    model->Results[count - 1].Side[RESULT_SIDE_LEFT].n_act = 7;
+    model->Results[0].U = 0.5;
+    Spoil_Extremes(model.get());
+  }
   Free_Combination_Results(model.get());
   EXPECT_EQ(model->Results, nullptr);
   Alloc_Combination_Results(nullptr);

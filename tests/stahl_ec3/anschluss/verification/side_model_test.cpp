@@ -121,6 +121,14 @@ TEST_F(SideModel, CloneCopiesTheNamedFieldsAndGetsItsOwnResults) {
   EXPECT_EQ(clone.Results[1].Side[0].U, 0.0);
   EXPECT_EQ(clone.Result_Extremes.Words[0], -1);
   EXPECT_EQ(model->Results[1].Side[0].U, 0.9);
+  // A second clone into the same target clears what the first run left.
+  clone.Results[2].Side[1].U = 0.7;
+  clone.Result_Extremes.Words[0] = 3;
+  Clone_Joint_Model(model, &clone);
+  ASSERT_NE(clone.Results, nullptr);
+  EXPECT_NE(clone.Results, model->Results);
+  EXPECT_EQ(clone.Results[2].Side[1].U, 0.0);
+  EXPECT_EQ(clone.Result_Extremes.Words[0], -1);
   Free_Joint_Model(&clone);
   Free_Joint_Model(&reference);
 }
