@@ -94,10 +94,11 @@ void Build_Slot(Builder *b, int slot, const Slot_Layout &layout, Centre centre) 
   Weld_Group_Work *w = b->w;
   const double a = g->a[slot];
   if (!(a > 0.1)) return;
-  char name[40];
-  snprintf(name, sizeof name, "%s %d: ", w->word, (int)g->number[slot]);
-  // A mirrored slot of a symmetric group is checked without output.
+  // A mirrored slot of a symmetric group is checked without output; the
+  // line's name is written only into a document.
   FILE *document = Weld_Group_Partner(w, slot) >= 0 ? nullptr : b->document;
+  char name[40] = "";
+  if (document) snprintf(name, sizeof name, "%s %d: ", w->word, (int)g->number[slot]);
   const int print = b->print && document;
   if (print) {
     End_OLI_Text(document);
@@ -290,9 +291,9 @@ void Build_Round(Builder *b) {
   const int tube = p->type == PROFILE_TYPE_TUBE;
   const double a = g->a[0];
   if (!(a > 0.1)) return;
-  char name[40];
-  snprintf(name, sizeof name, "%s %d: ", w->word, (int)g->number[0]);
   FILE *document = b->document;
+  char name[40] = "";
+  if (document) snprintf(name, sizeof name, "%s %d: ", w->word, (int)g->number[0]);
   const int print = b->print && document;
   if (!g->skip_weld_checks) {
     Weld_Record weld = Group_Weld_Record(g, a);

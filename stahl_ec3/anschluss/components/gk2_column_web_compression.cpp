@@ -706,10 +706,12 @@ int Compute_Gk2_Column_Web_Compression(Gk2_Column_Web_Compression_Record *r, FIL
 
   double omega = 1.0;
   if (r->beta > -BOUND && r->beta < 2.0 + BOUND) {
-    char title[32];
-    snprintf(title, sizeof title, "%sfläche", EC3_NAD_Version ? "Steg" : "Schub");
     // The area is printed in the full derivation only.
-    if (detail > 1) Title(document, detail, title);
+    if (document && detail > 1) {
+      char title[32];
+      snprintf(title, sizeof title, "%sfläche", EC3_NAD_Version ? "Steg" : "Schub");
+      Title(document, detail, title);
+    }
     const int n_area = u.contact ? u.n : 0;
     const double A = Calc_Web_Plate_Reinforcement(r->A_vc, n_area, r->Web_Plate.b, r->Web_Plate.t,
                                                   r->d_c, r->t_wc, 0, document, detail);

@@ -201,8 +201,8 @@ double Flange_Welds(const Gk7_Beam_Flange_Web_Compression_Record *r, double F, F
                     int detail) {
   const int directional = r->Weld_Method == 0;
   const char *method = directional ? "richtungsbezogenes" : "vereinfachtes";
-  char suffix[48];
-  snprintf(suffix, sizeof suffix, " ╬r(%s Verfahren)", method);
+  char suffix[48] = "";
+  if (doc && detail > 1) snprintf(suffix, sizeof suffix, " ╬r(%s Verfahren)", method);
   double indent = Get_OLI_Indent();
   if (doc && detail >= 1)
     indent = Open_Block(doc, detail, "Tragfähigkeit der Schweißnähte", detail > 1 ? suffix : "");

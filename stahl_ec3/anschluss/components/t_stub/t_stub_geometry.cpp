@@ -154,9 +154,11 @@ int Check_T_Stub_Bolt_Positions(T_Stub_Tension_Record *stub, int stub_kind, doub
   if (stub->n_b < 1) stub->n_b = 1;
   if (stub->n_b > T_STUB_MAX_ROWS) stub->n_b = T_STUB_MAX_ROWS;
 
-  char box_prefix[128];
-  snprintf(box_prefix, sizeof box_prefix, "Äquivalenter T-Stummel - %s:\n",
-           Stub_Kind_Name(stub_kind));
+  // The title of the message boxes, which only an interactive run shows.
+  char box_prefix[128] = "";
+  if (messages && !Refresh_Mode)
+    snprintf(box_prefix, sizeof box_prefix, "Äquivalenter T-Stummel - %s:\n",
+             Stub_Kind_Name(stub_kind));
   const char *line_prefix = "Äquivalenter T-Stummel: ";
 
   switch (stub_kind) {

@@ -633,22 +633,22 @@ int Check_Stiffener_Weld(T_Stub_Tension_Record *s, Stub_Work &w) {
   const double gamma_M2 = s->Safety_Factors->gamma_M2;
   const char *d = Mult_Dot;
   double F_w;
-  char formula[160];
+  char formula[160] = "";
   if (a >= s->Stiffener_Plate.t - TINY) {
     const double f = Calc_Butt_Weld_Strength(&s->Flange_Plate, &s->Stiffener_Plate, s->f_u_Filler,
                                              gamma_M2, nullptr, 0);
     F_w = f * a * l_eff;
-    snprintf(formula, sizeof formula, " = f╬\\sw,d╬r%sa%sl╬\\eff╬r", d, d);
+    if (w.doc) snprintf(formula, sizeof formula, " = f╬\\sw,d╬r%sa%sl╬\\eff╬r", d, d);
   } else if (s->Weld_Simplified == 1) {
     const double f = Calc_Fillet_Weld_Shear_Strength(&s->Flange_Plate, &s->Stiffener_Plate,
                                                      s->f_u_Filler, gamma_M2, nullptr, 0);
     F_w = 2.0 * f * a * l_eff;
-    snprintf(formula, sizeof formula, " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r", d, d, d);
+    if (w.doc) snprintf(formula, sizeof formula, " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r", d, d, d);
   } else {
     const double f = Calc_Fillet_Weld_Strength_Cond1(&s->Flange_Plate, &s->Stiffener_Plate,
                                                      s->f_u_Filler, gamma_M2, nullptr, 0);
     F_w = SQRT2 * f * a * l_eff;
-    snprintf(formula, sizeof formula, " = 2╬/1/2╬r%sf╬\\1w,d╬r%sa%sl╬\\eff╬r", d, d, d);
+    if (w.doc) snprintf(formula, sizeof formula, " = 2╬/1/2╬r%sf╬\\1w,d╬r%sa%sl╬\\eff╬r", d, d, d);
   }
   const int governs = F_w < s->F_T_Rd - 0.01;
   if (w.doc) {
