@@ -2,6 +2,7 @@
 // at the stress points.
 #include "stahl_ec3/profile/profile_builtup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -72,19 +73,9 @@ int Print_Section_Values(const Built_Up_Section *section, Profile_Record *profil
 
 namespace {
 
-int Prepare_Stress_Points(Built_Up_Section *s, FILE *document) {
-  if (s->point_count > BUILT_UP_MAX_POINTS) {
-    Print_Red_Line(document, "max. Anzahl Spannungspunkte überschritten");
-    return 1;
-  }
-  for (const Plate_Stiffening &plate : s->plates) {
-    if (plate.count > BUILT_UP_MAX_STIFFENERS) {
-      Print_Red_Line(document, "max. Anzahl Steifen überschritten");
-      return 1;
-    }
-  }
-  for (int32_t i = 0; i < s->point_count; i++)
-    s->points[i].sigma = s->points[i].tau = s->points[i].sigma_v = 0.0;
+// The net section of the cleared section s and the prepared slots of its
+// points; 0, or 1 on failure.
+int Prepare_Net_Section(Built_Up_Section *s, FILE *document) {
   if (Calc_Profile_Section_Values(&s->base_profile, s->plates, s->holes, s->mode, s->point_count,
                                   s->points) != 0) {
     Print_Red_Line(document, Values_Failed);
@@ -102,6 +93,60 @@ int Prepare_Stress_Points(Built_Up_Section *s, FILE *document) {
       result = 1;
   }
   return result;
+}
+
+// The sections prepared last: a splice prepares the same net section of its
+// beam for every combination (its holes follow only the signs of the flange
+// stresses), and the section model is by far the dearest step. A section
+// counts as met when all of it is byte-equal and the section model's
+// switches are the same; only successful preparations are kept.
+struct Prepared_Section {
+  Built_Up_Section in, out;
+  DWQB_Stress_Point slots[BUILT_UP_POINT_SLOTS];
+  int32_t plastic, extended, exact_rect;
+  int used;
+};
+enum { PREPARED_SECTION_COUNT = 4 };
+Prepared_Section Prepared_Sections[PREPARED_SECTION_COUNT];
+int Prepared_Section_Next = 0;
+
+int Prepare_Stress_Points(Built_Up_Section *s, FILE *document) {
+  if (s->point_count > BUILT_UP_MAX_POINTS) {
+    Print_Red_Line(document, "max. Anzahl Spannungspunkte überschritten");
+    return 1;
+  }
+  for (const Plate_Stiffening &plate : s->plates) {
+    if (plate.count > BUILT_UP_MAX_STIFFENERS) {
+      Print_Red_Line(document, "max. Anzahl Steifen überschritten");
+      return 1;
+    }
+  }
+  for (int32_t i = 0; i < s->point_count; i++)
+    s->points[i].sigma = s->points[i].tau = s->points[i].sigma_v = 0.0;
+  const int32_t plastic = Plastic_Moduli_Switch, extended = DWQB_Model_State.extended_mode,
+                exact_rect = DWQB_Model_State.exact_rect_mode;
+  const size_t slots = sizeof(DWQB_Stress_Point) * static_cast<size_t>(std::max(s->point_count, 0));
+  for (const Prepared_Section &m : Prepared_Sections) {
+    if (m.used && m.plastic == plastic && m.extended == extended && m.exact_rect == exact_rect &&
+        memcmp(&m.in, s, sizeof *s) == 0) {
+      memcpy(s, &m.out, sizeof *s);
+      memcpy(Built_Up_Stress_Points, m.slots, slots);
+      return 0;
+    }
+  }
+  Prepared_Section &m = Prepared_Sections[Prepared_Section_Next];
+  m.used = 0;
+  memcpy(&m.in, s, sizeof *s);
+  const int result = Prepare_Net_Section(s, document);
+  if (result != 0) return result;
+  Prepared_Section_Next = (Prepared_Section_Next + 1) % PREPARED_SECTION_COUNT;
+  memcpy(&m.out, s, sizeof *s);
+  memcpy(m.slots, Built_Up_Stress_Points, slots);
+  m.plastic = plastic;
+  m.extended = extended;
+  m.exact_rect = exact_rect;
+  m.used = 1;
+  return 0;
 }
 
 bool Forces_Empty(const Section_Forces *f) {

@@ -261,3 +261,62 @@ TEST_F(BuiltUpPrintTest, LevelTwoWithPlasticModuli) {
 }
 
 } // namespace
+
+namespace {
+
+// The section's values and points after a preparation by the section model
+// itself.
+std::unique_ptr<Built_Up_Section> Prepared_By_The_Model(const Built_Up_Section &given) {
+  std::unique_ptr<Built_Up_Section> s(new Built_Up_Section(given));
+  EXPECT_EQ(0, Calc_Profile_Section_Values(&s->base_profile, s->plates, s->holes, s->mode,
+                                           s->point_count, s->points));
+  return s;
+}
+
+} // namespace
+
+// A section prepared again takes the values, points and slots of its first
+// preparation, which are the section model's; the net section with the holes
+// and the gross one without them do not mix, in any order, and another
+// plastic moduli switch prepares anew. Gross: A = 4960 mm², W_pl,y =
+// 2 * 150 * 10 * 145 + 7 * 280² / 4 = 572.2 cm³.
+TEST_F(BuiltUpPrintTest, PreparedSectionsMetAgainAreThoseOfTheSectionModel) {
+  section->base_profile = profile;
+  Add_Point(1, STRESS_POINT_WEB, 0, 100);
+  Add_Point(2, STRESS_POINT_WEB, 0, 200);
+  std::unique_ptr<Built_Up_Section> variants[2] = {
+      std::unique_ptr<Built_Up_Section>(new Built_Up_Section(*section)),
+      std::unique_ptr<Built_Up_Section>(new Built_Up_Section(*section))};
+  variants[1]->holes[BUILT_UP_BOTTOM_FLANGE].widths[0] = 0;
+  const double area[2] = {4520, 4960};
+  std::unique_ptr<Built_Up_Section> expected[2] = {Prepared_By_The_Model(*variants[0]),
+                                                   Prepared_By_The_Model(*variants[1])};
+  const size_t slots = 2 * sizeof(DWQB_Stress_Point);
+  std::string first_slots[2];
+  for (int round = 0; round < 3; round++) {
+    for (int v : {0, 1}) {
+      std::unique_ptr<Built_Up_Section> s(new Built_Up_Section(*variants[v]));
+      ASSERT_EQ(0, Calc_Built_Up_Section_Stresses(s.get(), nullptr, stream));
+      EXPECT_NEAR(area[v], s->base_profile.A, 0.002 * area[v]) << v;
+      EXPECT_EQ(0, memcmp(&s->base_profile, &expected[v]->base_profile, sizeof s->base_profile))
+          << "round " << round << " variant " << v;
+      EXPECT_EQ(0, memcmp(s->points, expected[v]->points, sizeof s->points)) << v;
+      const std::string now(reinterpret_cast<const char *>(Built_Up_Stress_Points), slots);
+      if (round == 0)
+        first_slots[v] = now;
+      else
+        EXPECT_EQ(first_slots[v], now) << "round " << round << " variant " << v;
+    }
+  }
+  EXPECT_NE(first_slots[0], first_slots[1]);
+  for (int plastic : {1, 0, 1}) {
+    Set_Plastic_Moduli_Switch(plastic);
+    std::unique_ptr<Built_Up_Section> s(new Built_Up_Section(*variants[1]));
+    ASSERT_EQ(0, Calc_Built_Up_Section_Stresses(s.get(), nullptr, stream));
+    if (plastic)
+      EXPECT_NEAR(572.2e3, s->base_profile.W_pl_y, 0.01 * 572.2e3);
+    else
+      EXPECT_EQ(0.0, s->base_profile.W_pl_y);
+  }
+  EXPECT_EQ("", Text());
+}
