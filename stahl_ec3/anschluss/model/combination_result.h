@@ -314,9 +314,10 @@ enum {
 // regular value raises it unless the maximum already is a failure marker.
 void Raise_Utilisation(double *maximum, double u);
 
-// Replaces the model's result array by one cleared record per load
-// combination (a table without combinations gets count 1) and resets the
-// result extremes. Ends the session when memory runs out.
+// Gives the model's result array one cleared record per load combination
+// (a table without combinations gets count 1; an array already there is
+// resized and cleared in place) and resets the result extremes. Ends the
+// session when memory runs out.
 void Alloc_Combination_Results(Joint_Model *model);
 // Frees the model's result array; Results becomes null.
 void Free_Combination_Results(Joint_Model *model);
