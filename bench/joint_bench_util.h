@@ -1,8 +1,13 @@
 // Set-up shared by the joint benchmarks: the environment beside the
-// sources, the user's annex sets in a private temporary folder, batch mode
-// and product mode 153; the path of the benchmarked fixture joint.
+// sources, the user's annex sets in a private temporary folder removed at
+// exit, batch mode and product mode 153; the path of the benchmarked fixture
+// joint.
 #ifndef BENCH_JOINT_BENCH_UTIL_H
 #define BENCH_JOINT_BENCH_UTIL_H
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +28,31 @@ inline std::string Bench_Source_Folder() {
   return source.substr(0, source.rfind('/')) + "/..";
 }
 
+// Removes a private folder of a benchmark with what it holds; links in it
+// are removed, never followed.
+inline void Remove_Bench_Folder(const std::string &path) {
+  if (DIR *dir = opendir(path.c_str())) {
+    while (dirent *e = readdir(dir)) {
+      const std::string name = e->d_name;
+      if (name == "." || name == "..") continue;
+      const std::string entry = path + "/" + name;
+      struct stat s;
+      if (lstat(entry.c_str(), &s) == 0 && S_ISDIR(s.st_mode))
+        Remove_Bench_Folder(entry);
+      else
+        unlink(entry.c_str());
+    }
+    closedir(dir);
+  }
+  rmdir(path.c_str());
+}
+
+inline char Bench_Dram_Folder[] = "/tmp/joint_bench_XXXXXX";
+
+inline void Remove_Bench_Dram_Folder() {
+  Remove_Bench_Folder(Bench_Dram_Folder);
+}
+
 inline void Prepare_Joint_Bench_Environment() {
   static bool done = false;
   if (done) return;
@@ -30,9 +60,10 @@ inline void Prepare_Joint_Bench_Environment() {
   const std::string env = Bench_Source_Folder() + "/data/env";
   if (!getenv("DATA")) setenv("DATA", (env + "/DATA").c_str(), 1);
   if (!getenv("EXEC")) setenv("EXEC", (env + "/EXEC").c_str(), 1);
-  if (!getenv("DRAM")) {
-    static char dram[] = "/tmp/joint_bench_XXXXXX";
-    if (mkdtemp(dram)) setenv("DRAM", dram, 1);
+  // The user's annex sets go to a private folder that goes with the program.
+  if (!getenv("DRAM") && mkdtemp(Bench_Dram_Folder)) {
+    setenv("DRAM", Bench_Dram_Folder, 1);
+    atexit(Remove_Bench_Dram_Folder);
   }
   setenv("ZEK_APPLICATION_NUMBER", "153", 1);
   Install_Zek_Stdio_Table();

@@ -2,7 +2,7 @@
 // process start to output list written: the trelix binary is started with
 // "-refresh" in a private folder, once with the file's combinations and once
 // with 100 distinct ones (scaled copies of them), and the list must be
-// there afterwards.
+// there afterwards. The private folder goes when the benchmark ends.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -53,6 +53,7 @@ std::string Prepare_Position(int count) {
   }
   if (in) fclose(in);
   if (out) fclose(out);
+  if (!ok) Remove_Bench_Folder(folder);
   return ok ? folder : "";
 }
 
@@ -102,6 +103,7 @@ void BM_Refresh_POS1(benchmark::State &state) {
     }
   }
   state.SetLabel(count ? std::to_string(count) + " combinations" : "the file's combinations");
+  Remove_Bench_Folder(folder);
 }
 
 } // namespace
