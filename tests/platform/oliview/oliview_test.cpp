@@ -346,6 +346,38 @@ TEST(OliviewPng, PagesThatAreNotThereAndOutputsThatCannotBeWritten) {
   EXPECT_EQ(Render_OLI_File(oli.c_str(), &options), 2);
 }
 
+TEST(OliviewPng, OutputsReplaceTheTargetAndNeverWriteThroughALink) {
+  Temp_Dir dir;
+  const std::string oli = Golden_Path("stahl_ec3/olidoc_head.oli");
+  const std::string elsewhere = dir.file("elsewhere.txt");
+  ASSERT_TRUE(Write_File_Bytes(elsewhere, "kept\n"));
+  for (const char *name : {"list.pdf", "page.png"}) {
+    SCOPED_TRACE(name);
+    const std::string target = dir.file(name);
+    ASSERT_EQ(symlink(elsewhere.c_str(), target.c_str()), 0);
+    Oliview_Options options = Oliview_Options();
+    const bool pdf = std::string(name) == "list.pdf";
+    options.pdf_path = pdf ? target.c_str() : nullptr;
+    options.png_path = pdf ? nullptr : target.c_str();
+    options.png_page = 1;
+    options.png_dpi = 20;
+    EXPECT_EQ(Render_OLI_File(oli.c_str(), &options), 0);
+    struct stat st;
+    ASSERT_EQ(lstat(target.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    EXPECT_EQ(Read_File_Bytes(target).compare(0, 4, pdf ? "%PDF" : "\x89PNG"), 0);
+    EXPECT_EQ(Read_File_Bytes(elsewhere), "kept\n");
+  }
+  // No temporary is left behind.
+  int entries = 0;
+  for (const auto &entry : std::filesystem::directory_iterator(dir.path())) {
+    (void)entry;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 3);
+}
+
 // ---- The command ----------------------------------------------------------
 
 TEST(OliviewCommand, ArgumentsAndExitCodes) {
