@@ -21,7 +21,13 @@ namespace {
 
 const double Table_Pad_Top = 0.2 * OLI_CM_PT;
 const double Table_Pad_Bottom = 0.6 * OLI_CM_PT;
-const double Grafic_Gap_After = 0.2 * OLI_CM_PT;
+// A graphic block keeps a little room above it and takes 0.5 cm below it:
+// the writers move back up by those 0.5 cm (YPOS 1 or 4, -0.5) where the
+// next content shall follow the drawing closely.
+const double Grafic_Gap_Before = 0.1 * OLI_CM_PT;
+const double Grafic_Gap_After = 0.5 * OLI_CM_PT;
+// Room kept between a graphic and the end of text lines set beside it.
+const double Beside_Grafic_Gap = 0.3 * OLI_CM_PT;
 // Baseline below the top of a line, times the font size.
 const double Baseline_Factor = 0.97;
 const double Min_Text_Width = 2.0 * OLI_CM_PT;
@@ -38,10 +44,14 @@ const double Rule_Frame = 0.8;
 const double Rule_Grey = 0.25;
 const Oli_Tabs_Pt No_Tabs = Oli_Tabs_Pt();
 
+// A stored position waits for the content that follows it: when that
+// content does not fit and starts a new page, the position moves with it to
+// the top of that page, so that what is restored to it stands beside it.
 struct Stored_Position {
   int slot;
   int page;
   double y;
+  int waiting;
 };
 
 struct Cursor {
@@ -107,6 +117,14 @@ void Ensure_Room(Cursor &c, double height) {
 // Content from top to bottom takes its place on the page; bookmarks that
 // wait for it point here.
 void Occupy(Cursor &c, double top, double bottom) {
+  for (Stored_Position &slot : c.slots) {
+    if (!slot.waiting) continue;
+    slot.waiting = 0;
+    if (slot.page != c.page) {
+      slot.page = c.page;
+      slot.y = OLI_BODY_TOP_PT;
+    }
+  }
   for (size_t index : c.pending) {
     c.layout->bookmarks[index].page = c.page + 1;
     c.layout->bookmarks[index].y = top;
@@ -189,7 +207,23 @@ void Start_Line(Oli_Markup_State *state) {
   state->emphasis = 0;
 }
 
-// One line of running text, wrapped into the width.
+// The width left to text from origin between top and bottom of the page
+// when graphics stand to the right of it there (set beside the text at a
+// restored position): the text ends before the first of them. A graphic
+// that leaves less than the narrowest text width is not given way to.
+double Width_Beside_Grafics(const Cursor &c, double origin, double width, double top,
+                            double bottom) {
+  for (const Oli_Layout_Item &item : c.layout->pages[c.page].items) {
+    if (item.kind != OLI_ITEM_GRAFIC || item.x <= origin || item.x >= origin + width) continue;
+    if (item.y >= bottom || item.y + item.height <= top) continue;
+    double room = item.x - Beside_Grafic_Gap - origin;
+    if (room >= Min_Text_Width) width = std::min(width, room);
+  }
+  return width;
+}
+
+// One line of running text, wrapped into the width, or into the narrower
+// width beside graphics that stand to its right.
 void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double origin,
                       double width, int tabs, Oli_Markup_State *state) {
   std::vector<Oli_Run> runs;
@@ -197,9 +231,17 @@ void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double
   Oli_Parse_Markup(line.data(), line.size(), state, &runs);
   const Oli_Tabs_Pt *tab_pt = tabs >= 0 ? &c.layout->tabs[tabs] : &No_Tabs;
   std::vector<std::vector<Oli_Run>> wrapped;
-  if (!runs.empty()) Oli_Wrap_Runs(runs, size_pt, tab_pt, width, &wrapped);
-  if (wrapped.empty()) wrapped.resize(1);
   double line_h = size_pt * OLI_LINE_FACTOR;
+  // A narrower width may give more lines, which may reach further graphics.
+  for (int pass = 0; pass < 4 && !runs.empty(); ++pass) {
+    wrapped.clear();
+    Oli_Wrap_Runs(runs, size_pt, tab_pt, width, &wrapped);
+    double lines = static_cast<double>(std::max<size_t>(1, wrapped.size()));
+    double beside = Width_Beside_Grafics(c, origin, width, c.y, c.y + lines * line_h);
+    if (!(beside < width - 0.01)) break;
+    width = beside;
+  }
+  if (wrapped.empty()) wrapped.resize(1);
   for (std::vector<Oli_Run> &part : wrapped) {
     Ensure_Room(c, line_h);
     if (part.empty()) {
@@ -524,10 +566,12 @@ void Layout_Grafic(Cursor &c, const Oli_Block &b) {
   total = std::max(0.0, total);
   if (w <= 0 && total <= 0) return;
   // A sketch larger than the text area is drawn smaller.
-  double scale = 1.0, avail = Avail_Width(c), body = OLI_BODY_BOTTOM_PT - OLI_BODY_TOP_PT;
+  double scale = 1.0, avail = Avail_Width(c),
+         body = OLI_BODY_BOTTOM_PT - OLI_BODY_TOP_PT - Grafic_Gap_Before;
   if (w > avail) scale = avail / w;
   if (total * scale > body) scale = body / total;
-  Ensure_Room(c, total * scale);
+  Ensure_Room(c, Grafic_Gap_Before + total * scale);
+  c.y += Grafic_Gap_Before;
   Oli_Layout_Item item = Oli_Layout_Item();
   item.kind = OLI_ITEM_GRAFIC;
   item.x = X_Left(c);
@@ -538,7 +582,9 @@ void Layout_Grafic(Cursor &c, const Oli_Block &b) {
   item.block = c.block;
   item.tabs = -1;
   double top = c.y;
-  Place(c, item, top, top + total * scale);
+  // The room below belongs to the graphic: content below everything on the
+  // page (YPOS 4) starts after it.
+  Place(c, item, top, std::min(top + total * scale + Grafic_Gap_After, OLI_BODY_BOTTOM_PT));
   c.y += total * scale + Grafic_Gap_After;
 }
 
@@ -614,7 +660,7 @@ void Layout_Block(Cursor &c, const Oli_Block &b) {
     break;
   }
   case OLI_BLOCK_STOREY: {
-    Stored_Position stored = {b.mode, c.page, c.y};
+    Stored_Position stored = {b.mode, c.page, c.y, 1};
     bool found = false;
     for (Stored_Position &slot : c.slots)
       if (slot.slot == b.mode) {

@@ -2,7 +2,9 @@
 // computed once: every page becomes a list of placed items (parts of text,
 // rules, graphic blocks), and the same drawing code puts a page into any
 // cairo surface (PDF or image). Distances are in points, y downwards from
-// the top of the page.
+// the top of the page. The reading of the layout records (vertical moves,
+// stored positions, the room of graphic blocks, text beside graphics) is
+// described in platform/orvantgrft/orvantgrft.h.
 #ifndef OLIVIEW_OLILAYOUT_H
 #define OLIVIEW_OLILAYOUT_H
 

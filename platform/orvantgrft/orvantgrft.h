@@ -15,6 +15,16 @@
 //                                                  entry, 17 closes the group;
 //                                                  no text gives «»
 // A record is only written between text blocks, never inside a line.
+//
+// How the list viewer reads them:
+// - #YPOS mode 1 moves from the current position; mode 4 continues below
+//   everything placed on the page so far (after blocks set side by side).
+//   A graphic block keeps 0.1 cm above it and takes 0.5 cm below it; the
+//   writers step back with -0.5 where the next content follows closely.
+// - #STOREY remembers the position where the next content starts: when that
+//   content does not fit and opens a new page, the position moves with it.
+//   #RESTOREY goes back there, so that what follows stands beside it; text
+//   lines set beside a graphic that stands to their right end before it.
 #ifndef ORVANTGRFT_ORVANTGRFT_H
 #define ORVANTGRFT_ORVANTGRFT_H
 

@@ -427,22 +427,94 @@ TEST(OliLayoutGrafics, PlacedAtTheMarginAndMovedWhenTheyDoNotFit) {
               Grafic(50, 80),
           &out);
   ASSERT_EQ(out.layout.pages.size(), 3u);
-  // 40 lines leave 218 pt: the 6 cm (170 pt) sketch stays on page 1.
+  // 40 lines leave 218 pt: the 6 cm (170 pt) sketch stays on page 1, 0.1 cm
+  // below the last line.
   std::vector<const Oli_Layout_Item *> first = Items_Of(out.layout.pages[0], OLI_ITEM_GRAFIC);
   ASSERT_EQ(first.size(), 1u);
   EXPECT_NEAR(first[0]->x, OLI_MARGIN_LEFT_PT, 0.01);
-  EXPECT_NEAR(first[0]->y, OLI_BODY_TOP_PT + 40 * Line_10, 0.01);
+  EXPECT_NEAR(first[0]->y, OLI_BODY_TOP_PT + 40 * Line_10 + 0.1 * OLI_CM_PT, 0.01);
   EXPECT_DOUBLE_EQ(first[0]->scale, 1.0);
   // The second does not fit below it and goes to the top of page 2.
   std::vector<const Oli_Layout_Item *> second = Items_Of(out.layout.pages[1], OLI_ITEM_GRAFIC);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_NEAR(second[0]->x, OLI_MARGIN_LEFT_PT + 3 * OLI_CM_PT, 0.01);
-  EXPECT_NEAR(second[0]->y, OLI_BODY_TOP_PT, 0.01);
+  EXPECT_NEAR(second[0]->y, OLI_BODY_TOP_PT + 0.1 * OLI_CM_PT, 0.01);
   // A sketch wider than the text area is drawn to its width.
   std::vector<const Oli_Layout_Item *> wide = Items_Of(out.layout.pages[2], OLI_ITEM_GRAFIC);
   ASSERT_EQ(wide.size(), 1u);
   EXPECT_NEAR(wide[0]->scale, (OLI_TEXT_WIDTH_PT - 3 * OLI_CM_PT) / (50 * OLI_CM_PT), 1e-9);
   EXPECT_NEAR(wide[0]->height, 80 * OLI_CM_PT * wide[0]->scale, 1e-6);
+}
+
+TEST(OliLayoutGrafics, TakeHalfACentimetreBelowThatTheWritersStepBack) {
+  // The sketch writers end with YPOS (1 or 4, -0.5) where the text shall
+  // follow the drawing closely; without it the text keeps the 0.5 cm.
+  struct Case {
+    const char *after;
+    double gap_cm; // from the bottom of the drawing to the top of the line
+  } cases[] = {
+      {"", 0.5}, {"#YPOS\n1 -0.5\n", 0.0}, {"#YPOS\n4 -0.5\n", 0.0}, {"#YPOS\n4 0\n", 0.5}};
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.after);
+    Laid_Out out;
+    Lay_Out(Para({"Oben"}) + Grafic(8, 6) + k.after + Para({"Unten"}), &out);
+    const Oli_Layout_Item *grafic = Items_Of(out.layout.pages[0], OLI_ITEM_GRAFIC).at(0);
+    EXPECT_NEAR(grafic->y, OLI_BODY_TOP_PT + Line_10 + 0.1 * OLI_CM_PT, 0.01);
+    const Oli_Layout_Item *below = Find_Text(out.layout, "Unten").item;
+    ASSERT_NE(below, nullptr);
+    EXPECT_NEAR(below->y - 9.7, grafic->y + grafic->height + k.gap_cm * OLI_CM_PT, 0.01);
+  }
+}
+
+TEST(OliLayoutGrafics, StoredPositionFollowsTheBlockToTheNextPage) {
+  // A full page; the sketch stored beside does not fit and opens page 2, and
+  // the text restored to the stored position stands beside it there.
+  Laid_Out out;
+  Lay_Out(Para(Numbered_Lines("Zeile", 56)) + "#STOREY\n2\n" + Grafic(4, 5) +
+              "#RESTOREY\n2\n#MARGINS\n1 5 0\n" + Para({"Daneben"}) + "#YPOS\n4 0\n" +
+              "#MARGINS\n1 0 0\n" + Para({"Darunter"}),
+          &out);
+  ASSERT_EQ(out.layout.pages.size(), 2u);
+  std::vector<const Oli_Layout_Item *> grafics = Items_Of(out.layout.pages[1], OLI_ITEM_GRAFIC);
+  ASSERT_EQ(grafics.size(), 1u);
+  EXPECT_NEAR(grafics[0]->y, OLI_BODY_TOP_PT + 0.1 * OLI_CM_PT, 0.01);
+  Found beside = Find_Text(out.layout, "Daneben");
+  EXPECT_EQ(beside.page, 2);
+  EXPECT_NEAR(beside.item->y, OLI_BODY_TOP_PT + 9.7, 0.01);
+  EXPECT_NEAR(beside.item->x, OLI_MARGIN_LEFT_PT + 5 * OLI_CM_PT, 0.01);
+  Found below = Find_Text(out.layout, "Darunter");
+  EXPECT_EQ(below.page, 2);
+  EXPECT_NEAR(below.item->y - 9.7, grafics[0]->y + grafics[0]->height + 0.5 * OLI_CM_PT, 0.01);
+}
+
+TEST(OliLayoutGrafics, LinesBesideAGraphicEndBeforeIt) {
+  // A picture at 14 cm from the left margin, the text restored beside it.
+  const std::string words =
+      "Schnittgr\x94\xE1"
+      "en im Anschnitt der Verbindung senkrecht zur Anschlussebene und weiter";
+  Laid_Out out;
+  Lay_Out("#STOREY\n1\n#MARGINS\n1 14 0\n" + Grafic(3, 2.5) + "#RESTOREY\n1\n#MARGINS\n1 0 0\n" +
+              Para({words, "Lk 1"}) + Para(Numbered_Lines("Zeile", 6)) + Para({words}),
+          &out);
+  const Oli_Layout_Page &page = out.layout.pages[0];
+  const double picture = OLI_MARGIN_LEFT_PT + 14 * OLI_CM_PT;
+  ASSERT_NEAR(Items_Of(page, OLI_ITEM_GRAFIC).at(0)->x, picture, 0.01);
+  std::vector<const Oli_Layout_Item *> texts = Items_Of(page, OLI_ITEM_TEXT);
+  ASSERT_GE(texts.size(), 10u);
+  // The long line beside the picture wraps 0.3 cm before it; the short one
+  // and the lines below the picture keep the full width.
+  EXPECT_EQ(Item_Text(*texts[0]).rfind("Schnittgr\x94\xE1"
+                                       "en im ",
+                                       0),
+            0u);
+  EXPECT_LE(texts[0]->x + texts[0]->width, picture - 0.3 * OLI_CM_PT + 0.01);
+  EXPECT_GT(texts[0]->x + texts[0]->width, picture - 3 * OLI_CM_PT);
+  const std::string rest = Item_Text(*texts[1]);
+  EXPECT_EQ(rest.substr(rest.size() - 6), "weiter");
+  EXPECT_EQ(Item_Text(*texts[2]), "Lk 1");
+  const Oli_Layout_Item *last = texts.back();
+  EXPECT_GT(last->y, OLI_BODY_TOP_PT + 2.6 * OLI_CM_PT);
+  EXPECT_GT(last->x + last->width, picture);
 }
 
 TEST(OliLayoutRecords, ExtremeValuesKeepEverythingOnThePage) {
