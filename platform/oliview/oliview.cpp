@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/oliview/olicheck.h"
 #include "platform/oliview/olilayout.h"
 #include "platform/oliview/olimodel.h"
 #include "platform/oliview/olisymbol.h"
@@ -93,6 +94,12 @@ int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
   Oli_Layout layout;
   int pages = Oli_Layout_Document(&doc, &layout, report);
   if (options->png_path && (options->png_page < 1 || options->png_page > pages)) return 3;
+  int overlaps = 0;
+  if (options->check_layout) {
+    std::vector<Oli_Layout_Overlap> found;
+    overlaps = Oli_Check_Layout(&doc, &layout, &found);
+    Oli_Report_Overlaps(options->check_output ? options->check_output : stdout, found);
+  }
   if (options->pdf_path) {
     int result = Oli_Write_Layout_PDF(&doc, &layout, options->pdf_path, report);
     if (result != 0) return result;
@@ -101,9 +108,11 @@ int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
     double dpi = options->png_dpi;
     if (!(dpi > 0)) dpi = Default_Dpi;
     if (dpi > Max_Dpi) dpi = Max_Dpi;
-    return Oli_Write_Layout_PNG(&doc, &layout, options->png_page, dpi, options->png_path, report);
+    int result =
+        Oli_Write_Layout_PNG(&doc, &layout, options->png_page, dpi, options->png_path, report);
+    if (result != 0) return result;
   }
-  return 0;
+  return overlaps > 0 ? 4 : 0;
 }
 
 void Set_OLI_View_Programs(const char *viewer, const char *printer) {

@@ -11,9 +11,12 @@ struct Oliview_Options {
   int png_page;         // 1-based page of the PNG
   double png_dpi;       // 0: 150
   FILE *report;         // problems of the input; null: standard error
+  int check_layout;     // 1: the layout check of olicheck.h runs on the list
+  FILE *check_output;   // its report; null: standard output
 };
 
-// 0 written; 1 input unreadable; 2 output not writable; 3 page not there.
+// 0 written; 1 input unreadable; 2 output not writable; 3 page not there;
+// 4 written, but the layout check found overlaps.
 int Render_OLI_File(const char *oli_path, const Oliview_Options *options);
 int Render_SPF_File(const char *spf_path, const Oliview_Options *options);
 

@@ -414,7 +414,7 @@ TEST(OliviewCommand, ArgumentsAndExitCodes) {
     std::string output;
     EXPECT_EQ(Run_Program(args, &output, dir), k.status) << output;
     if (k.status == 2) {
-      EXPECT_NE(output.find("usage: oliview LIST.OLI -o LIST.pdf"), std::string::npos) << output;
+      EXPECT_NE(output.find("usage: oliview LIST.OLI [-o LIST.pdf]"), std::string::npos) << output;
     }
     if (k.status == 0) {
       EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
@@ -424,6 +424,32 @@ TEST(OliviewCommand, ArgumentsAndExitCodes) {
   // 21 cm at 50 dpi.
   Surface_Ptr image(cairo_image_surface_create_from_png(png.c_str()));
   EXPECT_EQ(cairo_image_surface_get_width(image.get()), 413);
+}
+
+TEST(OliviewCommand, LayoutCheckListsTheOverlapsAndFailsOnThem) {
+  Temp_Dir dir;
+  const std::string command = std::string(TRELIX_BIN_DIR) + "/oliview";
+  // A line restored over a frame of 6 x 3 cm, and the same list with the line
+  // below the frame.
+  const std::string frame =
+      "#STOREY\n1\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 6 0 3\n 24  0 0 6 3\n -1\n";
+  const std::string line = "\n#SHOWPARA\n0x0\n4\n-1\n Kopfplatte\n#END_OF_TEXT\n0x0\n-1\n";
+  const std::string over = dir.file("over.OLI"), clear = dir.file("clear.OLI");
+  ASSERT_TRUE(Write_File_Bytes(over, frame + "#RESTOREY\n1\n" + line));
+  ASSERT_TRUE(Write_File_Bytes(clear, frame + line));
+  const std::string pdf = dir.file("over.pdf");
+  std::string output;
+  // The overlap is told on standard output; the PDF is still written.
+  EXPECT_EQ(Run_Program({command, over, "--check-layout", "-o", pdf}, &output, dir), 3);
+  EXPECT_EQ(output, "page 1: graphic of line 3 (x 2.00-8.00 cm, y 2.39-5.39 cm) over text of line "
+                    "13 (x 2.03-3.81 cm, y 2.36-2.70 cm): \"Kopfplatte\"\n1 overlap\n");
+  EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
+  EXPECT_EQ(Run_Program({command, clear, "--check-layout"}, &output, dir), 0);
+  EXPECT_EQ(output, "no overlaps\n");
+  // Plot files have no text to check.
+  EXPECT_EQ(Run_Program({command, Golden_Path("wtools/woliplot_drawing.spf"), "--check-layout"},
+                        &output, dir),
+            2);
 }
 
 TEST(OliviewCommand, PlotFileGoesToThePlotViewer) {

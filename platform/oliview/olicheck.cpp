@@ -1,0 +1,245 @@
+// Layout check: the inked extents of the placed text lines and graphics,
+// measured by drawing each item into a cairo recording surface, and the
+// graphics whose extent overlaps another item on its page.
+#include "platform/oliview/olicheck.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/oliview/oligrafic.h"
+#include "platform/oliview/olitextrun.h"
+
+namespace {
+
+// Recording surfaces round their ink extents outwards to whole device
+// units: the items are drawn 64 times larger, so the boxes are true to
+// 1/64 pt.
+const double Ink_Units_Per_Pt = 64.0;
+// Boxes that share less than this (points) in either direction only touch.
+const double Overlap_Margin_Pt = 0.05;
+// Two graphics on frames closer than this (points) are layers of one drawing.
+const double Same_Frame_Pt = 0.01;
+// Font box of a text line measured without the fonts, times its size.
+const double Ascender_Em = 0.93;
+const double Descender_Em = 0.24;
+enum { SYMBOL_RECORD = 27 };
+
+Oli_Ink_Box Empty_Box(void) {
+  Oli_Ink_Box box = Oli_Ink_Box();
+  box.empty = 1;
+  return box;
+}
+
+Oli_Ink_Box Make_Box(double x1, double y1, double x2, double y2) {
+  Oli_Ink_Box box = Oli_Ink_Box();
+  box.empty = !(x2 > x1) || !(y2 > y1);
+  box.x1 = x1;
+  box.y1 = y1;
+  box.x2 = x2;
+  box.y2 = y2;
+  return box;
+}
+
+Oli_Ink_Box Union_Box(const Oli_Ink_Box &a, const Oli_Ink_Box &b) {
+  if (a.empty) return b;
+  if (b.empty) return a;
+  return Make_Box(std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2),
+                  std::max(a.y2, b.y2));
+}
+
+bool Boxes_Overlap(const Oli_Ink_Box &a, const Oli_Ink_Box &b) {
+  if (a.empty || b.empty) return false;
+  return std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > Overlap_Margin_Pt &&
+         std::min(a.y2, b.y2) - std::max(a.y1, b.y1) > Overlap_Margin_Pt;
+}
+
+// A recording surface with its context scaled to points; the caller draws
+// in page points and takes the box with Recorded_Box.
+struct Recorder {
+  cairo_surface_t *surface;
+  cairo_t *cr;
+};
+
+Recorder Start_Recording(void) {
+  Recorder r;
+  r.surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  r.cr = cairo_create(r.surface);
+  cairo_scale(r.cr, Ink_Units_Per_Pt, Ink_Units_Per_Pt);
+  cairo_set_source_rgb(r.cr, 0, 0, 0);
+  return r;
+}
+
+Oli_Ink_Box Recorded_Box(Recorder *r) {
+  cairo_destroy(r->cr);
+  double x = 0, y = 0, w = 0, h = 0;
+  if (cairo_surface_status(r->surface) == CAIRO_STATUS_SUCCESS)
+    cairo_recording_surface_ink_extents(r->surface, &x, &y, &w, &h);
+  cairo_surface_destroy(r->surface);
+  const double k = 1.0 / Ink_Units_Per_Pt;
+  return Make_Box(x * k, y * k, (x + w) * k, (y + h) * k);
+}
+
+Oli_Ink_Box Text_Ink(const Oli_Layout *layout, const Oli_Layout_Item &item) {
+  Oli_Tabs_Pt none = Oli_Tabs_Pt();
+  const Oli_Tabs_Pt *tabs = item.tabs >= 0 && item.tabs < static_cast<int>(layout->tabs.size())
+                                ? &layout->tabs[item.tabs]
+                                : &none;
+  if (!Oli_Fonts_Ready()) {
+    const double x = item.x + item.dx;
+    return Make_Box(x, item.y - Ascender_Em * item.size_pt, x + item.width,
+                    item.y + Descender_Em * item.size_pt);
+  }
+  Recorder r = Start_Recording();
+  cairo_translate(r.cr, item.x + item.dx, 0);
+  Oli_Draw_Runs(r.cr, item.runs, item.size_pt, tabs, 0, item.y);
+  return Recorded_Box(&r);
+}
+
+// The drawing window of a placed graphic on the page (below its captions).
+Oli_Ink_Box Window_Box(const Oli_Block &block, const Oli_Layout_Item &item) {
+  const double above = Oli_Grafic_Caption_Height_Pt(&block, 0);
+  const double below = Oli_Grafic_Caption_Height_Pt(&block, 1);
+  const double height = Oli_Grafic_Height_Pt(&block) - above - below;
+  const double top = item.y + above * item.scale;
+  return Make_Box(item.x, top, item.x + Oli_Grafic_Width_Pt(&block) * item.scale,
+                  top + height * item.scale);
+}
+
+// The records drawn, symbols left out: a symbol counts as its window.
+Oli_Ink_Box Grafic_Ink(const Oli_Block &block, const Oli_Layout_Item &item) {
+  bool symbol = false;
+  for (const Oli_Grafic_Record &rec : block.records) symbol = symbol || rec.code == SYMBOL_RECORD;
+  Oli_Block drawn_copy;
+  const Oli_Block *drawn = &block;
+  if (symbol) {
+    drawn_copy = block;
+    drawn_copy.records.clear();
+    for (const Oli_Grafic_Record &rec : block.records)
+      if (rec.code != SYMBOL_RECORD) drawn_copy.records.push_back(rec);
+    drawn = &drawn_copy;
+  }
+  Recorder r = Start_Recording();
+  cairo_translate(r.cr, item.x, item.y);
+  cairo_scale(r.cr, item.scale, item.scale);
+  Oli_Draw_Grafic(r.cr, drawn, 0, 0, nullptr);
+  Oli_Ink_Box ink = Recorded_Box(&r);
+  if (symbol) ink = Union_Box(ink, Window_Box(block, item));
+  return ink;
+}
+
+bool Same_Frame(const Oli_Layout_Item &a, const Oli_Layout_Item &b) {
+  return std::fabs(a.x - b.x) < Same_Frame_Pt && std::fabs(a.y - b.y) < Same_Frame_Pt &&
+         std::fabs(a.width - b.width) < Same_Frame_Pt &&
+         std::fabs(a.height - b.height) < Same_Frame_Pt;
+}
+
+// The text of a line: its runs' bytes, a tab as a blank, as UTF-8.
+std::string Line_Text(const Oli_Layout_Item &item) {
+  std::string bytes;
+  for (const Oli_Run &run : item.runs) bytes += run.tab ? std::string(" ") : run.text;
+  return Oli_Plain_Utf8(bytes);
+}
+
+int Block_Line(const Oli_Document *doc, int block) {
+  if (!doc || block < 0 || block >= static_cast<int>(doc->blocks.size())) return 0;
+  return doc->blocks[block].line;
+}
+
+// One drawing of a page: the graphics on one frame and their joint ink.
+struct Drawing {
+  const Oli_Layout_Item *first;
+  Oli_Ink_Box ink;
+};
+
+void Check_Page(const Oli_Document *doc, const Oli_Layout *layout, int page,
+                std::vector<Oli_Layout_Overlap> *overlaps) {
+  const Oli_Layout_Page &p = layout->pages[page - 1];
+  std::vector<Drawing> drawings;
+  std::vector<std::pair<const Oli_Layout_Item *, Oli_Ink_Box>> lines;
+  for (const Oli_Layout_Item &item : p.items) {
+    if (item.kind == OLI_ITEM_TEXT) {
+      Oli_Ink_Box ink = Text_Ink(layout, item);
+      if (!ink.empty) lines.push_back({&item, ink});
+    } else if (item.kind == OLI_ITEM_GRAFIC) {
+      Oli_Ink_Box ink = Oli_Item_Ink(doc, layout, &item);
+      Drawing *layer_of = nullptr;
+      for (Drawing &d : drawings)
+        if (Same_Frame(*d.first, item)) layer_of = &d;
+      if (layer_of)
+        layer_of->ink = Union_Box(layer_of->ink, ink);
+      else
+        drawings.push_back({&item, ink});
+    }
+  }
+  for (size_t i = 0; i < drawings.size(); ++i) {
+    const Drawing &d = drawings[i];
+    Oli_Layout_Overlap o = Oli_Layout_Overlap();
+    o.page = page;
+    o.grafic_line = Block_Line(doc, d.first->block);
+    o.grafic = d.ink;
+    for (const auto &line : lines) {
+      if (!Boxes_Overlap(d.ink, line.second)) continue;
+      o.other_kind = OLI_ITEM_TEXT;
+      o.other_line = Block_Line(doc, line.first->source_block);
+      o.other = line.second;
+      o.text = Line_Text(*line.first);
+      overlaps->push_back(o);
+    }
+    o.text.clear();
+    for (size_t j = i + 1; j < drawings.size(); ++j) {
+      if (!Boxes_Overlap(d.ink, drawings[j].ink)) continue;
+      o.other_kind = OLI_ITEM_GRAFIC;
+      o.other_line = Block_Line(doc, drawings[j].first->block);
+      o.other = drawings[j].ink;
+      overlaps->push_back(o);
+    }
+  }
+}
+
+void Print_Box(FILE *out, const Oli_Ink_Box &box) {
+  const double k = 1.0 / OLI_CM_PT;
+  fprintf(out, "x %.2f-%.2f cm, y %.2f-%.2f cm", box.x1 * k, box.x2 * k, box.y1 * k, box.y2 * k);
+}
+
+} // namespace
+
+Oli_Ink_Box Oli_Item_Ink(const Oli_Document *doc, const Oli_Layout *layout,
+                         const Oli_Layout_Item *item) {
+  if (!item || !layout) return Empty_Box();
+  if (item->kind == OLI_ITEM_TEXT) return Text_Ink(layout, *item);
+  if (item->kind != OLI_ITEM_GRAFIC || !doc || item->block < 0 ||
+      item->block >= static_cast<int>(doc->blocks.size()))
+    return Empty_Box();
+  return Grafic_Ink(doc->blocks[item->block], *item);
+}
+
+int Oli_Check_Layout(const Oli_Document *doc, const Oli_Layout *layout,
+                     std::vector<Oli_Layout_Overlap> *overlaps) {
+  if (!overlaps) return 0;
+  overlaps->clear();
+  if (!doc || !layout) return 0;
+  for (int page = 1; page <= static_cast<int>(layout->pages.size()); ++page)
+    Check_Page(doc, layout, page, overlaps);
+  return static_cast<int>(overlaps->size());
+}
+
+void Oli_Report_Overlaps(FILE *out, const std::vector<Oli_Layout_Overlap> &overlaps) {
+  if (!out) return;
+  for (const Oli_Layout_Overlap &o : overlaps) {
+    fprintf(out, "page %d: graphic of line %d (", o.page, o.grafic_line);
+    Print_Box(out, o.grafic);
+    fprintf(out, ") over %s of line %d (", o.other_kind == OLI_ITEM_TEXT ? "text" : "graphic",
+            o.other_line);
+    Print_Box(out, o.other);
+    if (o.other_kind == OLI_ITEM_TEXT)
+      fprintf(out, "): \"%s\"\n", o.text.c_str());
+    else
+      fprintf(out, ")\n");
+  }
+  if (overlaps.empty())
+    fprintf(out, "no overlaps\n");
+  else
+    fprintf(out, "%zu overlap%s\n", overlaps.size(), overlaps.size() == 1 ? "" : "s");
+}

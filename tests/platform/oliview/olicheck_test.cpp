@@ -1,0 +1,180 @@
+// The layout check on hand-written lists: a drawing over lines is reported
+// with its page and both lines of the file, a picture beside short lines and
+// layers on one frame are not, two drawings that overlap are; extents are
+// the ink, not the window, except for symbols.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/test_util.h"
+#include "platform/oliview/olicheck.h"
+#include "platform/oliview/olilayout.h"
+#include "platform/oliview/olimodel.h"
+
+namespace {
+
+struct Checked {
+  Oli_Document doc;
+  Oli_Layout layout;
+  std::vector<Oli_Layout_Overlap> overlaps;
+};
+
+void Check(const std::string &bytes, Checked *out) {
+  ASSERT_EQ(Parse_OLI_Document(bytes.data(), bytes.size(), &out->doc, nullptr), 0);
+  Oli_Layout_Document(&out->doc, &out->layout, nullptr);
+  Oli_Check_Layout(&out->doc, &out->layout, &out->overlaps);
+}
+
+std::string Para(const std::vector<std::string> &lines) {
+  std::string out = "\n#SHOWPARA\n0x0\n4\n-1\n";
+  for (const std::string &line : lines) out += " " + line + "\n";
+  return out + "#END_OF_TEXT\n0x0\n-1\n";
+}
+
+std::vector<std::string> Lines(const char *word, int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back(std::string(word) + " " + std::to_string(i));
+  return lines;
+}
+
+// A graphic w x h cm on paper with one line drawn from (x1, y1) to (x2, y2)
+// in window centimetres (y upwards).
+std::string Grafic(double w, double h, double x1, double y1, double x2, double y2) {
+  char bytes[200];
+  snprintf(bytes, sizeof bytes,
+           "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 %g 0 %g\n 1  %g %g %g %g\n -1\n", w, h, x1, y1, x2,
+           y2);
+  return bytes;
+}
+
+// A graphic whose frame is drawn along its whole window.
+std::string Frame(double w, double h) {
+  char bytes[200];
+  snprintf(bytes, sizeof bytes, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 %g 0 %g\n 24  0 0 %g %g\n -1\n",
+           w, h, w, h);
+  return bytes;
+}
+
+// A symbol of the font folder filling its window, as the program writes it.
+std::string Symbol(double w, double h) {
+  char bytes[200];
+  snprintf(bytes, sizeof bytes,
+           "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 %g 0 %g\n27 0 %g %%FONT%%\\kos_lasten_0.ocm\n-1\n", w,
+           h, h);
+  return bytes;
+}
+
+// The 1-based line of the file where the n-th (0-based) record starts.
+int Line_Of(const std::string &bytes, const char *record, int n) {
+  size_t at = 0;
+  for (int i = 0; i <= n; ++i) at = bytes.find(record, i ? at + 1 : 0);
+  int line = 1;
+  for (size_t i = 0; i < at; ++i) line += bytes[i] == '\n';
+  return line;
+}
+
+int Grafic_Line(const std::string &bytes, int n) {
+  return Line_Of(bytes, "#SHOWGRAFIC", n);
+}
+
+std::string Report(const std::vector<Oli_Layout_Overlap> &overlaps) {
+  FILE *out = tmpfile();
+  Oli_Report_Overlaps(out, overlaps);
+  std::string text = Stream_Bytes(out);
+  fclose(out);
+  return text;
+}
+
+TEST(OliCheck, DrawingOverLinesIsReportedWithItsPage) {
+  // Page 1 is full; on page 2 three lines go back over a frame of 6 x 3 cm.
+  const std::string list = Para(Lines("Zeile", 57)) + "#STOREY\n1\n" + Frame(6, 3) +
+                           "#RESTOREY\n1\n" + Para({"Unter 1", "Unter 2", "Unter 3"});
+  Checked out;
+  Check(list, &out);
+  ASSERT_EQ(out.layout.pages.size(), 2u);
+  ASSERT_EQ(out.overlaps.size(), 3u) << Report(out.overlaps);
+  const int line = Grafic_Line(list, 0);
+  for (int i = 0; i < 3; ++i) {
+    const Oli_Layout_Overlap &o = out.overlaps[i];
+    EXPECT_EQ(o.page, 2);
+    EXPECT_EQ(o.grafic_line, line);
+    EXPECT_EQ(o.other_kind, OLI_ITEM_TEXT);
+    EXPECT_EQ(o.text, "Unter " + std::to_string(i + 1));
+    EXPECT_EQ(o.other_line, Line_Of(list, "#SHOWPARA", 1));
+  }
+  // The frame fills its window of 6 x 3 cm at the left margin (its outline
+  // is cut at the window), 0.1 cm below the top of the body.
+  const Oli_Ink_Box &ink = out.overlaps[0].grafic;
+  EXPECT_NEAR(ink.x1, OLI_MARGIN_LEFT_PT, 0.02);
+  EXPECT_NEAR(ink.x2, OLI_MARGIN_LEFT_PT + 6 * OLI_CM_PT, 0.02);
+  EXPECT_NEAR(ink.y1, OLI_BODY_TOP_PT + 0.1 * OLI_CM_PT, 0.02);
+  EXPECT_NEAR(ink.y2, OLI_BODY_TOP_PT + 3.1 * OLI_CM_PT, 0.02);
+  const std::string report = Report(out.overlaps);
+  const std::string first = "page 2: graphic of line " + std::to_string(line) +
+                            " (x 2.00-8.00 cm, y 2.39-5.39 cm) over text of line ";
+  EXPECT_EQ(report.compare(0, first.size(), first), 0) << report;
+  EXPECT_NE(report.find("): \"Unter 3\"\n3 overlaps\n"), std::string::npos) << report;
+}
+
+TEST(OliCheck, InkAndNotTheWindowCounts) {
+  struct Case {
+    const char *what;
+    std::string beside; // what stands at the top of the list with the lines
+    size_t overlaps;
+  } cases[] = {
+      // A picture in the right margin beside short lines.
+      {"picture beside short lines", "#MARGINS\n1 14 0\n" + Symbol(3, 2.5), 0},
+      // A large window with one short line in its lower right corner.
+      {"drawing in a corner of its window", Grafic(10, 4, 8, 0.5, 10, 0.5), 0},
+      // A symbol counts as its whole window, drawn or not.
+      {"symbol under the lines", Symbol(3, 2.5), 3},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    Checked out;
+    Check("#STOREY\n1\n" + k.beside + "#RESTOREY\n1\n#MARGINS\n1 0 0\n" +
+              Para({"Lk 1: Lk 1", "Lk 2: Lk 2", "Lk 3: Lk 3"}),
+          &out);
+    EXPECT_EQ(out.overlaps.size(), k.overlaps) << Report(out.overlaps);
+  }
+}
+
+TEST(OliCheck, OverlappingDrawingsAreReportedButLayersAreOne) {
+  struct Case {
+    const char *what;
+    const char *margin; // left margin of the second drawing, cm
+    size_t overlaps;
+  } cases[] = {
+      {"second drawing 2 cm over the first", "4", 1},
+      {"second drawing beside the first", "7", 0},
+      {"second drawing on the same frame", "0", 0},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::string list = "#STOREY\n1\n" + Frame(6, 3) + "#RESTOREY\n1\n#MARGINS\n1 " +
+                             k.margin + " 0\n" + Frame(6, 3) + "#MARGINS\n1 0 0\n" +
+                             Para({"Danach"});
+    Checked out;
+    Check(list, &out);
+    ASSERT_EQ(out.overlaps.size(), k.overlaps) << Report(out.overlaps);
+    if (k.overlaps == 0) continue;
+    const Oli_Layout_Overlap &o = out.overlaps[0];
+    EXPECT_EQ(o.page, 1);
+    EXPECT_EQ(o.other_kind, OLI_ITEM_GRAFIC);
+    EXPECT_EQ(o.grafic_line, Grafic_Line(list, 0));
+    EXPECT_EQ(o.other_line, Grafic_Line(list, 1));
+    EXPECT_NEAR(o.grafic.x2, OLI_MARGIN_LEFT_PT + 6 * OLI_CM_PT, 0.02);
+    EXPECT_NEAR(o.other.x1, OLI_MARGIN_LEFT_PT + 4 * OLI_CM_PT, 0.02);
+  }
+}
+
+TEST(OliCheck, CleanListReportsNoOverlaps) {
+  Checked out;
+  Check(Para({"Oben"}) + Frame(6, 3) + Para({"Unten"}), &out);
+  EXPECT_TRUE(out.overlaps.empty());
+  EXPECT_EQ(Report(out.overlaps), "no overlaps\n");
+}
+
+} // namespace
