@@ -13,7 +13,32 @@
 #include "zeklib/zekgeom.h"
 #include "zeklib/zektext.h"
 
-Plot_State_Record Plot_State;
+namespace {
+
+// The state of a fresh process: unit scales, ascending axes, extended
+// records and filling on, the plot file's largest pen and filling.
+Plot_State_Record Initial_Plot_State(void) {
+  Plot_State_Record state = Plot_State_Record{};
+  state.scale_x = 1.0;
+  state.scale_y = 1.0;
+  state.scale_max = 1.0;
+  state.x_ascending = 1;
+  state.orientation = 1;
+  state.extended_records = 1;
+  state.filling_switch = 1;
+  state.plot_scale = 1.0;
+  state.plot_extra_colors = 5;
+  state.plot_style.pen = PLOT_PEN_MAX;
+  state.plot_style.filling = PLOT_FILL_MAX;
+  state.next_object = 1;
+  state.next_point = 1;
+  state.group_save.style = state.plot_style;
+  return state;
+}
+
+} // namespace
+
+Plot_State_Record Plot_State = Initial_Plot_State();
 FILE *Oli_Graphic_File = nullptr;
 FILE *Plot_View_File = nullptr;
 
@@ -115,21 +140,7 @@ void Plot_Turned_Extent(double x1, double y1, double x2, double y2, double angle
 }
 
 void Reset_Plot_State(void) {
-  Plot_State = Plot_State_Record{};
-  Plot_State.scale_x = 1.0;
-  Plot_State.scale_y = 1.0;
-  Plot_State.scale_max = 1.0;
-  Plot_State.x_ascending = 1;
-  Plot_State.orientation = 1;
-  Plot_State.extended_records = 1;
-  Plot_State.filling_switch = 1;
-  Plot_State.plot_scale = 1.0;
-  Plot_State.plot_extra_colors = 5;
-  Plot_State.plot_style.pen = PLOT_PEN_MAX;
-  Plot_State.plot_style.filling = PLOT_FILL_MAX;
-  Plot_State.next_object = 1;
-  Plot_State.next_point = 1;
-  Plot_State.group_save.style = Plot_State.plot_style;
+  Plot_State = Initial_Plot_State();
   // The streams belong to the callers: they are forgotten, not closed.
   Oli_Graphic_File = nullptr;
   Plot_View_File = nullptr;
