@@ -21,6 +21,8 @@
 namespace {
 
 const double Pi = 3.14159265358979323846;
+// Fill index of the end-point discs of round sections: their colour, solid.
+const int Solid_Fill = 64;
 
 void Indent(FILE *document, double step) {
   if (document) Set_OLI_Indent(Get_OLI_Indent() + step);
@@ -84,11 +86,24 @@ void Sketch_Size(const Profile_Record *p, double *width, double *height) {
   }
 }
 
-// The sketch of the calculation section with the line numbers; 1 when it
-// was drawn and the weld list stands beside it.
+// Side of a line's number in the sketch, across the line: +1 towards larger
+// coordinates, -1 towards smaller ones. The number stands away from the part
+// that carries the line: a face whose part (thickness T) reaches from it to
+// the nearer edge of the sketch, the inner face of a flange, is numbered
+// towards the middle; any other face towards the nearer edge.
+int Number_Side(double at, double extent, double T) {
+  const bool low = at <= extent - at;
+  const double to_edge = low ? at : extent - at;
+  const bool part_to_edge = T > 0.001 && fabs(to_edge - T) < 0.01;
+  return low == part_to_edge ? 1 : -1;
+}
+
+// The sketch of the calculation section with the line numbers, and the weld
+// list beside it or, for a wide sketch, under it.
 void Draw_Sketch(const Weld_Group_Record *g, const Weld_Group_Work *w, FILE *document, int level) {
+  // The graphic blocks stand outside the text: the lines before end here.
+  End_OLI_Text(document);
   if (level >= 1) {
-    End_OLI_Text(document);
     OLI_reserveSpaceCM(document, 6.0f);
     Print_OLI_Text(document, "%s╬HBerechnungsquerschnitt:\n", Line_Prefix);
     End_OLI_Text(document);
@@ -106,6 +121,8 @@ void Draw_Sketch(const Weld_Group_Record *g, const Weld_Group_Work *w, FILE *doc
   double width = 0.0, height = 0.0;
   Sketch_Size(&g->profile, &width, &height);
   if (s > 0.001) {
+    // The numbers are a second block over the same place as the profile.
+    OLI_restoreYPosition(document, 2);
     Plot_Open_Grafic(document, -0.4 * s, height + 0.4 * s, width + 0.4 * s, -0.4 * s, 1.0 / s,
                      1.0 / s, 0.0, nullptr);
     Plot_Set_Extended_Records(1);
@@ -118,6 +135,7 @@ void Draw_Sketch(const Weld_Group_Record *g, const Weld_Group_Work *w, FILE *doc
       Set_Sketch_Color(g->butt[slot] || g->weld_type != WELD_FILLET ? butt_role : fillet_role);
       // Drawing frame: x across from the reference edge, y the depth.
       if (w->round) {
+        Plot_Set_Fill_Color(Solid_Fill);
         for (int k = 0; k < 4; k++) {
           if (line->pt_d[k] < 0.0) continue;
           const double x = -line->pt_y[k] - w->y_s, y = line->pt_d[k];
@@ -128,14 +146,23 @@ void Draw_Sketch(const Weld_Group_Record *g, const Weld_Group_Work *w, FILE *doc
         continue;
       }
       double x = -line->y - w->y_s, y = line->d;
-      const double cx = width / 2, cy = height / 2;
+      int vertical_line = line->along_z;
+      if (g->profile.type == PROFILE_TYPE_ANGLE) {
+        // The angle is drawn turned: its leg along z lies along x.
+        const double across = x;
+        x = g->profile.h - y;
+        y = g->profile.b_fo - across;
+        vertical_line = !vertical_line;
+      }
       int vertical = PLOT_V_MIDDLE, horizontal = PLOT_H_CENTRE;
-      if (line->along_z) {
-        horizontal = x < cx ? PLOT_H_RIGHT : PLOT_H_LEFT;
-        x += x < cx ? -0.1 * s : 0.1 * s;
+      if (vertical_line) {
+        const int side = Number_Side(x, width, line->T);
+        horizontal = side > 0 ? PLOT_H_LEFT : PLOT_H_RIGHT;
+        x += side * 0.1 * s;
       } else {
-        vertical = y < cy ? PLOT_V_BOTTOM : PLOT_V_TOP;
-        y += y < cy ? -0.1 * s : 0.1 * s;
+        const int side = Number_Side(y, height, line->T);
+        vertical = side > 0 ? PLOT_V_TOP : PLOT_V_BOTTOM;
+        y += side * 0.1 * s;
       }
       Plot_Text_Aligned(x, y, vertical, horizontal, "%d", number);
     }
@@ -146,6 +173,8 @@ void Draw_Sketch(const Weld_Group_Record *g, const Weld_Group_Work *w, FILE *doc
     OLI_restoreYPosition(document, 2);
     Cm_Tabs(width / s + 1.5, width / s + 4.0);
     Print_List(g, w, document, "╬t");
+    // What follows stands below the sketch and the list beside it.
+    OLI_setYPositionCM(document, 4, 0.0f);
   } else {
     Cm_Tabs(1.5, 4.0);
     Print_List(g, w, document, "");
