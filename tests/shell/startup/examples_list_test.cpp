@@ -1,11 +1,16 @@
 // The bundled example positions refreshed by the trelix program: each list
-// as the environment gets it, byte for byte.
+// as the environment gets it, byte for byte, its sketches filled, and laid
+// out by the viewer without a graphic over text or another graphic.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/test_util.h"
+#include "platform/oliview/olicheck.h"
+#include "platform/oliview/olilayout.h"
+#include "platform/oliview/olimodel.h"
 #include "trelix_process.h"
 
 namespace {
@@ -41,6 +46,20 @@ TEST(ExamplePositions, RefreshWritesTheirLists) {
     ASSERT_FALSE(list.empty()) << e.position;
     EXPECT_NE(list.find("Endergebnis"), std::string::npos) << e.position;
     Expect_Golden(list, "examples/" + base + ".OLI");
+    // The drawing layer starts with its filling on: sections, plates and
+    // bolts carry their fill records.
+    EXPECT_NE(list.find("\n 20  34\n"), std::string::npos) << e.position;
+    Oli_Document doc;
+    ASSERT_EQ(Parse_OLI_Document(list.data(), list.size(), &doc, nullptr), 0) << e.position;
+    Oli_Layout layout;
+    Oli_Layout_Document(&doc, &layout, nullptr);
+    std::vector<Oli_Layout_Overlap> overlaps;
+    if (Oli_Check_Layout(&doc, &layout, &overlaps) > 0) {
+      FILE *report = tmpfile();
+      Oli_Report_Overlaps(report, overlaps);
+      ADD_FAILURE() << e.position << ":\n" << Stream_Bytes(report);
+      fclose(report);
+    }
   }
 }
 

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stahl_ec3/anschluss/components/common/component_catalogue.h"
@@ -18,6 +22,25 @@
 #include "stahl_ec3/anschluss/verification/nchw_anschluss.h"
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
+
+// The joints of tests/fixtures/joints with the product mode their name ends
+// in (name_MMM_01.INP), sorted by name.
+inline std::vector<std::pair<std::string, int>> Fixture_Joints() {
+  std::vector<std::pair<std::string, int>> joints;
+  const std::string folder = std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/joints";
+  DIR *dir = opendir(folder.c_str());
+  if (!dir) return joints;
+  while (dirent *e = readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name.size() < 11 || name.compare(name.size() - 4, 4, ".INP") != 0) continue;
+    const int mode = atoi(name.substr(name.size() - 10, 3).c_str());
+    if (mode < 150) continue;
+    joints.emplace_back(name, mode);
+  }
+  closedir(dir);
+  std::sort(joints.begin(), joints.end());
+  return joints;
+}
 
 // The chapters a list opens (bookmark 16) and closes (bookmark 17).
 inline void Count_Chapter_Bookmarks(const std::string &list, int *open, int *closed) {

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <string>
 #include <vector>
 
@@ -25,24 +24,6 @@
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
 
 namespace {
-
-// The fixture joints with the product mode their name ends in.
-std::vector<std::pair<std::string, int>> Fixture_Joints() {
-  std::vector<std::pair<std::string, int>> joints;
-  const std::string folder = std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/joints";
-  DIR *dir = opendir(folder.c_str());
-  if (!dir) return joints;
-  while (dirent *e = readdir(dir)) {
-    const std::string name = e->d_name;
-    if (name.size() < 11 || name.compare(name.size() - 4, 4, ".INP") != 0) continue;
-    const int mode = atoi(name.substr(name.size() - 10, 3).c_str());
-    if (mode < 150) continue;
-    joints.emplace_back(name, mode);
-  }
-  closedir(dir);
-  std::sort(joints.begin(), joints.end());
-  return joints;
-}
 
 using DriverSweep = DriverTest;
 
