@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -61,8 +62,10 @@ struct Cursor {
   double left, right; // margins within the text area
   std::vector<std::pair<double, double>> margin_stack;
   std::vector<Stored_Position> slots;
-  std::vector<double> lowest;  // per page: lowest y reached by content
-  std::vector<char> used;      // per page: content placed
+  std::vector<double> lowest; // per page: lowest y reached by content
+  std::vector<char> used;     // per page: content placed
+  // Per page: the frames of its graphics (left, top, right, bottom).
+  std::vector<std::vector<std::array<double, 4>>> grafics;
   std::vector<size_t> pending; // bookmarks waiting for the content that follows
   int open_group;
   std::string contents;
@@ -93,6 +96,7 @@ void Add_Page(Cursor &c) {
   c.layout->pages.push_back(page);
   c.lowest.push_back(OLI_BODY_TOP_PT);
   c.used.push_back(0);
+  c.grafics.emplace_back();
 }
 
 void New_Page(Cursor &c) {
@@ -213,10 +217,10 @@ void Start_Line(Oli_Markup_State *state) {
 // that leaves less than the narrowest text width is not given way to.
 double Width_Beside_Grafics(const Cursor &c, double origin, double width, double top,
                             double bottom) {
-  for (const Oli_Layout_Item &item : c.layout->pages[c.page].items) {
-    if (item.kind != OLI_ITEM_GRAFIC || item.x <= origin || item.x >= origin + width) continue;
-    if (item.y >= bottom || item.y + item.height <= top) continue;
-    double room = item.x - Beside_Grafic_Gap - origin;
+  for (const std::array<double, 4> &frame : c.grafics[c.page]) {
+    if (frame[0] <= origin || frame[0] >= origin + width) continue;
+    if (frame[1] >= bottom || frame[3] <= top) continue;
+    double room = frame[0] - Beside_Grafic_Gap - origin;
     if (room >= Min_Text_Width) width = std::min(width, room);
   }
   return width;
@@ -584,6 +588,7 @@ void Layout_Grafic(Cursor &c, const Oli_Block &b) {
   double top = c.y;
   // The room below belongs to the graphic: content below everything on the
   // page (YPOS 4) starts after it.
+  c.grafics[c.page].push_back({item.x, top, item.x + item.width, top + item.height});
   Place(c, item, top, std::min(top + total * scale + Grafic_Gap_After, OLI_BODY_BOTTOM_PT));
   c.y += total * scale + Grafic_Gap_After;
 }
