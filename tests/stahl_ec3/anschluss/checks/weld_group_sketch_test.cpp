@@ -15,6 +15,7 @@
 #include "platform/oliview/olimodel.h"
 #include "stahl_ec3/anschluss/checks/weld_group.h"
 #include "stahl_ec3/profile/profile_check.h"
+#include "stahl_ec3/profile/profile_record.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
 
 namespace {
@@ -155,6 +156,92 @@ TEST_F(JointTest, WeldNumbersStandBesideTheirLinesAwayFromTheFlanges) {
     }
     EXPECT_EQ(found->numbers[4], e.code);
   }
+}
+
+TEST_F(JointTest, AngleNumbersTurnWithTheAngle) {
+  // An L 150 x 100 x 10, its four faces welded: slot 0 the outer and slot 1
+  // the inner face of the leg along y (at the depth 150), slot 2 the outer
+  // and slot 6 the inner face of the leg along z. The sketch lays the leg
+  // along z along x at its bottom and stands the other at its left.
+  Weld_Group_Record g;
+  Set_IPE300_Group(&g);
+  Init_Catalogue_Profile(&g.profile, PROFILE_TYPE_ANGLE, "L150X100X10");
+  g.profile.material.grade = 0;
+  Calc_Steel_Material_Design_Values(&g.profile.material, 20, nullptr, 0, "");
+  ASSERT_DOUBLE_EQ(g.profile.h, 150.0);
+  ASSERT_DOUBLE_EQ(g.profile.b_fo, 100.0);
+  for (int i = 0; i < 8; i++) g.a[i] = 0.0;
+  for (int slot : {0, 1, 2, 6}) g.a[slot] = 4.0;
+  g.M_y_Ed = 5e6;
+  ASSERT_EQ(Check_Weld_Group_Line_Section(&g, stream, 2, 0, 1, 0), 0);
+  Laid_Out_List out;
+  Lay_Out(Bytes(), &out);
+  const Oli_Block *numbers = nullptr;
+  for (const Oli_Block &b : out.doc.blocks)
+    if (b.kind == OLI_BLOCK_GRAFIC) numbers = &b;
+  ASSERT_NE(numbers, nullptr);
+  // 100 mm fit into 4.2 cm at 1:2381 of 100: 23.81 mm per cm.
+  const double s = 23.81;
+  struct Expected {
+    const char *number;
+    double x, y;
+    int code;
+  } expected[] = {
+      {"1", -0.1, 50 / s, 212},          // left of the standing leg
+      {"2", 10 / s + 0.1, NAN, 209},     // right of its inner face
+      {"3", 75 / s, 100 / s + 0.1, 226}, // under the lying leg
+      {"7", NAN, 90 / s - 0.1, 202},     // over its inner face
+  };
+  for (const Expected &e : expected) {
+    SCOPED_TRACE(e.number);
+    const Oli_Grafic_Record *found = nullptr;
+    for (const Oli_Grafic_Record &rec : numbers->records)
+      if (rec.code == 9 && rec.text == e.number) found = &rec;
+    ASSERT_NE(found, nullptr);
+    if (!std::isnan(e.x)) {
+      EXPECT_NEAR(found->numbers[0], e.x, 1e-5);
+    }
+    if (!std::isnan(e.y)) {
+      EXPECT_NEAR(found->numbers[1], e.y, 1e-5);
+    }
+    EXPECT_EQ(found->numbers[4], e.code);
+  }
+}
+
+TEST_F(JointTest, EndPointsOfARoundSectionAreFilledDiscs) {
+  // A tube 168.3 x 8 welded all round: its four end points as discs in the
+  // colour of fillet welds, filled solid (not painted white), each with its
+  // outline and number.
+  Weld_Group_Record g;
+  Set_IPE300_Group(&g);
+  Init_Profile_Record(&g.profile);
+  g.profile.profile_class = PROFILE_CLASS_PARAMETRIC;
+  g.profile.type = PROFILE_TYPE_TUBE;
+  g.profile.h = 168.3;
+  g.profile.t_w = 8;
+  Check_Profile_Record(&g.profile, nullptr, 0, "");
+  g.profile.material.grade = 0;
+  Calc_Steel_Material_Design_Values(&g.profile.material, 20, nullptr, 0, "");
+  for (int i = 1; i < 8; i++) g.a[i] = 0.0;
+  g.V_z_Ed = 50e3; // with M_y: the points of the moment and of the shear
+  ASSERT_EQ(Check_Weld_Group_Line_Section(&g, stream, 2, 0, 1, 0), 0);
+  Laid_Out_List out;
+  Lay_Out(Bytes(), &out);
+  const Oli_Block *numbers = nullptr;
+  for (const Oli_Block &b : out.doc.blocks)
+    if (b.kind == OLI_BLOCK_GRAFIC) numbers = &b;
+  ASSERT_NE(numbers, nullptr);
+  int fill = -1, discs = 0, labels = 0;
+  for (const Oli_Grafic_Record &rec : numbers->records) {
+    if (rec.code == 20) fill = static_cast<int>(rec.numbers[0]);
+    if (rec.code == 18) {
+      EXPECT_EQ(fill, 64);
+      ++discs;
+    }
+    if (rec.code == 9) ++labels;
+  }
+  EXPECT_EQ(discs, 4);
+  EXPECT_EQ(labels, 4);
 }
 
 TEST_F(JointTest, WeldSketchWithoutHeadingEndsTheTextBeforeIt) {
