@@ -1,7 +1,10 @@
 // The plastic cross-section check (plastic limit state by strain iteration)
 // of an HE 300 B for 1,000 random sets of internal forces with a fixed seed.
 // The counters report the checks that failed, returned NaN or a utilisation
-// above 0.99e6, the mean time of a check and the longest single check.
+// above 0.99e6, the mean time of a check and the longest single check. With
+// PLASTIC_BENCH_RESULTS=<file> the results of every check are written there
+// (one line per force set: flags of the check and of the limit state, U of
+// the limit state and of the check, f_tau, f_sigma), to compare two builds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -82,6 +85,8 @@ void BM_Plastic_Check_HE300B(benchmark::State &state) {
   Querschnittsnachweis_Options options = {1, 0};
   double nan_count = 0, failed = 0, plastic = 0, huge = 0, longest_ms = 0, total_ms = 0;
   int64_t checks = 0;
+  const char *results_path = getenv("PLASTIC_BENCH_RESULTS");
+  FILE *results = results_path ? fopen(results_path, "w") : nullptr;
   for (auto _ : state) {
     nan_count = failed = plastic = huge = 0;
     for (const Load &l : loads) {
@@ -104,7 +109,11 @@ void BM_Plastic_Check_HE300B(benchmark::State &state) {
         failed++;
       if (U > 0.99e6) huge++;
       benchmark::DoNotOptimize(U);
+      if (results)
+        fprintf(results, "0x%08x 0x%08x %.17g %.17g %.17g %.17g\n", flags, (unsigned)r.plo.flags,
+                r.plo.U, U, r.plo.f_tau, r.plo.f_sigma);
     }
+    if (results) fclose(results), results = nullptr;
   }
   state.counters["checks"] = (double)loads.size();
   state.counters["plastic_ok"] = plastic;
