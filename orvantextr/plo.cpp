@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "orvantextr/plo_limit.h"
 #include "orvantextr/querschnitt_integration.h"
 #include "orvantextr/querschnitt_iteration.h"
 #include "zeklib/zekalloc.h"
@@ -29,7 +30,9 @@ struct PLO_Point {
   Load_Factor_Result res;
 };
 
-// Everything the search needs to evaluate one shear factor.
+// Everything the search needs to evaluate one shear factor, and what one
+// evaluation hands to the next: the magnitudes of the section and the last
+// limit plane found.
 struct PLO_Search {
   const DWQB_PLO_Forces *forces;
   const DWQB_PLO_Material *material;
@@ -37,22 +40,58 @@ struct PLO_Search {
   const TSG_Shear_Result *shear;
   int warping;
   int iteration_flags;
+  int scales_made; // 1 made, -1 failed, 0 not yet
+  PLO_Limit_Scales scales;
+  int have_last;
+  Strain_Plane last;
 };
 
-int Evaluate(const PLO_Search &s, double x, PLO_Point *p, int extra_flags) {
-  p->x = x;
-  if (!(extra_flags & 1)) memset(&p->res, 0, sizeof(p->res));
-  if (!Calc_DWQB_PLO_Load_Factor(s.forces, &s.material->plastic, s.iteration, x, s.warping, s.shear,
-                                 s.material->target_utilisation, &p->res,
-                                 s.iteration_flags | extra_flags, &p->fl))
+// The normal-stress limit state at shear factor x solved directly (Newton's
+// method on plane and load factor), from the start plane in p->res when
+// extra_flags holds bit 0, else from the last limit plane of the search. 1
+// when it converged; the forces are those of Calc_DWQB_PLO_Load_Factor.
+int Solve_Directly(PLO_Search &s, double x, PLO_Point *p, int extra_flags) {
+  const DWQB_PLO_Forces *F = s.forces;
+  Section_Forces forces = {F->N, 0.01 * F->My, 0.01 * F->Mz, s.warping ? 0.0001 * F->B : 0.0};
+  double size =
+      forces.N * forces.N + forces.My * forces.My + forces.Mz * forces.Mz + forces.W * forces.W;
+  // Without normal forces the load-factor step has its own answer.
+  if (size < 1e-12) return 0;
+  Querschnitt *section = Get_DWQB_PLO_TSG_Querschnitt(&s.material->plastic, s.shear, x);
+  if (!section) return 0;
+  if (s.scales_made == 0) s.scales_made = Calc_PLO_Limit_Scales(section, &s.scales) ? 1 : -1;
+  if (s.scales_made < 0) return 0;
+  const Strain_Plane *start = (extra_flags & 1) ? &p->res.plane : s.have_last ? &s.last : nullptr;
+  Load_Factor_Result res;
+  memset(&res, 0, sizeof(res));
+  if (!Solve_PLO_Limit_State(section, &forces, s.material->target_utilisation, &s.scales, start,
+                             &res))
     return 0;
+  p->res = res;
+  p->fl = DWQB_PLO_Flag_Normal_State | DWQB_PLO_Flag_Normal_Bit;
+  return 1;
+}
+
+// One load-factor step at shear factor x: solved directly, else by the
+// load-factor iteration. 1 or 0.
+int Evaluate(PLO_Search &s, double x, PLO_Point *p, int extra_flags) {
+  p->x = x;
+  if (!Solve_Directly(s, x, p, extra_flags)) {
+    if (!(extra_flags & 1)) memset(&p->res, 0, sizeof(p->res));
+    if (!Calc_DWQB_PLO_Load_Factor(s.forces, &s.material->plastic, s.iteration, x, s.warping,
+                                   s.shear, s.material->target_utilisation, &p->res,
+                                   s.iteration_flags | extra_flags, &p->fl))
+      return 0;
+  }
+  s.last = p->res.plane;
+  s.have_last = 1;
   p->f = x - p->res.load_factor;
   return 1;
 }
 
 // Evaluation at x from a start plane interpolated between the limit planes
 // of the bracket ends; without start plane when that fails. 1 or 0.
-int Evaluate_Between(const PLO_Search &s, double x, const PLO_Point &lo, const PLO_Point &hi,
+int Evaluate_Between(PLO_Search &s, double x, const PLO_Point &lo, const PLO_Point &hi,
                      PLO_Point *p) {
   double w = hi.x - lo.x > 0.0 ? (x - lo.x) / (hi.x - lo.x) : 0.5;
   double a[4], b[4];
@@ -68,7 +107,7 @@ int Evaluate_Between(const PLO_Search &s, double x, const PLO_Point &lo, const P
 
 // Bisection between lo and hi; 1 with the accepted point in out, 0 when an
 // evaluation fails.
-int Bisect(const PLO_Search &s, PLO_Point lo, double hi, double tol, PLO_Point *out) {
+int Bisect(PLO_Search &s, PLO_Point lo, double hi, double tol, PLO_Point *out) {
   if (hi - lo.x <= tol) {
     *out = lo;
     return 1;
@@ -92,8 +131,8 @@ int Bisect(const PLO_Search &s, PLO_Point lo, double hi, double tol, PLO_Point *
 
 // Brent's root finder on [lo, hi] (f(lo) <= 0 < f(hi)); falls back to
 // bisection. 1 with the accepted point in out, 0 when an evaluation fails.
-int Brent(const PLO_Search &s, PLO_Point lo, PLO_Point hi, double tol, double tol_base,
-          double small, PLO_Point *out) {
+int Brent(PLO_Search &s, PLO_Point lo, PLO_Point hi, double tol, double tol_base, double small,
+          PLO_Point *out) {
   PLO_Point a = lo, b = hi, c = a;
   double d = b.x - a.x, e = d;
   int evaluations = 0;
@@ -142,8 +181,8 @@ int Brent(const PLO_Search &s, PLO_Point lo, PLO_Point hi, double tol, double to
 // Shear-factor search: the factor at which the reduced section carries the
 // same factor times the normal forces. 1 with the accepted point, 0 when an
 // evaluation fails.
-int Search_Shear_Factor(const PLO_Search &s, double r, const PLO_Point &start, double tol,
-                        double small, PLO_Point *out) {
+int Search_Shear_Factor(PLO_Search &s, double r, const PLO_Point &start, double tol, double small,
+                        PLO_Point *out) {
   double tau0 = 1.0 / r;
   double tol_base = tol;
   double x = fmin(0.9 * tau0, start.res.load_factor);
@@ -367,7 +406,14 @@ int Calc_DWQB_PLO(const DWQB_PLO_Forces *F, const DWQB_PLO_Material *M, const DW
     double r = S->max_ratio;
     double tol = opt.tolerance < 1e-6 ? 1e-6 : opt.tolerance;
     double small = 0.01 * tol;
-    PLO_Search search = {&Ft, M, &iteration, S, warping, iteration_flags};
+    PLO_Search search;
+    memset(&search, 0, sizeof(search));
+    search.forces = &Ft;
+    search.material = M;
+    search.iteration = &iteration;
+    search.shear = S;
+    search.warping = warping;
+    search.iteration_flags = iteration_flags;
 
     PLO_Point final;
     int32_t bits = 0;
