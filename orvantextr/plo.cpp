@@ -306,6 +306,11 @@ int Calc_DWQB_PLO_Load_Factor(const DWQB_PLO_Forces *F, const DWQB_Plastic_Mater
   if (!Iterate_Querschnitt_Load_Factor(section, &forces, 1.0, iteration, R, iteration_flags,
                                        target))
     return 0;
+  // A ray from the unloaded state meets the limit at a positive factor: the
+  // bracketing of the iteration can end on a plane far below the target
+  // utilisation whose resultants point away from the forces, which is no
+  // limit state.
+  if (!(R->load_factor > 0.0)) return 0;
   flags |= DWQB_PLO_Flag_Normal_State | DWQB_PLO_Flag_Normal_Bit;
   if (fl) *fl = flags;
   return 1;

@@ -97,6 +97,7 @@ Querschnitt *Get_DWQB_PLO_TSG_Querschnitt(const DWQB_Plastic_Material *material,
                                           const TSG_Shear_Result *shear, double shear_factor);
 
 // Normal-stress load factor at one shear factor; forces are the turned ones.
+// 0 when the iteration fails or finds no positive load factor.
 int Calc_DWQB_PLO_Load_Factor(const DWQB_PLO_Forces *forces, const DWQB_Plastic_Material *material,
                               const Iteration_Options *iteration, double shear_factor, int warping,
                               const TSG_Shear_Result *shear, double target_utilisation,

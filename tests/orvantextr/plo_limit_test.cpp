@@ -15,6 +15,7 @@
 
 #include "common/test_util.h"
 #include "orvantextr/dwqb.h"
+#include "orvantextr/plo.h"
 #include "orvantextr/plo_section.h"
 #include "orvantextr/profil.h"
 #include "orvantextr/querschnitt_limits.h"
@@ -118,7 +119,7 @@ void Expect_Limit_State(Querschnitt *q, const Section_Forces &F, double t,
 
 // ---------------------------------------------------------------- direct evaluation
 
-// The thin-walled model of the catalogue HE300B (walls with root fillets)
+// The thin-walled model of a catalogue profile (walls with root fillets)
 // and its general section for a material.
 class PloLimitProfile : public PloLimitTest {
 protected:
@@ -129,14 +130,16 @@ protected:
     Set_Querschnittswerte_Settings(0);
     Invalidate_Querschnittswerte_Cache();
     Clear_Profil_Cache();
+  }
+  void Load(const char *name) {
     float p[40] = {};
     char code[8];
     Section_Request r;
     memset(&r, 0, sizeof r);
-    r.catalogue = Get_Profil_Record("HE300B", p, code);
+    r.catalogue = Get_Profil_Record(name, p, code);
     ASSERT_GT(r.catalogue, 0);
     std::string text(40, ' ');
-    text.replace(4, 6, "HE300B");
+    text.replace(4, strlen(name), name);
     ASSERT_EQ(0, Calc_Querschnittswerte_Plain(&r, text.c_str(), nullptr, SECTION_KIND_PRINCIPAL,
                                               nullptr));
   }
@@ -167,6 +170,7 @@ protected:
 };
 
 TEST_F(PloLimitProfile, DirectStateIsTheEnginesForAnyPlane) {
+  Load("HE300B");
   struct Setting {
     double hardening, extra;
     bool warping;
@@ -327,6 +331,7 @@ TEST_F(PloLimitTest, StartPlanesAndTheEngineGiveTheSameLimitState) {
 }
 
 TEST_F(PloLimitProfile, ProfileWithWarpingMeetsTheEnginesResultants) {
+  Load("HE300B");
   Querschnitt *q = Material(0.0, 0.0);
   ASSERT_NE(nullptr, q);
   Warping(q, true);
@@ -341,6 +346,62 @@ TEST_F(PloLimitProfile, ProfileWithWarpingMeetsTheEnginesResultants) {
     Load_Factor_Result r;
     ASSERT_GT(Limit(q, F, 1.0, &r), 0.0);
     Expect_Limit_State(q, F, 1.0, r);
+  }
+}
+
+TEST_F(PloLimitProfile, BimomentsOfAChannelReachTheirLimitState) {
+  // A UPE 200 under N, both moments and a bimoment near its plastic one
+  // (kN, kNcm, kNcm²).
+  Load("UPE200");
+  const DWQB_PLO_Forces cases[] = {
+      {296.3097058433608, -38.066833846787858, -96.072738428218685, 3.0326870669906345,
+       3712.2385351775979, 591.71847743129331, -30.10974983947288, 4046.2358974026733},
+      {-924.7031538326703, 69.664187867579571, -45.23004462415431, -1.942201903621148,
+       3465.1660795832713, 553.66926623835116, 207.6006196111511, 6662.8992582416149},
+      {-866.6485068439099, 33.463839572424334, 15.8105774094933, 1.5593618494915626,
+       2632.2721388595792, -745.91584021258598, 260.55551643450315, -6158.9305114633062}};
+  DWQB_PLO_Material m = {23.5, {23.5, 21000.0, 0.0, 0.0, 0.0}, 1.0};
+  // One step of the load-factor iteration on the unreduced section: its
+  // bracketing can end on a plane far below the limit whose load factor is
+  // negative; the step then finds no limit state rather than that factor.
+  Querschnitt *q = Get_DWQB_Material_Querschnitt(&m.plastic);
+  ASSERT_NE(nullptr, q);
+  Law_Options o;
+  Get_Querschnitt_Law_Options(q, &o);
+  const Law_Options saved = o;
+  o.flags |= Law_Initial_Planes;
+  Set_Querschnitt_Law_Options(q, &o);
+  Set_Querschnitt_Calc_Mode(mode_ | 0x10000);
+  const double *v = DWQB_Model_State.section.values.v;
+  for (DWQB_PLO_Forces F : cases) {
+    // About the origin of the input axes, as the analysis hands them over.
+    F.My += v[DWQB_V_ZC] * F.N;
+    F.Mz -= v[DWQB_V_YC] * F.N;
+    Iteration_Options it = {1e-4, 100};
+    Load_Factor_Result r;
+    memset(&r, 0, sizeof r);
+    int32_t fl = -1;
+    const int ok = Calc_DWQB_PLO_Load_Factor(&F, &m.plastic, &it, 0.0, 1, nullptr, 1.0, &r, 4, &fl);
+    if (ok) {
+      EXPECT_GT(r.load_factor, 0.0);
+    }
+    EXPECT_EQ(ok ? 0x1000001 : 0, fl);
+  }
+  Set_Querschnitt_Law_Options(q, &saved);
+  Set_Querschnitt_Calc_Mode(mode_);
+  // The analysis reaches the limit state of every force set.
+  for (const DWQB_PLO_Forces &F : cases) {
+    SCOPED_TRACE(testing::Message() << F.N << " " << F.My << " " << F.B);
+    DWQB_PLO_Result R;
+    ASSERT_EQ(1, Calc_DWQB_PLO(&F, &m, nullptr, &R, nullptr));
+    EXPECT_EQ(DWQB_PLO_Flag_Normal_State, R.flags & DWQB_PLO_Flag_Normal_State);
+    EXPECT_EQ(0, R.flags & (DWQB_PLO_Flag_No_Warping | DWQB_PLO_Flag_No_Normal));
+    // It carries f_sigma times the normal force and the bimoment.
+    EXPECT_NEAR(R.f_sigma * F.N, R.N, 1e-8 * std::fabs(R.N) + 1e-6);
+    EXPECT_NEAR(R.f_sigma * F.B, R.B, 1e-6 * std::fabs(R.B));
+    EXPECT_NEAR(1.0 / std::fmin(R.f_tau, R.f_sigma), R.U, 1e-12 * R.U);
+    EXPECT_GT(R.U, 1.0);
+    EXPECT_LT(R.U, 5.0);
   }
 }
 
