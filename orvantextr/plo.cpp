@@ -48,9 +48,10 @@ struct PLO_Search {
 
 // The normal-stress limit state at shear factor x solved directly (Newton's
 // method on plane and load factor), from the start plane in p->res when
-// extra_flags holds bit 0, else from the last limit plane of the search. 1
-// when it converged; the forces are those of Calc_DWQB_PLO_Load_Factor.
-int Solve_Directly(PLO_Search &s, double x, PLO_Point *p, int extra_flags) {
+// extra_flags holds bit 0, else from the last limit plane of the search;
+// solve_flags as Solve_PLO_Limit_State takes them. 1 when it converged; the
+// forces are those of Calc_DWQB_PLO_Load_Factor.
+int Solve_Directly(PLO_Search &s, double x, PLO_Point *p, int extra_flags, int solve_flags) {
   const DWQB_PLO_Forces *F = s.forces;
   Section_Forces forces = {F->N, 0.01 * F->My, 0.01 * F->Mz, s.warping ? 0.0001 * F->B : 0.0};
   double size =
@@ -65,7 +66,7 @@ int Solve_Directly(PLO_Search &s, double x, PLO_Point *p, int extra_flags) {
   Load_Factor_Result res;
   memset(&res, 0, sizeof(res));
   if (!Solve_PLO_Limit_State(section, &forces, s.material->target_utilisation, &s.scales, start,
-                             &res))
+                             solve_flags, &res))
     return 0;
   p->res = res;
   p->fl = DWQB_PLO_Flag_Normal_State | DWQB_PLO_Flag_Normal_Bit;
@@ -73,15 +74,17 @@ int Solve_Directly(PLO_Search &s, double x, PLO_Point *p, int extra_flags) {
 }
 
 // One load-factor step at shear factor x: solved directly, else by the
-// load-factor iteration. 1 or 0.
+// load-factor iteration, whose plane then starts the direct solution once
+// more so that the step ends as exactly. 1 or 0.
 int Evaluate(PLO_Search &s, double x, PLO_Point *p, int extra_flags) {
   p->x = x;
-  if (!Solve_Directly(s, x, p, extra_flags)) {
+  if (!Solve_Directly(s, x, p, extra_flags, 0)) {
     if (!(extra_flags & 1)) memset(&p->res, 0, sizeof(p->res));
     if (!Calc_DWQB_PLO_Load_Factor(s.forces, &s.material->plastic, s.iteration, x, s.warping,
                                    s.shear, s.material->target_utilisation, &p->res,
                                    s.iteration_flags | extra_flags, &p->fl))
       return 0;
+    Solve_Directly(s, x, p, 1, PLO_Limit_Start_Only);
   }
   s.last = p->res.plane;
   s.have_last = 1;

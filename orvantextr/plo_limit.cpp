@@ -15,9 +15,10 @@ namespace {
 
 const double Pi = 3.14159265358979323846;
 
-// Newton's method: steps of one solve, halvings of a step, residual bound of
-// the converged state and of the stages on the way to it.
+// Newton's method: steps of one solve (and of a stage on the way), halvings
+// of a step, residual bound of the converged state and of the stages.
 const int Max_Newton = 40;
+const int Max_Newton_Stage = 12;
 const int Max_Halvings = 8;
 const double Converged = 1e-9;
 const double Stage_Converged = 1e-2;
@@ -26,7 +27,7 @@ const double Stage_Converged = 1e-2;
 const double First_Stage = 1.0 / 128.0;
 const double Stage_Factor = 8.0;
 const double Stage_Factor_Least = 1.1;
-const int Max_Stages = 24;
+const int Max_Stages = 16;
 
 // Two-point Gauss rule on [0, 1]: exact for the cubic integrands below.
 const double Gauss2_Low = 0.21132486540518713, Gauss2_High = 0.78867513459481287;
@@ -476,11 +477,12 @@ int Newton_Step(const Problem &pb, const Point &x, double eps, double *dz) {
 }
 
 // Newton's method from x at the problem's target until every residual is at
-// most tol; 1 when it got there. iterations counts the steps.
-int Newton(const Problem &pb, Point *x, double tol, int *iterations) {
+// most tol, in at most steps steps; 1 when it got there. iterations counts
+// the steps.
+int Newton(const Problem &pb, Point *x, double tol, int steps, int *iterations) {
   double eps = 0.0, previous[4];
   bool have_previous = false;
-  for (int it = 0; it < Max_Newton; ++it) {
+  for (int it = 0; it < steps; ++it) {
     bool done = true;
     for (int i = 0; i <= pb.n; ++i)
       if (!(std::fabs(x->g[i]) <= tol)) done = false;
@@ -567,7 +569,7 @@ int Solve_From(Problem &pb, double t, const Strain_Plane *start, Point *x, int *
     To_P(*start, x->p);
     if (pb.n < 4) x->p[3] = 0.0;
     pb.t = t;
-    return Scale_Start(pb, x) && Newton(pb, x, Converged, iterations);
+    return Scale_Start(pb, x) && Newton(pb, x, Converged, Max_Newton, iterations);
   }
   if (!Elastic_Start(pb, x->p)) return 0;
   double done = 0.0, stage = t * First_Stage, factor = Stage_Factor;
@@ -575,7 +577,8 @@ int Solve_From(Problem &pb, double t, const Strain_Plane *start, Point *x, int *
   for (int attempt = 0; attempt < Max_Stages; ++attempt) {
     pb.t = stage;
     const bool last = stage >= t;
-    if (Scale_Start(pb, x) && Newton(pb, x, last ? Converged : Stage_Converged, iterations)) {
+    if (Scale_Start(pb, x) && Newton(pb, x, last ? Converged : Stage_Converged,
+                                     last ? Max_Newton : Max_Newton_Stage, iterations)) {
       if (last) return 1;
       done = stage;
       before = *x;
@@ -631,7 +634,7 @@ int Calc_PLO_Limit_Scales(Querschnitt *section, PLO_Limit_Scales *out) {
 }
 
 int Solve_PLO_Limit_State(Querschnitt *section, const Section_Forces *forces, double t,
-                          const PLO_Limit_Scales *scales, const Strain_Plane *start,
+                          const PLO_Limit_Scales *scales, const Strain_Plane *start, int flags,
                           Load_Factor_Result *result) {
   if (!section || !forces || !scales || !result || !(t > 0.0)) return 0;
   Problem pb;
@@ -650,7 +653,8 @@ int Solve_PLO_Limit_State(Querschnitt *section, const Section_Forces *forces, do
   int iterations = 0;
   // A start plane that does not lead there is dropped for the stages.
   int ok = start && Solve_From(pb, t, start, &x, &iterations);
-  if (!ok) ok = Solve_From(pb, t, nullptr, &x, &iterations);
+  if (!ok && !(start && (flags & PLO_Limit_Start_Only)))
+    ok = Solve_From(pb, t, nullptr, &x, &iterations);
   End_Querschnitt_Solve();
   if (!ok || !(x.lambda > 0.0)) return 0;
 

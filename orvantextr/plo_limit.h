@@ -23,13 +23,18 @@ struct PLO_Limit_Scales {
 // of a plane that keeps every fibre elastic. 1 or 0.
 int Calc_PLO_Limit_Scales(Querschnitt *section, PLO_Limit_Scales *out);
 
+// Flag of Solve_PLO_Limit_State: from the start plane only, without the
+// stages when it does not lead there.
+const int PLO_Limit_Start_Only = 0x1;
+
 // The limit state of forces at target utilisation t. start: a plane to start
-// from, or null (the start is then made from the elastic plane, raised to the
-// target in stages). Fills the result as the load-factor iteration does
-// (plane, resultants, load factor, utilisation t, status 0); 1 when it
+// from, or null; the start is made from the elastic plane, raised to the
+// target in stages, without one or when it does not lead there (unless flags
+// hold PLO_Limit_Start_Only). Fills the result as the load-factor iteration
+// does (plane, resultants, load factor, utilisation t, status 0); 1 when it
 // converged, 0 otherwise (the result is then left as it was).
 int Solve_PLO_Limit_State(Querschnitt *section, const Section_Forces *forces, double t,
-                          const PLO_Limit_Scales *scales, const Strain_Plane *start,
+                          const PLO_Limit_Scales *scales, const Strain_Plane *start, int flags,
                           Load_Factor_Result *result);
 
 // ---------------------------------------------------------------- direct evaluation

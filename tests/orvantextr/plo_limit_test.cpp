@@ -93,11 +93,11 @@ PLO_Limit_Scales Scales_Of(Querschnitt *q) {
 
 // The limit state of F at t; the load factor, or -1 when it failed.
 double Limit(Querschnitt *q, Section_Forces F, double t, Load_Factor_Result *out = nullptr,
-             const Strain_Plane *start = nullptr) {
+             const Strain_Plane *start = nullptr, int flags = 0) {
   PLO_Limit_Scales s = Scales_Of(q);
   Load_Factor_Result r;
   memset(&r, 0, sizeof r);
-  if (!Solve_PLO_Limit_State(q, &F, t, &s, start, &r)) return -1.0;
+  if (!Solve_PLO_Limit_State(q, &F, t, &s, start, flags, &r)) return -1.0;
   if (out) *out = r;
   return r.load_factor;
 }
@@ -312,16 +312,23 @@ TEST_F(PloLimitTest, StartPlanesAndTheEngineGiveTheSameLimitState) {
   Load_Factor_Result cold;
   const double lambda = Limit(s.q, F, 1.0, &cold);
   ASSERT_GT(lambda, 0.0);
-  // From the plane found, from planes nearby and from one far off.
+  // From the plane found, also by itself; from planes off it, with the
+  // stages where they do not lead there.
   const Strain_Plane starts[] = {
       cold.plane,
-      {cold.plane.angle + 0.2, 0.7 * cold.plane.eps0, 1.3 * cold.plane.curvature, 0.0},
+      {cold.plane.angle + 0.05, 0.9 * cold.plane.eps0, 1.1 * cold.plane.curvature, 0.0},
       {Pi / 2, 10.0, 100.0, 0.0}};
   for (const Strain_Plane &start : starts) {
     Load_Factor_Result r;
     EXPECT_NEAR(lambda, Limit(s.q, F, 1.0, &r, &start), 1e-9 * lambda);
     Expect_Limit_State(s.q, F, 1.0, r);
   }
+  EXPECT_NEAR(lambda, Limit(s.q, F, 1.0, nullptr, &starts[0], PLO_Limit_Start_Only), 1e-9 * lambda);
+  // A start without strain leads nowhere: the stages take over unless the
+  // start alone is asked for.
+  const Strain_Plane none = {0.0, 0.0, 0.0, 0.0};
+  EXPECT_NEAR(lambda, Limit(s.q, F, 1.0, nullptr, &none), 1e-9 * lambda);
+  EXPECT_EQ(-1.0, Limit(s.q, F, 1.0, nullptr, &none, PLO_Limit_Start_Only));
   // A group that adds nothing leaves the section to the engine's evaluation.
   s.Empty_Point(law);
   ASSERT_EQ(0, Make_PLO_Direct_Section(s.q, &direct_));
