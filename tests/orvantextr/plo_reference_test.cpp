@@ -14,8 +14,8 @@
 // The stored utilisations are only as exact as that code's two stopping rules
 // make them: the shear-factor search stops at |lambda - lambda_sigma| <= 1e-3,
 // and its strain iteration at residuals of 1e-4 in the plain units of N, M and
-// B, which leaves some stored values up to 1e-3 (one by 5%) away from the
-// same search over a converged strain iteration. Every result must therefore
+// B, which leaves stored values up to 1.5e-3 away from the same search over a
+// converged strain iteration (of the benchmark's 1,000 sets one by 5%). Every result must therefore
 // lie within 2e-4 of the converged value (never lower by more than that), and
 // within 2e-4 of the stored value widened by exactly that stored value's own
 // distance from its converged one; the flags and the verdict (U <= 1) are the
