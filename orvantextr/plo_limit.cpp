@@ -165,8 +165,7 @@ void Add_Edge(const PLO_Direct_Group &g, double c0, double slope, double ua, dou
 } // namespace
 
 int Make_PLO_Direct_Section(Querschnitt *section, PLO_Direct_Section *out) {
-  if (!section || !out) return 0;
-  Prepare_Querschnitt(section, 0);
+  if (!section || !out || !Prepare_Querschnitt(section, 0)) return 0;
   const Querschnitt_Placement &at = section->placement;
   if (at.ys != 0.0 || at.zs != 0.0 || at.angle != 0.0) return 0;
   if (Law_Reduction_Settings.strain_factor != 1.0 || Law_Reduction_Settings.stress_factor != 1.0)
