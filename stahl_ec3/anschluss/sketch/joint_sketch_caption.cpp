@@ -73,7 +73,10 @@ void Draw_Sketch_Caption(Joint_Sketch_Side *side) {
     Plot_Text_Aligned(x, y, 2, 4, "%s", text);
   } else {
     if (side->rib || side->haunch) y = H;
-    if (side->selector != 0)
+    // In the sketch of the whole joint both captions stand outside their
+    // column faces, the left one ending there, so that they never meet.
+    const int ends_at_x = side->selector == 2 ? side->s < 0 : side->selector != 0;
+    if (ends_at_x)
       Plot_Text_Aligned(x - 0.5 * c, y, 2, 1, "%s", text);
     else
       Plot_Text_Aligned(x + 0.5 * c, y, 2, 3, "%s", text);

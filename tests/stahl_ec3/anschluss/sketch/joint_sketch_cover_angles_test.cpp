@@ -501,3 +501,25 @@ TEST_F(JointSketchCoverAnglesTest, CaptionPlaceFollowsTheSide) {
     EXPECT_EQ(texts[0].alignment, Plot_Record_Alignment(k.vertical, k.horizontal));
   }
 }
+
+// The sketch of a whole two-sided joint: the right caption starts beside
+// its face, the left one ends beside its own, so the two never overprint.
+TEST_F(JointSketchCoverAnglesTest, CaptionsOfTheWholeJointStandOutsideTheirFaces) {
+  struct Case {
+    int index;
+    double x;
+    int horizontal;
+  } cases[] = {{0, 100 + 20 + 5, 3}, {1, 100 - 20 - 5, 1}};
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.index);
+    ASSERT_NO_FATAL_FAILURE(Read_Fixture("twosided_153_01.INP", 153));
+    model->Uniform_Steel_Grade = 1;
+    model->Geometry.Side[k.index].End_Plate.t = 20;
+    ASSERT_NO_FATAL_FAILURE(Hand_Side(k.index, 10.0, 2));
+    Draw_Sketch_Caption(&side);
+    const std::vector<Drawn_Text> texts = Texts(Record_Lines());
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NEAR(texts[0].x, k.x, 1e-6);
+    EXPECT_EQ(texts[0].alignment, Plot_Record_Alignment(2, k.horizontal));
+  }
+}
