@@ -101,25 +101,8 @@ void Add_Edge(const PLO_Direct_Group &g, double c0, double slope, double ua, dou
   if (ua == ub) return;
   const double ea = c0 + slope * ua, eb = c0 + slope * ub;
   double t[Law_Segment_Max + 2];
-  int n = 0;
-  t[n++] = 0.0;
-  if (ea != eb) {
-    const double lo = ea < eb ? ea : eb, hi = ea < eb ? eb : ea;
-    for (int i = 0; i < g.segment_count; ++i) {
-      const double upper = g.segments[i].upper;
-      if (upper >= Law_Open_End || !(upper > lo && upper < hi)) continue;
-      const double x = (upper - ea) / (eb - ea);
-      if (!(x > 0.0 && x < 1.0)) continue;
-      int j = n;
-      while (j > 1 && t[j - 1] > x) {
-        t[j] = t[j - 1];
-        --j;
-      }
-      t[j] = x;
-      ++n;
-    }
-  }
-  t[n++] = 1.0;
+  const int n = Law_Cut_Walk(
+      g.segment_count, [&g](int i) { return g.segments[i].upper; }, ea, eb, t);
   const double w = g.w;
   for (int k = 0; k + 1 < n; ++k) {
     const double u1 = ua + t[k] * (ub - ua), v1 = va + t[k] * (vb - va);

@@ -80,6 +80,34 @@ const double Law_Open_End = 3.4028234663852886e38;
 const int Law_Segment_Max = 10;
 const int Law_Param_Count = 14;
 
+// Sorted parameters t of a straight walk from strain ea to eb at which the
+// strain passes one of the count upper strains of a law's segments (upper(i)
+// gives the i-th; open ends and strains outside the walk are skipped), with 0
+// first and 1 last. t holds count + 2 values; returns their number.
+template <typename Upper>
+inline int Law_Cut_Walk(int count, Upper upper, double ea, double eb, double *t) {
+  int n = 0;
+  t[n++] = 0.0;
+  if (ea != eb) {
+    const double lo = ea < eb ? ea : eb, hi = ea < eb ? eb : ea;
+    for (int i = 0; i < count; ++i) {
+      const double u = upper(i);
+      if (u >= Law_Open_End || !(u > lo && u < hi)) continue;
+      const double x = (u - ea) / (eb - ea);
+      if (!(x > 0.0 && x < 1.0)) continue;
+      int j = n;
+      while (j > 1 && t[j - 1] > x) {
+        t[j] = t[j - 1];
+        --j;
+      }
+      t[j] = x;
+      ++n;
+    }
+  }
+  t[n++] = 1.0;
+  return n;
+}
+
 // One shape function on a strain interval of a prepared law.
 struct Law_Segment {
   double reference; // strain at which the shape argument is 0

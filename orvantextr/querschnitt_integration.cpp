@@ -105,29 +105,10 @@ inline double Strain_At(const Local_Frame &f, double u) {
   return f.c0 + f.slope * u;
 }
 
-// Sorted parameters t in (0, 1) along a straight walk from strain ea to eb
-// where the strain reaches a segment's upper strain; includes 0 and 1.
+// The cut parameters of a walk from strain ea to eb over the law's segments.
 inline int Cut_Walk(const Law_Eval &law, double ea, double eb, double *t) {
-  int n = 0;
-  t[n++] = 0.0;
-  if (ea != eb) {
-    double lo = ea < eb ? ea : eb, hi = ea < eb ? eb : ea;
-    for (int i = 0; i < law.count; ++i) {
-      double upper = law.upper[i];
-      if (upper >= Law_Open_End || !(upper > lo && upper < hi)) continue;
-      double x = (upper - ea) / (eb - ea);
-      if (!(x > 0.0 && x < 1.0)) continue;
-      int j = n;
-      while (j > 1 && t[j - 1] > x) {
-        t[j] = t[j - 1];
-        --j;
-      }
-      t[j] = x;
-      ++n;
-    }
-  }
-  t[n++] = 1.0;
-  return n;
+  return Law_Cut_Walk(
+      law.count, [&law](int i) { return law.upper[i]; }, ea, eb, t);
 }
 
 // One edge of an area boundary from (ua, va) to (ub, vb) in the local frame:

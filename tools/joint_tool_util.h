@@ -16,6 +16,13 @@
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 
+// N, M and V of one member end (first: its LOAD_N_* index) from kN and kNm.
+inline void Set_End_Forces(Load_Combination *c, int first, double N, double M, double V) {
+  c->Values[first] = N * 1e3;
+  c->Values[first + 1] = M * 1e6;
+  c->Values[first + 2] = V * 1e3;
+}
+
 inline void Use_Application(int application) {
   char text[16];
   snprintf(text, sizeof text, "%d", application);

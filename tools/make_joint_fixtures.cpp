@@ -99,15 +99,9 @@ void Set_Node_Loads(Joint_Model *m, const Node_Forces *rows, int count) {
     Load_Combination &c = m->Loads.Node[i];
     const Node_Forces &f = rows[i];
     snprintf(c.Name, sizeof c.Name, "%s", f.name);
-    c.Values[LOAD_N_B1] = f.N_b1 * 1e3;
-    c.Values[LOAD_M_B1] = f.M_b1 * 1e6;
-    c.Values[LOAD_V_B1] = f.V_b1 * 1e3;
-    c.Values[LOAD_N_C1] = f.N_c1 * 1e3;
-    c.Values[LOAD_M_C1] = f.M_c1 * 1e6;
-    c.Values[LOAD_V_C1] = f.V_c1 * 1e3;
-    c.Values[LOAD_N_C2] = f.N_c2 * 1e3;
-    c.Values[LOAD_M_C2] = f.M_c2 * 1e6;
-    c.Values[LOAD_V_C2] = f.V_c2 * 1e3;
+    Set_End_Forces(&c, LOAD_N_B1, f.N_b1, f.M_b1, f.V_b1);
+    Set_End_Forces(&c, LOAD_N_C1, f.N_c1, f.M_c1, f.V_c1);
+    Set_End_Forces(&c, LOAD_N_C2, f.N_c2, f.M_c2, f.V_c2);
   }
 }
 

@@ -92,22 +92,9 @@ void Report(Oli_Reader *r, size_t line_index, const std::string &kind, const std
   fprintf(r->report, "oliview: line %zu: %s\n", line_index + 1, message.c_str());
 }
 
-// Text of a line for a message: at most 40 bytes, others than printable
-// ASCII as \xNN.
+// Text of a line for a message: at most 40 bytes.
 std::string Shown(const std::string &text) {
-  std::string out;
-  char hex[8];
-  for (size_t i = 0; i < text.size() && i < 40; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    }
-  }
-  if (text.size() > 40) out += "...";
-  return out;
+  return Oli_Shown_Text(text, 40);
 }
 
 std::string Line_Text(const Oli_Reader *r, size_t index) {
@@ -949,4 +936,20 @@ int Read_OLI_Document(const char *path, Oli_Document *doc, FILE *report) {
     return -1;
   }
   return Parse_OLI_Document(bytes.data(), bytes.size(), doc, report);
+}
+
+std::string Oli_Shown_Text(const std::string &text, size_t limit) {
+  std::string out;
+  char hex[8];
+  for (size_t i = 0; i < text.size() && i < limit; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    }
+  }
+  if (text.size() > limit) out += "...";
+  return out;
 }

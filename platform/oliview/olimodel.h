@@ -127,4 +127,8 @@ int Parse_OLI_Document(const char *bytes, size_t size, Oli_Document *doc, FILE *
 // Reads and parses a file; -1 when it cannot be read.
 int Read_OLI_Document(const char *path, Oli_Document *doc, FILE *report);
 
+// Text for a problem line: at most limit bytes, every byte but printable
+// ASCII (and the quote and backslash) as \xNN, "..." after a cut.
+std::string Oli_Shown_Text(const std::string &text, size_t limit);
+
 #endif

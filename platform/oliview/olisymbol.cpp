@@ -3,6 +3,8 @@
 // the pictures of one list.
 #include "platform/oliview/olisymbol.h"
 
+#include "platform/oliview/olimodel.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,19 +43,7 @@ bool Overflow_Told = false;
 
 // A text for a message: printable ASCII as it is, other bytes as \xNN.
 std::string Shown(const std::string &text) {
-  std::string out;
-  char hex[8];
-  for (size_t i = 0; i < text.size() && i < 80; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    }
-  }
-  if (text.size() > 80) out += "...";
-  return out;
+  return Oli_Shown_Text(text, 80);
 }
 
 bool Ends_With_Suffix(const std::string &name) {
