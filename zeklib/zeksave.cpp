@@ -1,8 +1,10 @@
-// Saving through a temporary file in the same folder, and reading a handed-over
-// file only when it is a plain regular file.
+// Writing through a temporary file in the same folder, and opening a
+// handed-over or appended file only when it is a plain regular file.
 #include "zeklib/zeksave.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -18,6 +20,17 @@ namespace {
 // the 255 characters a folder entry holds.
 const size_t Temporary_Base_Max = 200;
 const int Temporary_Attempts = 100;
+
+// A stream of Open_Save_Stream until it is committed or abandoned.
+struct Pending_Save {
+  FILE *stream;
+  char target[PATH_MAX];
+  char temporary[PATH_MAX];
+};
+
+enum { PENDING_SAVE_MAX = 16 };
+Pending_Save Pending[PENDING_SAVE_MAX];
+int Exit_Cleanup_Installed = 0;
 
 int Fault(int point) {
   return Save_Fault_Point == point;
@@ -36,8 +49,8 @@ void Split_Path(const std::string &path, std::string &folder, std::string &base)
 
 // Creates a new file next to the target; an existing entry of the same
 // name (or a link planted there) is never opened. -1 when none can be made.
-int Create_Temporary(const std::string &folder, const std::string &base, mode_t mode,
-                     std::string &temporary) {
+int Create_Temporary(const std::string &folder, const std::string &base, int access_flags,
+                     mode_t mode, std::string &temporary) {
   static unsigned long serial = 0;
   const std::string stem =
       folder + (folder == "/" ? "." : "/.") + base.substr(0, Temporary_Base_Max) + ".";
@@ -48,14 +61,15 @@ int Create_Temporary(const std::string &folder, const std::string &base, mode_t 
     snprintf(unique, sizeof unique, "%ld.%lu.%06lx", static_cast<long>(getpid()), ++serial,
              static_cast<unsigned long>(now.tv_nsec) & 0xffffffUL);
     temporary = stem + unique + ".tmp";
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    int fd =
+        open(temporary.c_str(), access_flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
     if (errno != EEXIST) return -1;
   }
   return -1;
 }
 
-// Makes the rename itself durable; the data file is in place either way.
+// Makes the rename itself durable; the file is in place either way.
 void Sync_Folder(const std::string &folder) {
   int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -63,50 +77,138 @@ void Sync_Folder(const std::string &folder) {
   close(fd);
 }
 
+Pending_Save *Find_Pending(FILE *stream) {
+  if (!stream) return nullptr;
+  for (Pending_Save &p : Pending)
+    if (p.stream == stream) return &p;
+  return nullptr;
+}
+
+// A program that ends normally leaves no temporary behind. The streams are
+// not touched: one closed past its save calls may no longer exist.
+void Remove_Pending_Temporaries(void) {
+  for (Pending_Save &p : Pending) {
+    if (!p.stream) continue;
+    unlink(p.temporary);
+    p.stream = nullptr;
+  }
+}
+
+// "w", "w+" with an optional 'b'; 1 for a mode that reads back as well.
+int Write_Mode(const char *mode, const char first, int *read_back) {
+  if (!mode || mode[0] != first) return 0;
+  *read_back = 0;
+  for (const char *c = mode + 1; *c; ++c) {
+    if (*c == '+')
+      *read_back = 1;
+    else if (*c != 'b')
+      return 0;
+  }
+  return 1;
+}
+
 } // namespace
 
-int Save_Data_File(const char *path, Save_Writer writer, void *context) {
-  if (!path || !*path || !writer) return 1;
+FILE *Open_Save_Stream(const char *path, const char *mode) {
+  int read_back = 0;
+  if (!path || !*path || !Write_Mode(mode, 'w', &read_back)) return nullptr;
+  if (strlen(path) >= sizeof Pending[0].target) return nullptr;
   std::string folder, base;
   Split_Path(path, folder, base);
-  if (base.empty() || base == "." || base == "..") return 1;
+  if (base.empty() || base == "." || base == "..") return nullptr;
+  Pending_Save *slot = nullptr;
+  for (Pending_Save &p : Pending)
+    if (!p.stream) {
+      slot = &p;
+      break;
+    }
+  if (!slot) return nullptr;
 
-  // The new file takes the permissions of the one it replaces. A link at
-  // the path is replaced by the file, never written through.
-  mode_t mode = 0644;
+  // The new file takes the permissions of the regular file it replaces and
+  // is refused where fopen would refuse to write that file. A link at the
+  // path is replaced by the file, never written through.
+  mode_t file_mode = 0666;
   int keep_mode = 0;
   struct stat old {};
   if (lstat(path, &old) == 0) {
-    if (S_ISDIR(old.st_mode)) return 1;
     if (S_ISREG(old.st_mode)) {
-      mode = old.st_mode & 07777;
+      if (access(path, W_OK) != 0) return nullptr;
+      file_mode = old.st_mode & 07777;
       keep_mode = 1;
+    } else if (!S_ISLNK(old.st_mode)) {
+      return nullptr;
     }
+  } else if (errno != ENOENT) {
+    return nullptr;
   }
 
   std::string temporary;
-  int fd = Create_Temporary(folder, base, mode, temporary);
-  if (fd < 0) return 1;
+  int fd = Create_Temporary(folder, base, read_back ? O_RDWR : O_WRONLY, file_mode, temporary);
+  if (fd < 0) return nullptr;
   // open() applies the umask; the old file's mode is taken as it was.
-  int failed = keep_mode && fchmod(fd, mode) != 0;
-  FILE *file = failed ? nullptr : fdopen(fd, "w");
-  if (!file) {
+  FILE *stream = nullptr;
+  if (temporary.size() < sizeof slot->temporary && !(keep_mode && fchmod(fd, file_mode) != 0))
+    stream = fdopen(fd, read_back ? "w+" : "w");
+  if (!stream) {
     close(fd);
     unlink(temporary.c_str());
-    return 1;
+    return nullptr;
   }
-  failed = writer(file, context) != 0 || ferror(file);
-  if (!failed) failed = Fault(SAVE_FAULT_FLUSH) || fflush(file) != 0;
-  if (!failed) failed = Fault(SAVE_FAULT_FSYNC) || fsync(fileno(file)) != 0;
+  // A stream closed past its save calls leaves a stale entry that a new
+  // stream may take the address of.
+  if (Pending_Save *stale = Find_Pending(stream)) {
+    unlink(stale->temporary);
+    stale->stream = nullptr;
+  }
+  if (!Exit_Cleanup_Installed) {
+    Exit_Cleanup_Installed = 1;
+    atexit(Remove_Pending_Temporaries);
+  }
+  slot->stream = stream;
+  snprintf(slot->target, sizeof slot->target, "%s", path);
+  snprintf(slot->temporary, sizeof slot->temporary, "%s", temporary.c_str());
+  return stream;
+}
+
+int Commit_Save_Stream(FILE *stream) {
+  if (!stream) return 1;
+  Pending_Save *p = Find_Pending(stream);
+  if (!p) return fclose(stream) != 0 ? 1 : 0;
+  p->stream = nullptr;
+  int failed = ferror(stream) != 0;
+  if (!failed) failed = Fault(SAVE_FAULT_FLUSH) || fflush(stream) != 0;
+  if (!failed) failed = Fault(SAVE_FAULT_FSYNC) || fsync(fileno(stream)) != 0;
   // fclose releases the file even when it reports an error.
-  if (fclose(file) != 0 || Fault(SAVE_FAULT_CLOSE)) failed = 1;
-  if (!failed) failed = Fault(SAVE_FAULT_RENAME) || rename(temporary.c_str(), path) != 0;
+  if (fclose(stream) != 0 || Fault(SAVE_FAULT_CLOSE)) failed = 1;
+  if (!failed) failed = Fault(SAVE_FAULT_RENAME) || rename(p->temporary, p->target) != 0;
   if (failed) {
-    unlink(temporary.c_str());
+    unlink(p->temporary);
     return 1;
   }
+  std::string folder, base;
+  Split_Path(p->target, folder, base);
   Sync_Folder(folder);
   return 0;
+}
+
+void Abandon_Save_Stream(FILE *stream) {
+  if (!stream) return;
+  Pending_Save *p = Find_Pending(stream);
+  fclose(stream);
+  if (!p) return;
+  p->stream = nullptr;
+  unlink(p->temporary);
+}
+
+int Save_Data_File(const char *path, Save_Writer writer, void *context) {
+  if (!writer) return 1;
+  FILE *file = Open_Save_Stream(path, "w");
+  if (!file) return 1;
+  if (writer(file, context) != 0) {
+    Abandon_Save_Stream(file);
+    return 1;
+  }
+  return Commit_Save_Stream(file);
 }
 
 FILE *Open_Regular_File_For_Reading(const char *path) {
@@ -123,6 +225,26 @@ FILE *Open_Regular_File_For_Reading(const char *path) {
   int flags = fcntl(fd, F_GETFL);
   if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   FILE *file = fdopen(fd, "r");
+  if (!file) close(fd);
+  return file;
+}
+
+FILE *Open_Regular_File_For_Appending(const char *path, const char *mode) {
+  int read_back = 0;
+  if (!path || !*path || !Write_Mode(mode, 'a', &read_back)) return nullptr;
+  int fd = open(path,
+                (read_back ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK |
+                    O_CLOEXEC,
+                0666);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  FILE *file = fdopen(fd, read_back ? "a+" : "a");
   if (!file) close(fd);
   return file;
 }

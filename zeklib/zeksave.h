@@ -1,7 +1,10 @@
-// Saving a data file so that a failed write keeps the old one: the contents
-// go to a new temporary file in the same folder, which is flushed, synced and
-// renamed over the path only when everything was written. Reading a file that
-// another process hands over refuses links and anything but a regular file.
+// Writing a whole file so that a failed write keeps the old one: the
+// contents go to a new temporary file in the same folder, which is flushed,
+// synced and renamed over the path only when everything was written. A link
+// at the path is replaced, never followed; a folder, a device or another
+// special file at the path is refused, and so is a file that may not be
+// written. Reading a file that another process hands over refuses links and
+// anything but a regular file.
 #ifndef ZEKLIB_ZEKSAVE_H
 #define ZEKLIB_ZEKSAVE_H
 
@@ -10,18 +13,44 @@
 // Writes the contents into the open file; 0 on success.
 typedef int (*Save_Writer)(FILE *file, void *context);
 
-// Saves the file at path through the writer. The temporary is created
-// exclusively with the mode of the old file (0644 for a new one). 0 on
+// Saves the file at path through the writer: Open_Save_Stream, the writer,
+// Commit_Save_Stream (Abandon_Save_Stream when the writer fails). 0 on
 // success; 1 on any failure, after which the temporary is removed and the
 // old file is untouched.
 int Save_Data_File(const char *path, Save_Writer writer, void *context);
 
+// The streaming form, for writers that write a file from many places: a
+// stream on a new temporary beside path, created exclusively, with the
+// permissions of the regular file it will replace (else those the umask
+// gives a new file). mode is "w" or "w+" (a 'b' is ignored). Null, with
+// nothing created, when the target cannot be replaced this way or the
+// folder takes no new file, or when 16 streams are pending already. The
+// stream is ended by exactly one of the two calls below, never by fclose;
+// when the program ends normally with streams still pending, their
+// temporaries are removed (after a crash one stays as ".<name>.<...>.tmp"
+// beside the target, which is never touched).
+FILE *Open_Save_Stream(const char *path, const char *mode);
+// Flushes, syncs, checks that every write succeeded and renames the
+// temporary over the target; the stream is closed in every case. 0 when the
+// new file is in place; 1 otherwise, the temporary removed and the old file
+// as it was. A stream that is no save stream is just closed (1 when fclose
+// fails); a null stream gives 1.
+int Commit_Save_Stream(FILE *stream);
+// Closes the stream and removes its temporary; the target stays as it was.
+// A stream that is no save stream is just closed.
+void Abandon_Save_Stream(FILE *stream);
+
 // Opens path for reading ("r") only when it is a regular file and not a
 // link; null otherwise.
 FILE *Open_Regular_File_For_Reading(const char *path);
+// Opens path for appending ("a", or "a+" to read it too), creating it with
+// the umask's permissions when it does not exist; only a regular file that
+// is no link is opened, null otherwise.
+FILE *Open_Regular_File_For_Appending(const char *path, const char *mode);
 
-// Test hook: makes the step named here fail once the writer has run, as
-// a full disk or a lost folder would. SAVE_FAULT_NONE in normal runs.
+// Test hook: makes the step named here fail once the contents were
+// written, as a full disk or a lost folder would. SAVE_FAULT_NONE in normal
+// runs.
 enum {
   SAVE_FAULT_NONE = 0,
   SAVE_FAULT_FLUSH = 1,

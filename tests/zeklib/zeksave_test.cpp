@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "common/test_util.h"
 
@@ -182,6 +183,183 @@ TEST_F(ZekSave, SavesInTheCurrentFolderForABareName) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(Read_File_Bytes(dir.file("bare.tmp")), "bare\n");
   EXPECT_EQ(Folder_Entries(dir.path()), std::set<std::string>{"bare.tmp"});
+}
+
+// ---- The streaming form ------------------------------------------------------
+
+// The old file stays as it was while the stream is written; the commit puts
+// the whole new file in its place, the abandon removes the temporary.
+TEST_F(ZekSave, StreamReplacesTheFileOnlyAtTheCommit) {
+  const std::string path = dir.file("POS1_01.OLI");
+  ASSERT_TRUE(Write_File_Bytes(path, "alte Liste\n"));
+  ASSERT_EQ(chmod(path.c_str(), 0604), 0);
+  FILE *stream = Open_Save_Stream(path.c_str(), "w");
+  ASSERT_NE(stream, nullptr);
+  fputs(std::string(10000, 'n').c_str(), stream);
+  EXPECT_EQ(Read_File_Bytes(path), "alte Liste\n");
+  EXPECT_EQ(Folder_Entries(dir.path()).size(), 2u);
+  EXPECT_EQ(Commit_Save_Stream(stream), 0);
+  EXPECT_EQ(Read_File_Bytes(path), std::string(10000, 'n'));
+  EXPECT_EQ(Mode_Of(path), 0604u);
+  EXPECT_EQ(Folder_Entries(dir.path()), std::set<std::string>{"POS1_01.OLI"});
+
+  stream = Open_Save_Stream(path.c_str(), "wb");
+  ASSERT_NE(stream, nullptr);
+  fputs("halb", stream);
+  Abandon_Save_Stream(stream);
+  EXPECT_EQ(Read_File_Bytes(path), std::string(10000, 'n'));
+  EXPECT_EQ(Folder_Entries(dir.path()), std::set<std::string>{"POS1_01.OLI"});
+
+  // "w+" reads back what it wrote.
+  stream = Open_Save_Stream(path.c_str(), "w+");
+  ASSERT_NE(stream, nullptr);
+  fputs("#SHOWTABLE\n", stream);
+  rewind(stream);
+  char line[16] = "";
+  EXPECT_NE(fgets(line, sizeof line, stream), nullptr);
+  EXPECT_STREQ(line, "#SHOWTABLE\n");
+  EXPECT_EQ(Commit_Save_Stream(stream), 0);
+  EXPECT_EQ(Read_File_Bytes(path), "#SHOWTABLE\n");
+}
+
+// A new file gets what the umask leaves of rw-rw-rw-.
+TEST_F(ZekSave, NewFileTakesTheUmasksMode) {
+  const struct { mode_t mask, mode; } cases[] = {{022, 0644}, {002, 0664}, {077, 0600}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.mask);
+    umask(c.mask);
+    const std::string path = dir.file("POS10001.SPF");
+    unlink(path.c_str());
+    FILE *stream = Open_Save_Stream(path.c_str(), "w");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(Commit_Save_Stream(stream), 0);
+    EXPECT_EQ(Mode_Of(path), c.mode);
+  }
+}
+
+// Nothing is created for a target that is no regular file or link, a file
+// fopen could not write, a missing folder or a bad mode.
+TEST_F(ZekSave, StreamRefusesWhatCannotBeReplaced) {
+  const std::string folder = dir.file("liste.OLI"), fifo = dir.file("fifo.OLI");
+  const std::string locked = dir.file("locked.OLI");
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_TRUE(Write_File_Bytes(locked, "geschützt\n"));
+  ASSERT_EQ(chmod(locked.c_str(), 0444), 0);
+  std::vector<std::pair<std::string, const char *>> refused = {{folder, "w"},
+                                                               {fifo, "w"},
+                                                               {dir.file("missing/x.OLI"), "w"},
+                                                               {dir.file("x.OLI"), "r"},
+                                                               {dir.file("x.OLI"), "a"},
+                                                               {dir.file("x.OLI"), "wx"},
+                                                               {dir.path() + "/", "w"},
+                                                               {"", "w"}};
+  // Without the right to override the file's mode, a write-protected file
+  // is refused as fopen refuses it.
+  if (access(locked.c_str(), W_OK) != 0) refused.emplace_back(locked, "w");
+  for (const auto &c : refused) {
+    SCOPED_TRACE(c.first + " " + c.second);
+    EXPECT_EQ(Open_Save_Stream(c.first.c_str(), c.second), nullptr);
+  }
+  EXPECT_EQ(Open_Save_Stream(nullptr, "w"), nullptr);
+  EXPECT_EQ(Open_Save_Stream(dir.file("x.OLI").c_str(), nullptr), nullptr);
+  EXPECT_EQ(Folder_Entries(dir.path()),
+            (std::set<std::string>{"liste.OLI", "fifo.OLI", "locked.OLI"}));
+  EXPECT_TRUE(Folder_Entries(folder).empty());
+  EXPECT_EQ(Read_File_Bytes(locked), "geschützt\n");
+}
+
+// The commit and the abandon take any stream; a stream that is no save
+// stream is closed as it is.
+TEST_F(ZekSave, OtherStreamsAreJustClosed) {
+  const std::string path = dir.file("plain.txt");
+  FILE *plain = fopen(path.c_str(), "w");
+  ASSERT_NE(plain, nullptr);
+  fputs("direkt", plain);
+  EXPECT_EQ(Commit_Save_Stream(plain), 0);
+  EXPECT_EQ(Read_File_Bytes(path), "direkt");
+  EXPECT_EQ(Commit_Save_Stream(nullptr), 1);
+  Abandon_Save_Stream(nullptr);
+}
+
+// Sixteen streams may be pending at once; a finished one frees its place.
+TEST_F(ZekSave, SixteenStreamsPendingAtOnce) {
+  std::vector<FILE *> streams;
+  for (int i = 0; i < 16; i++) {
+    FILE *stream = Open_Save_Stream(dir.file("f" + std::to_string(i)).c_str(), "w");
+    ASSERT_NE(stream, nullptr) << i;
+    streams.push_back(stream);
+  }
+  EXPECT_EQ(Open_Save_Stream(dir.file("f16").c_str(), "w"), nullptr);
+  EXPECT_EQ(Commit_Save_Stream(streams[3]), 0);
+  FILE *again = Open_Save_Stream(dir.file("f16").c_str(), "w");
+  EXPECT_NE(again, nullptr);
+  Abandon_Save_Stream(again);
+  for (int i = 0; i < 16; i++)
+    if (i != 3) Abandon_Save_Stream(streams[i]);
+  EXPECT_EQ(Folder_Entries(dir.path()), std::set<std::string>{"f3"});
+}
+
+// A program that ends normally while a stream is pending removes its
+// temporary; one that ends abruptly leaves it beside the untouched old file.
+TEST(ZekSaveDeathTest, PendingStreamAtTheEndOfTheProgram) {
+  Temp_Dir dir;
+  const std::string path = dir.file("POS1_01.OLI");
+  ASSERT_TRUE(Write_File_Bytes(path, "alte Liste\n"));
+  EXPECT_EXIT(
+      {
+        FILE *stream = Open_Save_Stream(path.c_str(), "w");
+        fputs(stream ? "halbe Liste" : "", stream ? stream : stderr);
+        exit(stream ? 0 : 5);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Read_File_Bytes(path), "alte Liste\n");
+  EXPECT_EQ(Folder_Entries(dir.path()), std::set<std::string>{"POS1_01.OLI"});
+
+  EXPECT_EXIT(
+      {
+        FILE *stream = Open_Save_Stream(path.c_str(), "w");
+        _exit(stream ? 0 : 5);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Read_File_Bytes(path), "alte Liste\n");
+  std::set<std::string> left = Folder_Entries(dir.path());
+  ASSERT_EQ(left.size(), 2u);
+  const std::string temporary = *left.begin();
+  EXPECT_EQ(temporary.compare(0, 13, ".POS1_01.OLI."), 0) << temporary;
+  EXPECT_EQ(temporary.compare(temporary.size() - 4, 4, ".tmp"), 0) << temporary;
+}
+
+// ---- Appending -----------------------------------------------------------------
+
+TEST(ZekOpenForAppending, AppendsToARegularFileThatIsNoLink) {
+  Temp_Dir dir;
+  const std::string log = dir.file("POS1_01.EXP");
+  FILE *file = Open_Regular_File_For_Appending(log.c_str(), "a+");
+  ASSERT_NE(file, nullptr);
+  fputs("Import 1\n", file);
+  fclose(file);
+  file = Open_Regular_File_For_Appending(log.c_str(), "a");
+  ASSERT_NE(file, nullptr);
+  fputs("Import 2\n", file);
+  fclose(file);
+  EXPECT_EQ(Read_File_Bytes(log), "Import 1\nImport 2\n");
+
+  const std::string victim = dir.file("notizen.txt"), link = dir.file("link.EXP");
+  const std::string fifo = dir.file("fifo.EXP");
+  ASSERT_TRUE(Write_File_Bytes(victim, "meine Notizen\n"));
+  ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string dangling = dir.file("dangling.EXP");
+  ASSERT_EQ(symlink(dir.file("nowhere").c_str(), dangling.c_str()), 0);
+  for (const std::string &path : {link, dangling, fifo, dir.path()}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(Open_Regular_File_For_Appending(path.c_str(), "a+"), nullptr);
+  }
+  EXPECT_EQ(Open_Regular_File_For_Appending(log.c_str(), "w"), nullptr);
+  EXPECT_EQ(Open_Regular_File_For_Appending(nullptr, "a"), nullptr);
+  EXPECT_EQ(Read_File_Bytes(victim), "meine Notizen\n");
+  EXPECT_EQ(access(dir.file("nowhere").c_str(), F_OK), -1);
 }
 
 TEST(ZekOpenRegular, OpensOnlyARegularFileThatIsNoLink) {
