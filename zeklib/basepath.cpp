@@ -2,10 +2,12 @@
 // the file names made from it.
 #include "zeklib/basepath.h"
 
+#include <climits>
 #include <cstring>
 #include <unistd.h>
 
 #include "platform/orvantwin/orvantwin.h"
+#include "zeklib/zeksave.h"
 
 char Input_File_Suffix[FILE_SUFFIX_MAX];
 char Output_List_Suffix[FILE_SUFFIX_MAX];
@@ -76,6 +78,12 @@ char *Make_Base_Path_Name(char *buffer, const char *suffix, size_t size) {
 
 FILE *Fopen_Base_Path_Name(const char *suffix, const char *mode) {
   char name[BASE_PATH_MAX + 1];
-  if (!Make_Base_Path_Name(name, suffix, sizeof name)) return nullptr;
-  return Zek_Fopen(name, mode);
+  if (!Make_Base_Path_Name(name, suffix, sizeof name) || !mode) return nullptr;
+  if (mode[0] != 'w' && mode[0] != 'a') return Zek_Fopen(name, mode);
+  // A whole file is written beside the old one and renamed over it; a log
+  // is appended to in place. Neither follows a link.
+  char mapped[PATH_MAX];
+  if (!Map_Zek_Path(name, mapped, sizeof mapped)) return nullptr;
+  return mode[0] == 'w' ? Open_Save_Stream(mapped, mode)
+                        : Open_Regular_File_For_Appending(mapped, mode);
 }

@@ -28,8 +28,12 @@ const char *Get_Base_Path_Directory(void);
 // Base path plus suffix into buffer; null when they need size characters or
 // more (the buffer then holds the first size-1 characters).
 char *Make_Base_Path_Name(char *buffer, const char *suffix, size_t size);
-// fopen of base path plus suffix; null without opening when the name would
-// be 261 characters or longer.
+// Opens base path plus suffix; null without opening when the name would be
+// 261 characters or longer. Mode "w" (or "w+") gives a save stream of
+// zeksave.h, which Commit_Save_Stream puts in place of the old file
+// (fclose would leave the old file and lose the new one); mode "a" (or
+// "a+") appends to a regular file that is no link; any other mode is
+// fopen's.
 FILE *Fopen_Base_Path_Name(const char *suffix, const char *mode);
 
 #endif

@@ -6,7 +6,9 @@
 #include <cstdio>
 
 // delete_log non-zero: removes the log and returns null. Otherwise opens it
-// for reading (read non-zero) or appending; null when that fails.
+// for reading (read non-zero) or appending ("a+", created when missing);
+// null when that fails. A log that is a link, a folder or a device is never
+// appended to.
 FILE *Open_Export_Info_File(int delete_log, int read);
 // Lines of the log (a line over 199 characters counts once per piece); 0
 // without a log.

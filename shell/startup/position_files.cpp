@@ -3,7 +3,9 @@
 // the temporary files.
 #include "shell/startup/position_files.h"
 
+#include <climits>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "nad/nad_legacy.h"
@@ -23,6 +25,9 @@ namespace {
 
 const char Read_Error_Text[] = "Die Daten können nicht gelesen werden!";
 const char Newer_File_Text[] = "Die Eingabedatei ist aktueller als die Programmversion";
+const char List_Error_Text[] = "Die Ausgabeliste kann nicht geschrieben werden!";
+const char List_Kept_Text[] =
+    "Die Ausgabeliste kann nicht geschrieben werden! Die bisherige Liste bleibt unverändert.";
 
 // One line on standard error: the file's name as the system has it, then
 // the program's text in the terminal's charset.
@@ -40,6 +45,14 @@ const char *Position_File_Name(char *buffer, size_t size, const char *extension)
 
 int File_Exists(const char *path) {
   return path && access(path, F_OK) == 0;
+}
+
+// An earlier list (or a link in its place) that a failed run leaves alone.
+int List_Present(const char *path) {
+  char mapped[PATH_MAX];
+  struct stat info {};
+  return path[0] && Map_Zek_Path(path, mapped, sizeof mapped) && lstat(mapped, &info) == 0 &&
+         (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode));
 }
 
 void Remove_Position_File(const char *extension) {
@@ -117,17 +130,15 @@ int Build_Output_List(void) {
   const double head_height = model->Output.graphics ? 16.0 : 6.0;
   FILE *document = Open_OLI_Document(Position_Text.number, Position_Text.title, 1, head_height,
                                      model->Output.no_section_numbers);
-  if (!document) {
-    if (Refresh_Mode) {
-      char path[BASE_PATH_MAX + 1];
-      if (!Make_Base_Path_Name(path, Output_List_Suffix, sizeof path)) path[0] = '\0';
-      Report_File_Error(path, "Die Ausgabeliste kann nicht geschrieben werden!");
-    }
-    return 1;
+  if (document) Run_Joint_Verification(model, document);
+  // A list that could not be written completely is never put in place.
+  if (document && Close_OLI_Document(document) == 0) return 0;
+  if (Refresh_Mode) {
+    char path[BASE_PATH_MAX + 1];
+    if (!Make_Base_Path_Name(path, Output_List_Suffix, sizeof path)) path[0] = '\0';
+    Report_File_Error(path, List_Present(path) ? List_Kept_Text : List_Error_Text);
   }
-  Run_Joint_Verification(model, document);
-  Close_OLI_Document(document);
-  return 0;
+  return 1;
 }
 
 void Delete_Temporary_Files(void) {

@@ -21,8 +21,8 @@ const char *File_Id_Suffix(void);
 int Read_Input_File(void);
 
 // Writes base_NN.OLI from Current_Joint_Model; 0 when the list was written,
-// 1 when it could not be opened (in refresh mode with a line on standard
-// error).
+// 1 when it could not be opened or written completely. The old list then
+// stays as it was; in refresh mode one line on standard error says so.
 int Build_Output_List(void);
 
 // Deletes base_NN_TMP.EXP and base_NN.tmp.

@@ -14,6 +14,7 @@
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "zeklib/basepath.h"
+#include "zeklib/zeksave.h"
 
 enum {
   POSITION_NUMBER_MAX = 6,
@@ -114,10 +115,10 @@ FILE *Open_OLI_Document(const char *position_number, const char *title, int no_n
   return stream;
 }
 
-void Close_OLI_Document(FILE *stream) {
-  if (!stream) return;
+int Close_OLI_Document(FILE *stream) {
+  if (!stream) return 1;
   End_OLI_Text(stream);
-  fclose(stream);
+  return Commit_Save_Stream(stream);
 }
 
 int Print_Utilisation_Value(FILE *stream, double governing, double value) {
@@ -169,23 +170,25 @@ int Print_Font_Symbol_Grafic(FILE *stream, const char *symbol, double width, dou
   return failed ? -1 : 0;
 }
 
+// Copies the open source into the new file; 1 when the source could not be
+// read to its end.
+static int Copy_Contents(FILE *out, void *context) {
+  FILE *in = static_cast<FILE *>(context);
+  int c;
+  while ((c = fgetc(in)) != EOF)
+    if (fputc(c, out) == EOF) break;
+  return ferror(in) ? 1 : 0;
+}
+
 int Copy_File(const char *source, const char *target) {
   if (!source || !target) return 1;
   FILE *in = fopen(source, "rb");
   if (!in) return 1;
-  FILE *out = fopen(target, "wb");
-  if (!out) {
-    fclose(in);
-    return 1;
-  }
-  int c;
-  while ((c = fgetc(in)) != EOF)
-    if (fputc(c, out) == EOF) break;
-  // A copy that could not be read or written completely is no backup.
-  int failed = ferror(in) || ferror(out);
+  // A copy that could not be read or written completely is no backup: the
+  // target then stays as it was.
+  const int failed = Save_Data_File(target, Copy_Contents, in);
   fclose(in);
-  if (fclose(out) != 0) failed = 1;
-  return failed ? 1 : 0;
+  return failed;
 }
 
 // Reads one line without its line end ('\n', and a '\r' before it); keeps

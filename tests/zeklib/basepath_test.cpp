@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "common/test_util.h"
+#include "zeklib/zeksave.h"
 
 namespace {
 
@@ -71,20 +72,36 @@ TEST(MakeBasePathName, RefusesNamesThatWouldBeCut) {
   EXPECT_EQ(buffer[0], 'q');
 }
 
+// Writing gives a save stream: the file appears with its whole contents at
+// the commit, the old one stays until then.
 TEST(FopenBasePathName, OpensBasePlusSuffix) {
   Temp_Dir dir;
   Set_Base_Path((dir.path() + "/pos").c_str());
+  ASSERT_TRUE(Write_File_Bytes(dir.file("pos_01.TXT"), "old"));
   FILE *file = Fopen_Base_Path_Name("_01.TXT", "w");
   ASSERT_NE(file, nullptr);
   fputs("x", file);
-  fclose(file);
+  fflush(file);
+  EXPECT_EQ(Read_File_Bytes(dir.file("pos_01.TXT")), "old");
+  EXPECT_EQ(Commit_Save_Stream(file), 0);
   EXPECT_EQ(Read_File_Bytes(dir.file("pos_01.TXT")), "x");
   // A backslash of a suffix written the environment's way is a separator.
   ASSERT_EQ(mkdir(dir.file("pos").c_str(), 0700), 0);
   file = Fopen_Base_Path_Name("\\sub.txt", "w");
   ASSERT_NE(file, nullptr);
-  fclose(file);
+  EXPECT_EQ(Commit_Save_Stream(file), 0);
   EXPECT_EQ(access(dir.file("pos/sub.txt").c_str(), F_OK), 0);
+  // Reading and appending open the file itself.
+  file = Fopen_Base_Path_Name("_01.TXT", "a+");
+  ASSERT_NE(file, nullptr);
+  fputs("y", file);
+  fclose(file);
+  file = Fopen_Base_Path_Name("_01.TXT", "r");
+  ASSERT_NE(file, nullptr);
+  char text[8] = "";
+  EXPECT_NE(fgets(text, sizeof text, file), nullptr);
+  fclose(file);
+  EXPECT_STREQ(text, "xy");
 }
 
 TEST(FopenBasePathName, Refuses261Characters) {
@@ -99,7 +116,7 @@ TEST(FopenBasePathName, Refuses261Characters) {
   EXPECT_NE(access((base + too_long).c_str(), F_OK), 0);
   file = Fopen_Base_Path_Name(fits.c_str(), "w");
   ASSERT_NE(file, nullptr);
-  fclose(file);
+  EXPECT_EQ(Commit_Save_Stream(file), 0);
   EXPECT_EQ(access((base + fits).c_str(), F_OK), 0);
 }
 

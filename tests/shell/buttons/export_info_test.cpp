@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "common/test_util.h"
@@ -100,6 +102,33 @@ TEST_F(ExportInfoTest, AppendedLinesAreCountedShownAndDeleted) {
   EXPECT_EQ(gone, nullptr);
   if (gone) std::fclose(gone);
   EXPECT_EQ(Count_Export_Info_Lines(), 0);
+}
+
+// The imports append to the log itself, never through a link planted in its
+// place or into a folder of its name; the import then goes on without a log.
+TEST_F(ExportInfoTest, LogIsNeverAppendedToThroughALink) {
+  Temp_Dir home;
+  const std::string notes = home.file("notes.txt");
+  ASSERT_TRUE(Write_File_Bytes(notes, "meine Notizen\n"));
+  ASSERT_EQ(symlink(notes.c_str(), Log().c_str()), 0);
+  EXPECT_EQ(Open_Export_Info_File(0, 0), nullptr);
+  EXPECT_EQ(Read_File_Bytes(notes), "meine Notizen\n");
+  struct stat info {};
+  ASSERT_EQ(lstat(Log().c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+
+  ASSERT_EQ(std::remove(Log().c_str()), 0);
+  ASSERT_EQ(mkdir(Log().c_str(), 0700), 0);
+  EXPECT_EQ(Open_Export_Info_File(0, 0), nullptr);
+  ASSERT_EQ(rmdir(Log().c_str()), 0);
+
+  // A log that is a plain file again takes the next lines.
+  ASSERT_TRUE(Write_File_Bytes(Log(), "Import 1\n"));
+  FILE *f = Open_Export_Info_File(0, 0);
+  ASSERT_NE(f, nullptr);
+  std::fputs("Import 2\n", f);
+  std::fclose(f);
+  EXPECT_EQ(Read_File_Bytes(Log()), "Import 1\nImport 2\n");
 }
 
 } // namespace

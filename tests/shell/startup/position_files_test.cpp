@@ -3,7 +3,12 @@
 // in-process.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <dirent.h>
+#include <set>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -36,6 +41,23 @@ bool Exists(const std::string &path) {
 
 bool Contains(const std::string &text, const std::string &part) {
   return text.find(part) != std::string::npos;
+}
+
+std::set<std::string> Folder_Entries(const std::string &folder) {
+  std::set<std::string> names;
+  DIR *dir = opendir(folder.c_str());
+  if (!dir) return names;
+  while (dirent *entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.insert(name);
+  }
+  closedir(dir);
+  return names;
+}
+
+// The position's folder after a refresh: its files and nothing else.
+std::set<std::string> Position_Files() {
+  return {"POS1_01.INP", "POS1_01.TXT", "POS1_01.EXP", "POS1_01.OLI"};
 }
 
 // The fixture joint with its first line (header version) and the line after
@@ -162,6 +184,82 @@ TEST_F(RefreshRunTest, ListIsTheSameUnderEveryLocale) {
     Run_Result r = Refresh({locale, "LC_NUMERIC=de_DE.UTF-8"});
     EXPECT_EQ(r.err, "");
     EXPECT_TRUE(List() == plain) << "the list differs";
+  }
+}
+
+// A list that is a link to another file of the user: the run puts the new
+// list in the link's place and leaves the other file alone.
+TEST_F(RefreshRunTest, ListThatIsALinkIsReplacedNotWrittenThrough) {
+  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), Read_File_Bytes(Fixture_Joint)));
+  ASSERT_EQ(Refresh().exit_code, 1);
+  const std::string list = List();
+  ASSERT_TRUE(Contains(list, "Endergebnis"));
+  ASSERT_EQ(remove(work_.file("POS1_01.OLI").c_str()), 0);
+
+  Temp_Dir home;
+  const std::string notes = home.file("notes.txt");
+  ASSERT_TRUE(Write_File_Bytes(notes, "meine Notizen\n"));
+  ASSERT_EQ(symlink(notes.c_str(), work_.file("POS1_01.OLI").c_str()), 0);
+  Run_Result r = Refresh();
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(Read_File_Bytes(notes), "meine Notizen\n");
+  struct stat info {};
+  ASSERT_EQ(lstat(work_.file("POS1_01.OLI").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_TRUE(List() == list) << "the list differs from the one of a plain run";
+  Expect_Clean_Folder();
+  EXPECT_EQ(Folder_Entries(work_.path()), Position_Files());
+}
+
+// A list that cannot be written, in a folder the user may not write to or
+// on a disk that takes only part of it: the old list stays as it was, one
+// line says so, and the run ends with 1 as always.
+TEST_F(RefreshRunTest, ListThatCannotBeWrittenKeepsTheOldOne) {
+  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), Read_File_Bytes(Fixture_Joint)));
+  const std::string old_list = "#CONTENTS\n POS. 1: alte Liste\n";
+  const char Kept_Line[] = "POS1_01.OLI: Die Ausgabeliste kann nicht geschrieben werden! Die "
+                           "bisherige Liste bleibt unveraendert.\n";
+  const char None_Line[] = "POS1_01.OLI: Die Ausgabeliste kann nicht geschrieben werden!\n";
+  const std::vector<std::string> env = {"EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
+                                        "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp_.path()};
+  const std::vector<std::string> args = {"POS1", "0", "1", "1", "-refresh"};
+
+  // The whole list is some 100 KB; the disk takes 4 KB of a file.
+  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.OLI"), old_list));
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  Run_Result full = Run_Trelix(args, env, work_.path());
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(full.exit_code, 1);
+  EXPECT_EQ(full.out, "");
+  EXPECT_EQ(full.err, Kept_Line);
+  EXPECT_EQ(List(), old_list);
+  EXPECT_EQ(Folder_Entries(work_.path()), Position_Files());
+
+  for (bool has_old : {true, false}) {
+    SCOPED_TRACE(has_old ? "old list" : "no list");
+    if (!has_old) ASSERT_EQ(remove(work_.file("POS1_01.OLI").c_str()), 0);
+    ASSERT_EQ(chmod(work_.path().c_str(), 0555), 0);
+    Run_Result r = Run_Trelix(args, env, work_.path(), true);
+    ASSERT_EQ(chmod(work_.path().c_str(), 0700), 0);
+    if (r.exit_code == 125) GTEST_SKIP() << "the rights to override file modes cannot be dropped";
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, has_old ? Kept_Line : None_Line);
+    if (has_old) {
+      EXPECT_EQ(List(), old_list);
+      EXPECT_EQ(Folder_Entries(work_.path()), Position_Files());
+    } else {
+      EXPECT_EQ(Folder_Entries(work_.path()),
+                (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT", "POS1_01.EXP"}));
+    }
   }
 }
 

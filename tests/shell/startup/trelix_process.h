@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <spawn.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -29,10 +31,33 @@ struct Run_Result {
   std::string err;
 };
 
+// Starts the program in a child that keeps to the files' permission bits
+// even as root: the rights to override them are dropped from its bounding
+// set before the exec. Exit code 125 when they cannot be dropped.
+inline pid_t Spawn_Bound_By_Modes(const char *program, char *const argv[], char *const envp[],
+                                  const char *out, const char *err, const char *cwd) {
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  // Only calls that are safe between fork and exec.
+  if (geteuid() == 0 && (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0 ||
+                         prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) != 0))
+    _exit(125);
+  int in_fd = open("/dev/null", O_RDONLY);
+  int out_fd = open(out, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  int err_fd = open(err, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (in_fd < 0 || out_fd < 0 || err_fd < 0 || dup2(in_fd, 0) < 0 || dup2(out_fd, 1) < 0 ||
+      dup2(err_fd, 2) < 0 || chdir(cwd) != 0)
+    _exit(126);
+  execve(program, argv, envp);
+  _exit(127);
+}
+
 // Runs trelix in folder cwd with exactly the variables in env (and the
-// sanitizer settings of the test run), catching its output streams.
+// sanitizer settings of the test run), catching its output streams. With
+// bound_by_modes the program keeps to the permission bits also as root.
 inline Run_Result Run_Trelix(const std::vector<std::string> &args,
-                             const std::vector<std::string> &env, const std::string &cwd) {
+                             const std::vector<std::string> &env, const std::string &cwd,
+                             bool bound_by_modes = false) {
   Run_Result result;
   Temp_Dir io;
   std::string out = io.file("stdout"), err = io.file("stderr");
@@ -51,15 +76,22 @@ inline Run_Result Run_Trelix(const std::vector<std::string> &args,
   for (std::string &a : args_all) argv.push_back(&a[0]);
   argv.push_back(nullptr);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
   pid_t pid = 0;
-  int error = posix_spawn(&pid, Trelix_Bin.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
+  int error = 0;
+  if (bound_by_modes) {
+    pid = Spawn_Bound_By_Modes(Trelix_Bin.c_str(), argv.data(), envp.data(), out.c_str(),
+                               err.c_str(), cwd.c_str());
+    if (pid < 0) error = errno;
+  } else {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+    error = posix_spawn(&pid, Trelix_Bin.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+  }
   EXPECT_EQ(error, 0) << "cannot start " << Trelix_Bin;
   if (error != 0) return result;
   int status = 0;
