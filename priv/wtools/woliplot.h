@@ -166,7 +166,10 @@ void Plot_File_Set_Fill(int filling);
 void Plot_File_Set_Linetype(int type);
 void Plot_File_Set_Font(int font);
 void Plot_File_Set_Layer(int layer);
-void Plot_File_Close(void);
+// Writes the end and closes the plot file: a save stream of zeklib/zeksave.h
+// goes in place of the old file. 0 when there was none or it is in place, 1
+// when it could not be written completely.
+int Plot_File_Close(void);
 
 // Entities; coordinates are turned but unscaled drawing coordinates, the y
 // mirror of the window is applied here. Nothing without an open plot file.

@@ -10,6 +10,7 @@
 
 #include "priv/wtools/tamo.h"
 #include "zeklib/zekgeom.h"
+#include "zeklib/zeksave.h"
 
 namespace {
 
@@ -166,11 +167,14 @@ void Plot_File_Set_Layer(int layer) {
   Fprintf_Checked(Plot_View_File, "-setlayer %d\n", Clamp(layer, 0, PLOT_LAYER_MAX));
 }
 
-void Plot_File_Close(void) {
-  if (!Plot_View_File) return;
+int Plot_File_Close(void) {
+  if (!Plot_View_File) return 0;
   Fprintf_Checked(Plot_View_File, "*EOI\n\n");
-  fclose(Plot_View_File);
+  // A save stream is put in place of the old file only when it was written
+  // completely; any other stream is closed.
+  const int failed = Commit_Save_Stream(Plot_View_File);
   Plot_View_File = nullptr;
+  return failed;
 }
 
 void Plot_File_Line_Entity(double x1, double y1, double x2, double y2) {

@@ -20,6 +20,7 @@
 #include "stahl_ec3/sketch/sketch_colors.h"
 #include "zeklib/basepath.h"
 #include "zeklib/zekgeom.h"
+#include "zeklib/zeksave.h"
 
 Joint_Sketch_Palette_Record Joint_Sketch_Palette;
 double Joint_Sketch_X[JOINT_SKETCH_POINTS];
@@ -94,15 +95,21 @@ double Draw_Beam_Profile_Only(Joint_Model *model, int i, FILE *document) {
   return result;
 }
 
-// Opens the plot-view file; a file that cannot be created is reported and
+// A plot-view file that cannot be created or written is reported and
 // remembered so that the plot run does not show a stale file.
+void Plot_File_Failed(void) {
+  Joint_Sketch_Plot_File_Failed = 1;
+  char text[COMPONENT_ID_MAX + 80];
+  snprintf(text, sizeof text, "Die Plotdatei \"%s\" kann nicht angelegt werden!", Plot_File_Name);
+  PrintMessage(text);
+}
+
+// Opens the plot-view file: a new temporary beside it, put in its place when
+// the sketch is complete.
 void Open_Plot_File(Joint_Sketch_Frame *f) {
-  FILE *file = Plot_File_Name[0] ? fopen(Plot_File_Name, "w") : nullptr;
+  FILE *file = Plot_File_Name[0] ? Open_Save_Stream(Plot_File_Name, "w") : nullptr;
   if (!file) {
-    Joint_Sketch_Plot_File_Failed = 1;
-    char text[COMPONENT_ID_MAX + 80];
-    snprintf(text, sizeof text, "Die Plotdatei \"%s\" kann nicht angelegt werden!", Plot_File_Name);
-    PrintMessage(text);
+    Plot_File_Failed();
     return;
   }
   const double c = Sketch_Cm;
@@ -342,7 +349,7 @@ double Draw_Joint_Sketch(Joint_Model *model, int side_selector, double scale_den
   // Closing: the group, the end record, the plot file.
   Plot_End_Group();
   Fprintf_Checked(Oli_Graphic_File, " -1\n");
-  if (frame.plot_file_open) Plot_File_Close();
+  if (frame.plot_file_open && Plot_File_Close() != 0) Plot_File_Failed();
   frame.plot_file_open = 0;
 
   Draw_Joint_Sketch_Details(&frame);

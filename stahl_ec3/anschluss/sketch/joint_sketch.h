@@ -23,7 +23,8 @@ double Draw_Joint_Sketch(Joint_Model *model, int side_selector, double scale_den
                          int reference_kind, FILE *document, int result_extent, int plot_file_flag);
 
 // 1 when the last sketch asked for the plot-view file and it could not be
-// created (the plot run must not show a stale file); 0 otherwise.
+// created or written completely (the plot run must not show a stale file;
+// the old file stays as it was); 0 otherwise.
 extern int Joint_Sketch_Plot_File_Failed;
 
 // Flag bits of Draw_Flange_Angle_Detail.
