@@ -9,6 +9,7 @@
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "zeklib/zekalloc.h"
+#include "zeklib/zeksave.h"
 #include "zeklib/zektext.h"
 
 enum { NAD_PATH_SIZE = 4096, LEGACY_LINE_SIZE = 301, GUILLEMET_BUFFER = 100 };
@@ -95,6 +96,17 @@ void Write_NAD_File(FILE *stream, const NAD_Set *set) {
   Write_NAD_EC9_Record(stream, &set->ec9);
 }
 
+static int Write_Set_Contents(FILE *stream, void *set) {
+  Write_NAD_File(stream, static_cast<const NAD_Set *>(set));
+  return 0;
+}
+
+int Save_NAD_File(const char *path, const NAD_Set *set) {
+  char mapped[NAD_PATH_SIZE];
+  if (!set || !Map_Zek_Path(path, mapped, sizeof mapped)) return 1;
+  return Save_Data_File(mapped, Write_Set_Contents, const_cast<NAD_Set *>(set));
+}
+
 // Standard values of every record that a set file carries; the EN 1991
 // tables are not part of it and stay empty.
 static void Init_Working_Set(NAD_Set *set) {
@@ -135,10 +147,8 @@ static void Convert_Legacy_Entry(FILE *list, NAD_Set *set, int number) {
   char path[NAD_PATH_SIZE];
   int n = snprintf(path, sizeof path, "%s\\NADS\\%d.NAD", dram, number);
   if (n < 0 || n >= static_cast<int>(sizeof path)) return;
-  FILE *out = Zek_Fopen(path, "w");
-  if (!out) return;
-  Write_NAD_File(out, set);
-  fclose(out);
+  // A set that cannot be written completely is not made at all.
+  Save_NAD_File(path, set);
 }
 
 static void Convert_Legacy_List(const char *dram) {

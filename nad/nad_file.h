@@ -16,6 +16,10 @@ int Load_NAD_File(int number, const char *file_name, NAD_Set *set);
 int Read_NAD_File(FILE *file, NAD_Set *set);
 // Writes the whole set file.
 void Write_NAD_File(FILE *stream, const NAD_Set *set);
+// Saves the set file at path (the environment's form of a path) through a
+// temporary beside it (zeklib/zeksave.h): 0 when it is in place, 1 when it
+// could not be written (an old file then stays as it was).
+int Save_NAD_File(const char *path, const NAD_Set *set);
 // Makes sure <DRAM>\NADS exists; on its creation converts <DRAM>\NADs-EC2.DEF
 // into numbered set files. 0 in every case that is no error, else 1 to 3
 // after the line "Safeguard_Proper_Version: ERROR %d\n".
