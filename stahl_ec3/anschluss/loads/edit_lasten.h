@@ -136,7 +136,10 @@ const Keyword_Read_Report *Last_Keyword_Read_Report(void);
 // Through the file dialog; 0 when no file was opened (rows 0).
 int Read_Keyword_File(double *values, int *rows, int n, int stride, int max_rows, char *names,
                       int name_size, char key);
-// The file dialog: mode 0 reading, 1 writing; null on cancel.
+// The file dialog: mode 0 reading (a regular file that is no link), 1
+// writing (a save stream of zeklib/zeksave.h on a new temporary beside the
+// file, which the writer ends with Commit_Save_Stream); null on cancel or
+// when the file cannot be opened.
 FILE *Open_File_Dialog(int mode);
 
 // Drawing callbacks of the import dialogs.

@@ -351,8 +351,9 @@ FILE *Open_File_Dialog(int mode) {
   char mapped[PATH_MAX];
   FILE *file = nullptr;
   if (Map_Zek_Path(name, mapped, sizeof mapped)) {
-    // Reading takes regular files only: no device, FIFO or link.
-    file = mode ? fopen(mapped, "w") : Open_Regular_File_For_Reading(mapped);
+    // Reading takes regular files only: no device, FIFO or link. Writing
+    // goes to a new temporary that replaces the file when it is complete.
+    file = mode ? Open_Save_Stream(mapped, "w") : Open_Regular_File_For_Reading(mapped);
   }
   if (!file) {
     char text[FILE_NAME_MAX + 64];
