@@ -5,8 +5,6 @@
 #include "platform/oliview/olilayout.h"
 
 #include <cairo-pdf.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +15,7 @@
 
 #include "platform/oliview/oligrafic.h"
 #include "platform/orvantwin/font_metrics.h"
+#include "zeklib/zeksave.h"
 
 namespace {
 
@@ -742,49 +741,23 @@ void Add_Outline(cairo_surface_t *surface, const Oli_Layout &layout) {
   }
 }
 
-// The output goes to a new temporary in the target's folder, created with
-// the mode of the file it replaces (0644 for a new one), and is renamed over
-// the target only when everything was written: a failed write keeps the old
-// file, and a link at the target is replaced, not followed.
-struct Output_File {
-  FILE *file;
-  std::string temporary;
-};
-
-int Open_Output(const char *path, Output_File *out) {
-  out->file = nullptr;
-  out->temporary = std::string(path) + ".XXXXXX";
-  int fd = mkstemp(&out->temporary[0]);
-  if (fd < 0) return 0;
-  struct stat old;
-  mode_t mode = lstat(path, &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 07777 : 0644;
-  fchmod(fd, mode);
-  out->file = fdopen(fd, "wb");
-  if (!out->file) {
-    close(fd);
-    unlink(out->temporary.c_str());
+// The output goes to a save stream (zeklib/zeksave.h): a new temporary in
+// the target's folder, renamed over the target only when everything was
+// written, so that a failed write keeps the old file and a link at the
+// target is replaced, not followed.
+int Commit_Output(FILE *out, int written) {
+  if (!written) {
+    Abandon_Save_Stream(out);
     return 0;
   }
-  return 1;
-}
-
-// Closes the temporary and renames it over path when written is set; 1 when
-// the file is in place.
-int Commit_Output(Output_File *out, const char *path, int written) {
-  int ok = written && fflush(out->file) == 0 && fsync(fileno(out->file)) == 0;
-  ok = fclose(out->file) == 0 && ok;
-  out->file = nullptr;
-  if (ok && rename(out->temporary.c_str(), path) == 0) return 1;
-  unlink(out->temporary.c_str());
-  return 0;
+  return Commit_Save_Stream(out) == 0;
 }
 
 // 0 written, 2 not writable.
 int Write_PDF_File(const Oli_Document &doc, const Oli_Layout &layout, const char *path,
                    FILE *report) {
-  Output_File output;
-  if (!Open_Output(path, &output)) return 2;
-  FILE *out = output.file;
+  FILE *out = Open_Save_Stream(path, "wb");
+  if (!out) return 2;
   cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(
       Write_To_File, out, OLI_PAGE_WIDTH_PT, OLI_PAGE_HEIGHT_PT);
   if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
@@ -803,7 +776,7 @@ int Write_PDF_File(const Oli_Document &doc, const Oli_Layout &layout, const char
   }
   cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
-  return Commit_Output(&output, path, status == CAIRO_STATUS_SUCCESS) ? 0 : 2;
+  return Commit_Output(out, status == CAIRO_STATUS_SUCCESS) ? 0 : 2;
 }
 
 // 0 written, 2 not writable.
@@ -824,14 +797,14 @@ int Write_PNG_File(const Oli_Document &doc, const Oli_Layout &layout, int page, 
   Oli_Draw_Layout_Page(cr, &doc, &layout, page, report);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  Output_File output;
-  if (!Open_Output(path, &output)) {
+  FILE *out = Open_Save_Stream(path, "wb");
+  if (!out) {
     cairo_surface_destroy(surface);
     return 2;
   }
-  cairo_status_t status = cairo_surface_write_to_png_stream(surface, Write_To_File, output.file);
+  cairo_status_t status = cairo_surface_write_to_png_stream(surface, Write_To_File, out);
   cairo_surface_destroy(surface);
-  return Commit_Output(&output, path, status == CAIRO_STATUS_SUCCESS) ? 0 : 2;
+  return Commit_Output(out, status == CAIRO_STATUS_SUCCESS) ? 0 : 2;
 }
 
 } // namespace

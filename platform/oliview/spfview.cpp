@@ -22,6 +22,7 @@
 #include "platform/oliview/olitextrun.h"
 #include "platform/oliview/oliunits.h"
 #include "platform/oliview/oliview.h"
+#include "zeklib/zeksave.h"
 
 namespace {
 
@@ -1136,6 +1137,21 @@ void Draw_Text(cairo_t *cr, const Spf_Plot *plot, const Page_Map &map, const Spf
   cairo_restore(cr);
 }
 
+cairo_status_t Write_To_Stream(void *closure, const unsigned char *data, unsigned int length) {
+  FILE *file = static_cast<FILE *>(closure);
+  return fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// The PDF and PNG go to a save stream (zeklib/zeksave.h), put in place of
+// the target only when cairo wrote everything; 0 then, else 2.
+int End_Output(FILE *out, cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS) {
+    Abandon_Save_Stream(out);
+    return 2;
+  }
+  return Commit_Save_Stream(out) == 0 ? 0 : 2;
+}
+
 } // namespace
 
 void Init_Spf_Plot(Spf_Plot *plot) {
@@ -1250,19 +1266,20 @@ int Render_SPF_File(const char *spf_path, const Oliview_Options *options) {
   Spf_Page_Size(plot.get(), &width, &height);
 
   if (options->pdf_path) {
-    cairo_surface_t *surface = cairo_pdf_surface_create(options->pdf_path, width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(surface);
-      return 2;
+    FILE *out = Open_Save_Stream(options->pdf_path, "wb");
+    if (!out) return 2;
+    cairo_surface_t *surface =
+        cairo_pdf_surface_create_for_stream(Write_To_Stream, out, width, height);
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+      cairo_t *cr = cairo_create(surface);
+      Draw_Spf_Page(cr, plot.get());
+      cairo_show_page(cr);
+      cairo_destroy(cr);
+      cairo_surface_finish(surface);
     }
-    cairo_t *cr = cairo_create(surface);
-    Draw_Spf_Page(cr, plot.get());
-    cairo_show_page(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
     cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) return 2;
+    if (End_Output(out, status) != 0) return 2;
   }
 
   if (options->png_path) {
@@ -1280,9 +1297,14 @@ int Render_SPF_File(const char *spf_path, const Oliview_Options *options) {
     cairo_scale(cr, dpi / 72.0, dpi / 72.0);
     Draw_Spf_Page(cr, plot.get());
     cairo_destroy(cr);
-    cairo_status_t status = cairo_surface_write_to_png(surface, options->png_path);
+    FILE *out = Open_Save_Stream(options->png_path, "wb");
+    if (!out) {
+      cairo_surface_destroy(surface);
+      return 2;
+    }
+    cairo_status_t status = cairo_surface_write_to_png_stream(surface, Write_To_Stream, out);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) return 2;
+    if (End_Output(out, status) != 0) return 2;
   }
   return 0;
 }
