@@ -48,23 +48,29 @@ inline void Modal_Test_Finish() {
   Zek_Select_Backend(nullptr);
 }
 
+// The start of a test of a modal loop: the headless back end, an empty
+// script, no timer or close function, the 1024 x 768 frame in graphics mode
+// and the exit guard on. False when graphics mode does not start.
+inline bool Modal_Test_Start() {
+  Modal_Test_Install_Exit_Guard();
+  Exit_Grafik_Mode();
+  Zek_Select_Backend(Zek_Headless_Backend());
+  Zek_Load_Event_Script_Text("");
+  ZekSetTimer(0);
+  ZekSetCloseFct(nullptr);
+  Zek_Set_Stop_State(0);
+  Init_Mouse_Move_Restriction(-100000, -100000, 100000, 100000);
+  NPIXEL_X = 1024;
+  NPIXEL_Y = 768;
+  Init_RFont();
+  if (Init_Grafik_Mode() != 1) return false;
+  Modal_Test_Running() = 1;
+  return true;
+}
+
 class Modal_Test : public ::testing::Test {
 protected:
-  void SetUp() override {
-    Modal_Test_Install_Exit_Guard();
-    Exit_Grafik_Mode();
-    Zek_Select_Backend(Zek_Headless_Backend());
-    Zek_Load_Event_Script_Text("");
-    ZekSetTimer(0);
-    ZekSetCloseFct(nullptr);
-    Zek_Set_Stop_State(0);
-    Init_Mouse_Move_Restriction(-100000, -100000, 100000, 100000);
-    NPIXEL_X = 1024;
-    NPIXEL_Y = 768;
-    Init_RFont();
-    ASSERT_EQ(Init_Grafik_Mode(), 1);
-    Modal_Test_Running() = 1;
-  }
+  void SetUp() override { ASSERT_TRUE(Modal_Test_Start()); }
   void TearDown() override { Modal_Test_Finish(); }
   Scoped_Env no_display_{"DISPLAY", nullptr};
   Scoped_Env no_script_{"ZEK_EVENT_SCRIPT", nullptr};
