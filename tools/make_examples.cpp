@@ -297,8 +297,7 @@ int Write_List(const std::string &base, const char *text, Joint_Model *m) {
   FILE *document = Open_OLI_Document(number, title, 0, 2.5, 0);
   if (!document) return 1;
   Run_Joint_Verification(m, document);
-  Close_OLI_Document(document);
-  return 0;
+  return Close_OLI_Document(document);
 }
 
 int Write_Example(const std::string &folder, const Example &e, int lists) {
