@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/orvantwin/zekfile_int.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekterminal.h"
@@ -172,26 +173,6 @@ int Copy_Out(const std::string &value, char *buffer, int size) {
   size_t n = value.size() < size_t(size - 1) ? value.size() : size_t(size - 1);
   memcpy(buffer, value.data(), n);
   buffer[n] = '\0';
-  return 1;
-}
-
-// Writes the bytes to path through a temporary name in the same folder.
-int Replace_File(const std::string &path, const std::string &bytes, mode_t mode) {
-  std::string temporary = path + ".new";
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (fd < 0) return 0;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += size_t(n);
-  }
-  int ok = close(fd) == 0 && done == bytes.size();
-  if (!ok || rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return 0;
-  }
   return 1;
 }
 
@@ -382,5 +363,30 @@ int Zek_Set_User_String(const char *name, const char *value) {
     }
   }
   if (!replaced) out += std::string(name) + "=" + value + "\n";
-  return Replace_File(path, out, 0600);
+  return Zek_Replace_File(path, out.data(), out.size(), 0600);
+}
+
+int Zek_Replace_File(const char *path, const void *bytes, size_t size, mode_t mode) {
+  if (!path || !*path || (size && !bytes)) return 0;
+  static unsigned serial = 0;
+  char temporary[PATH_MAX];
+  int n = snprintf(temporary, sizeof temporary, "%s.%ld.%u.new", path, long(getpid()), ++serial);
+  if (n < 0 || size_t(n) >= sizeof temporary) return 0;
+  int fd = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (fd < 0) return 0;
+  const char *data = static_cast<const char *>(bytes);
+  size_t done = 0;
+  while (done < size) {
+    ssize_t w = write(fd, data + done, size - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) break;
+    done += size_t(w);
+  }
+  int ok = done == size && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (!ok || rename(temporary, path) != 0) {
+    unlink(temporary);
+    return 0;
+  }
+  return 1;
 }

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/orvantwin/zekfile_int.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
 
@@ -92,19 +93,10 @@ void Remove_Announcement_At_Exit(void) {
 // Writes our frame title into the announcement file (through a temporary
 // name, so that a reader never sees half a title).
 void Announce_Frame(void) {
-  char path[PATH_MAX], temporary[PATH_MAX + 8];
+  char path[PATH_MAX];
   pid_t pid = getpid();
   if (!Announce_File(pid, path, sizeof path)) return;
-  snprintf(temporary, sizeof temporary, "%s.new", path);
-  int fd = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return;
-  size_t n = strlen(Frame_Title);
-  int ok = write(fd, Frame_Title, n) == ssize_t(n);
-  ok = close(fd) == 0 && ok;
-  if (!ok || rename(temporary, path) != 0) {
-    unlink(temporary);
-    return;
-  }
+  if (!Zek_Replace_File(path, Frame_Title, strlen(Frame_Title), 0600)) return;
   Announced_Pid = pid;
   if (!Exit_Handler_Installed) {
     Exit_Handler_Installed = 1;

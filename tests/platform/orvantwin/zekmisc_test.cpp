@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/test_util.h"
 #include "platform/orvantwin/zekframe.h"
@@ -138,6 +139,30 @@ TEST(ZekUserSettingsTest, SettingsComeFromTheFileAndTheEnvironment) {
   EXPECT_STREQ(buffer, "800");
   EXPECT_EQ(ZekGetUserString("LongValue", buffer, sizeof buffer), 1);
   EXPECT_STREQ(buffer, "123456789");
+}
+
+// The settings file is replaced through a temporary of its own: a file
+// linked under the name a fixed temporary would have is never truncated, a
+// link at the settings file itself is replaced, and nothing is left beside it.
+TEST(ZekUserSettingsTest, WritingTheSettingsNeverWritesThroughPlantedFiles) {
+  Temp_Dir dir;
+  Scoped_Env dram("DRAM", dir.path().c_str());
+  ASSERT_TRUE(Write_File_Bytes(dir.file("notes.txt"), "keep me\n"));
+  ASSERT_EQ(link(dir.file("notes.txt").c_str(), dir.file("ZekUser.ini.new").c_str()), 0);
+  ASSERT_TRUE(Write_File_Bytes(dir.file("other.txt"), "other\n"));
+  ASSERT_EQ(symlink(dir.file("other.txt").c_str(), dir.file("ZekUser.ini").c_str()), 0);
+  EXPECT_EQ(Zek_Set_User_String("ZekFrameWidth", "800"), 1);
+  EXPECT_EQ(Read_File_Bytes(dir.file("notes.txt")), "keep me\n");
+  EXPECT_EQ(Read_File_Bytes(dir.file("other.txt")), "other\n");
+  struct stat st;
+  ASSERT_EQ(lstat(dir.file("ZekUser.ini").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  char buffer[16];
+  EXPECT_EQ(ZekGetUserString("ZekFrameWidth", buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "800");
+  DOS_Find_Record record;
+  EXPECT_EQ(DOSFindFirst((dir.path() + "/ZekUser.ini.*.new").c_str(), &record), 0);
+  DOSFindClose(&record);
 }
 
 TEST(ZekHelpTest, TopicsAreFoundAndMissingOnesSaySo) {
