@@ -1,4 +1,4 @@
-#include "shell/startup/startup.h"
+#include "shell/main/startup.h"
 
 int main(int argc, char **argv) {
   return Trelix_Main(argc, argv);

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-// The suffixes of the position's files come from shell/startup.h.
+// The suffixes of the position's files come from shell/main/startup.h.
 
 struct Position_Text_Record {
   char number[7];

@@ -10,7 +10,7 @@
 
 #include "common/test_util.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "shell/startup/startup.h"
+#include "shell/main/startup.h"
 #include "stahl_ec3/olilist/olidoc.h"
 #include "trelix_process.h"
 

@@ -1,7 +1,7 @@
 // Start-up of Trelix: command line, the names of the position's files and
 // the process-wide mode flags of the shell.
-#ifndef SHELL_STARTUP_STARTUP_H
-#define SHELL_STARTUP_STARTUP_H
+#ifndef SHELL_MAIN_STARTUP_H
+#define SHELL_MAIN_STARTUP_H
 
 #include "zeklib/basepath.h"
 #include "zeklib/zekmode.h"

@@ -14,10 +14,10 @@
 
 #include "common/test_util.h"
 #include "platform/orvantwin/orvantwin.h"
-#include "shell/startup/position_files.h"
-#include "shell/startup/startup.h"
+#include "shell/main/files/position_files.h"
+#include "shell/main/startup.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
-#include "trelix_process.h"
+#include "tests/shell/main/trelix_process.h"
 #include "zeklib/basepath.h"
 #include "zeklib/zekmode.h"
 

@@ -1,6 +1,6 @@
 // Start-up of Trelix: command line, the names of the position's files, the
 // environment check and the choice between refresh run and interactive run.
-#include "shell/startup/startup.h"
+#include "shell/main/startup.h"
 
 #include <cerrno>
 #include <climits>
@@ -14,7 +14,7 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekterminal.h"
-#include "shell/startup/position_files.h"
+#include "shell/main/files/position_files.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "stahl_ec3/olilist/olidoc.h"

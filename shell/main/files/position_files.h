@@ -1,8 +1,8 @@
 // The position's files around the joint data file: reading it into the
 // current model, the output list, the import-log backup and the clean-up of
 // the temporary files.
-#ifndef SHELL_STARTUP_POSITION_FILES_H
-#define SHELL_STARTUP_POSITION_FILES_H
+#ifndef SHELL_MAIN_FILES_POSITION_FILES_H
+#define SHELL_MAIN_FILES_POSITION_FILES_H
 
 // Results of Read_Input_File.
 enum {

@@ -1,7 +1,7 @@
 // The position's files around the joint data file: reading it into the
 // current model, the output list, the import-log backup and the clean-up of
 // the temporary files.
-#include "shell/startup/position_files.h"
+#include "shell/main/files/position_files.h"
 
 #include <climits>
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "platform/orvantwin/zekterminal.h"
-#include "shell/startup/startup.h"
+#include "shell/main/startup.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
