@@ -15,3 +15,6 @@ FILE *Open_Export_Info_File(int delete_log, int read);
 int Count_Export_Info_Lines(void);
 // Draw callback of the import-log info dialog.
 void Draw_Export_Info_Text(int area, int x, int *y, void *data);
+// The hover hint of the member-import button: the programs whose member
+// exports can be imported, one a line (a static copy).
+const char *Get_Force_Import_Sources_Text(void);

@@ -32,4 +32,30 @@ void Delete_Temporary_Files(void);
 // there is one.
 void Restore_Export_Info_File(void);
 
+// Writes base_NN.INP from Current_Joint_Model with its annex tail through
+// the save routine; with show_message a box confirms it. 0 saved; 1 when it
+// could not be saved (the old file stays, a box says so interactively).
+int Write_Input_File(int show_message);
+
+// The close box of the main window: asks "Aktuelle Bearbeitung abbrechen?";
+// yes rolls back and cleans up and returns ZEK_CLOSE_WINDOW (0x8000), no
+// returns 0.
+enum { ZEK_CLOSE_WINDOW = 0x8000 };
+int On_Main_Window_Close(void);
+
+// The question before a list of more than 10 combinations, asked at most
+// once per run while Many_Combinations_Warning_Pending is set; non-zero to go
+// on. Its dialog content is drawn by Draw_Many_Combinations_Warning.
+extern int Many_Combinations_Warning_Pending;
+int Confirm_Many_Combinations(void);
+void Draw_Many_Combinations_Warning(int area, int x, int *y, void *data);
+
+// "maßgeb. Lk anzeigen": a short list of the governing combination, shown.
+void Preview_Governing_Combination(void);
+
+// After a list was built from edits that were never saved, and the editing
+// ends without saving: builds base_NN.OLI again from the data file as it
+// is on disk (nothing when no such list was built).
+void Restore_Saved_Output_List(void);
+
 #endif

@@ -1,0 +1,23 @@
+// The data file for scenex (base_NN.tmp) and the scenex process: written
+// after every edit on the settings, column and connection pages, then
+// scenex is started or raised.
+#ifndef SHELL_MAIN_FILES_GRAPHICS_VIEWER_H
+#define SHELL_MAIN_FILES_GRAPHICS_VIEWER_H
+
+#include "zeklib/basepath.h"
+
+// The scenex that was started last (-1 none), its title argument and the
+// data file handed to it.
+extern long Viewer_Process_Id;
+extern char Viewer_Title[256];
+extern char Viewer_Data_File_Name[BASE_PATH_MAX + 16];
+
+// Writes the data file (the joint without annex tail while the switch
+// "Bildschirmgrafik im separaten Fenster anzeigen" is on, else " 9999") and
+// starts or raises scenex; nothing when the file cannot be written.
+void Update_Graphics_Viewer(void);
+// Raises the scenex of Viewer_Process_Id while it runs, else starts
+// scenex_<application> of the program folder with the data file and title.
+void Start_Graphics_Viewer(const char *data_file, const char *title, int application);
+
+#endif

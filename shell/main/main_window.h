@@ -1,0 +1,46 @@
+// The interactive run of Trelix: the full-screen main sheet with its
+// register bar, toolbar and page area, and the editing loop that rebuilds
+// the page of the current register after every event.
+#ifndef SHELL_MAIN_MAIN_WINDOW_H
+#define SHELL_MAIN_MAIN_WINDOW_H
+
+struct Joint_Model;
+
+// Registers: 1 settings, 2 column, 3 right connection, 4 internal forces,
+// 5 results, 6 left connection. Changed only by the register tabs.
+enum {
+  REGISTER_SETTINGS = 1,
+  REGISTER_COLUMN = 2,
+  REGISTER_CONNECTION_RIGHT = 3,
+  REGISTER_INTERNAL_FORCES = 4,
+  REGISTER_RESULTS = 5,
+  REGISTER_CONNECTION_LEFT = 6
+};
+extern int Current_Register;
+
+// Tab ids of the register bar: 10000 + register.
+enum { REGISTER_TAB_BASE = 10000 };
+
+// The commands of the toolbar (Main_Tile_Board, widgets/tileboard.h).
+enum {
+  TOOLBAR_PRINT_SETTINGS = 1,
+  TOOLBAR_PREVIEW = 2,
+  TOOLBAR_PRINT = 3,
+  TOOLBAR_PLOT = 4,
+  TOOLBAR_SAVE = 5,
+  TOOLBAR_HELP = 6,
+  TOOLBAR_END = 7,
+  TOOLBAR_ANNEX = 8
+};
+
+// Opens graphics mode and the main sheet, reads the position and runs the
+// editing loop until the end dialog or the close box ends it; returns the
+// program's exit code. The start-up calls it after its own steps, outside
+// refresh mode.
+int Run_Interactive_Session(void);
+
+// A load table of kind 4 (forces at the connection cut, analysis signs):
+// the table being edited is taken over, and a beam splice's kind becomes 1.
+void Normalise_Load_Table_Kind(Joint_Model *model);
+
+#endif
