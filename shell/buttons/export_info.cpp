@@ -73,3 +73,12 @@ void Draw_Export_Info_Text(int area, int x, int *y, void *) {
   std::fclose(file);
   *y = line_y;
 }
+
+const char *Get_Force_Import_Sources_Text(void) {
+  static const char sources[] = "Schnittgrößenimport aus\nKastry² (2D-Rahmen)\nBolmar² (3D-"
+                                "Stabtragwerk)\nVentik (Durchlaufträger)";
+  // A copy of its own, so that a caller that changes it changes no other.
+  static char copy[sizeof sources];
+  std::memcpy(copy, sources, sizeof sources);
+  return copy;
+}

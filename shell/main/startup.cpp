@@ -15,6 +15,7 @@
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekterminal.h"
 #include "shell/main/files/position_files.h"
+#include "shell/main/main_window.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "stahl_ec3/olilist/olidoc.h"
@@ -126,13 +127,6 @@ int Run_Refresh(void) {
   return 1;
 }
 
-// The window, its pages and the editing loop join here with the window
-// layer; until then the run ends at once.
-int Run_Interactive(void) {
-  Zek_Terminal_Fputs("trelix: the interactive mode is not available in this build\n", stderr);
-  return 0;
-}
-
 } // namespace
 
 int Trelix_Main(int argc, char **argv) {
@@ -149,5 +143,5 @@ int Trelix_Main(int argc, char **argv) {
   Clear_Joint_Model_Pointers(&Current_Joint_Model);
   Init_NAD_Module();
   if (Refresh_Mode) return Run_Refresh();
-  return Run_Interactive();
+  return Run_Interactive_Session();
 }

@@ -42,13 +42,20 @@ extern int Same_Beam_Flag;
 extern int Show_Settings_Hints;
 void Set_Settings_Hint_Flag(int value);
 
-// Model to page values, and back.
+// Model to page values: the uniform bolt in page units (cm², kN), the
+// geometry, the component check boxes from the bit set; the first call of
+// the run also decides Same_Beam_Flag.
 void Joint_Model_To_Pages(Joint_Model *model);
+// Page values to model: the uniform bolt back in model units, the geometry,
+// the load table being edited taken over and its empty combinations
+// purged, the bit set from the check boxes (every other bit cleared).
 void Pages_To_Joint_Model(Joint_Model *model);
-// The joint-geometry halves of the two directions.
+// The joint-geometry halves of the two directions: both sides, and after
+// the packing the silent data check of the geometry.
 void Geometry_To_Pages(Joint_Geometry_Block *geometry);
 void Pages_To_Geometry(Joint_Geometry_Block *geometry);
-// One connection side (0 right, 1 left).
+// One connection side (0 right, 1 left); no page binds a side's values
+// yet, so both leave the side as it is.
 void Side_To_Page(Connection_Side *side, int s);
 void Page_To_Side(Connection_Side *side, int s);
 

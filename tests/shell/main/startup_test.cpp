@@ -21,7 +21,9 @@ using trelix_process::Run_Result;
 using trelix_process::Run_Trelix;
 using trelix_process::Trelix_Bin;
 
-const char Not_Available[] = "trelix: the interactive mode is not available in this build\n";
+// Without an event script the window's first wait finds no input: the
+// close box asks its question, whose preset ends the run with 0.
+const char Closed_At_Once[] = "Aktuelle Bearbeitung abbrechen?\n";
 
 class TrelixProgramTest : public ::testing::Test {
 protected:
@@ -78,7 +80,7 @@ TEST_F(TrelixProgramTest, RefreshModeEndsWithOneAndNoMessage) {
   EXPECT_EQ(r.err, "");
 }
 
-TEST_F(TrelixProgramTest, AnythingButRefreshRunsInteractively) {
+TEST_F(TrelixProgramTest, AnythingButRefreshOpensTheWindow) {
   std::vector<std::vector<std::string>> cases = {{"POS1", "0", "1", "1"},
                                                  {"POS1", "0", "1", "1", "-refreshx"},
                                                  {"POS1", "0", "1", "1", "-Refresh"},
@@ -89,7 +91,10 @@ TEST_F(TrelixProgramTest, AnythingButRefreshRunsInteractively) {
     std::string shown = args.size() > 4 ? args[4] : "(four arguments)";
     EXPECT_EQ(r.exit_code, 0) << shown;
     EXPECT_EQ(r.out, "") << shown;
-    EXPECT_EQ(r.err, Not_Available) << shown;
+    EXPECT_EQ(r.err, Closed_At_Once) << shown;
+    // Nothing was saved and no list was built.
+    EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), "") << shown;
+    EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.OLI")), "") << shown;
   }
 }
 

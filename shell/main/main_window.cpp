@@ -1,0 +1,415 @@
+// The interactive run of Trelix: one full-screen prop sheet with the
+// register bar, the toolbar of eight picture tiles and the page area, and
+// the editing loop that builds the page of the current register after every
+// event and runs the page-to-model cycle after every edit.
+#include "shell/main/main_window.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "material/safety.h"
+#include "nad/nad_sets.h"
+#include "platform/oliview/oliview.h"
+#include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zekterminal.h"
+#include "shell/buttons/end_dialog.h"
+#include "shell/main/files/graphics_viewer.h"
+#include "shell/main/files/position_files.h"
+#include "shell/main/registers/register_pages.h"
+#include "shell/main/registers/settings_requests.h"
+#include "shell/main/startup.h"
+#include "shell/transfer/page_transfer.h"
+#include "stahl_ec3/anschluss/loads/edit_lasten.h"
+#include "stahl_ec3/anschluss/model/joint_copy.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
+#include "stahl_ec3/anschluss/verification/nchw_anschluss.h"
+#include "stahl_ec3/olilist/olidoc.h"
+#include "stahl_ec3/print_dialog/oliprops_dialog.h"
+#include "widgets/tileboard.h"
+#include "widgets/uipalette.h"
+#include "widgets/viewarea.h"
+#include "widgets/viewarea_event.h"
+#include "widgets/zekpicker.h"
+#include "zeklib/basepath.h"
+
+int Current_Register = REGISTER_SETTINGS;
+
+namespace {
+
+// Event codes of the main sheet besides the tabs (REGISTER_TAB_BASE + n).
+enum { EVENT_TOOLBAR = 1, EVENT_PAGE = 100 };
+enum { TAB_WIDTH = 70, TAB_FIRST_X = 4, TAB_STEP = 71, TAB_COUNT_MAX = 6 };
+
+// A product mode: its help file and its tabs from left to right.
+struct Product_Mode {
+  int application;
+  const char *help_file;
+  int tab_count;
+  int registers[TAB_COUNT_MAX];
+};
+
+const Product_Mode Product_Modes[] = {
+    {153, "ZAVU_153.HLP", 6, {1, 2, 3, 6, 4, 5}},
+    {154, "ZAVU_154.HLP", 6, {1, 2, 3, 6, 4, 5}},
+    {161, "ZAVU_161.HLP", 4, {1, 3, 4, 5}},
+    {165, "ZAVU_165.HLP", 4, {1, 3, 4, 5}},
+};
+// Every other application number: no left connection.
+const Product_Mode Other_Mode = {0, "ZAVU_153.HLP", 5, {1, 2, 3, 4, 5}};
+
+const Product_Mode *Mode_Of(int application) {
+  for (const Product_Mode &mode : Product_Modes)
+    if (mode.application == application) return &mode;
+  return &Other_Mode;
+}
+
+// The labels of the tabs, two lines each, drawn into the tab row before the
+// register outlines them.
+struct Tab_Label {
+  const char *line1;
+  const char *line2;
+};
+const Tab_Label Tab_Labels[TAB_COUNT_MAX + 1] = {{"", ""},
+                                                 {"Einstel-", "lungen"},
+                                                 {"Stütze", ""},
+                                                 {"Anschluss", "rechts"},
+                                                 {"Schnitt-", "größen"},
+                                                 {"Ergebnisse", ""},
+                                                 {"Anschluss", "links"}};
+
+// The help topic of a register.
+const char *Help_Topic_Of(int register_number) {
+  switch (register_number) {
+  case REGISTER_COLUMN:
+    return "tlxh_register2";
+  case REGISTER_CONNECTION_RIGHT:
+  case REGISTER_CONNECTION_LEFT:
+    return "tlxh_register3";
+  case REGISTER_INTERNAL_FORCES:
+    return "tlxh_register4";
+  case REGISTER_RESULTS:
+    return "tlxh_register5";
+  default:
+    return "tlxh_register1";
+  }
+}
+
+// Elements of the main sheet and the sheet's displacement, which the
+// library keeps up to date.
+int Main_Page_Area = -1;
+int Toolbar_Escape_Area = 0;
+int Main_Page_Escape_Area = 0;
+int Main_Register = 0;
+int Displacement_X = 0, Displacement_Y = 0;
+int Saved_Since_Start = 0;
+
+// "Position <number>: <title>" in code page 1252, as the frame shows it.
+void Set_Main_Window_Title(void) {
+  char title[sizeof Position_Text.number + sizeof Position_Text.title + 16];
+  snprintf(title, sizeof title, "Position %s: %s", Position_Text.number, Position_Text.title);
+  char converted[sizeof title * 4];
+  Zek_Convert_CP850(title, strlen(title), ZEK_TERMINAL_ICONV, "CP1252", converted,
+                    sizeof converted);
+  ZekSetFrameTitle(converted);
+}
+
+void Draw_Tab_Labels(const Product_Mode *mode) {
+  Pop_RFont(ZEK_FONT_SMALL);
+  pxFgc(GetZekColor(ZEK_ENV_TEXT));
+  for (int i = 0; i < mode->tab_count; i++) {
+    const Tab_Label &label = Tab_Labels[mode->registers[i]];
+    const int x1 = TAB_FIRST_X + TAB_STEP * i, x2 = x1 + TAB_WIDTH;
+    if (label.line2[0]) {
+      pxBTxt(x1, 30, x2, 30, label.line1, -1,
+             ZEK_ALIGN_CODE + ZEK_ALIGN_HCENTRE + ZEK_ALIGN_BASELINE);
+      pxBTxt(x1, 43, x2, 43, label.line2, -1,
+             ZEK_ALIGN_CODE + ZEK_ALIGN_HCENTRE + ZEK_ALIGN_BASELINE);
+    } else {
+      pxBTxt(x1, 37, x2, 37, label.line1, -1,
+             ZEK_ALIGN_CODE + ZEK_ALIGN_HCENTRE + ZEK_ALIGN_BASELINE);
+    }
+  }
+  Push_RFont();
+}
+
+// Steps 9 to 14 of the start: graphics, the main sheet, the register bar,
+// the toolbar and the page area. 0 when there is no drawing surface.
+int Open_Main_Window(const Product_Mode *mode) {
+  if (!Init_Grafik_Mode()) return 0;
+  Init_Prop_Sheets();
+  Set_Main_Window_Title();
+  WHITE_CI = Nearest_Color_Index(255, 255, 255);
+  Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
+  Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+  ZekSetCloseFct(On_Main_Window_Close);
+
+  const int application = CurOb_Application_Number();
+  if (application == 161 || application == 165) Set_Settings_Hint_Flag(0);
+  Init_Helpview(CurOb_Privat_Datapath(), mode->help_file);
+
+  Set_NoFrameFlag_to_Next_PropSheet();
+  if (!Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, ZEK_SHEET_MODAL)) {
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return 0;
+  }
+  pxFgc(GetZekColor(ZEK_ENV_WINDOW));
+  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  // The band of the bitmap above its tiles, as wide as the target.
+  pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, ZEK_DIB_STRETCH, -1, 219,
+                              213, 203);
+  Draw_Tab_Labels(mode);
+
+  Main_Register = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, 50);
+  for (int i = 0; i < mode->tab_count; i++) {
+    const int x1 = TAB_FIRST_X + TAB_STEP * i;
+    Add_Member_to_Register(Main_Register, x1, x1 + TAB_WIDTH, 1,
+                           REGISTER_TAB_BASE + mode->registers[i]);
+  }
+  Set_Selected_Register_Member(Main_Register, REGISTER_TAB_BASE + Current_Register);
+
+  Main_Tile_Board.x = NPIXEL_X - 356;
+  Main_Tile_Board.y = 3;
+  Main_Tile_Board.right = NPIXEL_X - 6;
+  Main_Tile_Board.bottom = 42;
+  Toolbar_Escape_Area =
+      Add_Escape_Area_to_PS(NPIXEL_X - 356, 3, NPIXEL_X - 6, 42, 1, EVENT_TOOLBAR);
+  Set_Escape_Area_to_MouseMoveEvent(1);
+
+  Main_Page_Escape_Area = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, NPIXEL_Y - 26, 1, EVENT_PAGE);
+  Set_Escape_Area_to_MouseMoveEvent(1);
+  Main_Page_Area = Create_Scrollable_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+  Set_Scrollable_View_Area_Activity(Main_Page_Area, -1);
+  return 1;
+}
+
+// Pages to model, the re-derivation and model to pages.
+void Edit_Cycle(Joint_Model *model) {
+  Pages_To_Joint_Model(model);
+  Derive_Joint_Model(model);
+  Joint_Model_To_Pages(model);
+}
+
+// The calculation of every combination without a list, for the results.
+void Compute_Results(Joint_Model *model) {
+  Pages_To_Joint_Model(model);
+  Run_Joint_Verification(model, nullptr);
+  Joint_Model_To_Pages(model);
+}
+
+void Build_Register_Page(int register_number) {
+  const Register_Page_Builder builder = Register_Page_Builder_Of(register_number);
+  if (builder) builder(Main_Page_Area, Displacement_X, Displacement_Y, NPIXEL_X - 1, NPIXEL_Y - 1);
+}
+
+// An edit in the page area of register r.
+void Handle_Page_Event(int r) {
+  Joint_Model *model = &Current_Joint_Model;
+  if (r == REGISTER_INTERNAL_FORCES) {
+    if (Handle_Load_Page_Event()) return;
+    if (!Handle_Scrollable_View_Area_Event(Main_Page_Area)) return;
+    Edit_Cycle(model);
+    Normalise_Load_Table_Kind(model);
+    // scenex does not follow an edit of the internal forces.
+    return;
+  }
+  if (!Handle_Scrollable_View_Area_Event(Main_Page_Area)) return;
+  const Register_Page_Builder builder = Register_Page_Builder_Of(r);
+  if (r == REGISTER_RESULTS || !builder) {
+    Edit_Cycle(model);
+    return;
+  }
+  // The page once more, so that its act buttons and reactions take effect.
+  Clear_Scrollable_View_Area(Main_Page_Area);
+  Build_Register_Page(r);
+  Edit_Cycle(model);
+  if (r != REGISTER_COLUMN) Apply_Settings_Page_Requests(model);
+  Update_Graphics_Viewer();
+}
+
+// The output list of the position: base + its suffix.
+const char *Output_List_Path(char *buffer, size_t size) {
+  return Make_Base_Path_Name(buffer, Output_List_Suffix, size);
+}
+
+// "Vorschau" and "drucken": the list once the many-combinations question,
+// while it is pending, is answered with OK.
+void Show_Output_List(int print) {
+  if (Many_Combinations_Warning_Pending && !Confirm_Many_Combinations()) return;
+  if (Build_Output_List() != 0) return;
+  char list[BASE_PATH_MAX + 1];
+  if (!Output_List_Path(list, sizeof list)) return;
+  if (print)
+    Quick_OLI_Print(Component_Id, list);
+  else
+    Quick_OLI_View(Component_Id, list);
+}
+
+// The plan tool of the environment in EXEC, under its name with or without
+// the extension.
+int Plan_Tool_Installed(void) {
+  const char *exec = ZekGetEnv("EXEC");
+  if (!exec || !*exec) return 0;
+  const std::string folder = exec;
+  for (const char *name : {"/Planvo.exe", "/Planvo"}) {
+    char mapped[BASE_PATH_MAX * 2];
+    if (Map_Zek_Path((folder + name).c_str(), mapped, sizeof mapped) && access(mapped, X_OK) == 0)
+      return 1;
+  }
+  return 0;
+}
+
+// "plotten": the list with its plot file, then the plan tool on it.
+void Plot_Output_List(void) {
+  Build_Output_List();
+  if (Plan_Tool_Installed()) {
+    Start_Planvo_Plan_Editing(Component_Id);
+    return;
+  }
+  Init_Message();
+  Fill_Message("Das Zek-Werkzeug zur Planbearbeitung");
+  Fill_Message("ist nicht installiert.");
+  Draw_Message();
+}
+
+// The sheet and its page area go; the position's temporary files too.
+void Close_Main_Window(void) {
+  Remove_Scrollable_View_Area(Main_Page_Area);
+  Main_Page_Area = -1;
+  Undefine_Prop_Sheet();
+  Delete_Temporary_Files();
+  ZekSetCloseFct(nullptr);
+  Exit_Prop_Sheets();
+  Exit_Grafik_Mode();
+}
+
+enum { KEEP_EDITING = -1 };
+
+// "Ende": the exit code of the program, or KEEP_EDITING.
+int End_Editing(void) {
+  const int answer = Ask_End_Of_Editing();
+  Joint_Model *model = &Current_Joint_Model;
+  if (answer == END_SAVE) {
+    // The data file first: when it cannot be saved the list stays as the
+    // old file has it, and the editing goes on.
+    if (Write_Input_File(0) != 0) return KEEP_EDITING;
+    Build_Output_List();
+    Close_Main_Window();
+    return 1;
+  }
+  if (answer != END_WITHOUT_SAVE) return KEEP_EDITING;
+  if (Saved_Since_Start) {
+    // Back to the file as it was saved, with a list to match it.
+    Read_Input_File();
+    Edit_Cycle(model);
+    Apply_Settings_Page_Requests(model);
+    Normalise_Load_Table_Kind(model);
+    Build_Output_List();
+  }
+  // A list built from edits that were not saved goes back to the data file.
+  Restore_Saved_Output_List();
+  Restore_Export_Info_File();
+  Close_Main_Window();
+  return Saved_Since_Start;
+}
+
+// A toolbar command; the exit code when it ends the program, else
+// KEEP_EDITING.
+int Run_Toolbar_Command(int command, int r) {
+  Joint_Model *model = &Current_Joint_Model;
+  switch (command) {
+  case TOOLBAR_PRINT_SETTINGS:
+    Edit_Output_Properties(&model->Output);
+    break;
+  case TOOLBAR_PREVIEW:
+  case TOOLBAR_PRINT:
+    Show_Output_List(command == TOOLBAR_PRINT);
+    break;
+  case TOOLBAR_PLOT:
+    Plot_Output_List();
+    break;
+  case TOOLBAR_SAVE:
+    if (Write_Input_File(1) == 0) Saved_Since_Start = 1;
+    break;
+  case TOOLBAR_HELP:
+    Helpview(Help_Topic_Of(r));
+    break;
+  case TOOLBAR_END:
+    return End_Editing();
+  case TOOLBAR_ANNEX:
+    Choose_NAD();
+    Update_Safety_Factor_Record(&model->Safety_Factors);
+    if (r == REGISTER_RESULTS) Compute_Results(model);
+    break;
+  default:
+    break;
+  }
+  return KEEP_EDITING;
+}
+
+} // namespace
+
+void Normalise_Load_Table_Kind(Joint_Model *model) {
+  if (!model || model->Loads.Reference_Kind != LOAD_KIND_CUT_STATICS) return;
+  Take_Over_Load_Table(&model->Loads);
+  // A splice's page offers the kinds 0 to 2: its forces become node forces.
+  if (model->Geometry.Configuration == JOINT_BEAM_SPLICE)
+    model->Loads.Reference_Kind = LOAD_KIND_NODE;
+}
+
+int Run_Interactive_Session(void) {
+  const Product_Mode *mode = Mode_Of(CurOb_Application_Number());
+  Current_Register = REGISTER_SETTINGS;
+  if (!Open_Main_Window(mode)) {
+    Zek_Terminal_Fputs("trelix: no window can be opened\n", stderr);
+    return 0;
+  }
+
+  Joint_Model *model = &Current_Joint_Model;
+  Init_UI_Palette();
+  Read_Input_File();
+  Edit_Cycle(model);
+  Apply_Settings_Page_Requests(model);
+  Normalise_Load_Table_Kind(model);
+  Update_Graphics_Viewer();
+
+  Activate_Prop_Sheet();
+  Prop_Sheet_Displacement(&Displacement_X, &Displacement_Y);
+  Saved_Since_Start = 0;
+
+  for (;;) {
+    const int r = Current_Register;
+    Draw_Tile_Board(&Main_Tile_Board);
+    Set_Scrollable_View_Area_Activity(Main_Page_Area, 1);
+    Clear_Scrollable_View_Area(Main_Page_Area);
+    Build_Register_Page(r);
+    Change_Activity_PS(Main_Page_Escape_Area, 1);
+    Finish_Scrollable_View_Area(Main_Page_Area);
+    const int e = Edit_Prop_Sheet();
+    if (e == ZEK_EDIT_NO_SHEET) {
+      // The sheet is gone: nothing can reach the loop any more.
+      Restore_Export_Info_File();
+      Close_Main_Window();
+      return 0;
+    }
+    if (e > REGISTER_TAB_BASE + REGISTER_CONNECTION_LEFT) continue;
+    if (e > REGISTER_TAB_BASE) {
+      const int chosen = e - REGISTER_TAB_BASE;
+      if (chosen == REGISTER_RESULTS) Compute_Results(model);
+      Current_Register = chosen;
+      continue;
+    }
+    if (e == EVENT_PAGE) {
+      Handle_Page_Event(r);
+      continue;
+    }
+    if (e == EVENT_TOOLBAR) {
+      const int exit_code = Run_Toolbar_Command(Run_Tile_Board(&Main_Tile_Board), r);
+      if (exit_code != KEEP_EDITING) return exit_code;
+    }
+  }
+}
