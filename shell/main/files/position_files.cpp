@@ -1,22 +1,26 @@
 // The position's files around the joint data file: reading it into the
-// current model, the output list, the import-log backup and the clean-up of
-// the temporary files.
+// current model, saving it, the import-log backup with its roll-back, the
+// clean-up of the temporary files and the close box of the main window.
 #include "shell/main/files/position_files.h"
 
 #include <climits>
 #include <cstdio>
-#include <sys/stat.h>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <unistd.h>
 
 #include "nad/nad_legacy.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekterminal.h"
+#include "shell/main/files/position_files_int.h"
 #include "shell/main/startup.h"
+#include "shell/transfer/page_transfer.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
-#include "stahl_ec3/anschluss/verification/nchw_anschluss.h"
 #include "stahl_ec3/olilist/olidoc.h"
 #include "zeklib/basepath.h"
 #include "zeklib/zekmode.h"
@@ -25,40 +29,11 @@ namespace {
 
 const char Read_Error_Text[] = "Die Daten können nicht gelesen werden!";
 const char Newer_File_Text[] = "Die Eingabedatei ist aktueller als die Programmversion";
-const char List_Error_Text[] = "Die Ausgabeliste kann nicht geschrieben werden!";
-const char List_Kept_Text[] =
-    "Die Ausgabeliste kann nicht geschrieben werden! Die bisherige Liste bleibt unverändert.";
 
-// One line on standard error: the file's name as the system has it, then
-// the program's text in the terminal's charset.
-void Report_File_Error(const char *path, const char *text) {
-  fprintf(stderr, "%s: ", path);
-  Zek_Terminal_Fprintf(stderr, "%s\n", text);
-}
-
-// Base path + "_NN" + extension; null when the name does not fit.
-const char *Position_File_Name(char *buffer, size_t size, const char *extension) {
-  char suffix[FILE_SUFFIX_MAX + 16];
-  snprintf(suffix, sizeof suffix, "%s%s", File_Id_Suffix(), extension);
-  return Make_Base_Path_Name(buffer, suffix, size);
-}
-
-int File_Exists(const char *path) {
-  return path && access(path, F_OK) == 0;
-}
-
-// An earlier list (or a link in its place) that a failed run leaves alone.
-int List_Present(const char *path) {
-  char mapped[PATH_MAX];
-  struct stat info {};
-  return path[0] && Map_Zek_Path(path, mapped, sizeof mapped) && lstat(mapped, &info) == 0 &&
-         (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode));
-}
-
-void Remove_Position_File(const char *extension) {
-  char path[BASE_PATH_MAX + 1];
-  if (Position_File_Name(path, sizeof path, extension)) remove(path);
-}
+// Set by the first read of a run, cleared with the temporary files: the
+// import-log backup holds the state an end without saving rolls back to,
+// which only a good save moves on.
+int Log_Backup_Taken = 0;
 
 // The header version of a file that the reader refused: a version above the
 // program's means a newer file.
@@ -68,8 +43,78 @@ int Is_Newer_File(FILE *file) {
   return fscanf(file, "%d", &header) == 1 && header > JOINT_DATA_HEADER_VERSION;
 }
 
-// The national annex that the tail of the joint data file names: the legacy
-// block of old files, else the annex name.
+// base_NN.EXP and base_NN_TMP.EXP; 0 when the names do not fit.
+int Log_Names(char *log, char *backup, size_t size) {
+  return Position_File_Name(log, size, ".EXP") && Position_File_Name(backup, size, "_TMP.EXP");
+}
+
+// The backup becomes the log as it is now (with_log 1): a copy, or no
+// backup when there is no log; with_log 0 the state to roll back to is no
+// log at all. A backup left by an earlier run never survives.
+void Take_Log_Backup(int with_log) {
+  char log[BASE_PATH_MAX + 1], backup[BASE_PATH_MAX + 1];
+  Log_Backup_Taken = 1;
+  if (!Log_Names(log, backup, sizeof log)) return;
+  if (!with_log || !File_Exists(log) || Copy_File(log, backup) != 0) remove(backup);
+}
+
+// A data file that cannot be read is copied to base_NN.INP.bak before the
+// defaults can be saved over it; the name of the copy, or null.
+const char *Keep_Unreadable_File(char *copy, size_t size) {
+  char path[BASE_PATH_MAX + 1];
+  char suffix[FILE_SUFFIX_MAX + 8];
+  snprintf(suffix, sizeof suffix, "%s.bak", Input_File_Suffix);
+  if (!Make_Base_Path_Name(path, Input_File_Suffix, sizeof path) ||
+      !Make_Base_Path_Name(copy, suffix, size))
+    return nullptr;
+  return Copy_File(path, copy) == 0 ? copy : nullptr;
+}
+
+void Show_Read_Error(const char *copy) {
+  Init_Message();
+  Set_Message_Title("Lesefehler");
+  Fill_Message(Read_Error_Text);
+  Fill_Message("Der Datenzustand wird auf");
+  Fill_Message("voreingestellte Werte gesetzt!");
+  if (copy) {
+    char line[BASE_PATH_MAX + 64];
+    snprintf(line, sizeof line, "Die Datei ist als %s gesichert.", File_Name_Part(copy));
+    Fill_Message(line);
+  }
+  Draw_Message();
+}
+
+void Show_Save_Error(const char *path, int had_file) {
+  char line[BASE_PATH_MAX + 64];
+  Init_Message();
+  Set_Message_Title("Schreibfehler");
+  Fill_Message("Die Daten können nicht gespeichert werden!");
+  snprintf(line, sizeof line,
+           had_file ? "Die Datei %s bleibt unverändert." : "Die Datei %s wurde nicht angelegt.",
+           File_Name_Part(path));
+  Fill_Message(line);
+  Draw_Message();
+}
+
+} // namespace
+
+const char *Position_File_Name(char *buffer, size_t size, const char *extension) {
+  char suffix[FILE_SUFFIX_MAX + 16];
+  snprintf(suffix, sizeof suffix, "%s%s", File_Id_Suffix(), extension);
+  return Make_Base_Path_Name(buffer, suffix, size);
+}
+
+const char *File_Name_Part(const char *path) {
+  const char *name = path;
+  for (const char *p = path; *p; ++p)
+    if (*p == '/' || *p == '\\') name = p + 1;
+  return name;
+}
+
+int File_Exists(const char *path) {
+  return path && access(path, F_OK) == 0;
+}
+
 void Read_Annex_Tail(FILE *file) {
   if (Read_ACTIV_NAD_EC2(file))
     Set_Active_NAD(Get_Legacy_NAD_Name());
@@ -77,7 +122,36 @@ void Read_Annex_Tail(FILE *file) {
     Read_ACTIV_NADNAME(file);
 }
 
-} // namespace
+void Report_File_Error(const char *path, const char *text) {
+  fprintf(stderr, "%s: ", path);
+  Zek_Terminal_Fprintf(stderr, "%s\n", text);
+}
+
+int Data_File_Holds_Model(const Joint_Model *model) {
+  char path[BASE_PATH_MAX + 1];
+  if (!model || !Make_Base_Path_Name(path, Input_File_Suffix, sizeof path)) return 0;
+  FILE *file = fopen(path, "rb");
+  if (!file) return 0;
+  std::string on_disk;
+  char block[8192];
+  size_t n;
+  while ((n = fread(block, 1, sizeof block, file)) > 0) on_disk.append(block, n);
+  const int read_failed = ferror(file);
+  fclose(file);
+  if (read_failed) return 0;
+
+  char *written = nullptr;
+  size_t size = 0;
+  FILE *memory = open_memstream(&written, &size);
+  if (!memory) return 0;
+  const int write_failed = Write_Joint_Data(memory, model);
+  Write_NAD_Block(memory);
+  const int close_failed = fclose(memory);
+  const int same = !write_failed && !close_failed && written && on_disk.size() == size &&
+                   memcmp(on_disk.data(), written, size) == 0;
+  free(written);
+  return same;
+}
 
 const char *File_Id_Suffix(void) {
   static char suffix[16];
@@ -87,20 +161,19 @@ const char *File_Id_Suffix(void) {
 
 int Read_Input_File(void) {
   Joint_Model *model = &Current_Joint_Model;
+  // Only the first read of a run fixes the state to roll back to.
+  const int take_backup = !Log_Backup_Taken;
   FILE *file = Fopen_Base_Path_Name(Input_File_Suffix, "r");
   Import_Mode = 0;
   if (!file) {
+    // No joint yet: an end without saving leaves no import log.
+    if (take_backup) Take_Log_Backup(0);
     Init_Joint_Model(model);
+    if (!Refresh_Mode) Joint_Model_To_Pages(model);
     return INPUT_FILE_READ;
   }
   int r = Read_Joint_Data(file, model);
-  if (r != JOINT_READ_NEW_JOINT) {
-    // The state to which an editing run without saving rolls back.
-    char log[BASE_PATH_MAX + 1], backup[BASE_PATH_MAX + 1];
-    if (Position_File_Name(log, sizeof log, ".EXP") &&
-        Position_File_Name(backup, sizeof backup, "_TMP.EXP") && File_Exists(log))
-      Copy_File(log, backup);
-  }
+  if (take_backup) Take_Log_Backup(r != JOINT_READ_NEW_JOINT);
   if (r != JOINT_READ_OK && r != JOINT_READ_NEW_JOINT) {
     if (Refresh_Mode) {
       // The batch run ends without a list; the environment sees exit 1 and
@@ -112,38 +185,49 @@ int Read_Input_File(void) {
       fclose(file);
       return INPUT_FILE_READ_ERROR;
     }
-    Init_Message();
-    Set_Message_Title("Lesefehler");
-    Fill_Message(Read_Error_Text);
-    Fill_Message("Der Datenzustand wird auf");
-    Fill_Message("voreingestellte Werte gesetzt!");
-    Draw_Message();
+    // One OK at the end would save the defaults over the user's file: its
+    // bytes are kept beside it first.
+    char copy[BASE_PATH_MAX + 1];
+    Show_Read_Error(Keep_Unreadable_File(copy, sizeof copy));
     Reset_Joint_Model(model);
   }
   Read_Annex_Tail(file);
   fclose(file);
+  if (!Refresh_Mode) Joint_Model_To_Pages(model);
   return INPUT_FILE_READ;
 }
 
-int Build_Output_List(void) {
+int Write_Input_File(int show_message) {
   Joint_Model *model = &Current_Joint_Model;
-  const double head_height = model->Output.graphics ? 16.0 : 6.0;
-  FILE *document = Open_OLI_Document(Position_Text.number, Position_Text.title, 1, head_height,
-                                     model->Output.no_section_numbers);
-  if (document) Run_Joint_Verification(model, document);
-  // A list that could not be written completely is never put in place.
-  if (document && Close_OLI_Document(document) == 0) return 0;
-  if (Refresh_Mode) {
-    char path[BASE_PATH_MAX + 1];
-    if (!Make_Base_Path_Name(path, Output_List_Suffix, sizeof path)) path[0] = '\0';
-    Report_File_Error(path, List_Present(path) ? List_Kept_Text : List_Error_Text);
+  char path[BASE_PATH_MAX + 1];
+  if (!Make_Base_Path_Name(path, Input_File_Suffix, sizeof path)) {
+    Show_Save_Error(path, 0);
+    return 1;
   }
-  return 1;
+  const int had_file = File_Exists(path);
+  Pages_To_Joint_Model(model);
+  // A temporary beside the file, renamed over it only when complete.
+  const int failed = Save_Joint_Data_File(path, model, 1);
+  Joint_Model_To_Pages(model);
+  if (failed) {
+    Show_Save_Error(path, had_file);
+    return 1;
+  }
+  // An end without saving now rolls back to this state of the import log.
+  Take_Log_Backup(1);
+  if (show_message) {
+    Init_Message();
+    Fill_Message("Der aktuelle Datenzustand wurde gesichert.");
+    Draw_Message();
+  }
+  return 0;
 }
 
 void Delete_Temporary_Files(void) {
-  Remove_Position_File("_TMP.EXP");
-  Remove_Position_File(".tmp");
+  char path[BASE_PATH_MAX + 1];
+  if (Position_File_Name(path, sizeof path, "_TMP.EXP")) remove(path);
+  if (Position_File_Name(path, sizeof path, ".tmp")) remove(path);
+  Log_Backup_Taken = 0;
 }
 
 void Restore_Export_Info_File(void) {
@@ -152,4 +236,18 @@ void Restore_Export_Info_File(void) {
   remove(log);
   if (Position_File_Name(backup, sizeof backup, "_TMP.EXP") && File_Exists(backup))
     rename(backup, log);
+}
+
+int On_Main_Window_Close(void) {
+  Init_Message();
+  Fill_Message("Aktuelle Bearbeitung abbrechen?");
+  if (!Answer_is_Yes(1)) return 0;
+  // The editing ends without saving: a list built from unsaved edits is
+  // rebuilt from the data file while the window still stands.
+  Restore_Saved_Output_List();
+  Exit_Prop_Sheets();
+  Exit_Grafik_Mode();
+  Restore_Export_Info_File();
+  Delete_Temporary_Files();
+  return ZEK_CLOSE_WINDOW;
 }

@@ -6,6 +6,7 @@
 #ifndef STAHL_EC3_ANSCHLUSS_MODEL_JOINT_DATA_FILE_H
 #define STAHL_EC3_ANSCHLUSS_MODEL_JOINT_DATA_FILE_H
 
+#include <cstdint>
 #include <cstdio>
 
 #include "stahl_ec3/anschluss/model/joint_model.h"
@@ -25,6 +26,19 @@ enum {
 // the first write that fails (nothing after it is written). The model is not
 // changed.
 int Write_Joint_Data(FILE *file, const Joint_Model *model);
+
+// The kind of joint that the last Read_Joint_Data found in its file, before
+// the reader fitted the joint to the running product: its configuration
+// (JOINT_*), sides (SIDES_*), the right side's connection kind and thermal
+// layer as stored, each -1 when the read did not get that far. An import
+// decides by them whether the product takes the joint at all.
+struct Stored_Joint_Kind {
+  int32_t Configuration;
+  int32_t Sides;
+  int32_t Right_Connection_Kind;
+  int32_t Right_Thermal_Layer;
+};
+extern Stored_Joint_Kind Last_Stored_Joint_Kind;
 
 // Reads a model from an open stream into a model that is zeroed or holds a
 // valid earlier state (see Init_Joint_Model); its previous content does not

@@ -26,6 +26,8 @@
 #include "zeklib/zekmode.h"
 #include "zeklib/zekscan.h"
 
+Stored_Joint_Kind Last_Stored_Joint_Kind = {-1, -1, -1, -1};
+
 namespace {
 
 // ---- Values of the stream ----------------------------------------------
@@ -645,8 +647,12 @@ int Read_Items(Joint_Read &r) {
     return JOINT_READ_FAILED;
   if (!Ints(f, {&g.Configuration, &g.Right_Side().Connection_Kind, &g.Sides}))
     return JOINT_READ_FAILED;
+  Last_Stored_Joint_Kind.Configuration = g.Configuration;
+  Last_Stored_Joint_Kind.Sides = g.Sides;
+  Last_Stored_Joint_Kind.Right_Connection_Kind = g.Right_Side().Connection_Kind;
   if (!Import_Kind_Fits(r)) return JOINT_READ_FAILED;
   if (!Read_Right_Connection(r)) return JOINT_READ_FAILED;
+  Last_Stored_Joint_Kind.Right_Thermal_Layer = g.Right_Side().Thermal_Layer;
 
   if (version >= 38) {
     if (!Read_Left_Side(r)) return JOINT_READ_FAILED;
@@ -722,6 +728,7 @@ int Read_Side_Beam_Data(FILE *file, Connection_Side *side, int version) {
 int Read_Joint_Data(FILE *file, Joint_Model *model) {
   if (!model) return JOINT_READ_FAILED;
   Joint_Read r = {};
+  Last_Stored_Joint_Kind = {-1, -1, -1, -1};
   r.File = file;
   r.Model = model;
   r.Application = CurOb_Application_Number();

@@ -1,6 +1,6 @@
 // The position's files: refresh runs of the built program on a joint data
-// file in a private folder, and the backup and clean-up of the import log
-// in-process.
+// file in a private folder, and in-process the reading, saving, the
+// import-log roll-back and the close box.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -17,6 +17,7 @@
 #include "shell/main/files/position_files.h"
 #include "shell/main/startup.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
+#include "tests/shell/main/files/position_fixture.h"
 #include "tests/shell/main/trelix_process.h"
 #include "zeklib/basepath.h"
 #include "zeklib/zekmode.h"
@@ -245,7 +246,9 @@ TEST_F(RefreshRunTest, ListThatCannotBeWrittenKeepsTheOldOne) {
 
   for (bool has_old : {true, false}) {
     SCOPED_TRACE(has_old ? "old list" : "no list");
-    if (!has_old) ASSERT_EQ(remove(work_.file("POS1_01.OLI").c_str()), 0);
+    if (!has_old) {
+      ASSERT_EQ(remove(work_.file("POS1_01.OLI").c_str()), 0);
+    }
     ASSERT_EQ(chmod(work_.path().c_str(), 0555), 0);
     Run_Result r = Run_Trelix(args, env, work_.path(), true);
     ASSERT_EQ(chmod(work_.path().c_str(), 0700), 0);
@@ -311,26 +314,14 @@ TEST_F(RefreshRunTest, AnnexOfTheFileNamesTheListsSet) {
   }
 }
 
-// ---- In-process: import-log backup and clean-up ----------------------------
+// ---- In-process: reading, saving, the import-log roll-back --------------
 
-class PositionFilesTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    File_Id = 3;
-    Refresh_Mode = 0;
-    ZekSetQuietMode(1);
-    ZekClearMessageLog();
-    base_ = work_.file("B7");
-    Set_Base_Path(base_.c_str());
-    snprintf(Input_File_Suffix, sizeof Input_File_Suffix, "_03.INP");
-  }
-  void TearDown() override {
-    ZekSetQuietMode(0);
-    Set_Base_Path("");
-  }
-  Temp_Dir work_;
-  std::string base_;
-};
+using position_fixture::Joints;
+using position_fixture::Position_Test;
+
+const char Saved_Text[] = "Der aktuelle Datenzustand wurde gesichert.";
+
+class PositionFilesTest : public Position_Test {};
 
 TEST_F(PositionFilesTest, FileIdSuffixHasTwoDigitsAtLeast) {
   struct Case {
@@ -344,47 +335,220 @@ TEST_F(PositionFilesTest, FileIdSuffixHasTwoDigitsAtLeast) {
 }
 
 TEST_F(PositionFilesTest, RestoreBringsBackTheBackupOrRemovesTheLog) {
-  ASSERT_TRUE(Write_File_Bytes(base_ + "_03.EXP", "neu\n"));
-  ASSERT_TRUE(Write_File_Bytes(base_ + "_03_TMP.EXP", "alt\n"));
+  ASSERT_TRUE(Write_File_Bytes(File(".EXP"), "neu\n"));
+  ASSERT_TRUE(Write_File_Bytes(File("_TMP.EXP"), "alt\n"));
   Restore_Export_Info_File();
-  EXPECT_EQ(Read_File_Bytes(base_ + "_03.EXP"), "alt\n");
-  EXPECT_FALSE(Exists(base_ + "_03_TMP.EXP"));
+  EXPECT_EQ(Read_File_Bytes(File(".EXP")), "alt\n");
+  EXPECT_FALSE(Exists(File("_TMP.EXP")));
   // Without a backup there was no log at the start.
   Restore_Export_Info_File();
-  EXPECT_FALSE(Exists(base_ + "_03.EXP"));
+  EXPECT_FALSE(Exists(File(".EXP")));
 }
 
 TEST_F(PositionFilesTest, DeleteTemporaryFilesKeepsThePositionsFiles) {
   for (const char *name : {"_03.INP", "_03.EXP", "_03_TMP.EXP", "_03.tmp", "_04.tmp"})
     ASSERT_TRUE(Write_File_Bytes(base_ + name, "x\n"));
   Delete_Temporary_Files();
-  EXPECT_FALSE(Exists(base_ + "_03_TMP.EXP"));
-  EXPECT_FALSE(Exists(base_ + "_03.tmp"));
+  EXPECT_FALSE(Exists(File("_TMP.EXP")));
+  EXPECT_FALSE(Exists(File(".tmp")));
   for (const char *name : {"_03.INP", "_03.EXP", "_04.tmp"})
     EXPECT_EQ(Read_File_Bytes(base_ + name), "x\n") << name;
 }
 
-// Interactively a read error backs up the import log, shows the box and
-// leaves the defaults of a new joint; a missing file makes no backup.
-TEST_F(PositionFilesTest, InteractiveReadErrorBacksUpTheLogAndResets) {
-  Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
-  Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
-  Scoped_Env dram("DRAM", (Env_Dir + "/DRAM").c_str());
-  ASSERT_TRUE(Write_File_Bytes(base_ + "_03.EXP", Import_Log));
-
+// Interactively a read error backs up the import log, keeps the unreadable
+// file as base_NN.INP.bak, shows the box and leaves the defaults of a new
+// joint, which a save then writes without touching the copy. A missing file
+// makes no backup and no box.
+TEST_F(PositionFilesTest, InteractiveReadErrorKeepsACopyOfTheFile) {
+  ASSERT_TRUE(Write_File_Bytes(File(".EXP"), Import_Log));
   EXPECT_EQ(Read_Input_File(), INPUT_FILE_READ);
-  EXPECT_FALSE(Exists(base_ + "_03_TMP.EXP"));
+  EXPECT_FALSE(Exists(File("_TMP.EXP")));
   EXPECT_STREQ(ZekGetMessageLog(), "");
+  Delete_Temporary_Files(); // the end of that run
 
-  ASSERT_TRUE(Write_File_Bytes(base_ + "_03.INP", Joint_With_Versions(" 21", " 54")));
+  const std::string unreadable = Joint_With_Versions(" 21", " 54");
+  ASSERT_TRUE(Write_File_Bytes(File(".INP"), unreadable));
   EXPECT_EQ(Read_Input_File(), INPUT_FILE_READ);
-  EXPECT_EQ(Read_File_Bytes(base_ + "_03_TMP.EXP"), Import_Log);
+  EXPECT_EQ(Read_File_Bytes(File("_TMP.EXP")), Import_Log);
+  EXPECT_EQ(Read_File_Bytes(File(".INP.bak")), unreadable);
   EXPECT_TRUE(Contains(ZekGetMessageLog(), "Die Daten können nicht gelesen werden!\n"
                                            "Der Datenzustand wird auf\n"
-                                           "voreingestellte Werte gesetzt!"));
+                                           "voreingestellte Werte gesetzt!\n"
+                                           "Die Datei ist als B7_03.INP.bak gesichert."));
   // The preset column of a new joint: HE 280 A, h = 270 mm, b = 280 mm.
   EXPECT_DOUBLE_EQ(Current_Joint_Model.Geometry.Column.Profile.h, 270.0);
   EXPECT_DOUBLE_EQ(Current_Joint_Model.Geometry.Column.Profile.b_fo, 280.0);
+
+  ASSERT_EQ(Write_Input_File(0), 0);
+  EXPECT_EQ(Read_File_Bytes(File(".INP")), Saved_Form(true));
+  EXPECT_EQ(Read_File_Bytes(File(".INP.bak")), unreadable);
+}
+
+// A save puts the whole file in place through a temporary: the joint data
+// with the annex tail, a link at the name replaced and not written through;
+// the box comes only when asked for.
+TEST_F(PositionFilesTest, SaveWritesTheJointWithItsAnnexTail) {
+  Start_With(Joints + "endplate_153_01.INP");
+  Temp_Dir other;
+  const std::string notes = other.file("notes.txt");
+  ASSERT_TRUE(Write_File_Bytes(notes, "meine Notizen\n"));
+  ASSERT_EQ(remove(File(".INP").c_str()), 0);
+  ASSERT_EQ(symlink(notes.c_str(), File(".INP").c_str()), 0);
+
+  EXPECT_EQ(Write_Input_File(0), 0);
+  EXPECT_STREQ(ZekGetMessageLog(), "");
+  const std::string saved = Read_File_Bytes(File(".INP"));
+  EXPECT_EQ(saved, Saved_Form(true));
+  EXPECT_TRUE(Contains(saved, "\n\nACTIV_NADNAME\n«Deutschland»\n"));
+  EXPECT_EQ(Read_File_Bytes(notes), "meine Notizen\n");
+  struct stat info {};
+  ASSERT_EQ(lstat(File(".INP").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+
+  EXPECT_EQ(Write_Input_File(1), 0);
+  EXPECT_STREQ(ZekGetMessageLog(), Saved_Text);
+  EXPECT_EQ(Read_File_Bytes(File(".INP")), saved);
+  EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"B7_03.INP"}));
+}
+
+// A save that fails at any step, or cannot start, says so and returns 1;
+// the old file stays byte for byte and no temporary is left.
+TEST_F(PositionFilesTest, FailedSaveSaysSoAndKeepsTheOldFile) {
+  Start_With(Joints + "endplate_153_01.INP");
+  const std::string old_file = Read_File_Bytes(File(".INP"));
+  const std::string kept = "Die Daten können nicht gespeichert werden!\n"
+                           "Die Datei B7_03.INP bleibt unverändert.";
+  const struct {
+    const char *name;
+    int fault;
+  } faults[] = {{"flush", SAVE_FAULT_FLUSH},
+                {"fsync", SAVE_FAULT_FSYNC},
+                {"close", SAVE_FAULT_CLOSE},
+                {"rename", SAVE_FAULT_RENAME}};
+  for (const auto &c : faults) {
+    SCOPED_TRACE(c.name);
+    ZekClearMessageLog();
+    Save_Fault_Point = c.fault;
+    EXPECT_EQ(Write_Input_File(1), 1);
+    Save_Fault_Point = SAVE_FAULT_NONE;
+    EXPECT_STREQ(ZekGetMessageLog(), kept.c_str());
+    EXPECT_EQ(Read_File_Bytes(File(".INP")), old_file);
+    EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"B7_03.INP"}));
+  }
+
+  // A folder in the file's place is refused before anything is written.
+  ASSERT_EQ(remove(File(".INP").c_str()), 0);
+  ASSERT_EQ(mkdir(File(".INP").c_str(), 0700), 0);
+  ZekClearMessageLog();
+  EXPECT_EQ(Write_Input_File(1), 1);
+  EXPECT_STREQ(ZekGetMessageLog(), kept.c_str());
+  ASSERT_EQ(rmdir(File(".INP").c_str()), 0);
+
+  // A position whose folder has gone: nothing can be created.
+  Set_Base_Path(work_.file("weg/B7").c_str());
+  ZekClearMessageLog();
+  EXPECT_EQ(Write_Input_File(1), 1);
+  EXPECT_STREQ(ZekGetMessageLog(), "Die Daten können nicht gespeichert werden!\n"
+                                   "Die Datei B7_03.INP wurde nicht angelegt.");
+  EXPECT_EQ(Folder_Entries(work_.path()), std::set<std::string>{});
+}
+
+// The import log at the end of an editing run without saving: the state at
+// the start, or at the last good save. Steps: i an import appends a line, d
+// the table is deleted with its log, s a save, f a save that fails, r the
+// re-read of the saved file that the end without saving makes.
+TEST_F(PositionFilesTest, ImportLogRollsBackToTheStartOrTheLastGoodSave) {
+  const struct {
+    const char *name;
+    bool data_file;
+    const char *log_at_start; // null: none
+    const char *stale_backup; // a backup an earlier run left behind, or null
+    const char *steps;
+    const char *log_at_end; // null: none
+  } cases[] = {
+      {"imports, no save", true, "A\n", nullptr, "ii", "A\n"},
+      {"saved between imports", true, "A\n", nullptr, "isir", "A\ni1\n"},
+      {"no log at the start", true, nullptr, nullptr, "ii", nullptr},
+      {"no log at the start, saved", true, nullptr, nullptr, "isir", "i1\n"},
+      {"log deleted after the save", true, "A\n", nullptr, "isdr", "A\ni1\n"},
+      {"two saves", true, "A\n", nullptr, "isisir", "A\ni1\ni2\n"},
+      {"failed save", true, "A\n", nullptr, "ifi", "A\n"},
+      {"failed save after a good one", true, "A\n", nullptr, "isifir", "A\ni1\n"},
+      {"stale backup of an earlier run", true, nullptr, "alt\n", "i", nullptr},
+      {"no joint data file", false, "A\n", "alt\n", "i", nullptr},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Delete_Temporary_Files();
+    remove(File(".INP").c_str());
+    remove(File(".EXP").c_str());
+    if (c.data_file) {
+      ASSERT_TRUE(Write_File_Bytes(File(".INP"), Read_File_Bytes(Joints + "endplate_153_01.INP")));
+    }
+    if (c.log_at_start) {
+      ASSERT_TRUE(Write_File_Bytes(File(".EXP"), c.log_at_start));
+    }
+    if (c.stale_backup) {
+      ASSERT_TRUE(Write_File_Bytes(File("_TMP.EXP"), c.stale_backup));
+    }
+    ASSERT_EQ(Read_Input_File(), INPUT_FILE_READ);
+    int imports = 0;
+    for (const char *step = c.steps; *step; ++step) {
+      switch (*step) {
+      case 'i': {
+        const std::string log = Read_File_Bytes(File(".EXP"));
+        ASSERT_TRUE(Write_File_Bytes(File(".EXP"), log + "i" + std::to_string(++imports) + "\n"));
+        break;
+      }
+      case 'd':
+        ASSERT_EQ(remove(File(".EXP").c_str()), 0);
+        break;
+      case 's':
+        ASSERT_EQ(Write_Input_File(0), 0);
+        break;
+      case 'f':
+        Save_Fault_Point = SAVE_FAULT_RENAME;
+        ASSERT_EQ(Write_Input_File(0), 1);
+        Save_Fault_Point = SAVE_FAULT_NONE;
+        break;
+      case 'r':
+        ASSERT_EQ(Read_Input_File(), INPUT_FILE_READ);
+        break;
+      }
+    }
+    Restore_Export_Info_File();
+    Delete_Temporary_Files();
+    if (c.log_at_end)
+      EXPECT_EQ(Read_File_Bytes(File(".EXP")), c.log_at_end);
+    else
+      EXPECT_FALSE(Exists(File(".EXP")));
+    EXPECT_FALSE(Exists(File("_TMP.EXP")));
+  }
+}
+
+// The close box: no keeps everything; yes rolls the import log back, removes
+// the temporary files and lets the window close. The data file is never
+// written.
+TEST_F(PositionFilesTest, CloseBoxRollsBackOnlyWhenConfirmed) {
+  Start_With(Joints + "endplate_153_01.INP");
+  const std::string data = Read_File_Bytes(File(".INP"));
+  ASSERT_TRUE(Write_File_Bytes(File(".EXP"), "A\ni1\n"));
+  ASSERT_TRUE(Write_File_Bytes(File("_TMP.EXP"), "A\n"));
+  ASSERT_TRUE(Write_File_Bytes(File(".tmp"), " 9999\n"));
+
+  ZekQueueMessageAnswer(0);
+  EXPECT_EQ(On_Main_Window_Close(), 0);
+  EXPECT_STREQ(ZekGetMessageLog(), "Aktuelle Bearbeitung abbrechen?");
+  EXPECT_EQ(Read_File_Bytes(File(".EXP")), "A\ni1\n");
+  EXPECT_TRUE(Exists(File("_TMP.EXP")));
+  EXPECT_TRUE(Exists(File(".tmp")));
+
+  ZekQueueMessageAnswer(1);
+  EXPECT_EQ(On_Main_Window_Close(), 0x8000);
+  EXPECT_EQ(Read_File_Bytes(File(".EXP")), "A\n");
+  EXPECT_FALSE(Exists(File("_TMP.EXP")));
+  EXPECT_FALSE(Exists(File(".tmp")));
+  EXPECT_EQ(Read_File_Bytes(File(".INP")), data);
 }
 
 } // namespace

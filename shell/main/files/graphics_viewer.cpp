@@ -1,0 +1,82 @@
+// The data file for scenex (base_NN.tmp) and the scenex process. scenex
+// polls for the file and reads it as soon as it is there, so the file is
+// written whole to a temporary beside it and renamed into place.
+#include "shell/main/files/graphics_viewer.h"
+
+#include <climits>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekgui.h"
+#include "shell/main/files/position_files_int.h"
+#include "shell/transfer/page_transfer.h"
+#include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
+#include "stahl_ec3/olilist/olidoc.h"
+#include "stahl_ec3/olilist/oliverdict.h"
+#include "zeklib/zeksave.h"
+
+long Viewer_Process_Id = -1;
+char Viewer_Title[256];
+char Viewer_Data_File_Name[BASE_PATH_MAX + 16];
+
+namespace {
+
+// The file of a viewer without a current joint: scenex reads it and ends.
+int Write_No_Joint(FILE *file, void *) {
+  return fputs(" 9999\n", file) < 0 ? 1 : 0;
+}
+
+// scenex_<application> in the program folder when it is a program file
+// there; 0 otherwise.
+int Viewer_Program(char *program, size_t size, int application) {
+  const int n = snprintf(program, size, "%s/scenex_%d", CurOb_Programpath(), application);
+  if (n < 0 || static_cast<size_t>(n) >= size) return 0;
+  struct stat info {};
+  return stat(program, &info) == 0 && S_ISREG(info.st_mode) && access(program, X_OK) == 0;
+}
+
+} // namespace
+
+void Update_Graphics_Viewer(void) {
+  Joint_Model *model = &Current_Joint_Model;
+  if (!Position_File_Name(Viewer_Data_File_Name, sizeof Viewer_Data_File_Name, ".tmp")) {
+    Viewer_Data_File_Name[0] = '\0';
+    return;
+  }
+  int failed;
+  if (model->Show_Graphics) {
+    Pages_To_Joint_Model(model);
+    // The joint data file's format without the annex tail.
+    failed = Save_Joint_Data_File(Viewer_Data_File_Name, model, 0);
+    Joint_Model_To_Pages(model);
+  } else {
+    failed = Save_Data_File(Viewer_Data_File_Name, Write_No_Joint, nullptr);
+  }
+  // Without a file scenex is neither started nor raised.
+  if (failed) return;
+  // The title travels as one argument: its blanks become '~'.
+  snprintf(Viewer_Title, sizeof Viewer_Title, "Position %s: %s", Position_Text.number,
+           Position_Text.title);
+  Blank_To_Tilde(Viewer_Title);
+  Start_Graphics_Viewer(Viewer_Data_File_Name, Viewer_Title, CurOb_Application_Number());
+}
+
+void Start_Graphics_Viewer(const char *data_file, const char *title, int application) {
+  // Only a scenex known to run is raised; one that has ended or that the
+  // process table does not know is started anew.
+  if (Viewer_Process_Id >= 0 && CheckZekProcess(Viewer_Process_Id, nullptr) == 0) {
+    ShowZekProcessWindow(Viewer_Process_Id, ZEK_SHOW_TO_FRONT);
+    return;
+  }
+  char program[PATH_MAX];
+  if (!data_file || !title || !Viewer_Program(program, sizeof program, application)) {
+    Viewer_Process_Id = -1;
+    return;
+  }
+  // An argument vector, never a command line: the title is one argument.
+  const char *argv[] = {program, data_file, title, nullptr};
+  Viewer_Process_Id = ZekSpawnv(ZEK_SPAWN_PROCESS, program, argv);
+}
