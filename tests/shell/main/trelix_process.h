@@ -54,10 +54,12 @@ inline pid_t Spawn_Bound_By_Modes(const char *program, char *const argv[], char 
 
 // Runs trelix in folder cwd with exactly the variables in env (and the
 // sanitizer settings of the test run), catching its output streams. With
-// bound_by_modes the program keeps to the permission bits also as root.
+// bound_by_modes the program keeps to the permission bits also as root;
+// program is the built trelix unless a copy of it is given.
 inline Run_Result Run_Trelix(const std::vector<std::string> &args,
                              const std::vector<std::string> &env, const std::string &cwd,
-                             bool bound_by_modes = false) {
+                             bool bound_by_modes = false,
+                             const std::string &program = Trelix_Bin) {
   Run_Result result;
   Temp_Dir io;
   std::string out = io.file("stdout"), err = io.file("stderr");
@@ -70,7 +72,7 @@ inline Run_Result Run_Trelix(const std::vector<std::string> &args,
   for (std::string &e : env_all) envp.push_back(&e[0]);
   envp.push_back(nullptr);
 
-  std::vector<std::string> args_all = {Trelix_Bin};
+  std::vector<std::string> args_all = {program};
   args_all.insert(args_all.end(), args.begin(), args.end());
   std::vector<char *> argv;
   for (std::string &a : args_all) argv.push_back(&a[0]);
@@ -79,7 +81,7 @@ inline Run_Result Run_Trelix(const std::vector<std::string> &args,
   pid_t pid = 0;
   int error = 0;
   if (bound_by_modes) {
-    pid = Spawn_Bound_By_Modes(Trelix_Bin.c_str(), argv.data(), envp.data(), out.c_str(),
+    pid = Spawn_Bound_By_Modes(program.c_str(), argv.data(), envp.data(), out.c_str(),
                                err.c_str(), cwd.c_str());
     if (pid < 0) error = errno;
   } else {
@@ -89,10 +91,10 @@ inline Run_Result Run_Trelix(const std::vector<std::string> &args,
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-    error = posix_spawn(&pid, Trelix_Bin.c_str(), &actions, nullptr, argv.data(), envp.data());
+    error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
   }
-  EXPECT_EQ(error, 0) << "cannot start " << Trelix_Bin;
+  EXPECT_EQ(error, 0) << "cannot start " << program;
   if (error != 0) return result;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
