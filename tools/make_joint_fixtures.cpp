@@ -282,6 +282,22 @@ void Build_Welded_Joint(Joint_Model *m) {
   Build_Welded_Joint_Loads(m, 1);
 }
 
+// The welded joint of (d) with 11 combinations, one more than a list of
+// every combination in full takes without asking (result extent
+// "standard"): LK1 to LK11 ramp the moment from 20 to 220 kNm with the
+// shear from 20 to 120 kN.
+void Build_Many_Combinations(Joint_Model *m) {
+  Build_Welded_Joint_Loads(m, 0);
+  m->Output.result_extent = 1;
+  Member_End_Forces loads[11];
+  char names[11][8];
+  for (int i = 0; i < 11; i++) {
+    snprintf(names[i], sizeof names[i], "LK%d", i + 1);
+    loads[i] = {names[i], {0, 20.0 + 20.0 * i, 20.0 + 10.0 * i}};
+  }
+  Set_Loads(m, LOAD_KIND_CUT_NORMAL, loads, 11);
+}
+
 // (e) The joint of (d) with an end plate 20 x 220, overhang 80 / 20 (length
 // 600), five rows of M24 10.9 at e_o 40, p 100/100/140/140 (e_u 80), e_2 50.
 void Build_End_Plate_IPE500(Joint_Model *m) {
@@ -1086,6 +1102,7 @@ int main(int argc, char **argv) {
   failed |= Write_Fixture(folder, "coverplate_165_01.INP", Build_Cover_Plate_Splice);
   failed |= Write_Fixture(folder, "framecorner_154_01.INP", Build_Frame_Corner);
   failed |= Write_Fixture(folder, "welded_153_01.INP", Build_Welded_Joint);
+  failed |= Write_Fixture(folder, "many_combinations_153_01.INP", Build_Many_Combinations);
   failed |= Write_Fixture(folder, "endplate_ipe500_153_01.INP", Build_End_Plate_IPE500);
   failed |= Write_Fixture(folder, "welded_node_153_01.INP", Build_Welded_Node_Joint);
   failed |= Write_Fixture(folder, "twosided_153_01.INP", Build_Two_Sided_Joint);
