@@ -300,6 +300,34 @@ int Write_List(const std::string &base, const char *text, Joint_Model *m) {
   return Close_OLI_Document(document);
 }
 
+std::string File_Bytes(const std::string &path) {
+  std::string bytes;
+  FILE *file = fopen(path.c_str(), "rb");
+  if (!file) return bytes;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+  fclose(file);
+  return bytes;
+}
+
+// The reader brings a few fields into the form of the product mode (the
+// frame-corner variant of a joint that is none): the file becomes the one
+// the program writes back after reading it, so that opening and saving a
+// position changes nothing. *m is the model of the file; false when it
+// does not settle or read.
+bool Settle_Example(const std::string &input, Joint_Model **m) {
+  for (int round = 0; round < 4; round++) {
+    const std::string written = File_Bytes(input);
+    if (Save_Joint_Data_File(input.c_str(), *m, 1)) return false;
+    if (File_Bytes(input) == written) return true;
+    Free_Model(*m);
+    *m = Read_Back(input);
+    if (!*m) return false;
+  }
+  return false;
+}
+
 int Write_Example(const std::string &folder, const Example &e, int lists) {
   const std::string base = folder + "/" + e.position;
   const std::string input = base + "_01.INP";
@@ -323,6 +351,11 @@ int Write_Example(const std::string &folder, const Example &e, int lists) {
   m = Read_Back(input);
   if (!m) {
     fprintf(stderr, "%s: the written file does not read\n", e.position);
+    return 1;
+  }
+  if (!Settle_Example(input, &m)) {
+    fprintf(stderr, "%s: the written file does not settle\n", e.position);
+    if (m) Free_Model(m);
     return 1;
   }
   if (Check_Joint_Data(&m->Geometry, Horizontal_Variant(&m->Geometry), nullptr, 0, 0)) {
