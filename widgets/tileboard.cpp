@@ -263,12 +263,18 @@ int Run_Tile_Board(Tile_Board *board) {
   ZekMessage message;
   InitZekMessage(&message);
   int result = 0, opened_panel = 0;
+  // The caller's sheet may have taken the press that reached the board
+  // (a click on a tile with no move on the board before it): that press is
+  // the click of the tile under it.
+  int pressed_on_entry = M_LEFT;
   for (;;) {
     if (!In_Board(board, M_XPOS, M_YPOS)) {
       Wait_Button_Release(&message);
       break;
     }
     Tile_Record *tile = Tile_At(board, M_XPOS, M_YPOS);
+    const int entry_click = pressed_on_entry && tile && !tile->nested;
+    pressed_on_entry = 0;
     if (!tile) {
       GetZekMessage(ZEK_MASK_TILE_BOARD, &message);
       continue;
@@ -277,7 +283,13 @@ int Run_Tile_Board(Tile_Board *board) {
     pxFlsh();
     if (tile->nested && Open_Panel(tile->nested)) opened_panel = 1;
     int last_x = M_XPOS, last_y = M_YPOS, selected = 0, kept_open = 0;
-    for (;;) {
+    if (entry_click) {
+      Draw_Tile(board->x, board->y, tile, board, TILE_DRAW_PRESSED);
+      pxFlsh();
+      selected = 1;
+      result = tile->command;
+    }
+    while (!selected) {
       const int kind = GetZekMessage(ZEK_MASK_TILE_BOARD, &message);
       if (Tile_At(board, M_XPOS, M_YPOS) != tile) {
         if (!tile->nested || !opened_panel || !Nested_Panel.shown) break;

@@ -131,6 +131,21 @@ TEST_F(TileBoardTest, ClickReturnsTheCommandOfTheTile) {
   }
 }
 
+TEST_F(TileBoardTest, PressThatBroughtTheMouseOntoATileIsItsClick) {
+  // The caller's sheet took the press (no move reached the board before
+  // it): the board starts with the button held, the release still to come.
+  for (const int x : {900, 1005}) {
+    const std::string at = std::to_string(x) + " 20\n";
+    ASSERT_EQ(Zek_Load_Event_Script_Text(("press " + at + "release " + at).c_str()), 1);
+    ZekMessage message;
+    InitZekMessage(&message);
+    ASSERT_EQ(GetZekMessage(ZEK_MSG_LEFT_DOWN, &message), ZEK_MSG_LEFT_DOWN);
+    ASSERT_EQ(M_LEFT, 1);
+    EXPECT_EQ(Run_Tile_Board(&board), x == 900 ? TILE_CMD_SAVE : TILE_CMD_END) << x;
+    EXPECT_EQ(M_LEFT, 0);
+  }
+}
+
 TEST_F(TileBoardTest, DisabledTileNeitherHighlightsNorReturnsItsCommand) {
   tiles[5].state = 0; // "sichern"
   Draw_Tile_Board(&board);
