@@ -300,14 +300,13 @@ void Write_Buttons(const std::string &dir, int *ok) {
   const int w = 42, h = 37;
   Canvas c;
   c.Init(552, 202, TILE_KEY);
-  // The strip above the tiles: the window's title band, transparent except
-  // for a thin rule and a steel section as the program's sign.
+  // The strip above the tiles: the band of the main window, whose left part
+  // lies under the register tabs and their labels. Transparent except for a
+  // steel section as the program's sign, right of the sixth tab.
   c.Rect(0, 0, 551, 50, BANNER_KEY);
-  c.Rect(2, 44, 549, 45, SHADOW);
-  c.Rect(2, 46, 549, 46, WHITE);
-  c.Rect(8, 6, 31, 9, {70, 90, 130});
-  c.Rect(8, 35, 31, 38, {70, 90, 130});
-  c.Rect(18, 10, 21, 34, {70, 90, 130});
+  c.Rect(440, 6, 463, 9, {70, 90, 130});
+  c.Rect(440, 35, 463, 38, {70, 90, 130});
+  c.Rect(450, 10, 453, 34, {70, 90, 130});
   for (const Column &col : columns)
     for (int look = 0; look < 4; look++) {
       c.ox = col.x;
