@@ -139,10 +139,18 @@ int Quick_OLI_Print(const char *component_id, const char *oli_file) {
   std::string pdf;
   int result = Render_For_Quick(oli_file, &pdf);
   if (result != 0) return result;
-  if (Can_Run(Printer_Program)) {
+  const int installed = Can_Run(Printer_Program);
+  if (installed) {
     const char *argv[] = {Printer_Program.c_str(), pdf.c_str(), nullptr};
     if (ZekSpawnv(0, Printer_Program.c_str(), argv) == 0) return 0;
   }
-  fprintf(stderr, "Kein Drucker eingerichtet, die Ausgabeliste liegt in %s\n", pdf.c_str());
+  // A box (shown in the window, else on standard error) says why nothing
+  // was printed and where the PDF is.
+  Init_Message();
+  Fill_Message(installed ? "Die Ausgabeliste konnte nicht gedruckt werden."
+                         : "Kein Drucker eingerichtet.");
+  Fill_Message("Die Ausgabeliste liegt in");
+  Fill_Message(pdf.c_str());
+  Draw_Message();
   return 0;
 }

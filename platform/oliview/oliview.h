@@ -23,8 +23,9 @@ int Render_SPF_File(const char *spf_path, const Oliview_Options *options);
 // Renders the list into the private temporary folder and opens the PDF
 // with xdg-open when a display is set, else says where it is. 0 on success.
 int Quick_OLI_View(const char *component_id, const char *oli_file);
-// Renders the list and sends the PDF to lp when there is one, else says
-// where the PDF is. 0 on success.
+// Renders the list and sends the PDF to lp when there is one; without lp,
+// or when lp fails, a message box says so and where the PDF is. 0 when the
+// list was rendered.
 int Quick_OLI_Print(const char *component_id, const char *oli_file);
 // The programs that show and print the PDF, fixed paths (/usr/bin/xdg-open,
 // /usr/bin/lp); tests point them at stand-ins, null restores the default.

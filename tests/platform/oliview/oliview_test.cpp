@@ -523,17 +523,22 @@ TEST_F(OliviewQuick, ViewWithDisplayStartsTheViewer) {
 }
 
 TEST_F(OliviewQuick, PrintWithoutPrinterSaysWhereTheListIs) {
+  // The box goes to standard error without a window.
   int result = -1;
+  ZekClearMessageLog();
   std::string said = Capture_Stderr(dir, [&] { result = Quick_OLI_Print("0001", list.c_str()); });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(said, "Kein Drucker eingerichtet, die Ausgabeliste liegt in " + pdf + "\n");
+  EXPECT_EQ(said, "Kein Drucker eingerichtet.\nDie Ausgabeliste liegt in\n" + pdf + "\n");
+  EXPECT_EQ(std::string(ZekGetMessageLog()),
+            "Kein Drucker eingerichtet.\nDie Ausgabeliste liegt in\n" + pdf);
   EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
-  // A printer program that refuses (no destination) gives the same answer.
+  // A printer program that refuses (no destination) says that it failed.
   Write_Script(dir.file("lp"), "exit 1\n");
   Set_OLI_View_Programs(nullptr, dir.file("lp").c_str());
   said = Capture_Stderr(dir, [&] { result = Quick_OLI_Print("0001", list.c_str()); });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(said, "Kein Drucker eingerichtet, die Ausgabeliste liegt in " + pdf + "\n");
+  EXPECT_EQ(said, "Die Ausgabeliste konnte nicht gedruckt werden.\nDie Ausgabeliste liegt in\n" +
+                      pdf + "\n");
 }
 
 TEST_F(OliviewQuick, PrintSendsThePdfToThePrinter) {
