@@ -132,3 +132,19 @@ TEST_F(ExportInfoTest, LogIsNeverAppendedToThroughALink) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ForceImportSources, HintNamesTheThreeProgramsOneALine) {
+  const std::string text =
+      "Schnittgrößenimport aus\nKastry² (2D-Rahmen)\nBolmar² (3D-Stabtragwerk)\n"
+      "Ventik (Durchlaufträger)";
+  const char *hint = Get_Force_Import_Sources_Text();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(std::string(hint), text);
+  // A caller that changes its copy gets the text again on the next call.
+  const_cast<char *>(hint)[0] = 'X';
+  EXPECT_EQ(std::string(Get_Force_Import_Sources_Text()), text);
+}
+
+} // namespace
