@@ -58,8 +58,7 @@ inline pid_t Spawn_Bound_By_Modes(const char *program, char *const argv[], char 
 // program is the built trelix unless a copy of it is given.
 inline Run_Result Run_Trelix(const std::vector<std::string> &args,
                              const std::vector<std::string> &env, const std::string &cwd,
-                             bool bound_by_modes = false,
-                             const std::string &program = Trelix_Bin) {
+                             bool bound_by_modes = false, const std::string &program = Trelix_Bin) {
   Run_Result result;
   Temp_Dir io;
   std::string out = io.file("stdout"), err = io.file("stderr");
@@ -81,8 +80,8 @@ inline Run_Result Run_Trelix(const std::vector<std::string> &args,
   pid_t pid = 0;
   int error = 0;
   if (bound_by_modes) {
-    pid = Spawn_Bound_By_Modes(program.c_str(), argv.data(), envp.data(), out.c_str(),
-                               err.c_str(), cwd.c_str());
+    pid = Spawn_Bound_By_Modes(program.c_str(), argv.data(), envp.data(), out.c_str(), err.c_str(),
+                               cwd.c_str());
     if (pid < 0) error = errno;
   } else {
     posix_spawn_file_actions_t actions;
