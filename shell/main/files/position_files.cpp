@@ -50,12 +50,17 @@ int Log_Names(char *log, char *backup, size_t size) {
 
 // The backup becomes the log as it is now (with_log 1): a copy, or no
 // backup when there is no log; with_log 0 the state to roll back to is no
-// log at all. A backup left by an earlier run never survives.
+// log at all. A copy that fails keeps the roll-back point of the run so far;
+// a backup left by an earlier run never survives the first read.
 void Take_Log_Backup(int with_log) {
   char log[BASE_PATH_MAX + 1], backup[BASE_PATH_MAX + 1];
+  const int first = !Log_Backup_Taken;
   Log_Backup_Taken = 1;
   if (!Log_Names(log, backup, sizeof log)) return;
-  if (!with_log || !File_Exists(log) || Copy_File(log, backup) != 0) remove(backup);
+  if (!with_log || !File_Exists(log))
+    remove(backup);
+  else if (Copy_File(log, backup) != 0 && first)
+    remove(backup);
 }
 
 // A data file that cannot be read is copied to base_NN.INP.bak before the
