@@ -66,7 +66,7 @@ const Product_Mode *Mode_Of(int application) {
   return &Other_Mode;
 }
 
-// The labels of the tabs, two lines each, drawn into the tab row before the
+// The labels of the tabs, one or two lines each, drawn into the tab row before the
 // register outlines them.
 struct Tab_Label {
   const char *line1;
@@ -135,7 +135,7 @@ void Draw_Tab_Labels(const Product_Mode *mode) {
   Push_RFont();
 }
 
-// Steps 9 to 14 of the start: graphics, the main sheet, the register bar,
+// The window of the run: graphics, the main sheet, the register bar,
 // the toolbar and the page area. 0 when there is no drawing surface.
 int Open_Main_Window(const Product_Mode *mode) {
   if (!Init_Grafik_Mode()) return 0;

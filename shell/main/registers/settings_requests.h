@@ -8,7 +8,8 @@ struct Joint_Model;
 
 // Acts on every pending request in the fixed order (presets, import, the
 // application defaults, export, the same beam, the side copies) and clears
-// each; the model is in model units before and after.
+// each. The model comes unpacked, as the edit cycle leaves it, and is left
+// unpacked; the application defaults and the side copies run on it packed.
 void Apply_Settings_Page_Requests(Joint_Model *model);
 
 #endif
