@@ -454,8 +454,12 @@ int getkey(void) {
 int getkeymask(void) {
   if (Stop_Pending()) return ZEK_KEYMASK_STOP;
   Pull_Pending();
-  for (const Zek_Raw_Event &event : Input)
+  // A close stops the loop once the clicks made before it are taken: a
+  // press or release ahead of it is still the user's input to handle.
+  for (const Zek_Raw_Event &event : Input) {
+    if (event.kind == ZEK_RAW_PRESS || event.kind == ZEK_RAW_RELEASE) return 0;
     if (event.kind == ZEK_RAW_CLOSE) return ZEK_KEYMASK_STOP;
+  }
   return 0;
 }
 

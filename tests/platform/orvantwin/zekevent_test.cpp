@@ -244,6 +244,17 @@ TEST_F(ZekEventTest, StopStateEndsTheWaitForFrameMessages) {
   EXPECT_EQ(getkey(), 's');
 }
 
+// A click made before the close is handled first: the loop that follows
+// the held button sees the release, then the close.
+TEST_F(ZekEventTest, CloseBehindAClickStopsOnlyAfterTheClick) {
+  Zek_Load_Event_Script_Text("move 5 5\npress 10 10\nrelease 10 10\nclose\n");
+  EXPECT_EQ(getkeymask(), 0);
+  EXPECT_EQ(GetZekMessage(ZEK_MSG_LEFT_DOWN, nullptr), ZEK_MSG_LEFT_DOWN);
+  EXPECT_EQ(getkeymask(), 0) << "the release is still ahead of the close";
+  EXPECT_EQ(GetZekMessage(ZEK_MSG_BUTTON_UP, nullptr), ZEK_MSG_BUTTON_UP);
+  EXPECT_EQ(getkeymask(), ZEK_KEYMASK_STOP);
+}
+
 int Close_Calls = 0;
 int Keep_Open(void) {
   ++Close_Calls;

@@ -112,6 +112,37 @@ TEST_F(QuestionDialogTest, SmallScreenGetsTheSliderLayout) {
   }
 }
 
+// A line wider than the asked width widens the dialog to it (its 10 px
+// margin kept) instead of being cut at the right; the buttons follow.
+struct Wide_Probe {
+  int calls = 0, width = 0;
+};
+void Wide_Draw(int area, int x, int *y, void *data) {
+  Wide_Probe *p = static_cast<Wide_Probe *>(data);
+  p->calls++;
+  const Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  p->width = a->x2 - a->x1;
+  const int y2 = a->y2 + 44, x2 = a->x2 + 9;
+  Zek_Load_Event_Script_Text(
+      ("click " + std::to_string(x2 - 40) + " " + std::to_string(y2 - 20) + "\n").c_str());
+  Add_Text_to_Scrollable_View_Area(area, x, *y, "Frage", ZEK_FONT_NORMAL, 0, 0);
+  // A click area reaching 40 px past the asked 200 px.
+  static int clicked = 0;
+  Add_Click_Area_to_Scrollable_View_Area(area, x, *y + 20, 240, *y + 30, 1, &clicked);
+  *y += 40;
+}
+
+TEST_F(QuestionDialogTest, WideContentWidensTheDialog) {
+  Wide_Probe probe;
+  EXPECT_EQ(Ask_Question_Dialog(1, 200, 115, nullptr, &probe, Wide_Draw), 1);
+  EXPECT_EQ(probe.width, 250) << "240 px of content and its 10 px margin";
+  // Content within the asked width keeps it.
+  Dialog_Probe narrow;
+  narrow.click = ON_OK;
+  EXPECT_EQ(Ask_Question_Dialog(1, 390, 115, nullptr, &narrow, Probe_Draw), 1);
+  EXPECT_EQ(narrow.area_x2 - narrow.area_x1, 390);
+}
+
 TEST_F(QuestionDialogTest, RefreshRunAnswersCancelWithoutADialog) {
   const int saved = Refresh_Mode;
   Refresh_Mode = 1;

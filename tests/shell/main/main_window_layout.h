@@ -95,6 +95,10 @@ const Point End_Without_Save = {40, 56};
 const Point End_Save_No_Calc_166 = {40, 68};
 const Point End_Without_Save_166 = {40, 98};
 
+// The question before a list of many combinations: asked 390 px wide, its
+// text area widens to its widest line, the fourth, 20 px in and 10 px beyond.
+const int Many_Combinations_Width = 407;
+
 // The question dialog of kind 1 with its text area width x height.
 inline Dialog Question_Dialog(int width, int height) {
   const int w = width + 20, h = height + 85;

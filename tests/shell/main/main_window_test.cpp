@@ -147,6 +147,11 @@ TEST(MainWindowRun, ExitCodesOfTheEndDialogAndTheCloseBox) {
     // Nothing was edited: the data file keeps its bytes, saved or not.
     EXPECT_EQ(Read_File_Bytes(pos.File("_01.INP")), pos.Data()) << c.name;
     EXPECT_EQ(!Read_File_Bytes(pos.File("_01.OLI")).empty(), c.listed) << c.name;
+    // "sichern" ran where the script clicked it, also right before a close.
+    EXPECT_EQ(r.err.find("Der aktuelle Datenzustand wurde gesichert.") != std::string::npos,
+              c.script.find(Command(TOOLBAR_SAVE)) != std::string::npos)
+        << c.name << "\n"
+        << r.err;
     // The import log as it was, its backup and scenex's file gone.
     EXPECT_EQ(Read_File_Bytes(pos.File("_01.EXP")), Import_Log) << c.name;
     EXPECT_FALSE(access(pos.File("_01_TMP.EXP").c_str(), F_OK) == 0) << c.name;
@@ -189,7 +194,7 @@ TEST(MainWindowRun, TabsAndHelpTopicsOfTheProductModes) {
 
 TEST(MainWindowRun, ManyCombinationsAreAskedForOnceAndNeverOnPlot) {
   Position_Run pos(Joints, "many_combinations_153", 153);
-  const Dialog question = Question_Dialog(390, 115);
+  const Dialog question = Question_Dialog(Many_Combinations_Width, 115);
   const Run_Result r =
       pos.Run("png " + pos.Png("before.png") + "\n" + Command(TOOLBAR_PREVIEW) + "png " +
               pos.Png("asked.png") + "\n" + Click(question.Cancel()) + Command(TOOLBAR_PREVIEW) +

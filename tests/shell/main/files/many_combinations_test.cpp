@@ -9,6 +9,7 @@
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "tests/platform/orvantwin/modal_test_util.h"
 #include "tests/shell/main/files/position_fixture.h"
+#include "tests/shell/main/main_window_layout.h"
 #include "widgets/viewarea.h"
 
 namespace {
@@ -32,10 +33,11 @@ protected:
   Scoped_Env no_script_{"ZEK_EVENT_SCRIPT", nullptr};
 };
 
-// The dialog of 390 x 115 on the 1024 x 768 screen stands at (307, 284) -
-// (716, 483): cancel and OK on its bottom row.
-const char Click_Cancel[] = "click 347 463\n";
-const char Click_OK[] = "click 676 463\n";
+// Cancel and OK on the bottom row of the dialog, as wide as its text.
+const main_window_layout::Dialog Question =
+    main_window_layout::Question_Dialog(main_window_layout::Many_Combinations_Width, 115);
+const std::string Click_Cancel = main_window_layout::Click(Question.Cancel());
+const std::string Click_OK = main_window_layout::Click(Question.Ok());
 
 // Asked only for more than 10 combinations listed one by one (not in the
 // table, governing or shortest extents); the answer decides, and once asked
@@ -45,7 +47,7 @@ TEST_F(ManyCombinationsTest, AskedForMoreThanTenCombinationsListedOneByOne) {
   const struct {
     const char *fixture;
     int extent;
-    const char *script;
+    std::string script;
     int answer;
     int pending;
   } cases[] = {
@@ -63,7 +65,7 @@ TEST_F(ManyCombinationsTest, AskedForMoreThanTenCombinationsListedOneByOne) {
     Start_With(Joints + c.fixture);
     Current_Joint_Model.Output.result_extent = c.extent;
     Many_Combinations_Warning_Pending = 1;
-    ASSERT_EQ(Zek_Load_Event_Script_Text(c.script), 1);
+    ASSERT_EQ(Zek_Load_Event_Script_Text(c.script.c_str()), 1);
     EXPECT_EQ(Confirm_Many_Combinations(), c.answer);
     EXPECT_EQ(Many_Combinations_Warning_Pending, c.pending);
   }

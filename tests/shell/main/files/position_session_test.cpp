@@ -186,9 +186,9 @@ TEST_F(SessionTest, ListOfUnsavedEditsIsRebuiltAtAnEndWithoutSaving) {
   ASSERT_EQ(props.explanatory_sketches, 1);
   const Point sketches = main_window_run::Print_Dialog_Label(props, "Erläuterungsskizzen");
   ASSERT_GT(sketches.x, 0);
-  // A pause after the dialog, as a user makes one, before the next tile.
+  // The preview right after the dialog, and the close box right after it.
   const std::string edit_and_preview = Command(TOOLBAR_PRINT_SETTINGS) + Click(sketches) +
-                                       Click(main_window_run::Print_Dialog_Ok()) + "wait 200\n" +
+                                       Click(main_window_run::Print_Dialog_Ok()) +
                                        Command(TOOLBAR_PREVIEW);
 
   // The list of the data file, as a refresh makes it.
