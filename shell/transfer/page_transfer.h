@@ -14,10 +14,77 @@ struct Joint_Model;
 struct Joint_Geometry_Block;
 struct Connection_Side;
 
+enum { PAGE_SIDES = 2, PAGE_ROWS = 20, PAGE_COVER_SETS = 3, PAGE_COVER_GROUPS = 2 };
+
 // The page-side copies and switches that the joint input pages bind in
-// place of model fields.
+// place of model fields (lengths in mm, angles in degrees). Counts are
+// doubles, as the number fields edit them; switches are 0 or 1. Members
+// with [PAGE_SIDES] are indexed by the side (0 right, 1 left).
 struct Joint_Page_State {
-  int unused; // the members come with the joint input pages
+  // Column reinforcement: web plates and their number, stiffeners and the
+  // diagonal stiffener.
+  int Column_Web_Plates_On;
+  double Column_Web_Plate_Count;
+  int Column_Stiffeners_On;
+  int Column_Diagonals_On;
+  // The spacing checks of the bolts and of the T-stub edge distances; the
+  // geometry's Check_Bolt_Spacing word is their model value.
+  int Check_Bolt_Spacing;
+  int Check_TStub_Edge_Distances;
+  // Cover-plate splice: per set (top flange, web, bottom flange) and bolt
+  // group (0 right, 1 left) the row counts n_1 and n_2.
+  double Cover_Row_Count_1[PAGE_COVER_SETS][PAGE_COVER_GROUPS];
+  double Cover_Row_Count_2[PAGE_COVER_SETS][PAGE_COVER_GROUPS];
+  int Cover_Top_Equals_Bottom;
+  int Cover_Right_Equals_Left[PAGE_COVER_SETS];
+  // Read-only: the two filler thicknesses of each set.
+  double Filler_Thickness[PAGE_COVER_SETS][2];
+  double Beam_Offset_Left_Right;
+  double Web_Plate_Offset;
+  // "Schrauben gleichmäßig" of the web set's bolt group (0 right, 1 left).
+  int Even_Web_Bolt_Spacing[PAGE_COVER_GROUPS];
+  double Tension_Plate_Rows;
+  int Head_Plate_On;
+  // One pair for both sides of a frame corner.
+  int Corner_Beam_Cut_Vertical;
+  int Corner_Stiffener_Orientation;
+
+  // Per side: bolts and rows.
+  int Four_Bolts_Per_Row[PAGE_SIDES];
+  double Bolt_Rows[PAGE_SIDES];
+  double Rows_Tension_Top[PAGE_SIDES];
+  double Rows_Tension_Bottom[PAGE_SIDES];
+  double Rows_Shear_Top[PAGE_SIDES];
+  double Rows_Shear_Bottom[PAGE_SIDES];
+  double Angle_Leg_Rows[PAGE_SIDES];
+  // Per row: 0, 1 or 2, the three pictures of a four-bolt row.
+  int Row_Arrangement[PAGE_SIDES][PAGE_ROWS];
+  int Bolt_Shear_Plane[PAGE_SIDES];
+  double Friction_Coefficient[PAGE_SIDES]; // read-only
+  // Per side: beam inclination and haunch.
+  int Beam_Inclined_On[PAGE_SIDES];
+  double Beam_Angle[PAGE_SIDES];
+  int Haunch_On[PAGE_SIDES];
+  double Haunch_Angle[PAGE_SIDES];
+  double Haunch_Length[PAGE_SIDES];
+  double Haunch_Depth[PAGE_SIDES];
+  int Haunch_Both_Sides[PAGE_SIDES];
+  int Beam_Diagonal_Type[PAGE_SIDES];
+  int End_Plate_Splice_On[PAGE_SIDES];
+  // Per side: beam reinforcement.
+  int Beam_Web_Plates_On[PAGE_SIDES];
+  double Beam_Web_Plate_Count[PAGE_SIDES];
+  int Beam_Stiffeners_On[PAGE_SIDES];
+  int Beam_Diagonals_On[PAGE_SIDES];
+  // Per side: end plate, thermal layer, contact, splice welds.
+  double End_Plate_Length[PAGE_SIDES]; // read-only
+  double End_Plate_Angle[PAGE_SIDES];  // 90 - the model's angle
+  int Thermal_Layer_Thickness_Index[PAGE_SIDES];
+  int Thermal_Layer_On[PAGE_SIDES];
+  int Thermal_Layer_Approval[PAGE_SIDES];
+  double Contact_Percent[PAGE_SIDES];
+  int Splice_Weld_Form[PAGE_SIDES];
+  int Splice_Weld_One_Sided[PAGE_SIDES];
 };
 extern Joint_Page_State Page_State;
 
@@ -58,5 +125,12 @@ void Pages_To_Geometry(Joint_Geometry_Block *geometry);
 // yet, so both leave the side as it is.
 void Side_To_Page(Connection_Side *side, int s);
 void Page_To_Side(Connection_Side *side, int s);
+
+// The joint picture of a page: a draw item over the rectangle whose
+// callback packs the geometry, draws the joint (mode 1, the joint's sides)
+// and unpacks it again; Joint_Picture_Height keeps the drawn height.
+extern int Joint_Picture_Height;
+void Add_Joint_Picture(int area, int x1, int y1, int x2, int y2, Joint_Geometry_Block *geometry);
+void Draw_Joint_Picture(int x1, int y1, int x2, int y2, void *geometry);
 
 #endif

@@ -1,0 +1,21 @@
+// The on-screen drawing of the whole joint to scale: the live picture of
+// Trelix's input pages (mode 1, the elevation) and the picture of scenex's
+// window (mode 0, with the face views of the connections).
+#ifndef SHELL_DRAWING_JOINT_SCREEN_H
+#define SHELL_DRAWING_JOINT_SCREEN_H
+
+struct Joint_Geometry_Block;
+
+// The mode of the next drawings (1 Trelix's pages, 0 scenex) and the sides
+// they show; the first call fills the palette. Returns sides.
+int Set_Joint_Drawing_Mode(int mode, int sides);
+extern int Joint_Drawing_Mode;
+extern int Joint_Drawing_Sides;
+
+// Draws the joint into the screen rectangle (x0, y0) - (x1, y1) at scale
+// pixels per mm, or fitted into it for a scale below 0.001. Returns the
+// pixel height of the area used, 0 when the joint cannot be drawn (nothing
+// is drawn then).
+int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geometry_Block *geometry);
+
+#endif
