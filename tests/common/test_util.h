@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ int Expect_Non_Finite_Reals_Refused(const std::vector<std::string> &words,
 // Compares bytes with tests/golden/<name>; with TRELIX_UPDATE_GOLDEN=1 set
 // the golden file is written instead. Failures show the first difference.
 void Expect_Golden(const std::string &bytes, const std::string &name);
+// The names in a folder, without "." and ".."; empty when it cannot be read.
+std::set<std::string> Folder_Entries(const std::string &folder);
+inline bool Contains(const std::string &text, const std::string &part) {
+  return text.find(part) != std::string::npos;
+}
 // Text with control and non-ASCII bytes shown as \xNN, for messages.
 std::string Show_Bytes(const std::string &bytes);
 

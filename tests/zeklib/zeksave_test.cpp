@@ -30,18 +30,6 @@ int Write_Content(FILE *file, void *context) {
   return content->fail_after < content->text.size() ? 1 : 0;
 }
 
-std::set<std::string> Folder_Entries(const std::string &folder) {
-  std::set<std::string> names;
-  DIR *dir = opendir(folder.c_str());
-  if (!dir) return names;
-  while (dirent *entry = readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name != "." && name != "..") names.insert(name);
-  }
-  closedir(dir);
-  return names;
-}
-
 mode_t Mode_Of(const std::string &path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) return 0;

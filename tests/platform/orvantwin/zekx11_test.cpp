@@ -27,10 +27,13 @@
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekx11.h"
+#include "tests/platform/orvantwin/xvfb_server.h"
 
 extern char **environ;
 
 namespace {
+
+using namespace xvfb;
 
 // ---- Key translation --------------------------------------------------------
 
@@ -147,72 +150,6 @@ TEST(ZekX11KeysTest, Latin1TableIsOneToOneOntoTheUpperHalf) {
 
 // ---- A private X server -----------------------------------------------------
 
-const char *const Xvfb_Path = "/usr/bin/Xvfb";
-
-long Now_Ms() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return long(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
-// Polls the condition every 20 ms for up to ms milliseconds.
-template <class Condition> bool Wait_Until(Condition condition, long ms) {
-  long deadline = Now_Ms() + ms;
-  for (;;) {
-    if (condition()) return true;
-    if (Now_Ms() > deadline) return false;
-    usleep(20 * 1000);
-  }
-}
-
-// A started program that is ended (TERM, then KILL) and reaped when the
-// scope ends, whatever path the test takes.
-struct Child_Process {
-  pid_t pid = 0;
-  int status = 0;
-  bool reaped = false;
-
-  ~Child_Process() { Stop(); }
-  // True while it runs; takes its status when it has ended.
-  bool Running() {
-    if (pid <= 0 || reaped) return false;
-    if (waitpid(pid, &status, WNOHANG) == pid) reaped = true;
-    return !reaped;
-  }
-  void Stop() {
-    if (pid <= 0 || reaped || !Running()) return;
-    kill(pid, SIGTERM);
-    if (!Wait_Until([this] { return !Running(); }, 2000)) {
-      kill(pid, SIGKILL);
-      if (waitpid(pid, &status, 0) == pid) reaped = true;
-    }
-  }
-};
-
-// Starts the program with an argument vector and the environment; its
-// output goes to output_path. 0, or the error number when it cannot be
-// started.
-int Spawn(Child_Process &child, const std::vector<std::string> &args,
-          const std::vector<std::string> &environment, const std::string &output_path) {
-  std::vector<char *> argv, envp;
-  for (const std::string &arg : args) argv.push_back(const_cast<char *>(arg.c_str()));
-  argv.push_back(nullptr);
-  for (const std::string &entry : environment) envp.push_back(const_cast<char *>(entry.c_str()));
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, output_path.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                   0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
-  int result = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (result != 0) return result;
-  child.pid = pid;
-  child.reaped = false;
-  return 0;
-}
-
 // The environment of this process with the given variables replaced.
 std::vector<std::string> Environment_With(const std::vector<std::string> &overrides) {
   std::vector<std::string> out;
@@ -227,51 +164,6 @@ std::vector<std::string> Environment_With(const std::vector<std::string> &overri
   out.insert(out.end(), overrides.begin(), overrides.end());
   return out;
 }
-
-int Quiet_X_Error(Display *, XErrorEvent *) {
-  return 0;
-}
-
-// Xvfb on the first free display from :99 with a connection of the test.
-struct X_Server {
-  Child_Process process;
-  std::string name; // ":99"
-  Display *display = nullptr;
-
-  ~X_Server() {
-    if (display) XCloseDisplay(display);
-    process.Stop();
-  }
-  bool Start(const std::string &log_path) {
-    for (int number = 99; number < 160; ++number) {
-      std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-      std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-      if (access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0) continue;
-      name = ":" + std::to_string(number);
-      if (Spawn(process,
-                {Xvfb_Path, name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-terminate"},
-                Environment_With({}), log_path) != 0)
-        return false;
-      Wait_Until(
-          [this] {
-            if (!process.Running()) return true;
-            display = XOpenDisplay(name.c_str());
-            return display != nullptr;
-          },
-          10000);
-      // The server of the lock file is ours, not one that another test
-      // started on the same number a moment before.
-      if (display && atol(Read_File_Bytes(lock).c_str()) == long(process.pid)) {
-        XSetErrorHandler(Quiet_X_Error);
-        return true;
-      }
-      if (display) XCloseDisplay(display);
-      display = nullptr;
-      process.Stop(); // another server took the number first, or it failed
-    }
-    return false;
-  }
-};
 
 // A top-level window (or one level below, under a window manager's frame)
 // whose WM_NAME is title; 0 when there is none.
@@ -406,7 +298,8 @@ TEST(ZekX11DemoTest, SheetRunsInTheWindowAndTheCloseButtonEndsIt) {
   SKIP_WITHOUT_XVFB();
   Temp_Dir dir;
   X_Server server;
-  ASSERT_TRUE(server.Start(dir.file("xvfb.log"))) << Read_File_Bytes(dir.file("xvfb.log"));
+  ASSERT_TRUE(server.Start(Environment_With({}), dir.file("xvfb.log")))
+      << Read_File_Bytes(dir.file("xvfb.log"));
   Display *display = server.display;
 
   std::string demo = std::string(TRELIX_BIN_DIR) + "/fake_sheet_demo";
@@ -505,7 +398,8 @@ TEST(ZekX11BackendTest, WindowShowsTheFrameAndDeliversInput) {
   SKIP_WITHOUT_XVFB();
   Temp_Dir dir;
   X_Server server;
-  ASSERT_TRUE(server.Start(dir.file("xvfb.log"))) << Read_File_Bytes(dir.file("xvfb.log"));
+  ASSERT_TRUE(server.Start(Environment_With({}), dir.file("xvfb.log")))
+      << Read_File_Bytes(dir.file("xvfb.log"));
   Display *display = server.display;
   Scoped_Env display_name("DISPLAY", server.name.c_str());
   Scoped_Env temp("TEMP", dir.path().c_str());

@@ -42,18 +42,6 @@ inline std::vector<std::string> Lines_Of(const std::string &text) {
   return lines;
 }
 
-inline std::set<std::string> Folder_Entries(const std::string &folder) {
-  std::set<std::string> names;
-  DIR *dir = opendir(folder.c_str());
-  if (!dir) return names;
-  while (dirent *entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.insert(name);
-  }
-  closedir(dir);
-  return names;
-}
-
 // The graphics of a list that the frame of the component sketches opens:
 // its records start with the dimension style and the text font (" 8 6",
 // " 7 9") right after the window line.

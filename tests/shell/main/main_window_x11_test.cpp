@@ -21,84 +21,25 @@
 #include <vector>
 
 #include "common/test_util.h"
-#include "tests/shell/main/main_window_run.h"
+#include "tests/platform/orvantwin/xvfb_server.h"
 #include "tests/shell/main/main_window_layout.h"
+#include "tests/shell/main/main_window_run.h"
 #include "tests/shell/main/trelix_process.h"
 
 extern char **environ;
 
 namespace {
 
+using namespace xvfb;
+
 using namespace main_window_layout;
 using namespace main_window_run;
 using trelix_process::Env_Dir;
 using trelix_process::Trelix_Bin;
 
-const char *const Xvfb_Path = "/usr/bin/Xvfb";
 const char *const Xdotool_Path = "/usr/bin/xdotool";
 const long Page_Colour = 0xFFFBF0; // the empty page area
 const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
-
-long Now_Ms() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return long(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
-// Polls the condition every 50 ms for up to ms milliseconds.
-template <class Condition> bool Wait_Until(Condition condition, long ms) {
-  const long deadline = Now_Ms() + ms;
-  for (;;) {
-    if (condition()) return true;
-    if (Now_Ms() > deadline) return false;
-    usleep(50 * 1000);
-  }
-}
-
-// A started program, ended (TERM, then KILL) and reaped with the scope.
-struct Child {
-  pid_t pid = 0;
-  int status = 0;
-  bool reaped = false;
-  ~Child() { Stop(); }
-  bool Running() {
-    if (pid <= 0 || reaped) return false;
-    if (waitpid(pid, &status, WNOHANG) == pid) reaped = true;
-    return !reaped;
-  }
-  void Stop() {
-    if (!Running()) return;
-    kill(pid, SIGTERM);
-    if (!Wait_Until([this] { return !Running(); }, 2000)) {
-      kill(pid, SIGKILL);
-      if (waitpid(pid, &status, 0) == pid) reaped = true;
-    }
-  }
-};
-
-// Starts args in folder cwd with the environment; standard output and error
-// go to output. 0 or the error number.
-int Spawn(Child &child, const std::vector<std::string> &args, const std::vector<std::string> &env,
-          const std::string &output, const std::string &cwd = ".") {
-  std::vector<char *> argv, envp;
-  for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
-  argv.push_back(nullptr);
-  for (const std::string &e : env) envp.push_back(const_cast<char *>(e.c_str()));
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                   0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-  pid_t pid = 0;
-  const int result = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (result != 0) return result;
-  child.pid = pid;
-  return 0;
-}
 
 // This process's environment with the sanitizer settings and the given
 // variables only.
@@ -110,56 +51,13 @@ std::vector<std::string> Environment(const std::vector<std::string> &variables) 
   return env;
 }
 
-int Quiet_X_Error(Display *, XErrorEvent *) {
-  return 0;
-}
-
-// Xvfb on the first free display from :99, with a connection of the test.
-struct X_Server {
-  Child process;
-  std::string name;
-  Display *display = nullptr;
-  ~X_Server() {
-    if (display) XCloseDisplay(display);
-    process.Stop();
-  }
-  bool Start(const std::string &log) {
-    for (int number = 99; number < 160; ++number) {
-      const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-      if (access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0) continue;
-      name = ":" + std::to_string(number);
-      if (Spawn(process,
-                {Xvfb_Path, name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-terminate"},
-                Environment({}), log) != 0)
-        return false;
-      Wait_Until(
-          [this] {
-            if (!process.Running()) return true;
-            display = XOpenDisplay(name.c_str());
-            return display != nullptr;
-          },
-          10000);
-      // The server of the lock file is ours, not one another test started.
-      if (display && atol(Read_File_Bytes(lock).c_str()) == long(process.pid)) {
-        XSetErrorHandler(Quiet_X_Error);
-        return true;
-      }
-      if (display) XCloseDisplay(display);
-      display = nullptr;
-      process.Stop();
-    }
-    return false;
-  }
-};
-
 // Runs xdotool with the arguments on the display; its output.
 std::string Xdotool(const std::string &display, const std::vector<std::string> &args,
                     const std::string &scratch) {
   std::vector<std::string> all = {Xdotool_Path};
   all.insert(all.end(), args.begin(), args.end());
   remove(scratch.c_str());
-  Child tool;
+  Child_Process tool;
   if (Spawn(tool, all, Environment({"DISPLAY=" + display}), scratch) != 0) return "";
   Wait_Until([&tool] { return !tool.Running(); }, 10000);
   return Read_File_Bytes(scratch);
@@ -198,7 +96,8 @@ protected:
       GTEST_SKIP() << "Xvfb is not installed (package xvfb): the X11 run is not tested";
     if (access(Xdotool_Path, X_OK) != 0)
       GTEST_SKIP() << "xdotool is not installed (package xdotool): the X11 run is not tested";
-    ASSERT_TRUE(server_.Start(io_.file("xvfb.log"))) << Read_File_Bytes(io_.file("xvfb.log"));
+    ASSERT_TRUE(server_.Start(Environment({}), io_.file("xvfb.log")))
+        << Read_File_Bytes(io_.file("xvfb.log"));
   }
   // Moves the pointer onto the point of the window and clicks there.
   void Click_At(Point p) {
@@ -234,7 +133,7 @@ TEST_F(MainWindowX11, PrintSettingsSaveAndEndThroughRealEvents) {
       Print_Dialog_Label(Output_Properties_Of(work_.file("POS1_01.INP")), "Erläuterungsskizzen");
   ASSERT_GT(sketches.x, 0);
 
-  Child program;
+  Child_Process program;
   ASSERT_EQ(Spawn(program, {Trelix_Bin, "POS1", "0", "1", "1"},
                   Environment({"DISPLAY=" + server_.name, "HOME=" + io_.path(),
                                "EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",

@@ -40,22 +40,6 @@ bool Exists(const std::string &path) {
   return access(path.c_str(), F_OK) == 0;
 }
 
-bool Contains(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
-
-std::set<std::string> Folder_Entries(const std::string &folder) {
-  std::set<std::string> names;
-  DIR *dir = opendir(folder.c_str());
-  if (!dir) return names;
-  while (dirent *entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.insert(name);
-  }
-  closedir(dir);
-  return names;
-}
-
 // The position's folder after a refresh: its files and nothing else.
 std::set<std::string> Position_Files() {
   return {"POS1_01.INP", "POS1_01.TXT", "POS1_01.EXP", "POS1_01.OLI"};

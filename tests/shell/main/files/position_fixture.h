@@ -39,22 +39,6 @@ inline bool Exists(const std::string &path) {
   return access(path.c_str(), F_OK) == 0;
 }
 
-inline bool Contains(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
-
-inline std::set<std::string> Folder_Entries(const std::string &folder) {
-  std::set<std::string> names;
-  DIR *dir = opendir(folder.c_str());
-  if (!dir) return names;
-  while (dirent *entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.insert(name);
-  }
-  closedir(dir);
-  return names;
-}
-
 // What saving the model writes: the joint data and, with the annex, the
 // annex block of the active set.
 inline std::string Joint_Bytes(const Joint_Model *model, bool with_annex) {

@@ -24,10 +24,8 @@
 namespace {
 
 using namespace main_window_layout;
-using position_fixture::Contains;
 using position_fixture::Examples;
 using position_fixture::Exists;
-using position_fixture::Folder_Entries;
 using trelix_process::Env_Dir;
 using trelix_process::Run_Result;
 using trelix_process::Run_Trelix;

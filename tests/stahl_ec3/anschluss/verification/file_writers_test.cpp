@@ -69,18 +69,6 @@ const char *const Situation_Names[SITUATION_COUNT] = {"Normal",       "Link",   
                                                       "FailedFlush",  "FailedFsync", "FailedClose",
                                                       "FailedRename", "ShortWrite"};
 
-std::set<std::string> Folder_Entries(const std::string &folder) {
-  std::set<std::string> names;
-  DIR *dir = opendir(folder.c_str());
-  if (!dir) return names;
-  while (dirent *entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.insert(name);
-  }
-  closedir(dir);
-  return names;
-}
-
 bool Starts_Ends(const std::string &bytes, const std::string &head, const std::string &tail) {
   return bytes.size() > head.size() + tail.size() && bytes.compare(0, head.size(), head) == 0 &&
          bytes.compare(bytes.size() - tail.size(), tail.size(), tail) == 0;
