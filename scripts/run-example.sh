@@ -6,19 +6,7 @@
 # Fails when a position's list is missing.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build="$top/build"
-jobs=$(nproc 2>/dev/null || echo 4)
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRELIX_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target trelix oliview profile_data nad_data symbol_data
-
-export EXEC="${EXEC:-$top/data/env/EXEC}"
-export DATA="${DATA:-$top/data/env/DATA}"
-export DRAM="${DRAM:-$top/data/env/DRAM}"
-if [ -z "${TEMP:-}" ]; then
-  TEMP=$(mktemp -d "${TMPDIR:-/tmp}/trelix-XXXXXX")
-  chmod 700 "$TEMP"
-  export TEMP
-fi
+. "$top/scripts/build-env.sh"
 
 # Position and product mode of each example.
 examples="POS1:153 POS2:153 POS3:153 POS4:154 POS5:165"

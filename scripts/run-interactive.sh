@@ -17,19 +17,7 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "DISPLAY is not set: the interactive program needs an X display" >&2
   exit 2
 fi
-build="$top/build"
-jobs=$(nproc 2>/dev/null || echo 4)
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRELIX_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target trelix oliview profile_data nad_data symbol_data
-
-export EXEC="${EXEC:-$top/data/env/EXEC}"
-export DATA="${DATA:-$top/data/env/DATA}"
-export DRAM="${DRAM:-$top/data/env/DRAM}"
-if [ -z "${TEMP:-}" ]; then
-  TEMP=$(mktemp -d "${TMPDIR:-/tmp}/trelix-XXXXXX")
-  chmod 700 "$TEMP"
-  export TEMP
-fi
+. "$top/scripts/build-env.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/trelix-$pos-XXXXXX")
 cp "$top/examples/${pos}_01.INP" "$top/examples/${pos}_01.TXT" "$work/"
 echo "$pos (mode $mode) in $work"
