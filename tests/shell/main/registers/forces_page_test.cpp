@@ -13,7 +13,10 @@
 #include "shell/buttons/export_info.h"
 #include "shell/main/registers/register_pages.h"
 #include "stahl_ec3/anschluss/loads/edit_lasten.h"
+#include "tests/shell/main/main_window_layout.h"
+#include "tests/shell/main/main_window_run.h"
 #include "tests/shell/main/registers/register_page_items.h"
+#include "tests/shell/main/trelix_process.h"
 
 namespace {
 

@@ -11,9 +11,11 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "common/test_util.h"
+#include "nad/nad_sets.h"
 #include "platform/orvantwin/zekgui.h"
 #include "shell/buttons/actbutton.h"
 #include "stahl_ec3/anschluss/loads/edit_lasten.h"
@@ -72,6 +74,7 @@ protected:
     Free_Joint_Model(&Current_Joint_Model);
     Init_Joint_Model(&Current_Joint_Model);
     Reset_Act_Buttons();
+    if (annex_read_) Reset_NAD_Module();
     ZekSetQuietMode(quiet_);
     Modal_Test::TearDown();
   }
@@ -83,8 +86,10 @@ protected:
     Set_Thermal_Layer_Approvals(application);
   }
   // The fixture joint (tests/fixtures/joints, or examples/ with an
-  // example's name) as the edited model, read as the product mode reads it.
-  void Read(const std::string &path, int application) {
+  // example's name) as the edited model, read as the product mode reads it;
+  // with_annex also makes the file's national annex active, as the program
+  // does.
+  void Read(const std::string &path, int application, bool with_annex = false) {
     Use_Application(application);
     Take_Over_Load_Table(&Current_Joint_Model.Loads);
     Free_Joint_Model(&Current_Joint_Model);
@@ -94,6 +99,10 @@ protected:
     const int refresh = Refresh_Mode;
     Refresh_Mode = 1;
     const int read = Read_Joint_Data(file, &Current_Joint_Model);
+    if (read == JOINT_READ_OK && with_annex) {
+      Read_ACTIV_NADNAME(file);
+      annex_read_ = true;
+    }
     Refresh_Mode = refresh;
     fclose(file);
     ASSERT_EQ(read, JOINT_READ_OK) << path;
@@ -153,7 +162,39 @@ protected:
   Scoped_Env dram_{"DRAM", dram_dir_.path().c_str()};
   std::unique_ptr<Scoped_Env> application_;
   int quiet_ = 0;
+  bool annex_read_ = false;
 };
+
+// A point inside the click area of a check box or radio button at (x, y) of
+// the main window's page area, and of an act button with its label at
+// (x, y), as the event script clicks them.
+inline std::string Click_Label(int x, int y) {
+  return "click " + std::to_string(9 + x + 5) + " " + std::to_string(55 + y - 4) + "\n";
+}
+inline std::string Click_Act_Button(int x, int y) {
+  return "click " + std::to_string(9 + x + 5) + " " + std::to_string(55 + y - 3) + "\n";
+}
+
+inline bool Copy_Program(const std::string &from, const std::string &to) {
+  return Write_File_Bytes(to, Read_File_Bytes(from)) && chmod(to.c_str(), 0755) == 0;
+}
+
+// The joint of a data file as the program reads it (refresh mode, no
+// boxes); the caller frees it.
+inline Joint_Model *Read_Saved_Joint(const std::string &path) {
+  Joint_Model *model = new Joint_Model{};
+  Init_Joint_Model(model);
+  FILE *file = fopen(path.c_str(), "r");
+  EXPECT_NE(file, nullptr) << path;
+  if (file) {
+    const int refresh = Refresh_Mode;
+    Refresh_Mode = 1;
+    EXPECT_EQ(Read_Joint_Data(file, model), JOINT_READ_OK) << path;
+    Refresh_Mode = refresh;
+    fclose(file);
+  }
+  return model;
+}
 
 } // namespace register_page_items
 

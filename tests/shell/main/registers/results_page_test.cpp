@@ -15,6 +15,9 @@
 
 #include "shell/main/registers/register_pages.h"
 #include "stahl_ec3/anschluss/model/combination_result.h"
+#include "stahl_ec3/anschluss/verification/nchw_anschluss.h"
+#include "tests/shell/main/main_window_layout.h"
+#include "tests/shell/main/main_window_run.h"
 #include "tests/shell/main/registers/register_page_items.h"
 
 namespace {
@@ -51,31 +54,63 @@ protected:
     Clear_Scrollable_View_Area(area);
     Build_Page_Results(area, 0, 0, 1023, 767);
   }
+  // The column line between labels and bars as the header draws it (at
+  // x 347 unless a longer text moved it), and how far the columns right of
+  // it moved.
+  int Column_Line() const {
+    for (const Scrollable_View_Item *it : Items(SVI_LINE))
+      if (it->y1 == 35 && it->y2 == 60 && it->x1 == it->x2 && it->x1 < 500) return it->x1;
+    return -1;
+  }
+  int Shift() const {
+    int shift = 0;
+    for (const Scrollable_View_Item *it : Items(SVI_TEXT))
+      if (it->y1 == 50 && std::string(it->text) == "Ausnutzung" && it->x1 < 800)
+        shift = it->x1 - 370;
+    return shift;
+  }
   // The green bar whose frame stands at base line y: its length, -1 for
   // none.
   int Bar_Length(int y) const {
+    const int x = 400 + Shift();
     for (const Scrollable_View_Item *it : Items(SVI_LINE))
-      if (it->x1 == 400 && it->y1 == y - 9 && it->y2 == y - 9 &&
+      if (it->x1 == x && it->y1 == y - 9 && it->y2 == y - 9 &&
           it->colour == ZEK_COLOR_RGB(0, Green_Rows[0], 0))
-        return it->x2 - 400;
+        return it->x2 - x;
     return -1;
   }
   // The red bar of an error or a utilisation above 1 at base line y.
   bool Red_Bar(int y) const {
     bool box = false, crosses = false;
+    const int x = 400 + Shift();
     for (const Scrollable_View_Item *it : Items(SVI_BOX))
-      if (it->x1 == 400 && it->y1 == y - 8 && it->x2 == 500 && it->y2 == y - 1 &&
+      if (it->x1 == x && it->y1 == y - 8 && it->x2 == x + 100 && it->y2 == y - 1 &&
           it->colour == ZEK_COLOR_RGB(255, 0, 0))
         box = true;
     for (const Page_Text &t : Texts())
-      if (t.text == "xxxxxxxxxxxx" && t.x == 402 && t.y == y - 2) crosses = true;
+      if (t.text == "xxxxxxxxxxxx" && t.x == x + 2 && t.y == y - 2) crosses = true;
     return box && crosses;
   }
-  // The percentage standing right-aligned at x 392 on base line y, or "".
+  // The percentage standing right-aligned at x 392 (moved with the
+  // columns) on base line y, or "".
   std::string Percent_At(int y) const {
+    const int x = 392 + Shift();
     for (const Page_Text &t : Texts())
-      if (t.y == y && t.right_aligned && t.x == 392) return t.text;
+      if (t.y == y && t.right_aligned && t.x == x) return t.text;
     return "";
+  }
+  // Every label left of the column line ends 5 px before it, every
+  // percentage starts 2 px right of it.
+  void Expect_Columns_Clear() const {
+    const int line = Column_Line();
+    for (const Page_Text &t : Texts()) {
+      const int width = Text_Width(t.text.c_str(), t.font) + (t.bold ? 1 : 0);
+      if (t.right_aligned && t.x == 392 + Shift()) {
+        EXPECT_GE(t.x - width, line + 2) << t.text;
+      } else if (!t.right_aligned && t.x < line && t.y < Y_Of("Gesamt") + 1) {
+        EXPECT_LE(t.x + width + 5, line) << t.text;
+      }
+    }
   }
   // The rows below the combination row, as "x label percent" from the top.
   std::vector<std::string> Detail_Rows() const {
@@ -199,8 +234,23 @@ TEST_F(ResultsPageTest, CheckRowsReadTheFieldsOfTheSideResult) {
   EXPECT_EQ(Y_Of("Gesamt"), 80 + 21 * 17 + 40);
   int closing = 0;
   for (const Scrollable_View_Item *it : Items(SVI_LINE))
-    if (it->y1 == 80 + 21 * 17 + 6 && it->y2 == it->y1 && it->x1 == 120 && it->x2 == 540) closing++;
+    if (it->y1 == 80 + 21 * 17 + 6 && it->y2 == it->y1 && it->x1 == 120 && it->x2 == 540 + Shift())
+      closing++;
   EXPECT_EQ(closing, 1);
+  // The longest label, "Zuglasche - Schraubenverbindungen" at x 130, ends
+  // past x 342: the column line moves right of it, and the columns with it.
+  const int strap_end = 130 + Text_Width("Zuglasche - Schraubenverbindungen", ZEK_FONT_NORMAL);
+  ASSERT_GT(strap_end + 5, 347);
+  EXPECT_EQ(Column_Line(), strap_end + 5);
+  EXPECT_EQ(Shift(), strap_end + 5 - 347);
+  Expect_Columns_Clear();
+  // Without that row the page keeps its places.
+  s.U_tp = 0.0;
+  Build();
+  EXPECT_EQ(Column_Line(), 347);
+  EXPECT_EQ(Shift(), 0);
+  Expect_Columns_Clear();
+  s.U_tp = 0.43;
 
   // Without its cross-section a c/t check has no row; a haunched beam is
   // marked.
@@ -441,7 +491,9 @@ TEST_F(ResultsPageTest, VerdictWithinTheTolerance) {
       EXPECT_EQ(verdict, std::string(c.verdict) + " (s. Druckliste) !!");
       EXPECT_EQ(verdict_y, total + (c.application == 165 ? 50 : 30));
     }
-    if (c.method_bit) EXPECT_TRUE(Red_Bar(80));
+    if (c.method_bit) {
+      EXPECT_TRUE(Red_Bar(80));
+    }
   }
   // The header of 1.04: red.
   Prepare("endplate_153_01.INP", 153, 1);
@@ -522,9 +574,13 @@ TEST_F(ResultsPageTest, UnboundedUtilisationShowsTheRedBar) {
   Build();
   EXPECT_TRUE(Red_Bar(80));
   EXPECT_EQ(Percent_At(80), ">999999%");
+  // The long percentage keeps its gap to the column line: the bars move.
+  EXPECT_EQ(Column_Line(), 347);
+  EXPECT_GT(Shift(), 0);
+  Expect_Columns_Clear();
   bool header = false;
   for (const Page_Text &t : Texts())
-    if (t.x == 880 && t.y == 50) header = t.text == ">999999%";
+    if (t.x == 880 + Shift() && t.y == 50) header = t.text == ">999999%";
   EXPECT_TRUE(header);
   EXPECT_NE(Find_Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
 }
