@@ -29,10 +29,11 @@ const std::string Fixture_Folder = TRELIX_SOURCE_DIR "/tests/fixtures/joints/";
 // the product mode its name tells (153 for the older versions), and the
 // example positions in the modes they are run in.
 std::vector<std::pair<std::string, int>> All_Fixture_Joints() {
-  std::vector<std::pair<std::string, int>> joints = {
-      {"../../../examples/POS1_01.INP", 153}, {"../../../examples/POS2_01.INP", 153},
-      {"../../../examples/POS3_01.INP", 153}, {"../../../examples/POS4_01.INP", 154},
-      {"../../../examples/POS5_01.INP", 165}};
+  std::vector<std::pair<std::string, int>> joints = {{"../../../examples/POS1_01.INP", 153},
+                                                     {"../../../examples/POS2_01.INP", 153},
+                                                     {"../../../examples/POS3_01.INP", 153},
+                                                     {"../../../examples/POS4_01.INP", 154},
+                                                     {"../../../examples/POS5_01.INP", 165}};
   const std::regex mode("_(15[34]|16[15])[_.]");
   for (const auto &entry : std::filesystem::recursive_directory_iterator(Fixture_Folder)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".INP") continue;
