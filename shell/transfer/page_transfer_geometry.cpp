@@ -137,6 +137,14 @@ void Cover_Plates_To_Model(Joint_Geometry_Block *g) {
   g->Web_Cover_Offset = Web_Plate_Centre(g, axis_offset);
 }
 
+// A frame corner's side: the cut of its beam and the direction of its web
+// stiffeners are one code (1 cut vertically, 0 parallel to the column
+// flange, 2 perpendicular to the beam flange).
+Connection_Side *Frame_Corner_Side(Joint_Geometry_Block *g) {
+  if (g->Configuration != JOINT_FRAME_CORNER) return nullptr;
+  return &g->Side[g->Sides == SIDES_LEFT ? SIDE_LEFT : SIDE_RIGHT];
+}
+
 } // namespace
 
 void Reset_Cover_Plate_Markers(void) {
@@ -160,6 +168,10 @@ void Geometry_To_Pages(Joint_Geometry_Block *geometry) {
   Settle_Intermediate_Plate_Form(g, SIDE_RIGHT);
   Side_To_Page(&g->Side[SIDE_LEFT], SIDE_LEFT);
   Settle_Intermediate_Plate_Form(g, SIDE_LEFT);
+  if (const Connection_Side *corner = Frame_Corner_Side(g)) {
+    p.Corner_Beam_Cut_Vertical = corner->Strap_Mode == STRAP_MODE_HORIZONTAL_STRAP;
+    p.Corner_Stiffener_Orientation = p.Corner_Beam_Cut_Vertical ? 0 : corner->Strap_Mode;
+  }
 }
 
 void Pages_To_Geometry(Joint_Geometry_Block *geometry) {
@@ -179,6 +191,9 @@ void Pages_To_Geometry(Joint_Geometry_Block *geometry) {
   Accept_Page_Bolt(&g->Strap_Bolt, &Strap_Bolt_Prepared);
   Page_To_Side(&g->Side[SIDE_RIGHT], SIDE_RIGHT);
   Page_To_Side(&g->Side[SIDE_LEFT], SIDE_LEFT);
+  if (Connection_Side *corner = Frame_Corner_Side(g))
+    corner->Strap_Mode =
+        p.Corner_Beam_Cut_Vertical ? STRAP_MODE_HORIZONTAL_STRAP : p.Corner_Stiffener_Orientation;
   if (!p.Head_Plate_On) {
     g->Head_Plate_Thickness = 0.0;
     g->Tension_Strap = 0;

@@ -87,6 +87,43 @@ TEST_F(GeometryTransferTest, DiagonalColumnStiffenersOfAFrameCorner) {
   Pages_To_Geometry(&Geometry());
 }
 
+// The frame corner's cut and stiffener direction are its side's one code:
+// 1 the beam cut vertically, 0 stiffeners parallel to the column flange, 2
+// perpendicular to the beam flange; the left corner keeps it on its side.
+TEST_F(GeometryTransferTest, FrameCornerCutAndStiffenerDirectionAreOneCode) {
+  const struct {
+    const char *fixture;
+    int side;
+  } corners[] = {{"framecorner_154_01.INP", SIDE_RIGHT},
+                 {"framecorner_left_154_01.INP", SIDE_LEFT}};
+  for (const auto &corner : corners) {
+    SCOPED_TRACE(corner.fixture);
+    ASSERT_NO_FATAL_FAILURE(Read_Fixture(corner.fixture, 154));
+    Joint_Page_State &p = Page_State;
+    Connection_Side &side = Geometry().Side[corner.side];
+    const struct { int code, cut, orientation; } cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 0, 2}};
+    for (const auto &c : cases) {
+      side.Strap_Mode = c.code;
+      Geometry_To_Pages(&Geometry());
+      EXPECT_EQ(p.Corner_Beam_Cut_Vertical, c.cut) << c.code;
+      EXPECT_EQ(p.Corner_Stiffener_Orientation, c.orientation) << c.code;
+      Pages_To_Geometry(&Geometry());
+      EXPECT_EQ(side.Strap_Mode, c.code);
+    }
+    // The page's check box and radio buttons go back into the code.
+    Geometry_To_Pages(&Geometry());
+    p.Corner_Beam_Cut_Vertical = 1;
+    p.Corner_Stiffener_Orientation = 2;
+    Pages_To_Geometry(&Geometry());
+    EXPECT_EQ(side.Strap_Mode, 1);
+    Geometry_To_Pages(&Geometry());
+    p.Corner_Beam_Cut_Vertical = 0;
+    p.Corner_Stiffener_Orientation = 2;
+    Pages_To_Geometry(&Geometry());
+    EXPECT_EQ(side.Strap_Mode, 2);
+  }
+}
+
 // One model word for both switches: 0 off, 1 with and 2 without the
 // T-stub's edge distances.
 TEST_F(GeometryTransferTest, SpacingChecksAreOneWord) {
