@@ -356,4 +356,63 @@ TEST_F(ForcesPageTest, ImportPicturesAreThere) {
   EXPECT_NE(Zek_Frame_Pixel(12, 12), 0xFFFFFF);
 }
 
+// The program on POS1, its viewer scenex_153 the fake beside a copy of it:
+// on register 4 the kind 0 is chosen and "Tabelle löschen" clicked (it acts
+// at the next event), then "speichern und beenden". The data file keeps the
+// kind and one empty combination; scenex got the joint once, at the start,
+// and never again.
+TEST_F(ForcesPageTest, EditsOnRegister4WriteNoScenexFile) {
+  using namespace main_window_layout;
+  // Where the page puts the radio and the act button for POS1 without the
+  // picker, as the program builds it.
+  Kraftor_Available = 0;
+  Read(Examples + "POS1_01.INP", 153);
+  Loads().Reference_Kind = LOAD_KIND_CUT_AXES;
+  Build();
+  int radio_x = -1, radio_y = -1;
+  for (const Scrollable_View_Item *it : Items(SVI_RADIO_BUTTON))
+    if (it->value == LOAD_KIND_CUT_AXES) radio_x = it->x1, radio_y = it->y1;
+  ASSERT_GT(radio_y, 0);
+  const std::unique_ptr<Page_Text> clear = Find_Text("Tabelle löschen");
+  ASSERT_TRUE(clear);
+
+  Temp_Dir programs, work, temp, io, log;
+  ASSERT_TRUE(Copy_Program(trelix_process::Trelix_Bin, programs.file("trelix")));
+  ASSERT_TRUE(
+      Copy_Program(std::string(TRELIX_BIN_DIR) + "/fake_scenex", programs.file("scenex_153")));
+  for (const char *file : {"POS1_01.INP", "POS1_01.TXT"})
+    ASSERT_TRUE(Write_File_Bytes(work.file(file), Read_File_Bytes(Examples + file)));
+  const std::string script = Click(Tab(4)) + Click_Label(radio_x, radio_y) +
+                             Click_Act_Button(clear->x, clear->y) + "move 500 600\n" +
+                             End_And_Save();
+  ASSERT_TRUE(Write_File_Bytes(io.file("script.txt"), script));
+  const std::vector<std::string> env = {
+      "EXEC=" + Env_Dir + "/EXEC",    "DATA=" + Env_Dir + "/DATA",
+      "DRAM=" + Env_Dir + "/DRAM",    "TEMP=" + temp.path(),
+      "ZEK_APPLICATION_NUMBER=153",   "ZEK_EVENT_SCRIPT=" + io.file("script.txt"),
+      "FAKE_SCENEX_LOG=" + log.path()};
+  const trelix_process::Run_Result r = trelix_process::Run_Trelix(
+      {"POS1", "0", "1", "1"}, env, work.path(), false, programs.file("trelix"));
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+
+  Joint_Model *saved = Read_Saved_Joint(work.file("POS1_01.INP"));
+  EXPECT_EQ(saved->Loads.Reference_Kind, LOAD_KIND_CUT_AXES);
+  ASSERT_EQ(saved->Loads.Count, 1);
+  for (double v : saved->Loads.Cut_Axes[0].Values) EXPECT_EQ(v, 0.0);
+  Free_Joint_Model(saved);
+  delete saved;
+
+  std::vector<std::string> starts;
+  for (const std::string &name : main_window_run::Folder_Entries(log.path()))
+    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".args") == 0)
+      starts.push_back(name.substr(0, name.size() - 5));
+  ASSERT_EQ(starts.size(), 1u);
+  const std::string record = log.file(starts[0]);
+  for (int i = 0; i < 1000 && access((record + ".end").c_str(), F_OK) != 0; i++) usleep(10 * 1000);
+  EXPECT_EQ(Read_File_Bytes(record + ".end"), "parent");
+  // The joint, not " 9999": the viewer stayed and would have found a file.
+  EXPECT_EQ(Read_File_Bytes(record + ".1").compare(0, 4, " 20\n"), 0);
+  EXPECT_NE(access((record + ".2").c_str(), F_OK), 0) << "scenex got a data file after the start";
+}
+
 } // namespace

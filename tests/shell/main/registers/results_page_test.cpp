@@ -621,4 +621,32 @@ TEST_F(ResultsPageTest, CoverPlateSpliceRowsOfBothBeams) {
   EXPECT_EQ(top_line, 1);
 }
 
+// The program on POS1: the results tab computes, a click on "maßgeb. Lk
+// anzeigen" shows the list of the governing combination at the next build,
+// and only then: the page built again (a click beside the button, the tab
+// once more) shows nothing.
+TEST_F(ResultsPageTest, ActButtonShowsTheGoverningListOnce) {
+  using namespace main_window_layout;
+  // The button where the program puts it: POS1 with its annex, computed as
+  // the results tab computes it.
+  Read(Examples + "POS1_01.INP", 153, true);
+  Run_Joint_Verification(&M(), nullptr);
+  EXPECT_NEAR(M().Result_Extremes.Values[EXTREME_U_MAX], 0.775, 0.0005);
+  Build();
+  const std::unique_ptr<Page_Text> button = Find_Text("maßgeb. Lk anzeigen");
+  ASSERT_TRUE(button);
+
+  main_window_run::Position_Run run(Examples, "POS1", 153);
+  const std::string script = Click(Tab(5)) + Click_Act_Button(button->x, button->y) +
+                             "click 700 600\n" + Click(Tab(4)) + Click(Tab(5)) +
+                             End_Without_Saving();
+  const trelix_process::Run_Result r = run.Run(script);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  size_t shown = 0;
+  for (size_t at = r.err.find("Ausgabeliste: "); at != std::string::npos;
+       at = r.err.find("Ausgabeliste: ", at + 1))
+    shown++;
+  EXPECT_EQ(shown, 1u) << r.err;
+}
+
 } // namespace
