@@ -5,8 +5,11 @@
 // started). The rebuilt page of the register is measured with its builder.
 // The page benchmarks run on the headless 1024 x 768 frame with the main
 // window's page area and call the loop's steps in the loop's order (its
-// helpers are the main window's own): the switch to the results register
-// computes every combination without a list and draws the results page.
+// helpers are the main window's own): an edit on register 1 is a click on
+// "Rotationssteifigkeit" played through the sheet, then the page rebuilt,
+// the cycle with the requests and scenex, and the page of the next pass;
+// the switch to the results register computes every combination without a
+// list and draws the results page.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,6 +28,7 @@
 #include "stahl_ec3/anschluss/verification/nchw_anschluss.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
+#include "widgets/viewarea_event.h"
 #include "zeklib/basepath.h"
 
 namespace {
@@ -110,6 +114,52 @@ void Build_And_Draw(Register_Page_Builder builder) {
   builder(Page_Area, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   Finish_Scrollable_View_Area(Page_Area);
 }
+
+// The screen point of the settings page's check box "Rotationssteifigkeit"
+// as the page area shows it; false when the page has none in view.
+bool Find_Stiffness_Check_Box(int *x, int *y) {
+  Build_And_Draw(Build_Page_Settings);
+  const Scrollable_View_Area *a = Get_Scrollable_View_Area(Page_Area);
+  for (const Scrollable_View_Item *it = a->first_item; it; it = it->next) {
+    if (it->kind != SVI_CHECK_BOX || !it->text) continue;
+    if (std::string(it->text) != "Rotationssteifigkeit") continue;
+    *x = a->x1 + it->x1 - a->scroll_x - 14;
+    *y = a->y1 + it->y1 - a->scroll_y - 4;
+    return *y > a->y1 && *y < a->y2;
+  }
+  return false;
+}
+
+// One edit on register 1: the click through the sheet and the page area's
+// event, the page built again for its reactions, pages to model, the
+// re-derivation, model to pages, the settings-page requests, the data file
+// for scenex, and the next pass's page.
+void BM_SettingsPageEdit(benchmark::State &state) {
+  int x = 0, y = 0;
+  if (!Prepare_Position() || !Open_Headless_Window() || !Find_Stiffness_Check_Box(&x, &y)) {
+    state.SkipWithError("POS1, the headless frame or the settings page's check box is not there");
+    return;
+  }
+  const std::string click = "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  Joint_Model *model = &Current_Joint_Model;
+  long changes = 0;
+  for (auto _ : state) {
+    Zek_Load_Event_Script_Text(click.c_str());
+    if (Edit_Prop_Sheet() != PAGE_EVENT || !Handle_Scrollable_View_Area_Event(Page_Area)) break;
+    changes++;
+    Clear_Scrollable_View_Area(Page_Area);
+    Build_Page_Settings(Page_Area, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Pages_To_Joint_Model(model);
+    Derive_Joint_Model(model);
+    Joint_Model_To_Pages(model);
+    Apply_Settings_Page_Requests(model);
+    Update_Graphics_Viewer();
+    Build_And_Draw(Build_Page_Settings);
+  }
+  if (changes != static_cast<long>(state.iterations()))
+    state.SkipWithError("a click did not change the check box");
+}
+BENCHMARK(BM_SettingsPageEdit)->Unit(benchmark::kMicrosecond);
 
 // The results tab: pages to model, every combination without a list, model
 // to pages, the results page built and drawn.
