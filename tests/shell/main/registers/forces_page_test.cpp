@@ -403,7 +403,7 @@ TEST_F(ForcesPageTest, EditsOnRegister4WriteNoScenexFile) {
   delete saved;
 
   std::vector<std::string> starts;
-  for (const std::string &name : main_window_run::Folder_Entries(log.path()))
+  for (const std::string &name : Folder_Entries(log.path()))
     if (name.size() > 5 && name.compare(name.size() - 5, 5, ".args") == 0)
       starts.push_back(name.substr(0, name.size() - 5));
   ASSERT_EQ(starts.size(), 1u);
