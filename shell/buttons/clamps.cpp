@@ -29,3 +29,9 @@ void Clamp_Percent(int, double *number) {
   if (*number < 0.0) *number = 0.0;
   if (*number > 100.0) *number = 100.0;
 }
+
+void Clamp_Row_Count(int, double *number) {
+  if (!number) return;
+  if (*number < 1.0) *number = 1.0;
+  if (*number > 20.0) *number = 20.0;
+}

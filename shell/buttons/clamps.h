@@ -16,5 +16,7 @@ void Clamp_Absolute_Value(int value, double *number);
 void Clamp_Inclination_Angle(int value, double *number);
 // A percentage is held within 0 to 100.
 void Clamp_Percent(int value, double *number);
+// A number of bolt rows is held within 1 to 20, the room of the row lists.
+void Clamp_Row_Count(int value, double *number);
 
 #endif
