@@ -5,16 +5,41 @@
 
 struct Cover_Plate_Set;
 
+// The bolt groups of a set: the bolts in the left and in the right beam.
+enum { COVER_GROUP_LEFT = 0, COVER_GROUP_RIGHT = 1 };
+
+// The explanatory pictures in pixels: "lasche1.bmp" (flange), "lasche2.bmp"
+// (inner plates), "lasche3.bmp" (web).
+enum {
+  COVER_PICTURE_FLANGE_WIDTH = 160,
+  COVER_PICTURE_FLANGE_HEIGHT = 114,
+  COVER_PICTURE_INNER_WIDTH = 160,
+  COVER_PICTURE_INNER_HEIGHT = 83,
+  COVER_PICTURE_WEB_WIDTH = 167,
+  COVER_PICTURE_WEB_HEIGHT = 109
+};
+
 // Adds the section of set index (0 top flange, 1 web, 2 bottom flange) and
-// returns the new y (also written to *y); *spare_y is the caller's second
-// column position, moved along.
+// returns the new y (also written to *y). The section ends after its first
+// check box while the set has no outer plates. *spare_y, when given, is the
+// lowest line the caller's columns have reached: it is moved down to the
+// new y when that lies lower.
 int Fill_Cover_Plate_Section(Cover_Plate_Set *set, int index, int area, int x, int *y,
                              int line_step, int paragraph_step, int page_width, int enabled,
                              int uniform_steel, int uniform_bolts, int further_settings,
                              int *spare_y);
-// Adds the inputs of one bolt group (0 left, 1 right) of the set.
+// Adds the inputs of one bolt group (COVER_GROUP_*) of the set and returns
+// the new y (also written to *y). Its row counts are the page state's.
 int Fill_Bolt_Row_Section(Cover_Plate_Set *set, int index, int group, int area, int x, int *y,
                           int line_step, int paragraph_step, int page_width, int enabled,
                           int uniform_bolts, int further_settings);
+
+// The most bolt rows of a group in either direction: the splice check takes
+// at most 1999 bolts in a group.
+enum { COVER_ROW_COUNT_MAX = 1999 };
+
+// Value callback of the row-count fields: held within 0 and
+// COVER_ROW_COUNT_MAX.
+void Clamp_Cover_Row_Count(int value, double *number);
 
 #endif

@@ -1,0 +1,423 @@
+// The cover-plate sections of a cover-plate splice's connection page, built
+// headless on a sheet of their own from the fixture splice: which inputs a
+// set shows under its switches, where the pictures go, the row-count clamp
+// as a typed value, and the pictures' files.
+#include "shell/pages/cover_plate_sections.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/test_util.h"
+#include "material/bolt_input.h"
+#include "material/steel_grade_input.h"
+#include "platform/orvantwin/modal_test_util.h"
+#include "shell/buttons/actbutton.h"
+#include "shell/transfer/page_transfer.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
+#include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
+#include "widgets/uipalette.h"
+#include "widgets/viewarea.h"
+#include "widgets/viewarea_event.h"
+
+namespace {
+
+enum {
+  AREA_EVENT = 20,
+  AREA_X1 = 10,
+  AREA_Y1 = 10,
+  AREA_X2 = 1010,
+  AREA_Y2 = 760,
+  PAGE_X = 10,
+  PAGE_Y = 30,
+  LINE_STEP = 22,
+  PARAGRAPH_STEP = 18
+};
+
+const char DATA_DIR[] = TRELIX_SOURCE_DIR "/data/env/DATA";
+
+// The fixture splice of mode 165 (HE 280 A on both sides, the sets of the
+// mode's defaults) and a sheet whose view area holds one section.
+class CoverPlateSectionsTest : public JointTest {
+protected:
+  void SetUp() override {
+    JointTest::SetUp();
+    Read_Fixture("coverplate_165_01.INP", 165);
+    ASSERT_TRUE(Modal_Test_Start());
+    Init_UI_Palette();
+    Page_State = Joint_Page_State{};
+    Reset_Act_Buttons();
+    ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 1, 0, "Test", 10, ZEK_SHEET_MODAL), 0);
+    Add_Escape_Area_to_PS(AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, 1, AREA_EVENT);
+    area = Create_Scrollable_View_Area(AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, 0, 0);
+    ASSERT_GE(area, 0);
+    Counts_From_Model();
+    Build();
+    Activate_Prop_Sheet();
+  }
+  void TearDown() override {
+    Remove_Scrollable_View_Area(area);
+    Undefine_Prop_Sheet();
+    Modal_Test_Finish();
+    Page_State = Joint_Page_State{};
+    JointTest::TearDown();
+  }
+
+  Cover_Plate_Set *Set() {
+    Joint_Geometry_Block &g = model->Geometry;
+    return index == COVER_PLATE_TOP_FLANGE ? &g.Cover_Top
+           : index == COVER_PLATE_WEB      ? &g.Cover_Web
+                                           : &g.Cover_Bottom;
+  }
+  // The page state's row counts as the unpacking leaves them: per set the
+  // right group at 0, the left one at 1.
+  void Counts_From_Model() {
+    Joint_Geometry_Block &g = model->Geometry;
+    const Cover_Plate_Set *sets[3] = {&g.Cover_Top, &g.Cover_Web, &g.Cover_Bottom};
+    for (int s = 0; s < 3; s++) {
+      Page_State.Cover_Row_Count_1[s][0] = sets[s]->Right_Bolts.n_1;
+      Page_State.Cover_Row_Count_2[s][0] = sets[s]->Right_Bolts.n_2;
+      Page_State.Cover_Row_Count_1[s][1] = sets[s]->Left_Bolts.n_1;
+      Page_State.Cover_Row_Count_2[s][1] = sets[s]->Left_Bolts.n_2;
+    }
+  }
+
+  // The page as a register page builds it: cells and input slots from the
+  // start, the section from (PAGE_X, PAGE_Y).
+  void Build() {
+    Reset_Item_Color_Cells();
+    Clear_Scrollable_View_Area(area);
+    Set_Bolt_Input_Slot(0);
+    Set_Steel_Grade_Input_Slot(0);
+    y = PAGE_Y;
+    returned = Fill_Cover_Plate_Section(Set(), index, area, PAGE_X, &y, LINE_STEP, PARAGRAPH_STEP,
+                                        1000, enabled, uniform_steel, uniform_bolts, 1, &spare_y);
+    Finish_Scrollable_View_Area(area);
+  }
+
+  std::vector<const Scrollable_View_Item *> Items(int kind = 0) const {
+    std::vector<const Scrollable_View_Item *> items;
+    for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
+         it = it->next)
+      if (!kind || it->kind == kind) items.push_back(it);
+    return items;
+  }
+  int Count_Texts(const std::string &text) const {
+    int n = 0;
+    for (const Scrollable_View_Item *it : Items(SVI_TEXT))
+      if (it->text && text == it->text) n++;
+    return n;
+  }
+  const Scrollable_View_Item *Bound(int kind, const void *variable) const {
+    for (const Scrollable_View_Item *it : Items(kind)) {
+      const void *bound =
+          kind == SVI_FLOAT_FIELD ? static_cast<const void *>(it->number) : it->variable;
+      if (bound == variable) return it;
+    }
+    return nullptr;
+  }
+  const Scrollable_View_Item *Field(const double *v) const { return Bound(SVI_FLOAT_FIELD, v); }
+  const Scrollable_View_Item *Check_Box(const int *v) const { return Bound(SVI_CHECK_BOX, v); }
+  std::vector<const Scrollable_View_Item *> Pictures(const std::string &file) const {
+    std::vector<const Scrollable_View_Item *> found;
+    for (const Scrollable_View_Item *it : Items(SVI_PICTURE))
+      if (it->text && file == it->text) found.push_back(it);
+    return found;
+  }
+
+  // Clicks at the area point (x, y) and lets the area take the event; then
+  // the page is built again.
+  int Click(int x, int y_at) {
+    const std::string script =
+        "click " + std::to_string(AREA_X1 + x) + " " + std::to_string(AREA_Y1 + y_at) + "\n";
+    EXPECT_EQ(Zek_Load_Event_Script_Text(script.c_str()), 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), AREA_EVENT);
+    const int changed = Handle_Scrollable_View_Area_Event(area);
+    Build();
+    return changed;
+  }
+  // Types the text into the number field and confirms it.
+  int Type(const Scrollable_View_Item *field, const std::string &text) {
+    const std::string at =
+        std::to_string(AREA_X1 + field->x1 + 5) + " " + std::to_string(AREA_Y1 + field->y1 - 4);
+    const std::string script =
+        "press " + at + "\nrelease " + at + "\nwait 20\ntext \"" + text + "\"\nkey Down\n";
+    EXPECT_EQ(Zek_Load_Event_Script_Text(script.c_str()), 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), AREA_EVENT);
+    const int changed = Handle_Scrollable_View_Area_Event(area);
+    Build();
+    return changed;
+  }
+
+  Scoped_Env no_display_{"DISPLAY", nullptr};
+  Scoped_Env no_script_{"ZEK_EVENT_SCRIPT", nullptr};
+  Scoped_Env data_{"DATA", DATA_DIR};
+  int area = -1;
+  int index = COVER_PLATE_TOP_FLANGE;
+  int enabled = 1, uniform_steel = 0, uniform_bolts = 0;
+  int y = 0, returned = 0, spare_y = 0;
+};
+
+// Which inputs a set shows under its switches, the page's uniform records
+// and the row counts, and the hidden switch cleared at the build.
+TEST_F(CoverPlateSectionsTest, ASetShowsTheInputsItsSwitchesAsk) {
+  const struct {
+    const char *what;
+    int index, present, inner, uniform_steel, uniform_bolts, right_equals_left;
+    double n_1, n_2, filler_outer, filler_inner;
+  } cases[] = {
+      {"top flange, all", COVER_PLATE_TOP_FLANGE, 1, 1, 0, 0, 0, 2, 2, 0, 0},
+      {"top flange absent", COVER_PLATE_TOP_FLANGE, 0, 1, 0, 0, 0, 2, 2, 0, 0},
+      {"flange without inner plates", COVER_PLATE_BOTTOM_FLANGE, 1, 0, 0, 0, 0, 2, 2, 0, 0},
+      {"flange, one row each way", COVER_PLATE_TOP_FLANGE, 1, 1, 0, 0, 0, 1, 1, 0, 0},
+      {"flange, uniform steel and bolts", COVER_PLATE_TOP_FLANGE, 1, 1, 1, 1, 0, 3, 2, 0, 0},
+      {"flange, right = left", COVER_PLATE_BOTTOM_FLANGE, 1, 1, 0, 0, 1, 2, 2, 0, 0},
+      {"flange with fillers", COVER_PLATE_TOP_FLANGE, 1, 1, 0, 0, 0, 2, 2, 5, 4},
+      {"flange fillers, no inner plates", COVER_PLATE_TOP_FLANGE, 1, 0, 0, 0, 0, 2, 2, 5, 4},
+      {"fillers of 0.1 mm count as none", COVER_PLATE_TOP_FLANGE, 1, 1, 0, 0, 0, 2, 2, 0.1, 0.1},
+      {"web, all", COVER_PLATE_WEB, 1, 1, 0, 0, 0, 2, 3, 0, 0},
+      {"web absent", COVER_PLATE_WEB, 0, 0, 0, 0, 0, 2, 3, 0, 0},
+      {"web, one bolt set, right = left", COVER_PLATE_WEB, 1, 0, 1, 1, 1, 1, 3, 6, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    index = c.index;
+    Cover_Plate_Set *set = Set();
+    const int web = c.index == COVER_PLATE_WEB;
+    set->Present = c.present;
+    set->Inner_Plates = c.inner;
+    set->Chamfered = 1;
+    uniform_steel = c.uniform_steel;
+    uniform_bolts = c.uniform_bolts;
+    Page_State.Cover_Right_Equals_Left[c.index] = c.right_equals_left;
+    Page_State.Cover_Row_Count_1[c.index][1] = c.n_1; // the left group
+    Page_State.Cover_Row_Count_2[c.index][1] = c.n_2;
+    Page_State.Cover_Row_Count_1[c.index][0] = 2; // the right group
+    Page_State.Cover_Row_Count_2[c.index][0] = 2;
+    Page_State.Filler_Thickness[c.index][0] = c.filler_outer;
+    Page_State.Filler_Thickness[c.index][1] = c.filler_inner;
+    Build();
+
+    const int shown = c.present;
+    const int inner = shown && !web && c.inner;
+    const int groups = !shown ? 0 : c.right_equals_left ? 1 : 2;
+    ASSERT_NE(Check_Box(&set->Present), nullptr);
+    EXPECT_EQ(Check_Box(&set->Present)->text,
+              std::string(web ? "Laschen beidseitig" : "Außenlasche"));
+    if (!shown) {
+      // The section ends after its switch, one paragraph lower.
+      EXPECT_EQ(Items().size(), 1u);
+      EXPECT_EQ(y, PAGE_Y + PARAGRAPH_STEP);
+      EXPECT_EQ(returned, y);
+      continue;
+    }
+    EXPECT_EQ(Check_Box(&set->Inner_Plates) != nullptr, !web);
+    EXPECT_NE(Field(&set->Outer_Plate.t), nullptr);
+    EXPECT_NE(Field(&set->Outer_Plate.b), nullptr);
+    EXPECT_NE(Field(&set->Outer_Plate.l), nullptr);
+    // The steel grade input: its "Vorgabe" switch.
+    EXPECT_EQ(Check_Box(&set->Outer_Plate.material.user_defined) != nullptr, !c.uniform_steel);
+    EXPECT_EQ(Field(&set->Inner_Plate.t) != nullptr, inner);
+    EXPECT_EQ(Field(&set->Inner_Plate.b) != nullptr, inner);
+    EXPECT_EQ(Field(&set->Inner_Plate.l), nullptr); // the outer plate's length serves
+    EXPECT_EQ(Field(&Page_State.Filler_Thickness[c.index][0]) != nullptr, c.filler_outer > 0.1);
+    EXPECT_EQ(Field(&Page_State.Filler_Thickness[c.index][1]) != nullptr,
+              inner && c.filler_inner > 0.1);
+    // Only the web plates follow the profile: a flange's switch is cleared.
+    EXPECT_EQ(Check_Box(&set->Chamfered) != nullptr, web);
+    EXPECT_EQ(set->Chamfered, web ? 1 : 0);
+
+    // The groups: the left one, the right one unless it is the left one's.
+    EXPECT_EQ(Count_Texts("Schrauben links"), 1);
+    EXPECT_NE(Check_Box(&Page_State.Cover_Right_Equals_Left[c.index]), nullptr);
+    EXPECT_EQ(Count_Texts("Schrauben  rechts"), groups == 2 ? 1 : 0);
+    EXPECT_EQ(Count_Texts("Schraubengröße"), c.uniform_bolts ? 0 : groups);
+    EXPECT_EQ(Count_Texts("Schrauben gleichmäßig"), web ? groups : 0);
+    EXPECT_EQ(Bound(SVI_RADIO_BUTTON, &set->Left_Bolts.Bolt_Thread) != nullptr, true);
+    EXPECT_EQ(Bound(SVI_RADIO_BUTTON, &set->Right_Bolts.Bolt_Thread) != nullptr, groups == 2);
+    const Cover_Plate_Bolt_Group &left = set->Left_Bolts;
+    EXPECT_NE(Field(&Page_State.Cover_Row_Count_1[c.index][1]), nullptr);
+    EXPECT_NE(Field(&Page_State.Cover_Row_Count_2[c.index][1]), nullptr);
+    EXPECT_NE(Field(&left.e1), nullptr);
+    EXPECT_NE(Field(&left.e2), nullptr);
+    EXPECT_EQ(Field(&left.p1) != nullptr, c.n_1 > 1);
+    EXPECT_EQ(Field(&left.p2) != nullptr, c.n_2 > 1);
+    EXPECT_NE(Field(&left.e11), nullptr);
+    // A flange shows w_2 and, with inner plates only, e_22; the web e_22.
+    EXPECT_EQ(Field(&set->w2) != nullptr, !web);
+    EXPECT_EQ(Field(&left.e22) != nullptr, web || c.inner);
+    EXPECT_EQ(Count_Texts(web ? "vertikal" : "Schraubenreihen je Träger und Flanschseite"), groups);
+    EXPECT_EQ(Field(&Page_State.Cover_Row_Count_1[c.index][0]) != nullptr, groups == 2);
+
+    EXPECT_EQ(Pictures(web ? "lasche3.bmp" : "lasche1.bmp").size(), 1u);
+    EXPECT_EQ(Pictures(web ? "lasche1.bmp" : "lasche3.bmp").size(), 0u);
+    EXPECT_EQ(Pictures("lasche2.bmp").size(), c.inner ? 1u : 0u);
+  }
+}
+
+TEST_F(CoverPlateSectionsTest, ReadOnlyAndEditableFieldsAndTheirClamps) {
+  index = COVER_PLATE_TOP_FLANGE;
+  Set()->Present = 1;
+  Set()->Inner_Plates = 1;
+  Page_State.Filler_Thickness[index][0] = 5;
+  Build();
+  const Cover_Plate_Set *set = Set();
+  const Scrollable_View_Item *e1 = Field(&set->Left_Bolts.e1);
+  const Scrollable_View_Item *n1 = Field(&Page_State.Cover_Row_Count_1[index][1]);
+  ASSERT_NE(e1, nullptr);
+  ASSERT_NE(n1, nullptr);
+  EXPECT_EQ(std::string(e1->text), "%6.1f");
+  EXPECT_EQ(std::string(n1->text), "%6.0f");
+  EXPECT_TRUE(Is_Scrollable_View_Item_Enabled(e1));
+  EXPECT_TRUE(Is_Scrollable_View_Item_Enabled(n1));
+  for (const double *derived :
+       std::vector<const double *>{&set->w1, &set->w2, &set->Left_Bolts.e11, &set->Left_Bolts.e22,
+                                   &Page_State.Filler_Thickness[index][0]}) {
+    ASSERT_NE(Field(derived), nullptr);
+    EXPECT_FALSE(Is_Scrollable_View_Item_Enabled(Field(derived)));
+  }
+  // A disabled page disables every input of the set.
+  enabled = 0;
+  Build();
+  for (const Scrollable_View_Item *it : Items())
+    if (it->kind == SVI_FLOAT_FIELD || it->kind == SVI_CHECK_BOX || it->kind == SVI_RADIO_BUTTON) {
+      EXPECT_FALSE(Is_Scrollable_View_Item_Enabled(it)) << (it->text ? it->text : "");
+    }
+}
+
+// A count typed into a row-count field is held within 0 and 1999, the most
+// bolts the splice check takes in a group, so that the transfer's int
+// cannot overflow; a length does not go below 0.
+TEST_F(CoverPlateSectionsTest, TypedCountsAndLengthsAreClamped) {
+  index = COVER_PLATE_WEB;
+  Set()->Present = 1;
+  Build();
+  double *n_1 = &Page_State.Cover_Row_Count_1[index][1];
+  double *n_2 = &Page_State.Cover_Row_Count_2[index][0];
+  double *e_1 = &Set()->Left_Bolts.e1;
+  const struct {
+    double *value;
+    const char *typed;
+    double expected;
+  } cases[] = {
+      {n_1, "1e10", 1999}, {n_1, "-3", 0}, {n_1, "4", 4},       {n_2, "2500", 1999},
+      {n_2, "1999", 1999}, {e_1, "-3", 0}, {e_1, "42.5", 42.5},
+  };
+  for (const auto &c : cases) {
+    const Scrollable_View_Item *field = Field(c.value);
+    ASSERT_NE(field, nullptr) << c.typed;
+    EXPECT_EQ(Type(field, c.typed), 1) << c.typed;
+    EXPECT_DOUBLE_EQ(*c.value, c.expected) << c.typed;
+  }
+}
+
+TEST_F(CoverPlateSectionsTest, ClickedSwitchesChangeTheSectionAtTheNextBuild) {
+  index = COVER_PLATE_TOP_FLANGE;
+  Cover_Plate_Set *set = Set();
+  set->Present = 1;
+  set->Inner_Plates = 0;
+  Build();
+  ASSERT_EQ(Field(&set->Inner_Plate.t), nullptr);
+  // "Innenlasche" on the section's first line.
+  const Scrollable_View_Item *inner = Check_Box(&set->Inner_Plates);
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->y1, PAGE_Y);
+  EXPECT_EQ(inner->x1, PAGE_X + 220);
+  EXPECT_EQ(Click(inner->x1 + 5, inner->y1 - 4), 1);
+  EXPECT_EQ(set->Inner_Plates, 1);
+  ASSERT_NE(Field(&set->Inner_Plate.t), nullptr);
+  EXPECT_EQ(Field(&set->Inner_Plate.t)->x1, PAGE_X + 230);
+
+  // "= rechts": only the left group is left to edit.
+  const Scrollable_View_Item *equal = Check_Box(&Page_State.Cover_Right_Equals_Left[index]);
+  ASSERT_NE(equal, nullptr);
+  EXPECT_EQ(Count_Texts("Schrauben  rechts"), 1);
+  EXPECT_EQ(Click(equal->x1 + 5, equal->y1 - 4), 1);
+  EXPECT_EQ(Page_State.Cover_Right_Equals_Left[index], 1);
+  EXPECT_EQ(Count_Texts("Schrauben  rechts"), 0);
+  EXPECT_EQ(Field(&set->Right_Bolts.e1), nullptr);
+  EXPECT_NE(Field(&set->Left_Bolts.e1), nullptr);
+
+  // "Außenlasche" off: nothing but the switch.
+  const Scrollable_View_Item *outer = Check_Box(&set->Present);
+  ASSERT_NE(outer, nullptr);
+  EXPECT_EQ(Click(outer->x1 + 5, outer->y1 - 4), 1);
+  EXPECT_EQ(set->Present, 0);
+  EXPECT_EQ(Items().size(), 1u);
+}
+
+// The pictures stand from 10 pixels above the line after the bolt groups,
+// in their sizes, the inner plates' 175 pixels right of the first; the
+// section goes on the picture's height and 15 pixels lower. spare_y only
+// moves down.
+TEST_F(CoverPlateSectionsTest, PicturesAndTheSectionsEnd) {
+  const struct {
+    int index;
+    const char *file;
+    int width, height;
+  } cases[] = {{COVER_PLATE_TOP_FLANGE, "lasche1.bmp", 160, 114},
+               {COVER_PLATE_WEB, "lasche3.bmp", 167, 109},
+               {COVER_PLATE_BOTTOM_FLANGE, "lasche1.bmp", 160, 114}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    index = c.index;
+    Set()->Present = 1;
+    Set()->Inner_Plates = 1;
+    spare_y = 0;
+    Build();
+    const std::vector<const Scrollable_View_Item *> first = Pictures(c.file);
+    const std::vector<const Scrollable_View_Item *> inner = Pictures("lasche2.bmp");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(inner.size(), 1u);
+    const Scrollable_View_Item *p = first[0], *q = inner[0];
+    EXPECT_EQ(p->x2 - p->x1 + 1, c.width);
+    EXPECT_EQ(p->y2 - p->y1 + 1, c.height);
+    EXPECT_EQ(q->x2 - q->x1 + 1, 160);
+    EXPECT_EQ(q->y2 - q->y1 + 1, 83);
+    EXPECT_EQ(q->x1 - p->x1, 175);
+    EXPECT_EQ(q->y1, p->y1);
+    EXPECT_EQ(p->colour, Nearest_RGB_Color(255, 255, 255)); // white is transparent
+    const int line = p->y1 + 10;
+    EXPECT_EQ(y, line + c.height + 15);
+    EXPECT_EQ(returned, y);
+    EXPECT_EQ(spare_y, y);
+    // Every other item lies above the pictures.
+    for (const Scrollable_View_Item *it : Items())
+      if (it->kind != SVI_PICTURE) {
+        EXPECT_LT(it->y1, line) << (it->text ? it->text : "");
+      }
+    // A lower spare line stays.
+    spare_y = y + 100;
+    Build();
+    EXPECT_EQ(spare_y, y + 100);
+  }
+}
+
+// The pictures of the sections and of the bolt-row arrangements lie in the
+// environment's DATA folder as BMP files of their sizes.
+TEST(CoverPlatePictures, FilesHaveTheirSizes) {
+  const struct {
+    const char *file;
+    uint32_t width, height;
+  } cases[] = {{"lasche1.bmp", 160, 114},
+               {"lasche2.bmp", 160, 83},
+               {"lasche3.bmp", 167, 109},
+               {"NSRI_list.bmp", 70, 39}}; // three 35 x 13, a greyed copy beside them
+  for (const auto &c : cases) {
+    const std::string bytes = Read_File_Bytes(std::string(DATA_DIR) + "/" + c.file);
+    ASSERT_GE(bytes.size(), 54u) << c.file;
+    auto u32 = [&](size_t at) {
+      uint32_t v = 0;
+      for (int i = 3; i >= 0; i--) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+      return v;
+    };
+    EXPECT_EQ(bytes.substr(0, 2), "BM") << c.file;
+    EXPECT_EQ(u32(2), bytes.size()) << c.file;
+    EXPECT_EQ(u32(18), c.width) << c.file;
+    EXPECT_EQ(u32(22), c.height) << c.file;
+  }
+}
+
+} // namespace
