@@ -92,8 +92,9 @@ protected:
     Set_Bolt_Input_Slot(0);
     Set_Steel_Grade_Input_Slot(0);
     y = PAGE_Y;
-    returned = Fill_Cover_Plate_Section(Set(), index, area, PAGE_X, &y, LINE_STEP, PARAGRAPH_STEP,
-                                        1000, enabled, uniform_steel, uniform_bolts, 1, &spare_y);
+    returned =
+        Fill_Cover_Plate_Section(Set(), index, area, PAGE_X, &y, LINE_STEP, PARAGRAPH_STEP, 1000,
+                                 enabled, uniform_steel, uniform_bolts, further, &spare_y);
     Finish_Scrollable_View_Area(area);
   }
 
@@ -156,30 +157,33 @@ protected:
   Scoped_Env data_{"DATA", DATA_DIR};
   int area = -1;
   int index = COVER_PLATE_TOP_FLANGE;
-  int enabled = 1, uniform_steel = 0, uniform_bolts = 0;
+  int enabled = 1, uniform_steel = 0, uniform_bolts = 0, further = 1;
   int y = 0, returned = 0, spare_y = 0;
 };
 
-// Which inputs a set shows under its switches, the page's uniform records
-// and the row counts, and the hidden switch cleared at the build.
+// Which inputs a set shows under its switches, the page's uniform records,
+// the further settings and the row counts, and the hidden switch cleared at
+// the build.
 TEST_F(CoverPlateSectionsTest, ASetShowsTheInputsItsSwitchesAsk) {
   const struct {
     const char *what;
-    int index, present, inner, uniform_steel, uniform_bolts, right_equals_left;
+    int index, present, inner, uniform_steel, uniform_bolts, further, right_equals_left;
     double n_1, n_2, filler_outer, filler_inner;
   } cases[] = {
-      {"top flange, all", COVER_PLATE_TOP_FLANGE, 1, 1, 0, 0, 0, 2, 2, 0, 0},
-      {"top flange absent", COVER_PLATE_TOP_FLANGE, 0, 1, 0, 0, 0, 2, 2, 0, 0},
-      {"flange without inner plates", COVER_PLATE_BOTTOM_FLANGE, 1, 0, 0, 0, 0, 2, 2, 0, 0},
-      {"flange, one row each way", COVER_PLATE_TOP_FLANGE, 1, 1, 0, 0, 0, 1, 1, 0, 0},
-      {"flange, uniform steel and bolts", COVER_PLATE_TOP_FLANGE, 1, 1, 1, 1, 0, 3, 2, 0, 0},
-      {"flange, right = left", COVER_PLATE_BOTTOM_FLANGE, 1, 1, 0, 0, 1, 2, 2, 0, 0},
-      {"flange with fillers", COVER_PLATE_TOP_FLANGE, 1, 1, 0, 0, 0, 2, 2, 5, 4},
-      {"flange fillers, no inner plates", COVER_PLATE_TOP_FLANGE, 1, 0, 0, 0, 0, 2, 2, 5, 4},
-      {"fillers of 0.1 mm count as none", COVER_PLATE_TOP_FLANGE, 1, 1, 0, 0, 0, 2, 2, 0.1, 0.1},
-      {"web, all", COVER_PLATE_WEB, 1, 1, 0, 0, 0, 2, 3, 0, 0},
-      {"web absent", COVER_PLATE_WEB, 0, 0, 0, 0, 0, 2, 3, 0, 0},
-      {"web, one bolt set, right = left", COVER_PLATE_WEB, 1, 0, 1, 1, 1, 1, 3, 6, 0},
+      {"top flange, all", COVER_PLATE_TOP_FLANGE, 1, 1, 0, 0, 1, 0, 2, 2, 0, 0},
+      {"top flange absent", COVER_PLATE_TOP_FLANGE, 0, 1, 0, 0, 1, 0, 2, 2, 0, 0},
+      {"flange without inner plates", COVER_PLATE_BOTTOM_FLANGE, 1, 0, 0, 0, 1, 0, 2, 2, 0, 0},
+      {"flange, one row each way", COVER_PLATE_TOP_FLANGE, 1, 1, 0, 0, 1, 0, 1, 1, 0, 0},
+      {"flange, no further settings", COVER_PLATE_TOP_FLANGE, 1, 1, 0, 0, 0, 0, 2, 2, 0, 0},
+      {"flange, uniform steel and bolts", COVER_PLATE_TOP_FLANGE, 1, 1, 1, 1, 1, 0, 3, 2, 0, 0},
+      {"flange, right = left", COVER_PLATE_BOTTOM_FLANGE, 1, 1, 0, 0, 1, 1, 2, 2, 0, 0},
+      {"flange with fillers", COVER_PLATE_TOP_FLANGE, 1, 1, 0, 0, 1, 0, 2, 2, 5, 4},
+      {"flange fillers, no inner plates", COVER_PLATE_TOP_FLANGE, 1, 0, 0, 0, 1, 0, 2, 2, 5, 4},
+      {"fillers of 0.1 mm count as none", COVER_PLATE_TOP_FLANGE, 1, 1, 0, 0, 1, 0, 2, 2, 0.1, 0.1},
+      {"web, all", COVER_PLATE_WEB, 1, 1, 0, 0, 1, 0, 2, 3, 0, 0},
+      {"web absent", COVER_PLATE_WEB, 0, 0, 0, 0, 1, 0, 2, 3, 0, 0},
+      {"web, no further settings", COVER_PLATE_WEB, 1, 0, 0, 0, 0, 0, 2, 3, 0, 0},
+      {"web, one bolt set, right = left", COVER_PLATE_WEB, 1, 0, 1, 1, 1, 1, 1, 3, 6, 0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -191,6 +195,7 @@ TEST_F(CoverPlateSectionsTest, ASetShowsTheInputsItsSwitchesAsk) {
     set->Chamfered = 1;
     uniform_steel = c.uniform_steel;
     uniform_bolts = c.uniform_bolts;
+    further = c.further;
     Page_State.Cover_Right_Equals_Left[c.index] = c.right_equals_left;
     Page_State.Cover_Row_Count_1[c.index][1] = c.n_1; // the left group
     Page_State.Cover_Row_Count_2[c.index][1] = c.n_2;
@@ -234,6 +239,12 @@ TEST_F(CoverPlateSectionsTest, ASetShowsTheInputsItsSwitchesAsk) {
     EXPECT_NE(Check_Box(&Page_State.Cover_Right_Equals_Left[c.index]), nullptr);
     EXPECT_EQ(Count_Texts("Schrauben  rechts"), groups == 2 ? 1 : 0);
     EXPECT_EQ(Count_Texts("Schraubengröße"), c.uniform_bolts ? 0 : groups);
+    // The further settings open the bolts' preload part (fit bolt and key
+    // width).
+    int fitted = 0;
+    for (const Scrollable_View_Item *it : Items(SVI_CHECK_BOX))
+      if (it->text && std::string(it->text) == "Passschraube") fitted++;
+    EXPECT_EQ(fitted, c.uniform_bolts || !c.further ? 0 : groups);
     EXPECT_EQ(Count_Texts("Schrauben gleichmäßig"), web ? groups : 0);
     EXPECT_EQ(Bound(SVI_RADIO_BUTTON, &set->Left_Bolts.Bolt_Thread) != nullptr, true);
     EXPECT_EQ(Bound(SVI_RADIO_BUTTON, &set->Right_Bolts.Bolt_Thread) != nullptr, groups == 2);
