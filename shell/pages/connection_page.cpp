@@ -431,7 +431,6 @@ void Add_Head_Plate(const Connection_Page_Context *c) {
                       g->Sides == SIDES_BOTH &&
                       g->Right_Side().Connection_Kind == CONNECTION_END_PLATE &&
                       g->Left_Side().Connection_Kind == CONNECTION_END_PLATE;
-  if (g->Configuration != JOINT_FRAME_CORNER) g->Tension_Strap = 0;
   if (!corner && !t_joint) return;
   const int top = *c->y;
   const int normal = UI_Palette.UI_Font_Normal;
@@ -504,7 +503,7 @@ void Add_Splice_Geometry(const Connection_Page_Context *c, int second_x, int sec
                                         normal, colour, &g->Beam_Centred, cell);
   *c->y += c->line_step;
   if (!g->Beam_Centred)
-    Add_Value_Line(c, c->x, "Versatz OK Träger links - rechts", "ú", "z",
+    Add_Value_Line(c, c->x, "Versatz OK Träger links - rechts", "z", nullptr,
                    &Page_State.Beam_Offset_Left_Right, "%6.1f", nullptr, "mm", cell);
   if (!Is_Profile_Of_Family(PROFILE_TYPE_I, g->Right_Side().Beam.type) ||
       !Is_Profile_Of_Family(PROFILE_TYPE_I, g->Left_Side().Beam.type))
@@ -604,6 +603,8 @@ int Fill_Connection_Page(Joint_Geometry_Block *geometry, int side, int area, int
     Add_Value_Line(&c, c.x, "Versatz OK Träger rechts - links", "úv", nullptr, &g->Beam_Top_Offset,
                    "%6.1f", nullptr, "mm", Group_Cell(&c, 1));
 
+  // Only frame corners have a tension strap.
+  if (g->Configuration != JOINT_FRAME_CORNER) g->Tension_Strap = 0;
   if (page_type == CONNECTION_PAGE_THERMAL_SPLICE) s->Connection_Kind = CONNECTION_END_PLATE;
   if (cover_page) s->Connection_Kind = CONNECTION_COVER_PLATES;
 
