@@ -47,6 +47,20 @@ void Add_Dimension_Line(const Plate_Line &line, int area, int x, int *y, int lin
   *y += line_step;
 }
 
+// The part of a dotted leader, right-aligned at end, whose first dot stays
+// clear of the label at x: the dots that would run into it are dropped.
+const char *Leader_Clear_Of_Label(const char *leader, const char *label, int x, int end) {
+  enum { GAP = 4 };
+  Pop_RFont(UI_Palette.UI_Font_Normal);
+  const int label_end = x + Get_Text_Width(label) + GAP;
+  while (*leader && end - Get_Text_Width(leader) < label_end) {
+    ++leader;
+    while (*leader == ' ') ++leader;
+  }
+  Push_RFont();
+  return leader;
+}
+
 const char *Styled_Label(const char *long_label, const char *short_label) {
   if (Label_Style == PLATE_LABELS_SHORT) return short_label;
   if (Label_Style == PLATE_LABELS_NONE) return nullptr;
@@ -170,8 +184,9 @@ void Add_Safety_Factor_Input_to_PS(Safety_Factor_Record *factors, int area, int 
     int *cell = Take_Item_Color_Cell(editable ? 1 : 0);
     if (label_mode >= 1) {
       Add_Text(area, x, *y, line.long_label, normal, text_colour);
-      if (line.leader)
-        Add_Text(area, symbol_x - 10, *y, line.leader, normal, UI_Palette.UI_Dark_Grey, 1);
+      const char *leader =
+          line.leader ? Leader_Clear_Of_Label(line.leader, line.long_label, x, symbol_x - 10) : "";
+      if (*leader) Add_Text(area, symbol_x - 10, *y, leader, normal, UI_Palette.UI_Dark_Grey, 1);
     } else if (line.short_label) {
       Add_Text(area, x, *y, line.short_label, normal, text_colour);
     }

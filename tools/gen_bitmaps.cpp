@@ -3,10 +3,11 @@
 // and its buttons "Glory3.bmp", the profile manager's waiting animation
 // "Anima1.bmp" and, in bmp_t/, its picture "Prof_ManagerS.bmp" and button
 // "but_options.bmp" of the profile panel, the load editor's joint and
-// sign-convention pictures "EC3_*lasten*.bmp", the file dialog's explorer
-// button "expl_but.bmp", the connection page's cover-plate pictures
-// "lasche1.bmp" to "lasche3.bmp" and the bolt-row arrangements
-// "NSRI_list.bmp". Built by hand when the pictures change:
+// sign-convention pictures "EC3_*lasten*.bmp", the internal-forces page's
+// import buttons "import_but.bmp" and member family "import_fam.bmp", the
+// file dialog's explorer button "expl_but.bmp", the connection page's
+// cover-plate pictures "lasche1.bmp" to "lasche3.bmp" and the bolt-row
+// arrangements "NSRI_list.bmp". Built by hand when the pictures change:
 //   g++ -std=c++17 -O2 -o /tmp/gen_bitmaps tools/gen_bitmaps.cpp &&
 //   /tmp/gen_bitmaps data/env/DATA
 #include <algorithm>
@@ -971,6 +972,99 @@ void Write_Explorer_Button(const std::string &dir, int *ok) {
   *ok &= Write_Bmp_16(dir + "/expl_but.bmp", c);
 }
 
+// ---- Internal-forces page ----------------------------------------------------
+
+// A small table of forces: a header row and three rows of three cells.
+void Forces_Grid(Canvas &c, int x, int y) {
+  c.Rect(x, y, x + 23, y + 17, WHITE);
+  c.Rect(x, y, x + 23, y + 4, {200, 210, 235});
+  c.Frame(x, y, x + 23, y + 17, DARK);
+  for (int row = 1; row < 4; row++) c.Line(x, y + 4 * row, x + 23, y + 4 * row, SHADOW);
+  c.Line(x + 8, y, x + 8, y + 17, SHADOW);
+  c.Line(x + 16, y, x + 16, y + 17, SHADOW);
+}
+
+void Down_Arrow(Canvas &c, int x, int y1, int y2, Rgb colour) {
+  c.Thick(x, y1, x, y2 - 3, colour);
+  for (int i = 0; i < 4; i++) c.Line(x - 3 + i, y2 - 4 + i, x + 4 - i, y2 - 4 + i, colour);
+}
+
+// Member import: a frame of members above the table, an arrow between them.
+void Member_Import_Pictogram(Canvas &c) {
+  const Rgb steel = {70, 90, 130};
+  c.Rect(6, 4, 8, 25, steel);
+  c.Rect(6, 4, 22, 6, steel);
+  c.Rect(20, 4, 22, 25, steel);
+  Down_Arrow(c, 28, 8, 18, {200, 0, 0});
+  Forces_Grid(c, 24, 13);
+}
+
+// Delete table: the table crossed out.
+void Delete_Table_Pictogram(Canvas &c) {
+  Forces_Grid(c, 13, 9);
+  const Rgb red = {200, 0, 0};
+  c.Thick(11, 7, 38, 29, red);
+  c.Thick(11, 29, 38, 7, red);
+}
+
+// Text file: a written sheet, its arrow into the table.
+void Text_File_Pictogram(Canvas &c) {
+  c.Rect(5, 4, 19, 27, WHITE);
+  c.Frame(5, 4, 19, 27, DARK);
+  for (int y = 8; y <= 24; y += 4) c.Line(8, y, 16, y, BLACK);
+  c.Thick(21, 15, 25, 15, {200, 0, 0});
+  for (int i = 0; i < 4; i++) c.Line(25 + i, 12 + i, 25 + i, 18 - i, {200, 0, 0});
+  Forces_Grid(c, 25, 9);
+}
+
+// The import buttons: three rows (y 0 member export, 33 px high; y 36
+// delete table and y 76 text file, 36 px high), each 51 px wide, disabled
+// at x 0 and enabled at x 51, on white, which is transparent.
+void Write_Import_Buttons(const std::string &dir, int *ok) {
+  typedef void (*Pictogram)(Canvas &);
+  const struct {
+    int y, h;
+    Pictogram draw;
+  } rows[] = {{0, 33, Member_Import_Pictogram},
+              {36, 36, Delete_Table_Pictogram},
+              {76, 36, Text_File_Pictogram}};
+  const int w = 51;
+  Canvas c;
+  c.Init(2 * w, 112, WHITE);
+  for (const auto &row : rows)
+    for (int look = 0; look < 2; look++) {
+      c.ox = look * w;
+      c.oy = row.y;
+      c.dx = c.dy = 0;
+      c.grey = look == 0;
+      c.Rect(1, 1, w - 2, row.h - 2, FACE);
+      Raised(c, w, row.h);
+      row.draw(c);
+    }
+  *ok &= Write_Bmp(dir + "/import_but.bmp", c);
+}
+
+// The family of the analysis programs whose member exports are imported: a
+// plane frame, a space frame and a continuous beam, 56 x 15 px on white.
+void Write_Import_Family(const std::string &dir, int *ok) {
+  const Rgb steel = {70, 90, 130}, support = {200, 0, 0};
+  Canvas c;
+  c.Init(56, 15, WHITE);
+  c.Line(2, 13, 2, 2, steel);
+  c.Line(2, 2, 14, 2, steel);
+  c.Line(14, 2, 14, 13, steel);
+  c.Line(21, 13, 21, 5, steel);
+  c.Line(21, 5, 29, 2, steel);
+  c.Line(29, 2, 29, 10, steel);
+  c.Line(21, 5, 33, 5, steel);
+  c.Line(33, 5, 33, 13, steel);
+  c.Line(29, 2, 33, 5, steel);
+  c.Line(38, 7, 54, 7, steel);
+  c.Line(38, 8, 54, 8, steel);
+  for (int x : {39, 46, 53}) c.Line(x - 2, 11, x + 2, 11, support), c.Line(x, 9, x, 10, support);
+  *ok &= Write_Bmp(dir + "/import_fam.bmp", c);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -991,6 +1085,8 @@ int main(int argc, char **argv) {
   Write_Inner_Cover_Picture(dir, &ok);
   Write_Web_Cover_Picture(dir, &ok);
   Write_Row_Arrangement_Pictures(dir, &ok);
+  Write_Import_Buttons(dir, &ok);
+  Write_Import_Family(dir, &ok);
   // The profile panel's pictures live in the folder bmp_t.
   const std::string panel_dir = dir + "/bmp_t";
   mkdir(panel_dir.c_str(), 0755);

@@ -333,6 +333,10 @@ int Write_Example(const std::string &folder, const Example &e, int lists) {
   const std::string input = base + "_01.INP";
   Joint_Model *m = new Joint_Model{};
   e.build(m);
+  // The settings page offers the plate buckling check for frame corners
+  // only and keeps it off elsewhere: off, the file is the one the program
+  // saves.
+  if (m->Geometry.Configuration != JOINT_FRAME_CORNER) m->Buckling_Check = 0;
   for (int k = 0; k < SIDE_COUNT; k++)
     if (Is_Side_Present(&m->Geometry, k)) Set_Weld_Lengths(&m->Geometry.Side[k]);
   Apply_Application_Defaults(m);

@@ -1,15 +1,19 @@
 // The page side of the edited joint and the two directions between pages
-// and model. The joint input pages, whose members the geometry and side
-// halves will move, come later: today these halves carry the data check
-// that ends every packing, and the sides carry nothing yet.
+// and model at the model's level: the uniform bolt, the geometry, the load
+// table being edited and the component check boxes; the once-per-run
+// decision on the beams of a cover-plate splice; the joint picture of a
+// page, which redraws through a packing and an unpacking of the geometry.
 #include "shell/transfer/page_transfer.h"
 
 #include "material/bolt_input.h"
+#include "shell/drawing/joint_screen.h"
+#include "shell/transfer/page_transfer_int.h"
 #include "stahl_ec3/anschluss/loads/edit_lasten.h"
 #include "stahl_ec3/anschluss/loads/last_anschluss.h"
 #include "stahl_ec3/anschluss/model/joint_data_check.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "stahl_ec3/profile/profile_record.h"
+#include "widgets/viewarea.h"
 
 Joint_Page_State Page_State = {};
 int Component_Selection_Flags[COMPONENT_CATALOGUE_SIZE] = {};
@@ -20,6 +24,7 @@ int Copy_From_Left = 0;
 int Copy_From_Right = 0;
 int Same_Beam_Flag = 0;
 int Show_Settings_Hints = 1;
+int Joint_Picture_Height = 0;
 
 namespace {
 
@@ -27,10 +32,10 @@ namespace {
 // splice are the same.
 int Same_Beam_Determined = 0;
 
-int Is_Cover_Plate_Beam_Splice(const Joint_Geometry_Block *geometry) {
-  return geometry->Configuration == JOINT_BEAM_SPLICE &&
-         geometry->Right_Side().Connection_Kind == CONNECTION_COVER_PLATES;
-}
+// The page pictures show the elevation alone (mode 1) of the sides the
+// joint has when its picture was added.
+int Picture_Mode = 1;
+int Picture_Sides = SIDES_RIGHT;
 
 } // namespace
 
@@ -38,32 +43,11 @@ void Set_Settings_Hint_Flag(int value) {
   Show_Settings_Hints = value;
 }
 
-void Geometry_To_Pages(Joint_Geometry_Block *geometry) {
-  if (!geometry) return;
-  Side_To_Page(&geometry->Side[SIDE_RIGHT], SIDE_RIGHT);
-  Side_To_Page(&geometry->Side[SIDE_LEFT], SIDE_LEFT);
-}
-
-void Pages_To_Geometry(Joint_Geometry_Block *geometry) {
-  if (!geometry) return;
-  Page_To_Side(&geometry->Side[SIDE_RIGHT], SIDE_RIGHT);
-  Page_To_Side(&geometry->Side[SIDE_LEFT], SIDE_LEFT);
-  // Every packing ends with the silent data check, the horizontal frame
-  // corner flagged.
-  const int horizontal =
-      geometry->Configuration == JOINT_FRAME_CORNER && geometry->Variant == VARIANT_HORIZONTAL;
-  Check_Joint_Data(geometry, horizontal, nullptr, 0, 0);
-}
-
-void Side_To_Page(Connection_Side *side, int s) {
-  // No page binds a side's values yet.
-  (void)side;
-  (void)s;
-}
-
-void Page_To_Side(Connection_Side *side, int s) {
-  (void)side;
-  (void)s;
+void Reset_Page_Markers(void) {
+  Page_State = {};
+  Same_Beam_Flag = 0;
+  Same_Beam_Determined = 0;
+  Reset_Cover_Plate_Markers();
 }
 
 void Joint_Model_To_Pages(Joint_Model *model) {
@@ -75,7 +59,7 @@ void Joint_Model_To_Pages(Joint_Model *model) {
         (model->Component_Set & Component_Bit(Component_Display_Order[i])) ? 1 : 0;
   if (!Same_Beam_Determined) {
     Same_Beam_Determined = 1;
-    if (Is_Cover_Plate_Beam_Splice(&model->Geometry) &&
+    if (Is_Cover_Plate_Splice(&model->Geometry) &&
         Compare_Profile_Records(&model->Geometry.Side[SIDE_RIGHT].Beam,
                                 &model->Geometry.Side[SIDE_LEFT].Beam))
       Same_Beam_Flag = 1;
@@ -92,4 +76,22 @@ void Pages_To_Joint_Model(Joint_Model *model) {
   for (int i = 0; i < COMPONENT_CATALOGUE_SIZE; i++)
     if (Component_Selection_Flags[i]) set |= Component_Bit(Component_Display_Order[i]);
   model->Component_Set = set;
+}
+
+void Add_Joint_Picture(int area, int x1, int y1, int x2, int y2, Joint_Geometry_Block *geometry) {
+  if (!geometry) return;
+  Picture_Mode = 1;
+  Picture_Sides = geometry->Sides;
+  Add_Draw_Function_to_Scrollable_View_Area(area, x1, y1, x2, y2, geometry, Draw_Joint_Picture);
+}
+
+void Draw_Joint_Picture(int x1, int y1, int x2, int y2, void *geometry) {
+  Joint_Geometry_Block *g = static_cast<Joint_Geometry_Block *>(geometry);
+  if (!g) return;
+  // The drawing reads model units: the page values go in first and come
+  // back out after it.
+  Pages_To_Geometry(g);
+  Set_Joint_Drawing_Mode(Picture_Mode, Picture_Sides);
+  Joint_Picture_Height = Draw_Joint_Screen(x1, y1, x2, y2, 0.0, g);
+  Geometry_To_Pages(g);
 }

@@ -321,9 +321,45 @@ TEST_F(PlateInputTest, MaskZeroShowsAllTwelveFactorsInOrder) {
       ++leaders;
     }
   EXPECT_EQ(leaders, 8);
-  const Scrollable_View_Item *leader = Text(". . . . . .");
+  // The gamma_M5 line has its leader too.
+  const Scrollable_View_Item *leader = nullptr;
+  for (const Scrollable_View_Item *it : Items(SVI_TEXT))
+    if (it->text[0] == '.' && it->y1 == TOP + 8 * LINE) leader = it;
   ASSERT_NE(leader, nullptr);
-  EXPECT_EQ(leader->y1, TOP + 8 * LINE); // the gamma_M5 line
+}
+
+// In the narrower columns of the settings page's masks 7 and 527 the
+// dotted leaders keep 4 px clear of their labels: the dots that would run
+// into a label are dropped, the rest stays right-aligned at the symbol.
+TEST_F(PlateInputTest, LeadersKeepClearOfTheirLabels) {
+  const struct {
+    int mask;
+    int symbol_x;
+  } cases[] = {{7, 325}, {527, 350}, {0, 335}};
+  for (const auto &c : cases) {
+    Safety_Factor_Record f = Make_Factors(0);
+    Factors(&f, c.mask);
+    int leaders = 0;
+    for (const Scrollable_View_Item *it : Items(SVI_TEXT)) {
+      if (it->text[0] != '.') continue;
+      ++leaders;
+      const Scrollable_View_Item *label = nullptr;
+      for (const Scrollable_View_Item *other : Items(SVI_TEXT))
+        if (other->x1 == X && other->y1 == it->y1) label = other;
+      ASSERT_NE(label, nullptr) << c.mask;
+      Pop_RFont(4096);
+      const int label_end = X + Get_Text_Width(label->text);
+      const int leader_end = it->x1 + Get_Text_Width(it->text);
+      Push_RFont();
+      EXPECT_GE(it->x1, label_end + 4) << c.mask << " " << label->text;
+      EXPECT_EQ(leader_end, X + c.symbol_x - 10) << c.mask << " " << label->text;
+    }
+    EXPECT_EQ(leaders, c.mask == 7 ? 2 : c.mask == 527 ? 3 : 8) << c.mask;
+  }
+  // gamma M0 of mask 7 keeps part of its 13 dots.
+  Safety_Factor_Record f = Make_Factors(0);
+  Factors(&f, 7);
+  EXPECT_EQ(Text(". . . . . . . . . . . . ."), nullptr);
 }
 
 TEST_F(PlateInputTest, ShortLabelsUseTheNarrowColumns) {
@@ -422,7 +458,12 @@ TEST_F(PlateInputTest, StandardFactorsAreShownBlueAndNotTyped) {
   }
   EXPECT_EQ(Text("Beanspruchbarkeit von Querschnitten")->colour, BLUE);
   EXPECT_EQ(Text("M0")->colour, BLUE);
-  EXPECT_EQ(Text(". . . . . . . . . . . . .")->colour, GREY_130);
+  // The leader of gamma M0, on the first line of factors, stays grey.
+  const Scrollable_View_Item *leader = nullptr;
+  for (const Scrollable_View_Item *it : Items(SVI_TEXT))
+    if (it->text[0] == '.' && it->y1 == TOP + LINE) leader = it;
+  ASSERT_NE(leader, nullptr);
+  EXPECT_EQ(leader->colour, GREY_130);
   // The switch stays editable; unticking it frees the fields at the next build.
   const Scrollable_View_Item *box = Items(SVI_CHECK_BOX)[0];
   EXPECT_TRUE(Is_Scrollable_View_Item_Enabled(box));

@@ -199,5 +199,8 @@ void Import_Joint_Data(void) {
   }
   Read_Annex_Tail(file);
   fclose(file);
+  // The page state's decisions on the joint (same beams, equal cover
+  // plates) belong to the one replaced.
+  Reset_Page_Markers();
   Joint_Model_To_Pages(model);
 }

@@ -17,6 +17,11 @@ enum {
   COVER_PLATE_POSITION_COUNT = 3
 };
 
+// The most bolts of one group that the splice checks take (a web group;
+// a flange half holds fewer than 500): neither count of a group can exceed
+// it and pass, so the inputs hold n_1 and n_2 within it.
+enum { COVER_PLATE_MAX_GROUP_BOLTS = 1999 };
+
 // The bolts of one beam (left or right) at one plate position.
 struct Cover_Plate_Bolt_Group {
   int n_1;          // bolt rows along the beam axis (force direction)

@@ -1,56 +1,129 @@
-// The page transfer: unpacking and packing leave every fixture joint as its
-// data file has it, the uniform bolt stands in page units in between, the
-// component check boxes follow the bit set and back, a packing purges empty
-// combinations and ends with the silent data check, and the first
-// unpacking of a run decides whether the beams of a cover-plate splice are
-// the same.
+// The page transfer at the model's level: unpacking and packing, and the
+// redraw of the joint picture, leave every fixture joint as its data file
+// has it; the uniform bolt stands in page units in between; the component
+// check boxes follow the bit set and back; a packing purges empty
+// combinations and ends with the silent data check; the first unpacking of
+// a run decides whether the beams of a cover-plate splice are the same,
+// and the reset after an import lets the next unpacking decide again.
 #include "shell/transfer/page_transfer.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
+#include <filesystem>
+#include <regex>
 #include <string>
+#include <vector>
 
-#include "common/test_util.h"
-#include "stahl_ec3/anschluss/model/joint_data_file.h"
-#include "stahl_ec3/anschluss/model/joint_model.h"
-#include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
+#include "platform/orvantwin/zekgui.h"
+#include "shell/drawing/joint_screen.h"
+#include "tests/platform/orvantwin/modal_test_util.h"
+#include "tests/shell/transfer/transfer_test_fixture.h"
+#include "widgets/viewarea.h"
 
 namespace {
 
-std::string Joint_Bytes(const Joint_Model *model) {
-  FILE *stream = tmpfile();
-  EXPECT_EQ(Write_Joint_Data(stream, model), 0);
-  const std::string bytes = Stream_Bytes(stream);
-  fclose(stream);
-  return bytes;
+const std::string Fixture_Folder = TRELIX_SOURCE_DIR "/tests/fixtures/joints/";
+
+// Every joint file below the fixture folder, by its path from there, with
+// the product mode its name tells (153 for the older versions), and the
+// example positions in the modes they are run in.
+std::vector<std::pair<std::string, int>> All_Fixture_Joints() {
+  std::vector<std::pair<std::string, int>> joints = {{"../../../examples/POS1_01.INP", 153},
+                                                     {"../../../examples/POS2_01.INP", 153},
+                                                     {"../../../examples/POS3_01.INP", 153},
+                                                     {"../../../examples/POS4_01.INP", 154},
+                                                     {"../../../examples/POS5_01.INP", 165}};
+  const std::regex mode("_(15[34]|16[15])[_.]");
+  for (const auto &entry : std::filesystem::recursive_directory_iterator(Fixture_Folder)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".INP") continue;
+    const std::string name = entry.path().lexically_relative(Fixture_Folder).string();
+    std::smatch match;
+    const int application = std::regex_search(name, match, mode) ? std::stoi(match[1]) : 153;
+    joints.emplace_back(name, application);
+  }
+  std::sort(joints.begin(), joints.end());
+  return joints;
 }
 
-class PageTransferTest : public JointTest {};
+class PageTransferTest : public Transfer_Test {};
 
 TEST_F(PageTransferTest, UnpackingAndPackingKeepEveryFixtureJoint) {
-  const struct {
-    const char *name;
-    int application;
-  } joints[] = {
-      {"endplate_153_01.INP", 153},          {"coverplate_165_01.INP", 165},
-      {"framecorner_154_01.INP", 154},       {"welded_153_01.INP", 153},
-      {"endplate_ipe500_153_01.INP", 153},   {"twosided_153_01.INP", 153},
-      {"framecorner_left_154_01.INP", 154},  {"flangeangles_153_01.INP", 153},
-      {"splice_layer_161_01.INP", 161},      {"sketch_diagonal_corner_154_01.INP", 154},
-      {"many_combinations_153_01.INP", 153},
-  };
-  for (const auto &j : joints) {
-    ASSERT_NO_FATAL_FAILURE(Read_Fixture(j.name, j.application));
-    const std::string before = Joint_Bytes(model);
-    // Three edit cycles, as the loop runs them.
-    for (int cycle = 0; cycle < 3; cycle++) {
-      Joint_Model_To_Pages(model);
-      Pages_To_Joint_Model(model);
+  const auto joints = All_Fixture_Joints();
+  ASSERT_GE(joints.size(), 35u);
+  for (const auto &[name, application] : joints) {
+    // Once as the first joint of a run, once after the joint before it.
+    for (int fresh = 1; fresh >= 0; fresh--) {
+      if (fresh) Reset_Page_Markers();
+      ASSERT_NO_FATAL_FAILURE(Read_Fixture(name.c_str(), application));
+      const std::string before = Joint_Bytes();
+      // Three edit cycles, as the loop runs them.
+      for (int cycle = 0; cycle < 3; cycle++) {
+        Joint_Model_To_Pages(model);
+        Pages_To_Joint_Model(model);
+      }
+      EXPECT_EQ(Joint_Bytes(), before) << name << (fresh ? " first" : " after another");
     }
-    EXPECT_EQ(Joint_Bytes(model), before) << j.name;
   }
+}
+
+TEST_F(PageTransferTest, RedrawsOfThePictureKeepEveryFixtureJoint) {
+  for (const auto &[name, application] : All_Fixture_Joints()) {
+    Reset_Page_Markers();
+    ASSERT_NO_FATAL_FAILURE(Read_Fixture(name.c_str(), application));
+    const std::string before = Joint_Bytes();
+    Joint_Model_To_Pages(model);
+    // The callback packs, draws and unpacks: the model stays unpacked.
+    Draw_Joint_Picture(700, 60, 1000, 500, &model->Geometry);
+    Draw_Joint_Picture(700, 60, 1000, 500, &model->Geometry);
+    Pages_To_Joint_Model(model);
+    EXPECT_EQ(Joint_Bytes(), before) << name;
+  }
+}
+
+// The picture on a page: a draw item over its rectangle on the geometry;
+// each redraw draws in page mode 1 with the sides of the joint and leaves
+// the geometry unpacked.
+TEST_F(PageTransferTest, JointPictureIsADrawItemThatRedrawsPackedAndUnpacks) {
+  ASSERT_TRUE(Modal_Test_Start());
+  Init_Prop_Sheets();
+  ASSERT_GT(Define_Prop_Sheet(0, 0, 1024, 768, 1, 0, "Test", 10, ZEK_SHEET_MODAL), 0);
+  const int area = Create_Scrollable_View_Area(10, 40, 1010, 760, 0, 0);
+  ASSERT_GE(area, 0);
+
+  ASSERT_NO_FATAL_FAILURE(Read_Unpacked("twosided_153_01.INP"));
+  Connection_Side &right = Geometry().Right_Side();
+  const double a_s_cm2 = right.Bolt.A_s;
+  Set_Joint_Drawing_Mode(0, SIDES_RIGHT);
+  Add_Joint_Picture(area, 700, 60, 1000, 500, &model->Geometry);
+  // Adding draws nothing yet.
+  EXPECT_EQ(Joint_Drawing_Mode, 0);
+  const Scrollable_View_Item *item = Get_Scrollable_View_Area(area)->first_item;
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->kind, SVI_DRAW_FUNCTION);
+  EXPECT_EQ(item->x1, 700);
+  EXPECT_EQ(item->y1, 60);
+  EXPECT_EQ(item->x2, 1000);
+  EXPECT_EQ(item->y2, 500);
+  EXPECT_EQ(item->user_data, &model->Geometry);
+  EXPECT_EQ(item->draw_function, &Draw_Joint_Picture);
+  EXPECT_EQ(item->next, nullptr);
+
+  // A typed stiffener thickness goes through the packing's data check.
+  Geometry().Column.Transverse_Stiffener.t = 1.0;
+  Page_State.Column_Stiffeners_On = 1;
+  Joint_Picture_Height = -1;
+  item->draw_function(item->x1, item->y1, item->x2, item->y2, item->user_data);
+  EXPECT_EQ(Joint_Drawing_Mode, 1);
+  EXPECT_EQ(Joint_Drawing_Sides, SIDES_BOTH);
+  // No joint is drawn yet: the height of nothing drawn.
+  EXPECT_EQ(Joint_Picture_Height, 0);
+  EXPECT_EQ(Geometry().Column.Transverse_Stiffener.t, 2.5);
+  EXPECT_DOUBLE_EQ(right.Bolt.A_s, a_s_cm2);
+
+  Remove_Scrollable_View_Area(area);
+  Exit_Prop_Sheets();
+  Modal_Test_Finish();
 }
 
 TEST_F(PageTransferTest, UniformBoltStandsInPageUnitsBetweenUnpackingAndPacking) {
@@ -111,39 +184,34 @@ TEST_F(PageTransferTest, PackingPurgesEmptyCombinationsAndChecksTheJoint) {
   EXPECT_EQ(model->Geometry.Right_Side().Contact_Share, 0.0);
 }
 
-// The first unpacking of a process decides the same-beam flag once: each
-// case runs in a process of its own (a death test), where it ends with 0
-// when the flag is as expected after both joints.
-class SameBeamTest : public JointTest {
-protected:
-  void Unpack_Twice(const char *first, int first_application, const char *second, int expected) {
-    Read_Fixture(first, first_application);
-    Joint_Model_To_Pages(model);
+// The first unpacking of a run decides the same-beam flag once; the reset
+// after an import makes the next unpacking decide it again.
+TEST_F(PageTransferTest, FirstUnpackingDecidesWhetherTheBeamsAreTheSame) {
+  const struct {
+    const char *first, *second;
+    int application, after_first, after_second, after_reset;
+  } runs[] = {
+      // Two equal HE 280 A: the flag stays set after unequal beams are read;
+      // the reset decides for those.
+      {"coverplate_165_01.INP", "sketch_coverplate_unequal_165_01.INP", 165, 1, 1, 0},
+      {"sketch_coverplate_unequal_165_01.INP", "coverplate_165_01.INP", 165, 0, 0, 1},
+      // A joint of another kind first settles the question as "no".
+      {"endplate_153_01.INP", "coverplate_165_01.INP", 153, 0, 0, 1},
+  };
+  for (const auto &r : runs) {
+    Reset_Page_Markers();
+    ASSERT_NO_FATAL_FAILURE(Read_Unpacked(r.first, r.application));
+    EXPECT_EQ(Same_Beam_Flag, r.after_first) << r.first;
     Pages_To_Joint_Model(model);
-    const int after_first = Same_Beam_Flag;
-    Read_Fixture(second, 165);
-    Joint_Model_To_Pages(model);
+    ASSERT_NO_FATAL_FAILURE(Read_Unpacked(r.second, 165));
+    EXPECT_EQ(Same_Beam_Flag, r.after_second) << r.first << ", " << r.second;
     Pages_To_Joint_Model(model);
-    if (after_first != expected || Same_Beam_Flag != expected) {
-      fprintf(stderr, "flag %d after %s, %d after %s\n", after_first, first, Same_Beam_Flag,
-              second);
-      exit(1);
-    }
-    exit(0);
+    Reset_Page_Markers();
+    EXPECT_EQ(Same_Beam_Flag, 0);
+    Joint_Model_To_Pages(model);
+    EXPECT_EQ(Same_Beam_Flag, r.after_reset) << r.second << " after the reset";
+    Pages_To_Joint_Model(model);
   }
-};
-
-TEST_F(SameBeamTest, FirstUnpackingDecidesWhetherTheBeamsAreTheSame) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  // The splice of two equal HE 280 A keeps following its first beam, also
-  // after an unequal one is read; the other way round it never does.
-  EXPECT_EXIT(Unpack_Twice("coverplate_165_01.INP", 165, "sketch_coverplate_unequal_165_01.INP", 1),
-              ::testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(Unpack_Twice("sketch_coverplate_unequal_165_01.INP", 165, "coverplate_165_01.INP", 0),
-              ::testing::ExitedWithCode(0), "");
-  // A joint of another kind first settles the question as "no".
-  EXPECT_EXIT(Unpack_Twice("endplate_153_01.INP", 153, "coverplate_165_01.INP", 0),
-              ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

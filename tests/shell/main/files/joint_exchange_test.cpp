@@ -64,6 +64,9 @@ protected:
     Scoped_Env mode("ZEK_APPLICATION_NUMBER", application);
     Start_With(Joints + fixture);
     Joint_Model &m = Current_Joint_Model;
+    // The changes as a data file would hold them: made on the packed model,
+    // so that the page values taken back at the export are these.
+    Pages_To_Joint_Model(&m);
     if (sides >= 0) m.Geometry.Sides = sides;
     m.Column_Equilibrium = equilibrium;
     if (layer_off) m.Geometry.Right_Side().Thermal_Layer = THERMAL_LAYER_NONE;
@@ -73,6 +76,7 @@ protected:
       for (int i = 0; i < m.Loads.Count; i++)
         for (int k = 0; k < LOAD_VALUE_COUNT; k++) array[i].Values[k] = Load_Value(a, i, k);
     }
+    Joint_Model_To_Pages(&m);
     ZekClearMessageLog();
     Export_Joint_Data();
     ASSERT_STREQ(ZekGetMessageLog(), Exported);

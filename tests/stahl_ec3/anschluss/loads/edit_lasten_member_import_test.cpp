@@ -37,6 +37,9 @@ struct Codes {
 // The question dialog opens centred on the 1024 x 768 screen of the test:
 // its OK button 50 px left of the right edge, its cancel (and the info
 // dialog's only) button 30 px right of the left edge, 28 px above the bottom.
+// A dialog is as wide as its widest line when that is wider than asked:
+// the import questions of several cuts 345 px and of one cut 355 px (asked
+// 320), the spatial notice 434 (420), the axis check 493 (470).
 std::string Click(int width, int height, bool ok) {
   const int dialog_width = width + 20, dialog_height = height + 85;
   const int x1 = 512 - dialog_width / 2, y1 = 384 - dialog_height / 2;
@@ -288,7 +291,7 @@ TEST_F(MemberImportTest, RightSideJointFillsBeamEndOneAndBothColumnEnds) {
   ASSERT_GE(index, 0);
   // The explanation of three cuts; 0.1 out of the plane (set 2) stays
   // without the spatial warning, which would find the script at its end.
-  Run(FIXTURES + "right_joint.res", Ok(320, 230));
+  Run(FIXTURES + "right_joint.res", Ok(345, 230));
   Expect_Rows(index, RIGHT_JOINT_ROWS);
   for (const Forces_Table_Row *row : Rows(index)) {
     EXPECT_EQ(row->Codes.Sides, 0);
@@ -325,7 +328,7 @@ TEST_F(MemberImportTest, LeftSideJointFillsBeamEndTwo) {
   // one would give the beam -V and -M), its forces go to beam end 2.
   const int index = Build(1, {1, 0, 0, 0, 0});
   ASSERT_GE(index, 0);
-  Run(FIXTURES + "left_joint.res", Ok(320, 230));
+  Run(FIXTURES + "left_joint.res", Ok(345, 230));
   Expect_Rows(index,
               {
                   {"Import Lk 1", {0, 0, 0, 6, 210.5, -140, -380, -70, -22, -372, 64, -16}},
@@ -338,7 +341,7 @@ TEST_F(MemberImportTest, CutAxesTableTakesTheColumnUpperEndAsVNM) {
   table.Reference_Kind = LOAD_KIND_CUT_STATICS;
   const int index = Build(4, {0, 0, 0, 0, 0});
   ASSERT_GE(index, 0);
-  Run(FIXTURES + "right_joint.res", Ok(320, 230));
+  Run(FIXTURES + "right_joint.res", Ok(345, 230));
   std::vector<Expected_Row> rows = RIGHT_JOINT_ROWS;
   for (Expected_Row &row : rows) {
     const double n = row.values[9], m = row.values[10], v = row.values[11];
@@ -359,7 +362,7 @@ TEST_F(MemberImportTest, EquilibriumDropsTheColumnCut) {
   // below, left beam; the column's forces are not taken.
   const int index = Build(1, {0, 0, 0, 1, 0});
   ASSERT_GE(index, 0);
-  Run(FIXTURES + "t_joint.res", Ok(320, 230));
+  Run(FIXTURES + "t_joint.res", Ok(345, 230));
   Expect_Rows(index, {
                          {"Import Lk 1", {-5, -180.5, 120, 4, 160.25, -110, 0, 0, 0, 0, 0, 0}},
                          {"Import Lk 2", {0, -95, 70, 0, 88, -65.5, 0, 0, 0, 0, 0, 0}},
@@ -378,7 +381,7 @@ TEST_F(MemberImportTest, EmptyRowsAreFilledFirstAndTheRestAppended) {
   table.Node[2].Values[LOAD_V_C2] = 10.0; // 0.01 kN
   const int index = Build(1, {0, 0, 0, 0, 0});
   ASSERT_GE(index, 0);
-  Run(FIXTURES + "right_joint.res", Ok(320, 230));
+  Run(FIXTURES + "right_joint.res", Ok(345, 230));
   const Expected_Row kept = {"LK 7", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.01}};
   Expect_Rows(index, {RIGHT_JOINT_ROWS[0], RIGHT_JOINT_ROWS[1], kept, RIGHT_JOINT_ROWS[2]});
 }
@@ -389,7 +392,7 @@ TEST_F(MemberImportTest, ForcesOutOfThePlaneWarnOncePerImport) {
   const int index = Build(1, {0, 0, 0, 0, 0});
   ASSERT_GE(index, 0);
   const std::string shown = dir_.file("spatial.png");
-  Run(FIXTURES + "right_joint_spatial.res", Ok(320, 230) + "png " + shown + "\n" + Close(420, 90));
+  Run(FIXTURES + "right_joint_spatial.res", Ok(345, 230) + "png " + shown + "\n" + Close(434, 90));
   EXPECT_TRUE(Exists(shown));
   Expect_Rows(index, RIGHT_JOINT_ROWS);
 }
@@ -402,8 +405,8 @@ TEST_F(MemberImportTest, TwistedMemberAsksAndTheImportGoesOn) {
   const int index = Build(1, {0, 0, 0, 0, 0});
   ASSERT_GE(index, 0);
   const std::string axes = dir_.file("axes.png"), spatial = dir_.file("spatial.png");
-  Run(FIXTURES + "twisted_beam.res", Ok(320, 230) + "png " + axes + "\n" + Close(470, 80) + "png " +
-                                         spatial + "\n" + Close(420, 90));
+  Run(FIXTURES + "twisted_beam.res", Ok(345, 230) + "png " + axes + "\n" + Close(493, 80) + "png " +
+                                         spatial + "\n" + Close(434, 90));
   EXPECT_TRUE(Exists(axes));
   EXPECT_TRUE(Exists(spatial));
   // The beam's own y and z axes are (0, c, s) and (0, -s, c): V = Fy s + Fz c,
@@ -427,7 +430,7 @@ TEST_F(MemberImportTest, TwistedMemberAsksAndTheImportGoesOn) {
 TEST_F(MemberImportTest, SpliceTakesNVMOfOneCut) {
   const int index = Build(1, {0, 0, 1, 0, 0});
   ASSERT_GE(index, 0);
-  Run(FIXTURES + "splice.res", Ok(320, 130));
+  Run(FIXTURES + "splice.res", Ok(355, 130));
   Expect_Rows(index, {
                          {"Import Lk 1", {-35.5, -118.25, 42, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
                          {"Import Lk 2", {12, 64, -7.5, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -442,7 +445,7 @@ TEST_F(MemberImportTest, CancelOrNoMemberLeavesTableAndPickersAlone) {
   std::snprintf(table.Node[0].Name, LOAD_NAME_SIZE, "LK 1");
   const int index = Build(1, {0, 0, 0, 0, 0});
   ASSERT_GE(index, 0);
-  Run(FIXTURES + "right_joint.res", Close(320, 230));
+  Run(FIXTURES + "right_joint.res", Close(345, 230));
   EXPECT_FALSE(Exists(picker_args_));
   EXPECT_FALSE(Exists(dir_.file("POS1_01.EXP")));
   Expect_Rows(index, {{"LK 1", {0}}});
@@ -450,7 +453,7 @@ TEST_F(MemberImportTest, CancelOrNoMemberLeavesTableAndPickersAlone) {
   // The member picker gives nothing: the log is opened and closed empty.
   {
     Scoped_Env nothing("FAKE_PARTLIX_RESULT", "-");
-    Run(FIXTURES + "right_joint.res", Ok(320, 230));
+    Run(FIXTURES + "right_joint.res", Ok(345, 230));
   }
   EXPECT_TRUE(Exists(picker_args_));
   EXPECT_EQ(Log(), "");
@@ -474,7 +477,7 @@ TEST_F(MemberImportTest, FullTableStopsAtTheRowLimitWithANotice) {
   for (int i = 0; i < table.Count; i++) table.Node[i].Values[LOAD_N_B1] = 1e3;
   const int index = Build(1, {0, 0, 0, 0, 0});
   ASSERT_GE(index, 0);
-  Run(FIXTURES + "right_joint.res", Ok(320, 230));
+  Run(FIXTURES + "right_joint.res", Ok(345, 230));
   const std::vector<Forces_Table_Row *> rows = Rows(index);
   ASSERT_EQ(rows.size(), size_t(FORCES_TABLE_MAX_ROWS));
   EXPECT_EQ(std::string(rows.back()->Name).substr(0, 12), "Import Lk 1 ");
@@ -492,7 +495,7 @@ TEST_F(MemberImportTest, MoreSetsThanRowsNeverOverrunTheBuffers) {
   ASSERT_TRUE(Write_File_Bytes(result, sets));
   const int index = Build(1, {0, 0, 1, 0, 0});
   ASSERT_GE(index, 0);
-  Run(result, Ok(320, 130));
+  Run(result, Ok(355, 130));
   const std::vector<Forces_Table_Row *> rows = Rows(index);
   ASSERT_EQ(rows.size(), size_t(FORCES_TABLE_MAX_ROWS));
   EXPECT_EQ(std::string(rows.back()->Name).substr(0, 16), "Import Lk 10000 ");
