@@ -14,13 +14,6 @@
 
 #include "tests/shell/pages/connection_page_fixture.h"
 
-// Until the page transfer brings the joint picture, a stand-in that adds
-// the draw item without drawing.
-__attribute__((weak)) void Add_Joint_Picture(int area, int x1, int y1, int x2, int y2,
-                                             Joint_Geometry_Block *geometry) {
-  Add_Draw_Function_to_Scrollable_View_Area(area, x1, y1, x2, y2, geometry, nullptr);
-}
-
 namespace {
 
 using Model_Check = std::function<void(Joint_Model *)>;
@@ -495,15 +488,29 @@ TEST_F(ConnectionPageTest, DiagonalCornerAndInclinedHorizontalTJointClearTheHaun
   EXPECT_EQ(Page_State.Haunch_On[SIDE_RIGHT], 0);
 }
 
-// The beam angle of a frame corner is held within -85 to 85 degrees, with
-// the range of the variant beside it.
+// The beam angle of a frame corner: the field holds it within -85 to 85
+// degrees and the data check of the edit cycle within the range the page
+// shows beside it, -45 to 60 degrees for variant 2.
 TEST_F(ConnectionPageTest, BeamAngleOfAFrameCorner) {
   ASSERT_NO_FATAL_FAILURE(Open("framecorner_left_154_01.INP", 154));
   Page_State.Beam_Inclined_On[SIDE_LEFT] = 1;
   Build(SIDE_LEFT);
   EXPECT_TRUE(Shows("-45° ¾ ║b ¾ 60°"));
-  Type_Into(&Page_State.Beam_Angle[SIDE_LEFT], "-100");
-  EXPECT_DOUBLE_EQ(Page_State.Beam_Angle[SIDE_LEFT], -85.0);
+  const Scrollable_View_Item *field = Field(&Page_State.Beam_Angle[SIDE_LEFT]);
+  ASSERT_NE(field, nullptr);
+  double typed = -100.0;
+  field->change_function(0, &typed);
+  EXPECT_EQ(typed, -85.0);
+  const struct {
+    const char *typed;
+    double angle;
+  } angles[] = {{"-100", -45.0}, {"100", 60.0}, {"12.5", 12.5}};
+  for (const auto &a : angles) {
+    SCOPED_TRACE(a.typed);
+    Type_Into(&Page_State.Beam_Angle[SIDE_LEFT], a.typed);
+    EXPECT_DOUBLE_EQ(Page_State.Beam_Angle[SIDE_LEFT], a.angle);
+    EXPECT_DOUBLE_EQ(model->Geometry.Left_Side().Beam_Angle, a.angle);
+  }
 }
 
 // The rows of a tension strap: held within 1 and the 20 rows of the
