@@ -65,13 +65,8 @@ void Count_Field(const Cover_Page &p, int dx, int y, double *value) {
   Set_Item_Change_Function(p.area, Clamp_Cover_Row_Count);
 }
 
-// The bolt group of the model and its index in the page state (whose groups
-// count from the right).
 Cover_Plate_Bolt_Group *Group_Of(Cover_Plate_Set *set, int group) {
-  return group == COVER_GROUP_LEFT ? &set->Left_Bolts : &set->Right_Bolts;
-}
-int Page_Group(int group) {
-  return group == COVER_GROUP_LEFT ? 1 : 0;
+  return group == PAGE_GROUP_LEFT ? &set->Left_Bolts : &set->Right_Bolts;
 }
 
 // The columns of a bolt group: the symbols and fields along the force and
@@ -87,23 +82,22 @@ int Valid_Index(int index) {
 void Clamp_Cover_Row_Count(int, double *number) {
   if (!number) return;
   if (*number < 0.0) *number = 0.0;
-  if (*number > COVER_ROW_COUNT_MAX) *number = COVER_ROW_COUNT_MAX;
+  if (*number > COVER_PLATE_MAX_GROUP_BOLTS) *number = COVER_PLATE_MAX_GROUP_BOLTS;
 }
 
 int Fill_Bolt_Row_Section(Cover_Plate_Set *set, int index, int group, int area, int x, int *y,
                           int line_step, int paragraph_step, int page_width, int enabled,
                           int uniform_bolts, int further_settings) {
   if (!y) return 0;
-  if (!set || !Valid_Index(index) || (group != COVER_GROUP_LEFT && group != COVER_GROUP_RIGHT))
+  if (!set || !Valid_Index(index) || (group != PAGE_GROUP_LEFT && group != PAGE_GROUP_RIGHT))
     return *y;
   const Cover_Page p =
       Page_Of(area, x, line_step, paragraph_step, page_width, enabled && set->Present);
   const int normal = UI_Palette.UI_Font_Normal, small = UI_Palette.UI_Font_Small;
   const int web = index == COVER_PLATE_WEB;
   Cover_Plate_Bolt_Group *g = Group_Of(set, group);
-  const int pg = Page_Group(group);
-  double *n_1 = &Page_State.Cover_Row_Count_1[index][pg];
-  double *n_2 = &Page_State.Cover_Row_Count_2[index][pg];
+  double *n_1 = &Page_State.Cover_Row_Count_1[index][group];
+  double *n_2 = &Page_State.Cover_Row_Count_2[index][group];
 
   // Where the thread or the shank lies in the shear plane.
   Add_Radio_Button_to_Scrollable_View_Area(area, x + 20, *y, "Gewinde ........", normal, p.text, 1,
@@ -174,8 +168,8 @@ int Fill_Bolt_Row_Section(Cover_Plate_Set *set, int index, int group, int area, 
 
   // The web's rows spaced evenly over the plate by the transfer.
   if (web) {
-    Add_Act_Button(area, x + 40, *y, &Page_State.Even_Web_Bolt_Spacing[pg], "Schrauben gleichmäßig",
-                   0);
+    Add_Act_Button(area, x + 40, *y, &Page_State.Even_Web_Bolt_Spacing[group],
+                   "Schrauben gleichmäßig", 0);
     *y += paragraph_step;
   }
   return *y;
@@ -251,12 +245,12 @@ int Fill_Cover_Plate_Section(Cover_Plate_Set *set, int index, int area, int x, i
   Add_Check_Box_to_Scrollable_View_Area(area, x + 170, *y, "= rechts", *equal ? bold : normal,
                                         p.text, equal, p.enabled);
   *y += line_step;
-  Fill_Bolt_Row_Section(set, index, COVER_GROUP_LEFT, area, x, y, line_step, paragraph_step,
+  Fill_Bolt_Row_Section(set, index, PAGE_GROUP_LEFT, area, x, y, line_step, paragraph_step,
                         page_width, enabled, uniform_bolts, further_settings);
   if (!*equal) {
     Text(p, 20, *y, "Schrauben  rechts", bold, green);
     *y += line_step;
-    Fill_Bolt_Row_Section(set, index, COVER_GROUP_RIGHT, area, x, y, line_step, paragraph_step,
+    Fill_Bolt_Row_Section(set, index, PAGE_GROUP_RIGHT, area, x, y, line_step, paragraph_step,
                           page_width, enabled, uniform_bolts, further_settings);
   }
 

@@ -5,9 +5,6 @@
 
 struct Cover_Plate_Set;
 
-// The bolt groups of a set: the bolts in the left and in the right beam.
-enum { COVER_GROUP_LEFT = 0, COVER_GROUP_RIGHT = 1 };
-
 // The explanatory pictures in pixels: "lasche1.bmp" (flange), "lasche2.bmp"
 // (inner plates), "lasche3.bmp" (web).
 enum {
@@ -28,18 +25,16 @@ int Fill_Cover_Plate_Section(Cover_Plate_Set *set, int index, int area, int x, i
                              int line_step, int paragraph_step, int page_width, int enabled,
                              int uniform_steel, int uniform_bolts, int further_settings,
                              int *spare_y);
-// Adds the inputs of one bolt group (COVER_GROUP_*) of the set and returns
-// the new y (also written to *y). Its row counts are the page state's.
+// Adds the inputs of one bolt group of the set (PAGE_GROUP_LEFT, the bolts
+// in the left beam, or PAGE_GROUP_RIGHT) and returns the new y (also
+// written to *y). Its row counts are the page state's.
 int Fill_Bolt_Row_Section(Cover_Plate_Set *set, int index, int group, int area, int x, int *y,
                           int line_step, int paragraph_step, int page_width, int enabled,
                           int uniform_bolts, int further_settings);
 
-// The most bolt rows of a group in either direction: the splice check takes
-// at most 1999 bolts in a group.
-enum { COVER_ROW_COUNT_MAX = 1999 };
-
-// Value callback of the row-count fields: held within 0 and
-// COVER_ROW_COUNT_MAX.
+// Value callback of the row-count fields: held within 0 and the most bolts
+// of a group that the splice check takes (COVER_PLATE_MAX_GROUP_BOLTS), as
+// the transfer holds them.
 void Clamp_Cover_Row_Count(int value, double *number);
 
 #endif

@@ -16,7 +16,9 @@
 #include "platform/orvantwin/modal_test_util.h"
 #include "shell/buttons/actbutton.h"
 #include "shell/transfer/page_transfer.h"
+#include "stahl_ec3/anschluss/model/cover_plate.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
+#include "tests/shell/pages/connection_page_fixture.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
@@ -47,13 +49,15 @@ protected:
     Read_Fixture("coverplate_165_01.INP", 165);
     ASSERT_TRUE(Modal_Test_Start());
     Init_UI_Palette();
+    // The page state as the program has it after opening the joint.
     Page_State = Joint_Page_State{};
+    Reset_Page_Markers();
+    Joint_Model_To_Pages(model);
     Reset_Act_Buttons();
     ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 1, 0, "Test", 10, ZEK_SHEET_MODAL), 0);
     Add_Escape_Area_to_PS(AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, 1, AREA_EVENT);
     area = Create_Scrollable_View_Area(AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, 0, 0);
     ASSERT_GE(area, 0);
-    Counts_From_Model();
     Build();
     Activate_Prop_Sheet();
   }
@@ -61,6 +65,7 @@ protected:
     Remove_Scrollable_View_Area(area);
     Undefine_Prop_Sheet();
     Modal_Test_Finish();
+    Pages_To_Joint_Model(model);
     Page_State = Joint_Page_State{};
     JointTest::TearDown();
   }
@@ -71,19 +76,6 @@ protected:
            : index == COVER_PLATE_WEB      ? &g.Cover_Web
                                            : &g.Cover_Bottom;
   }
-  // The page state's row counts as the unpacking leaves them: per set the
-  // right group at 0, the left one at 1.
-  void Counts_From_Model() {
-    Joint_Geometry_Block &g = model->Geometry;
-    const Cover_Plate_Set *sets[3] = {&g.Cover_Top, &g.Cover_Web, &g.Cover_Bottom};
-    for (int s = 0; s < 3; s++) {
-      Page_State.Cover_Row_Count_1[s][0] = sets[s]->Right_Bolts.n_1;
-      Page_State.Cover_Row_Count_2[s][0] = sets[s]->Right_Bolts.n_2;
-      Page_State.Cover_Row_Count_1[s][1] = sets[s]->Left_Bolts.n_1;
-      Page_State.Cover_Row_Count_2[s][1] = sets[s]->Left_Bolts.n_2;
-    }
-  }
-
   // The page as a register page builds it: cells and input slots from the
   // start, the section from (PAGE_X, PAGE_Y).
   void Build() {
@@ -197,10 +189,10 @@ TEST_F(CoverPlateSectionsTest, ASetShowsTheInputsItsSwitchesAsk) {
     uniform_bolts = c.uniform_bolts;
     further = c.further;
     Page_State.Cover_Right_Equals_Left[c.index] = c.right_equals_left;
-    Page_State.Cover_Row_Count_1[c.index][1] = c.n_1; // the left group
-    Page_State.Cover_Row_Count_2[c.index][1] = c.n_2;
-    Page_State.Cover_Row_Count_1[c.index][0] = 2; // the right group
-    Page_State.Cover_Row_Count_2[c.index][0] = 2;
+    Page_State.Cover_Row_Count_1[c.index][PAGE_GROUP_LEFT] = c.n_1;
+    Page_State.Cover_Row_Count_2[c.index][PAGE_GROUP_LEFT] = c.n_2;
+    Page_State.Cover_Row_Count_1[c.index][PAGE_GROUP_RIGHT] = 2;
+    Page_State.Cover_Row_Count_2[c.index][PAGE_GROUP_RIGHT] = 2;
     Page_State.Filler_Thickness[c.index][0] = c.filler_outer;
     Page_State.Filler_Thickness[c.index][1] = c.filler_inner;
     Build();
@@ -249,8 +241,8 @@ TEST_F(CoverPlateSectionsTest, ASetShowsTheInputsItsSwitchesAsk) {
     EXPECT_EQ(Bound(SVI_RADIO_BUTTON, &set->Left_Bolts.Bolt_Thread) != nullptr, true);
     EXPECT_EQ(Bound(SVI_RADIO_BUTTON, &set->Right_Bolts.Bolt_Thread) != nullptr, groups == 2);
     const Cover_Plate_Bolt_Group &left = set->Left_Bolts;
-    EXPECT_NE(Field(&Page_State.Cover_Row_Count_1[c.index][1]), nullptr);
-    EXPECT_NE(Field(&Page_State.Cover_Row_Count_2[c.index][1]), nullptr);
+    EXPECT_NE(Field(&Page_State.Cover_Row_Count_1[c.index][PAGE_GROUP_LEFT]), nullptr);
+    EXPECT_NE(Field(&Page_State.Cover_Row_Count_2[c.index][PAGE_GROUP_LEFT]), nullptr);
     EXPECT_NE(Field(&left.e1), nullptr);
     EXPECT_NE(Field(&left.e2), nullptr);
     EXPECT_EQ(Field(&left.p1) != nullptr, c.n_1 > 1);
@@ -260,7 +252,8 @@ TEST_F(CoverPlateSectionsTest, ASetShowsTheInputsItsSwitchesAsk) {
     EXPECT_EQ(Field(&set->w2) != nullptr, !web);
     EXPECT_EQ(Field(&left.e22) != nullptr, web || c.inner);
     EXPECT_EQ(Count_Texts(web ? "vertikal" : "Schraubenreihen je Träger und Flanschseite"), groups);
-    EXPECT_EQ(Field(&Page_State.Cover_Row_Count_1[c.index][0]) != nullptr, groups == 2);
+    EXPECT_EQ(Field(&Page_State.Cover_Row_Count_1[c.index][PAGE_GROUP_RIGHT]) != nullptr,
+              groups == 2);
 
     EXPECT_EQ(Pictures(web ? "lasche3.bmp" : "lasche1.bmp").size(), 1u);
     EXPECT_EQ(Pictures(web ? "lasche1.bmp" : "lasche3.bmp").size(), 0u);
@@ -276,7 +269,7 @@ TEST_F(CoverPlateSectionsTest, ReadOnlyAndEditableFieldsAndTheirClamps) {
   Build();
   const Cover_Plate_Set *set = Set();
   const Scrollable_View_Item *e1 = Field(&set->Left_Bolts.e1);
-  const Scrollable_View_Item *n1 = Field(&Page_State.Cover_Row_Count_1[index][1]);
+  const Scrollable_View_Item *n1 = Field(&Page_State.Cover_Row_Count_1[index][PAGE_GROUP_LEFT]);
   ASSERT_NE(e1, nullptr);
   ASSERT_NE(n1, nullptr);
   EXPECT_EQ(std::string(e1->text), "%6.1f");
@@ -304,9 +297,10 @@ TEST_F(CoverPlateSectionsTest, ReadOnlyAndEditableFieldsAndTheirClamps) {
 TEST_F(CoverPlateSectionsTest, TypedCountsAndLengthsAreClamped) {
   index = COVER_PLATE_WEB;
   Set()->Present = 1;
+  Page_State.Cover_Right_Equals_Left[index] = 0;
   Build();
-  double *n_1 = &Page_State.Cover_Row_Count_1[index][1];
-  double *n_2 = &Page_State.Cover_Row_Count_2[index][0];
+  double *n_1 = &Page_State.Cover_Row_Count_1[index][PAGE_GROUP_LEFT];
+  double *n_2 = &Page_State.Cover_Row_Count_2[index][PAGE_GROUP_RIGHT];
   double *e_1 = &Set()->Left_Bolts.e1;
   const struct {
     double *value;
@@ -329,6 +323,7 @@ TEST_F(CoverPlateSectionsTest, ClickedSwitchesChangeTheSectionAtTheNextBuild) {
   Cover_Plate_Set *set = Set();
   set->Present = 1;
   set->Inner_Plates = 0;
+  Page_State.Cover_Right_Equals_Left[index] = 0;
   Build();
   ASSERT_EQ(Field(&set->Inner_Plate.t), nullptr);
   // "Innenlasche" on the section's first line.
@@ -429,6 +424,156 @@ TEST(CoverPlatePictures, FilesHaveTheirSizes) {
     EXPECT_EQ(u32(18), c.width) << c.file;
     EXPECT_EQ(u32(22), c.height) << c.file;
   }
+}
+
+// The cover-plate page of mode 165 as the register wrapper builds it, one
+// edit at a time through the editing loop's cycle (page, transfer,
+// derivation, transfer back, page).
+class CoverPlatePageTest : public ConnectionPageTest {
+protected:
+  void SetUp() override {
+    ConnectionPageTest::SetUp();
+    Reset_Page_Markers();
+  }
+  void Open_Splice(const char *fixture) {
+    Open(fixture, 165);
+    Build(SIDE_RIGHT);
+  }
+  // The nth item of the label (a text, check box or radio button).
+  const Scrollable_View_Item *Nth(const std::string &label, int nth) const {
+    for (const Scrollable_View_Item *i = Get_Scrollable_View_Area(area)->first_item; i; i = i->next)
+      if ((i->kind == SVI_TEXT || i->kind == SVI_CHECK_BOX || i->kind == SVI_RADIO_BUTTON) &&
+          i->text && label == i->text && nth-- == 0)
+        return i;
+    return nullptr;
+  }
+  int Count(const std::string &label) const {
+    int n = 0;
+    while (Nth(label, n)) n++;
+    return n;
+  }
+  Joint_Geometry_Block &G() { return model->Geometry; }
+  // Scrolls the page so that the item stands 100 pixels below the area's
+  // top, as the user would, clicks it and scrolls back to the top.
+  int Click_Item(const Scrollable_View_Item *item) {
+    Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+    Scroll_To(item->y1 > 100 ? item->y1 - 100 : 0);
+    const int changed = Play(item->x1 + 5 - a->scroll_x, item->y1 - 4 - a->scroll_y);
+    Scroll_To(0);
+    return changed;
+  }
+  void Scroll_To(int y) {
+    Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+    Set_Scrollable_Area_PS(a->handle, 0, y);
+    Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
+  }
+};
+
+// The fixture's sets are the mode's defaults: the top and bottom flange
+// sets are equal and so are the groups of each set, so the first unpacking
+// sets "= unten" and the three "= rechts".
+TEST_F(CoverPlatePageTest, EqualSetsAndGroupsFollowTheirModelsAfterAnEdit) {
+  Open_Splice("coverplate_165_01.INP");
+  EXPECT_EQ(Page_State.Cover_Top_Equals_Bottom, 1);
+  EXPECT_FALSE(Shows("Gurtlaschen unten"));
+  // Top and web blocks, one bolt group each.
+  EXPECT_EQ(Count("Schrauben links"), 2);
+  EXPECT_EQ(Count("Schrauben  rechts"), 0);
+
+  // "= unten": the top flange's plate and its left bolts reach the bottom
+  // flange; "= rechts": the left group reaches the right one.
+  EXPECT_EQ(Type_Into(&G().Cover_Top.Outer_Plate.t, "12"), 1);
+  EXPECT_EQ(Type_Into(&G().Cover_Top.Left_Bolts.e1, "35"), 1);
+  EXPECT_DOUBLE_EQ(G().Cover_Top.Outer_Plate.t, 12.0);
+  EXPECT_DOUBLE_EQ(G().Cover_Bottom.Outer_Plate.t, 12.0);
+  EXPECT_DOUBLE_EQ(G().Cover_Top.Right_Bolts.e1, 35.0);
+  EXPECT_DOUBLE_EQ(G().Cover_Bottom.Left_Bolts.e1, 35.0);
+  EXPECT_DOUBLE_EQ(G().Cover_Bottom.Right_Bolts.e1, 35.0);
+  EXPECT_EQ(Compare_Cover_Plate_Set(&G().Cover_Top, &G().Cover_Bottom), 1);
+
+  // "= unten" off: the bottom flange block shows the copy, which the
+  // transfer no longer overwrites.
+  EXPECT_EQ(Click("= unten"), 1);
+  EXPECT_EQ(Page_State.Cover_Top_Equals_Bottom, 0);
+  ASSERT_TRUE(Shows("Gurtlaschen unten"));
+  ASSERT_NE(Field(&G().Cover_Bottom.Outer_Plate.t), nullptr);
+  EXPECT_DOUBLE_EQ(G().Cover_Bottom.Outer_Plate.t, 12.0);
+  G().Cover_Bottom.Outer_Plate.t = 15.0;
+  Cycle();
+  EXPECT_DOUBLE_EQ(G().Cover_Bottom.Outer_Plate.t, 15.0);
+  EXPECT_DOUBLE_EQ(G().Cover_Top.Outer_Plate.t, 12.0);
+
+  // "= rechts" of the top flange off: its right group shows the copy.
+  const Scrollable_View_Item *equal = Nth("= rechts", 0);
+  ASSERT_NE(equal, nullptr);
+  EXPECT_EQ(Click_Item(equal), 1);
+  EXPECT_EQ(Page_State.Cover_Right_Equals_Left[COVER_PLATE_TOP_FLANGE], 0);
+  ASSERT_NE(Field(&G().Cover_Top.Right_Bolts.e1), nullptr);
+  EXPECT_EQ(Type_Into(&G().Cover_Top.Right_Bolts.e1, "40"), 1);
+  EXPECT_DOUBLE_EQ(G().Cover_Top.Right_Bolts.e1, 40.0);
+  EXPECT_DOUBLE_EQ(G().Cover_Top.Left_Bolts.e1, 35.0);
+  // The web's groups still follow each other.
+  EXPECT_EQ(Page_State.Cover_Right_Equals_Left[COVER_PLATE_WEB], 1);
+}
+
+// A count typed far beyond the splice check's room stays 1999 in the field
+// and reaches the model as 1999; p_1 shows only for more than one row.
+TEST_F(CoverPlatePageTest, RowCountsReachTheModelWithinTheirRoom) {
+  Open_Splice("coverplate_165_01.INP");
+  double *n_1 = &Page_State.Cover_Row_Count_1[COVER_PLATE_TOP_FLANGE][PAGE_GROUP_LEFT];
+  EXPECT_EQ(Type_Into(n_1, "1e10"), 1);
+  EXPECT_DOUBLE_EQ(*n_1, COVER_PLATE_MAX_GROUP_BOLTS);
+  EXPECT_EQ(G().Cover_Top.Left_Bolts.n_1, 1999);
+  EXPECT_NE(Field(&G().Cover_Top.Left_Bolts.p1), nullptr);
+  EXPECT_EQ(Type_Into(n_1, "1"), 1);
+  EXPECT_EQ(G().Cover_Top.Left_Bolts.n_1, 1);
+  EXPECT_EQ(G().Cover_Top.Right_Bolts.n_1, 1); // "= rechts"
+  EXPECT_EQ(Field(&G().Cover_Top.Left_Bolts.p1), nullptr);
+  EXPECT_EQ(Type_Into(n_1, "-3"), 1);
+  EXPECT_EQ(G().Cover_Top.Left_Bolts.n_1, 0);
+}
+
+// "Schrauben gleichmäßig" of the web's left group spreads its rows over the
+// half plate beside the gap and its bolt lines over the plate's width:
+// p_1 = ((l - s) / 2 - 2 e_1) / (n_1 - 1), p_2 = (b - 2 e_2) / (n_2 - 1).
+TEST_F(CoverPlatePageTest, EvenWebBoltsSpaceTheRowsOverThePlate) {
+  Open_Splice("coverplate_165_01.INP");
+  Cover_Plate_Set &web = G().Cover_Web;
+  const Cover_Plate_Bolt_Group left = web.Left_Bolts;
+  ASSERT_GT(left.n_1, 1);
+  ASSERT_GT(left.n_2, 1);
+  const double l = web.Outer_Plate.l, b = web.Outer_Plate.b, s = G().Beam_Gap;
+  const Scrollable_View_Item *button = Nth("Schrauben gleichmäßig", 0);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(Click_Item(button), 1);
+  EXPECT_NEAR(web.Left_Bolts.p1, ((l - s) / 2 - 2 * left.e1) / (left.n_1 - 1), 1e-9);
+  EXPECT_NEAR(web.Left_Bolts.p2, (b - 2 * left.e2) / (left.n_2 - 1), 1e-9);
+  EXPECT_EQ(Page_State.Even_Web_Bolt_Spacing[PAGE_GROUP_LEFT], 0);
+  // "= rechts": the right group follows.
+  EXPECT_DOUBLE_EQ(web.Right_Bolts.p1, web.Left_Bolts.p1);
+  EXPECT_DOUBLE_EQ(web.Right_Bolts.p2, web.Left_Bolts.p2);
+}
+
+// Beams of different depth: the fillers make up the steps of the flange
+// faces and show read-only in each flange set. HE 280 A (h 270, t_f 13)
+// and HE 300 A (h 290, t_f 14) centred on the system line: the outer plate
+// steps by the half depth difference, 10 mm, the inner plates by 10 - 1 =
+// 9 mm.
+TEST_F(CoverPlatePageTest, FillersOfUnequalBeamsShowReadOnly) {
+  Open_Splice("sketch_coverplate_unequal_165_01.INP");
+  ASSERT_EQ(G().Beam_Centred, 1);
+  const double *outer = &Page_State.Filler_Thickness[COVER_PLATE_TOP_FLANGE][0];
+  const double *inner = &Page_State.Filler_Thickness[COVER_PLATE_TOP_FLANGE][1];
+  EXPECT_NEAR(*outer, 10.0, 1e-9);
+  EXPECT_NEAR(*inner, 9.0, 1e-9);
+  ASSERT_NE(Field(outer), nullptr);
+  ASSERT_NE(Field(inner), nullptr);
+  EXPECT_FALSE(Editable(outer));
+  EXPECT_FALSE(Editable(inner));
+  EXPECT_TRUE(Shows("Futter"));
+  // The web plates of equal webs' centres need none.
+  EXPECT_EQ(Field(&Page_State.Filler_Thickness[COVER_PLATE_WEB][0]) != nullptr,
+            Page_State.Filler_Thickness[COVER_PLATE_WEB][0] > 0.1);
 }
 
 } // namespace
