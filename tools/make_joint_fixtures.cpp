@@ -33,6 +33,8 @@
 //                           IPE 300 on a welded I 300 x 300 column
 //   pages_tjoint_horizontal_154_01.INP  T-joint of variant 2, IPE 360 over
 //                           the head of an HE 300 A
+//   pages_splice_four_bolts_153_01.INP  end-plate beam splice of mode 153
+//                           with four bolts per row, one row of two
 // and, under older/, the end-plate joint with user options in every older
 // format of the joint data file (older/endplate_hHH_vVV_01.INP, header
 // version HH and joint-data version VV).
@@ -642,6 +644,25 @@ void Build_Pages_Horizontal_T_Joint(Joint_Model *m) {
   Set_Fillet_Weld(&r.Weld_Web, 4);
 }
 
+// (w) The input pages' end-plate beam splice of mode 153 with four bolts
+// per row: IPE 400, end plate 20 x 280 with 90 / 20 overhang, four rows of
+// M20 (e_o 45, p 100/90/190, e_2 40, w_2 60), the third row with its two
+// inner bolts only.
+void Build_Pages_Four_Bolt_Splice(Joint_Model *m) {
+  Joint_Geometry_Block &g = Begin_Joint(m, APPLICATION_BEAM_COLUMN, JOINT_BEAM_SPLICE, SIDES_RIGHT);
+  Connection_Side &r = g.Right_Side();
+  Set_Bolt(&m->Bolt, 20);
+  Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE400");
+  Set_End_Plate_IPE400(&r);
+  r.End_Plate.b = 280;
+  r.Edge_E2 = 40;
+  r.Bolts_Per_Row = 4;
+  r.Bolt_Spacing_W2 = 60;
+  for (int i = 0; i < r.Row_Count; i++) r.Row_Bolts[i] = 4;
+  r.Row_Bolts[2] = 2;
+  r.Row_Kind[2] = ROW_KIND_INNER;
+}
+
 // The end-plate joint with user options ("weitere Einstellungen" off, the
 // options set afterwards) and stored values that differ from the initial
 // ones wherever a format change left them out: the source of the older
@@ -1194,6 +1215,8 @@ int main(int argc, char **argv) {
   failed |= Write_Fixture(folder, "pages_left_153_01.INP", Build_Pages_Left_Joint);
   failed |= Write_Fixture(folder, "pages_tjoint_horizontal_154_01.INP",
                           Build_Pages_Horizontal_T_Joint);
+  failed |=
+      Write_Fixture(folder, "pages_splice_four_bolts_153_01.INP", Build_Pages_Four_Bolt_Splice);
   failed |= Write_Older_Files(folder);
   return failed ? 1 : 0;
 }

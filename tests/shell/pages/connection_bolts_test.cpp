@@ -70,19 +70,15 @@ protected:
   Joint_Geometry_Block &G() { return model->Geometry; }
   Connection_Side &Side(int s = SIDE_RIGHT) { return model->Geometry.Side[s]; }
 
-  // The page values of a side as the unpacking of the model gives them.
-  void Unpack(int s = SIDE_RIGHT) {
-    const Connection_Side &side = Side(s);
-    Page_State.Bolt_Rows[s] = side.Row_Count;
-    Page_State.Four_Bolts_Per_Row[s] = side.Bolts_Per_Row == 4;
-    Page_State.Angle_Leg_Rows[s] = side.Flange_Rows;
-    Page_State.Bolt_Shear_Plane[s] = side.Bolt_Thread;
-    Page_State.Rows_Tension_Top[s] = side.Tension_Rows_Top;
-    Page_State.Rows_Tension_Bottom[s] = side.Tension_Rows_Bottom;
-    Page_State.Rows_Shear_Top[s] = side.Shear_Rows_Top;
-    Page_State.Rows_Shear_Bottom[s] = side.Shear_Rows_Bottom;
-    Page_State.Check_Bolt_Spacing = G().Check_Bolt_Spacing > 0;
-    Page_State.Check_TStub_Edge_Distances = G().Check_Bolt_Spacing == BOLT_SPACING_WITH_T_STUB;
+  // The model in page units and the page values it gives.
+  void Unpack() { Joint_Model_To_Pages(model); }
+  // The editing loop's cycle after an edit of side s's page: the page built
+  // again, pages to model, the re-derivation, model to pages.
+  void Cycle(int s = SIDE_RIGHT) {
+    Build(s);
+    Pages_To_Joint_Model(model);
+    Derive_Joint_Model(model);
+    Joint_Model_To_Pages(model);
   }
 
   // Builds the sections of side s as the connection page does after its
@@ -334,7 +330,7 @@ TEST_F(Bolt_Sections_Test, BlocksFieldsHintsAndResetsByModeConnectionSidesAndSet
     model->Further_Settings = c.further;
     model->Uniform_Bolts = c.one_set;
     Derive_Joint_Model(model);
-    Unpack(c.side);
+    Unpack();
     Connection_Side &side = Side(c.side);
     // Values that a build without further settings puts back.
     Page_State.Check_Bolt_Spacing = 1;
@@ -404,22 +400,22 @@ TEST_F(Bolt_Sections_Test, TStubEdgeCheckFollowsTheSpacingCheck) {
   }
 }
 
-// Four bolts per row through the page's choice: the method of component 5
-// named as the input protocol names it, w_2 and, in modes 153 and 154, one
-// arrangement picture per row; a picture chosen in its popup; back to two
-// bolts hides them again.
-TEST_F(Bolt_Sections_Test, FourBoltsPerRowShowMethodSpacingAndArrangementsAndBackHidesThem) {
-  Open("endplate_153_01.INP", 153);
+// Four bolts per row on the page and through the editing loop's cycle:
+// the method of component 5 named by the sources the input protocol names,
+// w_2 and, in modes 153 and 154, one arrangement picture per row, chosen in
+// its popup and stored as the row's bolts; two bolts per row hide them and
+// give every row two bolts, four again give every row four.
+TEST_F(Bolt_Sections_Test, FourBoltsPerRowAndBackThroughTheCycle) {
+  Open("pages_splice_four_bolts_153_01.INP", 153);
   model->Uniform_Bolts = 0;
   Derive_Joint_Model(model);
   Unpack();
-  ASSERT_EQ(Page_State.Four_Bolts_Per_Row[0], 0);
   const int rows = Side().Row_Count;
   ASSERT_EQ(rows, 4);
-  Build();
-  EXPECT_EQ(
-      Edit(Bound(SVI_CHOICE_FIELD, &Page_State.Four_Bolts_Per_Row[0]), "key Down\nkey Enter\n"), 1);
-  EXPECT_EQ(Page_State.Four_Bolts_Per_Row[0], 1);
+  // The file's third row holds its two inner bolts only.
+  ASSERT_EQ(Page_State.Four_Bolts_Per_Row[0], 1);
+  const int *arrangement = Page_State.Row_Arrangement[0];
+  EXPECT_EQ(std::vector<int>(arrangement, arrangement + rows), (std::vector<int>{0, 0, 2, 0}));
 
   Build();
   const Scrollable_View_Item *method = Bound(SVI_CHOICE_FIELD, &G().Four_Bolt_Method);
@@ -440,33 +436,53 @@ TEST_F(Bolt_Sections_Test, FourBoltsPerRowShowMethodSpacingAndArrangementsAndBac
     EXPECT_EQ(pictures[i]->x2, 35);
     EXPECT_EQ(pictures[i]->y2, 13);
   }
-  // The pictures take the unit's place: "mm" only beside w_2, e_2 and e'_1
-  // would remain, and without further settings e'_1 is not shown.
+  // The pictures take the unit's place: "mm" stays beside w_2 and e_2
+  // (without further settings there is no e'_1).
   EXPECT_EQ(Count_Text("mm"), 2);
 
-  // The third row shows the two inner bolts.
-  EXPECT_EQ(Edit(pictures[2], "key Down\nkey Down\nkey Enter\n"), 1);
-  EXPECT_EQ(Page_State.Row_Arrangement[0][2], 2);
-  EXPECT_EQ(Page_State.Row_Arrangement[0][1], 0);
+  // The second row shows its two outer bolts.
+  EXPECT_EQ(Edit(pictures[1], "key Down\nkey Enter\n"), 1);
+  EXPECT_EQ(Page_State.Row_Arrangement[0][1], 1);
+  Cycle();
+  const Connection_Side &side = Side();
+  EXPECT_EQ(side.Bolts_Per_Row, 4);
+  EXPECT_EQ(std::vector<int>(side.Row_Bolts, side.Row_Bolts + rows),
+            (std::vector<int>{4, 2, 2, 4}));
+  EXPECT_EQ(side.Row_Kind[1], ROW_KIND_OUTER);
+  EXPECT_EQ(side.Row_Kind[2], ROW_KIND_INNER);
+  EXPECT_EQ(std::vector<int>(arrangement, arrangement + rows), (std::vector<int>{0, 1, 2, 0}));
   Build();
   ASSERT_EQ(Activate_Prop_Sheet(), 1);
   Temp_Dir out;
   ASSERT_EQ(Zek_Frame_Write_PNG(out.file("four.png").c_str()), 1);
   Expect_Png_Golden(out.file("four.png"), "shell/pages/bolt_rows_four_bolts.png");
 
+  // Two bolts per row.
   EXPECT_EQ(Edit(Bound(SVI_CHOICE_FIELD, &Page_State.Four_Bolts_Per_Row[0]), "key Up\nkey Enter\n"),
             1);
   EXPECT_EQ(Page_State.Four_Bolts_Per_Row[0], 0);
+  Cycle();
+  EXPECT_EQ(side.Bolts_Per_Row, 2);
+  EXPECT_EQ(std::vector<int>(side.Row_Bolts, side.Row_Bolts + rows),
+            (std::vector<int>{2, 2, 2, 2}));
   Build();
   EXPECT_EQ(Bound(SVI_CHOICE_FIELD, &G().Four_Bolt_Method), nullptr);
   EXPECT_EQ(Field(&Side().Bolt_Spacing_W2), nullptr);
   EXPECT_TRUE(Items(SVI_PICTURE_CHOICE).empty());
   EXPECT_EQ(Text("Anordnung"), nullptr);
-  EXPECT_EQ(Count_Text("mm"), 2 + rows - 1);
+  EXPECT_EQ(Count_Text("mm"), 1 + 1 + rows - 1);
+
+  // Four again: every row four bolts.
+  EXPECT_EQ(
+      Edit(Bound(SVI_CHOICE_FIELD, &Page_State.Four_Bolts_Per_Row[0]), "key Down\nkey Enter\n"), 1);
+  Cycle();
+  EXPECT_EQ(side.Bolts_Per_Row, 4);
+  EXPECT_EQ(std::vector<int>(side.Row_Bolts, side.Row_Bolts + rows),
+            (std::vector<int>{4, 4, 4, 4}));
+  EXPECT_EQ(std::vector<int>(arrangement, arrangement + rows), (std::vector<int>{0, 0, 0, 0}));
 
   // Outside modes 153 and 154 four bolts per row have no pictures.
   mode = 161;
-  Page_State.Four_Bolts_Per_Row[0] = 1;
   Build();
   EXPECT_NE(Bound(SVI_CHOICE_FIELD, &G().Four_Bolt_Method), nullptr);
   EXPECT_TRUE(Items(SVI_PICTURE_CHOICE).empty());
@@ -479,27 +495,33 @@ TEST_F(Bolt_Sections_Test, FourBoltsPerRowShowMethodSpacingAndArrangementsAndBac
 }
 
 // A row count typed into its field is held within 1 and the 20 rows a side
-// has room for, and the page shows one spacing per pair of rows it has.
+// has room for; through the cycle the side gets it rounded, and the page
+// shows one spacing per pair of rows.
 TEST_F(Bolt_Sections_Test, RowCountTypedIsHeldWithinOneAndTwenty) {
   Open("endplate_153_01.INP", 153);
   Unpack();
   struct Case {
     const char *typed;
-    double count;
+    double field;
+    int rows;
   };
-  const Case cases[] = {{"25", 20}, {"20", 20}, {"7", 7}, {"0", 1}, {"-3", 1}, {"1e10", 20}};
+  const Case cases[] = {{"25", 20, 20},    {"20", 20, 20}, {"7", 7, 7},  {"2.95", 2.95, 3},
+                        {"2.85", 2.85, 2}, {"0", 1, 1},    {"-3", 1, 1}, {"1e10", 20, 20}};
   for (const Case &c : cases) {
     Build();
     EXPECT_EQ(
         Edit(Field(&Page_State.Bolt_Rows[0]), std::string("text \"") + c.typed + "\"\nkey Enter\n"),
         1)
         << c.typed;
-    EXPECT_DOUBLE_EQ(Page_State.Bolt_Rows[0], c.count) << c.typed;
+    EXPECT_DOUBLE_EQ(Page_State.Bolt_Rows[0], c.field) << c.typed;
+    Cycle();
+    EXPECT_EQ(Side().Row_Count, c.rows) << c.typed;
+    EXPECT_DOUBLE_EQ(Page_State.Bolt_Rows[0], c.rows) << c.typed;
     Build();
     int spacings = 0;
     for (int i = 0; i < JOINT_MAX_ROWS; i++) spacings += Field(&Side().Row_Spacing[i]) != nullptr;
-    EXPECT_EQ(spacings, int(c.count) - 1) << c.typed;
-    EXPECT_EQ(Text("Abstand von oben") != nullptr, c.count >= 2) << c.typed;
+    EXPECT_EQ(spacings, c.rows - 1) << c.typed;
+    EXPECT_EQ(Text("Abstand von oben") != nullptr, c.rows >= 2) << c.typed;
   }
   // A count that reached the page otherwise is held by the page itself;
   // with four bolts per row no arrangement past the twentieth row is shown.
@@ -517,8 +539,10 @@ TEST_F(Bolt_Sections_Test, RowCountTypedIsHeldWithinOneAndTwenty) {
 TEST_F(Bolt_Sections_Test, FrictionCoefficientOfTheClassAndNoneOutsideTheFive) {
   Open("endplate_153_01.INP", 153);
   model->Further_Settings = 1;
-  Unpack();
+  model->Uniform_Bolts = 0;
   Side().Bolt.Friction_Grip = 1;
+  Derive_Joint_Model(model);
+  Unpack();
   const double *mu = &Page_State.Friction_Coefficient[0];
   struct Case {
     int version, index;
@@ -549,14 +573,25 @@ TEST_F(Bolt_Sections_Test, FrictionCoefficientOfTheClassAndNoneOutsideTheFive) {
     EXPECT_STREQ(field->text, "%4.2f");
     EXPECT_DOUBLE_EQ(*mu, c.shown) << what;
   }
-  // A class that was missing is "A" after the build: the next one shows
-  // its coefficient.
-  Set_EC3_NAD_Version(1);
-  Side().Slip_Class = -1;
-  Build();
-  Build();
-  ASSERT_NE(Field(mu), nullptr);
-  EXPECT_DOUBLE_EQ(*mu, 0.5);
+  // Through the cycle: a file's unknown class gives the page no value, as
+  // the transfer reads no coefficient for it; the choice shows "A", the
+  // cycle stores it, and the next page shows its 0.50.
+  model->Rule_Edition = RULE_EDITION_NEWER;
+  for (int index : {7, -1}) {
+    Pages_To_Joint_Model(model);
+    Side().Slip_Class = index;
+    Derive_Joint_Model(model);
+    Joint_Model_To_Pages(model);
+    ASSERT_EQ(Side().Bolt.Friction_Grip, 1);
+    EXPECT_DOUBLE_EQ(*mu, 0.0) << index;
+    Build();
+    EXPECT_EQ(Field(mu), nullptr) << index;
+    Cycle();
+    EXPECT_EQ(Side().Slip_Class, 0) << index;
+    Build();
+    ASSERT_NE(Field(mu), nullptr) << index;
+    EXPECT_DOUBLE_EQ(*mu, 0.5) << index;
+  }
   // Bolts that are not friction-grip have no class.
   Side().Bolt.Friction_Grip = 0;
   Build();
@@ -602,8 +637,8 @@ TEST_F(Bolt_Sections_Test, AngleLegRowsShowEdgeFromOneAndSpacingFromTwo) {
 TEST_F(Bolt_Sections_Test, FreeColumnEdgeOnTheLeftPageAndTheBoltsOfAWeldedSplice) {
   Open("twosided_153_01.INP", 153);
   model->Further_Settings = 1;
+  Unpack();
   for (int s : {SIDE_RIGHT, SIDE_LEFT}) {
-    Unpack(s);
     Build(s);
     const Scrollable_View_Item *edge = Field(&Side(s).Edge_E1_Column);
     ASSERT_NE(edge, nullptr);
