@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/png_compare.h"
 #include "common/test_util.h"
 #include "material/bolt_input.h"
 #include "material/steel_grade_input.h"
@@ -18,6 +19,7 @@
 #include "shell/transfer/page_transfer.h"
 #include "stahl_ec3/anschluss/model/cover_plate.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
+#include "tests/shell/main/main_window_run.h"
 #include "tests/shell/pages/connection_page_fixture.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
 #include "widgets/uipalette.h"
@@ -574,6 +576,26 @@ TEST_F(CoverPlatePageTest, FillersOfUnequalBeamsShowReadOnly) {
   // The web plates of equal webs' centres need none.
   EXPECT_EQ(Field(&Page_State.Filler_Thickness[COVER_PLATE_WEB][0]) != nullptr,
             Page_State.Filler_Thickness[COVER_PLATE_WEB][0] > 0.1);
+}
+
+// Register 3 of the example POS5 in mode 165, as the program shows it: the
+// joint is drawn in the separate window, so the blocks stand in one column,
+// the splice geometry, the top flange's set (which the bottom flange's
+// follows: no block of its own) with the flange pictures lasche1 and
+// lasche2, and the web's set with lasche3 at the page's end. Reference
+// images, looked at when they were made.
+TEST(CoverPlatePageRun, RegisterThreeOfPos5ShowsTheCoverPlates) {
+  using namespace main_window_layout;
+  main_window_run::Position_Run pos(TRELIX_SOURCE_DIR "/examples/", "POS5", 165);
+  // Mode 165 has no column register: the right connection is the second tab.
+  const std::string script = Click(Tab(1)) + "png " + pos.Png("top.png") +
+                             "\ndrag 1002 300 1002 760\npng " + pos.Png("end.png") +
+                             "\nclose\nanswer yes\n";
+  const trelix_process::Run_Result r = pos.Run(script);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(Read_File_Bytes(pos.File("_01.INP")) == pos.Data());
+  Expect_Png_Golden(pos.Png("top.png"), "shell/pages/cover_plates_pos5_top.png");
+  Expect_Png_Golden(pos.Png("end.png"), "shell/pages/cover_plates_pos5_end.png");
 }
 
 } // namespace
