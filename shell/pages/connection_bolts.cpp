@@ -24,6 +24,9 @@ namespace {
 // boxes there too (their box left of it); a label's second line in the
 // small font 12 pixels below it, 20 pixels further right.
 enum { LABEL_DX = 20, SECOND_LINE_DX = 20, SECOND_LINE_DY = 12, SECOND_LINE_STEP = 6 };
+// A box whose last line is a second line ends below it: the next box
+// starts that much lower.
+enum { SECOND_BOX_LINE_STEP = 10 };
 // The arrangement pictures of four-bolt rows stand right of the unit
 // column, with room for the word "Anordnung" between field and picture.
 enum { ARRANGEMENT_DX = 400 };
@@ -309,7 +312,7 @@ void Add_Row_Shares(const Connection_Page_Context *c, int top) {
   if (with_shear)
     Add_Count(c, "Schraubenreihen f. Abscheren", "n", top ? "qo" : "qu", shear, Clamp_Row_Share,
               "gezählt vom Druckrand", cell);
-  *c->y += 4;
+  *c->y += SECOND_BOX_LINE_STEP - SECOND_LINE_STEP;
 }
 
 // The end-plate options of rows and groups (with further settings), or
@@ -339,7 +342,7 @@ void Add_Row_Options(const Connection_Page_Context *c) {
                   &g->Elastic_Bolt_Forces, cell);
     Add_Small_Text(c, x + 20, y + SECOND_LINE_DY, "nur bei der Komponentenmethode nach EC 3",
                    UI_Palette.UI_Blue);
-    *c->y += c->line_step + SECOND_LINE_STEP;
+    *c->y += c->line_step + SECOND_BOX_LINE_STEP;
   } else {
     g->Elastic_Bolt_Forces = 0;
   }
@@ -518,7 +521,7 @@ void Add_Check_Options(const Connection_Page_Context *c) {
       if (!g->T_Stub_Overhang_Row && EC3_NAD_Version == 0)
         Add_Bold_Text(c, x + 300, y, "!!", UI_Palette.UI_Red);
       Add_Small_Text(c, x, y + SECOND_LINE_DY, "auf korrespondierende Reihe prüfen", Colour(c));
-      *c->y += c->line_step + SECOND_LINE_STEP;
+      *c->y += c->line_step + SECOND_BOX_LINE_STEP;
     } else {
       g->Limit_Bolt_Resistance = 0;
       g->T_Stub_Welds = 1;
