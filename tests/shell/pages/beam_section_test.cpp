@@ -157,23 +157,28 @@ TEST_F(BeamSectionTest, BlocksFieldsHintsAndResetsByModeConfigurationSidesAndSet
 TEST_F(BeamSectionTest, DiagonalStiffenerOfAFrameCornerBeamWithoutWebPlates) {
   ASSERT_NO_FATAL_FAILURE(Open("framecorner_154_01.INP", 154));
   model->Further_Settings = 1;
-  Page_State.Beam_Stiffeners_On[SIDE_RIGHT] = 1;
-  Page_State.Beam_Diagonals_On[SIDE_RIGHT] = 1;
-  Page_State.Beam_Diagonal_Type[SIDE_RIGHT] = 0;
-  Build();
   Connection_Side &c = Side(SIDE_RIGHT);
-  EXPECT_EQ(Page_State.Beam_Diagonals_On[SIDE_RIGHT], 1);
+  ASSERT_EQ(c.Transverse_Stiffeners, 0);
+  Build();
+  // Stiffeners on, then the diagonals: the side's kind 2 in the model.
+  EXPECT_EQ(Click_Item(&Page_State.Beam_Stiffeners_On[SIDE_RIGHT]), 1);
+  EXPECT_EQ(c.Transverse_Stiffeners, 1);
+  EXPECT_EQ(Click_Item(&Page_State.Beam_Diagonals_On[SIDE_RIGHT]), 1);
+  EXPECT_EQ(c.Transverse_Stiffeners, 2);
   EXPECT_TRUE(Has_Text("nur bei Variante 2 ohne Stegblech"));
   EXPECT_EQ(Fields(c.Diagonal_Stiffener), "t");
   EXPECT_TRUE(Has_Field(&c.Diagonal_Weld_Flange));
   EXPECT_TRUE(Has_Field(&c.Diagonal_Weld_Web));
-  // "Typ 2" sets the side's diagonal type of the page state.
+  // "Typ 2" is the side's diagonal type 1.
   EXPECT_EQ(Click_Item(&Page_State.Beam_Diagonal_Type[SIDE_RIGHT], 1), 1);
-  EXPECT_EQ(Page_State.Beam_Diagonal_Type[SIDE_RIGHT], 1);
-  // Web plates on: the diagonal goes.
+  EXPECT_EQ(c.Diagonal_Type, 1);
+  // Web plates on: the diagonal goes, the side keeps its transverse
+  // stiffeners and gets one web plate.
   EXPECT_EQ(Click_Item(&Page_State.Beam_Web_Plates_On[SIDE_RIGHT]), 1);
   EXPECT_EQ(Page_State.Beam_Diagonals_On[SIDE_RIGHT], 0);
   EXPECT_EQ(Button(&Page_State.Beam_Diagonals_On[SIDE_RIGHT]), nullptr);
+  EXPECT_EQ(c.Transverse_Stiffeners, 1);
+  EXPECT_EQ(c.Web_Plate_Count, 1);
 }
 
 TEST_F(BeamSectionTest, UniformSteelGradeLeavesThePlatesWithoutTheirOwn) {
@@ -193,9 +198,9 @@ TEST_F(BeamSectionTest, TypedWebPlateLengthLastsOnlyWithFurtherSettings) {
     SCOPED_TRACE(further ? "further settings" : "no further settings");
     ASSERT_NO_FATAL_FAILURE(Open("framecorner_154_01.INP", 154));
     model->Further_Settings = further;
-    Page_State.Beam_Web_Plates_On[SIDE_RIGHT] = 1;
-    Page_State.Beam_Web_Plate_Count[SIDE_RIGHT] = 1;
     Build();
+    EXPECT_EQ(Click_Item(&Page_State.Beam_Web_Plates_On[SIDE_RIGHT]), 1);
+    EXPECT_EQ(Side(SIDE_RIGHT).Web_Plate_Count, 1);
     EXPECT_EQ(Type_Into(&Side(SIDE_RIGHT).Web_Plate.l, "250"), 1);
     EXPECT_EQ(Side(SIDE_RIGHT).Web_Plate.l, further ? 250.0 : 0.0);
   }
@@ -216,6 +221,8 @@ TEST_F(BeamSectionTest, RadioButtonsOfEachSideSetItsNumberOfWebPlates) {
   EXPECT_EQ(Click(two[0]->x1 - 14, two[0]->y1 - 4), 1);
   EXPECT_EQ(Page_State.Beam_Web_Plate_Count[SIDE_RIGHT], 2.0);
   EXPECT_EQ(Page_State.Beam_Web_Plate_Count[SIDE_LEFT], 1.0);
+  EXPECT_EQ(Side(SIDE_RIGHT).Web_Plate_Count, 2);
+  EXPECT_EQ(Side(SIDE_LEFT).Web_Plate_Count, 1);
 }
 
 TEST_F(BeamSectionTest, RaisesThePanelCountAndEndsBelowItsLowestColumn) {

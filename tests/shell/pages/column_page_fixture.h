@@ -1,7 +1,8 @@
 // Fixture of the column-page tests: a fixture joint read as a product mode
-// does it, the column page built into a view area of a headless 1024 x 768
-// main sheet as the register-2 wrapper builds it (x 10, y 20, row steps 22
-// and 18, width 983), the editing loop's one-edit cycle (handle the click or
+// does it, the column page (or the right connection page) built into a view
+// area of a headless 1024 x 768 main sheet as the wrapper of its register
+// builds it (x 10, y 20, row steps 22 and 18, width 983), the editing loop's
+// one-edit cycle (handle the click or
 // the typed value, build the page once more, pages to model, derive, model
 // to pages, build again) and the lookups of the items the page added.
 #ifndef TESTS_SHELL_PAGES_COLUMN_PAGE_FIXTURE_H
@@ -16,6 +17,7 @@
 #include "material/steel_grade_input.h"
 #include "platform/orvantwin/modal_test_util.h"
 #include "shell/pages/column_page.h"
+#include "shell/pages/connection_page.h"
 #include "shell/transfer/page_transfer.h"
 #include "stahl_ec3/anschluss/model/joint_copy.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
@@ -68,13 +70,18 @@ protected:
   int Build() {
     Clear_Scrollable_View_Area(area_);
     Reset_Item_Color_Cells();
-    Set_Profile_Panel_Index(0);
-    Set_Steel_Grade_Input_Slot(0);
+    Set_Profile_Panel_Index(connection_page_ ? 3 : 0);
+    Set_Steel_Grade_Input_Slot(connection_page_ ? 8 : 0);
     Set_Bolt_Input_Slot(0);
     int y = PAGE_Y;
     const int result =
-        Fill_Column_Page(&model->Geometry, area_, PAGE_X, &y, LINE_STEP, PARAGRAPH_STEP, PAGE_WIDTH,
-                         1, Variant_Hints(), splice_option_, model->Further_Settings);
+        connection_page_
+            ? Fill_Connection_Page(&model->Geometry, SIDE_RIGHT, area_, PAGE_X, &y, LINE_STEP,
+                                   PARAGRAPH_STEP, PAGE_WIDTH, 1, Variant_Hints(), 0,
+                                   model->Further_Settings, model->Show_Graphics)
+            : Fill_Column_Page(&model->Geometry, area_, PAGE_X, &y, LINE_STEP, PARAGRAPH_STEP,
+                               PAGE_WIDTH, 1, Variant_Hints(), splice_option_,
+                               model->Further_Settings);
     EXPECT_EQ(result, y);
     Finish_Scrollable_View_Area(area_);
     return result;
@@ -99,9 +106,17 @@ protected:
     Build();
     return changed;
   }
+  // The screen point of the content point (x, y), the area scrolled so
+  // that the point lies inside its window.
+  std::string Screen_Point(int x, int y) {
+    Scroll_Scrollable_View_Area_to_Rect(area_, 0, y - 60, 10, y + 60);
+    int sx = 0, sy = 0;
+    Get_Scrollable_View_Area_Scroll_Pos(area_, &sx, &sy);
+    return std::to_string(AREA_X1 + x - sx) + " " + std::to_string(AREA_Y1 + y - sy);
+  }
   // A click on the content point (x, y) of the page, through the loop.
   int Click(int x, int y) {
-    const std::string at = std::to_string(AREA_X1 + x) + " " + std::to_string(AREA_Y1 + y);
+    const std::string at = Screen_Point(x, y);
     return Edit("press " + at + "\nrelease " + at + "\nwait 20\n");
   }
   // A click on the check box or radio button bound to the variable (with
@@ -116,8 +131,7 @@ protected:
   int Type_Into(const double *variable, const std::string &text) {
     const Scrollable_View_Item *field = Field(variable);
     if (!field) return -1;
-    const std::string at =
-        std::to_string(AREA_X1 + field->x1 + 5) + " " + std::to_string(AREA_Y1 + field->y1 - 4);
+    const std::string at = Screen_Point(field->x1 + 5, field->y1 - 4);
     return Edit("press " + at + "\nrelease " + at + "\nwait 20\ntext \"" + text + "\"\nkey Down\n");
   }
 
@@ -183,6 +197,8 @@ protected:
   int area_ = -1;
   int application_ = 153;
   int splice_option_ = 0;
+  // Register 3 (the right connection page) in place of register 2.
+  int connection_page_ = 0;
 
 private:
   // The full-screen main sheet without frame, its page area with the

@@ -231,15 +231,65 @@ TEST_F(ColumnPageBuildTest, RadioButtonsSetTheNumberOfWebPlates) {
   EXPECT_EQ(Page_State.Column_Web_Plate_Count, 1.0);
 }
 
-TEST_F(ColumnPageBuildTest, TypedLengthsAreHeldNotNegative) {
+TEST_F(ColumnPageBuildTest, SwitchedAndTypedValuesReachTheModel) {
+  // Through the loop's edit cycle: stiffeners on, a thickness, a cut-out
+  // typed negative, a weld; the model holds them after each edit.
   ASSERT_NO_FATAL_FAILURE(Open("endplate_153_01.INP", 153));
   model->Further_Settings = 1;
-  Page_State.Column_Stiffeners_On = 1;
   Build();
+  ASSERT_EQ(Column().Transverse_Stiffeners, 0);
+  EXPECT_EQ(Click_Item(&Page_State.Column_Stiffeners_On), 1);
+  EXPECT_EQ(Column().Transverse_Stiffeners, 1);
+  EXPECT_EQ(Type_Into(&Column().Transverse_Stiffener.t, "12"), 1);
+  EXPECT_EQ(Column().Transverse_Stiffener.t, 12.0);
   EXPECT_EQ(Type_Into(&Column().Stiffener_Cut_Out, "-3"), 1);
   EXPECT_EQ(Column().Stiffener_Cut_Out, 0.0);
   EXPECT_EQ(Type_Into(&Column().Stiffener_Weld_Web, "6.5"), 1);
   EXPECT_EQ(Column().Stiffener_Weld_Web, 6.5);
+  // Two web plates.
+  EXPECT_EQ(Click_Item(&Page_State.Column_Web_Plates_On), 1);
+  const Scrollable_View_Item *two = Labelled(SVI_RADIO_BUTTON, "zwei Stegbleche");
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(Click(two->x1 - 14, two->y1 - 4), 1);
+  EXPECT_EQ(Column().Web_Plate_Count, 2);
+  // Off again: no stiffeners in the model, the page hides their block.
+  EXPECT_EQ(Click_Item(&Page_State.Column_Stiffeners_On), 1);
+  EXPECT_EQ(Column().Transverse_Stiffeners, 0);
+  EXPECT_FALSE(Has_Field(&Column().Transverse_Stiffener.t));
+}
+
+TEST_F(ColumnPageBuildTest, WebPlatesOnLeaveTheModelTransverseStiffenersOnly) {
+  // A frame corner of mode 154 with transverse stiffeners (kind 1): the
+  // diagonals make it kind 2; web plates on hide the diagonals and clear
+  // them, and the model is back at kind 1 with one web plate.
+  ASSERT_NO_FATAL_FAILURE(Open("framecorner_154_01.INP", 154));
+  model->Further_Settings = 1;
+  ASSERT_EQ(Column().Transverse_Stiffeners, 1);
+  EXPECT_EQ(Page_State.Column_Stiffeners_On, 1);
+  Build();
+  EXPECT_EQ(Click_Item(&Page_State.Column_Diagonals_On), 1);
+  EXPECT_EQ(Column().Transverse_Stiffeners, 2);
+  EXPECT_EQ(Click_Item(&Page_State.Column_Web_Plates_On), 1);
+  EXPECT_EQ(Page_State.Column_Diagonals_On, 0);
+  EXPECT_EQ(Button(&Page_State.Column_Diagonals_On), nullptr);
+  EXPECT_EQ(Column().Transverse_Stiffeners, 1);
+  EXPECT_EQ(Column().Web_Plate_Count, 1);
+}
+
+TEST_F(ColumnPageBuildTest, HiddenValuesOfAFileAreZeroInTheModelAfterTheNextEdit) {
+  // A stiffener width, length and cut-out stored with further settings on,
+  // opened with them off: the next edit leaves the model without them.
+  ASSERT_NO_FATAL_FAILURE(Open("framecorner_154_01.INP", 154));
+  model->Further_Settings = 0;
+  Column().Transverse_Stiffener.b = 120;
+  Column().Transverse_Stiffener.l = 250;
+  Column().Stiffener_Cut_Out = 20;
+  Build();
+  EXPECT_EQ(Type_Into(&Column().Transverse_Stiffener.t, "14"), 1);
+  EXPECT_EQ(Column().Transverse_Stiffener.t, 14.0);
+  EXPECT_EQ(Column().Transverse_Stiffener.b, 0.0);
+  EXPECT_EQ(Column().Transverse_Stiffener.l, 0.0);
+  EXPECT_EQ(Column().Stiffener_Cut_Out, 0.0);
 }
 
 TEST_F(ColumnPageBuildTest, PageSetsTheSharedScaleForItsPictureBox) {
