@@ -598,4 +598,33 @@ TEST(CoverPlatePageRun, RegisterThreeOfPos5ShowsTheCoverPlates) {
   Expect_Png_Golden(pos.Png("end.png"), "shell/pages/cover_plates_pos5_end.png");
 }
 
+// The cover-plate page of mode 165, and of mode 153 for a beam splice whose
+// right connection has cover plates, under one bolt set or the groups' own
+// bolts, with and without further settings. "= unten" and the three
+// "= rechts" leave two groups, the top flange's and the web's left ones.
+TEST_F(CoverPlatePageTest, ModesBoltSetsAndFurtherSettings) {
+  Open_Splice("coverplate_165_01.INP");
+  const struct {
+    int mode, uniform_bolts, further;
+  } cases[] = {{165, 1, 0}, {165, 0, 0}, {165, 0, 1}, {153, 0, 1}, {153, 1, 1}, {153, 0, 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " bolts " + std::to_string(c.uniform_bolts) +
+                 " further " + std::to_string(c.further));
+    Use_Application(c.mode);
+    application_ = c.mode;
+    G().Right_Side().Connection_Kind = CONNECTION_COVER_PLATES;
+    model->Uniform_Bolts = c.uniform_bolts;
+    model->Further_Settings = c.further;
+    Cycle();
+    Build(SIDE_RIGHT);
+    EXPECT_TRUE(Shows("Gurtlaschen oben"));
+    EXPECT_EQ(Count("Außenlasche"), 1);
+    EXPECT_EQ(Count("Laschen beidseitig"), 1);
+    EXPECT_EQ(Count("Schrauben links"), 2);
+    EXPECT_EQ(Count("Schraubengröße"), c.uniform_bolts ? 0 : 2);
+    EXPECT_EQ(Count("Passschraube"), c.uniform_bolts || !c.further ? 0 : 2);
+    EXPECT_EQ(Count("Schrauben gleichmäßig"), 1);
+  }
+}
+
 } // namespace
