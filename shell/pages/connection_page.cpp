@@ -200,22 +200,22 @@ void Add_Variant(const Connection_Page_Context *c) {
   int *cell = Group_Cell(c, 1);
   const int colour = Text_Colour(c->enabled);
   const int normal = UI_Palette.UI_Font_Normal;
-  Add_Radio_Button_to_Scrollable_View_Area(c->area, c->x, *c->y,
+  Add_Radio_Button_to_Scrollable_View_Area(c->area, c->x + 20, *c->y,
                                            "Variante 1: vertikale Träger-Stütze-Verbindung", normal,
                                            colour, VARIANT_VERTICAL, &g->Variant, cell);
   *c->y += c->paragraph_step;
-  Add_Radio_Button_to_Scrollable_View_Area(c->area, c->x, *c->y,
+  Add_Radio_Button_to_Scrollable_View_Area(c->area, c->x + 20, *c->y,
                                            "Variante 2: horizontale Träger-Stütze-Verbindung",
                                            normal, colour, VARIANT_HORIZONTAL, &g->Variant, cell);
   *c->y += c->paragraph_step;
   if (g->Configuration == JOINT_FRAME_CORNER) {
-    Add_Radio_Button_to_Scrollable_View_Area(c->area, c->x, *c->y,
+    Add_Radio_Button_to_Scrollable_View_Area(c->area, c->x + 20, *c->y,
                                              "Variante 3: diagonale Träger-Stütze-Verbindung",
                                              normal, colour, VARIANT_DIAGONAL, &g->Variant, cell);
     *c->y += c->paragraph_step;
   }
   if (g->Variant == VARIANT_HORIZONTAL) {
-    Add_Small_Text(c, c->x + 20, *c->y - 2,
+    Add_Small_Text(c, c->x + 40, *c->y - 2,
                    c->side == SIDE_RIGHT
                        ? "Im Folgenden bezieht sich 'o'ben auf links und 'u'nten auf rechts"
                        : "Im Folgenden bezieht sich 'o'ben auf rechts und 'u'nten auf links",
@@ -229,7 +229,7 @@ void Add_Inclination(const Connection_Page_Context *c) {
   const Joint_Geometry_Block *g = c->geometry;
   const int s = c->side;
   int *cell = Group_Cell(c, 1);
-  Add_Check_Box_to_Scrollable_View_Area(c->area, c->x, *c->y, "Trägerneigung",
+  Add_Check_Box_to_Scrollable_View_Area(c->area, c->x + 20, *c->y, "Trägerneigung",
                                         UI_Palette.UI_Font_Normal, Text_Colour(c->enabled),
                                         &Page_State.Beam_Inclined_On[s], cell);
   if (!Page_State.Beam_Inclined_On[s]) {
@@ -237,7 +237,7 @@ void Add_Inclination(const Connection_Page_Context *c) {
     return;
   }
   const int corner = g->Configuration == JOINT_FRAME_CORNER;
-  Add_Value_Line(c, c->x + 20, nullptr, "║", "b", &Page_State.Beam_Angle[s], "%6.2f",
+  Add_Value_Line(c, c->x + 40, nullptr, "║", "b", &Page_State.Beam_Angle[s], "%6.2f",
                  corner ? Clamp_Inclination_Angle : nullptr, "°", cell);
   if (corner && (g->Variant == VARIANT_HORIZONTAL || g->Variant == VARIANT_DIAGONAL)) {
     Add_Small_Text(c, Field_X(c), *c->y - 8,
@@ -255,9 +255,9 @@ void Add_Corner_Orientation(const Connection_Page_Context *c) {
   const int colour = Text_Colour(c->enabled);
   const int normal = UI_Palette.UI_Font_Normal;
   if (c->connection->Connection_Kind == CONNECTION_END_PLATE) {
-    Add_Check_Box_to_Scrollable_View_Area(c->area, c->x, *c->y, "Träger vertikal abgeschnitten",
-                                          normal, colour, &Page_State.Corner_Beam_Cut_Vertical,
-                                          cell);
+    Add_Check_Box_to_Scrollable_View_Area(c->area, c->x + 20, *c->y,
+                                          "Träger vertikal abgeschnitten", normal, colour,
+                                          &Page_State.Corner_Beam_Cut_Vertical, cell);
     *c->y += c->line_step;
     if (Page_State.Corner_Beam_Cut_Vertical) return;
     if (Page_State.Haunch_On[c->side] && g->Head_Plate_Effective) return;
@@ -265,11 +265,11 @@ void Add_Corner_Orientation(const Connection_Page_Context *c) {
     Page_State.Corner_Beam_Cut_Vertical = 0;
   }
   Add_Radio_Button_to_Scrollable_View_Area(
-      c->area, c->x + 20, *c->y, "Stegsteifen parallel zum Stützenflansch", normal, colour, 0,
+      c->area, c->x + 40, *c->y, "Stegsteifen parallel zum Stützenflansch", normal, colour, 0,
       &Page_State.Corner_Stiffener_Orientation, cell);
   *c->y += c->paragraph_step;
   Add_Radio_Button_to_Scrollable_View_Area(
-      c->area, c->x + 20, *c->y, "Stegsteifen senkrecht zum Trägerflansch", normal, colour, 2,
+      c->area, c->x + 40, *c->y, "Stegsteifen senkrecht zum Trägerflansch", normal, colour, 2,
       &Page_State.Corner_Stiffener_Orientation, cell);
   *c->y += c->line_step;
 }
@@ -279,8 +279,8 @@ void Add_Haunch_Line(const Connection_Page_Context *c, const char *label, const 
                      double *value, const char *format, Scrollable_View_Change_Function change,
                      const char *unit, const char *note, int *cell) {
   const int line = *c->y;
-  Add_Value_Line(c, c->x + 20, label, symbol, "v", value, format, change, unit, cell);
-  Add_Small_Text(c, c->x + 40, line + 12, note, Text_Colour(*cell));
+  Add_Value_Line(c, c->x + 40, label, symbol, "v", value, format, change, unit, cell);
+  Add_Small_Text(c, c->x + 60, line + 12, note, Text_Colour(*cell));
   *c->y += 6;
 }
 
@@ -293,7 +293,7 @@ void Add_Haunch_Profile(const Connection_Page_Context *c) {
   int *cell = Group_Cell(c, on);
   const int colour = Text_Colour(*cell);
   const int normal = UI_Palette.UI_Font_Normal;
-  const int x = c->x + 20;
+  const int x = c->x + 40;
   const int choice = Is_Beam_Column_Mode(c->mode);
   if (choice) {
     Add_Radio_Button_to_Scrollable_View_Area(c->area, x, *c->y, "Eingabe der benötigten Parameter",
@@ -339,8 +339,9 @@ void Add_Haunch(const Connection_Page_Context *c) {
     return;
   }
   const int normal = UI_Palette.UI_Font_Normal;
-  Add_Check_Box_to_Scrollable_View_Area(c->area, c->x, *c->y, "Voute", normal, UI_Palette.UI_Black,
-                                        &Page_State.Haunch_On[s], Take_Item_Color_Cell(1));
+  Add_Check_Box_to_Scrollable_View_Area(c->area, c->x + 20, *c->y, "Voute", normal,
+                                        UI_Palette.UI_Black, &Page_State.Haunch_On[s],
+                                        Take_Item_Color_Cell(1));
   if (!Page_State.Haunch_On[s]) {
     *c->y += c->line_step;
     return;
@@ -348,7 +349,7 @@ void Add_Haunch(const Connection_Page_Context *c) {
   const int inclined = Page_State.Beam_Inclined_On[s];
   int *cell = Group_Cell(c, 1);
   if (g->Configuration == JOINT_BEAM_TO_COLUMN && !inclined && Is_Beam_Column_Mode(c->mode))
-    Add_Check_Box_to_Scrollable_View_Area(c->area, c->x + 120, *c->y, "beidseitig", normal,
+    Add_Check_Box_to_Scrollable_View_Area(c->area, c->x + 140, *c->y, "beidseitig", normal,
                                           Text_Colour(c->enabled), &Page_State.Haunch_Both_Sides[s],
                                           cell);
   *c->y += c->line_step;
@@ -359,13 +360,13 @@ void Add_Haunch(const Connection_Page_Context *c) {
   // "Neigungswinkel (α_v - α_b)" on an inclined beam, else "der Voute".
   const int line = *c->y;
   const int colour = Text_Colour(c->enabled);
-  Add_Page_Text(c, c->x + 20, line, "Neigungswinkel", colour);
+  Add_Page_Text(c, c->x + 40, line, "Neigungswinkel", colour);
   if (inclined) {
-    Add_Page_Text(c, c->x + 125, line, "(║  ‗ ║  )", colour);
-    Add_Small_Text(c, c->x + 137, line + 2, "v", colour);
-    Add_Small_Text(c, c->x + 165, line + 2, "b", colour);
+    Add_Page_Text(c, c->x + 145, line, "(║  ‗ ║  )", colour);
+    Add_Small_Text(c, c->x + 157, line + 2, "v", colour);
+    Add_Small_Text(c, c->x + 185, line + 2, "b", colour);
   } else {
-    Add_Page_Text(c, c->x + 125, line, "der Voute", colour);
+    Add_Page_Text(c, c->x + 145, line, "der Voute", colour);
   }
   Add_Haunch_Line(c, nullptr, "║", &Page_State.Haunch_Angle[s], "%6.2f",
                   Update_Haunch_Depth_From_Angle, "°", "->  Änderung der Voutenhöhe", cell);
@@ -384,7 +385,7 @@ void Add_Tension_Strap(const Connection_Page_Context *c, int *cell) {
   Joint_Geometry_Block *g = c->geometry;
   const int colour = Text_Colour(*cell);
   const int normal = UI_Palette.UI_Font_Normal;
-  const int x = c->x + 20;
+  const int x = c->x + 40;
   const int right_page = c->side == SIDE_RIGHT;
   Add_Shown_Length_Line(c, x, "Breite wie Trägerflanschbreite", "b", "z", &g->Strap_Width);
   Add_Length_Line(c, x, "Länge", "l", "z", &g->Strap_Length, cell);
@@ -436,7 +437,7 @@ void Add_Head_Plate(const Connection_Page_Context *c) {
   const int normal = UI_Palette.UI_Font_Normal;
   int *cell = Group_Cell(c, 1);
   const int colour = Text_Colour(c->enabled);
-  Add_Check_Box_to_Scrollable_View_Area(c->area, c->x, *c->y, "Kopfplatte", normal, colour,
+  Add_Check_Box_to_Scrollable_View_Area(c->area, c->x + 20, *c->y, "Kopfplatte", normal, colour,
                                         &Page_State.Head_Plate_On, cell);
   if (!Page_State.Head_Plate_On) {
     *c->y += c->line_step;
@@ -444,39 +445,39 @@ void Add_Head_Plate(const Connection_Page_Context *c) {
     const int strap = g->Tension_Strap;
     const int fixed = g->Head_Plate_Effective && !strap && Stiffened_Member_Has_Stiffeners(c);
     if (corner)
-      Add_Check_Box_to_Scrollable_View_Area(c->area, c->x + 120, *c->y, "als Zuglasche", normal,
+      Add_Check_Box_to_Scrollable_View_Area(c->area, c->x + 140, *c->y, "als Zuglasche", normal,
                                             colour, &g->Tension_Strap, cell);
-    Add_Length_Line(c, c->x, nullptr, "t", strap ? "z" : "k", &g->Head_Plate_Thickness,
+    Add_Length_Line(c, c->x + 40, nullptr, "t", strap ? "z" : "k", &g->Head_Plate_Thickness,
                     fixed ? Read_Only_Cell() : cell);
     if (strap) {
       Add_Tension_Strap(c, cell);
     } else {
-      Add_Check_Box_to_Scrollable_View_Area(c->area, c->x + 20, *c->y,
+      Add_Check_Box_to_Scrollable_View_Area(c->area, c->x + 40, *c->y,
                                             "statisch wirksam (Kopfplatte als Zugsteife)", normal,
                                             colour, &g->Head_Plate_Effective, cell);
       *c->y += c->line_step;
     }
     const int hints = Is_Beam_Column_Mode(c->mode);
     int line = *c->y;
-    Add_Length_Line(c, c->x + 20, "Schweißnahtdicke", "a", strap ? "z,f" : "k,f",
+    Add_Length_Line(c, c->x + 40, "Schweißnahtdicke", "a", strap ? "z,f" : "k,f",
                     &g->Tension_Plate_Weld_Flange, cell);
-    Add_Small_Text(c, c->x + 40, line + 12, "am Flansch", colour);
+    Add_Small_Text(c, c->x + 60, line + 12, "am Flansch", colour);
     if (hints)
-      Add_Small_Text(c, Symbol_X(c) - 60, line + 12,
+      Add_Small_Text(c, Symbol_X(c) - 60, line + 14,
                      strap ? "az,f = 0: kein Nachweis, sonst Doppelkehlnaht"
                            : "ak,f = 0: kein Nachweis, sonst Doppelkehlnaht",
                      UI_Palette.UI_Brown);
-    *c->y += 10;
+    *c->y += 12;
     line = *c->y;
-    Add_Length_Line(c, c->x + 20, nullptr, "a", strap ? "z,w" : "k,w", &g->Tension_Plate_Weld_Web,
+    Add_Length_Line(c, c->x + 40, nullptr, "a", strap ? "z,w" : "k,w", &g->Tension_Plate_Weld_Web,
                     cell);
-    Add_Small_Text(c, c->x + 40, line + 12, "am Steg", colour);
+    Add_Small_Text(c, c->x + 60, line + 12, "am Steg", colour);
     if (hints)
-      Add_Small_Text(c, Symbol_X(c) - 60, line + 12,
+      Add_Small_Text(c, Symbol_X(c) - 60, line + 14,
                      strap ? "az,w = 0: kein Nachweis, az,w = tz: durchgeschweißt"
                            : "ak,w = 0: kein Nachweis, ak,w = tk: durchgeschweißt",
                      UI_Palette.UI_Brown);
-    *c->y += 10;
+    *c->y += 12;
   }
   if (t_joint)
     Add_Box_to_Scrollable_View_Area(c->area, c->x - 5, top - 15, c->right, *c->y - 15,
@@ -495,12 +496,13 @@ void Add_Splice_Geometry(const Connection_Page_Context *c, int second_x, int sec
   const int flat = g->Right_Side().Beam.type == PROFILE_TYPE_FLAT ||
                    g->Left_Side().Beam.type == PROFILE_TYPE_FLAT;
   int *contact = Group_Cell(c, cover_kind && !flat);
-  Add_Check_Box_to_Scrollable_View_Area(c->area, c->x, *c->y, "Druckkraftübertragung über Kontakt",
-                                        normal, Text_Colour(*contact), &g->Contact_Compression,
-                                        contact);
+  Add_Check_Box_to_Scrollable_View_Area(c->area, c->x + 20, *c->y,
+                                        "Druckkraftübertragung über Kontakt", normal,
+                                        Text_Colour(*contact), &g->Contact_Compression, contact);
   *c->y += c->line_step;
-  Add_Check_Box_to_Scrollable_View_Area(c->area, c->x, *c->y, "Träger mittig bzgl. der Systemlinie",
-                                        normal, colour, &g->Beam_Centred, cell);
+  Add_Check_Box_to_Scrollable_View_Area(c->area, c->x + 20, *c->y,
+                                        "Träger mittig bzgl. der Systemlinie", normal, colour,
+                                        &g->Beam_Centred, cell);
   *c->y += c->line_step;
   if (!g->Beam_Centred)
     Add_Value_Line(c, c->x, "Versatz OK Träger links - rechts", "z", nullptr,
@@ -624,12 +626,12 @@ int Fill_Connection_Page(Joint_Geometry_Block *geometry, int side, int area, int
   const int kind_colour = Text_Colour(c.enabled);
   *y += 4;
   if (page_type == CONNECTION_PAGE_ORDINARY) {
-    Add_Radio_Button_to_Scrollable_View_Area(area, c.x, *y, "geschweißter Anschluss", normal,
+    Add_Radio_Button_to_Scrollable_View_Area(area, c.x + 20, *y, "geschweißter Anschluss", normal,
                                              kind_colour, CONNECTION_WELDED, &s->Connection_Kind,
                                              kind_cell);
     *y += line_step;
     if (s->Connection_Kind == CONNECTION_WELDED) Fill_Welded_Connection_Inputs(&c);
-    Add_Radio_Button_to_Scrollable_View_Area(area, c.x, *y, "geschraubter Stirnblechanschluss",
+    Add_Radio_Button_to_Scrollable_View_Area(area, c.x + 20, *y, "geschraubter Stirnblechanschluss",
                                              normal, kind_colour, CONNECTION_END_PLATE,
                                              &s->Connection_Kind, kind_cell);
     *y += line_step;
@@ -637,8 +639,8 @@ int Fill_Connection_Page(Joint_Geometry_Block *geometry, int side, int area, int
     if (!variant_hints) {
       int *angles_cell = Group_Cell(&c, g->Configuration == JOINT_BEAM_TO_COLUMN);
       Add_Radio_Button_to_Scrollable_View_Area(
-          area, c.x, *y, "geschraubter Flanschwinkelanschluss", normal, Text_Colour(*angles_cell),
-          CONNECTION_FLANGE_ANGLES, &s->Connection_Kind, angles_cell);
+          area, c.x + 20, *y, "geschraubter Flanschwinkelanschluss", normal,
+          Text_Colour(*angles_cell), CONNECTION_FLANGE_ANGLES, &s->Connection_Kind, angles_cell);
       *y += line_step;
       if (s->Connection_Kind == CONNECTION_FLANGE_ANGLES) Fill_Flange_Angle_Inputs(&c);
     }

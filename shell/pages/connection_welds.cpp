@@ -68,9 +68,9 @@ void Add_Throat_Line(const Connection_Page_Context *c, int x, const char *label,
   const int line = *c->y;
   Add_Length_Line(c, x, label, "a", subscript, value, cell);
   if (below) Add_Small_Text(c, x + 20, line + 12, below, Text_Colour(*cell));
-  if (hint) Add_Small_Text(c, below ? x + 110 : x + 20, line + 12, hint, UI_Palette.UI_Brown);
-  // A hint reaches under the next field: the next line a little lower.
-  *c->y += hint ? 10 : 6;
+  if (hint) Add_Small_Text(c, below ? x + 110 : x + 20, line + 14, hint, UI_Palette.UI_Brown);
+  // A hint reaches under the field: it and the next line a little lower.
+  *c->y += hint ? 12 : 6;
 }
 
 // "Abstand der Trägeroberkante zum freien Rand der Stütze", read-only on

@@ -349,12 +349,14 @@ TEST_F(ConnectionPageTest, PictureBesideTheInputsUnlessTheSeparateWindowShowsThe
   EXPECT_EQ(picture->y1, PAGE_Y);
   EXPECT_EQ(picture->user_data, &model->Geometry);
   EXPECT_GE(bottom, picture->y2);
-  EXPECT_EQ(Labelled("Trägerneigung")->x1, PAGE_X);
+  EXPECT_EQ(Labelled("Anschluss rechts")->x1, PAGE_X);
+  // Check boxes and radio buttons stand with their box at the input start.
+  EXPECT_EQ(Labelled("Trägerneigung")->x1, PAGE_X + 20);
 
   separate_graphics = 1;
   Build(SIDE_RIGHT);
   EXPECT_TRUE(Items(SVI_DRAW_FUNCTION).empty());
-  EXPECT_EQ(Labelled("Trägerneigung")->x1, PAGE_X + 20);
+  EXPECT_EQ(Labelled("Trägerneigung")->x1, PAGE_X + 40);
   EXPECT_EQ(Labelled("Anschluss rechts")->x1, PAGE_X + 20);
 }
 
@@ -462,18 +464,26 @@ TEST_F(ConnectionPageTest, HaunchOfAnInclinedBeamCountsFromTheBeam) {
               400.0 * (std::tan(15.0 * rad) - std::tan(5.0 * rad)), 1e-9);
 }
 
-// A diagonal frame corner has no haunch: choosing variant 3 clears it; so
-// does a horizontal T-joint with an inclined beam.
+// A diagonal frame corner has no haunch: choosing variant 3 clears it, and
+// the model's haunch angle becomes the beam's; so does a horizontal T-joint
+// with an inclined beam.
 TEST_F(ConnectionPageTest, DiagonalCornerAndInclinedHorizontalTJointClearTheHaunch) {
   ASSERT_NO_FATAL_FAILURE(Open("framecorner_154_01.INP", 154));
-  Page_State.Haunch_On[SIDE_RIGHT] = 1;
+  // The fixture's beam has a haunch of 1000 mm at 10 degrees.
+  ASSERT_EQ(Page_State.Haunch_On[SIDE_RIGHT], 1);
+  ASSERT_NEAR(Page_State.Haunch_Angle[SIDE_RIGHT], 10.0, 1e-9);
   Build(SIDE_RIGHT);
   ASSERT_TRUE(Shows("Voute"));
+  ASSERT_TRUE(Shows("Länge der Voute"));
   Click("Variante 3: diagonale Träger-Stütze-Verbindung");
   EXPECT_EQ(model->Geometry.Variant, VARIANT_DIAGONAL);
   EXPECT_EQ(Page_State.Haunch_On[SIDE_RIGHT], 0);
   EXPECT_FALSE(Shows("Voute"));
   EXPECT_FALSE(Shows("Kopfplatte"));
+  Pages_To_Joint_Model(model);
+  EXPECT_EQ(model->Geometry.Right_Side().Haunch_Angle, model->Geometry.Right_Side().Beam_Angle);
+  Joint_Model_To_Pages(model);
+  EXPECT_EQ(Page_State.Haunch_On[SIDE_RIGHT], 0);
 
   model->Geometry.Configuration = JOINT_T_JOINT;
   model->Geometry.Variant = VARIANT_HORIZONTAL;
@@ -554,6 +564,51 @@ TEST_F(ConnectionPageTest, HeadPlateThicknessFixedByTheStiffenedMember) {
   Page_State.Column_Stiffeners_On = 1;
   Build(SIDE_RIGHT);
   EXPECT_TRUE(Editable(&model->Geometry.Head_Plate_Thickness));
+}
+
+// "wie rechts" on the left page of a two-sided joint makes the left side
+// the right one, copied in model units: the preload per bolt is the right
+// side's in N, not scaled by the page's kN.
+TEST_F(ConnectionPageTest, LeftPageTakesTheRightSide) {
+  ASSERT_NO_FATAL_FAILURE(Open("twosided_153_01.INP", 153));
+  // Preloadable bolts (the large key-width series) for every part.
+  model->Bolt.Large_Key_Width = 1;
+  model->Bolt.Friction_Grip = 0;
+  Cycle();
+  Connection_Side &right = model->Geometry.Right_Side(), &left = model->Geometry.Left_Side();
+  ASSERT_EQ(right.Bolt.Preloaded, 1);
+  right.Bolt_Preload = 123.4; // kN on the pages
+  left.Bolt_Preload = 50.0;
+  left.End_Plate.t = 30.0;
+  left.Edge_E2 = 70.0;
+  Build(SIDE_LEFT);
+  ASSERT_TRUE(Shows("wie rechts"));
+  Click("wie rechts");
+  EXPECT_EQ(Copy_From_Right, 0);
+  EXPECT_DOUBLE_EQ(left.Bolt_Preload, 123.4);
+  Pages_To_Joint_Model(model);
+  EXPECT_DOUBLE_EQ(right.Bolt_Preload, 123400.0);
+  EXPECT_DOUBLE_EQ(left.Bolt_Preload, 123400.0);
+  EXPECT_EQ(left.End_Plate.t, right.End_Plate.t);
+  EXPECT_EQ(left.Edge_E2, right.Edge_E2);
+  EXPECT_EQ(left.Row_Count, right.Row_Count);
+  EXPECT_TRUE(Compare_Profile_Records(&left.Beam, &right.Beam));
+}
+
+// The preload per bolt of an end-plate splice with thermal layer is given
+// in kN and kept in N.
+TEST_F(ConnectionPageTest, PreloadPerBoltInKilonewtons) {
+  ASSERT_NO_FATAL_FAILURE(Open("splice_layer_161_01.INP", 161));
+  Build(SIDE_RIGHT);
+  Connection_Side &s = model->Geometry.Right_Side();
+  ASSERT_TRUE(Shows("Vorspannkraft je Schraube"));
+  ASSERT_TRUE(Shows("kN"));
+  ASSERT_TRUE(Editable(&s.Bolt_Preload));
+  Type_Into(&s.Bolt_Preload, "80");
+  EXPECT_DOUBLE_EQ(s.Bolt_Preload, 80.0);
+  EXPECT_EQ(s.Preload_Given, 1);
+  Pages_To_Joint_Model(model);
+  EXPECT_DOUBLE_EQ(s.Bolt_Preload, 80000.0);
 }
 
 } // namespace
