@@ -145,6 +145,34 @@ TEST_F(PagesSessionTest, EditsOfRegisters2And3AreSaved) {
   delete saved;
 }
 
+// The intermediate stiffeners of a one-sided joint with column stiffeners
+// vanish, on register 2 and in the model, as soon as both sides are
+// present ("beidseitig" on the settings page).
+TEST_F(PagesSessionTest, IntermediateStiffenersVanishWithBothSides) {
+  ASSERT_NO_FATAL_FAILURE(Open(Joints + "sketch_stiffened_153_01.INP"));
+  Joint_Model *m = &Current_Joint_Model;
+  ASSERT_EQ(m->Geometry.Sides, SIDES_RIGHT);
+  ASSERT_EQ(m->Geometry.Column.Transverse_Stiffeners, 1);
+  m->Geometry.Right_Side().Connection_Stiffeners = 1;
+  Build(Build_Page_Column);
+  EXPECT_NE(Screen_Point(&m->Geometry.Right_Side().Connection_Stiffeners).x, -1);
+  Cycle();
+  EXPECT_EQ(m->Geometry.Right_Side().Connection_Stiffeners, 1);
+
+  // The edit cycle's data check clears the switch; the page's build clears
+  // it as well when it comes back.
+  m->Geometry.Sides = SIDES_BOTH;
+  Cycle();
+  EXPECT_EQ(m->Geometry.Right_Side().Connection_Stiffeners, 0);
+  m->Geometry.Right_Side().Connection_Stiffeners = 1;
+  m->Geometry.Left_Side().Connection_Stiffeners = 1;
+  Build(Build_Page_Column);
+  EXPECT_EQ(Screen_Point(&m->Geometry.Right_Side().Connection_Stiffeners).x, -1);
+  EXPECT_EQ(Screen_Point(&m->Geometry.Left_Side().Connection_Stiffeners).x, -1);
+  EXPECT_EQ(m->Geometry.Right_Side().Connection_Stiffeners, 0);
+  EXPECT_EQ(m->Geometry.Left_Side().Connection_Stiffeners, 0);
+}
+
 // The connection pages as trelix shows them: register 3 of POS1 (end
 // plate) and POS4 (welded frame corner), register 6 of POS2 (the left
 // side of two flush end plates) and register 3 of mode 161 (end-plate
