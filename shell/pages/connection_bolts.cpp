@@ -45,8 +45,6 @@ Scrollable_View_Choice_Entry Row_Choices[5];
 Scrollable_View_Choice_Entry Friction_Class_Choices[SLIP_CLASS_COUNT];
 int Choices_Built = 0;
 
-const double Friction_Coefficients[SLIP_CLASS_COUNT] = {0.5, 0.4, 0.3, 0.2, 0.35};
-
 void Build_Choices() {
   if (Choices_Built) return;
   const int black = UI_Palette.UI_Black;
@@ -58,14 +56,6 @@ void Build_Choices() {
   const char *const letters[SLIP_CLASS_COUNT] = {"A", "B", "C", "D", "C"};
   for (int i = 0; i < SLIP_CLASS_COUNT; i++) Friction_Class_Choices[i] = {black, letters[i]};
   Choices_Built = 1;
-}
-
-// The friction coefficient of a class of the faying surfaces; 0 for an
-// index outside the five classes (none given, or a file's unknown class).
-int Friction_Coefficient_Of(int index, double *mu) {
-  if (index < 0 || index >= SLIP_CLASS_COUNT) return 0;
-  *mu = Friction_Coefficients[index];
-  return 1;
 }
 
 // Rounds a page count as the transfer does and keeps it within the rows a
@@ -225,11 +215,9 @@ void Add_Friction_Class(const Connection_Page_Context *c) {
   }
   if (!side->Bolt.Friction_Grip) return;
   const int newer = EC3_NAD_Version != 0;
-  // The coefficient is that of the class the model holds; a missing or
-  // unknown class shows none (the choice then offers the first class).
-  double mu = 0.0;
-  const int known = Friction_Coefficient_Of(side->Slip_Class, &mu);
-  Page_State.Friction_Coefficient[c->side] = mu;
+  // The transfer gives the coefficient of the class the model holds; a
+  // missing or unknown class has none (the choice then offers the first).
+  const int known = side->Slip_Class >= 0 && side->Slip_Class < SLIP_CLASS_COUNT;
 
   const int y = *c->y;
   int x = Label_X(c);

@@ -553,9 +553,11 @@ TEST_F(Bolt_Sections_Test, FrictionCoefficientOfTheClassAndNoneOutsideTheFive) {
                         {1, 4, 0.35, 5, 4}, {1, -1, -1, 5, 0}, {1, 7, -1, 5, 0},  {1, 5, -1, 5, 0},
                         {0, 2, -1, 4, 2},   {0, 4, -1, 4, 0}};
   for (const Case &c : cases) {
-    Set_EC3_NAD_Version(c.version);
+    // The class as a file or the model holds it, unpacked for the page.
+    Pages_To_Joint_Model(model);
     Side().Slip_Class = c.index;
-    Page_State.Friction_Coefficient[0] = 99;
+    Joint_Model_To_Pages(model);
+    Set_EC3_NAD_Version(c.version);
     Build();
     const std::string what = std::to_string(c.version) + "/" + std::to_string(c.index);
     const Scrollable_View_Item *choice = Bound(SVI_CHOICE_FIELD, &Side().Slip_Class);
@@ -573,9 +575,8 @@ TEST_F(Bolt_Sections_Test, FrictionCoefficientOfTheClassAndNoneOutsideTheFive) {
     EXPECT_STREQ(field->text, "%4.2f");
     EXPECT_DOUBLE_EQ(*mu, c.shown) << what;
   }
-  // Through the cycle: a file's unknown class gives the page no value, as
-  // the transfer reads no coefficient for it; the choice shows "A", the
-  // cycle stores it, and the next page shows its 0.50.
+  // A file's unknown class: the choice shows "A", the cycle stores it, and
+  // the next page shows its 0.50.
   model->Rule_Edition = RULE_EDITION_NEWER;
   for (int index : {7, -1}) {
     Pages_To_Joint_Model(model);
