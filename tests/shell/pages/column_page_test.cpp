@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "platform/orvantwin/zekpx_record.h"
+#include "shell/main/registers/register_pages.h"
 #include "shell/pages/beam_section.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "tests/shell/pages/column_page_fixture.h"
 
@@ -202,6 +204,30 @@ TEST_F(ColumnPageBuildTest, BeamSpliceStartsWithTheRightBeam) {
   EXPECT_FALSE(Has_Text("Träger / Anschluss"));
   EXPECT_TRUE(Pictures().empty());
   EXPECT_TRUE(Items(SVI_LINE).empty());
+}
+
+TEST_F(ColumnPageBuildTest, SettingsPageOfMode161HoldsTheSplicesBeamProfile) {
+  // The settings page of mode 161 builds the page's joint input of the
+  // splice: the beam's heading and profile at x 30 below its top block,
+  // beside the checks.
+  ASSERT_NO_FATAL_FAILURE(Open("splice_layer_161_01.INP", 161));
+  Copy_Joint_Model(model, &Current_Joint_Model);
+  Clear_Scrollable_View_Area(area_);
+  Build_Page_Settings(area_, 0, 0, 1023, 767);
+  Finish_Scrollable_View_Area(area_);
+  const Scrollable_View_Item *beam = Text("Träger");
+  ASSERT_NE(beam, nullptr);
+  EXPECT_EQ(beam->x1, 30);
+  const Scrollable_View_Item *checks = Text("Nachweise führen");
+  ASSERT_NE(checks, nullptr);
+  EXPECT_EQ(beam->y1, checks->y1);
+  EXPECT_NE(Button(&Current_Joint_Model.Geometry.Side[SIDE_RIGHT].Beam.profile_class,
+                   PROFILE_CLASS_CATALOGUE),
+            nullptr);
+  EXPECT_FALSE(Has_Text("Träger / Anschluss"));
+  EXPECT_FALSE(Has_Text("Stütze"));
+  EXPECT_TRUE(Pictures().empty());
+  Free_Joint_Model(&Current_Joint_Model);
 }
 
 TEST_F(ColumnPageBuildTest, WebPlatesHideAndClearTheDiagonals) {
