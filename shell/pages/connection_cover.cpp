@@ -43,10 +43,10 @@ void Add_Web_Position(const Connection_Page_Context *c, int x, int *y) {
                                            WEB_COVER_BY_OFFSET, &g->Web_Cover_Position, cell);
   int *offset_cell = Group_Cell(c, g->Web_Cover_Position == WEB_COVER_BY_OFFSET);
   const int offset_colour = Text_Colour(*offset_cell);
-  Add_Text_to_Scrollable_View_Area(c->area, x + 140, *y, "OK Träger links", normal, offset_colour,
+  Add_Text_to_Scrollable_View_Area(c->area, x + 128, *y, "OK Träger links", normal, offset_colour,
                                    0);
-  Add_Text_to_Scrollable_View_Area(c->area, x + 225, *y, "z", normal, offset_colour, 0);
-  Add_Text_to_Scrollable_View_Area(c->area, x + 232, *y + 2, "lw", UI_Palette.UI_Font_Small,
+  Add_Text_to_Scrollable_View_Area(c->area, x + 226, *y, "z", normal, offset_colour, 0);
+  Add_Text_to_Scrollable_View_Area(c->area, x + 233, *y + 2, "lw", UI_Palette.UI_Font_Small,
                                    offset_colour, 0);
   Add_Float_Field_to_Scrollable_View_Area(c->area, x + 250, *y, &Page_State.Web_Plate_Offset,
                                           "%6.1f", normal, offset_colour, offset_cell);

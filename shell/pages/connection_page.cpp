@@ -80,7 +80,11 @@ void Add_Value_Line(const Connection_Page_Context *c, int x, const char *label, 
   const int on = enabled && *enabled;
   const int colour = Text_Colour(on);
   if (label) Add_Page_Text(c, x, *c->y, label, colour);
-  if (symbol) Add_Symbol(c, Symbol_X(c), *c->y, symbol, subscript, colour);
+  // A subscript longer than four characters moves its symbol left, clear
+  // of the field.
+  const int length = subscript ? static_cast<int>(std::strlen(subscript)) : 0;
+  const int shift = length > 4 ? 5 * (length - 4) : 0;
+  if (symbol) Add_Symbol(c, Symbol_X(c) - shift, *c->y, symbol, subscript, colour);
   Add_Float_Field_to_Scrollable_View_Area(c->area, Field_X(c), *c->y, value, format,
                                           UI_Palette.UI_Font_Normal, colour, enabled);
   if (change) Set_Item_Change_Function(c->area, change);
@@ -394,6 +398,8 @@ void Add_Tension_Strap(const Connection_Page_Context *c, int *cell) {
     *c->y += c->line_step;
     Add_Bolt_Input_to_PS(&g->Strap_Bolt, c->area, x, c->y, c->line_step, c->paragraph_step,
                          c->page_width, *cell, 6, c->further_settings);
+    // Room for the small note under the input's last line.
+    *c->y += 12;
     Add_Radio_Button_to_Scrollable_View_Area(c->area, x, *c->y, "Gewinde ........", normal, colour,
                                              1, &g->Strap_Bolt_Thread, cell);
     Add_Radio_Button_to_Scrollable_View_Area(c->area, x + 130, *c->y,

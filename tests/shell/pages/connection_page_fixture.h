@@ -46,7 +46,7 @@ protected:
     ASSERT_GE(area, 0);
     Finish_Scrollable_View_Area(area);
     ASSERT_EQ(Activate_Prop_Sheet(), 1);
-    Page_State = Joint_Page_State{};
+    Reset_Page_Markers();
     Copy_From_Left = Copy_From_Right = 0;
     Reset_Act_Buttons();
     Reset_Profile_Panel_State();
@@ -63,8 +63,11 @@ protected:
     JointTest::TearDown();
   }
 
-  // The fixture joint as its mode opens it: read, the edit cycle once.
+  // The fixture joint as its mode opens it at the start of a run: the page
+  // state afresh, the joint read, the edit cycle once.
   void Open(const char *fixture, int application) {
+    Reset_Page_Markers();
+    Copy_From_Left = Copy_From_Right = 0;
     Read_Fixture(fixture, application);
     application_ = application;
     Joint_Model_To_Pages(model);
