@@ -80,10 +80,10 @@ void Add_Value_Line(const Connection_Page_Context *c, int x, const char *label, 
   const int on = enabled && *enabled;
   const int colour = Text_Colour(on);
   if (label) Add_Page_Text(c, x, *c->y, label, colour);
-  // A subscript longer than four characters moves its symbol left, clear
+  // A subscript longer than three characters moves its symbol left, clear
   // of the field.
   const int length = subscript ? static_cast<int>(std::strlen(subscript)) : 0;
-  const int shift = length > 4 ? 5 * (length - 4) : 0;
+  const int shift = length > 3 ? 6 * (length - 3) : 0;
   if (symbol) Add_Symbol(c, Symbol_X(c) - shift, *c->y, symbol, subscript, colour);
   Add_Float_Field_to_Scrollable_View_Area(c->area, Field_X(c), *c->y, value, format,
                                           UI_Palette.UI_Font_Normal, colour, enabled);
