@@ -4,9 +4,10 @@
 // "Anima1.bmp" and, in bmp_t/, its picture "Prof_ManagerS.bmp" and button
 // "but_options.bmp" of the profile panel, the load editor's joint and
 // sign-convention pictures "EC3_*lasten*.bmp", the internal-forces page's
-// import buttons "import_but.bmp" and member family "import_fam.bmp" and
-// the file dialog's explorer button "expl_but.bmp". Built by hand when the
-// pictures change:
+// import buttons "import_but.bmp" and member family "import_fam.bmp", the
+// file dialog's explorer button "expl_but.bmp", the connection page's
+// cover-plate pictures "lasche1.bmp" to "lasche3.bmp" and the bolt-row
+// arrangements "NSRI_list.bmp". Built by hand when the pictures change:
 //   g++ -std=c++17 -O2 -o /tmp/gen_bitmaps tools/gen_bitmaps.cpp &&
 //   /tmp/gen_bitmaps data/env/DATA
 #include <algorithm>
@@ -727,6 +728,235 @@ void Write_Load_Editor_Pictures(const std::string &dir, int *ok) {
     }
 }
 
+// ---- Cover plates and bolt rows of the connection page ----------------------
+
+const Rgb BEAM_STEEL = {206, 212, 224};  // the beams, seen from above or aside
+const Rgb PLATE_STEEL = {150, 165, 196}; // the cover plates
+const Rgb PLATE_EDGE = {40, 50, 80};
+const Rgb DIMENSION = {0, 0, 160};
+
+// Letters of 5 x 7 dots for the symbols of the distances.
+void Letter(Canvas &c, int x, int y, char ch, Rgb colour) {
+  static const struct {
+    char ch;
+    unsigned char rows[7];
+  } letters[] = {{'e', {0x00, 0x00, 0x0E, 0x11, 0x1F, 0x10, 0x0E}},
+                 {'p', {0x00, 0x00, 0x1E, 0x11, 0x1E, 0x10, 0x10}},
+                 {'w', {0x00, 0x00, 0x11, 0x11, 0x15, 0x15, 0x0A}},
+                 {'b', {0x10, 0x10, 0x1E, 0x11, 0x11, 0x11, 0x1E}},
+                 {'t', {0x08, 0x08, 0x1C, 0x08, 0x08, 0x09, 0x06}},
+                 {'l', {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x04}}};
+  for (const auto &l : letters) {
+    if (l.ch != ch) continue;
+    for (int row = 0; row < 7; row++)
+      for (int col = 0; col < 5; col++)
+        if (l.rows[row] & (0x10 >> col)) c.Dot(x + col, y + row, colour);
+  }
+}
+
+// Index characters of 3 x 5 dots.
+void Index_Character(Canvas &c, int x, int y, char ch, Rgb colour) {
+  static const struct {
+    char ch;
+    unsigned char rows[5];
+  } characters[] = {{'1', {0x2, 0x6, 0x2, 0x2, 0x7}}, {'2', {0x6, 0x1, 0x2, 0x4, 0x7}},
+                    {'a', {0x0, 0x3, 0x5, 0x5, 0x3}}, {'i', {0x2, 0x0, 0x2, 0x2, 0x2}},
+                    {'l', {0x4, 0x4, 0x4, 0x4, 0x3}}, {'w', {0x0, 0x5, 0x5, 0x7, 0x5}}};
+  for (const auto &k : characters) {
+    if (k.ch != ch) continue;
+    for (int row = 0; row < 5; row++)
+      for (int col = 0; col < 3; col++)
+        if (k.rows[row] & (0x4 >> col)) c.Dot(x + col, y + row, colour);
+  }
+}
+
+// A symbol with its index, as the page writes it ("e" with "11"); (x, y) is
+// the top left corner of the letter. Returns the width.
+int Symbol_Label(Canvas &c, int x, int y, const char *symbol, Rgb colour) {
+  Letter(c, x, y, symbol[0], colour);
+  int w = 6;
+  for (const char *k = symbol + 1; *k; k++, w += 4) Index_Character(c, x + w, y + 4, *k, colour);
+  return w - 1;
+}
+int Symbol_Width(const char *symbol) {
+  return 6 + 4 * static_cast<int>(std::strlen(symbol + 1)) - 1;
+}
+
+// A chain of dimensions along x at height y between the marks, each span
+// labelled above it (or below it with below set); a null label leaves the
+// span unlabelled.
+void Chain_X(Canvas &c, int y, const std::vector<int> &marks,
+             const std::vector<const char *> &labels, int below) {
+  c.Line(marks.front(), y, marks.back(), y, DIMENSION);
+  for (int m : marks) c.Line(m, y - 2, m, y + 2, DIMENSION);
+  for (size_t i = 0; i + 1 < marks.size() && i < labels.size(); i++) {
+    if (!labels[i]) continue;
+    const int w = Symbol_Width(labels[i]);
+    const int mid = (marks[i] + marks[i + 1]) / 2;
+    Symbol_Label(c, mid - w / 2, below ? y + 4 : y - 9, labels[i], BLACK);
+  }
+}
+
+// The same along y at x, the labels to the right of it.
+void Chain_Y(Canvas &c, int x, const std::vector<int> &marks,
+             const std::vector<const char *> &labels) {
+  c.Line(x, marks.front(), x, marks.back(), DIMENSION);
+  for (int m : marks) c.Line(x - 2, m, x + 2, m, DIMENSION);
+  for (size_t i = 0; i + 1 < marks.size() && i < labels.size(); i++) {
+    if (!labels[i]) continue;
+    const int mid = (marks[i] + marks[i + 1]) / 2;
+    Symbol_Label(c, x + 4, mid - 4, labels[i], BLACK);
+  }
+}
+
+void Bolt_Hole(Canvas &c, int x, int y) {
+  c.Disc(x, y, 2.6, BLACK);
+}
+
+// A dashed line along x or y.
+void Dashed(Canvas &c, int x1, int y1, int x2, int y2, Rgb colour) {
+  if (y1 == y2)
+    for (int x = x1; x <= x2; x++) {
+      if ((x - x1) % 6 < 4) c.Dot(x, y1, colour);
+    }
+  else
+    for (int y = y1; y <= y2; y++)
+      if ((y - y1) % 6 < 4) c.Dot(x1, y, colour);
+}
+
+// The flange splice seen from above: the two beam flanges meeting at the
+// gap, the outer plate across it and per beam two bolt rows along the force
+// and two bolt lines in each flange half, with e_1, p_1, w_1 and e_11 along
+// the force and e_2, p_2, w_2 across it.
+void Write_Flange_Cover_Picture(const std::string &dir, int *ok) {
+  Canvas c;
+  c.Init(160, 114, WHITE);
+  const int gap1 = 66, gap2 = 67;    // the beam ends
+  const int px1 = 8, px2 = 125;      // the plate's ends
+  const int py1 = 22, py2 = 86;      // its edges
+  const int fy1 = 16, fy2 = 92;      // the flanges' edges
+  const int web = (py1 + py2) / 2;   // the web's centre line
+  c.Rect(0, fy1, gap1 - 1, fy2, BEAM_STEEL);
+  c.Rect(gap2 + 1, fy1, 131, fy2, BEAM_STEEL);
+  c.Rect(px1, py1, px2, py2, PLATE_STEEL);
+  c.Frame(px1, py1, px2, py2, PLATE_EDGE);
+  Dashed(c, gap1, py1 + 1, gap1, py2 - 1, PLATE_EDGE);
+  Dashed(c, gap2, py1 + 1, gap2, py2 - 1, PLATE_EDGE);
+  Dashed(c, 0, web, 131, web, SHADOW);
+  const int rows[4] = {17, 30, 103, 116};
+  const int lines[4] = {30, 42, 66, 78};
+  for (int x : rows)
+    for (int y : lines) Bolt_Hole(c, x, y);
+  Chain_X(c, 11, {px1, rows[0], rows[1], rows[2]}, {"e1", "p1", "w1"}, 0);
+  Chain_X(c, 100, {rows[1], gap1}, {"e11"}, 1);
+  Chain_Y(c, 137, {py1, lines[0], lines[1], lines[2]}, {"e2", "p2", "w2"});
+  *ok &= Write_Bmp_16(dir + "/lasche1.bmp", c);
+}
+
+// The inner plates of a flange splice in the cut across the beam: the outer
+// plate on the flange, an inner plate on either side of the web under it
+// and the bolt lines through all three, with e_2, p_2 and e_22 of the inner
+// plate and its width b.
+void Write_Inner_Cover_Picture(const std::string &dir, int *ok) {
+  Canvas c;
+  c.Init(160, 83, WHITE);
+  const int fx1 = 10, fx2 = 149; // the flange
+  const int fy1 = 26, fy2 = 33;
+  const int wx1 = 77, wx2 = 82; // the web, below the flange
+  c.Rect(fx1, fy1, fx2, fy2, BEAM_STEEL);
+  c.Rect(wx1, fy2 + 1, wx2, 82, BEAM_STEEL);
+  // The roots between flange and web.
+  for (int k = 0; k < 6; k++) {
+    c.Line(wx1 - 6 + k, fy2 + 1, wx1 - 1, fy2 + 6 - k, BEAM_STEEL);
+    c.Line(wx2 + 1, fy2 + 6 - k, wx2 + 6 - k, fy2 + 1, BEAM_STEEL);
+  }
+  // The outer plate above, the inner plates below.
+  c.Rect(fx1 + 4, fy1 - 7, fx2 - 4, fy1 - 1, PLATE_STEEL);
+  c.Frame(fx1 + 4, fy1 - 7, fx2 - 4, fy1 - 1, PLATE_EDGE);
+  const int ix1 = fx1 + 6, ix2 = wx1 - 9, jx1 = wx2 + 9, jx2 = fx2 - 6;
+  c.Rect(ix1, fy2 + 1, ix2, fy2 + 7, PLATE_STEEL);
+  c.Frame(ix1, fy2 + 1, ix2, fy2 + 7, PLATE_EDGE);
+  c.Rect(jx1, fy2 + 1, jx2, fy2 + 7, PLATE_STEEL);
+  c.Frame(jx1, fy2 + 1, jx2, fy2 + 7, PLATE_EDGE);
+  // The bolts: shank through the three plates, heads above and nuts below.
+  const int bolts[4] = {ix1 + 16, ix1 + 36, jx2 - 36, jx2 - 16};
+  for (int x : bolts) {
+    c.Rect(x - 2, fy1 - 10, x + 2, fy2 + 10, BLACK);
+    c.Rect(x - 4, fy1 - 11, x + 4, fy1 - 9, BLACK);
+    c.Rect(x - 4, fy2 + 9, x + 4, fy2 + 11, BLACK);
+  }
+  Chain_X(c, 9, {fx1 + 4, bolts[0], bolts[1]}, {"e2", "p2"}, 0);
+  Chain_X(c, 52, {ix1, bolts[0], bolts[1], ix2}, {"e2", "p2", "e22"}, 1);
+  Chain_X(c, 70, {jx1, jx2}, {"b"}, 1);
+  Symbol_Label(c, fx2 - 2, fy1 - 9, "tla", BLACK);
+  Symbol_Label(c, jx2 + 2, fy2 + 1, "tli", BLACK);
+  *ok &= Write_Bmp_16(dir + "/lasche2.bmp", c);
+}
+
+// The web splice seen from the side: the beams with their flanges meeting
+// at the gap, the web plate across it and per beam two bolt rows along the
+// force ("horizontal") of three bolts each ("vertikal"), with e_1, p_1, w_1
+// and e_11 along the force and e_2, p_2 and e_22 across it.
+void Write_Web_Cover_Picture(const std::string &dir, int *ok) {
+  Canvas c;
+  c.Init(167, 109, WHITE);
+  const int gap1 = 69, gap2 = 70;
+  const int top1 = 15, top2 = 19, bottom1 = 86, bottom2 = 90; // the flanges
+  const int px1 = 10, px2 = 129, py1 = 25, py2 = 80;          // the web plate
+  c.Rect(0, top1, gap1 - 1, bottom2, BEAM_STEEL);
+  c.Rect(gap2 + 1, top1, 139, bottom2, BEAM_STEEL);
+  c.Rect(0, top1, gap1 - 1, top2, SHADOW);
+  c.Rect(gap2 + 1, top1, 139, top2, SHADOW);
+  c.Rect(0, bottom1, gap1 - 1, bottom2, SHADOW);
+  c.Rect(gap2 + 1, bottom1, 139, bottom2, SHADOW);
+  c.Rect(px1, py1, px2, py2, PLATE_STEEL);
+  c.Frame(px1, py1, px2, py2, PLATE_EDGE);
+  Dashed(c, gap1, py1 + 1, gap1, py2 - 1, PLATE_EDGE);
+  Dashed(c, gap2, py1 + 1, gap2, py2 - 1, PLATE_EDGE);
+  const int rows[4] = {20, 34, 105, 119};
+  const int lines[3] = {34, 52, 70};
+  for (int x : rows)
+    for (int y : lines) Bolt_Hole(c, x, y);
+  Chain_X(c, 9, {px1, rows[0], rows[1], rows[2]}, {"e1", "p1", "w1"}, 0);
+  Chain_X(c, 96, {rows[1], gap1}, {"e11"}, 1);
+  Chain_Y(c, 144, {py1, lines[0], lines[1], lines[2], py2}, {"e2", "p2", nullptr, "e22"});
+  *ok &= Write_Bmp_16(dir + "/lasche3.bmp", c);
+}
+
+// The arrangements of an end-plate row with four bolts per row, seen on the
+// end plate: 35 x 13 px each, one under the other: all four bolts, the outer
+// two, the inner two; a free position is a thin ring. The second column
+// holds the same pictures in grey for a disabled choice.
+void Write_Row_Arrangement_Pictures(const std::string &dir, int *ok) {
+  const int w = 35, h = 13;
+  const Rgb looks[2][4] = {{SHADOW, BEAM_STEEL, BLACK, SHADOW}, // frame, web, bolt, free
+                           {{192, 192, 192}, {224, 224, 224}, {160, 160, 160}, {192, 192, 192}}};
+  Canvas c;
+  c.Init(2 * w, 3 * h, WHITE);
+  const int outer[2] = {5, 29}, inner[2] = {12, 22};
+  for (int look = 0; look < 2; look++)
+    for (int arrangement = 0; arrangement < 3; arrangement++) {
+      const Rgb *colour = looks[look];
+      c.ox = look * w;
+      c.oy = arrangement * h;
+      c.Frame(1, 1, w - 2, h - 2, colour[0]);
+      c.Rect(16, 2, 18, h - 3, colour[1]);
+      const int with_outer = arrangement != 2, with_inner = arrangement != 1;
+      for (int k = 0; k < 2; k++) {
+        if (with_outer)
+          c.Disc(outer[k], 6, 2.6, colour[2]);
+        else
+          c.Ring(outer[k], 6, 2.6, 1, colour[3]);
+        if (with_inner)
+          c.Disc(inner[k], 6, 2.6, colour[2]);
+        else
+          c.Ring(inner[k], 6, 2.6, 1, colour[3]);
+      }
+    }
+  c.ox = c.oy = 0;
+  *ok &= Write_Bmp_16(dir + "/NSRI_list.bmp", c);
+}
+
 // The file dialog's explorer button: an open folder, 18 x 18 px on white.
 void Write_Explorer_Button(const std::string &dir, int *ok) {
   Canvas c;
@@ -851,6 +1081,10 @@ int main(int argc, char **argv) {
   Write_Animation(dir, &ok);
   Write_Load_Editor_Pictures(dir, &ok);
   Write_Explorer_Button(dir, &ok);
+  Write_Flange_Cover_Picture(dir, &ok);
+  Write_Inner_Cover_Picture(dir, &ok);
+  Write_Web_Cover_Picture(dir, &ok);
+  Write_Row_Arrangement_Pictures(dir, &ok);
   Write_Import_Buttons(dir, &ok);
   Write_Import_Family(dir, &ok);
   // The profile panel's pictures live in the folder bmp_t.

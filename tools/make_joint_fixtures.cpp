@@ -29,6 +29,12 @@
 //                           second beam: fillers at the lower one
 //   sketch_diagonal_corner_154_01.INP  a new welded frame corner of mode 154,
 //                           variant 3, with a 12 mm intermediate plate
+//   pages_left_153_01.INP   end-plate beam-to-column joint on the left only,
+//                           IPE 300 on a welded I 300 x 300 column
+//   pages_tjoint_horizontal_154_01.INP  T-joint of variant 2, IPE 360 over
+//                           the head of an HE 300 A
+//   pages_splice_four_bolts_153_01.INP  end-plate beam splice of mode 153
+//                           with four bolts per row, one row of two
 // and, under older/, the end-plate joint with user options in every older
 // format of the joint data file (older/endplate_hHH_vVV_01.INP, header
 // version HH and joint-data version VV).
@@ -571,6 +577,90 @@ void Build_Driver_Corner_Splice(Joint_Model *m) {
       {"LK2 g+w", 0, -60, 40, -40, -60, -15, 0, 0, 0},
   };
   Set_Node_Loads(m, loads, 2);
+}
+
+// (u) The input pages' beam-to-column joint given on the left only: a
+// welded column I 300 x 300 (web 10, flanges 16, fillet welds a 5), IPE 300
+// beam with the end plate of the IPE 400 joint, end-plate welds a_f 7 and
+// a_w 4.
+void Build_Pages_Left_Joint(Joint_Model *m) {
+  Joint_Geometry_Block &g =
+      Begin_Joint(m, APPLICATION_BEAM_COLUMN, JOINT_BEAM_TO_COLUMN, SIDES_LEFT);
+  Connection_Side &l = g.Left_Side();
+  Set_Bolt(&m->Bolt, 20);
+  Profile_Record &c = g.Column.Profile;
+  c.profile_class = PROFILE_CLASS_PARAMETRIC;
+  c.type = PROFILE_TYPE_I;
+  c.h = 300;
+  c.b_fo = c.b_fu = 300;
+  c.t_w = 10;
+  c.t_fo = c.t_fu = 16;
+  c.rolled = 0;
+  c.a_o = c.a_u = 5;
+  Init_Catalogue_Profile(&l.Beam, PROFILE_TYPE_I, "IPE300");
+  l.Connection_Kind = CONNECTION_END_PLATE;
+  l.End_Plate.t = 20;
+  l.End_Plate.b = 200;
+  l.End_Plate_Overhang_Top = 80;
+  l.End_Plate_Overhang_Bottom = 20;
+  const double spacing[] = {90, 160};
+  Set_Rows(&l, 40, spacing, 3);
+  l.Edge_E2 = 50;
+  l.Bolts_Per_Row = 2;
+  l.Tension_Rows_Top = 2;
+  l.Tension_Rows_Bottom = 1;
+  l.Shear_Rows_Top = 1;
+  l.Shear_Rows_Bottom = 1;
+  Set_Fillet_Weld(&l.Weld_Flange_Top, 7);
+  Set_Fillet_Weld(&l.Weld_Flange_Bottom, 7);
+  Set_Fillet_Weld(&l.Weld_Web, 4);
+}
+
+// (v) The input pages' T-joint of variant 2 (the beam over the column
+// head) on the right: HE 300 A column, IPE 360 beam, end plate 25 x 300 on
+// the column head with 80 / 80 overhang and four rows of M24 10.9.
+void Build_Pages_Horizontal_T_Joint(Joint_Model *m) {
+  Joint_Geometry_Block &g = Begin_Joint(m, APPLICATION_FRAME_CORNER, JOINT_T_JOINT, SIDES_RIGHT);
+  Connection_Side &r = g.Right_Side();
+  g.Variant = VARIANT_HORIZONTAL;
+  Set_Bolt(&m->Bolt, 24);
+  Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300A");
+  Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE360");
+  r.Connection_Kind = CONNECTION_END_PLATE;
+  r.End_Plate.t = 25;
+  r.End_Plate.b = 300;
+  r.End_Plate_Overhang_Top = 80;
+  r.End_Plate_Overhang_Bottom = 80;
+  const double spacing[] = {100, 170, 100};
+  Set_Rows(&r, 40, spacing, 4);
+  r.Edge_E2 = 100;
+  r.Bolts_Per_Row = 2;
+  r.Tension_Rows_Top = 2;
+  r.Tension_Rows_Bottom = 1;
+  r.Shear_Rows_Top = 2;
+  r.Shear_Rows_Bottom = 2;
+  Set_Fillet_Weld(&r.Weld_Flange_Top, 7);
+  Set_Fillet_Weld(&r.Weld_Flange_Bottom, 7);
+  Set_Fillet_Weld(&r.Weld_Web, 4);
+}
+
+// (w) The input pages' end-plate beam splice of mode 153 with four bolts
+// per row: IPE 400, end plate 20 x 280 with 90 / 20 overhang, four rows of
+// M20 (e_o 45, p 100/90/190, e_2 40, w_2 60), the third row with its two
+// inner bolts only.
+void Build_Pages_Four_Bolt_Splice(Joint_Model *m) {
+  Joint_Geometry_Block &g = Begin_Joint(m, APPLICATION_BEAM_COLUMN, JOINT_BEAM_SPLICE, SIDES_RIGHT);
+  Connection_Side &r = g.Right_Side();
+  Set_Bolt(&m->Bolt, 20);
+  Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE400");
+  Set_End_Plate_IPE400(&r);
+  r.End_Plate.b = 280;
+  r.Edge_E2 = 40;
+  r.Bolts_Per_Row = 4;
+  r.Bolt_Spacing_W2 = 60;
+  for (int i = 0; i < r.Row_Count; i++) r.Row_Bolts[i] = 4;
+  r.Row_Bolts[2] = 2;
+  r.Row_Kind[2] = ROW_KIND_INNER;
 }
 
 // The end-plate joint with user options ("weitere Einstellungen" off, the
@@ -1122,6 +1212,11 @@ int main(int argc, char **argv) {
   failed |=
       Write_Fixture(folder, "driver_twosided_equilibrium_153_01.INP", Build_Two_Sided_Equilibrium);
   failed |= Write_Fixture(folder, "driver_corner_splice_154_01.INP", Build_Driver_Corner_Splice);
+  failed |= Write_Fixture(folder, "pages_left_153_01.INP", Build_Pages_Left_Joint);
+  failed |= Write_Fixture(folder, "pages_tjoint_horizontal_154_01.INP",
+                          Build_Pages_Horizontal_T_Joint);
+  failed |=
+      Write_Fixture(folder, "pages_splice_four_bolts_153_01.INP", Build_Pages_Four_Bolt_Splice);
   failed |= Write_Older_Files(folder);
   return failed ? 1 : 0;
 }

@@ -11,5 +11,12 @@ void Clamp_Not_Below_One(int value, double *number);
 void Clamp_Zero_To_One(int value, double *number);
 // A value below 0 becomes its absolute value.
 void Clamp_Absolute_Value(int value, double *number);
+// An angle in degrees is held within -85 to 85 (beam and haunch
+// inclinations).
+void Clamp_Inclination_Angle(int value, double *number);
+// A percentage is held within 0 to 100.
+void Clamp_Percent(int value, double *number);
+// A number of bolt rows is held within 1 to 20, the room of the row lists.
+void Clamp_Row_Count(int value, double *number);
 
 #endif

@@ -1,13 +1,14 @@
 // The wrappers of registers 2, 3 and 6: the column page and the two
 // connection pages where the joint has them, the notice of the register
-// otherwise. The pages come with the joint input; until then a wrapper
-// prepares the counters the page starts with and leaves the page empty.
+// otherwise.
 #include "shell/main/registers/register_wrappers.h"
 
 #include "material/bolt_input.h"
 #include "material/steel_grade_input.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "shell/main/registers/register_pages.h"
+#include "shell/pages/column_page.h"
+#include "shell/pages/connection_page.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "stahl_ec3/profile/profile_panel.h"
@@ -48,20 +49,28 @@ int Is_Corner_Or_T_Joint(const Joint_Geometry_Block *g) {
 }
 
 // The register's content 20 px below the displacement: the notice, or the
-// page's counters reset for the page that stands there.
-int Build_Wrapped_Register(const Register_Wrapper_Plan &plan, int area, int dx, int dy) {
+// page with its counters reset, at x 10 and X - 40 wide (X the sheet's
+// right edge from the displacement).
+int Build_Wrapped_Register(const Register_Wrapper_Plan &plan, int area, int dx, int dy, int x_max) {
   if (plan.shows == REGISTER_SHOWS_NOTICE) {
     Add_Text_to_Scrollable_View_Area(area, dx + 40, dy + 50, plan.notice, UI_Palette.UI_Font_Bold,
                                      UI_Palette.UI_Black, 0);
     return dy + 50 + 22;
   }
-  if (plan.shows == REGISTER_SHOWS_COLUMN_PAGE || plan.shows == REGISTER_SHOWS_CONNECTION_PAGE) {
-    Reset_Item_Color_Cells();
-    Set_Profile_Panel_Index(plan.profile_panel);
-    Set_Steel_Grade_Input_Slot(plan.steel_slot);
-    Set_Bolt_Input_Slot(plan.bolt_slot);
-  }
-  return dy + 20;
+  if (plan.shows != REGISTER_SHOWS_COLUMN_PAGE && plan.shows != REGISTER_SHOWS_CONNECTION_PAGE)
+    return dy + 20;
+  Reset_Item_Color_Cells();
+  Set_Profile_Panel_Index(plan.profile_panel);
+  Set_Steel_Grade_Input_Slot(plan.steel_slot);
+  Set_Bolt_Input_Slot(plan.bolt_slot);
+  Joint_Model *m = &Current_Joint_Model;
+  const int width = x_max - dx - 40;
+  int y = dy + 20;
+  if (plan.shows == REGISTER_SHOWS_COLUMN_PAGE)
+    return Fill_Column_Page(&m->Geometry, area, dx + 10, &y, 22, 18, width, 1, plan.first, 0,
+                            m->Further_Settings);
+  return Fill_Connection_Page(&m->Geometry, plan.side, area, dx + 10, &y, 22, 18, width, 1,
+                              plan.first, plan.second, m->Further_Settings, m->Show_Graphics);
 }
 
 } // namespace
@@ -108,19 +117,16 @@ Register_Wrapper_Plan Plan_Connection_Register(int side) {
 }
 
 int Build_Page_Column(int area, int dx, int dy, int x_max, int y_max) {
-  (void)x_max;
   (void)y_max;
-  return Build_Wrapped_Register(Plan_Column_Register(), area, dx, dy);
+  return Build_Wrapped_Register(Plan_Column_Register(), area, dx, dy, x_max);
 }
 
 int Build_Page_Connection_Right(int area, int dx, int dy, int x_max, int y_max) {
-  (void)x_max;
   (void)y_max;
-  return Build_Wrapped_Register(Plan_Connection_Register(0), area, dx, dy);
+  return Build_Wrapped_Register(Plan_Connection_Register(0), area, dx, dy, x_max);
 }
 
 int Build_Page_Connection_Left(int area, int dx, int dy, int x_max, int y_max) {
-  (void)x_max;
   (void)y_max;
-  return Build_Wrapped_Register(Plan_Connection_Register(1), area, dx, dy);
+  return Build_Wrapped_Register(Plan_Connection_Register(1), area, dx, dy, x_max);
 }

@@ -13,6 +13,7 @@
 #include "shell/buttons/clamps.h"
 #include "shell/main/registers/register_pages.h"
 #include "shell/main/registers/settings_page_int.h"
+#include "shell/pages/column_page.h"
 #include "shell/transfer/page_transfer.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_part_checks.h"
@@ -282,9 +283,14 @@ int Build_Thermal_Layer_Page(const Settings_Page &p) {
   const int right = 30 + 5 + 10;
   const int rule = left > right ? left : right;
   Grey_Line(p, 10, p.X - 50, rule);
-  // The joint input of the column page stands left of the checks once that
-  // page is there.
-  return Thermal_Layer_Checks(p, rule + LINE_STEP);
+  // Left of the checks the joint input of the column page for this mode:
+  // the splice's beam, its heading and profile only.
+  int y = p.dy + rule + LINE_STEP;
+  const int beam = Fill_Column_Page(p.geometry, p.area, p.dx + 30, &y, LINE_STEP, ROW_STEP, p.width,
+                                    1, 0, 2, 0) -
+                   p.dy;
+  const int checks = Thermal_Layer_Checks(p, rule + LINE_STEP);
+  return beam > checks ? beam : checks;
 }
 
 // ---- Mode 165 ------------------------------------------------------------------

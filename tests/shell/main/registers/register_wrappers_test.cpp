@@ -152,13 +152,18 @@ TEST_F(RegisterWrappersTest, LeftConnectionRegister) {
 }
 
 // The wrappers built into a page area: a notice in bold black at (40, 50)
-// below the displacement, else nothing yet; before a page they empty the
-// ring of item cells.
+// below the displacement, else the page at x 10 and y 20 below it, X - 40
+// wide (X the sheet's right edge from the displacement), with the wrapper's
+// arguments.
 class RegisterWrapperPagesTest : public Modal_Test {
 protected:
   void SetUp() override {
     Modal_Test::SetUp();
     Init_Joint_Model(&Current_Joint_Model);
+    Current_Joint_Model.Show_Graphics = 0;
+    // The plain model's profiles are refused by the pages' panels: their
+    // message boxes only logged.
+    ZekSetQuietMode(1);
     Init_Prop_Sheets();
     ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 120, ZEK_SHEET_MODAL), 0);
     area = Create_Scrollable_View_Area(9, 55, 1010, 754, 1, 1);
@@ -170,48 +175,102 @@ protected:
     Undefine_Prop_Sheet();
     Exit_Prop_Sheets();
     Free_Joint_Model(&Current_Joint_Model);
+    ZekSetQuietMode(0);
     Modal_Test::TearDown();
+  }
+  const Scrollable_View_Item *Text(const char *text) const {
+    for (const Scrollable_View_Item *i = Get_Scrollable_View_Area(area)->first_item; i; i = i->next)
+      if ((i->kind == SVI_TEXT || i->kind == SVI_RADIO_BUTTON || i->kind == SVI_CHECK_BOX) &&
+          i->text && std::string(i->text) == text)
+        return i;
+    return nullptr;
   }
   int area = -1;
   Scoped_Env application_{"ZEK_APPLICATION_NUMBER", "153"};
 };
 
-TEST_F(RegisterWrapperPagesTest, NoticesAndEmptyPages) {
+TEST_F(RegisterWrapperPagesTest, NoticesAndPages) {
   const int dx = 5, dy = 7;
   const struct {
     Joint_Case joint;
     Register_Page_Builder builder;
-    const char *notice; // null: the page's place stays empty
-    int returned;
+    const char *notice; // null: a page
+    const char *first;  // the page's text at (dx + 10, dy + 20)
+    const char *shown;  // a text that the wrapper's arguments bring
+    const char *absent; // one that they leave out
   } cases[] = {
-      {{165, JOINT_BEAM_SPLICE, SIDES_RIGHT, 1, COVER}, Build_Page_Column, Not_Needed, 72},
+      {{165, JOINT_BEAM_SPLICE, SIDES_RIGHT, 1, COVER},
+       Build_Page_Column,
+       Not_Needed,
+       nullptr,
+       nullptr,
+       nullptr},
       {{153, JOINT_BEAM_TO_COLUMN, SIDES_LEFT, 1, END_PLATE},
        Build_Page_Connection_Right,
        No_Right,
-       72},
+       nullptr,
+       nullptr,
+       nullptr},
       {{153, JOINT_BEAM_TO_COLUMN, SIDES_RIGHT, 1, END_PLATE},
        Build_Page_Connection_Left,
        No_Left,
-       72},
-      {{153, JOINT_BEAM_TO_COLUMN, SIDES_RIGHT, 1, END_PLATE}, Build_Page_Column, nullptr, 20},
+       nullptr,
+       nullptr,
+       nullptr},
+      // Column pages: the variant hints only for frame corners and T-joints.
+      {{153, JOINT_BEAM_TO_COLUMN, SIDES_RIGHT, 1, END_PLATE},
+       Build_Page_Column,
+       nullptr,
+       "Stütze",
+       "Verstärkung des Stützenprofils durch Stegsteifen",
+       nullptr},
+      // Connection pages: variant hints and page type.
       {{153, JOINT_BEAM_TO_COLUMN, SIDES_BOTH, 1, END_PLATE},
        Build_Page_Connection_Left,
        nullptr,
-       20},
+       "Anschluss links",
+       "geschraubter Flanschwinkelanschluss",
+       "Anschluss rechts"},
+      {{154, JOINT_FRAME_CORNER, SIDES_RIGHT, 1, END_PLATE},
+       Build_Page_Connection_Right,
+       nullptr,
+       "Anschlussparameter",
+       "Variante 3: diagonale Träger-Stütze-Verbindung",
+       "geschraubter Flanschwinkelanschluss"},
+      {{161, JOINT_BEAM_SPLICE, SIDES_RIGHT, 1, END_PLATE},
+       Build_Page_Connection_Right,
+       nullptr,
+       "Anschlussparameter",
+       "Stirnblech",
+       "geschweißter Anschluss"},
+      {{165, JOINT_BEAM_SPLICE, SIDES_RIGHT, 1, COVER},
+       Build_Page_Connection_Right,
+       nullptr,
+       nullptr,
+       "Spalt zwischen den Trägern",
+       "Anschlussparameter"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(Describe(c.joint));
     Use_Joint(c.joint);
     Clear_Scrollable_View_Area(area);
     Take_Item_Color_Cell(1);
-    EXPECT_EQ(c.builder(area, dx, dy, 1023, 767), dy + c.returned);
+    const int y = c.builder(area, dx, dy, 1023, 767);
     const Scrollable_View_Item *first = Get_Scrollable_View_Area(area)->first_item;
+    ASSERT_NE(first, nullptr);
     if (!c.notice) {
-      EXPECT_EQ(first, nullptr);
-      EXPECT_EQ(Item_Color_Cells.index, -1);
+      EXPECT_GT(y, dy + 20);
+      if (c.first) {
+        const Scrollable_View_Item *heading = Text(c.first);
+        ASSERT_NE(heading, nullptr) << c.first;
+        EXPECT_EQ(heading->x1, dx + 10);
+        EXPECT_EQ(heading->y1, dy + 20);
+      }
+      EXPECT_NE(Text(c.shown), nullptr) << c.shown;
+      if (c.absent) EXPECT_EQ(Text(c.absent), nullptr) << c.absent;
       continue;
     }
-    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(y, dy + 72);
     EXPECT_EQ(first->next, nullptr);
     EXPECT_EQ(first->kind, SVI_TEXT);
     EXPECT_STREQ(first->text, c.notice);
@@ -220,6 +279,23 @@ TEST_F(RegisterWrapperPagesTest, NoticesAndEmptyPages) {
     EXPECT_EQ(first->x2, SVA_STYLE_BOLD);
     EXPECT_EQ(first->colour, UI_Palette.UI_Black);
   }
+}
+
+// The connection page of register 3 is X - 40 wide: its picture stands from
+// 460 px right of the page's x to the page width less that x.
+TEST_F(RegisterWrapperPagesTest, ConnectionPageWidthAndPicture) {
+  const int dx = 0, dy = 0;
+  Use_Joint({153, JOINT_BEAM_TO_COLUMN, SIDES_RIGHT, 1, END_PLATE});
+  Clear_Scrollable_View_Area(area);
+  Build_Page_Connection_Right(area, dx, dy, 1023, 767);
+  const Scrollable_View_Item *picture = nullptr;
+  for (const Scrollable_View_Item *i = Get_Scrollable_View_Area(area)->first_item; i; i = i->next)
+    if (i->kind == SVI_DRAW_FUNCTION) picture = i;
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->x1, 10 + 460);
+  EXPECT_EQ(picture->x2, (1023 - 40) - 10);
+  EXPECT_EQ(picture->y1, 20);
+  EXPECT_EQ(picture->user_data, &Current_Joint_Model.Geometry);
 }
 
 // The main window's table of the six registers.
