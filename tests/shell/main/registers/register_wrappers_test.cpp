@@ -267,7 +267,9 @@ TEST_F(RegisterWrapperPagesTest, NoticesAndPages) {
         EXPECT_EQ(heading->y1, dy + 20);
       }
       EXPECT_NE(Text(c.shown), nullptr) << c.shown;
-      if (c.absent) EXPECT_EQ(Text(c.absent), nullptr) << c.absent;
+      if (c.absent) {
+        EXPECT_EQ(Text(c.absent), nullptr) << c.absent;
+      }
       continue;
     }
     EXPECT_EQ(y, dy + 72);
