@@ -422,18 +422,7 @@ void Draw_Beam_Picture(int x1, int y1, int x2, int y2, void *side) {
     params.x2 = x2;
     params.y2 = y2;
   }
-  params.fill_color = UI_Palette.UI_Pale_Blue;
-  params.line_width = 1;
-  params.line_color = UI_Palette.UI_Black;
-  params.profile = &beam;
-  params.web_plate_count = cs->Web_Plate_Count;
-  params.web_plate = &cs->Web_Plate;
-  // A throat of the plate's thickness or more is a full-penetration weld.
-  const double plate = cs->Web_Plate.t < 0.01 ? beam.t_w : cs->Web_Plate.t;
-  params.web_plate_weld = cs->Web_Plate_Weld <= plate - 0.001 ? cs->Web_Plate_Weld : 0.0;
-  params.stiffener_flag = cs->Transverse_Stiffeners;
-  params.stiffener = &cs->Transverse_Stiffener;
-  params.stiffener_cope = cs->Stiffener_Cut_Out;
-  params.stiffener_at_top = 0;
-  Draw_Screen_Profile_Section(&params, 1);
+  Draw_Reinforced_Section(&params, &beam, cs->Web_Plate_Count, &cs->Web_Plate, cs->Web_Plate_Weld,
+                          cs->Transverse_Stiffeners, &cs->Transverse_Stiffener,
+                          cs->Stiffener_Cut_Out);
 }

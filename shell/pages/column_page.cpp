@@ -335,17 +335,7 @@ void Draw_Column_Picture(int x1, int y1, int x2, int y2, void *column) {
     params.x2 = x2;
     params.y2 = y2;
   }
-  params.fill_color = UI_Palette.UI_Pale_Blue;
-  params.line_width = 1;
-  params.line_color = UI_Palette.UI_Black;
-  params.profile = &c->Profile;
-  params.web_plate_count = c->Web_Plate_Count;
-  params.web_plate = &c->Web_Plate;
-  // A throat of the plate's thickness or more is a full-penetration weld.
-  const double plate = c->Web_Plate.t < 0.01 ? c->Profile.t_w : c->Web_Plate.t;
-  params.web_plate_weld = c->Web_Plate_Weld <= plate - 0.001 ? c->Web_Plate_Weld : 0.0;
-  params.stiffener_flag = c->Transverse_Stiffeners;
-  params.stiffener = &c->Transverse_Stiffener;
-  params.stiffener_cope = c->Stiffener_Cut_Out;
-  Draw_Screen_Profile_Section(&params, 1);
+  Draw_Reinforced_Section(&params, &c->Profile, c->Web_Plate_Count, &c->Web_Plate,
+                          c->Web_Plate_Weld, c->Transverse_Stiffeners, &c->Transverse_Stiffener,
+                          c->Stiffener_Cut_Out);
 }

@@ -6,6 +6,8 @@
 #include "platform/orvantwin/zekgui.h"
 #include "shell/buttons/clamps.h"
 #include "shell/transfer/page_transfer.h"
+#include "stahl_ec3/profile/profile_record.h"
+#include "stahl_ec3/sketch/screen_profil.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 
@@ -134,4 +136,22 @@ void Add_Reinforcement_Plate(Reinforcement_Page *p, Plate_Record *plate, int x, 
   Add_Plate_Input_to_PS(plate, p->area, x, y, p->line_step, p->paragraph_step, p->page_width,
                         p->enabled, UI_Palette.UI_Black, flags, subscript);
   if (*y > first) p->last_line = *y - p->line_step;
+}
+
+void Draw_Reinforced_Section(Profile_Screen_Params *params, Profile_Record *profile,
+                             int web_plate_count, Plate_Record *web_plate, double web_plate_weld,
+                             int stiffeners, Plate_Record *stiffener, double cut_out) {
+  params->fill_color = UI_Palette.UI_Pale_Blue;
+  params->line_width = 1;
+  params->line_color = UI_Palette.UI_Black;
+  params->profile = profile;
+  params->web_plate_count = web_plate_count;
+  params->web_plate = web_plate;
+  const double plate = web_plate->t < 0.01 ? profile->t_w : web_plate->t;
+  params->web_plate_weld = web_plate_weld <= plate - 0.001 ? web_plate_weld : 0.0;
+  params->stiffener_flag = stiffeners;
+  params->stiffener = stiffener;
+  params->stiffener_cope = cut_out;
+  params->stiffener_at_top = 0;
+  Draw_Screen_Profile_Section(params, 1);
 }

@@ -6,6 +6,8 @@
 #define SHELL_PAGES_REINFORCEMENT_ITEMS_H
 
 struct Plate_Record;
+struct Profile_Record;
+struct Profile_Screen_Params;
 
 // One page being built: its view area, whether its inputs are enabled, its
 // row steps and width, and the baseline of the last line placed (hint lines
@@ -20,6 +22,13 @@ struct Reinforcement_Page {
 };
 
 extern const char Further_Settings_Hint[];
+
+// Draws a section picture placed by params in pale blue with its web plates
+// and their weld (a throat of the plate's thickness or more is a
+// full-penetration weld and draws none) and its stiffeners.
+void Draw_Reinforced_Section(Profile_Screen_Params *params, Profile_Record *profile,
+                             int web_plate_count, Plate_Record *web_plate, double web_plate_weld,
+                             int stiffeners, Plate_Record *stiffener, double cut_out);
 
 // A text in black (grey 130 while the page is disabled) in the font.
 void Add_Page_Text(Reinforcement_Page *p, int x, int y, const char *text, int font);
