@@ -378,6 +378,28 @@ void Build_Two_Sided_Joint(Joint_Model *m) {
   Set_Loads(m, LOAD_KIND_CUT_AXES, loads, 4);
 }
 
+// The end plate of an IPE 360 on a column head: 25 x 300 with 80 / 80
+// overhang, four rows of two bolts (e_o 40, p 100/170/100, e_2 100), the
+// upper two in tension, fillet welds 7 / 4 / 7.
+void Set_Column_Head_End_Plate(Connection_Side *s) {
+  s->Connection_Kind = CONNECTION_END_PLATE;
+  s->End_Plate.t = 25;
+  s->End_Plate.b = 300;
+  s->End_Plate_Overhang_Top = 80;
+  s->End_Plate_Overhang_Bottom = 80;
+  const double spacing[] = {100, 170, 100};
+  Set_Rows(s, 40, spacing, 4);
+  s->Edge_E2 = 100;
+  s->Bolts_Per_Row = 2;
+  s->Tension_Rows_Top = 2;
+  s->Tension_Rows_Bottom = 1;
+  s->Shear_Rows_Top = 2;
+  s->Shear_Rows_Bottom = 2;
+  Set_Fillet_Weld(&s->Weld_Flange_Top, 7);
+  Set_Fillet_Weld(&s->Weld_Flange_Bottom, 7);
+  Set_Fillet_Weld(&s->Weld_Web, 4);
+}
+
 // (h) Frame corner of variant 2 (horizontal connection) given on the left:
 // HE 300 A column, IPE 360 beam; on the column head an end plate
 // 25 x 300 with 80 / 80 overhang and four rows of M24 10.9 (e_o 40, p
@@ -390,22 +412,7 @@ void Build_Left_Frame_Corner(Joint_Model *m) {
   Set_Bolt(&m->Bolt, 24);
   Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300A");
   Init_Catalogue_Profile(&l.Beam, PROFILE_TYPE_I, "IPE360");
-  l.Connection_Kind = CONNECTION_END_PLATE;
-  l.End_Plate.t = 25;
-  l.End_Plate.b = 300;
-  l.End_Plate_Overhang_Top = 80;
-  l.End_Plate_Overhang_Bottom = 80;
-  const double spacing[] = {100, 170, 100};
-  Set_Rows(&l, 40, spacing, 4);
-  l.Edge_E2 = 100;
-  l.Bolts_Per_Row = 2;
-  l.Tension_Rows_Top = 2;
-  l.Tension_Rows_Bottom = 1;
-  l.Shear_Rows_Top = 2;
-  l.Shear_Rows_Bottom = 2;
-  Set_Fillet_Weld(&l.Weld_Flange_Top, 7);
-  Set_Fillet_Weld(&l.Weld_Flange_Bottom, 7);
-  Set_Fillet_Weld(&l.Weld_Web, 4);
+  Set_Column_Head_End_Plate(&l);
   const Member_End_Forces loads[] = {
       {"LK1 g+s", {0, 0, 0, -40, -250, 120, -120, -250, 40}},
       {"LK2 g+w", {0, 0, 0, 0, -140, 70, -75, -140, -25}},
@@ -626,22 +633,7 @@ void Build_Pages_Horizontal_T_Joint(Joint_Model *m) {
   Set_Bolt(&m->Bolt, 24);
   Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300A");
   Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE360");
-  r.Connection_Kind = CONNECTION_END_PLATE;
-  r.End_Plate.t = 25;
-  r.End_Plate.b = 300;
-  r.End_Plate_Overhang_Top = 80;
-  r.End_Plate_Overhang_Bottom = 80;
-  const double spacing[] = {100, 170, 100};
-  Set_Rows(&r, 40, spacing, 4);
-  r.Edge_E2 = 100;
-  r.Bolts_Per_Row = 2;
-  r.Tension_Rows_Top = 2;
-  r.Tension_Rows_Bottom = 1;
-  r.Shear_Rows_Top = 2;
-  r.Shear_Rows_Bottom = 2;
-  Set_Fillet_Weld(&r.Weld_Flange_Top, 7);
-  Set_Fillet_Weld(&r.Weld_Flange_Bottom, 7);
-  Set_Fillet_Weld(&r.Weld_Web, 4);
+  Set_Column_Head_End_Plate(&r);
 }
 
 // (w) The input pages' end-plate beam splice of mode 153 with four bolts
@@ -1213,8 +1205,8 @@ int main(int argc, char **argv) {
       Write_Fixture(folder, "driver_twosided_equilibrium_153_01.INP", Build_Two_Sided_Equilibrium);
   failed |= Write_Fixture(folder, "driver_corner_splice_154_01.INP", Build_Driver_Corner_Splice);
   failed |= Write_Fixture(folder, "pages_left_153_01.INP", Build_Pages_Left_Joint);
-  failed |= Write_Fixture(folder, "pages_tjoint_horizontal_154_01.INP",
-                          Build_Pages_Horizontal_T_Joint);
+  failed |=
+      Write_Fixture(folder, "pages_tjoint_horizontal_154_01.INP", Build_Pages_Horizontal_T_Joint);
   failed |=
       Write_Fixture(folder, "pages_splice_four_bolts_153_01.INP", Build_Pages_Four_Bolt_Splice);
   failed |= Write_Older_Files(folder);
