@@ -342,7 +342,7 @@ int Fill_Beam_Page_Section(Joint_Geometry_Block *geometry, int side, int area, i
   if (!geometry || side < SIDE_RIGHT || side > SIDE_LEFT) return *y;
   Joint_Geometry_Block *g = geometry;
   Connection_Side &cs = g->Side[side];
-  Reinforcement_Page p = {area, enabled, line_step, paragraph_step, page_width, *y};
+  Reinforcement_Page p = {area, enabled, line_step, paragraph_step, page_width, *y, 0};
   const Beam_Section b = {
       &p, g, &cs, side, x, variant_hints, further_settings, !g->Uniform_Steel_In_Effect};
   const int y0 = *y;
@@ -363,20 +363,23 @@ int Fill_Beam_Page_Section(Joint_Geometry_Block *geometry, int side, int area, i
     // Middle column: the reinforcement of beam and connection.
     Add_Heading(&p, x + 320, y0, Is_Beam_To_Column(g) ? Side_Heading(side) : "Träger / Anschluss");
     int middle = y0 + line_step;
+    p.text_right = 0;
     Fill_Web_Plates(b, &middle);
     Fill_Stiffeners(b, &middle);
     Fill_Ribs(b, &middle);
     Fill_Intermediate_Stiffeners(b, &middle);
+    const int shift = Middle_Column_Overflow(&p, x);
 
     // Right column: the picture.
-    const int square = page_width - 740;
-    Add_Heading(&p, x + 700, y0, Is_Beam_To_Column(g) ? Side_Heading(side) : "Träger");
-    Add_Draw_Function_to_Scrollable_View_Area(area, x + 700, y0 + line_step, x + 700 + square,
-                                              y0 + line_step + square, &cs, Draw_Beam_Picture);
+    const int square = page_width - 740 - shift;
+    Add_Heading(&p, x + 700 + shift, y0, Is_Beam_To_Column(g) ? Side_Heading(side) : "Träger");
+    Add_Draw_Function_to_Scrollable_View_Area(area, x + 700 + shift, y0 + line_step,
+                                              x + 700 + shift + square, y0 + line_step + square,
+                                              &cs, Draw_Beam_Picture);
     next = std::max({left, middle, y0 + line_step + square});
     Add_Line_to_Scrollable_View_Area(area, x + 300, y0, x + 300, next - line_step,
                                      UI_Palette.UI_Dark_Grey);
-    Add_Line_to_Scrollable_View_Area(area, x + 680, y0, x + 680, next - line_step,
+    Add_Line_to_Scrollable_View_Area(area, x + 680 + shift, y0, x + 680 + shift, next - line_step,
                                      UI_Palette.UI_Dark_Grey);
   }
 

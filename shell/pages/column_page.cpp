@@ -255,23 +255,26 @@ int Fill_Column_Block(Reinforcement_Page *p, Joint_Geometry_Block *g, int x, int
   // Middle column: the reinforcement.
   Add_Heading(p, x + 320, y0, "Stütze");
   int middle = y0 + line_step;
+  p->text_right = 0;
   Fill_Web_Plates(p, g, x, &middle, variant_hints, further_settings);
   Fill_Stiffeners(p, g, x, &middle, variant_hints, further_settings);
+  const int shift = Middle_Column_Overflow(p, x);
 
   // Right column: the picture, while the page is enabled.
-  const int side = p->page_width - 740;
-  Add_Heading(p, x + 700, y0, "Stütze");
+  const int side = p->page_width - 740 - shift;
+  Add_Heading(p, x + 700 + shift, y0, "Stütze");
   int picture = y0;
   if (p->enabled) {
-    Add_Draw_Function_to_Scrollable_View_Area(p->area, x + 700, y0 + line_step, x + 700 + side,
-                                              y0 + line_step + side, &c, Draw_Column_Picture);
+    Add_Draw_Function_to_Scrollable_View_Area(p->area, x + 700 + shift, y0 + line_step,
+                                              x + 700 + shift + side, y0 + line_step + side, &c,
+                                              Draw_Column_Picture);
     picture = y0 + line_step + side;
   }
 
   const int y = std::max({left, middle, picture});
   Add_Line_to_Scrollable_View_Area(p->area, x + 300, y0, x + 300, y - line_step,
                                    UI_Palette.UI_Dark_Grey);
-  Add_Line_to_Scrollable_View_Area(p->area, x + 680, y0, x + 680, y - line_step,
+  Add_Line_to_Scrollable_View_Area(p->area, x + 680 + shift, y0, x + 680 + shift, y - line_step,
                                    UI_Palette.UI_Dark_Grey);
   return y;
 }
@@ -297,7 +300,7 @@ int Fill_Column_Page(Joint_Geometry_Block *geometry, int area, int x, int *y, in
   if (!geometry) return *y;
   Joint_Geometry_Block *g = geometry;
   Set_Profile_Picture_Scale(g, page_width - 760, page_width - 760);
-  Reinforcement_Page p = {area, enabled, line_step, paragraph_step, page_width, *y};
+  Reinforcement_Page p = {area, enabled, line_step, paragraph_step, page_width, *y, 0};
   int panel_count = 0;
   int next = *y;
   const int splice = g->Configuration == JOINT_BEAM_SPLICE;

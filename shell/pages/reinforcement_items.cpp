@@ -28,6 +28,11 @@ int *Enabled_Cell(const Reinforcement_Page *p) {
 void Add_Page_Text_Coloured(Reinforcement_Page *p, int x, int y, const char *text, int font,
                             int colour) {
   Add_Text_to_Scrollable_View_Area(p->area, x, y, text, font, Text_Colour(p, colour), 0);
+  if (!text) return;
+  Pop_RFont(font);
+  const int right = x + Get_Text_Width(text);
+  Push_RFont();
+  if (right > p->text_right) p->text_right = right;
 }
 
 void Add_Page_Text(Reinforcement_Page *p, int x, int y, const char *text, int font) {
@@ -154,4 +159,9 @@ void Draw_Reinforced_Section(Profile_Screen_Params *params, Profile_Record *prof
   params->stiffener_cope = cut_out;
   params->stiffener_at_top = 0;
   Draw_Screen_Profile_Section(params, 1);
+}
+
+int Middle_Column_Overflow(const Reinforcement_Page *p, int x) {
+  const int overflow = p->text_right + 6 - (x + 680);
+  return overflow > 0 ? overflow : 0;
 }

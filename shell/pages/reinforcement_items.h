@@ -19,9 +19,15 @@ struct Reinforcement_Page {
   int paragraph_step; // 18
   int page_width;
   int last_line;
+  int text_right; // right end of the texts placed so far
 };
 
 extern const char Further_Settings_Hint[];
+
+// How far the texts of the middle column (from x + 320) reach past its
+// separator at x + 680, 6 px of room kept: the separator and the picture
+// column move right by it, so that a long hint stays clear of them.
+int Middle_Column_Overflow(const Reinforcement_Page *p, int x);
 
 // Draws a section picture placed by params in pale blue with its web plates
 // and their weld (a throat of the plate's thickness or more is a

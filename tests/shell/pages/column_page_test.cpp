@@ -180,6 +180,34 @@ TEST_F(ColumnPageBuildTest, CutOutHintNamesTheColumnsRootOrWeld) {
   }
 }
 
+// The hints beside the stiffener fields are wider than the middle column
+// in the list font: the separator and the picture move right of them.
+TEST_F(ColumnPageBuildTest, MiddleColumnTextsStayLeftOfTheSeparator) {
+  ASSERT_NO_FATAL_FAILURE(Open("endplate_153_01.INP", 153));
+  model->Further_Settings = 1;
+  Page_State.Column_Stiffeners_On = 1;
+  Build();
+  const Scrollable_View_Item *hint = Text("c    = 0:  1.5xRundungsradius");
+  ASSERT_NE(hint, nullptr);
+  int separator = 0;
+  for (const Scrollable_View_Item *i : Items(SVI_LINE))
+    if (i->x1 == i->x2 && i->x1 > PAGE_X + 600 && i->y1 < hint->y1) separator = i->x1;
+  ASSERT_GT(separator, PAGE_X + 680) << "the hint reaches past x + 680";
+  for (const Scrollable_View_Item *i : Items(SVI_TEXT)) {
+    if (i->x1 < PAGE_X + 320 || i->x1 >= separator || i->y1 > hint->y1 + 40) continue;
+    Pop_RFont(i->font);
+    const int right = i->x1 + Get_Text_Width(i->text);
+    Push_RFont();
+    EXPECT_LE(right + 6, separator) << i->text;
+  }
+  // The picture column starts 20 px right of the separator.
+  EXPECT_NE(Text("Stütze"), nullptr);
+  int picture_heading = 0;
+  for (const Scrollable_View_Item *i : Items(SVI_TEXT))
+    if (std::string(i->text) == "Stütze" && i->x1 > separator) picture_heading = i->x1;
+  EXPECT_EQ(picture_heading, separator + 20);
+}
+
 TEST_F(ColumnPageBuildTest, BeamSpliceStartsWithTheRightBeam) {
   // Register 2 of a beam splice in mode 153: no column, no separator line
   // before the beam, whose section starts at the page's first line.
