@@ -3,6 +3,7 @@
 
 #include "material/steel_grade_input.h"
 #include "stahl_ec3/olilist/oliverdict.h"
+#include "tests/widgets/view_area_items.h"
 #include "widgets/uipalette.h"
 
 void InputPageTest::SetUp() {
@@ -33,11 +34,7 @@ void InputPageTest::Begin_Page() {
 }
 
 std::vector<const Scrollable_View_Item *> InputPageTest::Items(int kind) const {
-  std::vector<const Scrollable_View_Item *> found;
-  for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
-       it = it->next)
-    if (kind == 0 || it->kind == kind) found.push_back(it);
-  return found;
+  return View_Area_Items(area, kind);
 }
 
 const Scrollable_View_Item *InputPageTest::Text(const std::string &text, int nth) const {
@@ -54,10 +51,5 @@ std::vector<std::string> InputPageTest::Texts_At(int x) const {
 }
 
 const Scrollable_View_Item *InputPageTest::Bound(int kind, const void *variable) const {
-  for (const Scrollable_View_Item *it : Items(kind)) {
-    const void *bound = kind == SVI_FLOAT_FIELD ? static_cast<const void *>(it->number)
-                                                : static_cast<const void *>(it->variable);
-    if (bound == variable) return it;
-  }
-  return nullptr;
+  return View_Area_Bound(area, kind, variable);
 }

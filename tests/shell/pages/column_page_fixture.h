@@ -23,6 +23,7 @@
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "stahl_ec3/profile/profile_panel.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
+#include "tests/widgets/view_area_items.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -136,11 +137,7 @@ protected:
   }
 
   std::vector<const Scrollable_View_Item *> Items(int kind) const {
-    std::vector<const Scrollable_View_Item *> found;
-    for (const Scrollable_View_Item *i = Get_Scrollable_View_Area(area_)->first_item; i;
-         i = i->next)
-      if (kind == 0 || i->kind == kind) found.push_back(i);
-    return found;
+    return View_Area_Items(area_, kind);
   }
   const Scrollable_View_Item *Text(const std::string &text, int from_y = -100000) const {
     for (const Scrollable_View_Item *i : Items(SVI_TEXT))
@@ -150,11 +147,7 @@ protected:
   bool Has_Text(const std::string &text, int from_y = -100000) const {
     return Text(text, from_y) != nullptr;
   }
-  int Count_Text(const std::string &text) const {
-    int n = 0;
-    for (const Scrollable_View_Item *i : Items(SVI_TEXT)) n += text == i->text;
-    return n;
-  }
+  int Count_Text(const std::string &text) const { return View_Area_Count_Texts(area_, text); }
   const Scrollable_View_Item *Field(const void *variable) const {
     for (const Scrollable_View_Item *i : Items(SVI_FLOAT_FIELD))
       if (i->number == variable) return i;

@@ -21,6 +21,7 @@
 #include "stahl_ec3/profile/profile_panel.h"
 #include "tests/platform/orvantwin/modal_test_util.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
+#include "tests/widgets/view_area_items.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -113,11 +114,7 @@ protected:
   }
 
   std::vector<const Scrollable_View_Item *> Items(int kind = 0) const {
-    std::vector<const Scrollable_View_Item *> found;
-    for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
-         it = it->next)
-      if (kind == 0 || it->kind == kind) found.push_back(it);
-    return found;
+    return View_Area_Items(area, kind);
   }
   const Scrollable_View_Item *Text(const std::string &text) const {
     for (const Scrollable_View_Item *it : Items(SVI_TEXT))
@@ -128,21 +125,11 @@ protected:
         return it;
     return nullptr;
   }
-  int Count_Text(const std::string &text) const {
-    int n = 0;
-    for (const Scrollable_View_Item *it : Items(SVI_TEXT))
-      if (it->text && text == it->text) n++;
-    return n;
-  }
+  int Count_Text(const std::string &text) const { return View_Area_Count_Texts(area, text); }
   // The item of the kind bound to the variable (a number field's double,
   // the int of the others).
   const Scrollable_View_Item *Bound(int kind, const void *variable) const {
-    for (const Scrollable_View_Item *it : Items(kind)) {
-      const void *bound = it->kind == SVI_FLOAT_FIELD ? static_cast<const void *>(it->number)
-                                                      : static_cast<const void *>(it->variable);
-      if (bound == variable) return it;
-    }
-    return nullptr;
+    return View_Area_Bound(area, kind, variable);
   }
   const Scrollable_View_Item *Field(const double *v) const { return Bound(SVI_FLOAT_FIELD, v); }
   // The number of items bound into the bytes of the record.

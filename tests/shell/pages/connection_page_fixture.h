@@ -23,6 +23,7 @@
 #include "stahl_ec3/profile/profile_panel.h"
 #include "tests/platform/orvantwin/modal_test_util.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
+#include "tests/widgets/view_area_items.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -130,10 +131,7 @@ protected:
   }
 
   std::vector<const Scrollable_View_Item *> Items(int kind) const {
-    std::vector<const Scrollable_View_Item *> found;
-    for (const Scrollable_View_Item *i = Get_Scrollable_View_Area(area)->first_item; i; i = i->next)
-      if (i->kind == kind) found.push_back(i);
-    return found;
+    return View_Area_Items(area, kind);
   }
   // The item of a label: a text, check box or radio button.
   const Scrollable_View_Item *Labelled(const std::string &label) const {

@@ -22,6 +22,7 @@
 #include "tests/shell/main/main_window_run.h"
 #include "tests/shell/pages/connection_page_fixture.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
+#include "tests/widgets/view_area_items.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -93,25 +94,11 @@ protected:
   }
 
   std::vector<const Scrollable_View_Item *> Items(int kind = 0) const {
-    std::vector<const Scrollable_View_Item *> items;
-    for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
-         it = it->next)
-      if (!kind || it->kind == kind) items.push_back(it);
-    return items;
+    return View_Area_Items(area, kind);
   }
-  int Count_Texts(const std::string &text) const {
-    int n = 0;
-    for (const Scrollable_View_Item *it : Items(SVI_TEXT))
-      if (it->text && text == it->text) n++;
-    return n;
-  }
+  int Count_Texts(const std::string &text) const { return View_Area_Count_Texts(area, text); }
   const Scrollable_View_Item *Bound(int kind, const void *variable) const {
-    for (const Scrollable_View_Item *it : Items(kind)) {
-      const void *bound =
-          kind == SVI_FLOAT_FIELD ? static_cast<const void *>(it->number) : it->variable;
-      if (bound == variable) return it;
-    }
-    return nullptr;
+    return View_Area_Bound(area, kind, variable);
   }
   const Scrollable_View_Item *Field(const double *v) const { return Bound(SVI_FLOAT_FIELD, v); }
   const Scrollable_View_Item *Check_Box(const int *v) const { return Bound(SVI_CHECK_BOX, v); }

@@ -19,6 +19,7 @@
 #include "shell/buttons/clamps.h"
 #include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "stahl_ec3/profile/profile_manager.h"
+#include "tests/widgets/view_area_items.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -121,11 +122,7 @@ protected:
   }
 
   std::vector<const Scrollable_View_Item *> Items(int kind) const {
-    std::vector<const Scrollable_View_Item *> found;
-    for (const Scrollable_View_Item *i = Get_Scrollable_View_Area(area_)->first_item; i;
-         i = i->next)
-      if (i->kind == kind) found.push_back(i);
-    return found;
+    return View_Area_Items(area_, kind);
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;

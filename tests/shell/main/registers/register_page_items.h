@@ -23,6 +23,7 @@
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "tests/platform/orvantwin/modal_test_util.h"
+#include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 #include "zeklib/zekmode.h"
 
@@ -108,11 +109,7 @@ protected:
     ASSERT_EQ(read, JOINT_READ_OK) << path;
   }
   std::vector<const Scrollable_View_Item *> Items(int kind = 0) const {
-    std::vector<const Scrollable_View_Item *> items;
-    for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
-         it = it->next)
-      if (!kind || it->kind == kind) items.push_back(it);
-    return items;
+    return View_Area_Items(area, kind);
   }
   std::vector<Page_Text> Texts() const {
     std::vector<Page_Text> texts;

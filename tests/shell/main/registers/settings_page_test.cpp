@@ -31,6 +31,7 @@
 #include "tests/shell/main/main_window_layout.h"
 #include "tests/shell/main/main_window_run.h"
 #include "tests/shell/main/trelix_process.h"
+#include "tests/widgets/view_area_items.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -126,11 +127,7 @@ protected:
   }
 
   std::vector<const Scrollable_View_Item *> Items(int kind = 0) const {
-    std::vector<const Scrollable_View_Item *> found;
-    for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
-         it = it->next)
-      if (kind == 0 || it->kind == kind) found.push_back(it);
-    return found;
+    return View_Area_Items(area, kind);
   }
   // The first text, check box or radio button with the label, or null.
   const Scrollable_View_Item *Labelled(const std::string &label, int kind = 0) const {
@@ -142,11 +139,7 @@ protected:
   }
   bool Shows(const std::string &label) const { return Labelled(label) != nullptr; }
   const Scrollable_View_Item *Bound(int kind, const void *variable) const {
-    for (const Scrollable_View_Item *it : Items(kind))
-      if ((kind == SVI_FLOAT_FIELD ? static_cast<const void *>(it->number)
-                                   : static_cast<const void *>(it->variable)) == variable)
-        return it;
-    return nullptr;
+    return View_Area_Bound(area, kind, variable);
   }
   // The act buttons by their hint, which is their label.
   std::vector<std::string> Act_Buttons() const {

@@ -11,6 +11,7 @@
 
 #include "platform/orvantwin/zekgui.h"
 #include "tests/platform/orvantwin/modal_test_util.h"
+#include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 
 namespace {
@@ -30,11 +31,7 @@ protected:
     Modal_Test::TearDown();
   }
   std::vector<const Scrollable_View_Item *> Items(int kind) const {
-    std::vector<const Scrollable_View_Item *> items;
-    for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
-         it = it->next)
-      if (it->kind == kind) items.push_back(it);
-    return items;
+    return View_Area_Items(area, kind);
   }
   int area = -1;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/widgets/table_page_test_util.h"
+#include "tests/widgets/view_area_items.h"
 #include "widgets/edittable.h"
 #include "widgets/viewarea.h"
 #include "zeklib/basepath.h"
@@ -72,11 +73,7 @@ protected:
     return index;
   }
   std::vector<const Scrollable_View_Item *> Items(int kind) const {
-    std::vector<const Scrollable_View_Item *> items;
-    for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
-         it = it->next)
-      if (it->kind == kind) items.push_back(it);
-    return items;
+    return View_Area_Items(area, kind);
   }
   std::vector<Forces_Table_Row *> Rows(int index) {
     std::vector<Forces_Table_Row *> rows;
