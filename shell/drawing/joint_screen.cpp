@@ -1,15 +1,282 @@
-// Entry of the on-screen joint drawing: the drawing mode and sides, and the
-// drawing itself. The drawing blocks are not here yet: every joint counts
-// as one that cannot be drawn, so nothing is drawn and the height is 0.
+// Entry of the on-screen joint drawing: the profile check, the extent pass
+// that sizes the drawing in mm, the fit into the rectangle, the background
+// and the side passes that run the drawing blocks in their painting order.
 #include "shell/drawing/joint_screen.h"
 
+#include <cmath>
+#include <cstring>
+
+#include "platform/orvantwin/zekgui.h"
+#include "shell/drawing/joint_drawing_blocks.h"
+#include "shell/drawing/joint_drawing_state.h"
+#include "stahl_ec3/anschluss/model/joint_accessors.h"
+#include "stahl_ec3/anschluss/model/joint_part_checks.h"
+#include "stahl_ec3/olilist/oliverdict.h"
+#include "stahl_ec3/sketch/screen_sketch.h"
 #include "widgets/uipalette.h"
 
 int Joint_Drawing_Mode = 1;
 int Joint_Drawing_Sides = 0;
+int Drawing_Points_X[DRAWING_POINT_COUNT];
+int Drawing_Points_Y[DRAWING_POINT_COUNT];
+char Refused_Profile_Names[REFUSED_NAMES_SIZE];
+Joint_Drawing_State Joint_Drawing;
 
 namespace {
 int Palette_Ready = 0;
+const double Deg = 3.14159265358979323846 / 180.0;
+
+// Appends the trimmed catalogue name of a refused profile to the list.
+void Add_Refused_Name(const Profile_Record *profile) {
+  if (profile->profile_class != PROFILE_CLASS_CATALOGUE) return;
+  char name[PROFILE_NAME_SIZE + 1];
+  std::memcpy(name, profile->name, PROFILE_NAME_SIZE);
+  name[PROFILE_NAME_SIZE] = 0;
+  Trim_Blanks(name);
+  const size_t used = std::strlen(Refused_Profile_Names);
+  const size_t room = REFUSED_NAMES_SIZE - 1 - used;
+  if (used && room > 2) std::strncat(Refused_Profile_Names, ", ", room);
+  std::strncat(Refused_Profile_Names, name,
+               REFUSED_NAMES_SIZE - 1 - std::strlen(Refused_Profile_Names));
+  Trim_Blanks(Refused_Profile_Names);
+}
+
+int Refused(Profile_Record *profile, const int *families) {
+  if (Check_Profile_Type_Allowed(profile, families, nullptr, 0, "") == 0) return 0;
+  Add_Refused_Name(profile);
+  return 1;
+}
+
+// 1 when every profile the drawing shows has a type it can draw.
+int Profiles_Allowed(Joint_Geometry_Block *g) {
+  int families[4], n = 0;
+  families[n++] = PROFILE_TYPE_I;
+  if (g->Side[0].Connection_Kind == CONNECTION_FLANGE_ANGLES ||
+      g->Side[1].Connection_Kind == CONNECTION_FLANGE_ANGLES)
+    families[n++] = PROFILE_TYPE_ANGLE;
+  if (g->Side[0].Connection_Kind == CONNECTION_COVER_PLATES) families[n++] = PROFILE_TYPE_FLAT;
+  families[n] = -1;
+  Refused_Profile_Names[0] = 0;
+  int refused = 0;
+  if (g->Configuration != JOINT_BEAM_SPLICE) {
+    refused |= Refused(&g->Column.Profile, families);
+  } else if (g->Sides != SIDES_LEFT) {
+    Connection_Side *r = &g->Side[0];
+    refused |=
+        Refused(r->Connection_Kind == CONNECTION_FLANGE_ANGLES ? &r->Angle : &r->Beam, families);
+  }
+  if (g->Sides == SIDES_LEFT || g->Sides == SIDES_BOTH) {
+    Connection_Side *l = &g->Side[1];
+    refused |=
+        Refused(l->Connection_Kind == CONNECTION_FLANGE_ANGLES ? &l->Angle : &l->Beam, families);
+  }
+  return !refused;
+}
+
+void Draw_Not_Possible(int x0, int y0, int x1, int y1) {
+  Pop_RFont(4097);
+  pxFgc(UI_Palette.UI_Red);
+  pxBTxt(x0, y0, x1, y1, "Der Anschluss kann mit diesem Profil nicht ausgeführt werden", 60, 192);
+  if (Refused_Profile_Names[0]) pxBTxt(x0, y0 + 40, x1, y1, Refused_Profile_Names, -1, 192);
+  Push_RFont();
+}
+
+// A beam splice is drawn from its side 0 alone, whatever else it holds.
+int Side_Present(const Joint_Geometry_Block *g, int k) {
+  if (g->Configuration == JOINT_BEAM_SPLICE) return k == 0;
+  return g->Sides == SIDES_BOTH || g->Sides == k;
+}
+
+// The side's own values that the extent pass and the side pass share.
+void Side_Angles(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values *v) {
+  const Connection_Side *c = &g->Side[k];
+  v->rib = c->Rib != 0;
+  v->rib_position = c->Rib_Position;
+  v->inclined = c->Beam_Inclined != 0;
+  v->haunch = c->Haunch_Present != 0 && !Joint_Drawing.t_joint_2;
+  v->beam_angle = v->inclined ? c->Beam_Angle * Deg : 0.0;
+  v->cos_b = std::cos(v->beam_angle);
+  v->sin_b = std::sin(v->beam_angle);
+  v->tan_b = std::tan(v->beam_angle);
+  v->haunch_angle = v->haunch ? c->Haunch_Angle * Deg : v->beam_angle;
+  v->cos_v = std::cos(v->haunch_angle);
+  v->tan_v = std::tan(v->haunch_angle);
+  v->tan_axis = std::tan(c->Axis_Angle * Deg);
+  v->end_plate_rise = 0.0;
+  if ((Joint_Drawing.corner_1 || Joint_Drawing.t_joint_1) && v->inclined &&
+      c->Connection_Kind == CONNECTION_END_PLATE)
+    v->end_plate_rise = v->tan_b * c->End_Plate.t;
+}
+
+// Sizes one side in mm: reach, outer part, gap, top band, depth, bottom band.
+void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values *v) {
+  const Joint_Drawing_State &J = Joint_Drawing;
+  const Connection_Side *c = &g->Side[k];
+  const double h_c = J.h_c, half = J.h_c / 2.0;
+  const double h_b = c->Connection_Section.type ? c->Connection_Section.h : c->Beam.h;
+  const double t_p = c->End_Plate.t, h_po = c->End_Plate_Overhang_Top,
+               h_pu = c->End_Plate_Overhang_Bottom;
+  const double l_a = c->Angle.h, a_u = c->Weld_Flange_Bottom.a;
+  const int kind = c->Connection_Kind;
+  double L_d = J.has_column ? h_c : c->Beam.h;
+  if (J.cover_splice && g->Side[1].Beam.h > L_d) L_d = g->Side[1].Beam.h;
+  const double gap = L_d / 2.0;
+  double stub = L_d;
+  if (v->haunch && !J.corner_3)
+    stub = J.corner_2 ? c->Haunch_Length / v->cos_b : gap + c->Haunch_Length;
+  double r = stub, o = 0, T = 0, D = h_b, B = half;
+  // Bands of the beam-to-column pattern, by connection kind.
+  double T_bc = half, B_bc = half + std::sqrt(2.0) * a_u;
+  if (kind == CONNECTION_END_PLATE) {
+    r = t_p + stub;
+    T_bc = half + h_po;
+    B_bc = half + h_pu;
+  } else if (kind == CONNECTION_FLANGE_ANGLES) {
+    T_bc = half + l_a;
+    B_bc = half + l_a;
+  }
+  if (g->Configuration == JOINT_BEAM_TO_COLUMN || J.t_joint_1 || J.corner_1) {
+    T = T_bc;
+    B = B_bc;
+    const double e1 = c->Edge_E1_Column;
+    if (g->Configuration == JOINT_BEAM_TO_COLUMN && e1 > 0.001)
+      T = kind == CONNECTION_END_PLATE       ? e1 - c->Edge_Eo + h_po
+          : kind == CONNECTION_FLANGE_ANGLES ? e1 - c->Edge_Eo + l_a
+                                             : e1;
+    if (J.corner_1)
+      T = kind == CONNECTION_END_PLATE       ? h_po + v->end_plate_rise
+          : kind == CONNECTION_FLANGE_ANGLES ? l_a
+                                             : 0.0;
+  } else if (J.corner_2) {
+    if (kind == CONNECTION_END_PLATE) {
+      r = h_po + h_pu + stub;
+      o = h_po;
+      D = h_b + t_p;
+    } else if (kind == CONNECTION_WELDED) {
+      T = J.t_o;
+      B = half + J.t_o;
+    }
+  } else if (J.corner_3) {
+    const double th = c->Connection_Angle * Deg;
+    if (kind == CONNECTION_END_PLATE) {
+      o = 0.7071 * h_po + std::sin(th) * t_p;
+      T = 0.7071 * h_po;
+      D = h_b + 0.7071 * h_pu;
+    } else if (g->Intermediate_Plate.t > 0.1) {
+      o = 0.7071 * g->Intermediate_Overhang_Top + std::sin(th) * g->Intermediate_Plate.t / 2.0;
+      T = 0.7071 * g->Intermediate_Overhang_Top;
+      D = h_b + 0.7071 * g->Intermediate_Overhang_Bottom;
+    } else {
+      o = std::sin(th) * t_p;
+      T = std::cos(th) * t_p;
+    }
+    r = o + stub;
+  } else if (J.t_joint_2) {
+    if (c->Haunch_Present) {
+      r = (h_po + c->Haunch_Length) + (h_pu + c->Haunch_Length);
+      o = h_po + c->Haunch_Length;
+      D = c->Beam.h + t_p;
+    } else {
+      r = 2.0 * L_d;
+      o = L_d;
+      D = h_b + t_p;
+    }
+  } else { // beam splice
+    if (J.cover_splice) {
+      // The beam ends stand half the gap off the splice plane.
+      r = 2.0 * (L_d + g->Beam_Gap / 2.0);
+      o = L_d + g->Beam_Gap / 2.0;
+      // Both beams hang from the common top edge until the cover plates
+      // place them; the deeper one sets the depth.
+      T = 0;
+      B = 0;
+      D = std::fmax(h_b, g->Side[1].Beam.h);
+    } else if (kind == CONNECTION_END_PLATE) {
+      r = 2.0 * (t_p + stub);
+      o = t_p + stub;
+      T = h_po;
+      B = h_pu;
+    } else {
+      const double t_zw = g->Intermediate_Plate.t > 0.1 ? g->Intermediate_Plate.t : 0.0;
+      r = 2.0 * (L_d + t_zw / 2.0);
+      o = L_d + t_zw / 2.0;
+      T = t_zw > 0 ? g->Intermediate_Overhang_Top : 0.0;
+      B = t_zw > 0 && g->Intermediate_Overhang_Bottom > 0 ? g->Intermediate_Overhang_Bottom
+                                                          : std::sqrt(2.0) * a_u;
+    }
+  }
+  // Triangular ribs lengthen the beam and raise the bands they stand in.
+  if (v->rib && (kind == CONNECTION_WELDED || kind == CONNECTION_END_PLATE)) {
+    const double m = std::fmax(c->Rib_Plate.b, c->Rib_Plate.l);
+    if (1.5 * m > L_d) {
+      if (stub == L_d) r += 1.5 * m - stub, stub = 1.5 * m;
+      L_d = 1.5 * m;
+    }
+    const int variant_2 = J.corner_2 || J.t_joint_2;
+    if (!variant_2 && (v->rib_position == RIB_TOP || v->rib_position == RIB_BOTH))
+      T = std::fmax(T, m);
+    if (variant_2 || v->rib_position == RIB_BOTTOM || v->rib_position == RIB_BOTH) {
+      const double margin = J.has_column ? half : 0.0;
+      if (m > margin) B += m - margin;
+    }
+  }
+  // An inclined beam rises or falls over its drawn length.
+  if (v->inclined && !(J.corner_2 || J.t_joint_2)) {
+    const double tau = v->tan_b, q = std::fabs(v->end_plate_rise);
+    if (v->beam_angle > 0) {
+      T = std::fmax(T, q + tau * L_d);
+      if (J.has_column && tau * h_c > half) B += tau * h_c - half;
+    } else if (v->beam_angle < 0) {
+      B = std::fmax(B, q + std::fabs(tau) * L_d);
+      if (J.corner_1) T += std::fabs(tau) * h_c;
+    }
+  } else if (v->inclined) {
+    const double tau = std::fabs(v->tan_b);
+    D = h_b + t_p / v->cos_b;
+    T = tau * L_d + (v->beam_angle < 0 ? tau * h_c : 0.0);
+    B = std::fmax(half, tau * (L_d + h_c)) + h_po * std::fabs(v->sin_b);
+  }
+  v->reach = r;
+  v->outer = o;
+  v->gap = gap;
+  v->top = T;
+  v->depth = D;
+  v->bottom = B;
+  v->L_d = L_d;
+  v->band = g->Reserved_Geometry_Word ? 0.0 : L_d / 2.0;
+}
+
+void Set_Mode_Flags(Joint_Geometry_Block *g) {
+  Joint_Drawing_State &J = Joint_Drawing;
+  const int corner = g->Configuration == JOINT_FRAME_CORNER,
+            tee = g->Configuration == JOINT_T_JOINT;
+  J.corner_1 = corner && g->Variant == VARIANT_VERTICAL;
+  J.corner_2 = corner && g->Variant == VARIANT_HORIZONTAL;
+  J.corner_3 = corner && g->Variant == VARIANT_DIAGONAL;
+  J.t_joint_1 = tee && g->Variant == VARIANT_VERTICAL;
+  J.t_joint_2 = tee && g->Variant == VARIANT_HORIZONTAL;
+  J.cover_splice = g->Configuration == JOINT_BEAM_SPLICE &&
+                   g->Side[0].Connection_Kind == CONNECTION_COVER_PLATES;
+  J.has_column = g->Configuration != JOINT_BEAM_SPLICE;
+  if (J.has_column) {
+    const Profile_Record &p = g->Column.Profile;
+    J.h_c = p.h, J.b_o = p.b_fo, J.b_u = p.b_fu, J.t_o = p.t_fo, J.t_u = p.t_fu;
+  } else {
+    const Plate_Record &e = g->Side[0].End_Plate;
+    J.h_c = 0, J.b_o = e.b, J.b_u = e.b, J.t_o = 0, J.t_u = e.t;
+  }
+}
+
+// One elevation pass over a side: the drawing blocks in painting order.
+void Draw_Side_Pass(int k) {
+  if (!Joint_Drawing.side[k].drawn) return;
+  Draw_Column_Elevation(k);
+  Draw_Beam_Elevation(k);
+}
+} // namespace
+
+int Drawing_Px(double length) {
+  return Round_To_Int(Joint_Drawing.s * length);
 }
 
 int Set_Joint_Drawing_Mode(int mode, int sides) {
@@ -22,6 +289,72 @@ int Set_Joint_Drawing_Mode(int mode, int sides) {
   return sides;
 }
 
-int Draw_Joint_Screen(int, int, int, int, double, Joint_Geometry_Block *) {
-  return 0;
+int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geometry_Block *g) {
+  if (!g) return 0;
+  Joint_Drawing_State &J = Joint_Drawing;
+  std::memset(&J, 0, sizeof J);
+  J.geometry = g;
+  if (!Profiles_Allowed(g)) {
+    Draw_Not_Possible(x0, y0, x1, y1);
+    return 0;
+  }
+  Set_Mode_Flags(g);
+  for (int k = 0; k < SIDE_COUNT; ++k) {
+    Joint_Drawing_Side_Values *v = &J.side[k];
+    v->d_x = k == 0 ? 1 : -1;
+    v->drawn =
+        Side_Present(g, k) && (g->Sides != SIDES_BOTH || !J.has_column ||
+                               Joint_Drawing_Sides == SIDES_BOTH || Joint_Drawing_Sides == k);
+    Side_Angles(g, k, v);
+  }
+  double X0 = 0.0;
+  if (scale < 0.001) {
+    double W = J.h_c, H = 0.0;
+    for (int k = 0; k < SIDE_COUNT; ++k) {
+      if (!Side_Present(g, k)) continue;
+      Joint_Drawing_Side_Values *v = &J.side[k];
+      Side_Extent(g, k, v);
+      W += v->reach;
+      H = std::fmax(H, v->top + v->depth + v->bottom);
+    }
+    const Joint_Drawing_Side_Values &r = J.side[0], &l = J.side[1];
+    const double left = J.t_joint_2 ? 3.0 * l.L_d : l.reach - l.outer;
+    const int sides = J.has_column ? g->Sides : SIDES_RIGHT;
+    X0 = sides == SIDES_BOTH ? left + J.h_c : sides == SIDES_RIGHT ? J.h_c + r.outer : left;
+    if (sides == SIDES_BOTH) {
+      const double top = std::fmax(J.side[0].top, J.side[1].top), d = g->Beam_Top_Offset;
+      J.side[0].top = J.side[1].top = top;
+      if (d < -0.01) J.side[0].top = top - d;
+      if (d > 0.01) J.side[1].top = top + d;
+      H += std::fabs(d);
+    }
+    // A rectangle of 20 px or less leaves no room inside the margins.
+    if (W < 1.0 || H < 1.0 || x1 - x0 <= 20 || y1 - y0 <= 20) return 0;
+    const double s_x = (x1 - x0 - 20) / W, s_y = (y1 - y0 - 20) / H;
+    if (s_x < s_y) {
+      J.s = s_x;
+      y1 = y0 + 20 + Round_To_Int(H * s_x);
+    } else {
+      J.s = s_y;
+      x1 = x0 + 20 + Round_To_Int(W * s_y);
+    }
+    if (J.corner_3 || (g->Configuration == JOINT_BEAM_SPLICE &&
+                       g->Side[0].Connection_Kind == CONNECTION_END_PLATE))
+      y1 += 40;
+  } else {
+    J.s = scale;
+  }
+  J.half_s = J.s / 2.0;
+  J.x0 = x0, J.y0 = y0, J.x1 = x1, J.y1 = y1;
+  J.weld_fill = UI_Palette.UI_Black;
+  pxFgc(GetZekColor(-21));
+  pxRect(x0, y0, x1, y1);
+  for (int k = 0; k < SIDE_COUNT; ++k) {
+    Joint_Drawing_Side_Values *v = &J.side[k];
+    v->x_R = x0 + 10 + Drawing_Px(X0);
+    if (k == 1 && g->Sides == SIDES_BOTH) v->x_R -= Drawing_Px(J.h_c);
+    v->y_T = y0 + 10 + Drawing_Px(v->top);
+  }
+  for (int k = 0; k < SIDE_COUNT; ++k) Draw_Side_Pass(k);
+  return y1 - y0;
 }

@@ -19,6 +19,7 @@
 #include "shell/drawing/joint_screen.h"
 #include "tests/platform/orvantwin/modal_test_util.h"
 #include "tests/shell/transfer/transfer_test_fixture.h"
+#include "tests/stahl_ec3/sketch/px_record_test_util.h"
 #include "widgets/viewarea.h"
 
 namespace {
@@ -113,11 +114,17 @@ TEST_F(PageTransferTest, JointPictureIsADrawItemThatRedrawsPackedAndUnpacks) {
   Geometry().Column.Transverse_Stiffener.t = 1.0;
   Page_State.Column_Stiffeners_On = 1;
   Joint_Picture_Height = -1;
-  item->draw_function(item->x1, item->y1, item->x2, item->y2, item->user_data);
+  const Px_Lines lines = Record_Px(
+      [&] { item->draw_function(item->x1, item->y1, item->x2, item->y2, item->user_data); });
   EXPECT_EQ(Joint_Drawing_Mode, 1);
   EXPECT_EQ(Joint_Drawing_Sides, SIDES_BOTH);
-  // No joint is drawn yet: the height of nothing drawn.
-  EXPECT_EQ(Joint_Picture_Height, 0);
+  // The two-sided joint is wider than the rectangle in proportion: the
+  // picture keeps its width and the kept height is the background's.
+  const Px_Lines rects = Px_Calls(lines, {"pxRect"});
+  ASSERT_FALSE(rects.empty());
+  EXPECT_GT(Joint_Picture_Height, 20);
+  EXPECT_LT(Joint_Picture_Height, 440);
+  EXPECT_EQ(rects[0], "pxRect 700 60 1000 " + std::to_string(60 + Joint_Picture_Height));
   EXPECT_EQ(Geometry().Column.Transverse_Stiffener.t, 2.5);
   EXPECT_DOUBLE_EQ(right.Bolt.A_s, a_s_cm2);
 
