@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/png_compare.h"
+#include "platform/orvantwin/zekframe.h"
 #include "shell/drawing/joint_screen.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
@@ -234,6 +236,23 @@ TEST_F(JointScreenTest, HaunchOfNoDepthHasNoFigure) {
     EXPECT_EQ(l.find("pxFill 3 "), std::string::npos);
 }
 
+TEST_F(JointScreenTest, InclinedBottomFlangeIsThickerAtTheRightBeamEnd) {
+  // 3 px/mm, t_f,u = t_f,u' = 13.7, α_b 10°: 13.7 / cos 10° gives 42 px at
+  // the right beam's end, the plain 13.7 gives 41 px at the left one's. The
+  // beams end at the end plates' faces, 60 px off the column faces; the
+  // vertical depth 300 / cos 10° is 914 px below the top reference 10.
+  Joint_Geometry_Block *g = Plain_Joint();
+  g->Sides = SIDES_BOTH;
+  for (Connection_Side &c : g->Side) {
+    c.Beam_Inclined = 1;
+    c.Beam_Angle = 10;
+    c.Beam.t_fu = c.Connection_Section.t_fu = 13.7;
+  }
+  Draw(0, 0, 900, 900, 3.0, g);
+  EXPECT_TRUE(Has_Line("pxTkLn 70 924 70 882 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn -860 924 -860 883 1"));
+}
+
 // Every fixture joint in both modes and each side selection: every
 // coordinate inside the used rectangle, the geometry untouched.
 TEST_F(JointScreenTest, EveryFixtureDrawsInsideItsRectangle) {
@@ -296,6 +315,39 @@ TEST_F(JointScreenTest, EveryFixtureDrawsInsideItsRectangle) {
         EXPECT_EQ(std::memcmp(before.data(), g, sizeof *g), 0);
       }
   }
+}
+
+// The picture of each joint kind in a 900 x 600 rectangle of the frame,
+// compared with its reference image.
+TEST_F(JointScreenTest, JointKindsLookAsTheirReferenceImages) {
+  const struct {
+    const char *fixture;
+    int application;
+    const char *golden;
+  } cases[] = {
+      {"endplate_153_01.INP", 153, "shell/drawing/endplate_153.png"},
+      {"twosided_153_01.INP", 153, "shell/drawing/twosided_153.png"},
+      {"welded_153_01.INP", 153, "shell/drawing/welded_153.png"},
+      {"framecorner_154_01.INP", 154, "shell/drawing/framecorner_154.png"},
+      {"pages_tjoint_horizontal_154_01.INP", 154, "shell/drawing/tjoint_horizontal_154.png"},
+      {"sketch_diagonal_corner_154_01.INP", 154, "shell/drawing/diagonal_corner_154.png"},
+      {"splice_layer_161_01.INP", 161, "shell/drawing/splice_layer_161.png"},
+      {"coverplate_165_01.INP", 165, "shell/drawing/coverplate_165.png"},
+  };
+  Temp_Dir dir;
+  ASSERT_EQ(Zek_Frame_Create(900, 600), 1);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.fixture);
+    Read_Fixture(c.fixture, c.application);
+    pxFgc(UI_Palette.UI_White);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Set_Joint_Drawing_Mode(1, 2);
+    ASSERT_GT(Draw_Joint_Screen(0, 0, 900, 600, 0.0, &model->Geometry), 0);
+    const std::string png = dir.file("picture.png");
+    ASSERT_EQ(Zek_Frame_Write_PNG(png.c_str()), 1);
+    Expect_Png_Golden(png, c.golden);
+  }
+  Zek_Frame_Destroy();
 }
 
 } // namespace
