@@ -149,6 +149,22 @@ TEST_F(JointScreenTest, FitFollowsTheExtentOfTheJoint) {
   }
 }
 
+TEST_F(JointScreenTest, DiagonalCornerGrowsFortyPixelsBelowTheFit) {
+  // The diagonal corner fits the full height of 600 x 400 and returns 440,
+  // the background 440 high, below the rectangle.
+  Read_Fixture("sketch_diagonal_corner_154_01.INP", 154);
+  Joint_Geometry_Block *g = &model->Geometry;
+  ASSERT_EQ(g->Variant, VARIANT_DIAGONAL);
+  EXPECT_EQ(Draw(0, 0, 600, 400, 0.0, g), 440);
+  const Px_Lines rects = Px_Calls(lines, {"pxRect"});
+  ASSERT_FALSE(rects.empty());
+  const std::vector<long> box = Numbers(rects[0]);
+  ASSERT_EQ(box.size(), 4u);
+  EXPECT_EQ(box[1], 0);
+  EXPECT_EQ(box[3], 440);
+  EXPECT_LT(box[2], 600); // height-bound: x1 came in
+}
+
 TEST_F(JointScreenTest, PlainJointSitsInItsRectangle) {
   // X0 270 mm at 1 px/mm: the right column face at 280, the far face at 10;
   // the column reaches from the top margin to the bottom margin.
