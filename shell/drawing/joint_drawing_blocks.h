@@ -6,6 +6,11 @@
 // The column in elevation: web area, flanges, outlines; its corners stay in
 // Drawing_Points 0-3 and 4-7.
 void Draw_Column_Elevation(int k);
+// The column's supplementary web plate face-on inside its weld band.
+void Draw_Column_Web_Plate(int k);
+// The column's transverse web stiffeners edge-on with their welds; turns the
+// current weld fill grey once a stiffener weld throat is given.
+void Draw_Column_Web_Stiffeners(int k);
 // The side's beam near the connection: haunches, web area, flange bands and
 // closing lines; a beam splice draws both beam ends in the right side's pass.
 void Draw_Beam_Elevation(int k);

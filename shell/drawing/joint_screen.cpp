@@ -271,6 +271,8 @@ void Set_Mode_Flags(Joint_Geometry_Block *g) {
 void Draw_Side_Pass(int k) {
   if (!Joint_Drawing.side[k].drawn) return;
   Draw_Column_Elevation(k);
+  Draw_Column_Web_Plate(k);
+  Draw_Column_Web_Stiffeners(k);
   Draw_Beam_Elevation(k);
 }
 } // namespace

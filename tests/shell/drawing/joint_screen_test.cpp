@@ -15,6 +15,7 @@
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
 #include "tests/stahl_ec3/sketch/px_record_test_util.h"
+#include "widgets/uipalette.h"
 
 namespace {
 
@@ -271,6 +272,137 @@ TEST_F(JointScreenTest, InclinedBottomFlangeIsThickerAtTheRightBeamEnd) {
 
 // Every fixture joint in both modes and each side selection: every
 // coordinate inside the used rectangle, the geometry untouched.
+// The 270/300 joint at 1 px/mm in (400, 100, 1000, 800): x_R 410, y_T 110;
+// stiffeners 10 mm thick, flange to flange (244 mm from x 397 to 153), welds
+// a 5 (leg 7), upper one 5 mm below the beam's top edge, d_st 290.
+Joint_Geometry_Block *Stiffened(Joint_Geometry_Block *g) {
+  Column_Part &c = g->Column;
+  c.Web_Plate_Count = 0;
+  c.Transverse_Stiffeners = 1;
+  c.Transverse_Stiffener.t = 10;
+  c.Transverse_Stiffener.l = 0;
+  c.Stiffener_Weld_Flange = 5;
+  c.Upper_Stiffener_Line = 5;
+  c.Stiffener_Distance = 290;
+  c.Stiffeners_Full_Depth = 0;
+  c.Stiffener_Distance_Top = c.Stiffener_Distance_Bottom = 0;
+  for (Connection_Side &s : g->Side) s.Connection_Stiffeners = 0;
+  return g;
+}
+
+// Pixel levels of the stiffeners drawn: the near end's outline x 397 from
+// y + 5 to y - 5.
+std::vector<int> Stiffener_Levels(const Px_Lines &lines, int x0 = 397) {
+  std::vector<int> levels;
+  for (const std::string &l : Px_Calls(lines, {"pxTkLn"})) {
+    const std::vector<long> n = Numbers(l);
+    if (n.size() == 5 && n[0] == x0 && n[2] == x0 && n[1] - n[3] == 10)
+      levels.push_back(int((n[1] + n[3]) / 2));
+  }
+  return levels;
+}
+
+TEST_F(JointScreenTest, ColumnWebStiffenersLieAtTheirLevelsWithTheirWelds) {
+  Joint_Geometry_Block *g = Stiffened(Plain_Joint());
+  Draw(400, 100, 1000, 800, 1.0, g);
+  EXPECT_EQ(Stiffener_Levels(lines), (std::vector<int>{115, 405}));
+  // Edge-on plate from the right flange's inner face across the clear web.
+  EXPECT_TRUE(Has_Line("pxTkLn 153 120 397 120 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn 397 110 153 110 1"));
+  // Near welds below and above, leg 7; no far welds unless full length.
+  EXPECT_TRUE(Has_Line("pxFill 3 397 120 390 120 397 127"));
+  EXPECT_TRUE(Has_Line("pxFill 3 397 110 397 103 390 110"));
+  for (const std::string &l : Px_Calls(lines, {"pxFill"}))
+    EXPECT_EQ(l.find("pxFill 3 153 "), std::string::npos);
+  g->Column.Stiffeners_Full_Depth = 1;
+  Draw(400, 100, 1000, 800, 1.0, g);
+  EXPECT_TRUE(Has_Line("pxFill 3 153 120 153 127 160 120"));
+  EXPECT_TRUE(Has_Line("pxFill 3 153 110 160 110 153 103"));
+}
+
+TEST_F(JointScreenTest, StiffenerKindZeroDrawsNoStiffener) {
+  Joint_Geometry_Block *g = Stiffened(Plain_Joint());
+  g->Column.Transverse_Stiffeners = 0;
+  Draw(400, 100, 1000, 800, 1.0, g);
+  EXPECT_TRUE(Stiffener_Levels(lines).empty());
+  EXPECT_FALSE(Has_Line("pxFgc " + std::to_string(UI_Palette.UI_Light_Grey)));
+}
+
+TEST_F(JointScreenTest, StiffenerEdgeCasesFromTheirLevels) {
+  struct Case {
+    const char *what;
+    double d_st, a, l, z;
+    std::vector<int> levels;
+  } cases[] = {
+      {"d_st rounds to 0 px: the first stiffener alone", 0.4, 5, 0, -1, {115}},
+      {"full penetration: plates without fillets", 290, 10, 0, -1, {115, 405}},
+      {"intermediate stiffener above the lower one", 290, 5, 0, 100, {115, 215, 405}},
+      // The step after the intermediate stiffener would be 0 or negative:
+      // it and the regular one are drawn directly, two at most.
+      {"intermediate stiffener at the lower one", 290, 5, 0, 290, {115, 405, 405}},
+      {"intermediate stiffener just within the lower one", 290, 5, 0, 295, {115, 410, 405}},
+      {"intermediate stiffener below the lower one", 290, 5, 0, 400, {115, 405}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Joint_Geometry_Block *g = Stiffened(Plain_Joint());
+    g->Column.Stiffener_Distance = c.d_st;
+    g->Column.Stiffener_Weld_Flange = c.a;
+    if (c.z >= 0) {
+      g->Side[0].Connection_Stiffeners = 1;
+      g->Side[0].Intermediate_Stiffener_Distance = c.z;
+      g->Side[0].Intermediate_Stiffener_Length = 0;
+      g->Side[0].Intermediate_Stiffener_Thickness = 0;
+    }
+    Draw(400, 100, 1000, 800, 1.0, g);
+    EXPECT_EQ(Stiffener_Levels(lines), c.levels);
+    if (c.a >= 10) EXPECT_FALSE(Has_Line("pxFill 3 397 120 390 120 397 127"));
+  }
+}
+
+TEST_F(JointScreenTest, VariantOneCornerHasNoFirstStiffener) {
+  Joint_Geometry_Block *g = Stiffened(Plain_Joint());
+  g->Configuration = JOINT_FRAME_CORNER;
+  g->Variant = 1;
+  Draw(400, 100, 1000, 800, 1.0, g);
+  EXPECT_EQ(Stiffener_Levels(lines), (std::vector<int>{405}));
+}
+
+TEST_F(JointScreenTest, ColumnWebPlateLiesInsideItsWeldBand) {
+  // 10 mm plate, a_s 5: a band of px(7.07) = 7 all round. The plate 180 wide
+  // (inside the roots: 244 - 2 * 24) and 280 long is centred on the web
+  // (x 410 - 13 - 122 = 275) between the stiffener levels 5 and 295
+  // (y 110 + 3 + 148 = 261, rounded halves).
+  Joint_Geometry_Block *g = Stiffened(Plain_Joint());
+  g->Column.Transverse_Stiffeners = 0;
+  g->Column.Web_Plate_Count = 1;
+  g->Column.Web_Plate.t = 10;
+  g->Column.Web_Plate.b = 180;
+  g->Column.Web_Plate.l = 280;
+  g->Column.Web_Plate_Weld = 5;
+  Draw(400, 100, 1000, 800, 1.0, g);
+  EXPECT_TRUE(Has_Line("pxFill 4 178 114 178 408 372 408 372 114"));
+  EXPECT_TRUE(Has_Line("pxFill 4 185 121 185 401 365 401 365 121"));
+  // Full penetration: no band outside the plate.
+  g->Column.Web_Plate_Weld = 10;
+  Draw(400, 100, 1000, 800, 1.0, g);
+  EXPECT_TRUE(Has_Line("pxFill 4 185 121 185 401 365 401 365 121"));
+  EXPECT_FALSE(Has_Line("pxFill 4 178 114 178 408 372 408 372 114"));
+  // A plate across the whole clear web (244): the band fills it, the plate is
+  // 2w narrower; with stiffeners also 2w shorter.
+  g->Column.Web_Plate_Weld = 5;
+  g->Column.Web_Plate.b = 244;
+  g->Column.Transverse_Stiffeners = 1;
+  Draw(400, 100, 1000, 800, 1.0, g);
+  EXPECT_TRUE(Has_Line("pxFill 4 153 121 153 401 397 401 397 121"));
+  EXPECT_TRUE(Has_Line("pxFill 4 160 128 160 394 390 394 390 128"));
+  // 4 mm narrower than the clear web: the plate keeps its width (half 120).
+  g->Column.Web_Plate.b = 240;
+  Draw(400, 100, 1000, 800, 1.0, g);
+  EXPECT_TRUE(Has_Line("pxFill 4 153 121 153 401 397 401 397 121"));
+  EXPECT_TRUE(Has_Line("pxFill 4 155 128 155 394 395 394 395 128"));
+}
+
 TEST_F(JointScreenTest, EveryFixtureDrawsInsideItsRectangle) {
   const char *names[] = {
       "coverplate_165_01.INP",
