@@ -356,7 +356,9 @@ TEST_F(JointScreenTest, StiffenerEdgeCasesFromTheirLevels) {
     }
     Draw(400, 100, 1000, 800, 1.0, g);
     EXPECT_EQ(Stiffener_Levels(lines), c.levels);
-    if (c.a >= 10) EXPECT_FALSE(Has_Line("pxFill 3 397 120 390 120 397 127"));
+    if (c.a >= 10) {
+      EXPECT_FALSE(Has_Line("pxFill 3 397 120 390 120 397 127"));
+    }
   }
 }
 
