@@ -185,19 +185,9 @@ void Fill_Stiffeners(const Beam_Section &b, int *m) {
                   UI_Palette.UI_Blue);
     Add_Further_Settings_Hint(p, x + 340, m, b.further_settings);
 
-    int dimensions = PLATE_SHOWS_T;
-    if (b.further_settings) {
-      dimensions |= PLATE_SHOWS_B;
-      if (Is_Beam_To_Column(g) || g->Variant != VARIANT_HORIZONTAL)
-        dimensions |= PLATE_SHOWS_L;
-      else
-        cs.Transverse_Stiffener.l = 0.0;
-    } else {
-      // Without further settings the defaults apply.
-      cs.Transverse_Stiffener.b = 0.0;
-      cs.Transverse_Stiffener.l = 0.0;
-      cs.Stiffener_Cut_Out = 0.0;
-    }
+    const int dimensions =
+        Stiffener_Dimensions(&cs.Transverse_Stiffener, &cs.Stiffener_Cut_Out, b.further_settings,
+                             Is_Beam_To_Column(g) || g->Variant != VARIANT_HORIZONTAL);
     int line_y[3];
     Add_Reinforcement_Plate(p, &cs.Transverse_Stiffener, x + 340, m, dimensions, b.grade, "st",
                             line_y);

@@ -173,19 +173,8 @@ void Fill_Stiffeners(Reinforcement_Page *p, Joint_Geometry_Block *g, int x, int 
   // between two beams or in a T-joint it follows the joint.
   const int with_length = g->Configuration == JOINT_FRAME_CORNER ||
                           (g->Configuration == JOINT_BEAM_TO_COLUMN && g->Sides != SIDES_BOTH);
-  int dimensions = PLATE_SHOWS_T;
-  if (further_settings) {
-    dimensions |= PLATE_SHOWS_B;
-    if (with_length)
-      dimensions |= PLATE_SHOWS_L;
-    else
-      c.Transverse_Stiffener.l = 0.0;
-  } else {
-    // Without further settings the defaults apply.
-    c.Transverse_Stiffener.b = 0.0;
-    c.Transverse_Stiffener.l = 0.0;
-    c.Stiffener_Cut_Out = 0.0;
-  }
+  const int dimensions = Stiffener_Dimensions(&c.Transverse_Stiffener, &c.Stiffener_Cut_Out,
+                                              further_settings, with_length);
   int line_y[3];
   Add_Reinforcement_Plate(p, &c.Transverse_Stiffener, x + 340, m, dimensions,
                           !g->Uniform_Steel_In_Effect, "st", line_y);

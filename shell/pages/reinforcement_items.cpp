@@ -165,3 +165,21 @@ int Middle_Column_Overflow(const Reinforcement_Page *p, int x) {
   const int overflow = p->text_right + 6 - (x + 680);
   return overflow > 0 ? overflow : 0;
 }
+
+int Stiffener_Dimensions(Plate_Record *stiffener, double *cut_out, int further_settings,
+                         int with_length) {
+  int dimensions = PLATE_SHOWS_T;
+  if (further_settings) {
+    dimensions |= PLATE_SHOWS_B;
+    if (with_length)
+      dimensions |= PLATE_SHOWS_L;
+    else
+      stiffener->l = 0.0;
+  } else {
+    // Without further settings the defaults apply.
+    stiffener->b = 0.0;
+    stiffener->l = 0.0;
+    *cut_out = 0.0;
+  }
+  return dimensions;
+}

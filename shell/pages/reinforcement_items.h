@@ -24,6 +24,13 @@ struct Reinforcement_Page {
 
 extern const char Further_Settings_Hint[];
 
+// The dimensions a stiffener's plate input shows (PLATE_SHOWS_*): its
+// thickness, with further settings its width and, when with_length, its
+// length. What is not shown is reset: the length without with_length, the
+// width, length and cut-out without further settings.
+int Stiffener_Dimensions(Plate_Record *stiffener, double *cut_out, int further_settings,
+                         int with_length);
+
 // How far the texts of the middle column (from x + 320) reach past its
 // separator at x + 680, 6 px of room kept: the separator and the picture
 // column move right by it, so that a long hint stays clear of them.
