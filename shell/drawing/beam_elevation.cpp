@@ -31,17 +31,25 @@ void Line(int x1, int y1, int x2, int y2) {
   pxTkLn(x1, y1, x2, y2, 1);
 }
 
-// One beam end: side data c, frame values v, mirrored by d_x.
-void Draw_Beam_End(const Connection_Side *c, const Joint_Drawing_Side_Values &v, int d_x, int x_R) {
+// The beam end's data and place: side data c, mirrored by d_x from x_R.
+void Set_Beam_End(Joint_Drawing_Beam_End *b, const Connection_Side *c, int d_x, int x_R) {
+  b->side = c;
+  b->d_x = d_x;
+  b->x_R = x_R;
+}
+
+// Haunches and web area of one beam end; its corners stay in b.
+void Draw_Beam_End(Joint_Drawing_Beam_End *b, const Joint_Drawing_Side_Values &v) {
   const Joint_Drawing_State &J = Joint_Drawing;
   const Joint_Geometry_Block *g = J.geometry;
+  const Connection_Side *c = b->side;
+  const int d_x = b->d_x, x_R = b->x_R;
   const double s = J.s;
   const double beta = v.beam_angle, cb = v.cos_b, sb = v.sin_b, tb = v.tan_b;
   const int kind = c->Connection_Kind;
   const int variant_2 = J.corner_2 || J.t_joint_2;
   const int bracket = g->Reserved_Geometry_Word != 0;
   const Profile_Record &beam = c->Beam;
-  const Profile_Record &section = c->Connection_Section.type ? c->Connection_Section : c->Beam;
   const double h_v = Calc_Member_Vertical_Depth(c);
   const double L_v = c->Haunch_Length;
   const int haunch = v.haunch;
@@ -106,7 +114,7 @@ void Draw_Beam_End(const Connection_Side *c, const Joint_Drawing_Side_Values &v,
     }
   }
   // Web area.
-  int PX[4], PY[4];
+  int *PX = b->P_x, *PY = b->P_y;
   PX[0] = X_e, PY[0] = Y_t;
   PX[1] = X_e, PY[1] = Y_t + R(s * h_v);
   const int long_end = haunch || bracket;
@@ -120,7 +128,6 @@ void Draw_Beam_End(const Connection_Side *c, const Joint_Drawing_Side_Values &v,
     PX[3] = PX[2], PY[3] = PY[2] - R(s * beam.h / cb);
   int near_top_x = PX[0], near_top_y = PY[0], near_bot_x = PX[1], near_bot_y = PY[1];
   if (variant_2 || J.corner_3) {
-    const int x_L = x_R - d_x * R(s * J.h_c);
     if (J.t_joint_2) {
       near_bot_x = PX[1] - d_x * R(s * J.h_c) - d_x * R(s * v.L_d);
       near_bot_y = PY[1] + R(s * J.h_c * tb) + R(s * v.L_d * tb);
@@ -140,12 +147,41 @@ void Draw_Beam_End(const Connection_Side *c, const Joint_Drawing_Side_Values &v,
       near_top_y = PY[0] + R(s * J.h_c * tb) - R(s * gg * cb * tb);
       near_bot_x = PX[1] + d_x * R(s * gg * cb), near_bot_y = PY[1] - R(s * gg * cb * tb);
     }
-    (void)x_L;
   }
   int WX[4] = {near_top_x, near_bot_x, PX[2], PX[3]},
       WY[4] = {near_top_y, near_bot_y, PY[2], PY[3]};
   Fill(4, WX, WY, UI_Palette.UI_Pale_Blue);
   if (bracket) Line(PX[2], PY[2], PX[3], PY[3]);
+  b->drawn = 1;
+  b->X_e = X_e;
+  b->Y_t = Y_t;
+  b->Y_b = PY[1];
+  b->h_v = h_v;
+  b->h_h = haunch_figure ? h_h : 0.0;
+  b->haunch_figure = haunch_figure;
+  b->t_zw = t_zw;
+  b->end_replaced = variant_2 || J.corner_3;
+  b->T_x = near_top_x, b->T_y = near_top_y;
+  b->U_x = near_bot_x, b->U_y = near_bot_y;
+  b->vertical_cut = J.t_joint_2;
+  b->far_perpendicular = bracket;
+}
+
+// Flange bands and closing lines of one beam end drawn before.
+void Draw_Beam_End_Bands(const Joint_Drawing_Beam_End *b, const Joint_Drawing_Side_Values &v) {
+  const Joint_Drawing_State &J = Joint_Drawing;
+  const Joint_Geometry_Block *g = J.geometry;
+  const Connection_Side *c = b->side;
+  const int d_x = b->d_x;
+  const double s = J.s;
+  const double cb = v.cos_b, sb = v.sin_b;
+  const int bracket = g->Reserved_Geometry_Word != 0;
+  const int haunch = v.haunch;
+  const int both = haunch && c->Haunch_Both_Sides;
+  const Profile_Record &beam = c->Beam;
+  const Profile_Record &section = c->Connection_Section.type ? c->Connection_Section : c->Beam;
+  const int *PX = b->P_x, *PY = b->P_y;
+  const int near_top_x = b->T_x, near_top_y = b->T_y, near_bot_x = b->U_x, near_bot_y = b->U_y;
   // Top flange band.
   const double t_fo = both ? beam.t_fo : section.t_fo;
   if (beam.t_fo > 0.001) {
@@ -172,23 +208,27 @@ void Draw_Beam_End(const Connection_Side *c, const Joint_Drawing_Side_Values &v,
   if (!J.t_joint_2) Line(near_bot_x, near_bot_y, BX[3], BY[3]);
   if (bracket) Line(PX[2], PY[2], BX[2], BY[2]);
   if ((J.has_column && !J.corner_3 && !J.t_joint_2) || g->Configuration == JOINT_BEAM_SPLICE ||
-      t_zw > 0.1)
+      b->t_zw > 0.1)
     Line(near_top_x, near_top_y, near_bot_x, near_bot_y);
 }
 } // namespace
 
-void Draw_Beam_Elevation(int k) {
-  const Joint_Drawing_State &J = Joint_Drawing;
+void Draw_Beam_Web_Area(int k, int e) {
+  Joint_Drawing_State &J = Joint_Drawing;
   const Joint_Geometry_Block *g = J.geometry;
   const Joint_Drawing_Side_Values &v = J.side[k];
-  if (g->Sides == SIDES_BOTH && Joint_Drawing_Sides != SIDES_BOTH && Joint_Drawing_Sides != k)
-    return;
-  if (g->Configuration != JOINT_BEAM_SPLICE) {
-    Draw_Beam_End(&g->Side[k], v, v.d_x, v.x_R);
-    return;
-  }
-  // A cover-plate splice joins two beams, side 0 the left one.
-  if (k != 0) return;
-  Draw_Beam_End(&g->Side[J.cover_splice ? 1 : 0], v, 1, v.x_R);
-  Draw_Beam_End(&g->Side[0], v, -1, v.x_R);
+  Joint_Drawing_Beam_End *b = &J.end[e];
+  if (g->Configuration != JOINT_BEAM_SPLICE)
+    Set_Beam_End(b, &g->Side[k], v.d_x, v.x_R);
+  else if (e == 0) // a cover-plate splice joins two beams, side 0 the left one
+    Set_Beam_End(b, &g->Side[J.cover_splice ? 1 : 0], 1, v.x_R);
+  else
+    Set_Beam_End(b, &g->Side[0], -1, v.x_R);
+  Draw_Beam_End(b, v);
+}
+
+void Draw_Beam_Flange_Bands(int k, int e) {
+  const Joint_Drawing_Beam_End *b = &Joint_Drawing.end[e];
+  if (!b->drawn) return;
+  Draw_Beam_End_Bands(b, Joint_Drawing.side[k]);
 }

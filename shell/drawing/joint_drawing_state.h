@@ -5,6 +5,7 @@
 #ifndef SHELL_DRAWING_JOINT_DRAWING_STATE_H
 #define SHELL_DRAWING_JOINT_DRAWING_STATE_H
 
+#include "material/plate.h"
 #include "stahl_ec3/anschluss/model/joint_geometry.h"
 
 enum { DRAWING_POINT_COUNT = 11, REFUSED_NAMES_SIZE = 200 };
@@ -40,7 +41,55 @@ struct Joint_Drawing_Side_Values {
   double tan_axis;       // tangent of the third angle
   double end_plate_rise; // tan α_b · t_p in variant-1 corners and T-joints
   int bolt_px[7];        // pixel sizes of the connection's bolts
+  // Plates that stiffen the column at the beam's two flanges (cleared in
+  // frame corners of variant 3 and without a column).
+  int32_t tension_present, compression_present;
+  double tension_weld_flange, tension_weld_web, compression_weld_flange;
+  Plate_Record tension_plate, compression_plate;
 };
+
+// One beam end of a side pass as the beam's web area leaves it for the
+// blocks after it: a side's own end, or in a beam splice one of the two ends
+// that the right side's pass draws (0 right of the splice, 1 left of it).
+struct Joint_Drawing_Beam_End {
+  int drawn;                   // the web area was drawn
+  const Connection_Side *side; // the data the end is drawn from
+  int d_x;                     // +1 drawn to the right, -1 to the left
+  int x_R;                     // the reference line the end starts from
+  int X_e;                     // pixel x of the beam end
+  int Y_t, Y_b;                // beam top and bottom at the beam end
+  double h_v;                  // vertical beam depth [mm]
+  double h_h;                  // haunch depth at the connection [mm], 0 without
+  int haunch_figure;           // a haunch is drawn
+  double t_zw;                 // intermediate layer thickness [mm]
+  int P_x[4], P_y[4];          // web area: beam-end top, bottom, far bottom, far top
+  int end_replaced;            // variant-2 and diagonal corners: T and U end the web
+  int T_x, T_y, U_x, U_y;      // upper and lower corner of that end
+  int vertical_cut;            // that end is cut vertically
+  int far_perpendicular;       // the far end is cut perpendicular to the beam axis
+};
+
+// What the column's web stiffeners hand on to its diagonal stiffener.
+struct Joint_Drawing_Column_Stiffeners {
+  int x_near, x_far; // ends of the transverse stiffeners
+  int y_upper;       // centre line of the upper stiffener
+  int y_lower;       // centre line of the lower stiffener
+  int half_t;        // half the drawn stiffener thickness [px]
+};
+
+// Load data of one side of a bracket drawing.
+struct Bracket_Side_Values {
+  double a;                     // load point from the side's reference face
+  double b;                     // horizontal load above the bracket's top edge
+  const Profile_Record *member; // member resting on the bracket, or none
+  const Plate_Record *plate;    // its bearing plate, or none
+  double e;                     // bearing length
+};
+struct Bracket_Drawing_Values {
+  Bracket_Side_Values side[SIDE_COUNT];
+  int option; // labels and horizontal load left out
+};
+extern Bracket_Drawing_Values Bracket_Side_Drawing;
 
 struct Joint_Drawing_State {
   Joint_Geometry_Block *geometry;
@@ -54,6 +103,11 @@ struct Joint_Drawing_State {
   double h_c, b_o, b_u, t_o, t_u;
   int weld_fill; // current weld fill: black at the start, grey after a plate weld
   Joint_Drawing_Side_Values side[SIDE_COUNT];
+  Joint_Drawing_Beam_End end[SIDE_COUNT];
+  Joint_Drawing_Column_Stiffeners column_stiffeners[SIDE_COUNT];
+  // Face views of scenex: the left view's width and where the right view's
+  // region starts [mm] (mode 1: no left view, the whole width).
+  double face_left_width, face_right_start;
   // Handed on: the column was drawn in the right side's pass.
   int column_drawn;
 };

@@ -273,7 +273,13 @@ void Draw_Side_Pass(int k) {
   Draw_Column_Elevation(k);
   Draw_Column_Web_Plate(k);
   Draw_Column_Web_Stiffeners(k);
-  Draw_Beam_Elevation(k);
+  // A beam splice draws both beam ends in the right side's pass.
+  const int splice = Joint_Drawing.geometry->Configuration == JOINT_BEAM_SPLICE;
+  const int first = splice ? 0 : k, last = splice ? 1 : k;
+  for (int e = first; e <= last; ++e) {
+    Draw_Beam_Web_Area(k, e);
+    Draw_Beam_Flange_Bands(k, e);
+  }
 }
 } // namespace
 
