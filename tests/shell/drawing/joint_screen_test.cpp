@@ -13,70 +13,12 @@
 #include "platform/orvantwin/zekframe.h"
 #include "shell/drawing/joint_screen.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
+#include "tests/shell/drawing/joint_screen_test_util.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
 #include "tests/stahl_ec3/sketch/px_record_test_util.h"
 #include "widgets/uipalette.h"
 
 namespace {
-
-class JointScreenTest : public JointTest {
-protected:
-  void SetUp() override {
-    JointTest::SetUp();
-    Init_RFont();
-    Set_Joint_Drawing_Mode(1, 2);
-  }
-  void TearDown() override {
-    Zek_Px_Record_Stop();
-    JointTest::TearDown();
-  }
-  // The end-plate fixture as the 270/300/20/50 joint: column 270 deep
-  // (flanges 13), beam 300 deep, end plate 20 thick projecting 50 above and
-  // below, right side only, the column running on.
-  Joint_Geometry_Block *Plain_Joint() {
-    Read_Fixture("endplate_153_01.INP");
-    Joint_Geometry_Block *g = &model->Geometry;
-    g->Configuration = JOINT_BEAM_TO_COLUMN;
-    g->Sides = SIDES_RIGHT;
-    g->Reserved_Geometry_Word = 0;
-    Set_I_Profile(&g->Column.Profile, 270, 280, 8, 13, 24);
-    for (Connection_Side &c : g->Side) {
-      Set_I_Profile(&c.Beam, 300, 150, 7.1, 10.7, 15);
-      Copy_Profile_Record(&c.Beam, &c.Connection_Section);
-      c.Connection_Kind = CONNECTION_END_PLATE;
-      c.End_Plate.t = 20;
-      c.End_Plate_Overhang_Top = c.End_Plate_Overhang_Bottom = 50;
-      c.Edge_E1_Column = 0;
-      c.Haunch_Present = 0;
-      c.Beam_Inclined = 0;
-      c.Beam_Angle = 0;
-      c.Rib = 0;
-      c.Axis_Angle = 0;
-    }
-    return g;
-  }
-  int Draw(int x0, int y0, int x1, int y1, double scale, Joint_Geometry_Block *g) {
-    int result = -1;
-    lines = Record_Px([&] { result = Draw_Joint_Screen(x0, y0, x1, y1, scale, g); });
-    return result;
-  }
-  bool Has_Line(const std::string &line) const {
-    for (const std::string &l : lines)
-      if (l == line) return true;
-    return false;
-  }
-  Px_Lines lines;
-};
-
-// The numbers of a recorded call after its name.
-std::vector<long> Numbers(const std::string &line) {
-  std::istringstream in(line);
-  std::string word;
-  std::vector<long> n;
-  in >> word;
-  while (in >> word) n.push_back(std::stol(word));
-  return n;
-}
 
 TEST_F(JointScreenTest, GivenScaleStartsAtTheMarginAndDrawsTheColumnToScale) {
   // HE 280 A at 0.285 px/mm: 270 mm are 77 px, the 13 mm flanges 4 px; the
