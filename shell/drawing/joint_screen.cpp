@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "material/plate.h"
 #include "platform/orvantwin/zekgui.h"
 #include "shell/drawing/joint_drawing_blocks.h"
 #include "shell/drawing/joint_drawing_state.h"
@@ -267,6 +268,34 @@ void Set_Mode_Flags(Joint_Geometry_Block *g) {
   }
 }
 
+// The seven pixel sizes of a bolt that the bolt primitives take.
+void Bolt_Pixel_Sizes(const Bolt_Record &b, int *px) {
+  px[0] = Drawing_Px(b.d / 2.0);
+  px[1] = Drawing_Px(b.e / 2.0);
+  px[2] = Drawing_Px(b.t_k);
+  px[3] = Drawing_Px(b.t_m);
+  px[4] = b.Washers == 2 ? Drawing_Px(b.t_p) : 0;
+  px[5] = Drawing_Px(b.t_p);
+  px[6] = Drawing_Px(b.d_p / 2.0);
+}
+
+// The plates that stiffen the column at the side's beam flanges: a head
+// plate that is neither effective nor a tension plate keeps the plate at the
+// tension flange but its welds count 0.
+void Flange_Level_Plates(Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values *v) {
+  if (!Joint_Drawing.has_column || Joint_Drawing.corner_3) {
+    Init_Plate_Record(&v->tension_plate);
+    Init_Plate_Record(&v->compression_plate);
+    return;
+  }
+  Find_Tension_Flange_Plate(g, k, 0, &v->tension_present, nullptr, &v->tension_weld_flange,
+                            &v->tension_weld_web, &v->tension_plate);
+  Find_Compression_Flange_Plate(g, k, 0, &v->compression_present, nullptr,
+                                &v->compression_weld_flange, nullptr, &v->compression_plate);
+  if (g->Head_Plate_Thickness > 0.1 && !g->Head_Plate_Effective && !g->Tension_Strap)
+    v->tension_weld_flange = v->tension_weld_web = 0.0;
+}
+
 // One elevation pass over a side: the drawing blocks in painting order.
 void Draw_Side_Pass(int k) {
   if (!Joint_Drawing.side[k].drawn) return;
@@ -362,6 +391,8 @@ int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geomet
     v->x_R = x0 + 10 + Drawing_Px(X0);
     if (k == 1 && g->Sides == SIDES_BOTH) v->x_R -= Drawing_Px(J.h_c);
     v->y_T = y0 + 10 + Drawing_Px(v->top);
+    Bolt_Pixel_Sizes(g->Side[k].Bolt, v->bolt_px);
+    Flange_Level_Plates(g, k, v);
   }
   for (int k = 0; k < SIDE_COUNT; ++k) Draw_Side_Pass(k);
   return y1 - y0;
