@@ -8,6 +8,7 @@
 
 #include "material/plate.h"
 #include "platform/orvantwin/zekgui.h"
+#include "shell/drawing/cover_plate_beam_ends.h"
 #include "shell/drawing/joint_drawing_blocks.h"
 #include "shell/drawing/joint_drawing_state.h"
 #include "stahl_ec3/anschluss/model/joint_accessors.h"
@@ -125,6 +126,9 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
   double stub = L_d;
   if (v->haunch && !J.corner_3)
     stub = J.corner_2 ? c->Haunch_Length / v->cos_b : gap + c->Haunch_Length;
+  // A welded variant-1 corner beam runs on to its end-plate splice.
+  else if (J.corner_1 && c->Connection_Kind == CONNECTION_WELDED && c->Splice_End_Plate)
+    stub = gap + c->Haunch_Length;
   double r = stub, o = 0, T = 0, D = h_b, B = half;
   // Bands of the beam-to-column pattern, by connection kind.
   double T_bc = half, B_bc = half + std::sqrt(2.0) * a_u;
@@ -187,11 +191,9 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
       // The beam ends stand half the gap off the splice plane.
       r = 2.0 * (L_d + g->Beam_Gap / 2.0);
       o = L_d + g->Beam_Gap / 2.0;
-      // Both beams hang from the common top edge until the cover plates
-      // place them; the deeper one sets the depth.
-      T = 0;
+      // The cover plates and packings place both beams.
+      Cover_Plate_Splice_Extent(g, &T, &D);
       B = 0;
-      D = std::fmax(h_b, g->Side[1].Beam.h);
     } else if (kind == CONNECTION_END_PLATE) {
       r = 2.0 * (t_p + stub);
       o = t_p + stub;
@@ -307,6 +309,7 @@ void Draw_Side_Pass(int k) {
   const int first = splice ? 0 : k, last = splice ? 1 : k;
   for (int e = first; e <= last; ++e) {
     Draw_Beam_Web_Area(k, e);
+    Draw_Cover_Plate_Beam_End(k, e);
     Draw_Beam_Flange_Bands(k, e);
   }
 }

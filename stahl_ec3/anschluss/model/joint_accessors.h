@@ -128,6 +128,9 @@ double Calc_Beam_Axis_Offset(const Joint_Geometry_Block *geometry);
 // left beam's (0 for centred beams), and the offset c of the web plates'
 // centre below the left beam's axis.
 double Calc_Splice_Axis_Offset(const Joint_Geometry_Block *geometry);
+// Cover-plate splice: how far the top edge of side 1's beam lies below that of
+// side 0's, c_0 + Δz_s - c_1 with c the profiles' centroid depths.
+double Calc_Splice_Top_Edge_Step(const Joint_Geometry_Block *geometry);
 double Calc_Web_Cover_Offset(const Joint_Geometry_Block *geometry);
 
 #endif

@@ -220,6 +220,11 @@ double Calc_Splice_Axis_Offset(const Joint_Geometry_Block *geometry) {
   return geometry->Beam_Centred ? 0.0 : geometry->Splice_Top_Offset;
 }
 
+double Calc_Splice_Top_Edge_Step(const Joint_Geometry_Block *geometry) {
+  return geometry->Side[SIDE_RIGHT].Beam.z_s - geometry->Side[SIDE_LEFT].Beam.z_s +
+         Calc_Splice_Axis_Offset(geometry);
+}
+
 double Calc_Web_Cover_Offset(const Joint_Geometry_Block *geometry) {
   return geometry->Web_Cover_Position == WEB_COVER_ON_SYSTEM_LINE
              ? Calc_Splice_Axis_Offset(geometry) / 2.0

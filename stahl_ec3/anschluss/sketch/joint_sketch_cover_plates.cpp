@@ -215,7 +215,7 @@ void Calc_Sketch_Cover_Values(Joint_Sketch_Side *side) {
   v.z_L = l.z_s;
   // Steps of the faces (positive: the face of L lies lower), as the check
   // of the plate widths derives them.
-  v.delta_p = r.z_s - l.z_s + dz;
+  v.delta_p = Calc_Splice_Top_Edge_Step(&g);
   if (g.Cover_Top.Present) {
     v.d1_top = v.delta_p;
     if (g.Cover_Top.Inner_Plates) v.d2_top = (r.t_fo - l.t_fo) + l.z_s - dz - r.z_s;
