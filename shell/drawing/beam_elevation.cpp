@@ -93,10 +93,12 @@ void Draw_Beam_End(Joint_Drawing_Beam_End *b, Beam_End_Shape *shape,
   const double h_v = Calc_Member_Vertical_Depth(c);
   const double L_v = c->Haunch_Length;
   const int haunch = v.haunch;
-  // A haunch whose depth comes out 0 has no figure of its own.
+  // A haunch whose depth comes out 0, or runs to infinity at a right-angled
+  // haunch, has no figure of its own.
   const double h_h =
       haunch ? Calc_Haunch_Depth(L_v, c->Beam_Angle * v.inclined, c->Haunch_Angle) : 0.0;
-  const int haunch_figure = haunch && h_h > 0.0;
+  const int haunch_figure =
+      haunch && h_h > 0.0 && std::fabs(std::cos(c->Haunch_Angle * Deg)) >= Smallest_Divisor;
   const int both = haunch && c->Haunch_Both_Sides;
   // A welded variant-1 corner beam spliced by end plates ends at the splice.
   const int splice = J.corner_1 && kind == CONNECTION_WELDED && c->Splice_End_Plate;
