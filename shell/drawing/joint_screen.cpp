@@ -309,6 +309,9 @@ void Draw_Side_Pass(int k) {
   const int first = splice ? 0 : k, last = splice ? 1 : k;
   for (int e = first; e <= last; ++e) {
     Draw_Beam_Web_Area(k, e);
+    Draw_Corner_Head_Plate(k, e);
+    Draw_Column_Top_Haunches_Ribs(k, e);
+    Draw_Beam_Ribs(k, e);
     Draw_Cover_Plate_Beam_End(k, e);
     Draw_Beam_Flange_Bands(k, e);
   }

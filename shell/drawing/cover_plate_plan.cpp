@@ -1,0 +1,67 @@
+// One flange cover-plate set of a cover-plate splice seen from above: the
+// outer plate, the inner plates' edges, the gap between the beam ends and the
+// bolts of the left and the right beam.
+#include "platform/orvantwin/zekgui.h"
+#include "shell/drawing/joint_drawing_blocks.h"
+#include "stahl_ec3/anschluss/model/cover_plate.h"
+#include "stahl_ec3/sketch/screen_sketch.h"
+#include "widgets/uipalette.h"
+
+namespace {
+// A flange half holds fewer bolts than the splice check's limit; a pattern
+// beyond it, or one with a negative count, comes from a damaged file.
+const long long Max_Half_Bolts = 500;
+
+int Drawable_Pattern(const Cover_Plate_Bolt_Group &b) {
+  if (b.n_1 < 0 || b.n_2 < 0) return 0;
+  return (long long)b.n_1 * (long long)b.n_2 < Max_Half_Bolts;
+}
+
+// The bolts of one beam: columns from x0 stepping by dir, rows from both
+// plate edges inwards.
+void Draw_Bolt_Group(const Cover_Plate_Bolt_Group &b, double c, int x0, int dir, int top,
+                     int bottom) {
+  if (!Drawable_Pattern(b)) return;
+  const int hole = Round_To_Int(c * (b.Bolt.d + b.Bolt.Delta_d) / 2.0);
+  const int head = Round_To_Int(c * b.Bolt.e / 2.0), washer = Round_To_Int(c * b.Bolt.d_p / 2.0);
+  const int step_1 = Round_To_Int(c * b.p1), step_2 = Round_To_Int(c * b.p2);
+  const int fill = UI_Palette.UI_Mint, ink = UI_Palette.UI_Black;
+  int x = x0 + dir * Round_To_Int(c * b.e1);
+  for (int i = 0; i < b.n_1; ++i) {
+    int upper = top + Round_To_Int(c * b.e2), lower = bottom - Round_To_Int(c * b.e2);
+    for (int j = 0; j < b.n_2; ++j) {
+      Draw_Screen_Bolt_Plan(x, upper, hole, head, washer, fill, ink);
+      Draw_Screen_Bolt_Plan(x, lower, hole, head, washer, fill, ink);
+      upper += step_2;
+      lower -= step_2;
+    }
+    x += dir * step_1;
+  }
+}
+} // namespace
+
+void Draw_Cover_Plate_Plan(int x, int *y, const Cover_Plate_Set *set, double scale, double gap) {
+  if (!y || !set || !set->Present || scale < 0.001) return;
+  const double c = scale;
+  const int half_w = Round_To_Int(c * set->Outer_Plate.b / 2.0);
+  const int half_l = Round_To_Int(c * set->Outer_Plate.l / 2.0);
+  const int y_c = *y + half_w;
+  const int left = x - half_l, right = x + half_l, top = y_c - half_w, bottom = y_c + half_w;
+  int X[4] = {left, right, right, left}, Y[4] = {top, top, bottom, bottom};
+  Draw_Screen_Polygon(4, X, Y, UI_Palette.UI_Grey_Blue, -1, -1);
+  const int ink = UI_Palette.UI_Black, grey = UI_Palette.UI_Dark_Grey;
+  for (int i = 0; i < 4; ++i) Draw_Screen_Line(X[i], Y[i], X[(i + 1) % 4], Y[(i + 1) % 4], ink, 2);
+  if (set->Inner_Plates) {
+    const int w_i = Round_To_Int(c * set->Inner_Plate.b);
+    Draw_Screen_Line(left, top + w_i, right, top + w_i, grey, 2);
+    Draw_Screen_Line(left, bottom - w_i, right, bottom - w_i, grey, 2);
+  }
+  const int half_gap = Round_To_Int(c * gap / 2.0);
+  pxSLn(ZEK_LINE_SHORT_DASH);
+  Draw_Screen_Line(x - half_gap, top, x - half_gap, bottom, grey, 1);
+  if (gap > 0.1) Draw_Screen_Line(x + half_gap, top, x + half_gap, bottom, grey, 1);
+  pxSLn(ZEK_LINE_SOLID);
+  Draw_Bolt_Group(set->Left_Bolts, c, left, 1, top, bottom);
+  Draw_Bolt_Group(set->Right_Bolts, c, right, -1, top, bottom);
+  *y = y_c + half_w;
+}
