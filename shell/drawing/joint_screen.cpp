@@ -307,6 +307,7 @@ void Draw_Side_Pass(int k) {
   const int first = splice ? 0 : k, last = splice ? 1 : k;
   for (int e = first; e <= last; ++e) {
     Draw_Beam_Web_Area(k, e);
+    Draw_Beam_Web_Stiffeners(k, e);
     Draw_Beam_Flange_Bands(k, e);
   }
 }
