@@ -310,6 +310,7 @@ void Draw_Side_Pass(int k) {
   for (int e = first; e <= last; ++e) {
     Draw_Beam_Web_Area(k, e);
     Draw_Corner_Head_Plate(k, e);
+    Draw_Beam_Web_Stiffeners(k, e);
     Draw_Column_Top_Haunches_Ribs(k, e);
     Draw_Beam_Ribs(k, e);
     Draw_Cover_Plate_Beam_End(k, e);
