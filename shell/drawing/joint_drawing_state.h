@@ -6,6 +6,7 @@
 #define SHELL_DRAWING_JOINT_DRAWING_STATE_H
 
 #include "material/plate.h"
+#include "shell/drawing/cover_plate_offsets.h"
 #include "stahl_ec3/anschluss/model/joint_geometry.h"
 
 enum { DRAWING_POINT_COUNT = 11, REFUSED_NAMES_SIZE = 200 };
@@ -39,6 +40,7 @@ struct Joint_Drawing_Side_Values {
   double haunch_angle; // α_v [rad], else α_b
   double cos_v, tan_v;
   double tan_axis;       // tangent of the third angle
+  double centroid_depth; // beam centroid below the top edge at the connection [mm]
   double end_plate_rise; // tan α_b · t_p in variant-1 corners and T-joints
   int bolt_px[7];        // pixel sizes of the connection's bolts
   // Plates that stiffen the column at the beam's two flanges (cleared in
@@ -101,6 +103,8 @@ struct Joint_Drawing_State {
   int has_column; // every configuration but the beam splice
   // Centre element: the column, or the right end plate in a beam splice.
   double h_c, b_o, b_u, t_o, t_u;
+  // Plates and offsets of a cover-plate splice (zero otherwise).
+  Cover_Splice_Values cover;
   int weld_fill; // current weld fill: black at the start, grey after a plate weld
   Joint_Drawing_Side_Values side[SIDE_COUNT];
   Joint_Drawing_Beam_End end[SIDE_COUNT];

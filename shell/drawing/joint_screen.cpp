@@ -23,6 +23,7 @@ int Drawing_Points_X[DRAWING_POINT_COUNT];
 int Drawing_Points_Y[DRAWING_POINT_COUNT];
 char Refused_Profile_Names[REFUSED_NAMES_SIZE];
 Joint_Drawing_State Joint_Drawing;
+Bracket_Drawing_Values Bracket_Side_Drawing;
 
 namespace {
 int Palette_Ready = 0;
@@ -104,6 +105,7 @@ void Side_Angles(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
   v->cos_v = std::cos(v->haunch_angle);
   v->tan_v = std::tan(v->haunch_angle);
   v->tan_axis = std::tan(c->Axis_Angle * Deg);
+  v->centroid_depth = Get_Beam_Centroid_Depth(c, Joint_Drawing.corner_2);
   v->end_plate_rise = 0.0;
   if ((Joint_Drawing.corner_1 || Joint_Drawing.t_joint_1) && v->inclined &&
       c->Connection_Kind == CONNECTION_END_PLATE)
@@ -111,24 +113,52 @@ void Side_Angles(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
 }
 
 // Sizes one side in mm: reach, outer part, gap, top band, depth, bottom band.
+// The drawn length and the stub come first, so that the table takes their
+// final values; the bands are then widened in the order ribs, bracket,
+// cover plates, inclined beam.
 void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values *v) {
   const Joint_Drawing_State &J = Joint_Drawing;
   const Connection_Side *c = &g->Side[k];
   const double h_c = J.h_c, half = J.h_c / 2.0;
   const double h_b = c->Connection_Section.type ? c->Connection_Section.h : c->Beam.h;
+  const double h_beam = c->Beam.h;
   const double t_p = c->End_Plate.t, h_po = c->End_Plate_Overhang_Top,
                h_pu = c->End_Plate_Overhang_Bottom;
-  const double l_a = c->Angle.h, a_u = c->Weld_Flange_Bottom.a;
+  const double l_a = c->Angle.h, a_u = c->Weld_Flange_Bottom.a, L_v = c->Haunch_Length;
   const int kind = c->Connection_Kind;
+  const int bracket = g->Reserved_Geometry_Word != 0;
+  const int variant_2 = J.corner_2 || J.t_joint_2;
+  const double sb = v->sin_b, cb = v->cos_b, tb = v->tan_b;
+  // Drawn beam length, face-view gap and stub.
   double L_d = J.has_column ? h_c : c->Beam.h;
   if (J.cover_splice && g->Side[1].Beam.h > L_d) L_d = g->Side[1].Beam.h;
-  const double gap = L_d / 2.0;
+  double gap = L_d / 2.0;
   double stub = L_d;
   if (v->haunch && !J.corner_3)
-    stub = J.corner_2 ? c->Haunch_Length / v->cos_b : gap + c->Haunch_Length;
+    // The beam block draws a haunched beam g + L_v long, also in a variant-2
+    // corner, whose own reach is L_v / cos α_b.
+    stub = J.corner_2 ? std::fmax(L_v / cb, gap + L_v) : gap + L_v;
   // A welded variant-1 corner beam runs on to its end-plate splice.
-  else if (J.corner_1 && c->Connection_Kind == CONNECTION_WELDED && c->Splice_End_Plate)
-    stub = gap + c->Haunch_Length;
+  else if (J.corner_1 && kind == CONNECTION_WELDED && c->Splice_End_Plate)
+    stub = gap + L_v;
+  const int ribs = v->rib && (kind == CONNECTION_WELDED || kind == CONNECTION_END_PLATE);
+  const double m = ribs ? std::fmax(c->Rib_Plate.b, c->Rib_Plate.l) : 0.0;
+  if (ribs && 1.5 * m > L_d) {
+    if (stub == L_d) stub = 1.5 * m;
+    L_d = 1.5 * m;
+  }
+  if (bracket) {
+    stub = L_v;
+    L_d = std::fmax(L_v, std::sqrt(2.0) * c->Weld_Flange_Top.a);
+    gap = L_v / 2.0;
+    // A rib longer than the bracket still stands on it.
+    if (ribs) stub = std::fmax(stub, m), L_d = std::fmax(L_d, m);
+  }
+  const Cover_Splice_Values &cv = J.cover;
+  if (J.cover_splice) L_d = std::fmax(L_d, 0.75 * std::fmax(cv.l_1, std::fmax(cv.l_w, cv.l_2)));
+  // Far end of the drawn beam (a haunched beam reaches beyond L_d).
+  const double far = std::fmax(L_d, stub);
+
   double r = stub, o = 0, T = 0, D = h_b, B = half;
   // Bands of the beam-to-column pattern, by connection kind.
   double T_bc = half, B_bc = half + std::sqrt(2.0) * a_u;
@@ -178,9 +208,10 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
     r = o + stub;
   } else if (J.t_joint_2) {
     if (c->Haunch_Present) {
-      r = (h_po + c->Haunch_Length) + (h_pu + c->Haunch_Length);
-      o = h_po + c->Haunch_Length;
-      D = c->Beam.h + t_p;
+      // The beam runs L_d beyond both column faces whatever the haunches.
+      o = std::fmax(h_po + L_v, L_d);
+      r = o + std::fmax(h_pu + L_v, L_d);
+      D = h_beam + t_p;
     } else {
       r = 2.0 * L_d;
       o = L_d;
@@ -191,12 +222,17 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
       // The beam ends stand half the gap off the splice plane.
       r = 2.0 * (L_d + g->Beam_Gap / 2.0);
       o = L_d + g->Beam_Gap / 2.0;
-      // The cover plates and packings place both beams.
-      Cover_Plate_Splice_Extent(g, &T, &D);
-      B = 0;
     } else if (kind == CONNECTION_END_PLATE) {
-      r = 2.0 * (t_p + stub);
-      o = t_p + stub;
+      // A separating layer (else an intermediate plate) between the end
+      // plates moves both beam ends off the splice plane.
+      double t_zw = 0.0;
+      if (c->Thermal_Layer >= 1)
+        t_zw = c->Thermal_Layer_Plate.t;
+      else if (g->Intermediate_Plate.t > 0.1)
+        t_zw = g->Intermediate_Plate.t;
+      const double half_reach = t_p + stub + std::fmax(t_zw, 0.0) / 2.0;
+      r = 2.0 * half_reach;
+      o = half_reach;
       T = h_po;
       B = h_pu;
     } else {
@@ -208,37 +244,94 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
                                                           : std::sqrt(2.0) * a_u;
     }
   }
-  // Triangular ribs lengthen the beam and raise the bands they stand in.
-  if (v->rib && (kind == CONNECTION_WELDED || kind == CONNECTION_END_PLATE)) {
-    const double m = std::fmax(c->Rib_Plate.b, c->Rib_Plate.l);
-    if (1.5 * m > L_d) {
-      if (stub == L_d) r += 1.5 * m - stub, stub = 1.5 * m;
-      L_d = 1.5 * m;
-    }
-    const int variant_2 = J.corner_2 || J.t_joint_2;
+  // a. Triangular ribs raise the bands they stand in.
+  double margin = J.has_column ? half : 0.0;
+  if (ribs) {
     if (!variant_2 && (v->rib_position == RIB_TOP || v->rib_position == RIB_BOTH))
       T = std::fmax(T, m);
     if (variant_2 || v->rib_position == RIB_BOTTOM || v->rib_position == RIB_BOTH) {
-      const double margin = J.has_column ? half : 0.0;
-      if (m > margin) B += m - margin;
+      if (m > margin) B += m - margin, margin = m;
     }
   }
-  // An inclined beam rises or falls over its drawn length.
-  if (v->inclined && !(J.corner_2 || J.t_joint_2)) {
-    const double tau = v->tan_b, q = std::fabs(v->end_plate_rise);
+  // b. A bracket carries its member and loads above it.
+  if (bracket) {
+    const Bracket_Side_Values &load = Bracket_Side_Drawing.side[k];
+    const double h_m = load.member ? load.member->h : 0.0;
+    const double b_m = load.member ? std::fmax(load.member->b_fo, load.member->b_fu) : 0.0;
+    T = std::fmax(T, std::fmax(load.b, h_m));
+    // Rising: the load point lies a·tan α_b above the top reference; the
+    // vertical load arrow reaches 0.45 of the member's (else the beam's)
+    // depth above it.
+    const double basis = load.member ? h_m : h_beam;
+    if (v->beam_angle > 0)
+      T = std::fmax(T,
+                    load.a * tb + std::fmax(std::fmax(load.b, h_m), 0.45 * basis) + b_m / 2.0 * sb);
+    const double face = kind == CONNECTION_END_PLATE ? t_p : 0.0;
+    r = std::fmax(r, face + load.a + std::fmax(b_m / 2.0, 0.15 * basis));
+    // The far end is cut perpendicular to the beam: a falling bracket's top
+    // corner lies h_b·|sin α_b| beyond its bottom corner.
+    if (v->beam_angle < 0) r += h_beam * std::fabs(sb);
+  }
+  // d. Heights of a cover-plate splice, from the top of the top plates.
+  if (J.cover_splice) {
+    T = cv.t_1 < 0.1 ? std::fmax(0.0, -cv.v_1) : 0.0;
+    D = std::fmax(std::fmax(cv.u_1o, 0.0) + g->Side[1].Beam.h + std::fmax(cv.u_2o, 0.0) + cv.v_1,
+                  c->Beam.h);
+    B = cv.t_1 + cv.t_2 + std::fmax(-cv.u_1o, 0.0) + std::fmax(-cv.u_2o, 0.0);
+  }
+  // e. An inclined beam rises or falls over its drawn length.
+  if (v->inclined && !variant_2) {
+    const double tau = tb, q = std::fabs(v->end_plate_rise);
     if (v->beam_angle > 0) {
-      T = std::fmax(T, q + tau * L_d);
-      if (J.has_column && tau * h_c > half) B += tau * h_c - half;
+      T = std::fmax(T, q + tau * far);
+      if (J.has_column && tau * h_c > margin) B += tau * h_c - margin;
     } else if (v->beam_angle < 0) {
-      B = std::fmax(B, q + std::fabs(tau) * L_d);
-      if (J.corner_1) T += std::fabs(tau) * h_c;
+      B = std::fmax(B, q + std::fabs(tau) * far);
+      if (J.corner_1) {
+        if (kind == CONNECTION_WELDED) {
+          const double t_b = g->Tension_Plate.t > 0.1 ? g->Tension_Plate.t : c->Beam.t_fo;
+          T = std::fmax(T, std::fabs(tau) * h_c + t_b * (1.0 - 1.0 / cb));
+        } else {
+          T += std::fabs(tau) * h_c;
+        }
+      }
     }
-  } else if (v->inclined) {
-    const double tau = std::fabs(v->tan_b);
-    D = h_b + t_p / v->cos_b;
-    T = tau * L_d + (v->beam_angle < 0 ? tau * h_c : 0.0);
-    B = std::fmax(half, tau * (L_d + h_c)) + h_po * std::fabs(v->sin_b);
+  } else if (v->inclined && J.corner_2) {
+    const double tau = std::fabs(tb);
+    const int rising = v->beam_angle > 0;
+    if (kind == CONNECTION_END_PLATE) {
+      r = (h_po + h_pu) * cb + stub;
+      o = h_po * cb;
+      if (rising) r += (2.0 * t_p + h_beam) * sb, o += (t_p + h_beam) * sb;
+      D = h_b + t_p / cb;
+      if (rising) {
+        T = tau * far;
+        B = margin + (h_po + h_c) * sb;
+      } else {
+        T = tau * far + std::fabs(sb) * h_po - h_beam * sb * tb;
+        B = std::fmax(margin + h_po * sb, tau * (far + h_c) - h_beam * sb * tb - t_p / cb);
+      }
+    } else {
+      T = std::fmax(T, tau * far);
+      B = margin + (kind == CONNECTION_WELDED ? J.t_o / cb : 0.0) + (rising ? h_c * sb : 0.0);
+    }
+  } else if (v->inclined) { // T-joint of variant 2
+    const double tau = std::fabs(tb);
+    D = (c->Haunch_Present ? h_beam : h_b) + t_p / cb;
+    T = tau * far + (v->beam_angle < 0 ? tau * h_c : 0.0);
+    B = std::fmax(margin, tau * (far + h_c) - t_p / cb) + h_po * sb;
   }
+  // Haunches reach below the beam by their depth at the connection: under
+  // the beam in the section depth, at the column faces of a variant-2
+  // T-joint (which ignore the beam angle) in the lower band.
+  const double h_h = (v->haunch || (J.t_joint_2 && c->Haunch_Present))
+                         ? Calc_Haunch_Depth(L_v, c->Beam_Angle * v->inclined, c->Haunch_Angle)
+                         : 0.0;
+  if (J.t_joint_2)
+    B = std::fmax(B, h_h);
+  else if (v->haunch && !J.corner_3 && !J.cover_splice)
+    D = std::fmax(D, Calc_Member_Vertical_Depth(c) + h_h +
+                         (J.corner_2 && kind == CONNECTION_END_PLATE ? t_p / cb : 0.0));
   v->reach = r;
   v->outer = o;
   v->gap = gap;
@@ -246,7 +339,7 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
   v->depth = D;
   v->bottom = B;
   v->L_d = L_d;
-  v->band = g->Reserved_Geometry_Word ? 0.0 : L_d / 2.0;
+  v->band = bracket ? 0.0 : L_d / 2.0;
 }
 
 void Set_Mode_Flags(Joint_Geometry_Block *g) {
@@ -268,6 +361,35 @@ void Set_Mode_Flags(Joint_Geometry_Block *g) {
     const Plate_Record &e = g->Side[0].End_Plate;
     J.h_c = 0, J.b_o = e.b, J.b_u = e.b, J.t_o = 0, J.t_u = e.t;
   }
+  if (J.cover_splice) Get_Cover_Splice_Values(g, &J.cover);
+}
+
+// Width of the side's face view: the widest of the centre element's
+// flanges, the beam section's flanges and what the connection kind adds.
+double Face_View_Width(const Joint_Geometry_Block *g, int k) {
+  const Joint_Drawing_State &J = Joint_Drawing;
+  const Connection_Side *c = &g->Side[k];
+  const Profile_Record &section = c->Connection_Section.type ? c->Connection_Section : c->Beam;
+  double w = std::fmax(std::fmax(J.b_o, J.b_u), std::fmax(section.b_fo, section.b_fu));
+  switch (c->Connection_Kind) {
+  case CONNECTION_END_PLATE:
+    w = std::fmax(w, c->End_Plate.b);
+    break;
+  case CONNECTION_FLANGE_ANGLES:
+    w = std::fmax(w, c->Angle_Length);
+    break;
+  case CONNECTION_COVER_PLATES: {
+    const Profile_Record &left = g->Side[1].Beam;
+    w = std::fmax(w, std::fmax(left.b_fo, left.b_fu));
+    w = std::fmax(w, 2.0 * (J.cover.f_w + J.cover.t_w) + section.t_w);
+    break;
+  }
+  default:
+    if ((g->Configuration == JOINT_BEAM_SPLICE || J.corner_3) && g->Intermediate_Plate.t > 0.1)
+      w = std::fmax(w, g->Intermediate_Plate.b);
+    break;
+  }
+  return w;
 }
 
 // The seven pixel sizes of a bolt that the bolt primitives take.
@@ -333,6 +455,19 @@ int Set_Joint_Drawing_Mode(int mode, int sides) {
   return sides;
 }
 
+int Set_Joint_Drawing_Side(int side, double a, double b, const Profile_Record *member,
+                           const Plate_Record *plate, double e, int option) {
+  if (side < 0 || side >= SIDE_COUNT) return 1;
+  Bracket_Side_Values &v = Bracket_Side_Drawing.side[side];
+  v.a = a;
+  v.b = b;
+  v.member = member;
+  v.plate = member ? plate : nullptr;
+  v.e = member && !plate ? 0.0 : e;
+  Bracket_Side_Drawing.option = option;
+  return 0;
+}
+
 int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geometry_Block *g) {
   if (!g) return 0;
   Joint_Drawing_State &J = Joint_Drawing;
@@ -365,12 +500,35 @@ int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geomet
     const double left = J.t_joint_2 ? 3.0 * l.L_d : l.reach - l.outer;
     const int sides = J.has_column ? g->Sides : SIDES_RIGHT;
     X0 = sides == SIDES_BOTH ? left + J.h_c : sides == SIDES_RIGHT ? J.h_c + r.outer : left;
+    // scenex shows the drawn connections' faces beside the elevation.
+    double w_R = 0.0, w_L = 0.0;
+    if (Joint_Drawing_Mode == 0) {
+      if (sides == SIDES_RIGHT || (sides == SIDES_BOTH && Joint_Drawing_Sides != SIDES_LEFT)) {
+        w_R = Face_View_Width(g, 0);
+        W += w_R + r.gap;
+      }
+      if (sides == SIDES_LEFT || (sides == SIDES_BOTH && (Joint_Drawing_Sides == SIDES_LEFT ||
+                                                          Joint_Drawing_Sides == 2))) {
+        w_L = Face_View_Width(g, 1);
+        W += w_L + l.gap;
+        X0 += w_L + l.gap;
+      }
+      J.face_left_width = w_L;
+      J.face_right_start = W - w_R;
+    } else {
+      J.face_right_start = W;
+    }
     if (sides == SIDES_BOTH) {
       const double top = std::fmax(J.side[0].top, J.side[1].top), d = g->Beam_Top_Offset;
       J.side[0].top = J.side[1].top = top;
       if (d < -0.01) J.side[0].top = top - d;
       if (d > 0.01) J.side[1].top = top + d;
       H += std::fabs(d);
+    }
+    // A bracket on an end plate keeps 20 px beside the drawing.
+    if (g->Reserved_Geometry_Word && g->Configuration == JOINT_BEAM_TO_COLUMN) {
+      if (J.side[0].drawn && g->Side[0].Connection_Kind == CONNECTION_END_PLATE) x1 -= 20;
+      if (J.side[1].drawn && g->Side[1].Connection_Kind == CONNECTION_END_PLATE) x0 += 20;
     }
     // A rectangle of 20 px or less leaves no room inside the margins.
     if (W < 1.0 || H < 1.0 || x1 - x0 <= 20 || y1 - y0 <= 20) return 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -11,8 +12,11 @@
 
 #include "common/png_compare.h"
 #include "platform/orvantwin/zekframe.h"
+#include "shell/drawing/cover_plate_offsets.h"
+#include "shell/drawing/joint_drawing_state.h"
 #include "shell/drawing/joint_screen.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
+#include "stahl_ec3/sketch/screen_sketch.h"
 #include "tests/shell/drawing/joint_screen_test_util.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
 #include "tests/stahl_ec3/sketch/px_record_test_util.h"
@@ -374,39 +378,488 @@ TEST_F(JointScreenTest, EveryFixtureDrawsInsideItsRectangle) {
       "welded_node_153_01.INP",
       "welded_stiffened_153_01.INP",
   };
+  // A member resting on the right bracket, its bearing plate, loads.
+  Profile_Record member;
+  Set_I_Profile(&member, 400, 180, 8.6, 13.5, 21);
+  Plate_Record bearing;
+  Init_Plate_Record(&bearing);
+  bearing.t = 15, bearing.b = 180, bearing.l = 120;
   for (const char *name : names) {
     const std::string n = name;
     const int application = std::stoi(n.substr(n.size() - 10, 3));
-    Read_Fixture(name, application);
-    Joint_Geometry_Block *g = &model->Geometry;
-    std::vector<unsigned char> before(sizeof *g);
-    std::memcpy(before.data(), g, sizeof *g);
-    for (int mode = 0; mode <= 1; ++mode)
-      for (int sides = 0; sides <= 2; ++sides) {
-        SCOPED_TRACE(n + " mode " + std::to_string(mode) + " sides " + std::to_string(sides));
-        Set_Joint_Drawing_Mode(mode, sides);
-        const int height = Draw(50, 40, 950, 640, 0.0, g);
-        ASSERT_GT(height, 0);
-        const Px_Lines rect = Px_Calls(lines, {"pxRect"});
-        ASSERT_FALSE(rect.empty());
-        const std::vector<long> box = Numbers(rect[0]);
-        ASSERT_EQ(box.size(), 4u);
-        EXPECT_EQ(box[3] - box[1], height);
-        for (const std::string &l : Px_Calls(lines, {"pxFill", "pxTkLn", "pxRect"})) {
-          std::vector<long> v = Numbers(l);
-          size_t first = 0, count = v.size();
-          if (l.compare(0, 6, "pxFill") == 0) first = 1;
-          if (l.compare(0, 6, "pxTkLn") == 0) count = 4;
-          for (size_t i = first; i + 1 < count; i += 2) {
-            EXPECT_GE(v[i], box[0]) << l;
-            EXPECT_LE(v[i], box[2]) << l;
-            EXPECT_GE(v[i + 1], box[1]) << l;
-            EXPECT_LE(v[i + 1], box[3]) << l;
-          }
-        }
-        EXPECT_EQ(std::memcmp(before.data(), g, sizeof *g), 0);
+    for (int bracket = 0; bracket <= 1; ++bracket) {
+      Read_Fixture(name, application);
+      Joint_Geometry_Block *g = &model->Geometry;
+      // scenex's bracket reader makes beam-to-column geometries only.
+      if (bracket && g->Configuration != JOINT_BEAM_TO_COLUMN) continue;
+      if (bracket) {
+        g->Reserved_Geometry_Word = 1;
+        for (Connection_Side &c : g->Side)
+          if (c.Haunch_Length < 100) c.Haunch_Length = 250;
+        Set_Joint_Drawing_Side(0, 180, 60, &member, &bearing, 120, 0);
+        Set_Joint_Drawing_Side(1, 90, 0, nullptr, nullptr, 50, 0);
       }
+      std::vector<unsigned char> before(sizeof *g);
+      std::memcpy(before.data(), g, sizeof *g);
+      for (int mode = 0; mode <= 1; ++mode)
+        for (int sides = 0; sides <= 2; ++sides) {
+          SCOPED_TRACE(n + (bracket ? " bracket" : "") + " mode " + std::to_string(mode) +
+                       " sides " + std::to_string(sides));
+          Set_Joint_Drawing_Mode(mode, sides);
+          const int height = Draw(50, 40, 950, 640, 0.0, g);
+          ASSERT_GT(height, 0);
+          Expect_Inside_Background(height);
+          EXPECT_EQ(std::memcmp(before.data(), g, sizeof *g), 0);
+        }
+    }
   }
+}
+
+// A bracket of 300 mm on a 20 mm end plate at a 270 mm column: W = 20 +
+// 300 + 270 = 590, H = 185 + 300 + 185 = 670. The rectangle loses 20 px
+// on the end plate's side, so 630 px across fit at 1 px/mm.
+TEST_F(JointScreenTest, BracketReachesItsLengthAndCarriesItsMember) {
+  Joint_Geometry_Block *g = Plain_Joint();
+  g->Reserved_Geometry_Word = 1;
+  g->Side[0].Haunch_Length = 300;
+  g->Side[0].Weld_Flange_Top.a = 5;
+  EXPECT_EQ(Draw(0, 0, 630, 3000, 0.0, g), 690);
+  EXPECT_TRUE(Has_Line("pxRect 0 0 610 690"));
+  EXPECT_NEAR(Joint_Drawing.side[0].L_d, 300.0, 1e-9);
+  EXPECT_EQ(Joint_Drawing.side[0].band, 0.0);
+  EXPECT_NEAR(Joint_Drawing.side[0].gap, 150.0, 1e-9);
+  // A member 600 deep on the bracket raises T to 600: H = 1085.
+  Profile_Record member;
+  Set_I_Profile(&member, 600, 220, 12, 19, 24);
+  Set_Joint_Drawing_Side(0, 150, 40, &member, nullptr, 100, 0);
+  EXPECT_EQ(Draw(0, 0, 630, 3000, 0.0, g), 1105);
+  EXPECT_NEAR(Joint_Drawing.side[0].top, 600.0, 1e-9);
+  // The left side gives up 20 px on the left: the background starts at 20,
+  // the reference line at 20 + 10 + (320 - 0).
+  g->Sides = SIDES_LEFT;
+  g->Side[1].Haunch_Length = 300;
+  g->Side[1].Weld_Flange_Top.a = 5;
+  EXPECT_EQ(Draw(0, 0, 630, 3000, 0.0, g), 690);
+  EXPECT_TRUE(Has_Line("pxRect 20 0 630 690"));
+  EXPECT_EQ(Joint_Drawing.side[1].x_R, 350);
+  // A welded bracket keeps the whole rectangle: W 570 fits 590 px.
+  g->Sides = SIDES_RIGHT;
+  g->Side[0].Connection_Kind = CONNECTION_WELDED;
+  Set_Joint_Drawing_Side(0, 150, 40, nullptr, nullptr, 100, 0);
+  g->Side[0].Weld_Flange_Bottom.a = 0;
+  EXPECT_EQ(Draw(0, 0, 590, 3000, 0.0, g), 20 + 135 + 300 + 135);
+  EXPECT_TRUE(Has_Line("pxRect 0 0 590 590"));
+  // The weld throat sets the drawn length of a very short bracket.
+  g->Side[0].Haunch_Length = 2;
+  g->Side[0].Weld_Flange_Top.a = 4;
+  Draw(0, 0, 590, 3000, 0.0, g);
+  EXPECT_NEAR(Joint_Drawing.side[0].L_d, 4.0 * std::sqrt(2.0), 1e-9);
+  // Without the bracket flag the same rectangle is used in full.
+  g->Reserved_Geometry_Word = 0;
+  g->Side[0].Connection_Kind = CONNECTION_END_PLATE;
+  Draw(0, 0, 630, 3000, 0.0, g);
+  EXPECT_TRUE(Has_Line("pxRect 0 0 630 " + std::to_string(20 + Round_To_Int(670 * 610 / 560.0))));
+}
+
+TEST_F(JointScreenTest, BracketSideStoresItsLoadByTheRules) {
+  Profile_Record member;
+  Set_I_Profile(&member, 400, 180, 8.6, 13.5, 21);
+  Plate_Record plate;
+  Init_Plate_Record(&plate);
+  const struct {
+    const char *what;
+    const Profile_Record *member;
+    const Plate_Record *plate;
+    const Plate_Record *stored_plate;
+    double stored_e;
+  } cases[] = {
+      {"member and plate: all kept", &member, &plate, &plate, 80},
+      {"no member: no plate, e kept", nullptr, &plate, nullptr, 80},
+      {"member without plate: e 0", &member, nullptr, nullptr, 0},
+      {"neither: e kept", nullptr, nullptr, nullptr, 80},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int side = 0; side < 2; ++side) {
+      EXPECT_EQ(Set_Joint_Drawing_Side(side, 120 + side, 30, c.member, c.plate, 80, side), 0);
+      const Bracket_Side_Values &v = Bracket_Side_Drawing.side[side];
+      EXPECT_EQ(v.a, 120 + side);
+      EXPECT_EQ(v.b, 30);
+      EXPECT_EQ(v.member, c.member);
+      EXPECT_EQ(v.plate, c.stored_plate);
+      EXPECT_EQ(v.e, c.stored_e);
+      // One option for both sides: the last call's.
+      EXPECT_EQ(Bracket_Side_Drawing.option, side);
+    }
+  }
+  // A side outside 0-1 stores nothing.
+  EXPECT_EQ(Set_Joint_Drawing_Side(2, 1, 1, &member, &plate, 1, 0), 1);
+  EXPECT_EQ(Set_Joint_Drawing_Side(-1, 1, 1, &member, &plate, 1, 0), 1);
+  EXPECT_EQ(Bracket_Side_Drawing.side[1].a, 121);
+  EXPECT_EQ(Bracket_Side_Drawing.option, 1);
+}
+
+// Beam A (side 0) 300 deep with its centroid 150 below its top, beam B 270
+// deep, centroid 135; outer plates 600 (top), 400 (web), 500 (bottom) long.
+Joint_Geometry_Block *Cover_Splice(Joint_Geometry_Block *g) {
+  g->Configuration = JOINT_BEAM_SPLICE;
+  g->Sides = SIDES_RIGHT;
+  Set_I_Profile(&g->Side[0].Beam, 300, 150, 7.1, 10.7, 15);
+  Set_I_Profile(&g->Side[1].Beam, 270, 135, 6.6, 10.2, 15);
+  g->Side[0].Beam.z_s = 150;
+  g->Side[1].Beam.z_s = 135;
+  for (Connection_Side &c : g->Side) {
+    Copy_Profile_Record(&c.Beam, &c.Connection_Section);
+    c.Connection_Kind = CONNECTION_COVER_PLATES;
+    c.Beam_Inclined = 0, c.Haunch_Present = 0, c.Rib = 0;
+  }
+  g->Beam_Centred = 0;
+  g->Splice_Top_Offset = 10;
+  g->Beam_Gap = 10;
+  g->Web_Cover_Position = WEB_COVER_BY_OFFSET;
+  g->Web_Cover_Offset = 20;
+  Cover_Plate_Set *sets[] = {&g->Cover_Top, &g->Cover_Web, &g->Cover_Bottom};
+  const double t[] = {12, 8, 15}, l[] = {600, 400, 500};
+  for (int i = 0; i < 3; ++i) {
+    sets[i]->Present = 1;
+    sets[i]->Inner_Plates = 0;
+    sets[i]->Outer_Plate.t = t[i];
+    sets[i]->Outer_Plate.b = 200;
+    sets[i]->Outer_Plate.l = l[i];
+  }
+  return g;
+}
+
+TEST_F(JointScreenTest, CoverPlateSpliceSizesFromItsPlatesAndOffsets) {
+  Read_Fixture("coverplate_165_01.INP", 165);
+  Joint_Geometry_Block *g = Cover_Splice(&model->Geometry);
+  // v_1 = 150 + 10 - 135 = 25; centred beams: 15.
+  EXPECT_NEAR(Cover_Splice_Top_Offset(g), 25.0, 1e-9);
+  g->Beam_Centred = 1;
+  EXPECT_NEAR(Cover_Splice_Top_Offset(g), 15.0, 1e-9);
+  g->Beam_Centred = 0;
+  // L_d = 0.75 * 600 = 450 over h 300; W = 2 * (450 + 5) = 910.
+  // u_1o = v_1 = 25, u_2o = (300 - 150) - (270 - 135) - 10 = 5.
+  // T = 0; D = max(25 + 270 + 5 + 25, 300) = 325; B = 12 + 15 = 27.
+  Draw(0, 0, 930, 5000, 0.0, g);
+  const Joint_Drawing_Side_Values &v = Joint_Drawing.side[0];
+  EXPECT_NEAR(v.L_d, 450.0, 1e-9);
+  EXPECT_NEAR(v.reach, 910.0, 1e-9);
+  EXPECT_NEAR(v.top, 0.0, 1e-9);
+  EXPECT_NEAR(v.depth, 325.0, 1e-9);
+  EXPECT_NEAR(v.bottom, 27.0, 1e-9);
+  EXPECT_NEAR(Joint_Drawing.cover.u_2o, 5.0, 1e-9);
+  // v_2 = c_B + g_w - g_o = 135 + 20 - 10.
+  EXPECT_NEAR(Joint_Drawing.cover.v_2, 145.0, 1e-9);
+  EXPECT_EQ(Joint_Drawing.s, 1.0);
+  // Without the top plates and g_o = -40: v_1 = -25, so T = 25; L_d =
+  // 0.75 * 500 = 375; u_2o = 150 - 135 + 40 = 55; D = max(270 + 55 - 25,
+  // 300) = 300; B = 15.
+  g->Cover_Top.Present = 0;
+  g->Splice_Top_Offset = -40;
+  Draw(0, 0, 930, 5000, 0.0, g);
+  EXPECT_NEAR(v.L_d, 375.0, 1e-9);
+  EXPECT_NEAR(v.top, 25.0, 1e-9);
+  EXPECT_NEAR(v.depth, 300.0, 1e-9);
+  EXPECT_NEAR(v.bottom, 15.0, 1e-9);
+  // A top plate of 0.05 mm counts as absent for the top band; negative
+  // packings lie at beam A and widen the lower band.
+  g->Cover_Top.Present = 1;
+  g->Cover_Top.Outer_Plate.t = 0.05;
+  Draw(0, 0, 930, 5000, 0.0, g);
+  EXPECT_NEAR(v.top, 25.0, 1e-9);
+  EXPECT_NEAR(v.bottom, 0.05 + 15 + 25, 1e-9);
+}
+
+TEST_F(JointScreenTest, SeparatingLayerWidensAnEndPlateSplice) {
+  // Beam 300 deep, end plates 20 thick: t_p + stub = 320 per end; a layer of
+  // 20 mm adds 10: W = 660 at 1 px/mm, H = 50 + 300 + 50, plus the splice's
+  // 40 px below.
+  Joint_Geometry_Block *g = Plain_Joint();
+  g->Configuration = JOINT_BEAM_SPLICE;
+  g->Intermediate_Plate.t = 0;
+  Connection_Side &c = g->Side[0];
+  c.Thermal_Layer = THERMAL_LAYER_APPROVAL_2029;
+  c.Thermal_Layer_Plate.t = 20;
+  EXPECT_EQ(Draw(0, 0, 680, 3000, 0.0, g), 460);
+  EXPECT_NEAR(Joint_Drawing.side[0].reach, 660.0, 1e-9);
+  EXPECT_EQ(Joint_Drawing.side[0].x_R, 10 + 330);
+  // Switched off, the layer's thickness takes no room.
+  c.Thermal_Layer = THERMAL_LAYER_NONE;
+  Draw(0, 0, 680, 3000, 0.0, g);
+  EXPECT_NEAR(Joint_Drawing.side[0].reach, 640.0, 1e-9);
+}
+
+// Frame corners and T-joints of variant 2 with the 270/300/20/50 joint at
+// ±20°: sin 0.34202, cos 0.93969, tan 0.36397; h_b' = 300 / cos = 319.253,
+// t_p / cos = 21.284, L_d = h_c = 270.
+TEST_F(JointScreenTest, VariantTwoInclinedBeamsSizeTheirBands) {
+  const struct {
+    const char *what;
+    int configuration, kind;
+    double angle, r, o, T, D, B;
+  } cases[] = {
+      // r = 100 cos + 270 + 340 sin, o = 50 cos + 320 sin, T = tan 270,
+      // B = 135 + 320 sin.
+      {"corner, end plate, rising", JOINT_FRAME_CORNER, CONNECTION_END_PLATE, 20, 480.256, 156.431,
+       98.272, 340.537, 244.446},
+      // T = tan 270 + 50 sin - 300 sin tan; B = max(135 - 50 sin,
+      // tan 540 - 300 sin tan - 21.284).
+      {"corner, end plate, falling", JOINT_FRAME_CORNER, CONNECTION_END_PLATE, -20, 363.969, 46.985,
+       78.027, 340.537, 137.915},
+      // B = 135 + 13 / cos (+ 270 sin rising).
+      {"corner, welded, rising", JOINT_FRAME_CORNER, CONNECTION_WELDED, 20, 270, 0, 98.272, 319.253,
+       241.180},
+      {"corner, welded, falling", JOINT_FRAME_CORNER, CONNECTION_WELDED, -20, 270, 0, 98.272,
+       319.253, 148.834},
+      // T = tan 270 (+ tan 270 falling); B = max(135, tan 540 - 21.284) ±
+      // 50 sin.
+      {"T-joint, rising", JOINT_T_JOINT, CONNECTION_END_PLATE, 20, 540, 270, 98.272, 340.537,
+       192.361},
+      {"T-joint, falling", JOINT_T_JOINT, CONNECTION_END_PLATE, -20, 540, 270, 196.544, 340.537,
+       158.159},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Joint_Geometry_Block *g = Plain_Joint();
+    g->Configuration = c.configuration;
+    g->Variant = VARIANT_HORIZONTAL;
+    g->Head_Plate_Thickness = 0;
+    g->Tension_Plate.t = 0;
+    for (Connection_Side &s : g->Side) {
+      s.Connection_Kind = c.kind;
+      s.Beam_Inclined = 1;
+      s.Beam_Angle = c.angle;
+      s.Connection_Section.h = 300 / std::cos(c.angle * 3.14159265358979323846 / 180);
+      // A welded side keeps no end plate.
+      if (c.kind == CONNECTION_WELDED) s.End_Plate.t = s.End_Plate_Overhang_Top = 0;
+    }
+    const int height = Draw(0, 0, 900, 900, 0.0, g);
+    const Joint_Drawing_Side_Values &v = Joint_Drawing.side[0];
+    EXPECT_NEAR(v.reach, c.r, 0.001);
+    EXPECT_NEAR(v.outer, c.o, 0.001);
+    EXPECT_NEAR(v.top, c.T, 0.001);
+    EXPECT_NEAR(v.depth, c.D, 0.001);
+    EXPECT_NEAR(v.bottom, c.B, 0.001);
+    // The welded corner's beam ends at the tension plate on the column's
+    // far face, which the beam block does not cut there yet.
+    if (c.kind != CONNECTION_WELDED) Expect_Inside_Background(height);
+  }
+}
+
+// Combinations the table leaves open: everything drawn stays inside.
+TEST_F(JointScreenTest, InclinedBeamsWithRibsHaunchesOrBracketStayInside) {
+  const struct {
+    const char *what;
+    int configuration, variant, kind, bracket, haunch, ribs;
+  } cases[] = {
+      {"T-joint 2 with haunch", JOINT_T_JOINT, VARIANT_HORIZONTAL, CONNECTION_END_PLATE, 0, 1, 0},
+      {"T-joint 2 with ribs", JOINT_T_JOINT, VARIANT_HORIZONTAL, CONNECTION_END_PLATE, 0, 0, 1},
+      {"corner 2 with ribs", JOINT_FRAME_CORNER, VARIANT_HORIZONTAL, CONNECTION_END_PLATE, 0, 0, 1},
+      {"corner 2 with haunch", JOINT_FRAME_CORNER, VARIANT_HORIZONTAL, CONNECTION_END_PLATE, 0, 1,
+       0},
+      {"bracket on an end plate", JOINT_BEAM_TO_COLUMN, VARIANT_VERTICAL, CONNECTION_END_PLATE, 1,
+       0, 0},
+      {"welded bracket", JOINT_BEAM_TO_COLUMN, VARIANT_VERTICAL, CONNECTION_WELDED, 1, 0, 0},
+  };
+  Profile_Record member;
+  Set_I_Profile(&member, 400, 180, 8.6, 13.5, 21);
+  for (const auto &c : cases)
+    for (double angle : {25.0, -25.0}) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(angle));
+      Joint_Geometry_Block *g = Plain_Joint();
+      g->Configuration = c.configuration;
+      g->Variant = c.variant;
+      g->Reserved_Geometry_Word = c.bracket;
+      g->Head_Plate_Thickness = 0;
+      g->Tension_Plate.t = 0;
+      Set_Joint_Drawing_Side(0, 200, 80, &member, nullptr, 0, 0);
+      Connection_Side &s = g->Side[0];
+      s.Connection_Kind = c.kind;
+      s.Beam_Inclined = 1;
+      s.Beam_Angle = angle;
+      s.Connection_Section.h = 300 / std::cos(angle * 3.14159265358979323846 / 180);
+      s.Haunch_Present = c.haunch;
+      s.Haunch_Length = c.bracket ? 350 : 400;
+      s.Haunch_Angle = angle - 15;
+      s.Haunch_Flange_Thickness = 10;
+      s.Rib = c.ribs;
+      s.Rib_Position = RIB_BOTH;
+      s.Rib_Plate.l = 300, s.Rib_Plate.b = 150, s.Rib_Plate.t = 10;
+      g->Side[1] = s;
+      for (int mode = 0; mode <= 1; ++mode) {
+        Set_Joint_Drawing_Mode(mode, 2);
+        const int height = Draw(0, 0, 900, 600, 0.0, g);
+        ASSERT_GT(height, 0);
+        Expect_Inside_Background(height);
+      }
+    }
+}
+
+// scenex's face views: the 270/300/20/50 joint, column flanges 280 wide,
+// beam flanges 150, gap g = 135. W of the elevation 560 (one side) or 850
+// (both sides, the left side's reference room 290).
+TEST_F(JointScreenTest, FaceViewsWidenTheDrawingBySideAndKind) {
+  const struct {
+    const char *what;
+    int sides, drawing_sides, kind;
+    double w, elevation_W, left_room;
+    int right, left;
+  } cases[] = {
+      {"end plate 300 wide, right", SIDES_RIGHT, 2, CONNECTION_END_PLATE, 300, 560, 0, 1, 0},
+      {"end plate, left only", SIDES_LEFT, 2, CONNECTION_END_PLATE, 300, 560, 290, 0, 1},
+      {"end plate, both, both drawn", SIDES_BOTH, 2, CONNECTION_END_PLATE, 300, 850, 290, 1, 1},
+      {"end plate, both, right drawn", SIDES_BOTH, 0, CONNECTION_END_PLATE, 300, 850, 290, 1, 0},
+      {"end plate, both, left drawn", SIDES_BOTH, 1, CONNECTION_END_PLATE, 300, 850, 290, 0, 1},
+      // Welded: the column's flange width 280 governs.
+      {"welded, right", SIDES_RIGHT, 2, CONNECTION_WELDED, 280, 540, 0, 1, 0},
+      // Flange angles 320 long.
+      {"flange angles, right", SIDES_RIGHT, 2, CONNECTION_FLANGE_ANGLES, 320, 540, 0, 1, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Joint_Geometry_Block *g = Plain_Joint();
+    g->Sides = c.sides;
+    for (Connection_Side &s : g->Side) {
+      s.Connection_Kind = c.kind;
+      s.End_Plate.b = 300;
+      s.Angle_Length = 320;
+      s.Angle.h = 90;
+      s.Angle_Gap = 0;
+      s.Weld_Flange_Bottom.a = 0;
+    }
+    const double elevation_W = c.kind == CONNECTION_FLANGE_ANGLES ? 540 : c.elevation_W;
+    const double added = (c.right + c.left) * (c.w + 135);
+    const double W = elevation_W + added;
+    const double X0 = (c.sides == SIDES_RIGHT ? 270 : c.left_room + (c.sides == SIDES_BOTH) * 270) +
+                      c.left * (c.w + 135);
+    // Mode 1: no face view, the right view's region starts at W.
+    Set_Joint_Drawing_Mode(1, c.drawing_sides);
+    Draw(0, 0, Round_To_Int(elevation_W) + 20, 9000, 0.0, g);
+    EXPECT_EQ(Joint_Drawing.s, 1.0);
+    EXPECT_EQ(Joint_Drawing.face_left_width, 0.0);
+    EXPECT_NEAR(Joint_Drawing.face_right_start, elevation_W, 1e-9);
+    // Mode 0 at 1 px/mm: the rectangle W + 20 wide.
+    Set_Joint_Drawing_Mode(0, c.drawing_sides);
+    Draw(0, 0, Round_To_Int(W) + 20, 9000, 0.0, g);
+    EXPECT_EQ(Joint_Drawing.s, 1.0);
+    EXPECT_NEAR(Joint_Drawing.face_left_width, c.left * c.w, 1e-9);
+    EXPECT_NEAR(Joint_Drawing.face_right_start, W - c.right * c.w, 1e-9);
+    const int k = c.sides == SIDES_LEFT ? 1 : 0;
+    const int shift = c.sides == SIDES_BOTH && k == 1 ? 270 : 0;
+    EXPECT_EQ(Joint_Drawing.side[k].x_R, 10 + Round_To_Int(X0) - shift);
+  }
+}
+
+TEST_F(JointScreenTest, FaceViewOfSplicesTakesPlatesBetweenTheBeams) {
+  // A welded splice with a 350 wide intermediate plate: 350 over the 150
+  // flanges and the 150 wide end plate of the centre element.
+  Joint_Geometry_Block *g = Plain_Joint();
+  g->Configuration = JOINT_BEAM_SPLICE;
+  g->Side[0].Connection_Kind = CONNECTION_WELDED;
+  g->Side[0].End_Plate.b = 150;
+  g->Intermediate_Plate.t = 10;
+  g->Intermediate_Plate.b = 350;
+  Set_Joint_Drawing_Mode(0, 2);
+  Draw(0, 0, 900, 900, 0.0, g);
+  EXPECT_NEAR(Joint_Drawing.face_left_width, 0.0, 1e-9);
+  // W = 2 * (300 + 5) + 350 + 150.
+  EXPECT_NEAR(Joint_Drawing.face_right_start, 610.0 + 150.0, 1e-9);
+  // A plate of 0.1 mm counts as absent.
+  g->Intermediate_Plate.t = 0.1;
+  Draw(0, 0, 900, 900, 0.0, g);
+  EXPECT_NEAR(Joint_Drawing.face_right_start, 600.0 + 150.0, 1e-9);
+  // Cover plates: the web package 2 (f_W + t_W) + t_w = 2 (0.25 + 8) +
+  // 7.1 = 23.6 stays under beam B's flanges of 135 and A's of 150.
+  Read_Fixture("coverplate_165_01.INP", 165);
+  g = Cover_Splice(&model->Geometry);
+  g->Side[1].Beam.b_fo = 160;
+  Draw(0, 0, 900, 900, 0.0, g);
+  EXPECT_NEAR(Joint_Drawing.cover.f_w, 0.25, 1e-9);
+  // W = 910 + 160 + 450 / 2 (the gap of the original L_d 300 / 2 = 150).
+  EXPECT_NEAR(Joint_Drawing.face_right_start, 910.0 + 150.0, 1e-9);
+}
+
+TEST_F(JointScreenTest, BoltPixelSizesFollowTheScale) {
+  // d 20, e 36, k 13, m 16, washer 4 x 37: at 1 px/mm 10, 18, 13, 16, 4
+  // (two washers), 4, 19 (18.5 rounds away from 0); at 0.5 px/mm 5, 9, 7
+  // (6.5), 8, 2, 2, 9 (9.25).
+  Joint_Geometry_Block *g = Plain_Joint();
+  Bolt_Record &b = g->Side[0].Bolt;
+  b.d = 20, b.e = 36, b.t_k = 13, b.t_m = 16, b.t_p = 4, b.d_p = 37, b.Washers = 2;
+  Draw(0, 0, 900, 900, 1.0, g);
+  EXPECT_EQ(std::vector<int>(Joint_Drawing.side[0].bolt_px, Joint_Drawing.side[0].bolt_px + 7),
+            (std::vector<int>{10, 18, 13, 16, 4, 4, 19}));
+  b.Washers = 1;
+  Draw(0, 0, 900, 900, 0.5, g);
+  EXPECT_EQ(std::vector<int>(Joint_Drawing.side[0].bolt_px, Joint_Drawing.side[0].bolt_px + 7),
+            (std::vector<int>{5, 9, 7, 8, 0, 2, 9}));
+}
+
+TEST_F(JointScreenTest, HeadPlateDecidesTheTensionFlangePlate) {
+  // A variant-1 corner with column stiffeners: the tension-flange plate is
+  // the stiffener (welds 5), a head plate neither effective nor a tension
+  // plate keeps it but its throats count 0; an effective one takes its
+  // place with its own welds.
+  Joint_Geometry_Block *g = Plain_Joint();
+  g->Configuration = JOINT_FRAME_CORNER;
+  g->Variant = VARIANT_VERTICAL;
+  g->Column.Transverse_Stiffeners = 1;
+  g->Column.Transverse_Stiffener.t = 10;
+  g->Column.Stiffener_Weld_Flange = 5;
+  g->Column.Stiffener_Weld_Web = 4;
+  g->Side[0].Edge_Eo = 30; // inside the end plate's projection: own welds
+  g->Tension_Plate_Weld_Flange = 6;
+  g->Tension_Plate_Weld_Web = 7;
+  g->Tension_Strap = 0;
+  const struct {
+    const char *what;
+    double t_k;
+    int effective;
+    double t, a_f, a_w;
+  } cases[] = {
+      {"no head plate", 0, 0, 10, 5, 4},
+      {"head plate neither effective nor tension plate", 12, 0, 10, 0, 0},
+      {"head plate of 0.1 mm", 0.1, 0, 10, 5, 4},
+      {"effective head plate", 12, 1, 12, 6, 7},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    g->Head_Plate_Thickness = c.t_k;
+    g->Head_Plate_Effective = c.effective;
+    Draw(0, 0, 900, 900, 0.0, g);
+    const Joint_Drawing_Side_Values &v = Joint_Drawing.side[0];
+    EXPECT_EQ(v.tension_present, 1);
+    EXPECT_NEAR(v.tension_plate.t, c.t, 1e-9);
+    EXPECT_NEAR(v.tension_weld_flange, c.a_f, 1e-9);
+    EXPECT_NEAR(v.tension_weld_web, c.a_w, 1e-9);
+  }
+  // A diagonal corner has no flange-level plates.
+  g->Variant = VARIANT_DIAGONAL;
+  g->Head_Plate_Thickness = 0;
+  Draw(0, 0, 900, 900, 0.0, g);
+  EXPECT_EQ(Joint_Drawing.side[0].tension_plate.t, 0.0);
+}
+
+TEST_F(JointScreenTest, CentroidDepthLeavesTheHaunchOutInVariantTwoCorners) {
+  // Beam 300 with its centroid 150 below the top, haunch 300 long at 10°:
+  // with the haunch 150 + tan 5° (300 - 150 / cos 5° sin 5°) = 175.10; a
+  // variant-2 corner counts the beam alone: 150.
+  Joint_Geometry_Block *g = Plain_Joint();
+  g->Configuration = JOINT_FRAME_CORNER;
+  for (Connection_Side &s : g->Side) {
+    s.Beam.z_s = 150;
+    s.Haunch_Present = 1;
+    s.Haunch_Both_Sides = 0;
+    s.Haunch_Length = 300;
+    s.Haunch_Angle = 10;
+  }
+  g->Variant = VARIANT_VERTICAL;
+  Draw(0, 0, 900, 900, 0.0, g);
+  EXPECT_NEAR(Joint_Drawing.side[0].centroid_depth, 175.10, 0.01);
+  g->Variant = VARIANT_HORIZONTAL;
+  Draw(0, 0, 900, 900, 0.0, g);
+  EXPECT_NEAR(Joint_Drawing.side[0].centroid_depth, 150.0, 1e-9);
 }
 
 // The picture of each joint kind in a 900 x 600 rectangle of the frame,

@@ -16,12 +16,24 @@
 #include "tests/stahl_ec3/sketch/px_record_test_util.h"
 #include "widgets/uipalette.h"
 
+// The numbers of a recorded call after its name.
+inline std::vector<long> Numbers(const std::string &line) {
+  std::istringstream in(line);
+  std::string word;
+  std::vector<long> n;
+  in >> word;
+  while (in >> word) n.push_back(std::stol(word));
+  return n;
+}
+
 class JointScreenTest : public JointTest {
 protected:
   void SetUp() override {
     JointTest::SetUp();
     Init_RFont();
     Set_Joint_Drawing_Mode(1, 2);
+    // The bracket load data outlive a drawing: every test starts without.
+    for (int k = 0; k < 2; ++k) Set_Joint_Drawing_Side(k, 0, 0, nullptr, nullptr, 0, 0);
   }
   void TearDown() override {
     Zek_Px_Record_Stop();
@@ -57,6 +69,27 @@ protected:
     lines = Record_Px([&] { result = Draw_Joint_Screen(x0, y0, x1, y1, scale, g); });
     return result;
   }
+  // Every coordinate of the recorded fills, lines and rectangles lies inside
+  // the background rectangle, whose height is the result.
+  void Expect_Inside_Background(int height) const {
+    const Px_Lines rect = Px_Calls(lines, {"pxRect"});
+    ASSERT_FALSE(rect.empty());
+    const std::vector<long> box = Numbers(rect[0]);
+    ASSERT_EQ(box.size(), 4u);
+    EXPECT_EQ(box[3] - box[1], height);
+    for (const std::string &l : Px_Calls(lines, {"pxFill", "pxTkLn", "pxRect"})) {
+      std::vector<long> v = Numbers(l);
+      size_t first = 0, count = v.size();
+      if (l.compare(0, 6, "pxFill") == 0) first = 1;
+      if (l.compare(0, 6, "pxTkLn") == 0) count = 4;
+      for (size_t i = first; i + 1 < count; i += 2) {
+        EXPECT_GE(v[i], box[0]) << l;
+        EXPECT_LE(v[i], box[2]) << l;
+        EXPECT_GE(v[i + 1], box[1]) << l;
+        EXPECT_LE(v[i + 1], box[3]) << l;
+      }
+    }
+  }
   bool Has_Line(const std::string &line) const {
     for (const std::string &l : lines)
       if (l == line) return true;
@@ -64,15 +97,5 @@ protected:
   }
   Px_Lines lines;
 };
-
-// The numbers of a recorded call after its name.
-inline std::vector<long> Numbers(const std::string &line) {
-  std::istringstream in(line);
-  std::string word;
-  std::vector<long> n;
-  in >> word;
-  while (in >> word) n.push_back(std::stol(word));
-  return n;
-}
 
 #endif
