@@ -35,6 +35,18 @@
 //                           the head of an HE 300 A
 //   pages_splice_four_bolts_153_01.INP  end-plate beam splice of mode 153
 //                           with four bolts per row, one row of two
+//   tjoint_headplate_webplate_154_01.INP  T-joint of variant 1, IPE 360 on
+//                           both flanges of an HE 300 B with column stiffeners,
+//                           an effective 20 mm head plate and a web plate
+//   tjoint_haunch_stiffened_154_01.INP  T-joint of variant 2, IPE 360 over an
+//                           HE 300 A with haunches and column stiffeners
+//   framecorner_headplate_154_01.INP  frame corner of variant 2, end plate on
+//                           the column head with an effective 20 mm head
+//                           plate, beam web stiffeners with a diagonal
+//   framecorner_diagonal_154_01.INP  the frame corner of variant 1 with a
+//                           diagonal column stiffener
+//   ribs_153_01.INP         end-plate beam-to-column joint with triangular
+//                           ribs above and below the beam
 // and, under older/, the end-plate joint with user options in every older
 // format of the joint data file (older/endplate_hHH_vVV_01.INP, header
 // version HH and joint-data version VV).
@@ -655,6 +667,150 @@ void Build_Pages_Four_Bolt_Splice(Joint_Model *m) {
   r.Row_Kind[2] = ROW_KIND_INNER;
 }
 
+// ---- The joints of the on-screen drawing's reference images.
+
+// (x) T-joint of variant 1: HE 300 B column, IPE 360 on both flanges with
+// end plates 20 x 200 (80 / 20 overhang, three rows of M20 10.9), S355;
+// column stiffeners 12 mm (welds 5 / 4), a statically effective head plate
+// 20 mm (welds 6 / 5) and a web plate 12 mm (weld 5).
+void Build_T_Joint_Head_Plate(Joint_Model *m) {
+  Joint_Geometry_Block &g = Begin_Joint(m, APPLICATION_FRAME_CORNER, JOINT_T_JOINT, SIDES_BOTH);
+  g.Variant = VARIANT_VERTICAL;
+  Set_Uniform_Grade(m, "S355");
+  Set_Bolt(&m->Bolt, 20);
+  Column_Part &c = g.Column;
+  Init_Catalogue_Profile(&c.Profile, PROFILE_TYPE_H, "HE300B");
+  c.Transverse_Stiffeners = 1;
+  c.Transverse_Stiffener.t = 12;
+  c.Stiffener_Weld_Flange = 5;
+  c.Stiffener_Weld_Web = 4;
+  c.Web_Plate_Count = COLUMN_WEB_PLATES_ONE;
+  c.Web_Plate.t = 12;
+  c.Web_Plate_Weld = 5;
+  g.Head_Plate_Thickness = 20;
+  g.Head_Plate_Effective = 1;
+  g.Tension_Plate_Weld_Flange = 6;
+  g.Tension_Plate_Weld_Web = 5;
+  for (Connection_Side *s : {&g.Right_Side(), &g.Left_Side()}) {
+    Init_Catalogue_Profile(&s->Beam, PROFILE_TYPE_I, "IPE360");
+    s->Connection_Kind = CONNECTION_END_PLATE;
+    s->End_Plate.t = 20;
+    s->End_Plate.b = 200;
+    s->End_Plate_Overhang_Top = 80;
+    s->End_Plate_Overhang_Bottom = 20;
+    const double spacing[] = {100, 250};
+    Set_Rows(s, 40, spacing, 3);
+    s->Edge_E2 = 50;
+    s->Bolts_Per_Row = 2;
+    s->Tension_Rows_Top = 2;
+    s->Tension_Rows_Bottom = 1;
+    s->Shear_Rows_Top = 1;
+    s->Shear_Rows_Bottom = 1;
+    Set_Fillet_Weld(&s->Weld_Flange_Top, 7);
+    Set_Fillet_Weld(&s->Weld_Flange_Bottom, 7);
+    Set_Fillet_Weld(&s->Weld_Web, 4);
+  }
+  const Member_End_Forces loads[] = {
+      {"LK1 g+s", {0, 120, 110, 0, 100, 95, 450, 20, 10, 0, 0, 0}},
+      {"LK2 einseitig", {0, 140, 120, 0, 20, 30, 300, 120, 60, 0, 0, 0}},
+  };
+  Set_Loads(m, LOAD_KIND_CUT_AXES, loads, 2);
+}
+
+// (y) T-joint of variant 2: IPE 360 over the head of an HE 300 A with the
+// end plate of (v), welded haunches of 250 mm at 20 degrees under the beam
+// (web 10, flange 170 x 15, weld 5) and column stiffeners 12 mm (welds
+// 5 / 4), S235.
+void Build_T_Joint_Haunch_Stiffened(Joint_Model *m) {
+  Build_Pages_Horizontal_T_Joint(m);
+  Set_Uniform_Grade(m, "S235");
+  Joint_Geometry_Block &g = m->Geometry;
+  Column_Part &c = g.Column;
+  c.Transverse_Stiffeners = 1;
+  c.Transverse_Stiffener.t = 12;
+  c.Stiffener_Weld_Flange = 5;
+  c.Stiffener_Weld_Web = 4;
+  Connection_Side &r = g.Right_Side();
+  r.Haunch_Angle = 20;
+  r.Haunch_Length = 250;
+  r.Haunch_Source = HAUNCH_FROM_INPUT;
+  r.Haunch_Rolled = 0;
+  r.Haunch_Web_Thickness = 10;
+  r.Haunch_Flange_Width = 170;
+  r.Haunch_Flange_Thickness = 15;
+  r.Haunch_Weld = 5;
+  const Node_Forces loads[] = {
+      {"LK1 g+s", 0, -150, 90, -400, 0, 0, 0, 0, 0},
+      {"LK2 g+w", 20, -90, 60, -250, 0, 10, 0, 0, 0},
+  };
+  Set_Node_Loads(m, loads, 2);
+}
+
+// (z) Frame corner of variant 2 on the right: HE 300 A column, IPE 360
+// beam with the column-head end plate of (h), an effective head plate
+// 20 mm (welds 6 / 5), beam web stiffeners 12 mm with a diagonal stiffener
+// 12 mm (welds 5 / 4), S355.
+void Build_Frame_Corner_Head_Plate(Joint_Model *m) {
+  Joint_Geometry_Block &g =
+      Begin_Joint(m, APPLICATION_FRAME_CORNER, JOINT_FRAME_CORNER, SIDES_RIGHT);
+  Connection_Side &r = g.Right_Side();
+  g.Variant = VARIANT_HORIZONTAL;
+  Set_Uniform_Grade(m, "S355");
+  Set_Bolt(&m->Bolt, 24);
+  Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300A");
+  Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE360");
+  Set_Column_Head_End_Plate(&r);
+  g.Head_Plate_Thickness = 20;
+  g.Head_Plate_Effective = 1;
+  g.Tension_Plate_Weld_Flange = 6;
+  g.Tension_Plate_Weld_Web = 5;
+  r.Transverse_Stiffeners = 2;
+  r.Transverse_Stiffener.t = 12;
+  r.Diagonal_Stiffener.t = 12;
+  r.Stiffener_Weld_Flange = 5;
+  r.Stiffener_Weld_Web = 4;
+  r.Diagonal_Weld_Flange = 5;
+  r.Diagonal_Weld_Web = 4;
+  const Node_Forces loads[] = {
+      {"LK1 g+s", -40, -220, 110, -110, -220, 40, 0, 0, 0},
+      {"LK2 g+w", 0, -120, 60, -70, -120, -20, 0, 0, 0},
+  };
+  Set_Node_Loads(m, loads, 2);
+}
+
+// (aa) The frame corner of (c) with a diagonal column stiffener 15 mm
+// (welds 5 / 4) beside its transverse stiffeners.
+void Build_Frame_Corner_Diagonal(Joint_Model *m) {
+  Build_Frame_Corner(m);
+  Column_Part &c = m->Geometry.Column;
+  c.Transverse_Stiffeners = 2;
+  c.Diagonal_Stiffener.t = 15;
+  c.Diagonal_Weld_Flange = 5;
+  c.Diagonal_Weld_Web = 4;
+}
+
+// (ab) End-plate beam-to-column joint with triangular ribs above and below
+// the beam: HE 300 B column, IPE 400 beam, S355, end plate 20 x 220
+// projecting 90 mm above and below, five rows of M24 10.9 (e_o 45, p
+// 100/90/200/100, e_2 50), ribs 10 x 100 x 80 (weld 5).
+void Build_Ribs_Joint(Joint_Model *m) {
+  Build_End_Plate_Joint(m);
+  Connection_Side &r = m->Geometry.Right_Side();
+  r.End_Plate_Overhang_Bottom = 90;
+  const double spacing[] = {100, 90, 200, 100};
+  Set_Rows(&r, 45, spacing, 5);
+  r.Tension_Rows_Top = 3;
+  r.Tension_Rows_Bottom = 2;
+  r.Shear_Rows_Top = 2;
+  r.Shear_Rows_Bottom = 2;
+  r.Rib = 1;
+  r.Rib_Position = RIB_BOTH;
+  r.Rib_Plate.t = 10;
+  r.Rib_Plate.b = 100;
+  r.Rib_Plate.l = 80;
+  r.Rib_Weld = 5;
+}
+
 // The end-plate joint with user options ("weitere Einstellungen" off, the
 // options set afterwards) and stored values that differ from the initial
 // ones wherever a format change left them out: the source of the older
@@ -1209,6 +1365,13 @@ int main(int argc, char **argv) {
       Write_Fixture(folder, "pages_tjoint_horizontal_154_01.INP", Build_Pages_Horizontal_T_Joint);
   failed |=
       Write_Fixture(folder, "pages_splice_four_bolts_153_01.INP", Build_Pages_Four_Bolt_Splice);
+  failed |= Write_Fixture(folder, "tjoint_headplate_webplate_154_01.INP", Build_T_Joint_Head_Plate);
+  failed |=
+      Write_Fixture(folder, "tjoint_haunch_stiffened_154_01.INP", Build_T_Joint_Haunch_Stiffened);
+  failed |=
+      Write_Fixture(folder, "framecorner_headplate_154_01.INP", Build_Frame_Corner_Head_Plate);
+  failed |= Write_Fixture(folder, "framecorner_diagonal_154_01.INP", Build_Frame_Corner_Diagonal);
+  failed |= Write_Fixture(folder, "ribs_153_01.INP", Build_Ribs_Joint);
   failed |= Write_Older_Files(folder);
   return failed ? 1 : 0;
 }

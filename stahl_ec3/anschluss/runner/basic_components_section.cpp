@@ -695,12 +695,13 @@ int Compute_Basic_Components_Section(Joint_Model *model, int side, Combination_R
           Print_OLI_Text(document, "%sGrundkomponente %d wurde nicht berechnet %s\n", Line_Prefix,
                          list[i], Verdict_Red_Mark());
       Add_OLI_Space_Before(0.3);
-      Close_Section(document);
+      End_OLI_Text(document);
     }
   }
   // The chapter "Grundkomponenten" closes before the joint resistance opens
-  // its own (the summary above closes it when it is written).
-  if (section && !missing) Close_Section(section);
+  // its own, after the summary when that is written; without the component
+  // output no chapter was opened and none closes.
+  if (section) Close_Section(section);
 
   if (model->Component_Method) {
     if (document) {

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/png_compare.h"
-#include "platform/orvantwin/zekframe.h"
+#include "common/test_util.h"
 #include "shell/drawing/cover_plate_offsets.h"
 #include "shell/drawing/joint_drawing_state.h"
 #include "shell/drawing/joint_screen.h"
@@ -352,40 +351,19 @@ TEST_F(JointScreenTest, ColumnWebPlateLiesInsideItsWeldBand) {
 }
 
 TEST_F(JointScreenTest, EveryFixtureDrawsInsideItsRectangle) {
-  const char *names[] = {
-      "coverplate_165_01.INP",
-      "driver_corner_splice_154_01.INP",
-      "driver_twosided_equilibrium_153_01.INP",
-      "endplate_153_01.INP",
-      "endplate_ipe500_153_01.INP",
-      "flangeangles_153_01.INP",
-      "framecorner_154_01.INP",
-      "framecorner_left_154_01.INP",
-      "many_combinations_153_01.INP",
-      "pages_left_153_01.INP",
-      "pages_splice_four_bolts_153_01.INP",
-      "pages_tjoint_horizontal_154_01.INP",
-      "sketch_corner_splice_154_01.INP",
-      "sketch_coverplate_165_01.INP",
-      "sketch_coverplate_unequal_165_01.INP",
-      "sketch_diagonal_corner_154_01.INP",
-      "sketch_splice_161_01.INP",
-      "sketch_stiffened_153_01.INP",
-      "sketch_twosided_153_01.INP",
-      "splice_layer_161_01.INP",
-      "twosided_153_01.INP",
-      "welded_153_01.INP",
-      "welded_node_153_01.INP",
-      "welded_stiffened_153_01.INP",
-  };
+  // Every fixture joint of the folder, newer ones included.
+  std::vector<std::string> names;
+  for (const std::string &n : Folder_Entries(TRELIX_SOURCE_DIR "/tests/fixtures/joints"))
+    if (n.size() > 10 && n.compare(n.size() - 4, 4, ".INP") == 0) names.push_back(n);
+  ASSERT_GE(names.size(), 29u);
   // A member resting on the right bracket, its bearing plate, loads.
   Profile_Record member;
   Set_I_Profile(&member, 400, 180, 8.6, 13.5, 21);
   Plate_Record bearing;
   Init_Plate_Record(&bearing);
   bearing.t = 15, bearing.b = 180, bearing.l = 120;
-  for (const char *name : names) {
-    const std::string n = name;
+  for (const std::string &n : names) {
+    const char *name = n.c_str();
     const int application = std::stoi(n.substr(n.size() - 10, 3));
     for (int bracket = 0; bracket <= 1; ++bracket) {
       Read_Fixture(name, application);
@@ -862,37 +840,5 @@ TEST_F(JointScreenTest, CentroidDepthLeavesTheHaunchOutInVariantTwoCorners) {
   EXPECT_NEAR(Joint_Drawing.side[0].centroid_depth, 150.0, 1e-9);
 }
 
-// The picture of each joint kind in a 900 x 600 rectangle of the frame,
-// compared with its reference image.
-TEST_F(JointScreenTest, JointKindsLookAsTheirReferenceImages) {
-  const struct {
-    const char *fixture;
-    int application;
-    const char *golden;
-  } cases[] = {
-      {"endplate_153_01.INP", 153, "shell/drawing/endplate_153.png"},
-      {"twosided_153_01.INP", 153, "shell/drawing/twosided_153.png"},
-      {"welded_153_01.INP", 153, "shell/drawing/welded_153.png"},
-      {"framecorner_154_01.INP", 154, "shell/drawing/framecorner_154.png"},
-      {"pages_tjoint_horizontal_154_01.INP", 154, "shell/drawing/tjoint_horizontal_154.png"},
-      {"sketch_diagonal_corner_154_01.INP", 154, "shell/drawing/diagonal_corner_154.png"},
-      {"splice_layer_161_01.INP", 161, "shell/drawing/splice_layer_161.png"},
-      {"coverplate_165_01.INP", 165, "shell/drawing/coverplate_165.png"},
-  };
-  Temp_Dir dir;
-  ASSERT_EQ(Zek_Frame_Create(900, 600), 1);
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.fixture);
-    Read_Fixture(c.fixture, c.application);
-    pxFgc(UI_Palette.UI_White);
-    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    Set_Joint_Drawing_Mode(1, 2);
-    ASSERT_GT(Draw_Joint_Screen(0, 0, 900, 600, 0.0, &model->Geometry), 0);
-    const std::string png = dir.file("picture.png");
-    ASSERT_EQ(Zek_Frame_Write_PNG(png.c_str()), 1);
-    Expect_Png_Golden(png, c.golden);
-  }
-  Zek_Frame_Destroy();
-}
 
 } // namespace

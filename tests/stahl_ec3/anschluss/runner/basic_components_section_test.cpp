@@ -171,6 +171,32 @@ TEST_F(BasicComponentsSectionTest, WithoutComponentsNothingIsWrittenAndPrelimina
   EXPECT_EQ(R()->M_j_Rd, 0.0);
 }
 
+// A diagonal column stiffener takes the web panel's shear, so component 1
+// is not computed and the summary names it. It closes the chapter
+// "Grundkomponenten" only where that chapter was opened: with the component
+// output switch off the chapters stay balanced as well.
+TEST_F(BasicComponentsSectionTest, SummaryClosesOnlyTheChapterItsSectionOpened) {
+  ASSERT_NO_FATAL_FAILURE(Prepare("framecorner_diagonal_154_01.INP", 154));
+  const Combination_Result prepared = *results;
+  for (int component_output : {0, 1}) {
+    *results = prepared;
+    Restart();
+    Section(stream, 1, component_output);
+    EXPECT_FALSE(Bit(R(), 1)) << component_output;
+    EXPECT_TRUE(Has("Fazit Grundkomponenten")) << component_output;
+    EXPECT_TRUE(Has("Grundkomponente 1 wurde nicht berechnet")) << component_output;
+    const std::string bytes = Bytes();
+    int open = 0, closed = 0;
+    for (size_t at = 0; (at = bytes.find("#BOOKMARK\n", at)) != std::string::npos; at += 10) {
+      if (bytes.compare(at + 10, 3, "16 ") == 0) ++open;
+      if (bytes.compare(at + 10, 3, "17 ") == 0) ++closed;
+    }
+    // "Grundkomponenten" (with the output switch) and "Anschlusstragfähigkeit".
+    EXPECT_EQ(open, component_output ? 2 : 1);
+    EXPECT_EQ(closed, open) << component_output;
+  }
+}
+
 // An end plate in pure compression without tension rows leaves the tension
 // components out and announces the rest.
 TEST_F(BasicComponentsSectionTest, CompressionOnlyEndPlateListsTheCompressionComponents) {
