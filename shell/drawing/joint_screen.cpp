@@ -301,6 +301,8 @@ void Draw_Side_Pass(int k) {
   if (!Joint_Drawing.side[k].drawn) return;
   Draw_Column_Elevation(k);
   Draw_Column_Web_Plate(k);
+  Draw_Column_Haunch_Stiffener(k);
+  Draw_Column_Head_Plates(k);
   Draw_Column_Web_Stiffeners(k);
   // A beam splice draws both beam ends in the right side's pass.
   const int splice = Joint_Drawing.geometry->Configuration == JOINT_BEAM_SPLICE;
