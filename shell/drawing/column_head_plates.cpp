@@ -46,8 +46,8 @@ void Tension_Flange_Plate(int k, double phi) {
   const int x_n = k == 0 ? v.x_R - Drawing_Px(J.t_u) : v.x_R + Drawing_Px(J.t_o);
   const int x_f = x_n - v.d_x * Drawing_Px(c);
   const int thick = Drawing_Px(t_z / cos_p);
-  // Below a plate projecting past the top row the plate starts at the beam's
-  // top edge, else it is centred on the top flange.
+  // With the top bolt row below the beam's top edge the plate starts at that
+  // edge, else it is centred on the top flange.
   int lower = v.y_T + thick;
   if (side.Edge_Eo <= side.End_Plate_Overhang_Top)
     lower = v.y_T + Round_To_Int(J.half_s * (t_z / cos_p + t_fb));
