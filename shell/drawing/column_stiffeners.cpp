@@ -77,6 +77,11 @@ void Draw_Column_Web_Stiffeners(int k) {
   for (int i = 0; i < 4; ++i) pen.weld[i] = k == 0 ? right[i] : left[i];
 
   const int y1 = v.y_T + Drawing_Px(y_st);
+  // Handed on to the diagonal stiffener: the ends and the last regular level.
+  Joint_Drawing_Column_Stiffeners &handed = J.column_stiffeners[k];
+  handed.x_near = pen.x0, handed.x_far = pen.x1;
+  handed.y_upper = handed.y_lower = y1;
+  handed.half_t = Drawing_Px(0.5 * t_st);
   if (!(J.corner_1 || J.t_joint_1) && !(k == 1 && both_drawn)) {
     pen.small_upper = Small_Upper_Welds(side, c.Stiffener_Weld_Flange);
     Draw_One_Stiffener(pen, y1);
@@ -98,8 +103,10 @@ void Draw_Column_Web_Stiffeners(int k) {
       const int y_z = y1 + Drawing_Px(side.Intermediate_Stiffener_Distance);
       if (y_z <= limit && y_z <= y_low + Drawing_Px(z.t / 2)) Draw_One_Stiffener(z, y_z);
     }
-    if (!(k == 1 && both_drawn) && y_low <= limit && y_low <= y1 + step + Drawing_Px(t_st / 2))
-      Draw_One_Stiffener(pen, y_low);
+    if (y_low <= limit && y_low <= y1 + step + Drawing_Px(t_st / 2)) {
+      handed.y_lower = y_low;
+      if (!(k == 1 && both_drawn)) Draw_One_Stiffener(pen, y_low);
+    }
   }
   if (g->Sides == SIDES_BOTH && !(k == 1 && both_drawn)) {
     if (Drawing_Px(c.Stiffener_Distance_Bottom) >= 1)
