@@ -11,9 +11,6 @@
 #include "stahl_ec3/sketch/screen_sketch.h"
 #include "widgets/uipalette.h"
 
-// The bracket load data of both sides; only scenex's bracket picture sets it.
-Bracket_Drawing_Values Bracket_Side_Drawing;
-
 namespace {
 const double Deg = 3.14159265358979323846 / 180.0;
 // Divisors below this leave their figure out instead of running to infinity.

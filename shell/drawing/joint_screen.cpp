@@ -332,6 +332,16 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
   else if (v->haunch && !J.corner_3 && !J.cover_splice)
     D = std::fmax(D, Calc_Member_Vertical_Depth(c) + h_h +
                          (J.corner_2 && kind == CONNECTION_END_PLATE ? t_p / cb : 0.0));
+  // Behind the column's far face a variant-2 corner's head plate stands
+  // outside the end plate, and the rib at that face runs its length along
+  // the beam's underside.
+  double behind = o;
+  if (J.corner_2 && kind == CONNECTION_END_PLATE && g->Head_Plate_Thickness > 0.1)
+    behind += g->Head_Plate_Thickness;
+  if (variant_2 && v->rib && (v->rib_position == RIB_TOP || v->rib_position == RIB_BOTH))
+    behind = std::fmax(behind, c->Rib_Plate.l);
+  r += behind - o;
+  o = behind;
   v->reach = r;
   v->outer = o;
   v->gap = gap;

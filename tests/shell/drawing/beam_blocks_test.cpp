@@ -211,8 +211,9 @@ TEST_F(BeamBlocksTest, RolledAndWeldedHaunchFlangesEndDifferently) {
 }
 
 TEST_F(BeamBlocksTest, WeldedBeamBandStartsAtTheUpperHaunchEnd) {
-  // Haunches at both flanges (L_v 300, 20°, t_f,v 20) fitted into 745 x 700:
-  // W = 270 + 20 + 135 + 300 = 725, H = 185 + 300 + 185 = 670, so 1 px/mm,
+  // Haunches at both flanges (L_v 300, 20°, t_f,v 20) fitted into 745 x 799:
+  // W = 270 + 20 + 135 + 300 = 725, H = 185 + 300 + 109 + 185 = 779 (the
+  // haunch depth 109 below the beam), so 1 px/mm,
   // x_R 280, y_T 195; X_e 300, Y_t 195 + 109 = 304, L = 135 + 300 gives the
   // far end at 735. The welded beam's band starts at the upper haunch's tip
   // 300 px on, the rolled one's at the beam end. The upper haunch's flange
@@ -235,7 +236,7 @@ TEST_F(BeamBlocksTest, WeldedBeamBandStartsAtTheUpperHaunchEnd) {
     s.Haunch_Length = 300;
     s.Haunch_Angle = 20;
     s.Haunch_Flange_Thickness = 20;
-    Draw(0, 0, 745, 700, 0.0, g);
+    Draw(0, 0, 745, 799, 0.0, g);
     EXPECT_TRUE(Has_Line(c.band)) << c.band;
     EXPECT_TRUE(Has_Line(c.upper_flange)) << c.upper_flange;
   }
@@ -270,31 +271,31 @@ protected:
 TEST_F(CoverPlateEndsTest, UnequalBeamsFittedTakeTheirPackingsAndBands) {
   // Beam A 270 deep (flanges 13), beam B 290 (flanges 14), no gap; top and
   // bottom outer plates 8 with inner plates, outer packings -10, inner +9,
-  // plates 400 long. Fitted into 600 x 400: W = 2·290, H = 8 + 10 + 270 +
-  // 10 + 8 = 306, 1 px/mm, splice line 300, y_T 10. B: top 10 + 8 = 18,
-  // bottom 308, far end 590; A: top 10 + 8 + 10 = 28, bottom 298, far end 10.
+  // plates 400 long. Fitted into 620 x 400: L_d = 0.75·400 = 300, W =
+  // 2·300, 1 px/mm, splice line 310, y_T 10. B: top 10 + 8 = 18, bottom
+  // 308, far end 610; A: top 10 + 8 + 10 = 28, bottom 298, far end 10.
   Joint_Geometry_Block *g = Splice("sketch_coverplate_unequal_165_01.INP");
-  Draw(0, 0, 600, 400, 0.0, g);
+  Draw(0, 0, 620, 400, 0.0, g);
   // Positive inner packings at B, under its top flange and above its
-  // bottom flange, to X_p = 300 + 200; negative outer ones at A.
-  EXPECT_EQ(Packings(), (Px_Lines{"pxFill 4 300 32 300 41 500 41 500 32",
-                                  "pxFill 4 300 294 300 285 500 285 500 294",
-                                  "pxFill 4 300 28 300 18 100 18 100 28",
-                                  "pxFill 4 300 298 300 308 100 308 100 298"}));
+  // bottom flange, to X_p = 310 + 200; negative outer ones at A.
+  EXPECT_EQ(Packings(), (Px_Lines{"pxFill 4 310 32 310 41 510 41 510 32",
+                                  "pxFill 4 310 294 310 285 510 285 510 294",
+                                  "pxFill 4 310 28 310 18 110 18 110 28",
+                                  "pxFill 4 310 298 310 308 110 308 110 298"}));
   const Px_Lines bands = Fills_In(lines, UI_Palette.UI_Light_Blue);
   EXPECT_EQ(
       bands,
-      (Px_Lines{"pxFill 4 300 18 300 32 590 32 590 18", "pxFill 4 300 308 300 294 590 294 590 308",
-                "pxFill 4 300 28 300 41 10 41 10 28", "pxFill 4 300 298 300 285 10 285 10 298"}));
+      (Px_Lines{"pxFill 4 310 18 310 32 610 32 610 18", "pxFill 4 310 308 310 294 610 294 610 308",
+                "pxFill 4 310 28 310 41 10 41 10 28", "pxFill 4 310 298 310 285 10 285 10 298"}));
   // B outlines its band ends, A only the inner edges; both end lines.
-  EXPECT_TRUE(Has_Line("pxTkLn 300 18 300 32 1"));
-  EXPECT_TRUE(Has_Line("pxTkLn 300 32 590 32 1"));
-  EXPECT_TRUE(Has_Line("pxTkLn 300 41 10 41 1"));
-  EXPECT_FALSE(Has_Line("pxTkLn 300 28 300 41 1"));
-  EXPECT_TRUE(Has_Line("pxTkLn 300 18 300 308 1"));
-  EXPECT_TRUE(Has_Line("pxTkLn 300 28 300 298 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn 310 18 310 32 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn 310 32 610 32 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn 310 41 10 41 1"));
+  EXPECT_FALSE(Has_Line("pxTkLn 310 28 310 41 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn 310 18 310 308 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn 310 28 310 298 1"));
   // No top edge line of the general bands.
-  EXPECT_FALSE(Has_Line("pxTkLn 590 18 300 18 1"));
+  EXPECT_FALSE(Has_Line("pxTkLn 610 18 310 18 1"));
 }
 
 TEST_F(CoverPlateEndsTest, PackingsLieAtTheBeamOfTheirSign) {

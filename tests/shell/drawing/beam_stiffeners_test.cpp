@@ -305,6 +305,7 @@ TEST_F(BeamStiffenerTest, VanishingDivisorsLeaveTheirFigureOut) {
       g->Side[0].Haunch_Angle = c.haunch_angle;
       g->Side[0].Haunch_Length = 300;
       g->Side[0].Haunch_Flange_Thickness = 12;
+      g->Column.Transverse_Stiffeners = 0; // the column's haunch stiffener is grey too
     } else {
       g = Left_Corner(8, 4);
       Connection_Side &l = g->Side[1];

@@ -840,5 +840,4 @@ TEST_F(JointScreenTest, CentroidDepthLeavesTheHaunchOutInVariantTwoCorners) {
   EXPECT_NEAR(Joint_Drawing.side[0].centroid_depth, 150.0, 1e-9);
 }
 
-
 } // namespace

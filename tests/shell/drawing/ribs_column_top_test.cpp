@@ -278,6 +278,9 @@ TEST_F(RibsColumnTopTest, TeeHaunchesLieUnderTheBeamAtBothColumnFaces) {
   c.Haunch_Angle = 20;
   c.Haunch_Flange_Thickness = 10;
   c.Rib = 1; // the haunches take the ribs' place
+  // No stiffeners, whose plates share the ribs' grey.
+  g->Column.Transverse_Stiffeners = 0;
+  c.Transverse_Stiffeners = 0;
   // h_h = 200·tan 20° = 72.79 mm (73 px); the flange's cuts 10 / sin 20° =
   // 29.24 (29 px) along the beam and 10 / cos 20° = 10.64 (11 px) down the
   // column face.
