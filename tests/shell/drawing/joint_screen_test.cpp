@@ -619,9 +619,7 @@ TEST_F(JointScreenTest, VariantTwoInclinedBeamsSizeTheirBands) {
     EXPECT_NEAR(v.top, c.T, 0.001);
     EXPECT_NEAR(v.depth, c.D, 0.001);
     EXPECT_NEAR(v.bottom, c.B, 0.001);
-    // The welded corner's beam ends at the tension plate on the column's
-    // far face, which the beam block does not cut there yet.
-    if (c.kind != CONNECTION_WELDED) Expect_Inside_Background(height);
+    Expect_Inside_Background(height);
   }
 }
 
