@@ -14,22 +14,9 @@
 #include "widgets/uipalette.h"
 
 namespace {
-const double Deg = 3.14159265358979323846 / 180.0;
-// Divisors below this leave their figure out instead of running to infinity.
-const double Smallest_Divisor = 1e-6;
 
 int R(double x) {
   return Round_To_Int(x);
-}
-
-void Fill(int n, int *x, int *y, int colour) {
-  pxFgc(colour);
-  pxFill(n, x, y);
-}
-
-void Line(int x1, int y1, int x2, int y2) {
-  pxFgc(UI_Palette.UI_Black);
-  pxTkLn(x1, y1, x2, y2, 1);
 }
 
 // The beam end's data and place: side data c, mirrored by d_x from x_R.
@@ -59,10 +46,11 @@ int Draw_Haunch_Flange(const Connection_Side *c, const Joint_Drawing_Side_Values
                        int *E_y) {
   const double s = Joint_Drawing.s, beta = v.beam_angle, cb = v.cos_b, sb = v.sin_b;
   const double t_fv = c->Haunch_Flange_Thickness;
-  const double av = c->Haunch_Angle * Deg, cv = std::cos(av);
+  const double av = c->Haunch_Angle * Drawing_Deg, cv = std::cos(av);
   const int rolled = c->Beam.rolled;
   const double div = rolled ? std::sin(av - beta) : std::cos(av - beta);
-  if (t_fv <= 0.001 || std::fabs(div) < Smallest_Divisor || std::fabs(cv) < Smallest_Divisor)
+  if (t_fv <= 0.001 || std::fabs(div) < Drawing_Smallest_Divisor ||
+      std::fabs(cv) < Drawing_Smallest_Divisor)
     return 0;
   const double f = s * t_fv / div;
   // Welded: the flange ends square to the beam; rolled: along its flange.
@@ -72,8 +60,8 @@ int Draw_Haunch_Flange(const Connection_Side *c, const Joint_Drawing_Side_Values
     *D_x = C_x - d_x * R(f * sb), *D_y = C_y + sign * R(f * cb);
   *E_x = B_x, *E_y = B_y + sign * R(s * t_fv / cv);
   int FX[4] = {B_x, C_x, *D_x, *E_x}, FY[4] = {B_y, C_y, *D_y, *E_y};
-  Fill(4, FX, FY, UI_Palette.UI_Light_Blue);
-  Line(*D_x, *D_y, *E_x, *E_y);
+  Drawing_Fill(4, FX, FY, UI_Palette.UI_Light_Blue);
+  Drawing_Line(*D_x, *D_y, *E_x, *E_y);
   return 1;
 }
 
@@ -98,7 +86,8 @@ void Draw_Beam_End(Joint_Drawing_Beam_End *b, Beam_End_Shape *shape,
   const double h_h =
       haunch ? Calc_Haunch_Depth(L_v, c->Beam_Angle * v.inclined, c->Haunch_Angle) : 0.0;
   const int haunch_figure =
-      haunch && h_h > 0.0 && std::fabs(std::cos(c->Haunch_Angle * Deg)) >= Smallest_Divisor;
+      haunch && h_h > 0.0 &&
+      std::fabs(std::cos(c->Haunch_Angle * Drawing_Deg)) >= Drawing_Smallest_Divisor;
   const int both = haunch && c->Haunch_Both_Sides;
   // A welded variant-1 corner beam spliced by end plates ends at the splice.
   const int splice = J.corner_1 && kind == CONNECTION_WELDED && c->Splice_End_Plate;
@@ -133,7 +122,7 @@ void Draw_Beam_End(Joint_Drawing_Beam_End *b, Beam_End_Shape *shape,
     X[0] = X_e, Y[0] = Y_b;                                       // A
     X[1] = X_e, Y[1] = Y[0] + R(s * h_h);                         // B
     X[2] = X_e + d_x * R(s * L_v), Y[2] = Y[0] - R(s * L_v * tb); // C
-    Fill(3, X, Y, UI_Palette.UI_Pale_Blue);
+    Drawing_Fill(3, X, Y, UI_Palette.UI_Pale_Blue);
     int D_x, D_y, E_x, E_y;
     if (Draw_Haunch_Flange(c, v, d_x, X[1], Y[1], X[2], Y[2], -1, &D_x, &D_y, &E_x, &E_y) &&
         !beam.rolled) {
@@ -142,16 +131,16 @@ void Draw_Beam_End(Joint_Drawing_Beam_End *b, Beam_End_Shape *shape,
       shape->D_x = D_x, shape->D_y = D_y;
       shape->E_x = E_x, shape->E_y = E_y;
     }
-    Line(X[1], Y[1], X[2], Y[2]);
-    Line(X[0], Y[0], X[1], Y[1]);
+    Drawing_Line(X[1], Y[1], X[2], Y[2]);
+    Drawing_Line(X[0], Y[0], X[1], Y[1]);
     if (both) {
       // The tip lies on the beam's top edge, which rises with the beam.
       int UX[3] = {X_e, X_e, X[2]}, UY[3] = {Y_t, v.y_T, Y_t - R(s * L_v * tb)};
-      Fill(3, UX, UY, UI_Palette.UI_Pale_Blue);
+      Drawing_Fill(3, UX, UY, UI_Palette.UI_Pale_Blue);
       int D_x, D_y, E_x, E_y;
       Draw_Haunch_Flange(c, v, d_x, UX[1], UY[1], UX[2], UY[2], 1, &D_x, &D_y, &E_x, &E_y);
-      Line(UX[1], UY[1], UX[2], UY[2]);
-      Line(UX[0], UY[0], UX[1], UY[1]);
+      Drawing_Line(UX[1], UY[1], UX[2], UY[2]);
+      Drawing_Line(UX[0], UY[0], UX[1], UY[1]);
     }
   }
   // Web area.
@@ -215,9 +204,10 @@ void Draw_Beam_End(Joint_Drawing_Beam_End *b, Beam_End_Shape *shape,
       near_top_x = near_bot_x - d_x * R(s * beam.h * sb),
       near_top_y = near_bot_y - R(s * beam.h * cb);
     } else {
-      const double th = c->Connection_Angle * Deg, div = std::cos((90.0 * Deg) - th - beta);
+      const double th = c->Connection_Angle * Drawing_Deg,
+                   div = std::cos((90.0 * Drawing_Deg) - th - beta);
       const double w = t_zw > 0.0 ? t_zw / 2.0 : c->End_Plate.t;
-      const double gg = std::fabs(div) >= Smallest_Divisor ? w / div : 0.0;
+      const double gg = std::fabs(div) >= Drawing_Smallest_Divisor ? w / div : 0.0;
       near_top_x = PX[0] - d_x * (R(s * J.h_c) - R(s * gg * cb));
       near_top_y = PY[0] + R(s * J.h_c * tb) - R(s * gg * cb * tb);
       near_bot_x = PX[1] + d_x * R(s * gg * cb), near_bot_y = PY[1] - R(s * gg * cb * tb);
@@ -225,8 +215,8 @@ void Draw_Beam_End(Joint_Drawing_Beam_End *b, Beam_End_Shape *shape,
   }
   int WX[4] = {near_top_x, near_bot_x, PX[2], PX[3]},
       WY[4] = {near_top_y, near_bot_y, PY[2], PY[3]};
-  Fill(4, WX, WY, UI_Palette.UI_Pale_Blue);
-  if (bracket) Line(PX[2], PY[2], PX[3], PY[3]);
+  Drawing_Fill(4, WX, WY, UI_Palette.UI_Pale_Blue);
+  if (bracket) Drawing_Line(PX[2], PY[2], PX[3], PY[3]);
   shape->splice = splice;
   b->drawn = 1;
   b->X_e = X_e;
@@ -253,17 +243,17 @@ void Draw_Haunch_Wedge(const Joint_Drawing_Beam_End *b, const Beam_End_Shape &sh
   auto height = [&](int x, int y) { return (x - shape.C_x) * n_x + (y - shape.C_y) * n_y; };
   const double h_D = height(shape.D_x, shape.D_y), h_E = height(shape.E_x, shape.E_y);
   const double inner = s * t_fu;
-  if (!(h_D > inner && h_E < inner) || h_D - h_E < Smallest_Divisor) return;
+  if (!(h_D > inner && h_E < inner) || h_D - h_E < Drawing_Smallest_Divisor) return;
   const double f = (inner - h_E) / (h_D - h_E);
   int X[3], Y[3];
   X[0] = shape.D_x, Y[0] = shape.D_y;
   X[1] = R(shape.E_x + f * (shape.D_x - shape.E_x)),
   Y[1] = R(shape.E_y + f * (shape.D_y - shape.E_y));
   X[2] = R(shape.C_x + inner * n_x), Y[2] = R(shape.C_y + inner * n_y);
-  Fill(3, X, Y, UI_Palette.UI_Light_Blue);
-  Line(X[0], Y[0], X[1], Y[1]);
-  Line(X[1], Y[1], X[2], Y[2]);
-  Line(X[2], Y[2], X[0], Y[0]);
+  Drawing_Fill(3, X, Y, UI_Palette.UI_Light_Blue);
+  Drawing_Line(X[0], Y[0], X[1], Y[1]);
+  Drawing_Line(X[1], Y[1], X[2], Y[2]);
+  Drawing_Line(X[2], Y[2], X[0], Y[0]);
 }
 
 // Flange bands and closing lines of one beam end drawn before.
@@ -291,9 +281,9 @@ void Draw_Beam_End_Bands(const Joint_Drawing_Beam_End *b, const Beam_End_Shape &
   else if (J.corner_2)
     NX = SX + d_x * R(s * beam.t_fo * sb), NY = SY + R(s * beam.t_fo * cb);
   else if (J.corner_3) {
-    const double th = c->Connection_Angle * Deg;
-    const double div = std::cos((90.0 * Deg) - th - v.beam_angle);
-    if (std::fabs(div) < Smallest_Divisor)
+    const double th = c->Connection_Angle * Drawing_Deg;
+    const double div = std::cos((90.0 * Drawing_Deg) - th - v.beam_angle);
+    if (std::fabs(div) < Drawing_Smallest_Divisor)
       top_ok = 0;
     else {
       const double q = s * beam.t_fo / div * std::cos(th);
@@ -310,9 +300,9 @@ void Draw_Beam_End_Bands(const Joint_Drawing_Beam_End *b, const Beam_End_Shape &
     if (b->far_perpendicular)
       FX = PX[3] + d_x * R(s * beam.t_fo * sb), FY = PY[3] + R(s * beam.t_fo * cb);
     int TX[4] = {SX, PX[3], FX, NX}, TY[4] = {SY, PY[3], FY, NY};
-    Fill(4, TX, TY, UI_Palette.UI_Light_Blue);
-    Line(NX, NY, FX, FY);
-    Line(PX[3], PY[3], SX, SY);
+    Drawing_Fill(4, TX, TY, UI_Palette.UI_Light_Blue);
+    Drawing_Line(NX, NY, FX, FY);
+    Drawing_Line(PX[3], PY[3], SX, SY);
   }
   // Bottom flange band. The left side's plain end and vertical head-plate
   // cut take the section's flange without the slope.
@@ -321,15 +311,15 @@ void Draw_Beam_End_Bands(const Joint_Drawing_Beam_End *b, const Beam_End_Shape &
     depth = R(s * section.t_fu);
   int BX[4] = {near_bot_x, PX[2], PX[2], near_bot_x};
   int BY[4] = {near_bot_y, PY[2], PY[2] - R(s * beam.t_fu), near_bot_y - depth};
-  Fill(4, BX, BY, UI_Palette.UI_Light_Blue);
-  Line(BX[3], BY[3], BX[2], BY[2]);
+  Drawing_Fill(4, BX, BY, UI_Palette.UI_Light_Blue);
+  Drawing_Line(BX[3], BY[3], BX[2], BY[2]);
   if (shape.wedge) Draw_Haunch_Wedge(b, shape, v);
-  Line(PX[2], PY[2], near_bot_x, near_bot_y);
-  if (!J.t_joint_2) Line(near_bot_x, near_bot_y, BX[3], BY[3]);
-  if (bracket) Line(PX[2], PY[2], BX[2], BY[2]);
+  Drawing_Line(PX[2], PY[2], near_bot_x, near_bot_y);
+  if (!J.t_joint_2) Drawing_Line(near_bot_x, near_bot_y, BX[3], BY[3]);
+  if (bracket) Drawing_Line(PX[2], PY[2], BX[2], BY[2]);
   if ((J.has_column && !J.corner_3 && !J.t_joint_2) || g->Configuration == JOINT_BEAM_SPLICE ||
       b->t_zw > 0.1)
-    Line(b->T_x, b->T_y, near_bot_x, near_bot_y);
+    Drawing_Line(b->T_x, b->T_y, near_bot_x, near_bot_y);
 }
 } // namespace
 

@@ -12,16 +12,13 @@
 #include "widgets/uipalette.h"
 
 namespace {
-const double Deg = 3.14159265358979323846 / 180.0;
-// Divisors below this leave their figure out instead of running to infinity.
-const double Smallest_Divisor = 1e-6;
 
 int Px(double length) {
   return Drawing_Px(length);
 }
 
 int Usable(double divisor) {
-  return std::fabs(divisor) >= Smallest_Divisor;
+  return std::fabs(divisor) >= Drawing_Smallest_Divisor;
 }
 
 // Corners of one stiffener: Q0 and Q1 at its foot (Q1 towards +d_x), Q3 and
@@ -65,11 +62,6 @@ Stiffener_Corners Vertical_Form(const Stiffener_Pen &p, int x_c, int y_c, double
   return q;
 }
 
-void Line(int x1, int y1, int x2, int y2) {
-  pxFgc(UI_Palette.UI_Black);
-  pxTkLn(x1, y1, x2, y2, 1);
-}
-
 // Fill and outline: both long sides, and the free end's line (Q2-Q3 of a
 // standing stiffener, Q0-Q1 of one hanging from the top flange) only when the
 // stiffener does not run from flange to flange.
@@ -77,21 +69,21 @@ void Draw_Plate(const Stiffener_Corners &q, int free_end, int hanging) {
   int x[4] = {q.x[0], q.x[1], q.x[2], q.x[3]}, y[4] = {q.y[0], q.y[1], q.y[2], q.y[3]};
   pxFgc(UI_Palette.UI_Light_Grey);
   pxFill(4, x, y);
-  Line(q.x[1], q.y[1], q.x[2], q.y[2]);
-  if (free_end && !hanging) Line(q.x[2], q.y[2], q.x[3], q.y[3]);
-  if (free_end && hanging) Line(q.x[0], q.y[0], q.x[1], q.y[1]);
-  Line(q.x[0], q.y[0], q.x[3], q.y[3]);
+  Drawing_Line(q.x[1], q.y[1], q.x[2], q.y[2]);
+  if (free_end && !hanging) Drawing_Line(q.x[2], q.y[2], q.x[3], q.y[3]);
+  if (free_end && hanging) Drawing_Line(q.x[0], q.y[0], q.x[1], q.y[1]);
+  Drawing_Line(q.x[0], q.y[0], q.x[3], q.y[3]);
 }
 
 // One fillet weld with its apex at (x, y) filling the opening from start
 // (degrees, anticlockwise, y up, right side); left out when the leg's divisor
 // vanishes.
 void Weld(int d, int x, int y, double a, double start, double opening) {
-  const double c = std::cos(std::fabs(opening) / 2.0 * Deg);
+  const double c = std::cos(std::fabs(opening) / 2.0 * Drawing_Deg);
   if (!Usable(c)) return;
   if (d < 0) start = 180.0 - start, opening = -opening;
-  Draw_Screen_Weld_Triangle(x, y, Px(a / c), start * Deg, opening * Deg, UI_Palette.UI_Dark_Grey, 1,
-                            UI_Palette.UI_Black);
+  Draw_Screen_Weld_Triangle(x, y, Px(a / c), start * Drawing_Deg, opening * Drawing_Deg,
+                            UI_Palette.UI_Dark_Grey, 1, UI_Palette.UI_Black);
 }
 
 // The four welds between stiffener faces and flanges; eps is β for the
@@ -126,7 +118,7 @@ void Vertical_Stiffener(const Stiffener_Pen &p, int x_c, int y_c, double l, int 
 
 // The side has a haunch: its switch is set and α_v differs from the beam angle.
 int Has_Haunch(const Connection_Side &c, const Joint_Drawing_Side_Values &v) {
-  return c.Haunch_Present && std::fabs(c.Haunch_Angle * Deg - v.beam_angle) > 1e-9;
+  return c.Haunch_Present && std::fabs(c.Haunch_Angle * Drawing_Deg - v.beam_angle) > 1e-9;
 }
 
 // Everything the placements read of one beam end.
@@ -152,7 +144,7 @@ void Haunch_End_Stiffener(const Stiffener_Place &s) {
   const Connection_Side &c = *s.c;
   const int d = p.d;
   const double L_v = c.Haunch_Length, t_fu = s.t_fu, t_fv = c.Haunch_Flange_Thickness;
-  const double a_v = c.Haunch_Angle * Deg, cc = std::sin(a_v - p.beta * Deg);
+  const double a_v = c.Haunch_Angle * Drawing_Deg, cc = std::sin(a_v - p.beta * Drawing_Deg);
   if (!Usable(cc)) return;
   int F_x = s.b->P_x[1] + d * Px(L_v) - d * Px(t_fu * p.sb);
   int F_y = s.b->P_y[1] - Px(L_v * p.tb) - Px(t_fu * p.cb);
@@ -173,7 +165,7 @@ void T_Joint_Stiffeners(const Stiffener_Place &s) {
   const Connection_Side &c = *s.c;
   const int d = p.d;
   const double L_v = c.Haunch_Length, t_fv = c.Haunch_Flange_Thickness;
-  const double sin_v = std::sin(c.Haunch_Angle * Deg);
+  const double sin_v = std::sin(c.Haunch_Angle * Drawing_Deg);
   if (s.haunch && !Usable(sin_v)) return;
   const int end_plate = c.Connection_Kind == CONNECTION_END_PLATE;
   const double t_p = c.End_Plate.t;
@@ -225,8 +217,8 @@ void Draw_Diagonal(const Stiffener_Place &s, const Diagonal_Anchor &O, const Dia
   const double alpha = c.Diagonal_Angle, beta = p.beta;
   const double gamma = type_1 ? alpha - beta : alpha + beta;
   const double t = c.Diagonal_Stiffener.t;
-  const double sin_g = std::sin(gamma * Deg), cos_g = std::cos(gamma * Deg),
-               cos_a = std::cos(alpha * Deg);
+  const double sin_g = std::sin(gamma * Drawing_Deg), cos_g = std::cos(gamma * Drawing_Deg),
+               cos_a = std::cos(alpha * Drawing_Deg);
   if (!Usable(sin_g)) return;
   const double face_o = O.vertical ? cos_a : cos_g, face_i = I.vertical ? cos_a : cos_g;
   if (!Usable(face_o) || !Usable(face_i)) return;
@@ -369,7 +361,7 @@ void Bracket_Stiffener(const Stiffener_Place &s, int k) {
   const double gamma = on_haunch ? c.Haunch_Angle - p.beta : 0.0;
   double l_o = c.Beam.h - s.t_fo - s.t_fu, l_i = l_o;
   if (on_haunch) {
-    const double c_vb = std::cos(gamma * Deg), t_vb = std::tan(gamma * Deg);
+    const double c_vb = std::cos(gamma * Drawing_Deg), t_vb = std::tan(gamma * Drawing_Deg);
     if (!Usable(p.cb) || !Usable(c_vb)) return;
     // The length at the load point; the cut runs parallel to the haunch flange.
     const double l_c = (c.Beam.h - s.t_fo) +
@@ -416,7 +408,7 @@ void Draw_Beam_Web_Stiffeners(int k, int e) {
   s.g = g, s.c = &c, s.b = b, s.v = &v;
   Stiffener_Pen &p = s.pen;
   p.d = b->d_x;
-  p.beta = v.beam_angle / Deg;
+  p.beta = v.beam_angle / Drawing_Deg;
   p.cb = v.cos_b, p.sb = v.sin_b, p.tb = v.tan_b;
   p.t = c.Transverse_Stiffener.t;
   p.a = c.Stiffener_Weld_Flange;

@@ -10,13 +10,10 @@
 
 namespace {
 const double Pi = 3.14159265358979323846;
-const double Deg = Pi / 180.0;
-// A figure whose divisor is smaller than this is left out.
-const double Smallest_Divisor = 1e-6;
 
 // Also false for a divisor that is not a number.
 bool Divisor_Usable(double d) {
-  return std::fabs(d) >= Smallest_Divisor;
+  return std::fabs(d) >= Drawing_Smallest_Divisor;
 }
 
 int R(double x) {
@@ -37,7 +34,7 @@ void Draw_Column_Diagonal_Stiffener(int k) {
   const double s = J.s, beta = v.beam_angle, cb = v.cos_b, sb = v.sin_b;
   // The left side's diagonal runs at 180° - α_d; d_x mirrors the band and the
   // welds mirror their directions, so both sides take α_d itself here.
-  const double a = c.Diagonal_Angle * Deg;
+  const double a = c.Diagonal_Angle * Drawing_Deg;
   const int type_1 = c.Diagonal_Type == DIAGONAL_TYPE_1;
   const double t_st = c.Transverse_Stiffener.t;
   const double corner = type_1 ? std::cos(Pi / 2 - beta - a) : std::cos(Pi / 2 + beta - a);

@@ -9,7 +9,6 @@
 #include "widgets/uipalette.h"
 
 namespace {
-const double Deg = 3.14159265358979323846 / 180.0;
 
 // Pixel y of the near and far top edge of the column.
 void Column_Top(int k, int *near_top, int *far_top, int *top_line) {
@@ -47,7 +46,7 @@ void Column_Top(int k, int *near_top, int *far_top, int *top_line) {
     y = v.y_T + Drawing_Px(h_b) + (t_p > 0 ? Drawing_Px(t_p / v.cos_b) : 0);
     if (J.t_joint_2) *top_line = 0;
   } else if (J.corner_3) {
-    const double th = c->Connection_Angle * Deg;
+    const double th = c->Connection_Angle * Drawing_Deg;
     y = v.y_T + Drawing_Px(h_b) + Drawing_Px(t_p / std::cos(th));
     dy_far = -Drawing_Px(J.h_c * std::tan(th));
   } else if (J.t_joint_1) {

@@ -8,10 +8,7 @@
 #include "stahl_ec3/sketch/screen_sketch.h"
 #include "widgets/uipalette.h"
 
-namespace {
-const double Sqrt2 = 1.41421356237309504880;
-const double Deg = 3.14159265358979323846 / 180.0;
-} // namespace
+namespace {} // namespace
 
 void Draw_Column_Haunch_Stiffener(int k) {
   Joint_Drawing_State &J = Joint_Drawing;
@@ -25,7 +22,7 @@ void Draw_Column_Haunch_Stiffener(int k) {
   const Joint_Drawing_Side_Values &v = J.side[k];
   // The frame keeps no haunch angle in variant-2 T-joints: take the side's own.
   const double alpha_b = v.inclined ? side.Beam_Angle : 0.0;
-  const double cos_v = std::cos(side.Haunch_Angle * Deg);
+  const double cos_v = std::cos(side.Haunch_Angle * Drawing_Deg);
   const double h_v = Calc_Haunch_Depth(side.Haunch_Length, alpha_b, side.Haunch_Angle);
   const double h_b = side.Connection_Section.type ? side.Connection_Section.h : side.Beam.h;
   const double t_st = c.Transverse_Stiffener.t;
@@ -47,7 +44,8 @@ void Draw_Column_Haunch_Stiffener(int k) {
     // Quadrants: near lower, near upper, far lower, far upper.
     static const int right[4] = {2, 1, 3, 0}, left[4] = {3, 0, 2, 1};
     const int *q = k == 0 ? right : left;
-    const int w = Drawing_Px(Sqrt2 * a), fill = UI_Palette.UI_Dark_Grey, ink = UI_Palette.UI_Black;
+    const int w = Drawing_Px(Drawing_Sqrt2 * a), fill = UI_Palette.UI_Dark_Grey,
+              ink = UI_Palette.UI_Black;
     Draw_Screen_Fillet_Weld(x_n, y_c + h, w, q[0], fill, 1, ink);
     Draw_Screen_Fillet_Weld(x_n, y_c - h, w, q[1], fill, 1, ink);
     if (c.Stiffeners_Full_Depth) {

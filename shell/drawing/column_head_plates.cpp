@@ -11,9 +11,6 @@
 
 namespace {
 const double Pi = 3.14159265358979323846;
-const double Sqrt2 = 1.41421356237309504880;
-// A figure whose divisor is smaller than this is left out.
-const double Smallest_Divisor = 1e-6;
 
 // One weld triangle with its directions given for the right pass; the left
 // pass mirrors every direction φ to π - φ.
@@ -40,7 +37,7 @@ void Tension_Flange_Plate(int k, double phi) {
   const Joint_Drawing_Side_Values &v = J.side[k];
   const Connection_Side &side = g->Side[k];
   const double t_z = v.tension_plate.t, cos_p = std::cos(phi), tan_p = std::tan(phi);
-  if (std::fabs(cos_p) < Smallest_Divisor) return;
+  if (std::fabs(cos_p) < Drawing_Smallest_Divisor) return;
   const double c = J.h_c - J.t_o - J.t_u;
   const double t_fb = side.Connection_Section.type ? side.Connection_Section.t_fo : side.Beam.t_fo;
   const int x_n = k == 0 ? v.x_R - Drawing_Px(J.t_u) : v.x_R + Drawing_Px(J.t_o);
@@ -105,7 +102,7 @@ void Top_Flange_Band(int k) {
   const Joint_Drawing_Side_Values &v = J.side[k];
   const int sheet = g->Tension_Plate.t > 0.1;
   const double t_b = sheet ? g->Tension_Plate.t : g->Side[k].Beam.t_fo;
-  if (std::fabs(v.cos_b) < Smallest_Divisor) return;
+  if (std::fabs(v.cos_b) < Drawing_Smallest_Divisor) return;
   const double t_near = k == 0 ? J.t_u : J.t_o, t_far = k == 0 ? J.t_o : J.t_u;
   const double run = J.h_c - t_far;
   const int x_f = v.x_R - v.d_x * Drawing_Px(run);
@@ -115,7 +112,7 @@ void Top_Flange_Band(int k) {
   Quad(X, Y, UI_Palette.UI_Light_Blue);
   const double a = v.tension_weld_flange;
   if (!sheet || a <= 0.1) return;
-  const int leg = Drawing_Px(Sqrt2 * a);
+  const int leg = Drawing_Px(Drawing_Sqrt2 * a);
   const int x_ni = v.x_R - v.d_x * Drawing_Px(t_near);
   const int y_ni = v.y_T + thick + Drawing_Px(t_near * v.tan_b);
   // Left pass: the mirrored directions as the welds are drawn there.

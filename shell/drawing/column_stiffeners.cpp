@@ -10,7 +10,6 @@
 #include "widgets/uipalette.h"
 
 namespace {
-const double Sqrt2 = 1.41421356237309504880;
 
 struct Stiffener_Pen {
   int x0, x1;      // near and far end
@@ -27,7 +26,8 @@ void Draw_One_Stiffener(const Stiffener_Pen &p, int y) {
   const int r = Drawing_Px(0.5 * p.t);
   Draw_Screen_Rectangle(p.x0, y + r, p.x1, y - r, UI_Palette.UI_Light_Grey, 1, UI_Palette.UI_Black);
   if (a > 0.1 && a <= c.Transverse_Stiffener.t - 0.001) {
-    const int w = Drawing_Px(Sqrt2 * a), fill = UI_Palette.UI_Dark_Grey, ink = UI_Palette.UI_Black;
+    const int w = Drawing_Px(Drawing_Sqrt2 * a), fill = UI_Palette.UI_Dark_Grey,
+              ink = UI_Palette.UI_Black;
     Draw_Screen_Fillet_Weld(p.x0, y + r, w, p.weld[2], fill, 1, ink);
     if (p.small_upper)
       Draw_Screen_Fillet_Weld(p.x0, y - r, Drawing_Px(a), p.weld[2], fill, 1, ink);
@@ -46,7 +46,7 @@ void Draw_One_Stiffener(const Stiffener_Pen &p, int y) {
 
 // The column end lies closer above the beam than the stiffener weld's leg.
 int Small_Upper_Welds(const Connection_Side &c, double a) {
-  const double leg = Sqrt2 * a - 0.001;
+  const double leg = Drawing_Sqrt2 * a - 0.001;
   if (c.Connection_Kind == CONNECTION_WELDED)
     return c.Edge_E1_Column > 0.1 && c.Edge_E1_Column < leg;
   if (c.Connection_Kind == CONNECTION_END_PLATE) return c.End_Plate_Overhang_Top < leg;

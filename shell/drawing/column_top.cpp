@@ -13,31 +13,17 @@
 #include "widgets/uipalette.h"
 
 namespace {
-const double Deg = 3.14159265358979323846 / 180.0;
-const double Sqrt2 = 1.41421356237309504880;
-// Divisors below this leave their figure out instead of running to infinity.
-const double Smallest_Divisor = 1e-6;
 
 int P(double length) {
   return Drawing_Px(length);
-}
-
-void Fill(int n, int *x, int *y, int colour) {
-  pxFgc(colour);
-  pxFill(n, x, y);
-}
-
-void Line(int x1, int y1, int x2, int y2) {
-  pxFgc(UI_Palette.UI_Black);
-  pxTkLn(x1, y1, x2, y2, 1);
 }
 
 // A weld triangle of 90° opening whose right-side start angle is phi
 // [degrees]; the left side mirrors it through the vertical.
 void Weld(int x, int y, int leg, double phi, int d_x) {
   const double start = d_x < 0 ? 90.0 - phi : phi;
-  Draw_Screen_Weld_Triangle(x, y, leg, start * Deg, 90.0 * Deg, UI_Palette.UI_Dark_Grey, 1,
-                            UI_Palette.UI_Black);
+  Draw_Screen_Weld_Triangle(x, y, leg, start * Drawing_Deg, 90.0 * Drawing_Deg,
+                            UI_Palette.UI_Dark_Grey, 1, UI_Palette.UI_Black);
 }
 
 // The column head under a variant-2 beam and its two faces: a figure at a
@@ -74,17 +60,18 @@ Column_Top Find_Column_Top(int k, const Joint_Drawing_Beam_End &b) {
 // side's beam, -1 away from it.
 void Draw_Tee_Haunch(const Connection_Side *c, int x, int y, int dir, double h_h) {
   const double L_v = c->Haunch_Length, t_fv = c->Haunch_Flange_Thickness;
-  const double a_v = c->Haunch_Angle * Deg, sv = std::sin(a_v), cv = std::cos(a_v);
+  const double a_v = c->Haunch_Angle * Drawing_Deg, sv = std::sin(a_v), cv = std::cos(a_v);
   int X[3] = {x, x, x + dir * P(L_v)}, Y[3] = {y, y + P(h_h), y};
-  Fill(3, X, Y, UI_Palette.UI_Pale_Blue);
-  if (t_fv > 0.001 && std::fabs(sv) >= Smallest_Divisor && std::fabs(cv) >= Smallest_Divisor) {
+  Drawing_Fill(3, X, Y, UI_Palette.UI_Pale_Blue);
+  if (t_fv > 0.001 && std::fabs(sv) >= Drawing_Smallest_Divisor &&
+      std::fabs(cv) >= Drawing_Smallest_Divisor) {
     int FX[4] = {X[1], X[2], X[2] - dir * P(t_fv / sv), X[1]};
     int FY[4] = {Y[1], Y[2], Y[2], Y[1] - P(t_fv / cv)};
-    Fill(4, FX, FY, UI_Palette.UI_Light_Blue);
-    Line(FX[2], FY[2], FX[3], FY[3]);
+    Drawing_Fill(4, FX, FY, UI_Palette.UI_Light_Blue);
+    Drawing_Line(FX[2], FY[2], FX[3], FY[3]);
   }
-  Line(X[1], Y[1], X[2], Y[2]);
-  Line(X[0], Y[0], X[1], Y[1]);
+  Drawing_Line(X[1], Y[1], X[2], Y[2]);
+  Drawing_Line(X[0], Y[0], X[1], Y[1]);
 }
 
 // One rib at a column face K; dir +1 reaches along the beam towards the
@@ -108,7 +95,7 @@ void Draw_Corner_Head_Plate(int k, int e) {
   if (c->Connection_Kind != CONNECTION_END_PLATE || t_k <= 0.1) return;
   const Joint_Drawing_Side_Values &v = J.side[k];
   const int d_x = b.d_x;
-  const double cb = v.cos_b, sb = v.sin_b, beta = v.beam_angle / Deg;
+  const double cb = v.cos_b, sb = v.sin_b, beta = v.beam_angle / Drawing_Deg;
   const double t_fo = c->Beam.t_fo, t_fu = c->Beam.t_fu;
   const int vertical = c->Strap_Mode == STRAP_MODE_HORIZONTAL_STRAP;
   const int strap = g->Tension_Strap != 0;
@@ -127,16 +114,16 @@ void Draw_Corner_Head_Plate(int k, int e) {
     X[3] = b.U_x - d_x * P(t_fu * sb), Y[3] = b.U_y - P(t_fu * cb);
     X[2] = X[3] - d_x * P(t_k * cb), Y[2] = Y[3] + P(t_k * sb);
   }
-  Fill(4, X, Y, UI_Palette.UI_Light_Blue);
-  Line(X[0], Y[0], X[1], Y[1]);
-  Line(X[1], Y[1], X[2], Y[2]);
-  Line(X[2], Y[2], X[3], Y[3]);
-  Line(X[0], Y[0], X[3], Y[3]);
+  Drawing_Fill(4, X, Y, UI_Palette.UI_Light_Blue);
+  Drawing_Line(X[0], Y[0], X[1], Y[1]);
+  Drawing_Line(X[1], Y[1], X[2], Y[2]);
+  Drawing_Line(X[2], Y[2], X[3], Y[3]);
+  Drawing_Line(X[0], Y[0], X[3], Y[3]);
   // Welds of an effective head plate or a tension plate; a throat of the
   // plate's thickness is a full-penetration weld.
   const double a = v.tension_weld_flange;
   if (!(g->Head_Plate_Effective || strap) || a <= 0.1 || a > t_k - 0.001) return;
-  const int leg = P(Sqrt2 * a);
+  const int leg = P(Drawing_Sqrt2 * a);
   const double phi = vertical ? 90.0 : beta + 90.0;
   Weld(X[0], Y[0], leg, phi, d_x);
   Weld(X[0], Y[0], leg, phi - 180.0, d_x);

@@ -9,7 +9,6 @@
 #include "widgets/uipalette.h"
 
 namespace {
-const double Sqrt2 = 1.41421356237309504880;
 
 void Quad(int x_a, int y_a, int x_b, int y_b, int fill) {
   int X[4] = {x_a, x_a, x_b, x_b}, Y[4] = {y_a, y_b, y_b, y_a};
@@ -30,7 +29,7 @@ void Draw_Column_Web_Plate(int k) {
   if (count != 1 && count != 2) return;
   const Joint_Drawing_Side_Values &v = J.side[k];
   const double s = J.s;
-  const double w = a_s >= 0.001 && a_s < plate.t - 0.001 ? Sqrt2 * a_s : 0.0;
+  const double w = a_s >= 0.001 && a_s < plate.t - 0.001 ? Drawing_Sqrt2 * a_s : 0.0;
   const int pw = Drawing_Px(w);
   double r_o = 0, r_u = 0, r2o = 0, r2u = 0;
   Get_Profile_Root_Sizes(&g->Column.Profile, &r_o, &r_u, &r2o, &r2u);
@@ -59,7 +58,7 @@ void Draw_Column_Web_Plate(int k) {
     const Connection_Side &cs = g->Side[k];
     const double h_b = cs.Connection_Section.type ? cs.Connection_Section.h : cs.Beam.h;
     top = band_top + pw;
-    bottom = top + Drawing_Px(h_b - Sqrt2 * a_s);
+    bottom = top + Drawing_Px(h_b - Drawing_Sqrt2 * a_s);
     band_bottom = bottom + pw;
   } else {
     const double a = g->Column.Upper_Stiffener_Line - (k == 1 ? g->Beam_Top_Offset : 0.0);

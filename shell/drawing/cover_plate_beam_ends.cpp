@@ -23,11 +23,6 @@ double Inner_Thickness(const Cover_Plate_Set &set) {
   return set.Present && set.Inner_Plates && set.Inner_Plate.t > Least ? set.Inner_Plate.t : 0.0;
 }
 
-void Line(int x1, int y1, int x2, int y2) {
-  pxFgc(UI_Palette.UI_Black);
-  pxTkLn(x1, y1, x2, y2, 1);
-}
-
 void Packing(int x1, int y1, int x2, int y2) {
   Draw_Screen_Rectangle(x1, y1, x2, y2, UI_Palette.UI_Light_Grey, 1, UI_Palette.UI_Dark_Grey);
 }
@@ -38,8 +33,8 @@ void Band(int x, int y, int f_x, int f_y, int t, int sign, int end_line) {
   int X[4] = {x, x, f_x, f_x}, Y[4] = {y, y + sign * t, f_y + sign * t, f_y};
   pxFgc(UI_Palette.UI_Light_Blue);
   pxFill(4, X, Y);
-  Line(X[1], Y[1], X[2], Y[2]);
-  if (end_line) Line(X[0], Y[0], X[1], Y[1]);
+  Drawing_Line(X[1], Y[1], X[2], Y[2]);
+  if (end_line) Drawing_Line(X[0], Y[0], X[1], Y[1]);
 }
 } // namespace
 
@@ -118,5 +113,5 @@ void Draw_Cover_Plate_Beam_End(int k, int e) {
     if (beam.t_fu > Least)
       Band(X_e, Y_b, b->P_x[2], b->P_y[2], Drawing_Px(beam.t_fu), -1, end_lines);
   }
-  Line(X_e, Y_t, X_e, Y_b);
+  Drawing_Line(X_e, Y_t, X_e, Y_b);
 }

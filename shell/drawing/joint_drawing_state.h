@@ -120,5 +120,14 @@ extern Joint_Drawing_State Joint_Drawing;
 
 // Pixel length of a model length at the current scale.
 int Drawing_Px(double length);
+// A polygon filled in a palette colour, and a black line of width 1.
+void Drawing_Fill(int n, int *x, int *y, int colour);
+void Drawing_Line(int x1, int y1, int x2, int y2);
+
+constexpr double Drawing_Deg = 3.14159265358979323846 / 180.0;
+constexpr double Drawing_Sqrt2 = 1.41421356237309504880;
+// A figure whose divisor is smaller than this is left out instead of running
+// to infinity.
+constexpr double Drawing_Smallest_Divisor = 1e-6;
 
 #endif

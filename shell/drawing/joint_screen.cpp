@@ -27,7 +27,6 @@ Bracket_Drawing_Values Bracket_Side_Drawing;
 
 namespace {
 int Palette_Ready = 0;
-const double Deg = 3.14159265358979323846 / 180.0;
 
 // Appends the trimmed catalogue name of a refused profile to the list.
 void Add_Refused_Name(const Profile_Record *profile) {
@@ -97,14 +96,14 @@ void Side_Angles(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
   v->rib_position = c->Rib_Position;
   v->inclined = c->Beam_Inclined != 0;
   v->haunch = c->Haunch_Present != 0 && !Joint_Drawing.t_joint_2;
-  v->beam_angle = v->inclined ? c->Beam_Angle * Deg : 0.0;
+  v->beam_angle = v->inclined ? c->Beam_Angle * Drawing_Deg : 0.0;
   v->cos_b = std::cos(v->beam_angle);
   v->sin_b = std::sin(v->beam_angle);
   v->tan_b = std::tan(v->beam_angle);
-  v->haunch_angle = v->haunch ? c->Haunch_Angle * Deg : v->beam_angle;
+  v->haunch_angle = v->haunch ? c->Haunch_Angle * Drawing_Deg : v->beam_angle;
   v->cos_v = std::cos(v->haunch_angle);
   v->tan_v = std::tan(v->haunch_angle);
-  v->tan_axis = std::tan(c->Axis_Angle * Deg);
+  v->tan_axis = std::tan(c->Axis_Angle * Drawing_Deg);
   v->centroid_depth = Get_Beam_Centroid_Depth(c, Joint_Drawing.corner_2);
   v->end_plate_rise = 0.0;
   if ((Joint_Drawing.corner_1 || Joint_Drawing.t_joint_1) && v->inclined &&
@@ -192,7 +191,7 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
       B = half + J.t_o;
     }
   } else if (J.corner_3) {
-    const double th = c->Connection_Angle * Deg;
+    const double th = c->Connection_Angle * Drawing_Deg;
     if (kind == CONNECTION_END_PLATE) {
       o = 0.7071 * h_po + std::sin(th) * t_p;
       T = 0.7071 * h_po;
@@ -456,6 +455,16 @@ void Draw_Side_Pass(int k) {
 
 int Drawing_Px(double length) {
   return Round_To_Int(Joint_Drawing.s * length);
+}
+
+void Drawing_Fill(int n, int *x, int *y, int colour) {
+  pxFgc(colour);
+  pxFill(n, x, y);
+}
+
+void Drawing_Line(int x1, int y1, int x2, int y2) {
+  pxFgc(UI_Palette.UI_Black);
+  pxTkLn(x1, y1, x2, y2, 1);
 }
 
 int Set_Joint_Drawing_Mode(int mode, int sides) {
