@@ -58,21 +58,6 @@ void Cover_Plate_Beam_Top(int e, int *Y_t, int *Y_b) {
   *Y_b = y + Drawing_Px(beam.h);
 }
 
-void Cover_Plate_Splice_Extent(const Joint_Geometry_Block *g, double *above, double *below) {
-  const double t_1 = Outer_Thickness(g->Cover_Top), u_1o = g->Cover_Top.Outer_Face_Step;
-  const double t_2 = Outer_Thickness(g->Cover_Bottom), u_2o = g->Cover_Bottom.Outer_Face_Step;
-  const double h_A = g->Side[0].Beam.h, h_B = g->Side[1].Beam.h;
-  double top_A = 0.0, top_B = Calc_Splice_Top_Edge_Step(g);
-  if (t_1 > Least) {
-    top_A = t_1 + (u_1o < -Least ? -u_1o : 0.0);
-    top_B = t_1 + (u_1o > Least ? u_1o : 0.0);
-  }
-  *above = top_B < 0.0 ? -top_B : 0.0;
-  const double bottom_A = top_A + h_A + (t_2 > Least && u_2o < -Least ? -u_2o : 0.0);
-  const double bottom_B = top_B + h_B + (t_2 > Least && u_2o > Least ? u_2o : 0.0);
-  *below = (bottom_A > bottom_B ? bottom_A : bottom_B) + t_2;
-}
-
 void Draw_Cover_Plate_Beam_End(int k, int e) {
   (void)k;
   const Joint_Drawing_State &J = Joint_Drawing;

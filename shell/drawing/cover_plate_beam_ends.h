@@ -7,10 +7,4 @@
 // (0 the beam of side 1 right of the splice, 1 that of side 0 left of it).
 void Cover_Plate_Beam_Top(int e, int *Y_t, int *Y_b);
 
-struct Joint_Geometry_Block;
-
-// Extent of a cover-plate splice's beams with their packings and bottom
-// flange plate [mm]: how far it reaches above and below the top reference.
-void Cover_Plate_Splice_Extent(const Joint_Geometry_Block *g, double *above, double *below);
-
 #endif

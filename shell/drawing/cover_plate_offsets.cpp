@@ -1,5 +1,5 @@
-// The offsets of a cover-plate splice from the two beam profiles and the
-// splice's position values, with the formulas of the splice check.
+// The plate sizes and offsets of a cover-plate splice as the data check
+// derived them for the splice check.
 #include "shell/drawing/cover_plate_offsets.h"
 
 #include "stahl_ec3/anschluss/model/joint_accessors.h"
@@ -14,34 +14,29 @@ double Inner(const Cover_Plate_Set &set, double value) {
 }
 } // namespace
 
-double Cover_Splice_Top_Offset(const Joint_Geometry_Block *g) {
-  if (!g) return 0.0;
-  return g->Side[0].Beam.z_s + Calc_Splice_Axis_Offset(g) - g->Side[1].Beam.z_s;
-}
-
 void Get_Cover_Splice_Values(const Joint_Geometry_Block *g, Cover_Splice_Values *v) {
   if (!v) return;
   *v = Cover_Splice_Values();
   if (!g) return;
-  const Profile_Record &A = g->Side[0].Beam, &B = g->Side[1].Beam;
+  const Profile_Record &B = g->Side[1].Beam;
   const double g_o = Calc_Splice_Axis_Offset(g);
   const Cover_Plate_Set &top = g->Cover_Top, &web = g->Cover_Web, &bottom = g->Cover_Bottom;
-  v->v_1 = Cover_Splice_Top_Offset(g);
+  v->v_1 = Calc_Splice_Top_Edge_Step(g);
   v->v_2 = B.z_s + Calc_Web_Cover_Offset(g) - g_o;
   v->t_1 = Outer(top, top.Outer_Plate.t);
   v->l_1 = Outer(top, top.Outer_Plate.l);
-  v->u_1o = Outer(top, v->v_1);
+  v->u_1o = Outer(top, top.Outer_Face_Step);
   v->t_1i = Inner(top, top.Inner_Plate.t);
-  v->u_1i = Inner(top, (A.t_fo - B.t_fo) + B.z_s - g_o - A.z_s);
+  v->u_1i = Inner(top, top.Inner_Face_Step);
   v->t_w = Outer(web, web.Outer_Plate.t);
   v->b_w = Outer(web, web.Outer_Plate.b);
   v->l_w = Outer(web, web.Outer_Plate.l);
-  v->f_w = Outer(web, (A.t_w - B.t_w) / 2.0);
+  v->f_w = Outer(web, web.Outer_Face_Step);
   v->t_2 = Outer(bottom, bottom.Outer_Plate.t);
   v->l_2 = Outer(bottom, bottom.Outer_Plate.l);
-  v->u_2o = Outer(bottom, (A.h - A.z_s) - (B.h - B.z_s) - g_o);
+  v->u_2o = Outer(bottom, bottom.Outer_Face_Step);
   v->t_2i = Inner(bottom, bottom.Inner_Plate.t);
-  v->u_2i = Inner(bottom, (B.h - B.z_s - B.t_fu) + g_o - (A.h - A.z_s - A.t_fu));
+  v->u_2i = Inner(bottom, bottom.Inner_Face_Step);
   v->contact = g->Contact_Compression != 0;
   v->a_z = g->Beam_Gap;
 }

@@ -11,16 +11,11 @@ struct Cover_Splice_Values {
   double t_1, t_1i, u_1o, u_1i, l_1; // top set: outer, inner thickness, packings, length
   double t_w, b_w, l_w, f_w;         // web set: thickness, width, length, outer packing
   double t_2, t_2i, u_2o, u_2i, l_2; // bottom set
-  double v_1;                        // beam B's top edge below beam A's
+  double v_1;                        // beam B's top edge below beam A's (Calc_Splice_Top_Edge_Step)
   double v_2;                        // web plates' centre below beam B's top edge
   int contact;                       // compression through a contact plate
   double a_z;                        // its thickness (the gap between the beams)
 };
-
-// v_1 = c_A + g_o - c_B: c the beams' centroid depths, g_o the offset of the
-// beams' axes (0 for centred beams). The list's sketch and the splice check
-// level the two beams by the same step.
-double Cover_Splice_Top_Offset(const Joint_Geometry_Block *geometry);
 
 // All values of the splice; packings signed as the splice check derives
 // them (positive: at beam B, negative: at beam A). Zeroes without geometry.

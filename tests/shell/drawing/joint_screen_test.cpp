@@ -14,6 +14,8 @@
 #include "shell/drawing/cover_plate_offsets.h"
 #include "shell/drawing/joint_drawing_state.h"
 #include "shell/drawing/joint_screen.h"
+#include "stahl_ec3/anschluss/model/cover_plate_check.h"
+#include "stahl_ec3/anschluss/model/joint_accessors.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "stahl_ec3/sketch/screen_sketch.h"
 #include "tests/shell/drawing/joint_screen_test_util.h"
@@ -479,6 +481,19 @@ TEST_F(JointScreenTest, BracketSideStoresItsLoadByTheRules) {
 
 // Beam A (side 0) 300 deep with its centroid 150 below its top, beam B 270
 // deep, centroid 135; outer plates 600 (top), 400 (web), 500 (bottom) long.
+// The face steps of the plates as the data check derives them from the
+// beams and the splice offset.
+void Derive_Face_Steps(Joint_Geometry_Block *g) {
+  const double d = g->Splice_Top_Offset;
+  const Profile_Record *A = &g->Side[0].Beam, *B = &g->Side[1].Beam;
+  Check_Cover_Plate_Widths(&g->Cover_Top, A, B, d, 0.0, g->Beam_Gap, COVER_PLATE_TOP_FLANGE,
+                           nullptr, 0, 0, "");
+  Check_Cover_Plate_Widths(&g->Cover_Web, A, B, d, g->Web_Cover_Offset, g->Beam_Gap,
+                           COVER_PLATE_WEB, nullptr, 0, 0, "");
+  Check_Cover_Plate_Widths(&g->Cover_Bottom, A, B, d, 0.0, g->Beam_Gap, COVER_PLATE_BOTTOM_FLANGE,
+                           nullptr, 0, 0, "");
+}
+
 Joint_Geometry_Block *Cover_Splice(Joint_Geometry_Block *g) {
   g->Configuration = JOINT_BEAM_SPLICE;
   g->Sides = SIDES_RIGHT;
@@ -505,6 +520,7 @@ Joint_Geometry_Block *Cover_Splice(Joint_Geometry_Block *g) {
     sets[i]->Outer_Plate.b = 200;
     sets[i]->Outer_Plate.l = l[i];
   }
+  Derive_Face_Steps(g);
   return g;
 }
 
@@ -512,9 +528,9 @@ TEST_F(JointScreenTest, CoverPlateSpliceSizesFromItsPlatesAndOffsets) {
   Read_Fixture("coverplate_165_01.INP", 165);
   Joint_Geometry_Block *g = Cover_Splice(&model->Geometry);
   // v_1 = 150 + 10 - 135 = 25; centred beams: 15.
-  EXPECT_NEAR(Cover_Splice_Top_Offset(g), 25.0, 1e-9);
+  EXPECT_NEAR(Calc_Splice_Top_Edge_Step(g), 25.0, 1e-9);
   g->Beam_Centred = 1;
-  EXPECT_NEAR(Cover_Splice_Top_Offset(g), 15.0, 1e-9);
+  EXPECT_NEAR(Calc_Splice_Top_Edge_Step(g), 15.0, 1e-9);
   g->Beam_Centred = 0;
   // L_d = 0.75 * 600 = 450 over h 300; W = 2 * (450 + 5) = 910.
   // u_1o = v_1 = 25, u_2o = (300 - 150) - (270 - 135) - 10 = 5.
@@ -535,6 +551,7 @@ TEST_F(JointScreenTest, CoverPlateSpliceSizesFromItsPlatesAndOffsets) {
   // 300) = 300; B = 15.
   g->Cover_Top.Present = 0;
   g->Splice_Top_Offset = -40;
+  Derive_Face_Steps(g);
   Draw(0, 0, 930, 5000, 0.0, g);
   EXPECT_NEAR(v.L_d, 375.0, 1e-9);
   EXPECT_NEAR(v.top, 25.0, 1e-9);
@@ -544,6 +561,7 @@ TEST_F(JointScreenTest, CoverPlateSpliceSizesFromItsPlatesAndOffsets) {
   // packings lie at beam A and widen the lower band.
   g->Cover_Top.Present = 1;
   g->Cover_Top.Outer_Plate.t = 0.05;
+  Derive_Face_Steps(g);
   Draw(0, 0, 930, 5000, 0.0, g);
   EXPECT_NEAR(v.top, 25.0, 1e-9);
   EXPECT_NEAR(v.bottom, 0.05 + 15 + 25, 1e-9);
