@@ -189,6 +189,26 @@ bool Fill_Bit(int x, int y) {
 
 // ---- Rasterising ---------------------------------------------------------------
 
+// Row y from x1 to x2 with the fill pattern when asked; a solid copy writes
+// the row at once, which is most of every redraw.
+void Plot_Span(Zek_Canvas *c, int x1, int x2, int y, uint32_t rgb, bool pattern) {
+  if (y < c->cy1 || y > c->cy2) return;
+  x1 = std::max(x1, c->cx1);
+  x2 = std::min(x2, c->cx2);
+  if (x1 > x2) return;
+  if ((pattern && Fill_Pattern_On) || c->bop == 1 || c->bop == 2 || c->bop == 3) {
+    for (int x = x1; x <= x2; ++x)
+      if (!pattern || Fill_Bit(x, y)) Zek_Canvas_Plot(c, x, y, rgb);
+    return;
+  }
+  uint32_t *row = reinterpret_cast<uint32_t *>(c->data + static_cast<long>(y) * c->stride);
+  std::fill(row + x1, row + x2 + 1, rgb & 0xFFFFFFu);
+  c->tx1 = std::min(c->tx1, x1);
+  c->tx2 = std::max(c->tx2, x2);
+  c->ty1 = std::min(c->ty1, y);
+  c->ty2 = std::max(c->ty2, y);
+}
+
 // One-pixel line with the line style, both ends drawn.
 void Walk_Line(Zek_Canvas *c, long x1, long y1, long x2, long y2, uint32_t rgb) {
   long dx = std::labs(x2 - x1), dy = -std::labs(y2 - y1);
@@ -272,8 +292,7 @@ void Fill_Polygon(Zek_Canvas *c, const std::vector<double> &xs, const std::vecto
     for (size_t k = 0; k + 1 < cross.size(); k += 2) {
       const double a = std::max(std::ceil(cross[k] - 0.5), static_cast<double>(c->cx1));
       const double b = std::min(std::ceil(cross[k + 1] - 0.5) - 1.0, static_cast<double>(c->cx2));
-      for (int px = static_cast<int>(a); px <= static_cast<int>(b) && a <= b; ++px)
-        if (!pattern || Fill_Bit(px, py)) Zek_Canvas_Plot(c, px, py, rgb);
+      if (a <= b) Plot_Span(c, static_cast<int>(a), static_cast<int>(b), py, rgb, pattern);
     }
   }
 }
@@ -357,9 +376,7 @@ void Ellipse_Points(long rx, long ry, std::vector<std::pair<int, int>> *out) {
 
 void Fill_Span_Rect(Zek_Canvas *c, int x1, int y1, int x2, int y2, uint32_t rgb, bool pattern) {
   Zek_Canvas_Clip_Rect(c, &x1, &y1, &x2, &y2);
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      if (!pattern || Fill_Bit(x, y)) Zek_Canvas_Plot(c, x, y, rgb);
+  for (int y = y1; y <= y2; ++y) Plot_Span(c, x1, x2, y, rgb, pattern);
 }
 
 // ---- Decoration helpers (copy operation, solid) --------------------------------
