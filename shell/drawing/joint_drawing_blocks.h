@@ -39,6 +39,28 @@ void Draw_Cover_Plate_Beam_End(int k, int e);
 // The beam's flange bands and closing lines.
 void Draw_Beam_Flange_Bands(int k, int e);
 
+// After the beam ends, per side: the end-plate splice of a welded
+// variant-1 corner beam; a bracket's member, loads and their dimensions.
+void Draw_End_Plate_Splice(int k);
+void Draw_Bracket_Loads(int k);
+// The connection's own plates, welds and bolts: flange welds of welded
+// connections; the horizontal end plate of variant-2 joints with its rows;
+// flange angles; the beam web plate over the column head; the plates in the
+// plane of a diagonal corner; a cover-plate splice's plates in elevation.
+void Draw_Flange_Welds(int k);
+void Draw_Horizontal_End_Plate(int k);
+void Draw_Flange_Angles(int k);
+void Draw_Beam_Web_Plate(int k);
+void Draw_Diagonal_Corner_Plates(int k);
+void Draw_Cover_Plate_Elevation(int k);
+// The bolt rows: an upright end plate's rows with their numbers, then a
+// tension plate's rows, numbers, chain and welds.
+void Draw_End_Plate_Bolt_Rows(int k);
+void Draw_Tension_Plate_Rows(int k);
+// The system lines and hidden edges, then the end plate's dimensions.
+void Draw_System_Lines(int k);
+void Draw_End_Plate_Dimensions(int k);
+
 // One flange cover-plate set in plan below y (pixels), centred on the splice
 // at x; y becomes the plan's lower edge. Nothing without the set or scale.
 void Draw_Cover_Plate_Plan(int x, int *y, const Cover_Plate_Set *set, double scale, double gap);

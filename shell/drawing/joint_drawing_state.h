@@ -124,6 +124,15 @@ int Drawing_Px(double length);
 void Drawing_Fill(int n, int *x, int *y, int colour);
 void Drawing_Line(int x1, int y1, int x2, int y2);
 
+// The elevation's weld rule: a fillet weld of throat a between two faces
+// leaving P = (x, y) in the directions theta and theta + phi (radians,
+// anticlockwise from +x, y up), filled grey and outlined black, with the leg
+// px(a / cos(phi / 2)); a left side (d_x -1) draws the mirror image about the
+// vertical through P. Nothing when cos(phi / 2) vanishes.
+void Draw_Drawing_Weld(int d_x, int x, int y, double a, double theta, double phi);
+// The same with a leg given in pixels.
+void Draw_Drawing_Weld_Leg(int d_x, int x, int y, int leg, double theta, double phi);
+
 constexpr double Drawing_Deg = 3.14159265358979323846 / 180.0;
 constexpr double Drawing_Sqrt2 = 1.41421356237309504880;
 // A figure whose divisor is smaller than this is left out instead of running

@@ -462,6 +462,18 @@ void Drawing_Fill(int n, int *x, int *y, int colour) {
   pxFill(n, x, y);
 }
 
+void Draw_Drawing_Weld_Leg(int d_x, int x, int y, int leg, double theta, double phi) {
+  const double Pi = 3.14159265358979323846;
+  if (d_x < 0) theta = -(Pi + theta), phi = -phi;
+  Draw_Screen_Weld_Triangle(x, y, leg, theta, phi, UI_Palette.UI_Dark_Grey, 1, UI_Palette.UI_Black);
+}
+
+void Draw_Drawing_Weld(int d_x, int x, int y, double a, double theta, double phi) {
+  const double c = std::cos(phi / 2.0);
+  if (std::fabs(c) < Drawing_Smallest_Divisor) return;
+  Draw_Drawing_Weld_Leg(d_x, x, y, Drawing_Px(a / c), theta, phi);
+}
+
 void Drawing_Line(int x1, int y1, int x2, int y2) {
   pxFgc(UI_Palette.UI_Black);
   pxTkLn(x1, y1, x2, y2, 1);
