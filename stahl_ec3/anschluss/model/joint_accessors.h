@@ -16,6 +16,7 @@
 struct Joint_Geometry_Block;
 struct Connection_Side;
 struct Side_Result;
+struct Bolt_Record;
 
 // Plates at flange level. The swap flag selects the mirrored model (negative
 // moment), where the two flanges exchange their roles. present and plate are
@@ -90,6 +91,15 @@ double Calc_T_Joint_Offset_Angle(const Joint_Geometry_Block *geometry, int flag)
 // Depth of an inclined or one-side haunched beam in the vertical connection
 // cut, the extra depth x added to the beam; otherwise the beam depth h.
 double Calc_Beam_Cut_Depth(const Connection_Side *side, double x);
+// The side's beam section at the connection: the connection section when it
+// holds one, else the beam cut to its depth there (haunch, inclination).
+Profile_Record Joint_Sketch_Cut_Profile(const Connection_Side &side);
+// A bolt row holds bolts unless it is a two-bolt row of a four-bolt layout
+// marked as having none.
+int Row_Active(const Connection_Side *side, int k);
+// The bolt of the tension plate (head plate as tension plate): its own when
+// sized, else the side's.
+const Bolt_Record *Get_Tension_Plate_Bolt(const Joint_Geometry_Block *geometry, int side);
 
 // Distance of the centroid line from the beam's upper edge in the vertical
 // connection cut; beam_only leaves out a one-sided haunch.

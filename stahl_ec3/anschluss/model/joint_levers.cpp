@@ -230,3 +230,26 @@ double Calc_Web_Cover_Offset(const Joint_Geometry_Block *geometry) {
              ? Calc_Splice_Axis_Offset(geometry) / 2.0
              : geometry->Web_Cover_Offset;
 }
+
+Profile_Record Joint_Sketch_Cut_Profile(const Connection_Side &cs) {
+  if (cs.Connection_Section.type != PROFILE_TYPE_NONE && cs.Connection_Section.h > 0.001)
+    return cs.Connection_Section;
+  Profile_Record p = cs.Beam;
+  if (cs.Haunch_Present || cs.Beam_Inclined) {
+    const double d_h = cs.Haunch_Present
+                           ? Calc_Haunch_Depth(cs.Haunch_Length, cs.Beam_Angle, cs.Haunch_Angle)
+                           : 0.0;
+    p.h = Calc_Beam_Cut_Depth(&cs, d_h);
+  }
+  return p;
+}
+
+int Row_Active(const Connection_Side *side, int k) {
+  return !(side->Bolts_Per_Row == 4 && side->Row_Bolts[k] == 2 &&
+           side->Row_Kind[k] == ROW_KIND_NONE);
+}
+
+const Bolt_Record *Get_Tension_Plate_Bolt(const Joint_Geometry_Block *geometry, int side) {
+  if (geometry->Strap_Bolt.d > 0.1) return &geometry->Strap_Bolt;
+  return &geometry->Side[side == SIDE_LEFT ? SIDE_LEFT : SIDE_RIGHT].Bolt;
+}

@@ -11,6 +11,7 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "priv/wtools/tamo.h"
 #include "priv/wtools/woliplot.h"
+#include "stahl_ec3/anschluss/model/joint_accessors.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "stahl_ec3/anschluss/sketch/joint_sketch_state.h"
 #include "stahl_ec3/olilist/olidoc.h"

@@ -4,6 +4,7 @@
 
 #include "priv/wtools/woliplot.h"
 #include "stahl_ec3/anschluss/model/connection_side.h"
+#include "stahl_ec3/anschluss/model/joint_accessors.h"
 #include "stahl_ec3/anschluss/model/joint_geometry.h"
 #include "stahl_ec3/anschluss/sketch/joint_sketch_state.h"
 #include "stahl_ec3/sketch/sketch_colors.h"
@@ -24,18 +25,12 @@ static Sketch_Bolt_Sizes Side_Bolt_Sizes(const Joint_Sketch_Side *js) {
 // The head plate's own bolt when its record holds a size, else the side's.
 static Sketch_Bolt_Sizes Head_Plate_Bolt_Sizes(const Joint_Sketch_Side *js) {
   const Bolt_Record &b = js->geometry->Strap_Bolt;
-  if (b.d <= 0.1) return Side_Bolt_Sizes(js);
+  if (Get_Tension_Plate_Bolt(js->geometry, 0) != &b) return Side_Bolt_Sizes(js);
   return {b.d / 2.0, b.e / 2.0, b.t_k, b.t_m, b.Washers == 2 ? b.t_p : 0.0, b.t_p, b.d_p / 2.0};
 }
 
 static int Clamped_Rows(int n) {
   return n < 0 ? 0 : (n > JOINT_MAX_ROWS ? JOINT_MAX_ROWS : n);
-}
-
-// A row holds bolts unless it is a two-bolt row of a four-bolt layout marked
-// as having none.
-static int Row_Active(const Connection_Side *cs, int k) {
-  return !(cs->Bolts_Per_Row == 4 && cs->Row_Bolts[k] == 2 && cs->Row_Kind[k] == ROW_KIND_NONE);
 }
 
 static void Inclined_Bolt(const Sketch_Bolt_Sizes &b, double x, double y, double grip,

@@ -10,19 +10,6 @@
 #include "stahl_ec3/anschluss/stiffness/lever_arm.h"
 #include "zeklib/zekgeom.h"
 
-Profile_Record Joint_Sketch_Cut_Profile(const Connection_Side &cs) {
-  if (cs.Connection_Section.type != PROFILE_TYPE_NONE && cs.Connection_Section.h > 0.001)
-    return cs.Connection_Section;
-  Profile_Record p = cs.Beam;
-  if (cs.Haunch_Present || cs.Beam_Inclined) {
-    const double d_h = cs.Haunch_Present
-                           ? Calc_Haunch_Depth(cs.Haunch_Length, cs.Beam_Angle, cs.Haunch_Angle)
-                           : 0.0;
-    p.h = Calc_Beam_Cut_Depth(&cs, d_h);
-  }
-  return p;
-}
-
 namespace {
 
 const double Degree = 0.017453292519943295;

@@ -7,6 +7,7 @@
 #include "material/bolt.h"
 #include "priv/wtools/tamo.h"
 #include "priv/wtools/woliplot.h"
+#include "stahl_ec3/anschluss/model/joint_accessors.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "stahl_ec3/anschluss/sketch/joint_sketch_state.h"
 #include "stahl_ec3/profile/profile_check.h"

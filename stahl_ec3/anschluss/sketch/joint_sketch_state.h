@@ -256,9 +256,6 @@ inline void Set_Sketch_Point(int k, double x, double y) {
 inline int Sketch_Weld_Fits(double a, double t) {
   return a <= t - 0.001;
 }
-// The profile of the side's connection cut; the beam itself (at its depth
-// in the vertical cut) while the data check has not derived the cut yet.
-Profile_Record Joint_Sketch_Cut_Profile(const Connection_Side &side);
 
 // Plot_Dimension for the views, whose y runs downwards: a horizontal
 // dimension is drawn from right to left so that its text stands upright.
