@@ -235,3 +235,166 @@ TEST_F(SpliceTest, OtherJointsDrawNoSpliceEvenWithTheSwitchOn) {
 }
 
 } // namespace
+
+namespace {
+
+// Index of the first recorded call equal to the line, else -1.
+long Index_Of(const Px_Lines &lines, const std::string &line) {
+  auto it = std::find(lines.begin(), lines.end(), line);
+  return it == lines.end() ? -1 : static_cast<long>(it - lines.begin());
+}
+
+class BracketTest : public JointScreenTest {
+protected:
+  // The example position 1 (a 500 deep beam on a 15 mm end plate, right
+  // side) as scenex's bracket reader hands it on: the bracket flag set, the
+  // bracket 300 long. The member an IPE 300 (300/150/7.1/10.7, r 15) with
+  // a load rib as bearing plate (10 thick, 278.6 long, (100 - 7.1) / 2 wide).
+  void SetUp() override {
+    JointScreenTest::SetUp();
+    Set_I_Profile(&member, 300, 150, 7.1, 10.7, 15);
+    Init_Plate_Record(&plate);
+    plate.t = 10, plate.l = 278.6, plate.b = 46.45;
+  }
+  Joint_Geometry_Block *Bracket() {
+    Read_Fixture("../../../examples/POS1_01.INP", 153);
+    Joint_Geometry_Block *g = &model->Geometry;
+    EXPECT_EQ(g->Configuration, JOINT_BEAM_TO_COLUMN);
+    EXPECT_EQ(g->Side[0].Connection_Kind, CONNECTION_END_PLATE);
+    g->Reserved_Geometry_Word = 1;
+    g->Side[0].Haunch_Length = 300;
+    return g;
+  }
+  Profile_Record member;
+  Plate_Record plate;
+};
+
+// s = 0.5 from x_R = 110, y_T = 210: the reference face x_r = 110 + R(7.5)
+// = 118, the load point P = (118 + R(100), 210) = (218, 210), the arrows
+// R(0.3·300·0.5) = 45 px long (half 22). HEd centred R(25) above P, FEd
+// 45 above P. Δa at y_T - 30; Δh at x_h = 228 from 210 up to 185; ss from
+// M = (218 - R(25), 210 + 30) to M + (50, 0).
+TEST_F(BracketTest, MemberArrowsAndDimensionsStandAtTheirPixels) {
+  Joint_Geometry_Block *g = Bracket();
+  Set_Joint_Drawing_Side(0, 200, 50, &member, &plate, 100, 0);
+  Draw(100, 200, 1500, 1500, 0.5, g);
+  ASSERT_EQ(Joint_Drawing.side[0].x_R, 110);
+  ASSERT_EQ(Joint_Drawing.side[0].y_T, 210);
+  // The arrows in dark red, horizontal load first, then back to black.
+  const long red = Index_Of(lines, Px_Fgc(UI_Palette.UI_Dark_Red));
+  const long horizontal = Index_Of(lines, "pxTkLn 196 185 240 185 2");
+  const long vertical = Index_Of(lines, "pxTkLn 218 187 218 143 2");
+  ASSERT_GE(red, 0);
+  EXPECT_GT(horizontal, red);
+  EXPECT_GT(vertical, horizontal);
+  EXPECT_EQ(lines[vertical + 3], Px_Fgc(UI_Palette.UI_Black)) << lines[vertical + 2];
+  EXPECT_TRUE(Has_Line("pxText 167 193 \"HEd\" 3"));
+  EXPECT_TRUE(Has_Line("pxText 189 192 \"FEd\" 3"));
+  // Δa: extension lines from y_T - 40 to y_T - 20, the dimension between.
+  const std::vector<std::string> dimensions = {"pxTkLn 118 170 118 190 1",
+                                               "pxTkLn 218 170 218 190 1",
+                                               "pxTkLn 118 180 218 180 1",
+                                               "pxText 162 178 \"\xA3"
+                                               "a\" 2",
+                                               "pxTkLn 218 210 238 210 1",
+                                               "pxTkLn 218 185 238 185 1",
+                                               "pxTkLn 228 210 228 185 1",
+                                               "pxText 232 200 \"\xA3"
+                                               "h\" 2",
+                                               "pxTkLn 193 230 193 250 1",
+                                               "pxTkLn 243 230 243 250 1",
+                                               "pxTkLn 193 240 243 240 1",
+                                               "pxText 212 238 \"ss\" 2"};
+  long previous = vertical;
+  for (const std::string &l : dimensions) {
+    const long at = Index_Of(lines, l);
+    EXPECT_GT(at, previous) << l;
+    previous = std::max(previous, at);
+  }
+  // The member: web centred on P, its top R(150) above it, 2·R(37.5) wide,
+  // before the arrows; its bearing plate drawn as its stiffener.
+  int x_min = INT_MAX, x_max = INT_MIN, y_min = INT_MAX, y_max = INT_MIN;
+  long last = -1;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].compare(0, 6, "pxFill") || i > static_cast<size_t>(red)) continue;
+    const std::vector<long> n = Numbers(lines[i]);
+    bool above = true;
+    for (size_t j = 2; j < n.size(); j += 2) above = above && n[j] <= 210;
+    if (!above) continue;
+    for (size_t j = 1; j + 1 < n.size(); j += 2) {
+      x_min = std::min<int>(x_min, n[j]), x_max = std::max<int>(x_max, n[j]);
+      y_min = std::min<int>(y_min, n[j + 1]), y_max = std::max<int>(y_max, n[j + 1]);
+    }
+    last = static_cast<long>(i);
+  }
+  EXPECT_EQ(x_min, 180);
+  EXPECT_EQ(x_max, 256);
+  EXPECT_EQ(y_min, 60);
+  EXPECT_EQ(y_max, 210);
+  EXPECT_LT(last, red);
+  EXPECT_FALSE(Fills_In(lines, UI_Palette.UI_Pale_Grey).empty());
+}
+
+// The options and the member decide what else is drawn. Without a member
+// the arrows take 0.3·500 (R(75) px, half 37): FEd from (218, 172) to
+// (218, 98), HEd from 181 to 255 at y 185; the bearing length e = 0 puts
+// both ticks at x(P).
+TEST_F(BracketTest, OptionMemberAndPlateDecideArrowsLabelsAndDimensions) {
+  const std::string delta_h = "\"\xA3"
+                              "h\" 2";
+  const struct {
+    const char *name;
+    int with_member, with_plate, option;
+    double b, e;
+    const char *vertical, *horizontal; // arrow shafts, or none
+    int labels, h_dimension, ss, stiffener;
+  } cases[] = {
+      {"option with member", 1, 1, 1, 50, 100, nullptr, nullptr, 0, 1, 1, 1},
+      {"member without plate", 1, 0, 0, 50, 100, "pxTkLn 218 187 218 143 2",
+       "pxTkLn 196 185 240 185 2", 1, 1, 0, 0},
+      {"no member", 0, 0, 0, 50, 0, "pxTkLn 218 172 218 98 2", "pxTkLn 181 185 255 185 2", 1, 1, 1,
+       0},
+      {"option without member", 0, 0, 1, 50, 0, "pxTkLn 218 172 218 98 2", nullptr, 0, 1, 1, 0},
+      {"b 0.1", 1, 1, 0, 0.1, 100, "pxTkLn 218 187 218 143 2", "pxTkLn 196 210 240 210 2", 1, 0, 1,
+       1},
+      {"b 0.2", 1, 1, 0, 0.2, 100, "pxTkLn 218 187 218 143 2", "pxTkLn 196 210 240 210 2", 1, 1, 1,
+       1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Joint_Geometry_Block *g = Bracket();
+    Set_Joint_Drawing_Side(0, 200, c.b, c.with_member ? &member : nullptr,
+                           c.with_plate ? &plate : nullptr, c.e, c.option);
+    Draw(100, 200, 1500, 1500, 0.5, g);
+    EXPECT_EQ(Index_Of(lines, Px_Fgc(UI_Palette.UI_Dark_Red)) >= 0, c.vertical != nullptr);
+    if (c.vertical) EXPECT_TRUE(Has_Line(c.vertical));
+    if (c.horizontal) EXPECT_TRUE(Has_Line(c.horizontal));
+    if (!c.horizontal) EXPECT_EQ(Count_Prefix(Px_Calls(lines, {"pxTkLn"}), "pxTkLn 196 185"), 0);
+    int labels = 0, h_dimension = 0, ss = 0;
+    for (const std::string &l : Px_Calls(lines, {"pxText"})) {
+      labels += l.find("\"FEd\"") != std::string::npos || l.find("\"HEd\"") != std::string::npos;
+      h_dimension += l.find(delta_h) != std::string::npos;
+      ss += l.find("\"ss\"") != std::string::npos;
+    }
+    EXPECT_EQ(labels, c.labels ? 2 : 0);
+    EXPECT_EQ(h_dimension, c.h_dimension);
+    EXPECT_EQ(ss, c.ss);
+    EXPECT_TRUE(Has_Line("pxTkLn 118 180 218 180 1")); // Δa in every case
+    if (c.b > 0.15)
+      EXPECT_TRUE(Has_Line(c.b > 1 ? "pxTkLn 228 210 228 185 1" : "pxTkLn 228 210 228 210 1"));
+    if (c.ss && c.e == 0) {
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), "pxTkLn 218 230 218 250 1"), 2);
+      EXPECT_TRUE(Has_Line("pxTkLn 218 240 218 240 1"));
+    }
+    EXPECT_EQ(Fills_In(lines, UI_Palette.UI_Pale_Grey).empty(), c.stiffener == 0);
+  }
+  // Without the bracket flag nothing of it.
+  Joint_Geometry_Block *g = Bracket();
+  g->Reserved_Geometry_Word = 0;
+  Set_Joint_Drawing_Side(0, 200, 50, &member, &plate, 100, 0);
+  Draw(100, 200, 1500, 1500, 0.5, g);
+  EXPECT_EQ(Index_Of(lines, Px_Fgc(UI_Palette.UI_Dark_Red)), -1);
+  EXPECT_TRUE(Px_Calls(lines, {"pxText"}).empty());
+}
+
+} // namespace
