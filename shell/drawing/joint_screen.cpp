@@ -267,6 +267,9 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
                     load.a * tb + std::fmax(std::fmax(load.b, h_m), 0.45 * basis) + b_m / 2.0 * sb);
     const double face = kind == CONNECTION_END_PLATE ? t_p : 0.0;
     r = std::fmax(r, face + load.a + std::fmax(b_m / 2.0, 0.15 * basis));
+    // The bearing plate is drawn as the member's stiffener, b beside the web.
+    if (load.member && load.plate)
+      r = std::fmax(r, face + load.a + load.member->t_w / 2.0 + load.plate->b);
     // The far end is cut perpendicular to the beam: a falling bracket's top
     // corner lies h_b·|sin α_b| beyond its bottom corner.
     if (v->beam_angle < 0) r += h_beam * std::fabs(sb);
@@ -452,6 +455,8 @@ void Draw_Side_Pass(int k) {
   }
   Draw_System_Lines(k);
   Draw_End_Plate_Dimensions(k);
+  Draw_End_Plate_Splice(k);
+  Draw_Bracket_Loads(k);
 }
 } // namespace
 
