@@ -451,6 +451,7 @@ void Draw_Side_Pass(int k) {
     Draw_Beam_Flange_Bands(k, e);
   }
   Draw_Flange_Welds(k);
+  Draw_Diagonal_Corner_Plates(k);
 }
 } // namespace
 

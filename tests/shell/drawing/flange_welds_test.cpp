@@ -1,8 +1,7 @@
-// The flange welds of welded connections, from the px calls they make at a
-// given scale: 1 px/mm from (400, 100) puts x_R at 410 and y_T at 110.
-// Expected pixels follow the weld rule by hand: leg R(a / cos(φ/2)), corners
-// P + R(leg·cos), P - R(leg·sin) of the two leg directions, R(x) =
-// sign(x)·trunc(|x| + 5/9).
+// The flange welds of welded connections and the plates of a diagonal frame
+// corner, from the px calls they make at a given scale: 1 px/mm from (400, 100) puts x_R at 410 and
+// y_T at 110. Expected pixels follow the weld rule by hand: leg R(a / cos(φ/2)), corners P +
+// R(leg·cos), P - R(leg·sin) of the two leg directions, R(x) = sign(x)·trunc(|x| + 5/9).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -37,12 +36,12 @@ Px_Lines Welds(const Px_Lines &lines) {
   return Fills_In(lines, UI_Palette.UI_Dark_Grey, 3);
 }
 
-// A weld table mirrored about the vertical x = m.
+// Fills mirrored about the vertical x = m.
 Px_Lines Mirrored(const Px_Lines &welds, int m) {
   Px_Lines out;
   for (const std::string &w : welds) {
     const std::vector<long> n = Numbers(w);
-    std::string l = "pxFill 3";
+    std::string l = "pxFill " + std::to_string(n[0]);
     for (size_t i = 1; i + 1 < n.size(); i += 2)
       l += " " + std::to_string(2 * m - n[i]) + " " + std::to_string(n[i + 1]);
     out.push_back(l);
@@ -281,4 +280,126 @@ TEST_F(FlangeWeldsTest, TeeHaunchesAreWeldedAtTheirOuterEnds) {
   Expect_Finite();
 }
 
+class DiagonalCornerPlatesTest : public JointScreenTest {
+protected:
+  // The welded diagonal corner: column and beam 270 deep (flanges 13), the
+  // plane at θ 45° through the beam's bottom at the near face, a 12 mm
+  // intermediate plate 387.84 long projecting 0 above and 6 below; throats
+  // a_o 5, a_u 4.
+  Joint_Geometry_Block *Corner() {
+    Read_Fixture("sketch_diagonal_corner_154_01.INP", 154);
+    Joint_Geometry_Block *g = &model->Geometry;
+    g->Side[0].Weld_Flange_Top.a = 5;
+    return g;
+  }
+  // Every recorded coordinate is a screen coordinate.
+  void Expect_Finite() const {
+    for (const std::string &l : Px_Calls(lines, {"pxFill", "pxTkLn"}))
+      for (long v : Numbers(l)) EXPECT_LT(std::labs(v), 100000) << l;
+  }
+  int Count_Line(const std::string &line) const {
+    int n = 0;
+    for (const std::string &l : lines) n += l == line;
+    return n;
+  }
+};
+
+// P0 = (410 - 270, 110 + 270 - R(270·tan 45°) = 110), along(387.84) = (274,
+// 274) to P3 = (414, 384); half the plate (6) across: (4, -4) to the beam's
+// side, (-4, 4) to the column's. The halves leave the plane's edge undrawn.
+// Beam welds (β 45°, t/tan β = 6): the top face's leg 5/cos 67.5° = 13.07
+// exceeds ü + 6, so it takes leg 5 from 0° opening -45° at P1 + along(6) =
+// (148, 110); under the top flange at P1 + along(0) + along(18.38) +
+// along(6) = (161, 123), -45° + 45°, leg R(5.41) = 5; the bottom face at P2
+// (ü_u - t/tan β = 0) in its other form, leg 4 from 135° back to 0°; above
+// the bottom flange at P2 - (4, 4) - (13, 13) + (4, 4) = (405, 367), 0° +
+// 135°, leg R(4/cos 67.5° = 10.45) = 11. Column welds on the plate's
+// underside y = 119 + trunc((x - 140)·tan 45°) (tan 45° a hair below 1):
+// the far face's leg 13.07 exceeds ü + t·tan θ = 6: leg 5 from 315° to
+// 270°; the far flange's inner face at (153, 131), 270° + 45°; the near face
+// at x_n = 140 + 274 - 4 = 410 (y 388) in its other form, leg 4 from 270°
+// to 135°; the near flange's inner face (397, 375), 135° + 135°, leg 11.
+// The same corner on the left draws the mirror image about x_R.
+TEST_F(DiagonalCornerPlatesTest, IntermediatePlateHalvesAndTheirWelds) {
+  Joint_Geometry_Block *g = Corner();
+  Draw(400, 100, 1300, 800, 1.0, g);
+  const Px_Lines plates = {"pxFill 4 140 110 144 106 418 380 414 384",
+                           "pxFill 4 140 110 136 114 410 388 414 384"};
+  EXPECT_EQ(Fills_In(lines, UI_Palette.UI_Grey_Blue, 4), plates);
+  for (const char *edge :
+       {"pxTkLn 140 110 144 106 1", "pxTkLn 144 106 418 380 1", "pxTkLn 418 380 414 384 1",
+        "pxTkLn 140 110 136 114 1", "pxTkLn 136 114 410 388 1", "pxTkLn 410 388 414 384 1"})
+    EXPECT_TRUE(Has_Line(edge)) << edge;
+  EXPECT_FALSE(Has_Line("pxTkLn 414 384 140 110 1"));
+  const Px_Lines welds = {"pxFill 3 148 110 153 110 152 114", "pxFill 3 161 123 165 127 166 123",
+                          "pxFill 3 418 380 415 377 422 380", "pxFill 3 405 367 416 367 397 359",
+                          "pxFill 3 140 119 144 123 140 124", "pxFill 3 153 131 153 136 157 135",
+                          "pxFill 3 410 388 410 392 407 385", "pxFill 3 397 375 389 367 397 386"};
+  EXPECT_EQ(Welds(lines), welds);
+
+  g = Corner();
+  g->Sides = SIDES_LEFT;
+  g->Side[1] = g->Side[0];
+  Draw(400, 100, 1300, 800, 1.0, g);
+  EXPECT_EQ(Fills_In(lines, UI_Palette.UI_Grey_Blue, 4), Mirrored(plates, 410));
+  EXPECT_EQ(Welds(lines), Mirrored(welds, 410));
+}
+
+// An end-plate side draws its two end plates whatever the intermediate
+// plate says, each closed along the plane: t 15, l 400, projections 20 and
+// 30. P0 = (140 - R(14.14), 110 - R(14.14)) = (126, 96), along(400) = (283,
+// 283), across R(10.61) = 11. A welded side with an intermediate plate of
+// 0.1 mm draws nothing here.
+TEST_F(DiagonalCornerPlatesTest, EndPlatesAreClosedAndAThinPlateDrawsNothing) {
+  Joint_Geometry_Block *g = Corner();
+  Connection_Side &c = g->Side[0];
+  c.Connection_Kind = CONNECTION_END_PLATE;
+  c.End_Plate.t = 15;
+  c.End_Plate.l = 400;
+  c.End_Plate_Overhang_Top = 20;
+  c.End_Plate_Overhang_Bottom = 30;
+  Draw(400, 100, 1300, 800, 1.0, g);
+  EXPECT_EQ(Fills_In(lines, UI_Palette.UI_Grey_Blue, 4),
+            (Px_Lines{"pxFill 4 126 96 137 85 420 368 409 379",
+                      "pxFill 4 126 96 115 107 398 390 409 379"}));
+  EXPECT_EQ(Count_Line("pxTkLn 409 379 126 96 1"), 2);
+  EXPECT_EQ(Welds(lines).size(), 8u);
+
+  g = Corner();
+  g->Intermediate_Plate.t = 0.1;
+  Draw(400, 100, 1300, 800, 1.0, g);
+  EXPECT_TRUE(Fills_In(lines, UI_Palette.UI_Grey_Blue, 4).empty());
+  EXPECT_TRUE(Welds(lines).empty());
+}
+
+// A throat equal to the flange's thickness (13) leaves that flange's two
+// welds out: a_o 13 takes the beam's top flange pair and the column's far
+// flange pair, the bottom and near pairs stay.
+TEST_F(DiagonalCornerPlatesTest, ThroatOfTheFlangeThicknessLeavesItsPairOut) {
+  Joint_Geometry_Block *g = Corner();
+  g->Side[0].Weld_Flange_Top.a = 13;
+  Draw(400, 100, 1300, 800, 1.0, g);
+  EXPECT_EQ(Welds(lines),
+            (Px_Lines{"pxFill 3 418 380 415 377 422 380", "pxFill 3 405 367 416 367 397 359",
+                      "pxFill 3 410 388 410 392 407 385", "pxFill 3 397 375 389 367 397 386"}));
+}
+
+// With the plane along the beam (β = θ + α of 0 or 180°) t/tan β, t_fo/sin β
+// and the legs over cos((π - β)/2) or cos(β/2) have no value: the plates and
+// the column's welds stay, the beam's four welds are left out, and no
+// coordinate runs off the screen.
+TEST_F(DiagonalCornerPlatesTest, PlaneAlongTheBeamLeavesTheBeamWeldsOut) {
+  for (double theta : {45.0, 135.0}) {
+    SCOPED_TRACE(theta);
+    Joint_Geometry_Block *g = Corner();
+    Connection_Side &c = g->Side[0];
+    c.Connection_Angle = theta;
+    c.Beam_Inclined = 1;
+    c.Beam_Angle = theta == 45.0 ? -45.0 : 45.0;
+    Draw(400, 100, 1300, 800, 1.0, g);
+    EXPECT_EQ(Fills_In(lines, UI_Palette.UI_Grey_Blue, 4).size(), 2u);
+    EXPECT_EQ(Welds(lines).size(), 4u);
+    Expect_Finite();
+  }
+}
 } // namespace
