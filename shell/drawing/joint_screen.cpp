@@ -457,6 +457,8 @@ void Draw_Side_Pass(int k) {
   Draw_End_Plate_Dimensions(k);
   Draw_End_Plate_Splice(k);
   Draw_Bracket_Loads(k);
+  Draw_Flange_Welds(k);
+  Draw_Diagonal_Corner_Plates(k);
 }
 } // namespace
 
