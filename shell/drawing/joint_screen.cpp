@@ -450,6 +450,8 @@ void Draw_Side_Pass(int k) {
     Draw_Cover_Plate_Beam_End(k, e);
     Draw_Beam_Flange_Bands(k, e);
   }
+  Draw_Flange_Angles(k);
+  Draw_Beam_Web_Plate(k);
 }
 } // namespace
 
