@@ -231,6 +231,13 @@ TEST_F(BeamWebPlateTest, TJointOverTheColumnMiddle) {
   EXPECT_TRUE(Outlined(plate));
   EXPECT_TRUE(Has(Band(), Quad{371, 159, 371, 421, 159, 421, 159, 159}));
 
+  // A near flange of 20 moves the middle of the clear width (from x_R: 20 +
+  // (290 - 14 - 20)/2 = 148) to 262.
+  g->Column.Profile.t_fu = 20;
+  Draw(400, 100, 1400, 1000, 1.0, g);
+  EXPECT_TRUE(Has(Plate(), Quad{362, 165, 362, 415, 162, 415, 162, 165}));
+  g->Column.Profile.t_fu = 14;
+
   // A throat equal to the plate's thickness, or below 0.001, shows no band.
   for (double a : {10.0, 0.0005}) {
     g->Side[0].Web_Plate_Weld = a;
