@@ -459,6 +459,8 @@ void Draw_Side_Pass(int k) {
   Draw_Bracket_Loads(k);
   Draw_Flange_Welds(k);
   Draw_Diagonal_Corner_Plates(k);
+  Draw_Flange_Angles(k);
+  Draw_Beam_Web_Plate(k);
 }
 } // namespace
 
