@@ -277,6 +277,7 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
     D = std::fmax(std::fmax(cv.u_1o, 0.0) + g->Side[1].Beam.h + std::fmax(cv.u_2o, 0.0) + cv.v_1,
                   c->Beam.h);
     B = cv.t_1 + cv.t_2 + std::fmax(-cv.u_1o, 0.0) + std::fmax(-cv.u_2o, 0.0);
+    T += cv.bolt_above, B += cv.bolt_below; // the flange bolts' heads and nuts
   }
   // e. An inclined beam rises or falls over its drawn length.
   if (v->inclined && !variant_2) {
@@ -450,6 +451,7 @@ void Draw_Side_Pass(int k) {
     Draw_Cover_Plate_Beam_End(k, e);
     Draw_Beam_Flange_Bands(k, e);
   }
+  Draw_Cover_Plate_Elevation(k);
 }
 } // namespace
 
