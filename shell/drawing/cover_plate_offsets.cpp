@@ -2,6 +2,10 @@
 // derived them for the splice check.
 #include "shell/drawing/cover_plate_offsets.h"
 
+#include <cmath>
+#include <initializer_list>
+
+#include "stahl_ec3/anschluss/model/cover_plate.h"
 #include "stahl_ec3/anschluss/model/joint_accessors.h"
 #include "stahl_ec3/anschluss/model/joint_geometry.h"
 
@@ -12,7 +16,25 @@ double Outer(const Cover_Plate_Set &set, double value) {
 double Inner(const Cover_Plate_Set &set, double value) {
   return set.Present && set.Inner_Plates ? value : 0.0;
 }
+// The heads of a flange set's bolts above its outer plate (washer under
+// the head, head 1.2 k) and their nuts below it (washer, nut 1.5 m with the
+// bolt end, its chamfer 0.15 d), as the bolt primitive draws them.
+void Bolt_Reach(const Cover_Plate_Set &set, int position, double *head, double *nut) {
+  *head = *nut = 0.0;
+  if (!set.Present) return;
+  for (const Cover_Plate_Bolt_Group *group : {&set.Left_Bolts, &set.Right_Bolts}) {
+    if (group->n_1 < 1 || !Cover_Bolts_Drawable(group, position)) continue;
+    const Bolt_Record &b = group->Bolt;
+    *head = std::fmax(*head, (b.Washers == 2 ? b.t_p : 0.0) + 1.2 * b.t_k);
+    *nut = std::fmax(*nut, b.t_p + 1.5 * b.t_m + 0.15 * b.d);
+  }
+}
 } // namespace
+
+int Cover_Bolts_Drawable(const Cover_Plate_Bolt_Group *group, int position) {
+  return Cover_Plate_Pattern_Taken(group, position) && group->n_1 <= COVER_PLATE_MAX_GROUP_BOLTS &&
+         group->n_2 <= COVER_PLATE_MAX_GROUP_BOLTS;
+}
 
 void Get_Cover_Splice_Values(const Joint_Geometry_Block *g, Cover_Splice_Values *v) {
   if (!v) return;
@@ -39,4 +61,7 @@ void Get_Cover_Splice_Values(const Joint_Geometry_Block *g, Cover_Splice_Values 
   v->u_2i = Inner(bottom, bottom.Inner_Face_Step);
   v->contact = g->Contact_Compression != 0;
   v->a_z = g->Beam_Gap;
+  double unused = 0.0;
+  if (v->t_1 > 0.001) Bolt_Reach(top, COVER_PLATE_TOP_FLANGE, &v->bolt_above, &unused);
+  if (v->t_2 > 0.001) Bolt_Reach(bottom, COVER_PLATE_BOTTOM_FLANGE, &unused, &v->bolt_below);
 }

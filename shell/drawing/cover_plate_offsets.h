@@ -15,7 +15,18 @@ struct Cover_Splice_Values {
   double v_2;                        // web plates' centre below beam B's top edge
   int contact;                       // compression through a contact plate
   double a_z;                        // its thickness (the gap between the beams)
+  // How far the flange bolts stand out: heads above the top plate, nuts
+  // and bolt ends below the bottom plate (0 without drawn bolts there).
+  double bolt_above, bolt_below;
 };
+
+struct Cover_Plate_Bolt_Group;
+
+// 1 when the drawing shows a group's bolts: a pattern the splice check takes
+// (position 0 top flange, 1 web, 2 bottom flange), and neither count beyond
+// the most bolts a group can hold, so that a line of a flange pattern
+// without bolts across it cannot run on from a damaged file either.
+int Cover_Bolts_Drawable(const Cover_Plate_Bolt_Group *group, int position);
 
 // All values of the splice; packings signed as the splice check derives
 // them (positive: at beam B, negative: at beam A). Zeroes without geometry.

@@ -2,26 +2,19 @@
 // outer plate, the inner plates' edges, the gap between the beam ends and the
 // bolts of the left and the right beam.
 #include "platform/orvantwin/zekgui.h"
+#include "shell/drawing/cover_plate_offsets.h"
 #include "shell/drawing/joint_drawing_blocks.h"
 #include "stahl_ec3/anschluss/model/cover_plate.h"
 #include "stahl_ec3/sketch/screen_sketch.h"
 #include "widgets/uipalette.h"
 
 namespace {
-// A flange half holds fewer bolts than the splice check's limit; a pattern
-// beyond it, or one with a negative count, comes from a damaged file.
-const long long Max_Half_Bolts = 500;
-
-int Drawable_Pattern(const Cover_Plate_Bolt_Group &b) {
-  if (b.n_1 < 0 || b.n_2 < 0) return 0;
-  return (long long)b.n_1 * (long long)b.n_2 < Max_Half_Bolts;
-}
-
 // The bolts of one beam: columns from x0 stepping by dir, rows from both
 // plate edges inwards.
 void Draw_Bolt_Group(const Cover_Plate_Bolt_Group &b, double c, int x0, int dir, int top,
                      int bottom) {
-  if (!Drawable_Pattern(b)) return;
+  // A pattern beyond what the splice check takes comes from a damaged file.
+  if (!Cover_Bolts_Drawable(&b, COVER_PLATE_TOP_FLANGE)) return;
   const int hole = Round_To_Int(c * (b.Bolt.d + b.Bolt.Delta_d) / 2.0);
   const int head = Round_To_Int(c * b.Bolt.e / 2.0), washer = Round_To_Int(c * b.Bolt.d_p / 2.0);
   const int step_1 = Round_To_Int(c * b.p1), step_2 = Round_To_Int(c * b.p2);

@@ -280,6 +280,7 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
     D = std::fmax(std::fmax(cv.u_1o, 0.0) + g->Side[1].Beam.h + std::fmax(cv.u_2o, 0.0) + cv.v_1,
                   c->Beam.h);
     B = cv.t_1 + cv.t_2 + std::fmax(-cv.u_1o, 0.0) + std::fmax(-cv.u_2o, 0.0);
+    T += cv.bolt_above, B += cv.bolt_below; // the flange bolts' heads and nuts
   }
   // e. An inclined beam rises or falls over its drawn length.
   if (v->inclined && !variant_2) {
@@ -461,6 +462,7 @@ void Draw_Side_Pass(int k) {
   Draw_Diagonal_Corner_Plates(k);
   Draw_Flange_Angles(k);
   Draw_Beam_Web_Plate(k);
+  Draw_Cover_Plate_Elevation(k);
 }
 } // namespace
 

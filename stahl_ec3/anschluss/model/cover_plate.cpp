@@ -77,6 +77,13 @@ int Read_Bolt_Group(FILE *file, Cover_Plate_Bolt_Group *group, int version) {
 
 } // namespace
 
+int Cover_Plate_Pattern_Taken(const Cover_Plate_Bolt_Group *group, int position) {
+  if (!group || group->n_1 < 0 || group->n_2 < 0) return 0;
+  const long long n = (long long)group->n_1 * (long long)group->n_2;
+  return position == COVER_PLATE_WEB ? n <= COVER_PLATE_MAX_GROUP_BOLTS
+                                     : n < COVER_PLATE_MAX_HALF_BOLTS;
+}
+
 void Init_Cover_Plate_Set(Cover_Plate_Set *set) {
   if (!set) return;
   memset(set, 0, sizeof(*set));

@@ -21,6 +21,8 @@ enum {
 // a flange half holds fewer than 500): neither count of a group can exceed
 // it and pass, so the inputs hold n_1 and n_2 within it.
 enum { COVER_PLATE_MAX_GROUP_BOLTS = 1999 };
+// A flange half of the splice check holds fewer bolts than this.
+enum { COVER_PLATE_MAX_HALF_BOLTS = 500 };
 
 // The bolts of one beam (left or right) at one plate position.
 struct Cover_Plate_Bolt_Group {
@@ -50,6 +52,12 @@ struct Cover_Plate_Set {
   double w1;                          // derived: middle distance in force direction
   double w2;                          // derived, flanges: middle distance across the force
 };
+
+// 1 when the group's pattern n_1·n_2 is one the splice check takes: no
+// negative count, and fewer than COVER_PLATE_MAX_HALF_BOLTS in a flange half
+// or at most COVER_PLATE_MAX_GROUP_BOLTS at the web (position as below). The
+// counts come unchecked from the data file: the product is formed in 64 bits.
+int Cover_Plate_Pattern_Taken(const Cover_Plate_Bolt_Group *group, int position);
 
 void Init_Cover_Plate_Set(Cover_Plate_Set *set);
 // position 0 top flange, 1 web, 2 bottom flange.

@@ -31,8 +31,6 @@ namespace {
 
 const double KN = 0.001;
 const int THREAD_IN_SHEAR_PLANE = 4;
-// The half pattern of a flange holds fewer bolts than this.
-const long long MAX_HALF_BOLTS = 500;
 
 // Slots of Side_Result::U_top and U_bottom.
 enum { SLOT_STRESSES = 0, SLOT_OUTER = 1, SLOT_INNER = 2, SLOT_SHEAR = 3, SLOT_BEARING = 4 };
@@ -455,12 +453,11 @@ int Check_Cover_Plate(const Joint_Geometry_Block *geometry, const double stresse
 
   // The counts come from the data file: the pattern is refused before any
   // plate net width or bolt table is formed from it.
-  const long long n_wide = (long long)g.n_1 * (long long)g.n_2;
-  if (g.n_1 < 0 || g.n_2 < 0 || n_wide >= MAX_HALF_BOLTS) {
+  if (!Cover_Plate_Pattern_Taken(&g, COVER_PLATE_TOP_FLANGE)) {
     Print_Failure_Message(document, "Max. Anzahl Schrauben überschritten");
     return 1;
   }
-  const int n = (int)n_wide;
+  const int n = g.n_1 * g.n_2;
 
   // 5. to 7. Outer plate, inner plates, beam flange as a plate.
   Check_Plate(&c, inner ? "Außenlasche" : "Lasche", set.Outer_Plate.t, b_a, set.Outer_Plate.l,

@@ -33,7 +33,7 @@ namespace {
 
 const double KN = 0.001;
 const int THREAD_IN_SHEAR_PLANE = 4; // Gk11_Bolts_Shear_Record::Thread_In_Shear_Plane
-const long long MAX_WEB_BOLTS = 1999;
+const long long MAX_WEB_BOLTS = COVER_PLATE_MAX_GROUP_BOLTS;
 
 struct Web_Run {
   const Joint_Geometry_Block *g;

@@ -272,30 +272,31 @@ TEST_F(CoverPlateEndsTest, UnequalBeamsFittedTakeTheirPackingsAndBands) {
   // Beam A 270 deep (flanges 13), beam B 290 (flanges 14), no gap; top and
   // bottom outer plates 8 with inner plates, outer packings -10, inner +9,
   // plates 400 long. Fitted into 620 x 400: L_d = 0.75·400 = 300, W =
-  // 2·300, 1 px/mm, splice line 310, y_T 10. B: top 10 + 8 = 18, bottom
-  // 308, far end 610; A: top 10 + 8 + 10 = 28, bottom 298, far end 10.
+  // 2·300, 1 px/mm, splice line 310; y_T 26, as the flange bolts' heads
+  // take 4 + 1.2·10 = 16 above the top plate. B: top 26 + 8 = 34, bottom
+  // 324, far end 610; A: top 26 + 8 + 10 = 44, bottom 314, far end 10.
   Joint_Geometry_Block *g = Splice("sketch_coverplate_unequal_165_01.INP");
   Draw(0, 0, 620, 400, 0.0, g);
   // Positive inner packings at B, under its top flange and above its
   // bottom flange, to X_p = 310 + 200; negative outer ones at A.
-  EXPECT_EQ(Packings(), (Px_Lines{"pxFill 4 310 32 310 41 510 41 510 32",
-                                  "pxFill 4 310 294 310 285 510 285 510 294",
-                                  "pxFill 4 310 28 310 18 110 18 110 28",
-                                  "pxFill 4 310 298 310 308 110 308 110 298"}));
+  EXPECT_EQ(Packings(), (Px_Lines{"pxFill 4 310 48 310 57 510 57 510 48",
+                                  "pxFill 4 310 310 310 301 510 301 510 310",
+                                  "pxFill 4 310 44 310 34 110 34 110 44",
+                                  "pxFill 4 310 314 310 324 110 324 110 314"}));
   const Px_Lines bands = Fills_In(lines, UI_Palette.UI_Light_Blue);
   EXPECT_EQ(
       bands,
-      (Px_Lines{"pxFill 4 310 18 310 32 610 32 610 18", "pxFill 4 310 308 310 294 610 294 610 308",
-                "pxFill 4 310 28 310 41 10 41 10 28", "pxFill 4 310 298 310 285 10 285 10 298"}));
+      (Px_Lines{"pxFill 4 310 34 310 48 610 48 610 34", "pxFill 4 310 324 310 310 610 310 610 324",
+                "pxFill 4 310 44 310 57 10 57 10 44", "pxFill 4 310 314 310 301 10 301 10 314"}));
   // B outlines its band ends, A only the inner edges; both end lines.
-  EXPECT_TRUE(Has_Line("pxTkLn 310 18 310 32 1"));
-  EXPECT_TRUE(Has_Line("pxTkLn 310 32 610 32 1"));
-  EXPECT_TRUE(Has_Line("pxTkLn 310 41 10 41 1"));
-  EXPECT_FALSE(Has_Line("pxTkLn 310 28 310 41 1"));
-  EXPECT_TRUE(Has_Line("pxTkLn 310 18 310 308 1"));
-  EXPECT_TRUE(Has_Line("pxTkLn 310 28 310 298 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn 310 34 310 48 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn 310 48 610 48 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn 310 57 10 57 1"));
+  EXPECT_FALSE(Has_Line("pxTkLn 310 44 310 57 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn 310 34 310 324 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn 310 44 310 314 1"));
   // No top edge line of the general bands.
-  EXPECT_FALSE(Has_Line("pxTkLn 610 18 310 18 1"));
+  EXPECT_FALSE(Has_Line("pxTkLn 610 34 310 34 1"));
 }
 
 TEST_F(CoverPlateEndsTest, PackingsLieAtTheBeamOfTheirSign) {

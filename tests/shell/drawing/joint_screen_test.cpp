@@ -534,21 +534,24 @@ TEST_F(JointScreenTest, CoverPlateSpliceSizesFromItsPlatesAndOffsets) {
   g->Beam_Centred = 0;
   // L_d = 0.75 * 600 = 450 over h 300; W = 2 * (450 + 5) = 910.
   // u_1o = v_1 = 25, u_2o = (300 - 150) - (270 - 135) - 10 = 5.
-  // T = 0; D = max(25 + 270 + 5 + 25, 300) = 325; B = 12 + 15 = 27.
+  // T = 0; D = max(25 + 270 + 5 + 25, 300) = 325; B = 12 + 15 = 27. The
+  // M16 flange bolts (washers 4 at both ends, head 10, nut 14.8) stand out
+  // 4 + 1.2·10 = 16 above the top plate and 4 + 1.5·14.8 + 0.15·16 = 28.6
+  // below the bottom plate.
   Draw(0, 0, 930, 5000, 0.0, g);
   const Joint_Drawing_Side_Values &v = Joint_Drawing.side[0];
   EXPECT_NEAR(v.L_d, 450.0, 1e-9);
   EXPECT_NEAR(v.reach, 910.0, 1e-9);
-  EXPECT_NEAR(v.top, 0.0, 1e-9);
+  EXPECT_NEAR(v.top, 16.0, 1e-9);
   EXPECT_NEAR(v.depth, 325.0, 1e-9);
-  EXPECT_NEAR(v.bottom, 27.0, 1e-9);
+  EXPECT_NEAR(v.bottom, 27.0 + 28.6, 1e-9);
   EXPECT_NEAR(Joint_Drawing.cover.u_2o, 5.0, 1e-9);
   // v_2 = c_B + g_w - g_o = 135 + 20 - 10.
   EXPECT_NEAR(Joint_Drawing.cover.v_2, 145.0, 1e-9);
   EXPECT_EQ(Joint_Drawing.s, 1.0);
   // Without the top plates and g_o = -40: v_1 = -25, so T = 25; L_d =
   // 0.75 * 500 = 375; u_2o = 150 - 135 + 40 = 55; D = max(270 + 55 - 25,
-  // 300) = 300; B = 15.
+  // 300) = 300; B = 15 + 28.6.
   g->Cover_Top.Present = 0;
   g->Splice_Top_Offset = -40;
   Derive_Face_Steps(g);
@@ -556,15 +559,16 @@ TEST_F(JointScreenTest, CoverPlateSpliceSizesFromItsPlatesAndOffsets) {
   EXPECT_NEAR(v.L_d, 375.0, 1e-9);
   EXPECT_NEAR(v.top, 25.0, 1e-9);
   EXPECT_NEAR(v.depth, 300.0, 1e-9);
-  EXPECT_NEAR(v.bottom, 15.0, 1e-9);
-  // A top plate of 0.05 mm counts as absent for the top band; negative
-  // packings lie at beam A and widen the lower band.
+  EXPECT_NEAR(v.bottom, 15.0 + 28.6, 1e-9);
+  // A top plate of 0.05 mm counts as absent for the top band, but its
+  // bolts stand on it; negative packings lie at beam A and widen the lower
+  // band.
   g->Cover_Top.Present = 1;
   g->Cover_Top.Outer_Plate.t = 0.05;
   Derive_Face_Steps(g);
   Draw(0, 0, 930, 5000, 0.0, g);
-  EXPECT_NEAR(v.top, 25.0, 1e-9);
-  EXPECT_NEAR(v.bottom, 0.05 + 15 + 25, 1e-9);
+  EXPECT_NEAR(v.top, 25.0 + 16.0, 1e-9);
+  EXPECT_NEAR(v.bottom, 0.05 + 15 + 25 + 28.6, 1e-9);
 }
 
 TEST_F(JointScreenTest, SeparatingLayerWidensAnEndPlateSplice) {
