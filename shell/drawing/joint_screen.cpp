@@ -454,15 +454,15 @@ void Draw_Side_Pass(int k) {
     Draw_Cover_Plate_Beam_End(k, e);
     Draw_Beam_Flange_Bands(k, e);
   }
-  Draw_System_Lines(k);
-  Draw_End_Plate_Dimensions(k);
   Draw_End_Plate_Splice(k);
   Draw_Bracket_Loads(k);
   Draw_Flange_Welds(k);
-  Draw_Diagonal_Corner_Plates(k);
   Draw_Flange_Angles(k);
   Draw_Beam_Web_Plate(k);
+  Draw_Diagonal_Corner_Plates(k);
   Draw_Cover_Plate_Elevation(k);
+  Draw_System_Lines(k);
+  Draw_End_Plate_Dimensions(k);
 }
 } // namespace
 

@@ -152,13 +152,16 @@ void Draw_Beam_Axis(int k, const Joint_Drawing_Side_Values &v, const Connection_
   int B_x = A_x, B_y = A_y;
   if (g->Configuration == JOINT_BEAM_TO_COLUMN || g->Configuration == JOINT_BEAM_SPLICE ||
       J.corner_1 || J.t_joint_1) {
-    if (kind == CONNECTION_END_PLATE) {
+    // A cover-plate splice's second beam keeps its side record's other
+    // connection values, which do not apply.
+    if (J.cover_splice) {
+      B_x = A_x + d_x * Drawing_Px(J.cover.a_z / 2.0), B_y = A_y;
+    } else if (kind == CONNECTION_END_PLATE) {
       A_y += Drawing_Px(t_p * tb);
       B_x = A_x + d_x * Drawing_Px(t_p), B_y = A_y;
     } else if (kind == CONNECTION_FLANGE_ANGLES) {
-      B_x = A_x + d_x * Drawing_Px(c->Angle.b_fo), B_y = A_y;
-    } else if (J.cover_splice) {
-      B_x = A_x + d_x * Drawing_Px(J.cover.a_z / 2.0), B_y = A_y;
+      // The beam starts past the gap between the angles' column leg and it.
+      B_x = A_x + d_x * Drawing_Px(c->Angle_Gap), B_y = A_y;
     }
   }
   int P0_x, P0_y;
