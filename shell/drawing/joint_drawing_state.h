@@ -124,6 +124,15 @@ int Drawing_Px(double length);
 void Drawing_Fill(int n, int *x, int *y, int colour);
 void Drawing_Line(int x1, int y1, int x2, int y2);
 
+// The seven pixel sizes of a bolt that the bolt primitives take, in their
+// order: px(d/2), px(e/2), px(k), px(m), the head-side washer (px(h) with two
+// washers, else 0), px(h), px(d_w/2).
+void Bolt_Pixel_Sizes(const Bolt_Record &b, int *px);
+// The plate between two end plates (a beam splice's separating layer, else
+// the intermediate plate) across the side's reference line, when thicker
+// than 0.1 mm.
+void Draw_Separating_Plate(int k);
+
 // The elevation's weld rule: a fillet weld of throat a between two faces
 // leaving P = (x, y) in the directions theta and theta + phi (radians,
 // anticlockwise from +x, y up), filled grey and outlined black, with the leg

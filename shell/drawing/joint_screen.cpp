@@ -405,17 +405,6 @@ double Face_View_Width(const Joint_Geometry_Block *g, int k) {
   return w;
 }
 
-// The seven pixel sizes of a bolt that the bolt primitives take.
-void Bolt_Pixel_Sizes(const Bolt_Record &b, int *px) {
-  px[0] = Drawing_Px(b.d / 2.0);
-  px[1] = Drawing_Px(b.e / 2.0);
-  px[2] = Drawing_Px(b.t_k);
-  px[3] = Drawing_Px(b.t_m);
-  px[4] = b.Washers == 2 ? Drawing_Px(b.t_p) : 0;
-  px[5] = Drawing_Px(b.t_p);
-  px[6] = Drawing_Px(b.d_p / 2.0);
-}
-
 // The plates that stiffen the column at the side's beam flanges: a head
 // plate that is neither effective nor a tension plate keeps the plate at the
 // tension flange but its welds count 0.
@@ -457,14 +446,27 @@ void Draw_Side_Pass(int k) {
   Draw_End_Plate_Splice(k);
   Draw_Bracket_Loads(k);
   Draw_Flange_Welds(k);
+  Draw_Horizontal_End_Plate(k);
   Draw_Flange_Angles(k);
   Draw_Beam_Web_Plate(k);
   Draw_Diagonal_Corner_Plates(k);
   Draw_Cover_Plate_Elevation(k);
+  Draw_End_Plate_Bolt_Rows(k);
+  Draw_Tension_Plate_Rows(k);
   Draw_System_Lines(k);
   Draw_End_Plate_Dimensions(k);
 }
 } // namespace
+
+void Bolt_Pixel_Sizes(const Bolt_Record &b, int *px) {
+  px[0] = Drawing_Px(b.d / 2.0);
+  px[1] = Drawing_Px(b.e / 2.0);
+  px[2] = Drawing_Px(b.t_k);
+  px[3] = Drawing_Px(b.t_m);
+  px[4] = b.Washers == 2 ? Drawing_Px(b.t_p) : 0;
+  px[5] = Drawing_Px(b.t_p);
+  px[6] = Drawing_Px(b.d_p / 2.0);
+}
 
 int Drawing_Px(double length) {
   return Round_To_Int(Joint_Drawing.s * length);

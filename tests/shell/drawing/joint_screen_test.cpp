@@ -631,8 +631,10 @@ TEST_F(JointScreenTest, VariantTwoInclinedBeamsSizeTheirBands) {
       s.Beam_Inclined = 1;
       s.Beam_Angle = c.angle;
       s.Connection_Section.h = 300 / std::cos(c.angle * 3.14159265358979323846 / 180);
-      // A welded side keeps no end plate.
+      // A welded side keeps no end plate; a horizontal end plate spans its
+      // two projections and the column along the beam.
       if (c.kind == CONNECTION_WELDED) s.End_Plate.t = s.End_Plate_Overhang_Top = 0;
+      s.End_Plate.l = 100 + 270 / std::cos(c.angle * 3.14159265358979323846 / 180);
     }
     const int height = Draw(0, 0, 900, 900, 0.0, g);
     const Joint_Drawing_Side_Values &v = Joint_Drawing.side[0];
@@ -677,6 +679,9 @@ TEST_F(JointScreenTest, InclinedBeamsWithRibsHaunchesOrBracketStayInside) {
       s.Beam_Inclined = 1;
       s.Beam_Angle = angle;
       s.Connection_Section.h = 300 / std::cos(angle * 3.14159265358979323846 / 180);
+      // A horizontal end plate spans its projections and the column.
+      if (c.variant == VARIANT_HORIZONTAL)
+        s.End_Plate.l = 100 + 270 / std::cos(angle * 3.14159265358979323846 / 180);
       s.Haunch_Present = c.haunch;
       s.Haunch_Length = c.bracket ? 350 : 400;
       s.Haunch_Angle = angle - 15;

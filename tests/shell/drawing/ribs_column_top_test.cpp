@@ -184,6 +184,11 @@ protected:
     g->Tension_Strap = 0;
     g->Strap_Length = 470;
     g->Tension_Plate_Weld_Flange = 6;
+    // The end plate's welds under the beam and the tension plate's rows are
+    // figures of their own: left out here.
+    for (Connection_Side &c : g->Side)
+      c.Weld_Flange_Top.a = g->Column.Profile.t_fo, c.Weld_Flange_Bottom.a = g->Column.Profile.t_fu;
+    g->Strap_Row_Count = 0;
     return g;
   }
   void Draw_Corner(Joint_Geometry_Block *g) {

@@ -1,0 +1,269 @@
+// Bolt rows of the joint drawing: an upright end plate's rows with numbers
+// and backing plates, the horizontal end plate of variant-2 joints with its
+// welds and rows, and a tension plate's rows with their chain. Expected
+// pixels follow px(L) = Round_To_Int(s·L), which rounds from 4/9 up.
+#include <string>
+
+#include "tests/shell/drawing/joint_screen_test_util.h"
+
+namespace {
+
+int Count(const Px_Lines &lines, const std::string &line) {
+  int n = 0;
+  for (const std::string &l : lines) n += l == line;
+  return n;
+}
+
+int Count_Prefix(const Px_Lines &lines, const std::string &prefix) {
+  int n = 0;
+  for (const std::string &l : lines) n += l.compare(0, prefix.size(), prefix) == 0;
+  return n;
+}
+
+// The colour set last before the first call that equals line.
+std::string Colour_Before(const Px_Lines &lines, const std::string &line) {
+  std::string colour;
+  for (const std::string &l : lines) {
+    if (l == line) return colour;
+    if (l.compare(0, 6, "pxFgc ") == 0) colour = l;
+  }
+  return "";
+}
+
+std::string Label(int x, int y, const std::string &text) {
+  return "pxBTxt " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +
+         std::to_string(y) + " \"" + text + "\" " + std::to_string(text.size()) + " 17";
+}
+
+// POS1's right side: end plate 15, column flange 16.5, M24 (k 15, washers
+// 4 on both sides, d_w 44), e_o 50 below h_po 85, rows 85, 80, 320 apart.
+// At s 0.4 the shank runs from x_h + 2 = 148 + 2 to x_n - 2 = 135 - 2,
+// x_h = x_R + px(15) = 142 + 6, x_n = x_R - px(16.5) = 142 - 7; rows at
+// y_T - px(85) + px(50) = 110 - 34 + 20 = 96, then + 34, + 32, + 128;
+// numbers at x_h + 2·px(15) = 148 + 12.
+const int Pos1_Rows[4] = {96, 130, 162, 290};
+
+std::string Pos1_Shank(int y) {
+  return "pxRect 150 " + std::to_string(y - 5) + " 133 " + std::to_string(y + 5);
+}
+
+TEST_F(JointScreenTest, UprightRowsOfTheExampleStandAtTheirPixels) {
+  Read_Fixture("../../../examples/POS1_01.INP", 153);
+  // The fit of scale 0 gives s 0.4 with x_R 142 and y_T 110 here.
+  ASSERT_GT(Draw(0, 0, 290, 500, 0.0, &model->Geometry), 0);
+  ASSERT_TRUE(Has_Line("pxRect 135 10 142 382")); // the near flange 142 - px(16.5)
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const int y = Pos1_Rows[i];
+    EXPECT_TRUE(Has_Line(Pos1_Shank(y)));
+    // Head washer against the plate's face, nut washer at the flange's.
+    EXPECT_TRUE(Has_Line("pxFill 4 148 " + std::to_string(y - 9) + " 148 " + std::to_string(y + 9) +
+                         " 150 " + std::to_string(y + 9) + " 150 " + std::to_string(y - 9)));
+    EXPECT_TRUE(Has_Line("pxFill 4 133 " + std::to_string(y - 9) + " 133 " + std::to_string(y + 9) +
+                         " 135 " + std::to_string(y + 9) + " 135 " + std::to_string(y - 9)));
+    EXPECT_EQ(Colour_Before(lines, Label(160, y, std::to_string(i + 1))),
+              Px_Fgc(UI_Palette.UI_Green));
+  }
+  // No backing plate is drawn without one.
+  EXPECT_EQ(Count_Prefix(lines, Px_Fgc(UI_Palette.UI_Light_Grey)), 0);
+}
+
+TEST_F(JointScreenTest, UprightRowsNumberNineHoldTwentyAndSkipEmptyRows) {
+  Read_Fixture("../../../examples/POS1_01.INP", 153);
+  Connection_Side &c = model->Geometry.Side[0];
+  for (int i = 3; i < JOINT_MAX_ROWS; ++i) c.Row_Spacing[i] = 10;
+  struct Case {
+    int rows, bolts, numbers;
+  } cases[] = {{1, 1, 1}, {12, 12, 9}, {25, 20, 9}, {-3, 0, 0}};
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.rows);
+    c.Row_Count = k.rows;
+    // Scale 0.4 given with x_R 142, y_T 110: the figures of the fit above.
+    Draw(132, 100, 900, 700, 0.4, &model->Geometry);
+    EXPECT_EQ(Count_Prefix(lines, "pxRect 150 "), k.bolts);
+    EXPECT_EQ(Count_Prefix(lines, "pxBTxt 160 "), k.numbers);
+    // Rows after the fourth lie px(10) = 4 apart.
+    for (int i = 0; i < k.numbers; ++i)
+      EXPECT_TRUE(
+          Has_Line(Label(160, i < 4 ? Pos1_Rows[i] : 290 + 4 * (i - 3), std::to_string(i + 1))))
+          << i;
+  }
+  // A two-bolt row of a four-bolt layout marked empty has neither bolt nor
+  // number; the rows after it keep theirs.
+  c.Row_Count = 4;
+  c.Bolts_Per_Row = 4;
+  for (int i = 0; i < 4; ++i) c.Row_Bolts[i] = 4, c.Row_Kind[i] = ROW_KIND_OUTER;
+  c.Row_Bolts[1] = 2, c.Row_Kind[1] = ROW_KIND_NONE;
+  Draw(132, 100, 900, 700, 0.4, &model->Geometry);
+  EXPECT_FALSE(Has_Line(Pos1_Shank(130)));
+  EXPECT_FALSE(Has_Line(Label(160, 130, "2")));
+  EXPECT_TRUE(Has_Line(Pos1_Shank(96)));
+  EXPECT_TRUE(Has_Line(Label(160, 162, "3")));
+  EXPECT_TRUE(Has_Line(Pos1_Shank(290)));
+}
+
+TEST_F(JointScreenTest, UprightRowsDrawBackingPlatesBehindTheFlange) {
+  Read_Fixture("../../../examples/POS1_01.INP", 153);
+  Connection_Side &c = model->Geometry.Side[0];
+  c.Filler_Plate_Present = 1;
+  c.Filler_Plate.t = 10;
+  c.Filler_Plate.l = 80;
+  Draw(132, 100, 900, 700, 0.4, &model->Geometry);
+  // x_f 135, x_n = 135 - px(10) = 131, half length px(40) = 16; the bolt
+  // now ends 4 px further in.
+  EXPECT_TRUE(Has_Line("pxFill 4 135 80 135 112 131 112 131 80"));
+  EXPECT_TRUE(Has_Line("pxRect 150 91 129 101"));
+  EXPECT_EQ(Count(lines, Px_Fgc(UI_Palette.UI_Light_Grey)), 4);
+}
+
+// The T-joint of variant 2 at s 0.5, x_R 10, y_T 10: beam 360 (t_fu 12.7)
+// on an end plate 25 x 450 projecting 80 beyond both column faces, column
+// 290 with flanges 14, welds a 7, rows e_o 40 then 100, 170, 100.
+TEST_F(JointScreenTest, HorizontalEndPlateWeldsAndRowsStandAtTheirPixels) {
+  Read_Fixture("pages_tjoint_horizontal_154_01.INP", 154);
+  ASSERT_GT(Draw(0, 0, 900, 600, 0.5, &model->Geometry), 0);
+  // B = (10 + 40, 10 + 180 + px(25) = 203), A 13 above, C and D px(450)
+  // = 225 towards the column.
+  EXPECT_TRUE(Has_Line("pxFill 4 50 190 50 203 -175 203 -175 190"));
+  EXPECT_TRUE(Has_Line("pxTkLn -175 190 50 190 1"));
+  // Welds of leg px(7 / cos 45°) = 5 at the far face -135, its flange's
+  // inner face -128, the near face 10 and its flange's inner face 3.
+  EXPECT_TRUE(Has_Line("pxFill 3 -135 203 -140 203 -135 208"));
+  EXPECT_TRUE(Has_Line("pxFill 3 -128 203 -128 208 -123 203"));
+  EXPECT_TRUE(Has_Line("pxFill 3 10 203 10 208 15 203"));
+  EXPECT_TRUE(Has_Line("pxFill 3 3 203 -2 203 3 208"));
+  // The faces' labels 4 px above the lower edge; "oben" right-aligned at
+  // -141 less 4 characters of 4.5 px.
+  EXPECT_TRUE(Has_Line(Label(-159, 596, "oben")));
+  EXPECT_TRUE(Has_Line(Label(16, 596, "unten")));
+  // Row 1 at x_R - (145 + 40 - 20) = -155 on the flange's upper face
+  // trunc(10 + 180 - px(12.7)) = 184; the shank (r 6) runs from the head
+  // washer px(4) above to L = px(37.7) = 19 and the nut washer below.
+  const int x[4] = {-155, -105, -20, 30};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const std::string l = std::to_string(x[i] - 6), r = std::to_string(x[i] + 6);
+    EXPECT_TRUE(Has_Line("pxFill 4 " + l + " 182 " + l + " 205 " + r + " 205 " + r + " 182"));
+    // Number above head and washer, px(4) + px(15) + 12·Round_To_Int(0.5).
+    EXPECT_TRUE(
+        Has_Line("pxRTxt " + std::to_string(x[i]) + " 162 \"" + std::to_string(i + 1) + "\" 1 34"));
+  }
+  EXPECT_EQ(Count_Prefix(lines, "pxRTxt "), 4);
+}
+
+TEST_F(JointScreenTest, HorizontalEndPlateRowsAndWeldLimits) {
+  Read_Fixture("pages_tjoint_horizontal_154_01.INP", 154);
+  Connection_Side &c = model->Geometry.Side[0];
+  for (int i = 0; i < JOINT_MAX_ROWS; ++i) c.Row_Spacing[i] = 20;
+  struct Case {
+    int rows, bolts, numbers;
+  } cases[] = {{0, 1, 1}, {1, 1, 1}, {12, 12, 9}, {40, 20, 9}};
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.rows);
+    c.Row_Count = k.rows;
+    Draw(0, 0, 900, 600, 0.5, &model->Geometry);
+    EXPECT_EQ(Count_Prefix(lines, "pxRTxt "), k.numbers);
+    EXPECT_EQ(Count_Prefix(lines, "pxRTxt -155 162 \"1\""), 1);
+    // Each bolt's shank spans y 182 to 205.
+    int shanks = 0;
+    for (const std::string &l : Px_Calls(lines, {"pxFill"})) {
+      const std::vector<long> v = Numbers(l);
+      shanks += v.size() == 9 && v[2] == 182 && v[4] == 205 && v[3] == v[1] && v[5] - v[1] == 12;
+    }
+    EXPECT_EQ(shanks, k.bolts);
+  }
+  // A far-side throat of the flange's thickness is a full-penetration weld.
+  c.Row_Count = 4;
+  c.Weld_Flange_Top.a = 14;
+  Draw(0, 0, 900, 600, 0.5, &model->Geometry);
+  EXPECT_EQ(Count_Prefix(lines, "pxFill 3 -135 "), 0);
+  EXPECT_EQ(Count_Prefix(lines, "pxFill 3 -128 "), 0);
+  EXPECT_TRUE(Has_Line("pxFill 3 10 203 10 208 15 203"));
+  // And a throat of 0 is no weld at all.
+  c.Weld_Flange_Top.a = 14;
+  c.Weld_Flange_Bottom.a = 0;
+  Draw(0, 0, 900, 600, 0.5, &model->Geometry);
+  EXPECT_EQ(Count_Prefix(lines, "pxFill 3 10 "), 0);
+  EXPECT_EQ(Count_Prefix(lines, "pxFill 3 3 "), 0);
+}
+
+// A haunched T-joint welds the haunches' flange ends to the plate at
+// y_b = 10 + px(360) + px(25) = 203; L_v 200 (100 px), t_f,v 12.
+TEST_F(JointScreenTest, HorizontalEndPlateWeldsTheHaunchEnds) {
+  Read_Fixture("pages_tjoint_horizontal_154_01.INP", 154);
+  Connection_Side &c = model->Geometry.Side[0];
+  c.Haunch_Present = 1;
+  c.Haunch_Length = 200;
+  c.Haunch_Flange_Thickness = 12;
+  c.Haunch_Angle = 30;
+  ASSERT_GT(Draw(0, 0, 900, 600, 0.5, &model->Geometry), 0);
+  // Leg px(7 / cos 15°) = 4; k = px(12 / sin 30°) = 12; far end at
+  // 10 - 145 - 100, near end at 10 + 100.
+  EXPECT_TRUE(Has_Line("pxFill 3 -235 203 -231 203 -231 205"));
+  EXPECT_TRUE(Has_Line("pxFill 3 -223 203 -219 203 -219 205"));
+  EXPECT_TRUE(Has_Line("pxFill 3 110 203 106 203 106 205"));
+  EXPECT_TRUE(Has_Line("pxFill 3 98 203 94 203 94 205"));
+  // The column-flange welds are not drawn instead.
+  EXPECT_FALSE(Has_Line("pxFill 3 -135 203 -140 203 -135 208"));
+  EXPECT_FALSE(Has_Line("pxFill 3 10 203 10 208 15 203"));
+  // A haunch at 0° has no flange end: t_f,v / sin α_v is left out, and so
+  // are the four welds.
+  c.Haunch_Angle = 0;
+  const int height = Draw(0, 0, 900, 600, 0.5, &model->Geometry);
+  ASSERT_GT(height, 0);
+  for (const char *apex : {"pxFill 3 -235 ", "pxFill 3 110 ", "pxFill 3 98 "})
+    EXPECT_EQ(Count_Prefix(lines, apex), 0) << apex;
+  for (const std::string &l : Px_Calls(lines, {"pxFill", "pxTkLn"}))
+    for (long n : Numbers(l)) ASSERT_LT(std::labs(n), 100000) << l;
+}
+
+// The variant-2 frame corner's head plate (t_k 20) as tension plate with
+// ten rows: numbers 1 to 8, one "ez,1" and nine spacings.
+TEST_F(JointScreenTest, TensionPlateChainNamesItsRows) {
+  Read_Fixture("framecorner_headplate_154_01.INP", 154);
+  Joint_Geometry_Block *g = &model->Geometry;
+  g->Tension_Strap = 1;
+  g->Strap_Length = 600;
+  g->Strap_Edge_E1 = 40;
+  g->Strap_Row_Count = 10;
+  for (int j = 0; j < JOINT_MAX_STRAP_ROWS; ++j) g->Strap_Row_Spacing[j] = 50;
+  ASSERT_GT(Draw(200, 0, 900, 600, 0.5, g), 0);
+  int numbers = 0;
+  for (int j = 1; j <= 10; ++j)
+    for (const std::string &l : lines)
+      numbers += l.find(" \"" + std::to_string(j) + "\" ") != std::string::npos &&
+                 l.compare(0, 6, "pxBTxt") == 0;
+  EXPECT_EQ(numbers, 8);
+  EXPECT_EQ(Count(lines, Px_Fgc(UI_Palette.UI_Brown)), 8);
+  int ez = 0, pz = 0;
+  for (const std::string &l : lines) {
+    ez += l.find("\"ez,1\"") != std::string::npos;
+    pz += l.find("\"pz,") != std::string::npos;
+  }
+  EXPECT_EQ(ez, 1);
+  EXPECT_EQ(pz, 9);
+  for (int j = 1; j < 10; ++j) {
+    const std::string t = "\"pz," + std::to_string(j) + "-" + std::to_string(j + 1) + "\"";
+    int found = 0;
+    for (const std::string &l : lines) found += l.find(t) != std::string::npos;
+    EXPECT_EQ(found, 1) << t;
+  }
+  // Held to the twenty rows the record holds.
+  g->Strap_Row_Count = 33;
+  Draw(200, 0, 900, 600, 0.5, g);
+  int last = 0, beyond = 0;
+  for (const std::string &l : lines) {
+    last += l.find("\"pz,19-20\"") != std::string::npos;
+    beyond += l.find("\"pz,20-21\"") != std::string::npos;
+  }
+  EXPECT_EQ(last, 1);
+  EXPECT_EQ(beyond, 0);
+  // Without the switch, or with no rows, nothing of it is drawn.
+  for (int variant : {0, 1}) {
+    g->Strap_Row_Count = variant ? 0 : 10;
+    g->Tension_Strap = variant;
+    Draw(200, 0, 900, 600, 0.5, g);
+    for (const std::string &l : lines) EXPECT_EQ(l.find("\"ez,1\""), std::string::npos);
+  }
+}
+} // namespace
