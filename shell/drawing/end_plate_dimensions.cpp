@@ -1,6 +1,7 @@
 // The dimensions of a side's end plate: the top row from the column's free
 // end, the offset of the two beams, the chain of heights along the plate,
 // its thickness, the haunch length and the separating layer.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -183,6 +184,9 @@ void Draw_End_Plate_Dimensions(int k) {
   if (bracket) {
     X_A = x_R + d_x * (Drawing_Px(t_p) + Drawing_Px(k_b)) + (k == 0 ? 10 : -30);
     X_B = x_R + d_x * (Drawing_Px(t_p) + Drawing_Px(L_v)) + (k == 0 ? 10 : -30);
+    // The chains stand in the 20 px the frame keeps beside a bracket.
+    X_A = std::max(J.x0 - 10, std::min(X_A, J.x1 + 10));
+    X_B = std::max(J.x0 - 10, std::min(X_B, J.x1 + 10));
   } else {
     X_A = k == 1 ? J.x0 + 10 + Drawing_Px(Left_Reach_Start()) + 50
                  : J.x0 + 10 + Drawing_Px(Right_Reach_End()) - 70;

@@ -345,6 +345,11 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
     behind = std::fmax(behind, c->Rib_Plate.l);
   r += behind - o;
   o = behind;
+  // A variant-2 end plate runs its length from the far face's projection on.
+  if (variant_2 && kind == CONNECTION_END_PLATE) {
+    const double plate_end = (c->End_Plate.l - h_po) * cb - h_c;
+    if (plate_end > r - o) r = o + plate_end;
+  }
   v->reach = r;
   v->outer = o;
   v->gap = gap;
@@ -581,6 +586,22 @@ int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geomet
     }
     // A rectangle of 20 px or less leaves no room inside the margins.
     if (W < 1.0 || H < 1.0 || x1 - x0 <= 20 || y1 - y0 <= 20) return 0;
+    // The sloped chain of an inclined variant-2 end plate stands its ticks
+    // up to 20 px beyond the plate's ends: room that is that much at the
+    // fitted scale on either side.
+    int sloped = 0;
+    for (int k = 0; k < SIDE_COUNT; ++k)
+      sloped |= J.side[k].drawn && J.side[k].inclined && (J.corner_2 || J.t_joint_2) &&
+                g->Side[k].Connection_Kind == CONNECTION_END_PLATE;
+    if (sloped) {
+      const double margin_px = 24.0, s_h = (y1 - y0 - 20) / H;
+      double room = 0.0;
+      for (int i = 0; i < 2; ++i)
+        room = margin_px / std::fmin((x1 - x0 - 20) / (W + 2.0 * room), s_h);
+      W += 2.0 * room;
+      X0 += room;
+      J.face_right_start += room;
+    }
     const double s_x = (x1 - x0 - 20) / W, s_y = (y1 - y0 - 20) / H;
     if (s_x < s_y) {
       J.s = s_x;

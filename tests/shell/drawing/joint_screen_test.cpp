@@ -388,7 +388,7 @@ TEST_F(JointScreenTest, EveryFixtureDrawsInsideItsRectangle) {
           Set_Joint_Drawing_Mode(mode, sides);
           const int height = Draw(50, 40, 950, 640, 0.0, g);
           ASSERT_GT(height, 0);
-          Expect_Inside_Background(height);
+          Expect_Inside_Background(height, bracket ? 20 : 0);
           EXPECT_EQ(std::memcmp(before.data(), g, sizeof *g), 0);
         }
     }
@@ -694,7 +694,7 @@ TEST_F(JointScreenTest, InclinedBeamsWithRibsHaunchesOrBracketStayInside) {
         Set_Joint_Drawing_Mode(mode, 2);
         const int height = Draw(0, 0, 900, 600, 0.0, g);
         ASSERT_GT(height, 0);
-        Expect_Inside_Background(height);
+        Expect_Inside_Background(height, c.bracket ? 20 : 0);
       }
     }
 }

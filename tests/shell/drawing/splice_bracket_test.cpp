@@ -394,7 +394,9 @@ TEST_F(BracketTest, OptionMemberAndPlateDecideArrowsLabelsAndDimensions) {
   Set_Joint_Drawing_Side(0, 200, 50, &member, &plate, 100, 0);
   Draw(100, 200, 1500, 1500, 0.5, g);
   EXPECT_EQ(Index_Of(lines, Px_Fgc(UI_Palette.UI_Dark_Red)), -1);
-  EXPECT_TRUE(Px_Calls(lines, {"pxText"}).empty());
+  // The end plate's own dimensions stay; none of the bracket's labels.
+  for (const std::string &l : Px_Calls(lines, {"pxText", "pxRTxt", "pxBTxt"}))
+    for (const char *label : {"FEd", "HEd", "ss"}) EXPECT_EQ(l.find(label), std::string::npos) << l;
 }
 
 } // namespace
