@@ -14,17 +14,6 @@ int Px(double length) {
   return Drawing_Px(length);
 }
 
-// The seven pixel sizes of a bolt in the order the bolt primitive takes them.
-void Bolt_Sizes(const Bolt_Record &b, int *px) {
-  px[0] = Px(b.d / 2.0);
-  px[1] = Px(b.e / 2.0);
-  px[2] = Px(b.t_k);
-  px[3] = Px(b.t_m);
-  px[4] = b.Washers == 2 ? Px(b.t_p) : 0;
-  px[5] = Px(b.t_p);
-  px[6] = Px(b.d_p / 2.0);
-}
-
 void Bolt(int x1, int y1, int x2, int y2, const int *px, int direction) {
   Draw_Screen_Bolt_Elevation(x1, y1, x2, y2, px[0], px[1], px[2], px[3], px[4], px[5], px[6],
                              direction, UI_Palette.UI_Mint, 1, UI_Palette.UI_Black);
@@ -70,7 +59,7 @@ void Draw_Flange_Angles(int k) {
                   : c.Flange_Rows > JOINT_MAX_ROWS ? JOINT_MAX_ROWS
                                                    : c.Flange_Rows;
   int flange_px[7];
-  Bolt_Sizes(c.Flange_Bolt, flange_px);
+  Bolt_Pixel_Sizes(c.Flange_Bolt, flange_px);
   // The column flange the leg lies on: the profile's bottom flange at the
   // right face, its top flange at the left one.
   const int t_c = Px(d > 0 ? J.t_u : J.t_o);
