@@ -17,10 +17,6 @@ int P(double length) {
   return Drawing_Px(length);
 }
 
-int Fillet(double a, double t) {
-  return a <= t - 0.001;
-}
-
 int Divides(double d) {
   return std::fabs(d) >= Drawing_Smallest_Divisor;
 }
@@ -105,7 +101,7 @@ void Draw_Diagonal_Corner_Plates(int k) {
   const double c_upper = std::cos((Pi - beta) / 2.0), c_lower = std::cos(beta / 2.0);
   if (Divides(tan_b) && Divides(sin_b) && Divides(c_upper) && Divides(c_lower)) {
     const double q = t / tan_b;
-    if (Fillet(a_o, t_fo)) {
+    if (Drawing_Fillet(a_o, t_fo)) {
       const Point upper = P1 + pl.along(u_o + q);
       if (a_o / c_upper > u_o + q + 0.001)
         pl.Weld_Leg(upper, P(a_o), alpha, -beta);
@@ -113,7 +109,7 @@ void Draw_Diagonal_Corner_Plates(int k) {
         pl.Weld(upper, a_o, alpha, Pi - beta);
       pl.Weld(P1 + pl.along(u_o) + pl.along(t_fo / sin_b) + pl.along(q), a_o, -th, beta);
     }
-    if (Fillet(a_u, t_fu)) {
+    if (Drawing_Fillet(a_u, t_fu)) {
       const Point lower = P1 + pl.along(l) - pl.along(u_u - q);
       if (a_u / c_lower > u_u - q + 0.001)
         pl.Weld_Leg(lower, P(a_u), Pi - th, -(Pi - th));
@@ -133,7 +129,7 @@ void Draw_Diagonal_Corner_Plates(int k) {
   };
   const int x_f = P0.x + P(u_o * c_t), x_n = P0.x + P(l * c_t) - P(u_u * c_t);
   const double c_far = std::cos((Pi / 2.0 + th) / 2.0), c_near = std::cos((Pi / 2.0 - th) / 2.0);
-  if (Fillet(a_o, J.t_o)) {
+  if (Drawing_Fillet(a_o, J.t_o)) {
     if (Divides(c_far)) {
       if (a_o / c_far > u_o + t * tan_t + 0.001)
         pl.Weld_Leg(face(x_f), P(a_o), 2.0 * Pi - th, th - Pi / 2.0);
@@ -142,7 +138,7 @@ void Draw_Diagonal_Corner_Plates(int k) {
     }
     pl.Weld(face(x_f + P(J.t_o)), a_o, -Pi / 2.0, Pi / 2.0 - th);
   }
-  if (Fillet(a_u, J.t_u)) {
+  if (Drawing_Fillet(a_u, J.t_u)) {
     if (Divides(c_near)) {
       if (a_u / c_near > u_u - t * tan_t + 0.001)
         pl.Weld_Leg(face(x_n), P(a_u), -Pi / 2.0, -Pi / 2.0 - th);

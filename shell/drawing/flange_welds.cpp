@@ -18,12 +18,6 @@ int P(double length) {
   return Drawing_Px(length);
 }
 
-// A throat not smaller than its flange less 0.001 mm is a full-penetration
-// weld, which the elevation does not show.
-int Fillet(double a, double t) {
-  return a <= t - 0.001;
-}
-
 // What the welds of one beam end take from its side: throats, the profile's
 // flange thicknesses and the section at the connection.
 struct Flange_Weld_Values {
@@ -53,13 +47,13 @@ Flange_Weld_Values Weld_Values(const Connection_Side &c, const Joint_Drawing_Sid
 void Upright_Welds(int d_x, int x, int y_T, const Flange_Weld_Values &w, int top, int bottom,
                    int haunch, const Connection_Side &c) {
   const double alpha = w.alpha;
-  if (top && Fillet(w.a_o, w.t_fo)) {
+  if (top && Drawing_Fillet(w.a_o, w.t_fo)) {
     Draw_Drawing_Weld(d_x, x, y_T, w.a_o, alpha, Pi / 2.0 - alpha);
     Draw_Drawing_Weld(d_x, x, y_T + P(w.t_fo_h), w.a_o, 3.0 * Pi / 2.0, Pi / 2.0 + alpha);
   }
   const double alpha_u = haunch ? c.Haunch_Angle * Drawing_Deg : alpha;
   const double t_u = haunch ? c.Haunch_Flange_Thickness : w.t_fu;
-  if (bottom && Fillet(w.a_u, t_u)) {
+  if (bottom && Drawing_Fillet(w.a_u, t_u)) {
     const int y_b = y_T + P(w.h_a);
     Draw_Drawing_Weld(d_x, x, y_b, w.a_u, 3.0 * Pi / 2.0, Pi / 2.0 + alpha_u);
     Draw_Drawing_Weld(d_x, x, y_b - P(w.t_fu_h), w.a_u, alpha_u, Pi / 2.0 - alpha_u);
@@ -99,13 +93,13 @@ void Column_Head_Welds(const Joint_Drawing_Side_Values &v, const Connection_Side
   const int d_x = v.d_x, x_R = v.x_R;
   const double alpha = w.alpha, tb = v.tan_b;
   const int y_b = v.y_T + P(w.h_a);
-  if (J.t_joint_2 && Fillet(w.a_o, J.t_o)) {
+  if (J.t_joint_2 && Drawing_Fillet(w.a_o, J.t_o)) {
     const int x_f = x_R - d_x * P(J.h_c), y_f = y_b + P(J.h_c * tb);
     Draw_Drawing_Weld(d_x, x_f, y_f, w.a_o, Pi + alpha, Pi / 2.0 - alpha);
     Draw_Drawing_Weld(d_x, x_f + d_x * P(J.t_o), y_f - P(J.t_o * tb), w.a_o, 3.0 * Pi / 2.0,
                       Pi / 2.0 + alpha);
   }
-  if (Fillet(w.a_u, J.t_u)) {
+  if (Drawing_Fillet(w.a_u, J.t_u)) {
     Draw_Drawing_Weld(d_x, x_R, y_b, w.a_u, 3.0 * Pi / 2.0, Pi / 2.0 + alpha);
     Draw_Drawing_Weld(d_x, x_R - d_x * P(J.t_u), y_b + P(J.t_u * tb), w.a_u, 3.0 * Pi / 2.0,
                       -(Pi / 2.0 - alpha));

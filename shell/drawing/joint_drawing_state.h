@@ -139,6 +139,11 @@ void Draw_Separating_Plate(int k);
 // px(a / cos(phi / 2)); a left side (d_x -1) draws the mirror image about the
 // vertical through P. Nothing when cos(phi / 2) vanishes.
 void Draw_Drawing_Weld(int d_x, int x, int y, double a, double theta, double phi);
+// A throat not smaller than the joined plate's thickness less 0.001 mm is a
+// full-penetration weld, which the elevation does not show.
+inline int Drawing_Fillet(double a, double t) {
+  return a <= t - 0.001;
+}
 // The same with a leg given in pixels.
 void Draw_Drawing_Weld_Leg(int d_x, int x, int y, int leg, double theta, double phi);
 
