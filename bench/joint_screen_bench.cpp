@@ -2,6 +2,8 @@
 // - BM_Joint_Screen_Redraw/<fixture>: one full redraw of each joint of
 //   tests/fixtures/joints (its product mode from its name), fitted (scale 0)
 //   into a 900 x 600 rectangle in the page mode with the joint's sides.
+// - BM_Joint_Screen_Redraw/<example>: the same redraw of the five example
+//   positions examples/POS1_01.INP .. POS5_01.INP in their product modes.
 // - BM_Joint_Picture_Cycle: the page picture's redraw of the example POS1
 //   as the page's draw item calls it: pack, data check, draw, unpack.
 // A joint that cannot be read or draws nothing stops its benchmark with an
@@ -143,5 +145,28 @@ int Register_Fixture_Redraws() {
   return static_cast<int>(names.size());
 }
 const int Fixture_Redraws = Register_Fixture_Redraws();
+
+// The example positions with the product mode each belongs to.
+int Register_Example_Redraws() {
+  const struct {
+    const char *name;
+    int application;
+  } examples[] = {{"POS1_01.INP", 153},
+                  {"POS2_01.INP", 153},
+                  {"POS3_01.INP", 153},
+                  {"POS4_01.INP", 154},
+                  {"POS5_01.INP", 165}};
+  for (const auto &e : examples) {
+    const std::string path = Bench_Source_Folder() + "/examples/" + e.name;
+    const int application = e.application;
+    benchmark::RegisterBenchmark((std::string("BM_Joint_Screen_Redraw/") + e.name).c_str(),
+                                 [path, application](benchmark::State &state) {
+                                   BM_Joint_Screen_Redraw(state, path, application);
+                                 })
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return 5;
+}
+const int Example_Redraws = Register_Example_Redraws();
 
 } // namespace

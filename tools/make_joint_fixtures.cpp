@@ -47,6 +47,14 @@
 //                           diagonal column stiffener
 //   ribs_153_01.INP         end-plate beam-to-column joint with triangular
 //                           ribs above and below the beam
+//   framecorner_strap_154_01.INP  the frame corner of variant 1 whose head
+//                           plate is bolted to the beam flange as a tension
+//                           strap with three rows
+//   framecorner_strap_horizontal_154_01.INP  frame corner of variant 2 on
+//                           the right whose head plate hangs down the column
+//                           as a tension strap with three rows
+//   tjoint_haunch_webplate_154_01.INP  the haunched T-joint of variant 2 with
+//                           a beam web plate over the column head
 // and, under older/, the end-plate joint with user options in every older
 // format of the joint data file (older/endplate_hHH_vVV_01.INP, header
 // version HH and joint-data version VV).
@@ -811,6 +819,75 @@ void Build_Ribs_Joint(Joint_Model *m) {
   r.Rib_Weld = 5;
 }
 
+// Three strap rows of the joint's M24 10.9 (e_z,1 40, p_z 90 / 90, e_z,2
+// 50) in a strap 20 mm thick of length l_z, welded to the column with 6 / 5.
+void Set_Tension_Strap(Joint_Model *m, double l_z) {
+  Joint_Geometry_Block &g = m->Geometry;
+  g.Tension_Strap = 1;
+  g.Head_Plate_Thickness = 20;
+  g.Tension_Plate_Weld_Flange = 6;
+  g.Tension_Plate_Weld_Web = 5;
+  g.Strap_Length = l_z;
+  g.Strap_Edge_E1 = 40;
+  g.Strap_Edge_E2 = 50;
+  g.Strap_Row_Count = 3;
+  g.Strap_Row_Spacing[0] = 90;
+  g.Strap_Row_Spacing[1] = 90;
+  Set_Bolt(&g.Strap_Bolt, 24);
+  g.Strap_Bolt_Thread = 0;
+}
+
+// (ac) The frame corner of (c) with its head plate as tension strap on the
+// beam's top flange: l_z 590, reaching 300 mm over the beam beyond the
+// column's HE 300 A; the end plate, which now ends under the beam's top
+// flange, has its rows 30 mm higher (e_o 40).
+void Build_Frame_Corner_Strap(Joint_Model *m) {
+  Build_Frame_Corner(m);
+  Set_Tension_Strap(m, 590);
+  Connection_Side &r = m->Geometry.Right_Side();
+  const double spacing[] = {100, 130, 190};
+  Set_Rows(&r, 40, spacing, 4);
+}
+
+// (ad) Frame corner of variant 2 on the right: HE 300 A column, IPE 360
+// beam with the column-head end plate of (h), the head plate as tension
+// strap hanging 660 mm down the column's outer flange, S355.
+void Build_Frame_Corner_Strap_Horizontal(Joint_Model *m) {
+  Joint_Geometry_Block &g =
+      Begin_Joint(m, APPLICATION_FRAME_CORNER, JOINT_FRAME_CORNER, SIDES_RIGHT);
+  Connection_Side &r = g.Right_Side();
+  g.Variant = VARIANT_HORIZONTAL;
+  Set_Uniform_Grade(m, "S355");
+  Set_Bolt(&m->Bolt, 24);
+  Init_Catalogue_Profile(&g.Column.Profile, PROFILE_TYPE_H, "HE300A");
+  Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE360");
+  Set_Column_Head_End_Plate(&r);
+  Set_Tension_Strap(m, 660);
+  // The end plate ends inside the outer column flange: three rows (e_o 60,
+  // p 150 / 100), the last in the projection beyond the inner flange.
+  const double spacing[] = {150, 100};
+  Set_Rows(&r, 60, spacing, 3);
+  r.Tension_Rows_Top = 1;
+  r.Tension_Rows_Bottom = 1;
+  r.Shear_Rows_Top = 2;
+  r.Shear_Rows_Bottom = 1;
+  const Node_Forces loads[] = {
+      {"LK1 g+s", -40, -220, 110, -110, -220, 40, 0, 0, 0},
+      {"LK2 g+w", 0, -120, 60, -70, -120, -20, 0, 0, 0},
+  };
+  Set_Node_Loads(m, loads, 2);
+}
+
+// (ae) The T-joint of (y) with a beam web plate 10 mm (weld 4) on the
+// beam's web over the column head.
+void Build_T_Joint_Haunch_Web_Plate(Joint_Model *m) {
+  Build_T_Joint_Haunch_Stiffened(m);
+  Connection_Side &r = m->Geometry.Right_Side();
+  r.Web_Plate_Count = 1;
+  r.Web_Plate.t = 10;
+  r.Web_Plate_Weld = 4;
+}
+
 // The end-plate joint with user options ("weitere Einstellungen" off, the
 // options set afterwards) and stored values that differ from the initial
 // ones wherever a format change left them out: the source of the older
@@ -1372,6 +1449,11 @@ int main(int argc, char **argv) {
       Write_Fixture(folder, "framecorner_headplate_154_01.INP", Build_Frame_Corner_Head_Plate);
   failed |= Write_Fixture(folder, "framecorner_diagonal_154_01.INP", Build_Frame_Corner_Diagonal);
   failed |= Write_Fixture(folder, "ribs_153_01.INP", Build_Ribs_Joint);
+  failed |= Write_Fixture(folder, "framecorner_strap_154_01.INP", Build_Frame_Corner_Strap);
+  failed |= Write_Fixture(folder, "framecorner_strap_horizontal_154_01.INP",
+                          Build_Frame_Corner_Strap_Horizontal);
+  failed |=
+      Write_Fixture(folder, "tjoint_haunch_webplate_154_01.INP", Build_T_Joint_Haunch_Web_Plate);
   failed |= Write_Older_Files(folder);
   return failed ? 1 : 0;
 }

@@ -49,6 +49,11 @@ void Print_Check_Start(FILE *document) {
 
 void Print_Sub_Heading(const Plate_Run *run, const char *gk, const char *text) {
   if (!run->document) return;
+  // The title or result before it may leave its paragraph open: the
+  // heading's records follow it, at the indent the block had.
+  const double indent = Get_OLI_Indent();
+  End_OLI_Text(run->document);
+  Set_OLI_Indent(indent);
   Add_OLI_Space_Before(0.3);
   const int show_gk = run->model->Component_Method;
   Print_Heading(run->document, Heading_Level, "%s%s", show_gk ? gk : "", text);

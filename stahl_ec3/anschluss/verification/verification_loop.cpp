@@ -44,6 +44,13 @@ void Combination_Title(const Load_Table &loads, int index, char *title, size_t s
   if (name[0]) snprintf(title + n, size - n, ": %s", Mark_Text_Grey(name));
 }
 
+// The tension plate's welded part follows the design forces, whose last
+// paragraph is still open: the heading's records never stand inside it.
+void Open_Tension_Plate_Weld_Chapter(FILE *document) {
+  End_OLI_Text(document);
+  Open_Verification_Chapter(document, 0x10, "Zuglasche - Schweißverbindung", 0, 1);
+}
+
 int Frame_Corner_Variant(const Joint_Model *model) {
   return model->Geometry.Configuration == JOINT_FRAME_CORNER ? model->Geometry.Variant : 0;
 }
@@ -214,14 +221,13 @@ int Run_Side(Verification_Run *run, int index, int k, FILE *document) {
     if (document) {
       Print_Calculation_Error(document, "der Bemessungsgrößen");
       Add_OLI_Space_Before(0.3);
-      if (tension_plate)
-        Open_Verification_Chapter(document, 0x10, "Zuglasche - Schweißverbindung", 0, 1);
+      if (tension_plate) Open_Tension_Plate_Weld_Chapter(document);
     }
     R->Flags |= side->Computed_Components;
     failed = 1;
     forces_ok = 0;
   } else if (tension_plate && document) {
-    Open_Verification_Chapter(document, 0x10, "Zuglasche - Schweißverbindung", 0, 1);
+    Open_Tension_Plate_Weld_Chapter(document);
   }
 
   if (forces_ok) {
