@@ -111,6 +111,12 @@ void Side_Angles(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
     v->end_plate_rise = v->tan_b * c->End_Plate.t;
 }
 
+// The tension plate's bolt heads stand with their washers on the plate.
+double Bolt_Head_Room(const Joint_Geometry_Block *g, int k) {
+  const Bolt_Record *b = Get_Tension_Plate_Bolt(g, k);
+  return b->t_k + b->t_p;
+}
+
 // Sizes one side in mm: reach, outer part, gap, top band, depth, bottom band.
 // The drawn length and the stub come first, so that the table takes their
 // final values; the bands are then widened in the order ribs, bracket,
@@ -181,6 +187,11 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
       T = kind == CONNECTION_END_PLATE       ? h_po + v->end_plate_rise
           : kind == CONNECTION_FLANGE_ANGLES ? l_a
                                              : 0.0;
+    // The strap's head plate stands t_k on the column top the strap leaves.
+    if (J.corner_1 && kind == CONNECTION_END_PLATE && g->Tension_Strap &&
+        g->Head_Plate_Thickness > 0.1)
+      T = std::fmax(T, h_po + std::fabs(v->end_plate_rise) + g->Head_Plate_Thickness / cb +
+                           Bolt_Head_Room(g, k));
   } else if (J.corner_2) {
     if (kind == CONNECTION_END_PLATE) {
       r = h_po + h_pu + stub;
@@ -236,8 +247,8 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
       B = h_pu;
     } else {
       const double t_zw = g->Intermediate_Plate.t > 0.1 ? g->Intermediate_Plate.t : 0.0;
-      r = 2.0 * (L_d + t_zw / 2.0);
-      o = L_d + t_zw / 2.0;
+      r = 2.0 * (std::fmax(L_d, stub) + t_zw / 2.0);
+      o = std::fmax(L_d, stub) + t_zw / 2.0;
       T = t_zw > 0 ? g->Intermediate_Overhang_Top : 0.0;
       B = t_zw > 0 && g->Intermediate_Overhang_Bottom > 0 ? g->Intermediate_Overhang_Bottom
                                                           : std::sqrt(2.0) * a_u;
@@ -290,6 +301,8 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
       if (J.has_column && tau * h_c > margin) B += tau * h_c - margin;
     } else if (v->beam_angle < 0) {
       B = std::fmax(B, q + std::fabs(tau) * far);
+      if (J.corner_1 && kind == CONNECTION_WELDED && c->Splice_End_Plate)
+        r += h_beam * std::fabs(sb);
       if (J.corner_1) {
         if (kind == CONNECTION_WELDED) {
           const double t_b = g->Tension_Plate.t > 0.1 ? g->Tension_Plate.t : c->Beam.t_fo;
@@ -339,8 +352,17 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
   // outside the end plate, and the rib at that face runs its length along
   // the beam's underside.
   double behind = o;
+  const int strap_2 = J.corner_2 && kind == CONNECTION_END_PLATE && g->Tension_Strap &&
+                      c->Strap_Mode == STRAP_MODE_HORIZONTAL_STRAP;
   if (J.corner_2 && kind == CONNECTION_END_PLATE && g->Head_Plate_Thickness > 0.1)
-    behind += g->Head_Plate_Thickness;
+    behind =
+        (strap_2 ? std::fmax(o, 0.0) + Bolt_Head_Room(g, k) : behind) + g->Head_Plate_Thickness;
+  if (strap_2) {
+    // The strap hangs t_fo + l_z down the outer face, which a rising beam
+    // lowers by h_c tan α_b and a falling one raises.
+    B = std::fmax(B, c->Beam.t_fo + g->Strap_Length + (v->beam_angle > 0 ? h_c * tb : 0.0) - D);
+    if (v->beam_angle < 0) T = std::fmax(T, std::fabs(tb) * h_c);
+  }
   if (variant_2 && v->rib && (v->rib_position == RIB_TOP || v->rib_position == RIB_BOTH))
     behind = std::fmax(behind, c->Rib_Plate.l);
   r += behind - o;
