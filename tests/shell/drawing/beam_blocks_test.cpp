@@ -18,23 +18,6 @@
 
 namespace {
 
-// The fills drawn in a colour (the pxFill calls after its pxFgc).
-Px_Lines Fills_In(const Px_Lines &lines, int colour) {
-  Px_Lines fills;
-  std::string current;
-  for (const std::string &l : lines) {
-    if (l.compare(0, 6, "pxFgc ") == 0) current = l;
-    if (l.compare(0, 6, "pxFill") == 0 && current == Px_Fgc(colour)) fills.push_back(l);
-  }
-  return fills;
-}
-
-int Count(const Px_Lines &lines, const std::string &line) {
-  int n = 0;
-  for (const std::string &l : lines) n += l == line;
-  return n;
-}
-
 class BeamBlocksTest : public JointScreenTest {
 protected:
   // The 270/300 joint as a frame corner of variant 2 (beam over the column

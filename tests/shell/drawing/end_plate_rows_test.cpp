@@ -8,12 +8,6 @@
 
 namespace {
 
-int Count(const Px_Lines &lines, const std::string &line) {
-  int n = 0;
-  for (const std::string &l : lines) n += l == line;
-  return n;
-}
-
 int Count_Prefix(const Px_Lines &lines, const std::string &prefix) {
   int n = 0;
   for (const std::string &l : lines) n += l.compare(0, prefix.size(), prefix) == 0;

@@ -16,6 +16,24 @@
 #include "tests/stahl_ec3/sketch/px_record_test_util.h"
 #include "widgets/uipalette.h"
 
+// The fills drawn in a colour (the pxFill calls after its pxFgc).
+inline Px_Lines Fills_In(const Px_Lines &lines, int colour) {
+  Px_Lines fills;
+  std::string current;
+  for (const std::string &l : lines) {
+    if (l.compare(0, 6, "pxFgc ") == 0) current = l;
+    if (l.compare(0, 6, "pxFill") == 0 && current == Px_Fgc(colour)) fills.push_back(l);
+  }
+  return fills;
+}
+
+// How often a recorded call stands in the lines.
+inline int Count(const Px_Lines &lines, const std::string &line) {
+  int n = 0;
+  for (const std::string &l : lines) n += l == line;
+  return n;
+}
+
 // The numbers of a recorded call after its name.
 inline std::vector<long> Numbers(const std::string &line) {
   std::istringstream in(line);

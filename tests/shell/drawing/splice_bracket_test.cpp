@@ -18,17 +18,6 @@
 
 namespace {
 
-// The fills drawn in a colour (the pxFill calls after its pxFgc).
-Px_Lines Fills_In(const Px_Lines &lines, int colour) {
-  Px_Lines fills;
-  std::string current;
-  for (const std::string &l : lines) {
-    if (l.compare(0, 6, "pxFgc ") == 0) current = l;
-    if (l.compare(0, 6, "pxFill") == 0 && current == Px_Fgc(colour)) fills.push_back(l);
-  }
-  return fills;
-}
-
 int Count_Prefix(const Px_Lines &lines, const std::string &prefix) {
   return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string &l) {
     return l.compare(0, prefix.size(), prefix) == 0;
