@@ -204,8 +204,10 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
   } else if (J.corner_3) {
     const double th = c->Connection_Angle * Drawing_Deg;
     if (kind == CONNECTION_END_PLATE) {
-      o = 0.7071 * h_po + std::sin(th) * t_p;
-      T = 0.7071 * h_po;
+      // Behind the plates stand the bolt heads with their washers.
+      o = 0.7071 * h_po + std::sin(th) * (t_p + c->Bolt.t_k + c->Bolt.t_p);
+      // The plates in the plane rise by their thickness above the projection.
+      T = 0.7071 * h_po + std::fabs(std::cos(th)) * 2.0 * t_p;
       D = h_b + 0.7071 * h_pu;
     } else if (g->Intermediate_Plate.t > 0.1) {
       o = 0.7071 * g->Intermediate_Overhang_Top + std::sin(th) * g->Intermediate_Plate.t / 2.0;

@@ -83,8 +83,6 @@ const char *Short_Extent(const Joint_Geometry_Block &g, int mode) {
   // A haunched variant-2 corner's flange bands run beyond the outer part.
   if (corner && g.Variant == VARIANT_HORIZONTAL && c.Haunch_Present)
     return "variant-2 corner haunch beyond the outer part";
-  // The plates in a diagonal corner's plane rise above the top band.
-  if (corner && g.Variant == VARIANT_DIAGONAL) return "diagonal corner plates above the top band";
   // The haunch chain of a variant-2 T-joint ends its ticks below the
   // bottom band.
   if (g.Configuration == JOINT_T_JOINT && g.Variant == VARIANT_HORIZONTAL && c.Haunch_Present)
