@@ -56,11 +56,8 @@ int Triangles_At(const Px_Lines &lines, long x, long y) {
 // it is given (the column head's, without the lower stiffener's).
 Px_Lines Quads_In(const Px_Lines &lines, int colour, long y_max = 100000) {
   Px_Lines kept;
-  const std::string pen = Px_Fgc(colour);
-  bool current = false;
-  for (const std::string &l : lines) {
-    if (l.compare(0, 6, "pxFgc ") == 0) current = l == pen;
-    if (!current || l.compare(0, 9, "pxFill 4 ") != 0) continue;
+  for (const std::string &l : Fills_In(lines, colour)) {
+    if (l.compare(0, 9, "pxFill 4 ") != 0) continue;
     const std::vector<long> n = Numbers(l);
     bool above = true;
     for (size_t i = 2; i < n.size(); i += 2) above = above && n[i] <= y_max;
@@ -101,24 +98,13 @@ protected:
   // upper one 5 below the beam's top edge, d_st 290; no web plate, no head
   // plate, no tension sheet.
   Joint_Geometry_Block *Stiffened_Joint() {
-    Joint_Geometry_Block *g = Plain_Joint();
-    Column_Part &c = g->Column;
-    c.Web_Plate_Count = 0;
-    c.Transverse_Stiffeners = 1;
-    c.Transverse_Stiffener.t = 10;
-    c.Transverse_Stiffener.l = 0;
-    c.Stiffener_Weld_Flange = 5;
-    c.Upper_Stiffener_Line = 5;
-    c.Stiffener_Distance = 290;
-    c.Stiffeners_Full_Depth = 0;
-    c.Stiffener_Distance_Top = c.Stiffener_Distance_Bottom = 0;
-    c.Diagonal_Stiffeners = 0;
+    Joint_Geometry_Block *g = Stiffened(Plain_Joint());
+    g->Column.Diagonal_Stiffeners = 0;
     g->Head_Plate_Thickness = 0;
     g->Head_Plate_Effective = g->Tension_Strap = 0;
     Init_Plate_Record(&g->Tension_Plate);
     g->Tension_Plate_Weld_Flange = 0;
     g->Beam_Top_Offset = 0;
-    for (Connection_Side &s : g->Side) s.Connection_Stiffeners = 0;
     return g;
   }
   Joint_Geometry_Block *Corner_1() {

@@ -16,6 +16,24 @@
 #include "tests/stahl_ec3/sketch/px_record_test_util.h"
 #include "widgets/uipalette.h"
 
+// The 270/300 joint at 1 px/mm in (400, 100, 1000, 800): x_R 410, y_T 110;
+// stiffeners 10 mm thick, flange to flange (244 mm from x 397 to 153), welds
+// a 5 (leg 7), upper one 5 mm below the beam's top edge, d_st 290.
+inline Joint_Geometry_Block *Stiffened(Joint_Geometry_Block *g) {
+  Column_Part &c = g->Column;
+  c.Web_Plate_Count = 0;
+  c.Transverse_Stiffeners = 1;
+  c.Transverse_Stiffener.t = 10;
+  c.Transverse_Stiffener.l = 0;
+  c.Stiffener_Weld_Flange = 5;
+  c.Upper_Stiffener_Line = 5;
+  c.Stiffener_Distance = 290;
+  c.Stiffeners_Full_Depth = 0;
+  c.Stiffener_Distance_Top = c.Stiffener_Distance_Bottom = 0;
+  for (Connection_Side &s : g->Side) s.Connection_Stiffeners = 0;
+  return g;
+}
+
 // The fills drawn in a colour (the pxFill calls after its pxFgc).
 inline Px_Lines Fills_In(const Px_Lines &lines, int colour) {
   Px_Lines fills;
