@@ -55,6 +55,23 @@ inline void Set_Fillet_Weld(Weld_Record *weld, double a) {
   Check_Weld_Record(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
 }
 
+// End plate t x b with the overhangs above and below the beam, the rows at
+// e_o from the top edge with their spacings and the gauge w between the two
+// bolts of a row.
+inline void Set_End_Plate(Connection_Side *s, double t, double b, double top, double bottom, double e_o,
+                   const double *spacing, int rows, double gauge) {
+  s->Connection_Kind = CONNECTION_END_PLATE;
+  s->End_Plate.t = t;
+  s->End_Plate.b = b;
+  s->End_Plate_Overhang_Top = top;
+  s->End_Plate_Overhang_Bottom = bottom;
+  s->Row_Count = rows;
+  s->Edge_Eo = e_o;
+  for (int i = 0; i < JOINT_MAX_ROWS; i++) s->Row_Spacing[i] = i < rows - 1 ? spacing[i] : 0;
+  s->Edge_E2 = (b - gauge) / 2;
+  s->Bolts_Per_Row = 2;
+}
+
 inline int Horizontal_Variant(const Joint_Geometry_Block *g) {
   return g->Configuration == JOINT_FRAME_CORNER && g->Variant == VARIANT_HORIZONTAL;
 }

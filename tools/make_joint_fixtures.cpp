@@ -55,6 +55,8 @@
 //                           as a tension strap with three rows
 //   tjoint_haunch_webplate_154_01.INP  the haunched T-joint of variant 2 with
 //                           a beam web plate over the column head
+//   pos1_four_bolts_153_01.INP  POS1's end plate with four bolts per row
+//                           in a beam splice (rows of four, inner, outer, none)
 // and, under older/, the end-plate joint with user options in every older
 // format of the joint data file (older/endplate_hHH_vVV_01.INP, header
 // version HH and joint-data version VV).
@@ -1317,6 +1319,35 @@ bool Settle_Joint(Joint_Model **m, const char *label) {
   return false;
 }
 
+// (af) POS1's end plate with four bolts per row, as a beam splice (the only
+// joint that takes four bolts per row): IPE 500, end plate 15 x 300 x 600
+// (85 mm above the top flange), rows of M24 10.9 at 50, 135, 215 and 535 mm
+// from the top edge with e_2 40 and w_2 70: the first row of four bolts, the
+// second with its inner, the third with its outer pair, the fourth with none.
+void Build_POS1_Four_Bolts(Joint_Model *m) {
+  Joint_Geometry_Block &g =
+      Begin_Joint(m, APPLICATION_BEAM_COLUMN, JOINT_BEAM_SPLICE, SIDES_RIGHT);
+  Connection_Side &r = g.Right_Side();
+  Set_Bolt(&m->Bolt, 24);
+  Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE500");
+  const double spacing[] = {85, 80, 320};
+  Set_End_Plate(&r, 15, 300, 85, 600 - 85 - 500, 50, spacing, 4, 220);
+  r.Bolts_Per_Row = 4;
+  r.Bolt_Spacing_W2 = 70;
+  const int bolts[] = {4, 2, 2, 2};
+  const int kinds[] = {ROW_KIND_OUTER, ROW_KIND_INNER, ROW_KIND_OUTER, ROW_KIND_NONE};
+  for (int i = 0; i < 4; i++) r.Row_Bolts[i] = bolts[i], r.Row_Kind[i] = kinds[i];
+  r.Tension_Rows_Top = 3;
+  r.Tension_Rows_Bottom = 1;
+  r.Shear_Rows_Top = 1;
+  r.Shear_Rows_Bottom = 1;
+  Set_Fillet_Weld(&r.Weld_Flange_Top, 8);
+  Set_Fillet_Weld(&r.Weld_Flange_Bottom, 8);
+  Set_Fillet_Weld(&r.Weld_Web, 5);
+  const Node_Forces loads[] = {{"LK1 g+s", 0, -150, 120, 0, 0, 0, 0, 0, 0}};
+  Set_Node_Loads(m, loads, 1);
+}
+
 int Write_Fixture(const std::string &folder, const char *name, void (*build)(Joint_Model *)) {
   Joint_Model *m = new Joint_Model{};
   build(m);
@@ -1454,6 +1485,7 @@ int main(int argc, char **argv) {
                           Build_Frame_Corner_Strap_Horizontal);
   failed |=
       Write_Fixture(folder, "tjoint_haunch_webplate_154_01.INP", Build_T_Joint_Haunch_Web_Plate);
+  failed |= Write_Fixture(folder, "pos1_four_bolts_153_01.INP", Build_POS1_Four_Bolts);
   failed |= Write_Older_Files(folder);
   return failed ? 1 : 0;
 }

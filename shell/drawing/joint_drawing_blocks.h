@@ -43,6 +43,9 @@ void Draw_Beam_Flange_Bands(int k, int e);
 // variant-1 corner beam; a bracket's member, loads and their dimensions.
 void Draw_End_Plate_Splice(int k);
 void Draw_Bracket_Loads(int k);
+// An end plate standing upright against the reference line with the welds
+// of the beam's flanges; in a beam splice both mirrored plates.
+void Draw_Upright_End_Plate(int k);
 // The connection's own plates, welds and bolts: flange welds of welded
 // connections; the horizontal end plate of variant-2 joints with its rows;
 // flange angles; the beam web plate over the column head; the plates in the
@@ -60,6 +63,9 @@ void Draw_Tension_Plate_Rows(int k);
 // The system lines and hidden edges, then the end plate's dimensions.
 void Draw_System_Lines(int k);
 void Draw_End_Plate_Dimensions(int k);
+// The side's last marks: the beam-angle mark, the dimensions of flange
+// angles and of a welded side, and the system points.
+void Draw_Side_Marks(int k);
 
 // One flange cover-plate set in plan below y (pixels), centred on the splice
 // at x; y becomes the plan's lower edge. Nothing without the set or scale.
