@@ -474,6 +474,7 @@ void Draw_Side_Pass(int k) {
   }
   Draw_End_Plate_Splice(k);
   Draw_Bracket_Loads(k);
+  Draw_Upright_End_Plate(k);
   Draw_Flange_Welds(k);
   Draw_Horizontal_End_Plate(k);
   Draw_Flange_Angles(k);

@@ -235,7 +235,9 @@ TEST_F(BeamBlocksTest, HaunchAtRightAnglesHasNoFigure) {
   s.Haunch_Angle = 90;
   s.Haunch_Flange_Thickness = 20;
   Draw(400, 100, 1000, 800, 1.0, g);
-  EXPECT_TRUE(Px_Calls(lines, {"pxFill 3"}).empty());
+  // The end plate's flange welds are the only triangles.
+  EXPECT_EQ(Px_Calls(lines, {"pxFill 3"}).size(),
+            Px_Calls(Fills_In(lines, UI_Palette.UI_Dark_Grey), {"pxFill 3"}).size());
   for (const std::string &l : Px_Calls(lines, {"pxFill", "pxTkLn"}))
     for (long v : Numbers(l)) EXPECT_LT(std::labs(v), 100000) << l;
 }

@@ -300,10 +300,12 @@ TEST_F(CoverPlateElevationTest, AbsentSetsAndOtherJointsDrawNoSplicePlates) {
   Draw_At_1(g);
   EXPECT_EQ(Plates().size(), 4u);
   EXPECT_TRUE(Web_Bolts().empty());
-  // An end-plate joint has no splice plates.
+  // An end-plate joint has no splice plates: its one plate fill is the end
+  // plate from x_R 410, px(h_po) = 50 above y_T 110.
   g = Plain_Joint();
   Draw_At_1(g);
-  EXPECT_TRUE(Plates().empty());
+  ASSERT_EQ(Plates().size(), 1u);
+  EXPECT_EQ(Plates()[0].rfind("pxFill 4 410 60 430 60 ", 0), 0u) << Plates()[0];
 }
 
 TEST_F(CoverPlateElevationTest, PatternBoundIsTheSpliceChecks) {

@@ -195,9 +195,9 @@ TEST_F(JointScreenTest, HaunchOfNoDepthHasNoFigure) {
   c.Haunch_Angle = 0;
   c.Haunch_Flange_Thickness = 10;
   EXPECT_GT(Draw(0, 0, 900, 700, 0.0, g), 0);
-  EXPECT_TRUE(Px_Calls(lines, {"pxFill 3"}).empty());
-  for (const std::string &l : Px_Calls(lines, {"pxFill"}))
-    EXPECT_EQ(l.find("pxFill 3 "), std::string::npos);
+  // The end plate's flange welds are the only triangles.
+  EXPECT_EQ(Px_Calls(lines, {"pxFill 3"}).size(),
+            Px_Calls(Fills_In(lines, UI_Palette.UI_Dark_Grey), {"pxFill 3"}).size());
 }
 
 TEST_F(JointScreenTest, InclinedBottomFlangeIsThickerAtTheRightBeamEnd) {
