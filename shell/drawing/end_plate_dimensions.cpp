@@ -138,7 +138,24 @@ double Left_Reach_Start() {
   return J.face_left_width + J.side[1].gap;
 }
 
+// A separating layer between the end plates of a beam splice.
+double Layer_Thickness(const Joint_Geometry_Block *g, const Connection_Side *c) {
+  return g->Configuration == JOINT_BEAM_SPLICE && c->Thermal_Layer >= 1 ? c->Thermal_Layer_Plate.t
+                                                                        : 0.0;
+}
+
 } // namespace
+
+int End_Plate_Inner_Face(int k) {
+  const Joint_Drawing_State &J = Joint_Drawing;
+  const Joint_Drawing_Side_Values &v = J.side[k];
+  return v.x_R + v.d_x * Drawing_Px(0.5 * Layer_Thickness(J.geometry, &J.geometry->Side[k]));
+}
+
+int End_Plate_Outer_Face(int k) {
+  const Joint_Drawing_State &J = Joint_Drawing;
+  return End_Plate_Inner_Face(k) + J.side[k].d_x * Drawing_Px(J.geometry->Side[k].End_Plate.t);
+}
 
 void Draw_End_Plate_Dimensions(int k) {
   const Joint_Drawing_State &J = Joint_Drawing;
@@ -154,11 +171,8 @@ void Draw_End_Plate_Dimensions(int k) {
   const double t_p = c->End_Plate.t, e_o = c->Edge_Eo, e_1 = c->Edge_E1_Column;
   const double D = Joint_Sketch_Cut_Profile(*c).h;
   const int bracket = g->Reserved_Geometry_Word != 0;
-  // A separating layer between the end plates of a beam splice.
-  const double t_e = g->Configuration == JOINT_BEAM_SPLICE && c->Thermal_Layer >= 1
-                         ? c->Thermal_Layer_Plate.t
-                         : 0.0;
-  const int h = x_R + d_x * Drawing_Px(0.5 * t_e);
+  const double t_e = Layer_Thickness(g, c);
+  const int h = End_Plate_Inner_Face(k);
   // The top row from the column's free end, beyond the nuts on the flange.
   if (g->Configuration == JOINT_BEAM_TO_COLUMN && e_1 > 0.1) {
     const int X = k == 1 ? x_R + Drawing_Px(J.t_o) + 2 * Drawing_Px(c->Bolt.t_m) + 30
@@ -209,7 +223,7 @@ void Draw_End_Plate_Dimensions(int k) {
   Vertical_Dimension(X_B, Y, Y_E, "eu");
   // The end plate's thickness below the plate.
   const int X_t = h;
-  Horizontal_Dimension(X_t, X_t + d_x * Drawing_Px(t_p), Y_E + 10, nullptr);
+  Horizontal_Dimension(X_t, End_Plate_Outer_Face(k), Y_E + 10, nullptr);
   pxText(k == 1 ? X_t + 10 : X_t - 20, Y_E + 18, "tp", 2);
   // The haunch length beside it, with the haunch-angle mark.
   const int X_L = x_R + R(0.5 * s * t_e) + d_x * Drawing_Px(t_p);

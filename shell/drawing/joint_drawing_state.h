@@ -48,6 +48,10 @@ struct Joint_Drawing_Side_Values {
   int32_t tension_present, compression_present;
   double tension_weld_flange, tension_weld_web, compression_weld_flange;
   Plate_Record tension_plate, compression_plate;
+  // Variant-2 corners with a haunch of another slope: the beam's own
+  // centroid line at the connection face (the system lines' point G), where
+  // the side's system point stands; face_point_set once it is left here.
+  int face_point_set, face_point_x, face_point_y;
 };
 
 // One beam end of a side pass as the beam's web area leaves it for the
@@ -132,6 +136,12 @@ void Bolt_Pixel_Sizes(const Bolt_Record &b, int *px);
 // the intermediate plate) across the side's reference line, when thicker
 // than 0.1 mm.
 void Draw_Separating_Plate(int k);
+
+// Pixel x of a side's end plate faces as its dimensions place them: the
+// inner face half a splice's separating layer off x_R, the outer face the
+// plate's thickness beyond it.
+int End_Plate_Inner_Face(int k);
+int End_Plate_Outer_Face(int k);
 
 // The elevation's weld rule: a fillet weld of throat a between two faces
 // leaving P = (x, y) in the directions theta and theta + phi (radians,

@@ -485,6 +485,7 @@ void Draw_Side_Pass(int k) {
   Draw_Tension_Plate_Rows(k);
   Draw_System_Lines(k);
   Draw_End_Plate_Dimensions(k);
+  Draw_Side_Marks(k);
 }
 } // namespace
 

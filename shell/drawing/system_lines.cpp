@@ -195,11 +195,16 @@ void Draw_Beam_Axis(int k, const Joint_Drawing_Side_Values &v, const Connection_
     F_x += d_x * R(s * half_L_b);
     F_y -= R(s * half_L_b * tab);
     P0_x = K_x, P0_y = K_y;
+    const int G_x = B_x;
+    const int G_y = B_y + (std::fabs(v.cos_b) < Drawing_Smallest_Divisor
+                               ? 0
+                               : R(s * c_b / v.cos_b) - R(s * v.centroid_depth));
+    if (J.corner_2) {
+      // The side's system point at the connection face stands at G.
+      Joint_Drawing_Side_Values &handed = Joint_Drawing.side[k];
+      handed.face_point_set = 1, handed.face_point_x = G_x, handed.face_point_y = G_y;
+    }
     if (kink) {
-      const int G_x = B_x;
-      const int G_y = B_y + (std::fabs(v.cos_b) < Drawing_Smallest_Divisor
-                                 ? 0
-                                 : R(s * c_b / v.cos_b) - R(s * v.centroid_depth));
       pxFgc(UI_Palette.UI_Grey);
       pxTkLn(K_x, K_y, G_x, G_y, 1);
       if (d_x * (F_x - K_x) > 0.1) Black_Line(F_x, F_y, K_x, K_y, 2);
