@@ -77,7 +77,11 @@ struct Sloped_Chain {
 void Draw_Sloped_Chain(const Joint_Drawing_Side_Values &v, const Connection_Side *c, double D,
                        int h) {
   const Joint_Drawing_State &J = Joint_Drawing;
-  const double s = J.s, h_po = c->End_Plate_Overhang_Top, h_pu = c->End_Plate_Overhang_Bottom;
+  // A haunched T-joint's plate runs on under both haunches: its projections
+  // count from the column faces, as the plate and its rows are drawn.
+  const double L_h = J.t_joint_2 && c->Haunch_Present ? c->Haunch_Length : 0.0;
+  const double s = J.s, h_po = c->End_Plate_Overhang_Top + L_h,
+               h_pu = c->End_Plate_Overhang_Bottom + L_h;
   const double t_p = c->End_Plate.t, l_p = c->End_Plate.l;
   const int d_x = v.d_x, inclined = v.beam_angle != 0.0;
   Sloped_Chain q;
@@ -175,7 +179,8 @@ void Draw_End_Plate_Dimensions(int k) {
   }
   if (J.corner_3) return;
   if (J.corner_2 || J.t_joint_2) {
-    Draw_Sloped_Chain(v, c, D, h);
+    // The plate of a haunched T-joint lies under the beam's own depth.
+    Draw_Sloped_Chain(v, c, J.t_joint_2 && c->Haunch_Present ? c->Beam.h : D, h);
     return;
   }
   // Upright chain: projections in column A, rows in column B.
