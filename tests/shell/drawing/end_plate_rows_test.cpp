@@ -234,6 +234,29 @@ TEST_F(JointScreenTest, HaunchedTJointRowsAndChainSitOnThePlate) {
         << x;
 }
 
+// The variant-1 corner's head plate as tension plate on the beam's top
+// flange, s 0.5, x_R 10, y_T 10: column 290 (t_o 14), l_z 590, so its end
+// lies d = 0.5·(290 - 14 - 590) = -157 px off the reference line, at x 167;
+// the plate t_k 20 puts the heads' start at y 0. Rows e_z1 40 (20 px) from
+// the end, then 90 (45 px) apart. Numbers px(4) + px(15) + 5 = 15 above;
+// the chain 20 + R(0.5·(20 + 12.7) + 2·px(21.5) + px(4)) = 60 px below.
+TEST_F(JointScreenTest, LyingTensionPlateRowsStandAtTheirPixels) {
+  Read_Fixture("framecorner_strap_154_01.INP", 154);
+  ASSERT_GT(Draw(0, 0, 1400, 800, 0.5, &model->Geometry), 0);
+  const int rows[3] = {147, 102, 57};
+  for (int j = 0; j < 3; ++j) {
+    SCOPED_TRACE(j);
+    const std::string x = std::to_string(rows[j]);
+    EXPECT_TRUE(
+        Has_Line("pxBTxt " + x + " -15 " + x + " -15 \"" + std::to_string(j + 1) + "\" 1 17"));
+    EXPECT_TRUE(Has_Line("pxTkLn " + x + " 50 " + x + " 70 1"));
+  }
+  // The chain starts with its tick at the plate's end.
+  EXPECT_TRUE(Has_Line("pxTkLn 167 50 167 70 1"));
+  EXPECT_TRUE(Has_Line("pxText 145 58 \"ez,1\" 4"));
+  EXPECT_TRUE(Has_Line("pxText 106 58 \"pz,1-2\" 6"));
+}
+
 // The variant-2 frame corner's head plate (t_k 20) as tension plate with
 // ten rows: numbers 1 to 8, one "ez,1" and nine spacings.
 TEST_F(JointScreenTest, TensionPlateChainNamesItsRows) {
