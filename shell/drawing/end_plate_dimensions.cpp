@@ -77,20 +77,27 @@ struct Sloped_Chain {
 void Draw_Sloped_Chain(const Joint_Drawing_Side_Values &v, const Connection_Side *c, double D,
                        int h) {
   const Joint_Drawing_State &J = Joint_Drawing;
-  const double s = J.s, h_po = c->End_Plate_Overhang_Top, h_pu = c->End_Plate_Overhang_Bottom;
+  // A haunched T-joint's plate lies level and runs on under both haunches:
+  // its projections count from the column faces, as the plate and its rows
+  // are drawn.
+  const int level = J.t_joint_2 && c->Haunch_Present;
+  const double L_h = level ? c->Haunch_Length : 0.0;
+  const double sb = level ? 0.0 : v.sin_b, cb = level ? 1.0 : v.cos_b, tb = level ? 0.0 : v.tan_b;
+  const double s = J.s, h_po = c->End_Plate_Overhang_Top + L_h,
+               h_pu = c->End_Plate_Overhang_Bottom + L_h;
   const double t_p = c->End_Plate.t, l_p = c->End_Plate.l;
-  const int d_x = v.d_x, inclined = v.beam_angle != 0.0;
+  const int d_x = v.d_x, inclined = sb != 0.0;
   Sloped_Chain q;
   q.d_x = d_x;
-  q.a = R(10.0 * v.sin_b);
-  q.b = R(10.0 * v.cos_b);
+  q.a = R(10.0 * sb);
+  q.b = R(10.0 * cb);
   q.placement = inclined ? 2 : 0;
-  q.s = s, q.cb = v.cos_b, q.sb = v.sin_b;
+  q.s = s, q.cb = cb, q.sb = sb;
   const int m = inclined ? 4 : 5;
-  const int x_S = v.x_R - d_x * (Drawing_Px(J.h_c) + R(s * h_po * v.cos_b));
-  const int y_S = v.y_T + R(s * J.h_c * v.tan_b) + Drawing_Px(D) +
-                  (std::fabs(v.cos_b) < Drawing_Smallest_Divisor ? 0 : R(s * t_p / v.cos_b)) +
-                  R(s * h_po * v.sin_b);
+  const int x_S = v.x_R - d_x * (Drawing_Px(J.h_c) + R(s * h_po * cb));
+  const int y_S = v.y_T + R(s * J.h_c * tb) + Drawing_Px(D) +
+                  (std::fabs(cb) < Drawing_Smallest_Divisor ? 0 : R(s * t_p / cb)) +
+                  R(s * h_po * sb);
   // Outer line: the projections at both ends of the plate.
   int x = x_S + m * d_x * q.a, y = y_S + m * q.b;
   const int x_o = x, y_o = y;
@@ -189,7 +196,8 @@ void Draw_End_Plate_Dimensions(int k) {
   }
   if (J.corner_3) return;
   if (J.corner_2 || J.t_joint_2) {
-    Draw_Sloped_Chain(v, c, D, h);
+    // The plate of a haunched T-joint lies under the beam's own depth.
+    Draw_Sloped_Chain(v, c, J.t_joint_2 && c->Haunch_Present ? c->Beam.h : D, h);
     return;
   }
   // Upright chain: projections in column A, rows in column B.
@@ -198,9 +206,10 @@ void Draw_End_Plate_Dimensions(int k) {
   if (bracket) {
     X_A = x_R + d_x * (Drawing_Px(t_p) + Drawing_Px(k_b)) + (k == 0 ? 10 : -30);
     X_B = x_R + d_x * (Drawing_Px(t_p) + Drawing_Px(L_v)) + (k == 0 ? 10 : -30);
-    // The chains stand in the 20 px the frame keeps beside a bracket.
-    X_A = std::max(J.x0 - 10, std::min(X_A, J.x1 + 10));
-    X_B = std::max(J.x0 - 10, std::min(X_B, J.x1 + 10));
+    // The frame keeps the chains' room beside the bracket; their ticks stay
+    // inside the drawing's rectangle in any case.
+    X_A = std::max(J.x0 + 10, std::min(X_A, J.x1 - 10));
+    X_B = std::max(J.x0 + 10, std::min(X_B, J.x1 - 10));
   } else {
     X_A = k == 1 ? J.x0 + 10 + Drawing_Px(Left_Reach_Start()) + 50
                  : J.x0 + 10 + Drawing_Px(Right_Reach_End()) - 70;

@@ -187,11 +187,13 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
       T = kind == CONNECTION_END_PLATE       ? h_po + v->end_plate_rise
           : kind == CONNECTION_FLANGE_ANGLES ? l_a
                                              : 0.0;
-    // The strap's head plate stands t_k on the column top the strap leaves.
+    // The strap's head plate stands t_k on the column top the strap leaves,
+    // or on the beam's top flange where the end plate ends below it; the
+    // strap's bolt heads stand on the plate.
     if (J.corner_1 && kind == CONNECTION_END_PLATE && g->Tension_Strap &&
         g->Head_Plate_Thickness > 0.1)
-      T = std::fmax(T, h_po + std::fabs(v->end_plate_rise) + g->Head_Plate_Thickness / cb +
-                           Bolt_Head_Room(g, k));
+      T = std::fmax(T, std::fmax(h_po, 0.0) + std::fabs(v->end_plate_rise) +
+                           g->Head_Plate_Thickness / cb + Bolt_Head_Room(g, k));
   } else if (J.corner_2) {
     if (kind == CONNECTION_END_PLATE) {
       r = h_po + h_pu + stub;
@@ -369,10 +371,35 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
     behind = std::fmax(behind, c->Rib_Plate.l);
   r += behind - o;
   o = behind;
-  // A variant-2 end plate runs its length from the far face's projection on.
+  // A variant-2 end plate is drawn its length l_p back from its near end
+  // h_pu beyond the near face (a haunched T-joint's plate lies level and
+  // reaches L_v further): what passes the far face stands behind it.
   if (variant_2 && kind == CONNECTION_END_PLATE) {
-    const double plate_end = (c->End_Plate.l - h_po) * cb - h_c;
-    if (plate_end > r - o) r = o + plate_end;
+    const int level = J.t_joint_2 && c->Haunch_Present;
+    const double ca = level ? 1.0 : cb, sa = level ? 0.0 : sb;
+    const double near = h_pu + (level ? L_v : 0.0);
+    const double plate_far = (c->End_Plate.l - near) * ca + std::fmax(0.0, t_p * sa) - h_c;
+    if (plate_far > o) r += plate_far - o, o = plate_far;
+    // A T-joint's other side draws its plate across the column the same
+    // way: its far end stands beyond this side's near face.
+    if (J.t_joint_2 && plate_far > r - o) r = o + plate_far;
+  }
+  // A variant-1 corner's tension plate runs l_z from the column's far face
+  // along the beam's top; beyond the stub its end, its first row and the
+  // chain's end tick still stand on the drawing, and on a rising beam they
+  // stand higher by the plate's run beyond the column face.
+  if (J.corner_1 && g->Tension_Strap && g->Strap_Row_Count > 0) {
+    const double t_k = g->Head_Plate_Thickness, t_fc = k == 0 ? J.t_o : J.t_u;
+    const double beyond = g->Strap_Length * cb - h_c + t_fc;
+    r = std::fmax(r, beyond + t_k * std::fabs(sb));
+    // Its chain runs beyond the nuts, turned with the bolts: on a rising
+    // beam it leans that far out along the beam.
+    const Bolt_Record *b = Get_Tension_Plate_Bolt(g, k);
+    if (v->beam_angle > 0)
+      r = std::fmax(r, beyond + (2.0 * t_k + c->Beam.t_fo + 2.0 * b->t_m + b->t_p) * sb);
+    if (v->beam_angle > 0 && beyond > 0)
+      T = std::fmax(T,
+                    std::fabs(v->end_plate_rise) + beyond * tb + t_k / cb + Bolt_Head_Room(g, k));
   }
   v->reach = r;
   v->outer = o;
@@ -605,29 +632,43 @@ int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geomet
       if (d > 0.01) J.side[1].top = top + d;
       H += std::fabs(d);
     }
-    // A bracket on an end plate keeps 20 px beside the drawing.
-    if (g->Reserved_Geometry_Word && g->Configuration == JOINT_BEAM_TO_COLUMN) {
-      if (J.side[0].drawn && g->Side[0].Connection_Kind == CONNECTION_END_PLATE) x1 -= 20;
-      if (J.side[1].drawn && g->Side[1].Connection_Kind == CONNECTION_END_PLATE) x0 += 20;
-    }
     // A rectangle of 20 px or less leaves no room inside the margins.
     if (W < 1.0 || H < 1.0 || x1 - x0 <= 20 || y1 - y0 <= 20) return 0;
-    // The sloped chain of an inclined variant-2 end plate stands its ticks
-    // up to 20 px beyond the plate's ends: room that is that much at the
-    // fitted scale on either side.
-    int sloped = 0;
-    for (int k = 0; k < SIDE_COUNT; ++k)
-      sloped |= J.side[k].drawn && J.side[k].inclined && (J.corner_2 || J.t_joint_2) &&
-                g->Side[k].Connection_Kind == CONNECTION_END_PLATE;
-    if (sloped) {
-      const double margin_px = 24.0, s_h = (y1 - y0 - 20) / H;
-      double room = 0.0;
-      for (int i = 0; i < 2; ++i)
-        room = margin_px / std::fmin((x1 - x0 - 20) / (W + 2.0 * room), s_h);
-      W += 2.0 * room;
-      X0 += room;
-      J.face_right_start += room;
+    // Figures of a fixed pixel size beyond the drawing in mm: their room
+    // is that many pixels at the fitted scale.
+    double left_px = 0.0, right_px = 0.0, H_px = H;
+    double below_px[SIDE_COUNT] = {0.0, 0.0};
+    for (int k = 0; k < SIDE_COUNT; ++k) {
+      const Joint_Drawing_Side_Values &v = J.side[k];
+      // A variant-1 corner's tension-plate chain stands 20 px beyond the
+      // nuts and ticks 10 px across, both turned by a rising beam.
+      if (v.drawn && J.corner_1 && g->Tension_Strap && v.beam_angle > 0)
+        (k == 0 ? right_px : left_px) = 30.0 * v.sin_b;
+      if (!v.drawn || g->Side[k].Connection_Kind != CONNECTION_END_PLATE) continue;
+      // The sloped chain of an inclined variant-2 end plate stands its
+      // ticks up to 20 px beyond the plate's ends.
+      if (v.inclined && (J.corner_2 || J.t_joint_2)) left_px = right_px = 24.0;
+      // A variant-2 chain's outer line and its ticks reach 60 px below the
+      // plate's underside.
+      if (J.corner_2 || J.t_joint_2) below_px[k] = 60.0;
+      // A bracket's upright chains stand beside the bracket's end: the
+      // right one's ticks end 20 px beyond it, the left one's 40 px.
+      if (g->Reserved_Geometry_Word && g->Configuration == JOINT_BEAM_TO_COLUMN)
+        (k == 0 ? right_px : left_px) =
+            std::fmax(k == 0 ? right_px : left_px, k == 0 ? 20.0 : 40.0);
     }
+    double room_l = 0.0, room_r = 0.0;
+    for (int i = 0; i < 3; ++i) {
+      const double s = std::fmin((x1 - x0 - 20) / (W + room_l + room_r), (y1 - y0 - 20) / H_px);
+      room_l = left_px / s, room_r = right_px / s;
+      for (int k = 0; k < SIDE_COUNT; ++k)
+        if (below_px[k] > 0.0)
+          H_px = std::fmax(H_px, J.side[k].top + J.side[k].depth + below_px[k] / s);
+    }
+    W += room_l + room_r;
+    H = H_px;
+    X0 += room_l;
+    J.face_right_start += room_l;
     const double s_x = (x1 - x0 - 20) / W, s_y = (y1 - y0 - 20) / H;
     if (s_x < s_y) {
       J.s = s_x;

@@ -211,6 +211,52 @@ TEST_F(JointScreenTest, HorizontalEndPlateWeldsTheHaunchEnds) {
     for (long n : Numbers(l)) ASSERT_LT(std::labs(n), 100000) << l;
 }
 
+// The haunched T-joint of variant 2 at s 0.5, x_R 10, y_T 10: its plate
+// (25 x 950) runs h_po + L_v = 80 + 250 beyond each column face (290), and
+// the rows (e_o 40, then 100, 170, 100) and the sloped chain count from its
+// far end x_R - px(290) - px(330) = -300; the near end is 10 + px(330) = 175.
+TEST_F(JointScreenTest, HaunchedTJointRowsAndChainSitOnThePlate) {
+  Read_Fixture("tjoint_haunch_webplate_154_01.INP", 154);
+  ASSERT_GT(Draw(0, 0, 1400, 800, 0.5, &model->Geometry), 0);
+  // The plate under the beam's own depth: y 10 + px(360) = 190 to 203.
+  EXPECT_TRUE(Has_Line("pxFill 4 175 190 175 203 -300 203 -300 190"));
+  // Row 1 at -300 + px(40) = -280 (shank r 6), row 2 px(100) further on.
+  EXPECT_TRUE(Has_Line("pxFill 4 -286 182 -286 205 -274 205 -274 182"));
+  EXPECT_TRUE(Has_Line("pxFill 4 -236 182 -236 205 -224 205 -224 182"));
+  // Outer line 5 ticks of 10 px below the plate's underside 203: "hpo" from
+  // the far end to the far face, "hpu" from the near face to the near end.
+  for (int x : {-300, -135, 10, 175})
+    EXPECT_TRUE(Has_Line("pxTkLn " + std::to_string(x) + " 243 " + std::to_string(x) + " 263 1"))
+        << x;
+  // Inner line 2 ticks nearer: "eo" from the far end to row 1, then p1-2.
+  for (int x : {-300, -280, -230})
+    EXPECT_TRUE(Has_Line("pxTkLn " + std::to_string(x) + " 223 " + std::to_string(x) + " 243 1"))
+        << x;
+}
+
+// The variant-1 corner's head plate as tension plate on the beam's top
+// flange, s 0.5, x_R 10, y_T 10: column 290 (t_o 14), l_z 590, so its end
+// lies d = 0.5·(290 - 14 - 590) = -157 px off the reference line, at x 167;
+// the plate t_k 20 puts the heads' start at y 0. Rows e_z1 40 (20 px) from
+// the end, then 90 (45 px) apart. Numbers px(4) + px(15) + 5 = 15 above;
+// the chain 20 + R(0.5·(20 + 12.7) + 2·px(21.5) + px(4)) = 60 px below.
+TEST_F(JointScreenTest, LyingTensionPlateRowsStandAtTheirPixels) {
+  Read_Fixture("framecorner_strap_154_01.INP", 154);
+  ASSERT_GT(Draw(0, 0, 1400, 800, 0.5, &model->Geometry), 0);
+  const int rows[3] = {147, 102, 57};
+  for (int j = 0; j < 3; ++j) {
+    SCOPED_TRACE(j);
+    const std::string x = std::to_string(rows[j]);
+    EXPECT_TRUE(
+        Has_Line("pxBTxt " + x + " -15 " + x + " -15 \"" + std::to_string(j + 1) + "\" 1 17"));
+    EXPECT_TRUE(Has_Line("pxTkLn " + x + " 50 " + x + " 70 1"));
+  }
+  // The chain starts with its tick at the plate's end.
+  EXPECT_TRUE(Has_Line("pxTkLn 167 50 167 70 1"));
+  EXPECT_TRUE(Has_Line("pxText 145 58 \"ez,1\" 4"));
+  EXPECT_TRUE(Has_Line("pxText 106 58 \"pz,1-2\" 6"));
+}
+
 // The variant-2 frame corner's head plate (t_k 20) as tension plate with
 // ten rows: numbers 1 to 8, one "ez,1" and nine spacings.
 TEST_F(JointScreenTest, TensionPlateChainNamesItsRows) {

@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -65,35 +64,6 @@ void Shape_Beam(Connection_Side *c, double alpha, int haunch) {
   c->Haunch_Both_Sides = haunch == HAUNCH_BOTH;
 }
 
-// KNOWN SHORT EXTENTS. Arrangements where a block that stands draws outside
-// the rectangle because the frame's extent (Side_Extent) leaves it too
-// little room. Such a drawing is excused only when it does leave the
-// rectangle; drop the case here once the extent gives the room. Null for
-// every other arrangement.
-const char *Short_Extent(const Joint_Geometry_Block &g, int mode) {
-  (void)mode;
-  const int corner = g.Configuration == JOINT_FRAME_CORNER;
-  const Connection_Side &c = g.Side[g.Sides == SIDES_LEFT ? 1 : 0];
-  // KNOWN SHORT EXTENTS, still open: each names the block whose figure the
-  // extent does not yet cover.
-  // A variant-1 corner's strap rows on a rising beam stand a few pixels
-  // above the top band.
-  if (corner && g.Variant == VARIANT_VERTICAL && g.Tension_Strap)
-    return "variant-1 strap rows above the top band";
-  // A haunched variant-2 corner's flange bands run beyond the outer part.
-  if (corner && g.Variant == VARIANT_HORIZONTAL && c.Haunch_Present)
-    return "variant-2 corner haunch beyond the outer part";
-  // The haunch chain of a variant-2 T-joint ends its ticks below the
-  // bottom band.
-  if (g.Configuration == JOINT_T_JOINT && g.Variant == VARIANT_HORIZONTAL && c.Haunch_Present)
-    return "variant-2 T-joint haunch chain below the bottom band";
-  // A haunched bracket's length dimension stands beyond the room kept
-  // beside the bracket.
-  if (g.Reserved_Geometry_Word && c.Haunch_Present)
-    return "bracket haunch dimension beyond the kept room";
-  return nullptr;
-}
-
 class JointScreenSweepTest : public JointScreenTest {
 protected:
   // Draws the checked joint in both modes with each side selection.
@@ -108,33 +78,10 @@ protected:
         ASSERT_GT(height, 0);
         EXPECT_EQ(std::memcmp(before.data(), g, sizeof *g), 0);
         ++drawings;
-        const char *known = Short_Extent(*g, mode);
-        const int beside = g->Reserved_Geometry_Word ? 20 : 0;
-        if (known && !Inside_Background(beside)) {
-          ++short_extents[known];
-          continue;
-        }
-        Expect_Inside_Background(height, beside);
+        Expect_Inside_Background(height);
       }
   }
-  // Every recorded coordinate inside the background rectangle.
-  bool Inside_Background(int beside) const {
-    const Px_Lines rect = Px_Calls(lines, {"pxRect"});
-    if (rect.empty()) return false;
-    const std::vector<long> box = Numbers(rect[0]);
-    for (const std::string &l : Px_Calls(lines, {"pxFill", "pxTkLn", "pxRect"})) {
-      const std::vector<long> v = Numbers(l);
-      const size_t first = l.compare(0, 6, "pxFill") == 0 ? 1 : 0;
-      const size_t count = l.compare(0, 6, "pxTkLn") == 0 ? 4 : v.size();
-      for (size_t i = first; i + 1 < count; i += 2)
-        if (v[i] < box[0] - beside || v[i] > box[2] + beside || v[i + 1] < box[1] ||
-            v[i + 1] > box[3])
-          return false;
-    }
-    return true;
-  }
   int drawings = 0;
-  std::map<std::string, int> short_extents;
 };
 
 TEST_F(JointScreenSweepTest, EveryArrangementDrawsInsideItsRectangle) {
@@ -187,9 +134,6 @@ TEST_F(JointScreenSweepTest, EveryArrangementDrawsInsideItsRectangle) {
   }
   Set_Joint_Drawing_Side(0, 0, 0, nullptr, nullptr, 0, 0);
   Set_Joint_Drawing_Side(1, 0, 0, nullptr, nullptr, 0, 0);
-  // The drawings of the known short extents, for the frame's author.
-  for (const auto &known : short_extents)
-    printf("short extent, %d drawings: %s\n", known.second, known.first.c_str());
   EXPECT_GT(drawings, 4000);
 }
 

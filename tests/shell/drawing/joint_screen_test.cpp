@@ -370,7 +370,7 @@ TEST_F(JointScreenTest, EveryFixtureDrawsInsideItsRectangle) {
           Set_Joint_Drawing_Mode(mode, sides);
           const int height = Draw(50, 40, 950, 640, 0.0, g);
           ASSERT_GT(height, 0);
-          Expect_Inside_Background(height, bracket ? 20 : 0);
+          Expect_Inside_Background(height);
           EXPECT_EQ(std::memcmp(before.data(), g, sizeof *g), 0);
         }
     }
@@ -378,15 +378,17 @@ TEST_F(JointScreenTest, EveryFixtureDrawsInsideItsRectangle) {
 }
 
 // A bracket of 300 mm on a 20 mm end plate at a 270 mm column: W = 20 +
-// 300 + 270 = 590, H = 185 + 300 + 185 = 670. The rectangle loses 20 px
-// on the end plate's side, so 630 px across fit at 1 px/mm.
+// 300 + 270 = 590, H = 185 + 300 + 185 = 670. The upright chains beside the
+// bracket's end take 20 px more on the right (their ticks end 20 px beyond
+// it), so 630 px across fit at 1 px/mm with the chains inside.
 TEST_F(JointScreenTest, BracketReachesItsLengthAndCarriesItsMember) {
   Joint_Geometry_Block *g = Plain_Joint();
   g->Reserved_Geometry_Word = 1;
   g->Side[0].Haunch_Length = 300;
   g->Side[0].Weld_Flange_Top.a = 5;
   EXPECT_EQ(Draw(0, 0, 630, 3000, 0.0, g), 690);
-  EXPECT_TRUE(Has_Line("pxRect 0 0 610 690"));
+  EXPECT_TRUE(Has_Line("pxRect 0 0 630 690"));
+  Expect_Inside_Background(690);
   EXPECT_NEAR(Joint_Drawing.side[0].L_d, 300.0, 1e-9);
   EXPECT_EQ(Joint_Drawing.side[0].band, 0.0);
   EXPECT_NEAR(Joint_Drawing.side[0].gap, 150.0, 1e-9);
@@ -396,14 +398,15 @@ TEST_F(JointScreenTest, BracketReachesItsLengthAndCarriesItsMember) {
   Set_Joint_Drawing_Side(0, 150, 40, &member, nullptr, 100, 0);
   EXPECT_EQ(Draw(0, 0, 630, 3000, 0.0, g), 1105);
   EXPECT_NEAR(Joint_Drawing.side[0].top, 600.0, 1e-9);
-  // The left side gives up 20 px on the left: the background starts at 20,
-  // the reference line at 20 + 10 + (320 - 0).
+  // The left side's chains end their ticks 40 px beyond the bracket's end:
+  // 630 + 20 px fit at 1 px/mm, the reference line at 10 + 40 + (320 - 0).
   g->Sides = SIDES_LEFT;
   g->Side[1].Haunch_Length = 300;
   g->Side[1].Weld_Flange_Top.a = 5;
-  EXPECT_EQ(Draw(0, 0, 630, 3000, 0.0, g), 690);
-  EXPECT_TRUE(Has_Line("pxRect 20 0 630 690"));
-  EXPECT_EQ(Joint_Drawing.side[1].x_R, 350);
+  EXPECT_EQ(Draw(0, 0, 650, 3000, 0.0, g), 690);
+  EXPECT_TRUE(Has_Line("pxRect 0 0 650 690"));
+  EXPECT_EQ(Joint_Drawing.side[1].x_R, 370);
+  Expect_Inside_Background(690);
   // A welded bracket keeps the whole rectangle: W 570 fits 590 px.
   g->Sides = SIDES_RIGHT;
   g->Side[0].Connection_Kind = CONNECTION_WELDED;
@@ -661,11 +664,14 @@ TEST_F(JointScreenTest, InclinedBeamsWithRibsHaunchesOrBracketStayInside) {
       s.Beam_Inclined = 1;
       s.Beam_Angle = angle;
       s.Connection_Section.h = 300 / std::cos(angle * 3.14159265358979323846 / 180);
-      // A horizontal end plate spans its projections and the column.
-      if (c.variant == VARIANT_HORIZONTAL)
-        s.End_Plate.l = 100 + 270 / std::cos(angle * 3.14159265358979323846 / 180);
       s.Haunch_Present = c.haunch;
       s.Haunch_Length = c.bracket ? 350 : 400;
+      // A horizontal end plate spans its projections and the column, in a
+      // haunched T-joint also both haunches (as the data check derives it).
+      const double cos_a = std::cos(angle * 3.14159265358979323846 / 180);
+      if (c.variant == VARIANT_HORIZONTAL) s.End_Plate.l = 100 + 270 / cos_a;
+      if (c.configuration == JOINT_T_JOINT && c.haunch)
+        s.End_Plate.l += 2 * s.Haunch_Length / cos_a;
       s.Haunch_Angle = angle - 15;
       s.Haunch_Flange_Thickness = 10;
       s.Rib = c.ribs;
@@ -676,7 +682,7 @@ TEST_F(JointScreenTest, InclinedBeamsWithRibsHaunchesOrBracketStayInside) {
         Set_Joint_Drawing_Mode(mode, 2);
         const int height = Draw(0, 0, 900, 600, 0.0, g);
         ASSERT_GT(height, 0);
-        Expect_Inside_Background(height, c.bracket ? 20 : 0);
+        Expect_Inside_Background(height);
       }
     }
 }

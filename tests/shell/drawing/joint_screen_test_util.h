@@ -106,9 +106,8 @@ protected:
     return result;
   }
   // Every coordinate of the recorded fills, lines and rectangles lies inside
-  // the background rectangle, whose height is the result, widened across by
-  // beside px (a bracket's chains stand in the 20 px kept beside it).
-  void Expect_Inside_Background(int height, int beside = 0) const {
+  // the background rectangle, whose height is the result.
+  void Expect_Inside_Background(int height) const {
     const Px_Lines rect = Px_Calls(lines, {"pxRect"});
     ASSERT_FALSE(rect.empty());
     const std::vector<long> box = Numbers(rect[0]);
@@ -120,8 +119,8 @@ protected:
       if (l.compare(0, 6, "pxFill") == 0) first = 1;
       if (l.compare(0, 6, "pxTkLn") == 0) count = 4;
       for (size_t i = first; i + 1 < count; i += 2) {
-        EXPECT_GE(v[i], box[0] - beside) << l;
-        EXPECT_LE(v[i], box[2] + beside) << l;
+        EXPECT_GE(v[i], box[0]) << l;
+        EXPECT_LE(v[i], box[2]) << l;
         EXPECT_GE(v[i + 1], box[1]) << l;
         EXPECT_LE(v[i + 1], box[3]) << l;
       }
