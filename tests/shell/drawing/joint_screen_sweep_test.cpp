@@ -71,7 +71,6 @@ void Shape_Beam(Connection_Side *c, double alpha, int haunch) {
 // rectangle; drop the case here once the extent gives the room. Null for
 // every other arrangement.
 const char *Short_Extent(const Joint_Geometry_Block &g, int mode) {
-  (void)mode;
   const int corner = g.Configuration == JOINT_FRAME_CORNER;
   const Connection_Side &c = g.Side[g.Sides == SIDES_LEFT ? 1 : 0];
   // KNOWN SHORT EXTENTS, still open: each names the block whose figure the
@@ -91,6 +90,10 @@ const char *Short_Extent(const Joint_Geometry_Block &g, int mode) {
   // beside the bracket.
   if (g.Reserved_Geometry_Word && c.Haunch_Present)
     return "bracket haunch dimension beyond the kept room";
+  // A diagonal corner's face view shows the section cut by the mitre, 1 /
+  // cos θ deeper than the depth the extent counts.
+  if (mode == 0 && corner && g.Variant == VARIANT_DIAGONAL)
+    return "diagonal corner's oblique face-view section below the counted depth";
   return nullptr;
 }
 
