@@ -123,9 +123,9 @@ void Set_Face_View_Values(const Joint_Geometry_Block *g, int k) {
 void Draw_Face_View_Side(const Joint_Geometry_Block *g, int k) {
   Set_Face_View_Values(g, k);
   if (Joint_Drawing.cover_splice) {
-    // cover-plate splice: Draw_Cover_Plate_Face_View();
+    Draw_Cover_Plate_Face_View();
     // dimensions: Draw_Face_View_Dimensions();
-    // captions: Draw_Cover_Plate_Captions();
+    Draw_Cover_Plate_Captions();
     return;
   }
   // weld bands: Draw_Face_View_Welds();
