@@ -48,7 +48,9 @@ void Get_Cover_Splice_Values(const Joint_Geometry_Block *g, Cover_Splice_Values 
   v->t_1 = Outer(top, top.Outer_Plate.t);
   v->l_1 = Outer(top, top.Outer_Plate.l);
   v->u_1o = Outer(top, top.Outer_Face_Step);
+  v->b_1 = Outer(top, top.Outer_Plate.b);
   v->t_1i = Inner(top, top.Inner_Plate.t);
+  v->b_1i = Inner(top, top.Inner_Plate.b);
   v->u_1i = Inner(top, top.Inner_Face_Step);
   v->t_w = Outer(web, web.Outer_Plate.t);
   v->b_w = Outer(web, web.Outer_Plate.b);
@@ -57,7 +59,9 @@ void Get_Cover_Splice_Values(const Joint_Geometry_Block *g, Cover_Splice_Values 
   v->t_2 = Outer(bottom, bottom.Outer_Plate.t);
   v->l_2 = Outer(bottom, bottom.Outer_Plate.l);
   v->u_2o = Outer(bottom, bottom.Outer_Face_Step);
+  v->b_2 = Outer(bottom, bottom.Outer_Plate.b);
   v->t_2i = Inner(bottom, bottom.Inner_Plate.t);
+  v->b_2i = Inner(bottom, bottom.Inner_Plate.b);
   v->u_2i = Inner(bottom, bottom.Inner_Face_Step);
   v->contact = g->Contact_Compression != 0;
   v->a_z = g->Beam_Gap;

@@ -18,6 +18,8 @@ struct Cover_Splice_Values {
   // How far the flange bolts stand out: heads above the top plate, nuts
   // and bolt ends below the bottom plate (0 without drawn bolts there).
   double bolt_above, bolt_below;
+  // Widths of the flange sets' outer and inner plates (the face view).
+  double b_1, b_1i, b_2, b_2i;
 };
 
 struct Cover_Plate_Bolt_Group;

@@ -475,9 +475,9 @@ void Draw_Face_View_Side(const Joint_Geometry_Block *g, int k) {
   Draw_Column_Face();
   Draw_Head_And_Tension_Plates();
   if (J.cover_splice) {
-    // cover-plate splice: Draw_Cover_Plate_Face_View();
+    Draw_Cover_Plate_Face_View();
     // dimensions: Draw_Face_View_Dimensions();
-    // captions: Draw_Cover_Plate_Captions();
+    Draw_Cover_Plate_Captions();
     return;
   }
   const int kind = Face_View.side->Connection_Kind;

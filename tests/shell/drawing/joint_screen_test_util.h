@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/drawing/joint_drawing_state.h"
 #include "shell/drawing/joint_screen.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
@@ -106,18 +107,23 @@ protected:
     return result;
   }
   // Every coordinate of the recorded fills, lines and rectangles lies inside
-  // the background rectangle, whose height is the result.
+  // the background rectangle, whose height is the result. The plans of a
+  // cover-plate splice's face view lie wholly below it.
   void Expect_Inside_Background(int height) const {
     const Px_Lines rect = Px_Calls(lines, {"pxRect"});
     ASSERT_FALSE(rect.empty());
     const std::vector<long> box = Numbers(rect[0]);
     ASSERT_EQ(box.size(), 4u);
     EXPECT_EQ(box[3] - box[1], height);
+    const bool plans = Joint_Drawing_Mode == 0 && Joint_Drawing.cover_splice;
     for (const std::string &l : Px_Calls(lines, {"pxFill", "pxTkLn", "pxRect"})) {
       std::vector<long> v = Numbers(l);
       size_t first = 0, count = v.size();
       if (l.compare(0, 6, "pxFill") == 0) first = 1;
       if (l.compare(0, 6, "pxTkLn") == 0) count = 4;
+      bool below = plans;
+      for (size_t i = first + 1; i < count; i += 2) below = below && v[i] > box[3];
+      if (below) continue;
       for (size_t i = first; i + 1 < count; i += 2) {
         EXPECT_GE(v[i], box[0]) << l;
         EXPECT_LE(v[i], box[2]) << l;
