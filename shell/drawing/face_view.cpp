@@ -128,7 +128,7 @@ void Draw_Face_View_Side(const Joint_Geometry_Block *g, int k) {
     // captions: Draw_Cover_Plate_Captions();
     return;
   }
-  // weld bands: Draw_Face_View_Welds();
+  Draw_Face_View_Welds();
   // tension-plate bolts: Draw_Face_View_Tension_Plate_Bolts();
   // dimensions: Draw_Face_View_Dimensions();
 }

@@ -221,8 +221,7 @@ void Column_Head_Welds(const Weld_Side &w) {
   if (!w.haunch) {
     if (!Shown(F.a_fu, c.Beam.t_fu, 0.0)) return;
     const double l_w = c.Weld_Flange_Bottom.l_w;
-    const double L =
-        l_w >= 0.001 ? l_w : std::min(w.end_plate ? c.End_Plate.b : F.b_u, J.b_u);
+    const double L = l_w >= 0.001 ? l_w : std::min(w.end_plate ? c.End_Plate.b : F.b_u, J.b_u);
     const int half_L = P(L) / 2;
     int y_b = F.y_F + P(F.h);
     if (w.end_plate) {
@@ -323,7 +322,9 @@ void Draw_Face_View_Welds() {
   w.upper = w.haunch && c.Haunch_Both_Sides;
   w.theta = J.corner_3 ? c.Connection_Angle * Drawing_Deg : 0.0;
   const int variant_2 = J.corner_2 || J.t_joint_2;
-  if (J.cover_splice) return;
+  // A cover-plate splice shows its plates instead; a diagonal corner whose
+  // oblique section is left out has no flanges to weld.
+  if (J.cover_splice || F.section_left_out) return;
   if (g->Configuration == JOINT_BEAM_SPLICE && w.welded && !F.intermediate_plate) return;
   if (!J.corner_2 && w.haunch && !c.Beam.rolled && !w.end_plate && !F.intermediate_plate) return;
   // Flange angles are bolted to the beam: no weld joins its end.
