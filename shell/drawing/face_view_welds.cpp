@@ -154,18 +154,18 @@ void Bottom_Flange_Welds(const Weld_Side &w) {
   Band_Pair(x_C, half_L, P(t_w / 2.0) + P(r), y_f - l_above, y_f);
 }
 
-// A pair of web bands of width b against a web t_w thick, centred on y_c
-// and half_H high either way.
-void Web_Pair(double t_w, int b, int y_c, int half_H) {
+// A pair of web bands of width b against a web t_w thick, from y1 to y2.
+void Web_Pair(double t_w, int b, int y1, int y2) {
   const Face_View_Side_Values &F = Face_View;
   const int x_w = P(t_w / 2.0);
-  Band(F.x_C - x_w - b, y_c - half_H, F.x_C - x_w, y_c + half_H);
-  Band(F.x_C + x_w, y_c - half_H, F.x_C + x_w + b, y_c + half_H);
+  Band(F.x_C - x_w - b, y1, F.x_C - x_w, y2);
+  Band(F.x_C + x_w, y1, F.x_C + x_w + b, y2);
 }
 
 // The web weld: two bands against the web faces over the clear web (or the
-// given length centred on it); a rolled beam with a haunch adds a pair on
-// the haunch's web.
+// given length centred on it), which an end plate ending above the section's
+// underside cuts short. A rolled beam with a haunch keeps the pair on its
+// own web and adds one on the haunch's web over the haunch's clear height.
 void Web_Welds(const Weld_Side &w) {
   const Face_View_Side_Values &F = Face_View;
   const Joint_Drawing_State &J = Joint_Drawing;
@@ -175,40 +175,43 @@ void Web_Welds(const Weld_Side &w) {
   if (w.upper && !c.Beam.rolled && !Shown(a, c.Haunch_Web_Thickness)) return;
   const int b = P(Drawing_Sqrt2 * a);
   const double l_w = c.Weld_Web.l_w;
+  // The end plate's lower edge below the section's top, when above its underside.
+  double plate_end = -1.0;
+  if (w.end_plate && c.End_Plate.l - F.h_po + 0.1 < F.h) plate_end = c.End_Plate.l - F.h_po;
   double h = F.h, t_fo = F.t_fo, t_fu = F.t_fu;
   double r_o = Root(c.Beam, 1), r_u = Root(c.Beam, 0);
   if (w.haunch && !c.Beam.rolled) r_u = Haunch_Root(c);
-  const int rolled_haunch = (w.haunch || w.upper) && c.Beam.rolled;
+  if (w.upper && !c.Beam.rolled) r_o = Haunch_Root(c);
+  const int rolled_haunch = w.haunch && c.Beam.rolled;
   int y_top = F.y_F;
+  double beam_top = 0.0; // the beam's top edge below y_F [mm]
   if (rolled_haunch) {
     // The beam's own web between its flanges at its vertical depth.
     const double cb = std::cos(F.alpha_b);
     if (std::fabs(cb) < Drawing_Smallest_Divisor) return;
-    if (w.upper) y_top += P(F.h_v);
+    if (w.upper) beam_top = F.h_v;
+    y_top += P(beam_top);
     h = Calc_Member_Vertical_Depth(&c);
     t_fo = c.Beam.t_fo / cb;
     t_fu = c.Beam.t_fu / cb;
   }
-  if (w.end_plate && c.End_Plate.l - F.h_po + 0.1 < h) {
-    h = c.End_Plate.l - F.h_po;
+  if (plate_end >= 0.0 && plate_end - beam_top < h) {
+    h = plate_end - beam_top;
     t_fu = r_u = 0.0;
   }
   const int y_c = y_top + P(t_fo) + Round_To_Int(s / 2.0 * (h + r_o - t_fo - t_fu - r_u));
-  const int H = l_w >= 0.001 ? P(l_w) : P(h - t_fo - t_fu - r_o - r_u);
-  Web_Pair(F.t_w, b, y_c, H / 2);
-  if (!rolled_haunch) return;
-  // The haunch's web between the beam and the haunch's flange root.
+  const int half_H = (l_w >= 0.001 ? P(l_w) : P(h - t_fo - t_fu - r_o - r_u)) / 2;
+  Web_Pair(F.t_w, b, y_c - half_H, y_c + half_H);
+  if (!rolled_haunch || std::fabs(F.cos_v) < Drawing_Smallest_Divisor) return;
+  // The haunch's web between the beam and the haunch flange's root, or the
+  // end plate's lower edge.
   const double t_wv = c.Haunch_Web_Thickness, r_v = Haunch_Root(c);
-  if (std::fabs(F.cos_v) < Drawing_Smallest_Divisor) return;
-  const double t_fv = c.Haunch_Flange_Thickness / F.cos_v;
-  if (w.haunch) {
-    const int y1 = y_top + P(h), y2 = F.y_F + P(F.h) - P(t_fv) - P(r_v);
-    if (y2 > y1) Web_Pair(t_wv, b, (y1 + y2) / 2, (y2 - y1) / 2);
-  }
-  if (w.upper) {
-    const int y1 = F.y_F + P(t_fv) + P(r_v), y2 = y_top;
-    if (y2 > y1) Web_Pair(t_wv, b, (y1 + y2) / 2, (y2 - y1) / 2);
-  }
+  const int t_fv = P(c.Haunch_Flange_Thickness / F.cos_v);
+  const int y_b = y_top + P(h);
+  int y_e = F.y_F + P(F.h) - t_fv - P(r_v);
+  if (plate_end >= 0.0) y_e = std::min(y_e, F.y_F + P(plate_end));
+  if (y_e > y_b) Web_Pair(t_wv, b, y_b, y_e);
+  if (w.upper && y_top > F.y_F + t_fv + P(r_v)) Web_Pair(t_wv, b, F.y_F + t_fv + P(r_v), y_top);
 }
 
 // A variant-2 joint: the beam's bottom flange (or its haunch's flange and

@@ -431,3 +431,31 @@ TEST_F(FaceViewWeldsTest, VariantTwoCornerHaunch) {
 }
 
 } // namespace
+
+// The haunched variant-1 corner (rolled IPE 360, web 8, flanges 12.7, roots
+// 18, on a 25 mm end plate; welded haunch at 10°, 176.3 deep, flange 12.7
+// (12.9 upright), web 8, weld 4: root 5.66; section 536.3 deep) at s 1: x_C
+// 560, y_F 110. The web weld (4, 130 long) keeps its pair on the beam's own
+// web, centred on 123 + R((360 + 18 - 12.7 - 12.7 - 18)/2) = 290, 65 up and
+// down; a second pair on the haunch's web from the beam's underside (470) to
+// the haunch flange's root, 110 + 536 - 13 - 6 = 627. The bottom weld (7, 130
+// long) on the haunch's flange: R(7 / cos 40°) = 9 above 646 - 13, from
+// px(65) to px(4) + px(5.66) = 10. An end plate ending 400 below the beam's
+// top cuts the haunch pair there and leaves out the flange bands it does not
+// reach.
+TEST_F(FaceViewWeldsTest, WebWeldOfARolledBeamWithAHaunch) {
+  const Px_Lines beam = {Band(550, 225, 556, 355), Band(564, 225, 570, 355)};
+  Read_Fixture("framecorner_154_01.INP", 154);
+  Joint_Geometry_Block *g = &model->Geometry;
+  Px_Lines expected = {Band(495, 624, 550, 633), Band(570, 624, 625, 633)};
+  expected.insert(expected.end(), beam.begin(), beam.end());
+  expected.insert(expected.end(), {Band(550, 470, 556, 627), Band(564, 470, 570, 627)});
+  EXPECT_EQ(Bands(g, 1.0), expected);
+
+  Connection_Side &c = g->Side[0];
+  c.End_Plate.l = 420;
+  c.End_Plate_Overhang_Bottom = 420 - 20 - c.Connection_Section.h;
+  expected = beam;
+  expected.insert(expected.end(), {Band(550, 470, 556, 510), Band(564, 470, 570, 510)});
+  EXPECT_EQ(Bands(g, 1.0), expected);
+}
