@@ -167,7 +167,8 @@ void Draw_Column_Face() {
   int top = J.y0 + 10, bottom = J.y1 - 10, top_line = 0;
   if (Variant_2()) {
     top = F.y_F + P(F.h) + (kind == CONNECTION_END_PLATE ? P(F.t_p / std::cos(F.alpha_b)) : 0);
-    bottom = top + P(J.side[F.k].band);
+    // The band ends at the lower margin at the latest, as in the elevation.
+    bottom = std::min(top + P(J.side[F.k].band), J.y1 - 10);
     top_line = 1;
   } else if (g->Configuration == JOINT_BEAM_TO_COLUMN && c->Edge_E1_Column > 0.001) {
     const double e1 = c->Edge_E1_Column;
