@@ -86,10 +86,6 @@ const char *Short_Extent(const Joint_Geometry_Block &g, int mode) {
   // bottom band.
   if (g.Configuration == JOINT_T_JOINT && g.Variant == VARIANT_HORIZONTAL && c.Haunch_Present)
     return "variant-2 T-joint haunch chain below the bottom band";
-  // scenex's face view of a diagonal corner shows the oblique cut, deeper
-  // than the beam by 1 / cos θ: its weld bands stand below the bottom band.
-  if (mode == 0 && corner && g.Variant == VARIANT_DIAGONAL)
-    return "diagonal corner's oblique face view below the bottom band";
   // A haunched bracket's length dimension stands beyond the room kept
   // beside the bracket.
   if (g.Reserved_Geometry_Word && c.Haunch_Present)
