@@ -14,6 +14,7 @@
 #include "shell/drawing/face_view.h"
 #include "shell/drawing/joint_drawing_state.h"
 #include "shell/drawing/joint_screen.h"
+#include "stahl_ec3/anschluss/model/joint_data_check.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "tests/shell/drawing/joint_screen_test_util.h"
 #include "tests/stahl_ec3/sketch/px_record_test_util.h"
@@ -430,8 +431,6 @@ TEST_F(FaceViewWeldsTest, VariantTwoCornerHaunch) {
   EXPECT_TRUE(Fills_In(Weld_Calls(g, 1.0), UI_Palette.UI_Grey_Blue).empty());
 }
 
-} // namespace
-
 // The haunched variant-1 corner (rolled IPE 360, web 8, flanges 12.7, roots
 // 18, on a 25 mm end plate; welded haunch at 10°, 176.3 deep, flange 12.7
 // (12.9 upright), web 8, weld 4: root 5.66; section 536.3 deep) at s 1: x_C
@@ -459,3 +458,45 @@ TEST_F(FaceViewWeldsTest, WebWeldOfARolledBeamWithAHaunch) {
   expected.insert(expected.end(), {Band(550, 470, 556, 510), Band(564, 470, 570, 510)});
   EXPECT_EQ(Bands(g, 1.0), expected);
 }
+
+// The haunched beam of framecorner_154 on a column with haunches at both
+// flanges (checked: the section 360 + 2·h_v deep, its top flange the upper
+// haunch's, 12.7 / cos α_v), top weld 5 of 130 mm, at s 1: x_C 560, y_F 110.
+// α_v 10° (h_v 176.3): above the upper haunch's flange φ 100°, R(5 / cos 50°)
+// = 8 high; under it φ 80°, R(5 / cos 40°) = 7 from px(12.9) = 13, 10 px
+// (px(4) + px(5.66)) short of the centre line. The bottom weld's bands above
+// 110 + 713 - 13. The web bands: the beam's own pair centred on 110 + 176 +
+// 13 + 167, its haunches' pairs from their flanges' roots to the beam. α_v
+// 20° (h_v 364): steeper than 18°, no band above; under R(5 / cos 35°) = 6
+// from px(13.5) = 14.
+TEST_F(FaceViewWeldsTest, HaunchesAtBothFlanges) {
+  struct Case {
+    double alpha_v;
+    Px_Lines bands;
+  };
+  const Case cases[] = {
+      {10,
+       {Band(495, 102, 625, 110), Band(495, 123, 550, 130), Band(570, 123, 625, 130),
+        Band(495, 801, 550, 810), Band(570, 801, 625, 810), Band(550, 401, 556, 531),
+        Band(564, 401, 570, 531), Band(550, 646, 556, 804), Band(564, 646, 570, 804),
+        Band(550, 129, 556, 286), Band(564, 129, 570, 286)}},
+      {20,
+       {Band(495, 124, 550, 130), Band(570, 124, 625, 130), Band(495, 1175, 550, 1184),
+        Band(570, 1175, 625, 1184), Band(550, 589, 556, 719), Band(564, 589, 570, 719),
+        Band(550, 834, 556, 1178), Band(564, 834, 570, 1178), Band(550, 130, 556, 474),
+        Band(564, 130, 570, 474)}}};
+  for (const Case &c : cases) {
+    Read_Fixture("framecorner_154_01.INP", 154);
+    Joint_Geometry_Block *g = &model->Geometry;
+    g->Configuration = JOINT_BEAM_TO_COLUMN;
+    Connection_Side &s = g->Side[0];
+    s.Haunch_Both_Sides = 1;
+    s.Haunch_Angle = c.alpha_v;
+    s.Weld_Flange_Top.a = 5;
+    Check_Joint_Data(g, 0, nullptr, 0, 0);
+    ASSERT_EQ(s.Haunch_Both_Sides, 1);
+    EXPECT_EQ(Bands(g, 1.0), c.bands) << c.alpha_v;
+  }
+}
+
+} // namespace
