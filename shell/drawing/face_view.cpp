@@ -485,7 +485,7 @@ void Draw_Face_View_Side(const Joint_Geometry_Block *g, int k) {
   if (kind == CONNECTION_FLANGE_ANGLES) Draw_Flange_Angle_Face();
   if (kind == CONNECTION_WELDED && J.corner_2) Draw_Corner_Tension_Plate();
   if (Face_View.intermediate_plate) Draw_Intermediate_Plate();
-  // weld bands: Draw_Face_View_Welds();
+  Draw_Face_View_Welds();
   Draw_Beam_Section();
   // tension-plate bolts: Draw_Face_View_Tension_Plate_Bolts();
   Draw_Face_Bolts();

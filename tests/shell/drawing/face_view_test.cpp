@@ -239,7 +239,17 @@ TEST_F(FaceViewTest, WeldedSideShowsNoBoltsAndNoEndPlate) {
   ASSERT_EQ(g->Side[0].Connection_Kind, CONNECTION_WELDED);
   Draw_Both_Modes(g, 0.5);
   EXPECT_TRUE(Fills_In(face, UI_Palette.UI_Mint).empty());
-  EXPECT_TRUE(Fills_In(face, UI_Palette.UI_Grey_Blue).empty());
+  // The only fills in the plates' colour are the weld bands, outlined grey.
+  std::string colour;
+  for (size_t i = 0; i < face.size(); ++i) {
+    if (face[i].compare(0, 6, "pxFgc ") == 0) colour = face[i];
+    if (face[i].compare(0, 6, "pxFill") != 0 || colour != Px_Fgc(UI_Palette.UI_Grey_Blue)) continue;
+    size_t j = i + 1;
+    std::string outline;
+    for (; j < face.size() && face[j].compare(0, 6, "pxTkLn") != 0; ++j)
+      if (face[j].compare(0, 6, "pxFgc ") == 0) outline = face[j];
+    EXPECT_EQ(outline, Px_Fgc(UI_Palette.UI_Dark_Grey)) << face[i];
+  }
   // The column face b_c wide about x_C, the section from y_F.
   const double b_c = g->Column.Profile.b_fu;
   const auto column = Boxes(face, UI_Palette.UI_Pale_Blue);
