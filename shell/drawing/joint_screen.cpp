@@ -9,6 +9,7 @@
 #include "material/plate.h"
 #include "platform/orvantwin/zekgui.h"
 #include "shell/drawing/cover_plate_beam_ends.h"
+#include "shell/drawing/face_view.h"
 #include "shell/drawing/joint_drawing_blocks.h"
 #include "shell/drawing/joint_drawing_state.h"
 #include "stahl_ec3/anschluss/model/joint_accessors.h"
@@ -406,34 +407,6 @@ void Set_Mode_Flags(Joint_Geometry_Block *g) {
   if (J.cover_splice) Get_Cover_Splice_Values(g, &J.cover);
 }
 
-// Width of the side's face view: the widest of the centre element's
-// flanges, the beam section's flanges and what the connection kind adds.
-double Face_View_Width(const Joint_Geometry_Block *g, int k) {
-  const Joint_Drawing_State &J = Joint_Drawing;
-  const Connection_Side *c = &g->Side[k];
-  const Profile_Record &section = c->Connection_Section.type ? c->Connection_Section : c->Beam;
-  double w = std::fmax(std::fmax(J.b_o, J.b_u), std::fmax(section.b_fo, section.b_fu));
-  switch (c->Connection_Kind) {
-  case CONNECTION_END_PLATE:
-    w = std::fmax(w, c->End_Plate.b);
-    break;
-  case CONNECTION_FLANGE_ANGLES:
-    w = std::fmax(w, c->Angle_Length);
-    break;
-  case CONNECTION_COVER_PLATES: {
-    const Profile_Record &left = g->Side[1].Beam;
-    w = std::fmax(w, std::fmax(left.b_fo, left.b_fu));
-    w = std::fmax(w, 2.0 * (J.cover.f_w + J.cover.t_w) + section.t_w);
-    break;
-  }
-  default:
-    if ((g->Configuration == JOINT_BEAM_SPLICE || J.corner_3) && g->Intermediate_Plate.t > 0.1)
-      w = std::fmax(w, g->Intermediate_Plate.b);
-    break;
-  }
-  return w;
-}
-
 // The plates that stiffen the column at the side's beam flanges: a head
 // plate that is neither effective nor a tension plate keeps the plate at the
 // tension flange but its welds count 0.
@@ -654,5 +627,6 @@ int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geomet
     Flange_Level_Plates(g, k, v);
   }
   for (int k = 0; k < SIDE_COUNT; ++k) Draw_Side_Pass(k);
+  if (Joint_Drawing_Mode == 0) Draw_Face_View_Pass();
   return y1 - y0;
 }

@@ -101,6 +101,13 @@ int Row_Active(const Connection_Side *side, int k);
 // sized, else the side's.
 const Bolt_Record *Get_Tension_Plate_Bolt(const Joint_Geometry_Block *geometry, int side);
 
+// The mitre angle θ of a diagonal frame corner in radians: the beam angle
+// (when inclined) plus the connection angle.
+double Mitre_Angle(const Connection_Side &side);
+// A mitre at θ = 0 (or 180°) has no cut: its plate offset t / tan θ and the
+// oblique section are left out.
+int Mitre_Degenerate(const Connection_Side &side);
+
 // Distance of the centroid line from the beam's upper edge in the vertical
 // connection cut; beam_only leaves out a one-sided haunch.
 double Get_Beam_Centroid_Depth(const Connection_Side *side, int beam_only);

@@ -17,8 +17,6 @@
 
 namespace {
 
-const double Degree = 0.017453292519943295;
-
 // t_d at the mitre of a diagonal frame corner: the end plate, or half the
 // intermediate plate of a welded side.
 double Mitre_Plate(const Joint_Geometry_Block *g, const Connection_Side &cs) {
@@ -34,17 +32,6 @@ double Mitre_Overhang(const Joint_Geometry_Block *g, const Connection_Side &cs) 
   if (cs.Connection_Kind == CONNECTION_WELDED && g->Intermediate_Plate.t > 0.1)
     return g->Intermediate_Overhang_Top;
   return 0.0;
-}
-
-// α + φ of a diagonal frame corner (radians).
-double Mitre_Angle(const Connection_Side &cs) {
-  return (cs.Beam_Inclined ? cs.Beam_Angle * Degree : 0.0) + cs.Connection_Angle * Degree;
-}
-
-// A mitre at α + φ = 0 (or 180°) has no cut: its section cannot be drawn.
-int Mitre_Degenerate(const Connection_Side &cs) {
-  const double a = Mitre_Angle(cs);
-  return fabs(sin(a)) < 1e-9 || fabs(tan(a)) < 1e-9;
 }
 
 int Cut_Profile_Valid(const Profile_Record &p) {
