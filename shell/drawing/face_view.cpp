@@ -124,13 +124,13 @@ void Draw_Face_View_Side(const Joint_Geometry_Block *g, int k) {
   Set_Face_View_Values(g, k);
   if (Joint_Drawing.cover_splice) {
     // cover-plate splice: Draw_Cover_Plate_Face_View();
-    // dimensions: Draw_Face_View_Dimensions();
+    Draw_Face_View_Dimensions();
     // captions: Draw_Cover_Plate_Captions();
     return;
   }
   // weld bands: Draw_Face_View_Welds();
-  // tension-plate bolts: Draw_Face_View_Tension_Plate_Bolts();
-  // dimensions: Draw_Face_View_Dimensions();
+  Draw_Face_View_Tension_Plate_Bolts();
+  Draw_Face_View_Dimensions();
 }
 
 } // namespace

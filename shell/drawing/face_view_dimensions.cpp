@@ -92,13 +92,10 @@ void Angle_Widths(const Connection_Side *c) {
 
 // A welded variant-2 corner: the tension plate's width across the section's
 // middle; with a haunch its web thickness, flange width and flange thickness.
-void Welded_Corner_Widths(const Joint_Geometry_Block *g, const Connection_Side *c) {
+void Welded_Corner_Widths(const Connection_Side *c) {
   const Face_View_Side_Values &F = Face_View;
   const double s = Joint_Drawing.s;
-  int32_t present = 0;
-  Plate_Record plate;
-  Find_Tension_Flange_Plate(g, F.k, 0, &present, nullptr, nullptr, nullptr, &plate);
-  const int half_z = Drawing_Px(plate.b / 2.0);
+  const int half_z = Drawing_Px(F.tension_plate.b / 2.0);
   const int Y_m = F.y_F + R(0.5 * s * F.h);
   Across(F.x_C - half_z, F.x_C + half_z, Y_m, "bz");
   if (!F.haunch) return;
@@ -130,7 +127,7 @@ void Draw_Face_View_Dimensions() {
     Angle_Widths(c);
     break;
   case CONNECTION_WELDED:
-    if (J.corner_2) Welded_Corner_Widths(J.geometry, c);
+    if (J.corner_2) Welded_Corner_Widths(c);
     break;
   default:
     break;

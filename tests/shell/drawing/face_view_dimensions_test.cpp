@@ -103,12 +103,13 @@ TEST_F(FaceViewDimensionsTest, EndPlateChainsShowEdgeAndBoltDistancesAndWidth) {
     // each (x_l + 40 + 70 = 410, x_r - 40 - 70 = 490).
     const bool four = t.bolts_per_row == 4;
     const std::vector<std::string> w2 = {"pxTkLn 410 755 410 775 1", "pxTkLn 340 765 410 765 1",
-                                         "pxText 369 763 \"w2\" 2", "pxTkLn 490 755 490 775 1",
+                                         "pxText 369 763 \"w2\" 2",  "pxTkLn 490 755 490 775 1",
                                          "pxTkLn 560 765 490 765 1", "pxText 519 763 \"w2\" 2"};
     for (const std::string &l : w2)
       EXPECT_EQ(std::count(got.begin(), got.end(), l), four ? 1 : 0) << l;
     // The extension line where e2 and w2 meet stands once.
-    EXPECT_EQ(std::count(got.begin(), got.end(), "pxTkLn 340 755 340 775 1"), 1);
+    for (const char *l : {"pxTkLn 340 755 340 775 1", "pxTkLn 560 755 560 775 1"})
+      EXPECT_EQ(std::count(got.begin(), got.end(), l), 1) << l;
     // Nothing spans the two inner bolts.
     EXPECT_EQ(std::count(got.begin(), got.end(), "pxTkLn 410 765 490 765 1"), 0);
   }
@@ -184,13 +185,13 @@ TEST_F(FaceViewDimensionsTest, FlangeAnglesShowEdgeDistancesAndLengthBelowTheBot
   Face_View.h = 300;
   const Px_Lines got = Dimensions();
   EXPECT_EQ(Texts(got), (std::vector<std::string>{"e2", "e2", "ba"}));
-  Expect_Lines(got, {"pxTkLn 360 550 360 570 1", "pxTkLn 395 550 395 570 1",
-                     "pxTkLn 360 560 395 560 1", "pxText 371 558 \"e2\" 2",
-                     // x_q = 450 + 90 - 35.
-                     "pxTkLn 505 550 505 570 1", "pxTkLn 540 550 540 570 1",
-                     "pxTkLn 505 560 540 560 1", "pxText 516 558 \"e2\" 2",
-                     "pxTkLn 360 570 360 590 1", "pxTkLn 540 570 540 590 1",
-                     "pxTkLn 360 580 540 580 1", "pxText 444 578 \"ba\" 2"});
+  Expect_Lines(got,
+               {"pxTkLn 360 550 360 570 1", "pxTkLn 395 550 395 570 1", "pxTkLn 360 560 395 560 1",
+                "pxText 371 558 \"e2\" 2",
+                // x_q = 450 + 90 - 35.
+                "pxTkLn 505 550 505 570 1", "pxTkLn 540 550 540 570 1", "pxTkLn 505 560 540 560 1",
+                "pxText 516 558 \"e2\" 2", "pxTkLn 360 570 360 590 1", "pxTkLn 540 570 540 590 1",
+                "pxTkLn 360 580 540 580 1", "pxText 444 578 \"ba\" 2"});
 }
 
 // A welded variant-2 corner: section 360 deep, tension plate 240 wide
@@ -210,7 +211,7 @@ TEST_F(FaceViewDimensionsTest, WeldedHorizontalCornerShowsTensionPlateAndHaunch)
     c.Haunch_Flange_Thickness = 12;
     Lay_Out();
     ASSERT_EQ(Joint_Drawing.corner_2, 1);
-    Joint_Drawing.side[0].tension_plate.b = 240;
+    Face_View.tension_plate.b = 240;
     Face_View.h = 360;
     Face_View.haunch = haunch;
     Face_View.alpha_b = 0;
@@ -223,12 +224,11 @@ TEST_F(FaceViewDimensionsTest, WeldedHorizontalCornerShowsTensionPlateAndHaunch)
       continue;
     }
     EXPECT_EQ(Texts(got), (std::vector<std::string>{"bz", "tw,v", "bf,v", "tf,v"}));
-    Expect_Lines(got, {"pxTkLn 446 600 446 620 1", "pxTkLn 454 600 454 620 1",
-                       "pxTkLn 446 610 454 610 1", "pxText 438 608 \"tw,v\" 4",
-                       "pxTkLn 360 720 360 740 1", "pxTkLn 540 720 540 740 1",
-                       "pxTkLn 360 730 540 730 1", "pxText 438 728 \"bf,v\" 4",
-                       "pxTkLn 260 698 280 698 1", "pxTkLn 260 710 280 710 1",
-                       "pxTkLn 270 698 270 710 1", "pxText 274 707 \"tf,v\" 4"});
+    Expect_Lines(
+        got, {"pxTkLn 446 600 446 620 1", "pxTkLn 454 600 454 620 1", "pxTkLn 446 610 454 610 1",
+              "pxText 438 608 \"tw,v\" 4", "pxTkLn 360 720 360 740 1", "pxTkLn 540 720 540 740 1",
+              "pxTkLn 360 730 540 730 1", "pxText 438 728 \"bf,v\" 4", "pxTkLn 260 698 280 698 1",
+              "pxTkLn 260 710 280 710 1", "pxTkLn 270 698 270 710 1", "pxText 274 707 \"tf,v\" 4"});
   }
 }
 
@@ -305,7 +305,7 @@ TEST_F(FaceViewDimensionsTest, TensionPlateBoltsOnlyInAStrapCornerOfVariantOne) 
     const char *fixture;
     int strap, kind;
     double t_k;
-  } cases[] = {{"framecorner_headplate_154_01.INP", -1, -1, -1},    // effective head plate
+  } cases[] = {{"framecorner_headplate_154_01.INP", -1, -1, -1},        // effective head plate
                {"framecorner_strap_horizontal_154_01.INP", -1, -1, -1}, // variant 2
                {"framecorner_strap_154_01.INP", 0, -1, -1},
                {"framecorner_strap_154_01.INP", -1, CONNECTION_WELDED, -1},
@@ -320,6 +320,68 @@ TEST_F(FaceViewDimensionsTest, TensionPlateBoltsOnlyInAStrapCornerOfVariantOne) 
     if (t.t_k >= 0) g->Head_Plate_Thickness = t.t_k;
     Lay_Out();
     EXPECT_TRUE(Record_Px([] { Draw_Face_View_Tension_Plate_Bolts(); }).empty());
+  }
+}
+
+// The face-view pass runs both blocks with the values it lays out: at
+// 0.5 px/mm in (0, 0, 900, 600) without the fit, the right view centred on
+// x_C = 10 + px(w / 2) = 85 (w 300) with its top line y_F = 10. Mode 1
+// draws no face view.
+//  - POS1 with four bolts: x_l 10, e_2 20, w_2 35, x_r 160; chain on 565,
+//    width on 585.
+//  - Flange angles (IPE 300, leg at the column 90, length 180, e_2 35):
+//    Y_a = 10 + 150 + 45, x_l = 85 - 45 = 40, px(17.5) = 18, x_q = 112.
+//  - Welded variant-2 corner: the column's tension plate 300 wide across
+//    Y_m = 10 + px(180) = 100.
+//  - Strap corner: head plate 20 thick, b_k 170 (half px(85) = 43), e_z2 50
+//    (25), the strap's M24 with head 15 (8): bolts at 128 - 25 = 103 and
+//    42 + 25 = 67 from y_F - 10 to y_F + px(12.7) = 16, Y_e = 10 - 10 - 8.
+TEST_F(FaceViewDimensionsTest, FaceViewPassDrawsTheDimensionsOfItsConnection) {
+  const struct {
+    const char *fixture;
+    int version, kind;
+    std::vector<std::string> lines;
+  } cases[] = {{"pos1_four_bolts_153_01.INP",
+                153,
+                -1,
+                {"pxText 14 563 \"e2\" 2", "pxText 41 563 \"w2\" 2", "pxText 144 563 \"e2\" 2",
+                 "pxText 116 563 \"w2\" 2", "pxTkLn 10 585 160 585 1", "pxText 79 583 \"bp\" 2"}},
+               {"flangeangles_153_01.INP",
+                153,
+                -1,
+                {"pxTkLn 40 225 58 225 1", "pxText 43 223 \"e2\" 2", "pxTkLn 112 225 130 225 1",
+                 "pxText 115 223 \"e2\" 2", "pxTkLn 40 245 130 245 1", "pxText 79 243 \"ba\" 2"}},
+               {"framecorner_headplate_154_01.INP",
+                154,
+                CONNECTION_WELDED,
+                {"pxTkLn 10 100 160 100 1", "pxText 79 98 \"bz\" 2"}},
+               {"framecorner_strap_154_01.INP",
+                154,
+                -1,
+                {"pxTkLn 128 -18 103 -18 1", "pxText 106 -20 \"ez2\" 3", "pxTkLn 67 -18 42 -18 1",
+                 "pxText 45 -20 \"ez2\" 3"}}};
+  for (const auto &t : cases)
+    for (int mode : {0, 1}) {
+      SCOPED_TRACE(std::string(t.fixture) + " mode " + std::to_string(mode));
+      Read_Fixture(t.fixture, t.version);
+      Joint_Geometry_Block *g = &model->Geometry;
+      if (t.kind >= 0) g->Side[0].Connection_Kind = t.kind;
+      Set_Joint_Drawing_Mode(mode, 2);
+      ASSERT_GT(Draw(0, 0, 900, 600, 0.5, g), 0);
+      for (const std::string &l : t.lines) EXPECT_EQ(Count(lines, l), mode == 0 ? 1 : 0) << l;
+    }
+  // The strap corner's two bolts through head plate and beam flange.
+  Read_Fixture("framecorner_strap_154_01.INP", 154);
+  Set_Joint_Drawing_Mode(0, 2);
+  ASSERT_GT(Draw(0, 0, 900, 600, 0.5, &model->Geometry), 0);
+  int b[7];
+  Bolt_Pixel_Sizes(model->Geometry.Strap_Bolt, b);
+  for (int x : {103, 67}) {
+    const Px_Lines bolt = Record_Px([&] {
+      Draw_Screen_Bolt_Elevation(x, 0, x, 16, b[0], b[1], b[2], b[3], b[4], b[5], b[6], 1,
+                                 UI_Palette.UI_Mint, 1, UI_Palette.UI_Black);
+    });
+    EXPECT_TRUE(Holds_Run(lines, bolt)) << x;
   }
 }
 

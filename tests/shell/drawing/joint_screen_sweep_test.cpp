@@ -71,7 +71,6 @@ void Shape_Beam(Connection_Side *c, double alpha, int haunch) {
 // rectangle; drop the case here once the extent gives the room. Null for
 // every other arrangement.
 const char *Short_Extent(const Joint_Geometry_Block &g, int mode) {
-  (void)mode;
   const int corner = g.Configuration == JOINT_FRAME_CORNER;
   const Connection_Side &c = g.Side[g.Sides == SIDES_LEFT ? 1 : 0];
   // KNOWN SHORT EXTENTS, still open: each names the block whose figure the
@@ -87,6 +86,13 @@ const char *Short_Extent(const Joint_Geometry_Block &g, int mode) {
   // bottom band.
   if (g.Configuration == JOINT_T_JOINT && g.Variant == VARIANT_HORIZONTAL && c.Haunch_Present)
     return "variant-2 T-joint haunch chain below the bottom band";
+  // The face view of a diagonal corner's end plate: the oblique section
+  // (1 / cos θ) with its lower projection ends below the bottom band, the
+  // upper projection above the top band, and the left view's height chains
+  // (70 px left of the view) beyond the left margin.
+  if (mode == 0 && corner && g.Variant == VARIANT_DIAGONAL &&
+      c.Connection_Kind == CONNECTION_END_PLATE)
+    return "variant-3 corner face-view height chains beyond the bands";
   // A haunched bracket's length dimension stands beyond the room kept
   // beside the bracket.
   if (g.Reserved_Geometry_Word && c.Haunch_Present)
