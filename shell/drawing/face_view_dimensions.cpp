@@ -144,6 +144,8 @@ void Draw_Face_View_Tension_Plate_Bolts() {
   if (!J.corner_1 || !g->Tension_Strap || F.side->Connection_Kind != CONNECTION_END_PLATE) return;
   const double t_k = g->Head_Plate_Thickness, cos_b = std::cos(F.alpha_b);
   if (t_k <= 0.1 || std::fabs(cos_b) < Drawing_Smallest_Divisor) return;
+  // A strap without rows has no bolts, as in the elevation.
+  if (g->Strap_Row_Count < 1) return;
   int b[7];
   Bolt_Pixel_Sizes(*Get_Tension_Plate_Bolt(g, F.k), b);
   const int Y_e = F.y_F - R(J.s * t_k / cos_b) - b[2];

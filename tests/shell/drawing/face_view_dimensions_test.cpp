@@ -298,18 +298,20 @@ TEST_F(FaceViewDimensionsTest, TensionPlateBoltsStandWithTheirEdgeDistances) {
   }
 }
 
-// Only a variant-1 corner whose head plate acts as tension plate, on an
-// end-plate side, has these bolts.
+// Only a variant-1 corner whose head plate (thicker than 0.1 mm, with
+// rows) acts as tension plate, on an end-plate side, has these bolts.
 TEST_F(FaceViewDimensionsTest, TensionPlateBoltsOnlyInAStrapCornerOfVariantOne) {
   const struct {
     const char *fixture;
     int strap, kind;
     double t_k;
-  } cases[] = {{"framecorner_headplate_154_01.INP", -1, -1, -1},        // effective head plate
-               {"framecorner_strap_horizontal_154_01.INP", -1, -1, -1}, // variant 2
-               {"framecorner_strap_154_01.INP", 0, -1, -1},
-               {"framecorner_strap_154_01.INP", -1, CONNECTION_WELDED, -1},
-               {"framecorner_strap_154_01.INP", -1, -1, 0.1}};
+    int rows;
+  } cases[] = {{"framecorner_headplate_154_01.INP", -1, -1, -1, -1},        // effective head plate
+               {"framecorner_strap_horizontal_154_01.INP", -1, -1, -1, -1}, // variant 2
+               {"framecorner_strap_154_01.INP", 0, -1, -1, -1},
+               {"framecorner_strap_154_01.INP", -1, CONNECTION_WELDED, -1, -1},
+               {"framecorner_strap_154_01.INP", -1, -1, 0.1, -1},
+               {"framecorner_strap_154_01.INP", -1, -1, -1, 0}};
   for (const auto &t : cases) {
     SCOPED_TRACE(std::string(t.fixture) + " " + std::to_string(t.strap) + " " +
                  std::to_string(t.kind));
@@ -318,6 +320,7 @@ TEST_F(FaceViewDimensionsTest, TensionPlateBoltsOnlyInAStrapCornerOfVariantOne) 
     if (t.strap >= 0) g->Tension_Strap = t.strap;
     if (t.kind >= 0) g->Side[0].Connection_Kind = t.kind;
     if (t.t_k >= 0) g->Head_Plate_Thickness = t.t_k;
+    if (t.rows >= 0) g->Strap_Row_Count = t.rows;
     Lay_Out();
     EXPECT_TRUE(Record_Px([] { Draw_Face_View_Tension_Plate_Bolts(); }).empty());
   }
