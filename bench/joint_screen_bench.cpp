@@ -1,7 +1,9 @@
 // The on-screen joint drawing on the headless frame buffer:
 // - BM_Joint_Screen_Redraw/<fixture>: one full redraw of each joint of
 //   tests/fixtures/joints (its product mode from its name), fitted (scale 0)
-//   into a 900 x 600 rectangle in the page mode with the joint's sides.
+//   into a 900 x 600 rectangle in the page mode (drawing mode 1) with the
+//   joint's sides; BM_Joint_Screen_Redraw_Mode0/<fixture> beside it the same
+//   in scenex's mode 0 with the face views.
 // - BM_Joint_Screen_Redraw/<example>: the same redraw of the five example
 //   positions examples/POS1_01.INP .. POS5_01.INP in their product modes.
 // - BM_Joint_Picture_Cycle: the page picture's redraw of the example POS1
@@ -74,14 +76,15 @@ void Free_Joint(Joint_Model *model) {
   delete model;
 }
 
-void BM_Joint_Screen_Redraw(benchmark::State &state, const std::string &path, int application) {
+void BM_Joint_Screen_Redraw(benchmark::State &state, const std::string &path, int application,
+                            int mode) {
   Joint_Model *model = Prepare_Frame() ? Read_Joint(path, application) : nullptr;
   if (!model) {
     state.SkipWithError("the joint cannot be read");
     return;
   }
   Joint_Geometry_Block *g = &model->Geometry;
-  Set_Joint_Drawing_Mode(1, g->Sides);
+  Set_Joint_Drawing_Mode(mode, g->Sides);
   if (Draw_Joint_Screen(0, 0, Picture_Width, Picture_Height, 0.0, g) <= 0) {
     state.SkipWithError("the joint draws nothing");
     Free_Joint(model);
@@ -118,6 +121,17 @@ void BM_Joint_Picture_Cycle(benchmark::State &state) {
 }
 BENCHMARK(BM_Joint_Picture_Cycle)->Unit(benchmark::kMicrosecond);
 
+// The redraw of one joint in mode 1, then in mode 0.
+void Register_Redraws(const std::string &name, const std::string &path, int application) {
+  for (int mode = 1; mode >= 0; --mode)
+    benchmark::RegisterBenchmark(
+        ((mode ? "BM_Joint_Screen_Redraw/" : "BM_Joint_Screen_Redraw_Mode0/") + name).c_str(),
+        [path, application, mode](benchmark::State &state) {
+          BM_Joint_Screen_Redraw(state, path, application, mode);
+        })
+        ->Unit(benchmark::kMicrosecond);
+}
+
 // One redraw benchmark per joint file of the fixture folder, sorted by
 // name; the product mode is the one its name ends in.
 int Register_Fixture_Redraws() {
@@ -136,11 +150,7 @@ int Register_Fixture_Redraws() {
     std::smatch match;
     const int application = std::regex_search(name, match, mode) ? std::stoi(match[1]) : 153;
     const std::string path = folder + "/" + name;
-    benchmark::RegisterBenchmark(("BM_Joint_Screen_Redraw/" + name).c_str(),
-                                 [path, application](benchmark::State &state) {
-                                   BM_Joint_Screen_Redraw(state, path, application);
-                                 })
-        ->Unit(benchmark::kMicrosecond);
+    Register_Redraws(name, path, application);
   }
   return static_cast<int>(names.size());
 }
@@ -159,11 +169,7 @@ int Register_Example_Redraws() {
   for (const auto &e : examples) {
     const std::string path = Bench_Source_Folder() + "/examples/" + e.name;
     const int application = e.application;
-    benchmark::RegisterBenchmark((std::string("BM_Joint_Screen_Redraw/") + e.name).c_str(),
-                                 [path, application](benchmark::State &state) {
-                                   BM_Joint_Screen_Redraw(state, path, application);
-                                 })
-        ->Unit(benchmark::kMicrosecond);
+    Register_Redraws(e.name, path, application);
   }
   return 5;
 }

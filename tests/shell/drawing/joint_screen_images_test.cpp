@@ -1,6 +1,8 @@
 // The joint drawing as the user sees it: the picture of each joint kind of
 // the fixtures and of each example position, fitted into a 900 x 600
-// rectangle of the frame, compared with its reference image.
+// rectangle of the frame, compared with its reference image: Trelix's
+// input page (mode 1) and scenex's drawing with the face views (mode 0,
+// which keeps room below the rectangle for a cover-plate splice's plans).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,17 +51,20 @@ TEST_F(JointScreenTest, JointKindsLookAsTheirReferenceImages) {
   };
   Temp_Dir dir;
   ASSERT_EQ(Zek_Frame_Create(900, 600), 1);
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.fixture);
-    Read_Fixture(c.fixture, c.application);
-    pxFgc(UI_Palette.UI_White);
-    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    Set_Joint_Drawing_Mode(1, 2);
-    ASSERT_GT(Draw_Joint_Screen(0, 0, 900, 600, 0.0, &model->Geometry), 0);
-    const std::string png = dir.file("picture.png");
-    ASSERT_EQ(Zek_Frame_Write_PNG(png.c_str()), 1);
-    Expect_Png_Golden(png, c.golden);
-  }
+  for (int mode = 1; mode >= 0; --mode)
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(c.fixture) + (mode ? " mode 1" : " mode 0"));
+      Read_Fixture(c.fixture, c.application);
+      pxFgc(UI_Palette.UI_White);
+      pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+      Set_Joint_Drawing_Mode(mode, 2);
+      ASSERT_GT(Draw_Joint_Screen(0, 0, 900, mode ? 600 : 440, 0.0, &model->Geometry), 0);
+      const std::string png = dir.file("picture.png");
+      ASSERT_EQ(Zek_Frame_Write_PNG(png.c_str()), 1);
+      std::string golden = c.golden;
+      if (mode == 0) golden.insert(golden.size() - 4, "_scenex");
+      Expect_Png_Golden(png, golden.c_str());
+    }
   Zek_Frame_Destroy();
 }
 

@@ -97,6 +97,10 @@ const char *Short_Extent(const Joint_Geometry_Block &g, int mode) {
   // beside the bracket.
   if (g.Reserved_Geometry_Word && c.Haunch_Present)
     return "bracket haunch dimension beyond the kept room";
+  // A diagonal corner's face view shows the section cut by the mitre, 1 /
+  // cos θ deeper than the depth the extent counts.
+  if (mode == 0 && corner && g.Variant == VARIANT_DIAGONAL)
+    return "diagonal corner's oblique face-view section below the counted depth";
   return nullptr;
 }
 
