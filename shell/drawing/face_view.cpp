@@ -476,7 +476,7 @@ void Draw_Face_View_Side(const Joint_Geometry_Block *g, int k) {
   Draw_Head_And_Tension_Plates();
   if (J.cover_splice) {
     Draw_Cover_Plate_Face_View();
-    // dimensions: Draw_Face_View_Dimensions();
+    Draw_Face_View_Dimensions();
     Draw_Cover_Plate_Captions();
     return;
   }
@@ -487,10 +487,10 @@ void Draw_Face_View_Side(const Joint_Geometry_Block *g, int k) {
   if (Face_View.intermediate_plate) Draw_Intermediate_Plate();
   Draw_Face_View_Welds();
   Draw_Beam_Section();
-  // tension-plate bolts: Draw_Face_View_Tension_Plate_Bolts();
+  Draw_Face_View_Tension_Plate_Bolts();
   Draw_Face_Bolts();
   Draw_Face_Ribs();
-  // dimensions: Draw_Face_View_Dimensions();
+  Draw_Face_View_Dimensions();
 }
 
 } // namespace
