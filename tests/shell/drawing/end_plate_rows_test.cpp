@@ -307,3 +307,27 @@ TEST_F(JointScreenTest, TensionPlateChainNamesItsRows) {
   }
 }
 } // namespace
+
+// framecorner_154_01 as a variant-2 corner at s 0.5, x_R 10, y_T 10: the
+// haunch L_v 1000 makes the plate (25 thick) 20 + 290 + 20 + 1000 = 1330
+// long, as the data check derives it. The extra length lies under the
+// haunch beyond the near face: B = 10 + px(1020) = 520 on the section's
+// underside y 10 + px(536.33) + px(25) = 291; the far end px(1330) = 665
+// back at -145, h_po px(20) = 10 beyond the far face -135, where the far
+// welds stand; row 1 keeps e_o 70 from that end: -145 + px(70) = -110.
+TEST_F(JointScreenTest, HaunchedCornerPlateRunsOnUnderTheHaunch) {
+  Read_Fixture("framecorner_154_01.INP", 154);
+  Joint_Geometry_Block *g = &model->Geometry;
+  g->Variant = VARIANT_HORIZONTAL;
+  Connection_Side &c = g->Side[0];
+  ASSERT_TRUE(c.Haunch_Present);
+  ASSERT_DOUBLE_EQ(c.Haunch_Length, 1000);
+  c.End_Plate.l = 1330;
+  c.Weld_Flange_Top.a = 7;
+  ASSERT_GT(Draw(0, 0, 1400, 800, 0.5, g), 0);
+  EXPECT_TRUE(Has_Line("pxFill 4 520 278 520 291 -145 291 -145 278"));
+  EXPECT_TRUE(Has_Line("pxTkLn -145 278 520 278 1"));
+  EXPECT_EQ(Count_Prefix(lines, "pxFill 3 -135 291 "), 1);
+  EXPECT_EQ(Count_Prefix(lines, "pxFill 3 10 291 "), 1);
+  EXPECT_EQ(Count_Prefix(lines, "pxRTxt -110 "), 1);
+}
