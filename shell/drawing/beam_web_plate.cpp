@@ -40,6 +40,61 @@ void T_Joint_Figure(int d, int x_c, int y_c, double l, double b, double c, doubl
   }
 }
 
+// One short side of the haunched corner's plate, from the point M on the
+// plate's centre line: at a vertical stiffener it stays vertical, w / cos α
+// up and down; at one square to the beam it is square to it, w across.
+void Short_Side(int d, int M_x, int M_y, double w, int vertical, double sa, double ca, int *x_up,
+                int *y_up, int *x_lo, int *y_lo) {
+  if (vertical) {
+    *x_up = *x_lo = M_x;
+    *y_up = M_y - Px(w / ca), *y_lo = M_y + Px(w / ca);
+  } else {
+    *x_up = M_x - d * Px(w * sa), *y_up = M_y - Px(w * ca);
+    *x_lo = M_x + d * Px(w * sa), *y_lo = M_y + Px(w * ca);
+  }
+}
+
+// A haunched variant-2 corner: the plate between the outer stiffener (or the
+// plate standing in its place) and the inner one, which stands square to the
+// beam. Its extent along x is l_s + (d/2)·tan α on the centre line; each
+// short side takes the form of the element it faces; with an end plate and
+// upright stiffeners the side at the inner stiffener lies
+// (t_st + b_s/(2·cos α))·sin α further towards the far face. Corners from
+// the upper one towards +d_x, as the other corner figures.
+void Haunch_Figure(const Joint_Geometry_Block *g, const Connection_Side &c,
+                   const Joint_Drawing_Side_Values &v, int x_c, int y_c, double b_s, double l_s,
+                   double w_c, Quad *band, Quad *plate) {
+  const int d = v.d_x, kind = c.Connection_Kind, orientation = c.Strap_Mode;
+  const double sa = v.sin_b, ca = v.cos_b, ta = v.tan_b;
+  const int end_plate = kind == CONNECTION_END_PLATE;
+  const int head = end_plate && g->Head_Plate_Thickness > 0.1;
+  const int tension = head && g->Tension_Strap, effective = head && g->Head_Plate_Effective;
+  const double t_z = v.tension_present ? v.tension_plate.t : 0.0;
+  // The face of the outer element, as the stiffener block draws it.
+  int far_vertical = 1;
+  if (!(kind == CONNECTION_WELDED && t_z > 0.1))
+    far_vertical =
+        tension || effective ? tension || orientation == 1 : !(end_plate && orientation == 2);
+  const double X_h = (l_s + c.Beam.d_w / 2.0 * ta) / 2.0;
+  int N_x = x_c + d * Px(X_h), N_y = y_c - Px(X_h * ta);
+  const int F_x = x_c - d * Px(X_h), F_y = y_c + Px(X_h * ta);
+  if (end_plate && orientation == 0) {
+    const double e = (c.Transverse_Stiffener.t + b_s / (2.0 * ca)) * sa;
+    N_x -= d * Px(e * ca), N_y += Px(e * sa);
+  }
+  const double w = b_s / 2.0, w_b = w + w_c;
+  Short_Side(d, N_x, N_y, w, 0, sa, ca, &plate->x[0], &plate->y[0], &plate->x[3], &plate->y[3]);
+  Short_Side(d, F_x, F_y, w, far_vertical, sa, ca, &plate->x[1], &plate->y[1], &plate->x[2],
+             &plate->y[2]);
+  // The band reaches c further out across each side.
+  Short_Side(d, N_x + d * Px(w_c * ca), N_y - Px(w_c * sa), w_b, 0, sa, ca, &band->x[0],
+             &band->y[0], &band->x[3], &band->y[3]);
+  const int fb_x = far_vertical ? F_x - d * Px(w_c) : F_x - d * Px(w_c * ca);
+  const int fb_y = far_vertical ? F_y + Px(w_c * ta) : F_y + Px(w_c * sa);
+  Short_Side(d, fb_x, fb_y, w_b, far_vertical, sa, ca, &band->x[1], &band->y[1], &band->x[2],
+             &band->y[2]);
+}
+
 void Draw_Figure(const Quad &band, const Quad &plate, double c) {
   Quad b = band, p = plate;
   if (c > 0.1) Drawing_Fill(4, b.x, b.y, UI_Palette.UI_Dark_Grey);
@@ -103,7 +158,10 @@ void Draw_Beam_Web_Plate(int k) {
   const double t_st = c.Transverse_Stiffener.t, d_b = c.Stiffener_Distance;
   const double v_o = t_z > 0.1 ? t_z : stiffened ? t_st : t_far;
   const double t_2 = stiffened ? t_st : t_near;
-  const double t_2_along = v.haunch ? t_2 * ca : t_2;
+  // A haunch whose slope differs from the beam's turns the inner stiffener
+  // square to the beam, as the stiffener block draws it.
+  const int haunch = v.haunch && std::fabs(c.Haunch_Angle * Drawing_Deg - v.beam_angle) > 1e-9;
+  const double t_2_along = haunch ? t_2 * ca : t_2;
   const double D = J.h_c - (t_far + v_o) / 2.0 - (d_b * ca - (v_o + t_2_along) / 2.0) / 2.0;
   int x_c = x_R - d * Px(D);
   int y_c = v.y_T + Px(h_a) + Px(D * ta) - Px(Y / ca);
@@ -111,6 +169,11 @@ void Draw_Beam_Web_Plate(int k) {
   const int perpendicular =
       stiffened && c.Strap_Mode == 2 && (kind == CONNECTION_WELDED || kind == CONNECTION_END_PLATE);
   if (perpendicular) x_c -= d * Px(Y * sa), y_c += Px(Y * ta * sa);
+  if (stiffened && haunch) {
+    Haunch_Figure(g, c, v, x_c, y_c, b_s, l_s, w_c, &band, &fig);
+    Draw_Figure(band, fig, w_c);
+    return;
+  }
   const int pc = Px(w_c), pct = Px(w_c * ta), pcc = Px(w_c / ca);
   const int height = pcc + Px(b_s) + pcc;
   band.x[0] = x_c + d * (Px(l_s * ca / 2.0) + pc);

@@ -26,9 +26,9 @@ int P(double length) {
 // throat below 0.1 mm is no weld, one of the flange's thickness a
 // full-penetration weld.
 void Column_Flange_Welds(const Joint_Drawing_Side_Values &v, const Connection_Side *c, int k,
-                         int C_x, int C_y, int B_y) {
+                         int C_x, int C_y, int B_y, double h_pu) {
   const Joint_Drawing_State &J = Joint_Drawing;
-  const double h_po = c->End_Plate_Overhang_Top, h_pu = c->End_Plate_Overhang_Bottom;
+  const double h_po = c->End_Plate_Overhang_Top;
   const double al = v.beam_angle, ca = v.cos_b, sa = v.sin_b, ta = v.tan_b;
   const double a_o = c->Weld_Flange_Top.a, a_u = c->Weld_Flange_Bottom.a;
   const double t_far = k == 0 ? J.t_o : J.t_u, t_near = k == 0 ? J.t_u : J.t_o;
@@ -146,12 +146,19 @@ void Draw_Horizontal_End_Plate(int k) {
   const Joint_Drawing_Side_Values &v = J.side[k];
   const int haunched_tee = J.t_joint_2 && c->Haunch_Present;
   const double L_v = haunched_tee ? c->Haunch_Length : 0.0;
-  const double h_po = c->End_Plate_Overhang_Top + L_v, h_pu = c->End_Plate_Overhang_Bottom + L_v;
-  const double h_a = haunched_tee ? c->Beam.h : Joint_Sketch_Cut_Profile(*c).h;
-  const double t_p = c->End_Plate.t, l_p = c->End_Plate.l;
   // The beam of a haunched T-joint lies horizontal.
   const double al = haunched_tee ? 0.0 : v.beam_angle;
   const double ca = std::cos(al), sa = std::sin(al);
+  // A haunched corner's plate is L_v longer (horizontally): that length runs
+  // on under the haunch beyond the near face, so the far end and the rows
+  // keep their place h_po beyond the far face.
+  const double L_n = J.corner_2 && c->Haunch_Present && std::fabs(ca) >= Drawing_Smallest_Divisor
+                         ? c->Haunch_Length / ca
+                         : 0.0;
+  const double h_po = c->End_Plate_Overhang_Top + L_v,
+               h_pu = c->End_Plate_Overhang_Bottom + L_v + L_n;
+  const double h_a = haunched_tee ? c->Beam.h : Joint_Sketch_Cut_Profile(*c).h;
+  const double t_p = c->End_Plate.t, l_p = c->End_Plate.l;
   const int d_x = v.d_x, x_R = v.x_R;
   // 1. The plate under the beam: A, B at its near end, C, D at the far end.
   const int y_B = v.y_T + P(h_a) + P(t_p / ca) - P(h_pu * sa);
@@ -177,7 +184,7 @@ void Draw_Horizontal_End_Plate(int k) {
   if (haunched_tee)
     Haunch_End_Welds(v, c);
   else
-    Column_Flange_Welds(v, c, k, C_x, C_y, y_B);
+    Column_Flange_Welds(v, c, k, C_x, C_y, y_B, h_pu);
   pxFgc(UI_Palette.UI_Black);
   // 4. and 5. The separating plate, then the rows.
   Draw_Separating_Plate(k);

@@ -374,11 +374,16 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
   o = behind;
   // A variant-2 end plate is drawn its length l_p back from its near end
   // h_pu beyond the near face (a haunched T-joint's plate lies level and
-  // reaches L_v further): what passes the far face stands behind it.
+  // reaches L_v further, a haunched corner's runs on under its haunch): what
+  // passes the far face stands behind it.
   if (variant_2 && kind == CONNECTION_END_PLATE) {
     const int level = J.t_joint_2 && c->Haunch_Present;
     const double ca = level ? 1.0 : cb, sa = level ? 0.0 : sb;
-    const double near = h_pu + (level ? L_v : 0.0);
+    const double near =
+        h_pu + (level ? L_v
+                : J.corner_2 && c->Haunch_Present && std::fabs(cb) >= Drawing_Smallest_Divisor
+                    ? L_v / cb
+                    : 0.0);
     const double plate_far = (c->End_Plate.l - near) * ca + std::fmax(0.0, t_p * sa) - h_c;
     if (plate_far > o) r += plate_far - o, o = plate_far;
     // A T-joint's other side draws its plate across the column the same

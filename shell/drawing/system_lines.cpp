@@ -108,8 +108,9 @@ int Draw_Column_Axis(int k, const Joint_Drawing_Side_Values &v, const Connection
   Black_Line(x_c, y_top, x_c, J.y1 - 10, 2);
   if (!corner_haunch) return 0;
   // The haunch's line and the beam axis; parallel lines, or directions that
-  // round to nothing at a tiny scale, have no meeting point to draw to.
-  const double u_x = R(std::tan((90.0 * Drawing_Deg - v.haunch_angle) / 2.0) * 100.0 * s),
+  // round to nothing at a tiny scale, have no meeting point to draw to. The
+  // haunch's line leans towards the side's own beam.
+  const double u_x = d_x * R(std::tan((90.0 * Drawing_Deg - v.haunch_angle) / 2.0) * 100.0 * s),
                u_y = -R(100.0 * s);
   const double a_y = v.y_T + R(s * v.centroid_depth) + R(s * (h_c - c_c) * v.tan_b);
   const double b_x = R(100.0 * s), b_y = -d_x * R(100.0 * s * v.tan_b);

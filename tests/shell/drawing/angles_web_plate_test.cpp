@@ -317,4 +317,56 @@ TEST_F(BeamWebPlateTest, FrameCornerInclinedBetweenStiffeners) {
   EXPECT_TRUE(Has(Plate(), at({-100, 71, -297, 106, -255, 348, -58, 313})));
 }
 
+// The same corner with a haunch: the inner stiffener stands square to the
+// beam, so D takes t_2·cos α: D = 277 - (276 cos 10° - (12 + 11.82)/2)/2 =
+// 147.05, centre (-147, 203) as above. On the centre line the plate reaches
+// X = (200 + 149.3·tan 10°)/2 = 113.16 either way: px 113 across, px 20 in
+// height. Its side at the inner stiffener is square to the beam (±px(125 sin
+// 10°) = 22, ±px(125 cos 10°) = 123); the side at an upright outer
+// stiffener stays upright, ±px(125 / cos 10°) = 127. With an end plate and
+// upright stiffeners the inner side lies (12 + 125/cos 10°)·sin 10° = 24.13
+// nearer the far face: (-px(23.76), px(4.19)) = (-24, 4). Orientation 2
+// turns both sides square and moves the centre by (-31, 6). The band takes
+// c = 5.66 more on every side: px(c cos) = 6, px(c sin) = 1, w + c across
+// gives 23 and 129 (square) or 133 (upright).
+TEST_F(BeamWebPlateTest, HaunchedFrameCornerBetweenStiffeners) {
+  Joint_Geometry_Block *g = Corner();
+  Connection_Side &c = g->Side[0];
+  c.Haunch_Present = 1;
+  c.Haunch_Length = 400;
+  c.Haunch_Angle = 20;
+  c.Beam_Inclined = 1;
+  c.Beam_Angle = 10;
+  c.Transverse_Stiffeners = 1;
+  c.Transverse_Stiffener.t = 12;
+  struct Case {
+    int kind, orientation;
+    Quad plate;
+  } cases[] = {
+      {CONNECTION_END_PLATE, 0, {-80, 64, -260, 96, -260, 350, -36, 310}},
+      {CONNECTION_WELDED, 0, {-56, 60, -260, 96, -260, 350, -12, 306}},
+      {CONNECTION_END_PLATE, 2, {-87, 66, -313, 106, -269, 352, -43, 312}},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.kind * 10 + k.orientation);
+    c.Connection_Kind = k.kind;
+    c.Strap_Mode = k.orientation;
+    Draw(400, 100, 1400, 1000, 1.0, g);
+    // The welded corner's plate at the tension flange (14) stands for the
+    // outer stiffener: D = 276 - (271.81 - 12.91)/2 = 146.55, the same
+    // pixels; the end plate's (12) is as thick as the stiffener.
+    ASSERT_DOUBLE_EQ(Joint_Drawing.side[0].tension_plate.t, k.kind == CONNECTION_WELDED ? 14 : 12);
+    const int x = Joint_Drawing.side[0].x_R, y = Joint_Drawing.side[0].y_T;
+    auto at = [&](Quad q) {
+      for (int i = 0; i < 8; i += 2) q[i] += x, q[i + 1] += y;
+      return q;
+    };
+    EXPECT_TRUE(Has(Plate(), at(k.plate)));
+    EXPECT_TRUE(Outlined(at(k.plate)));
+    if (k.kind == CONNECTION_END_PLATE && k.orientation == 0)
+      EXPECT_TRUE(Has(Band(), at({-75, 57, -266, 91, -266, 357, -29, 315})));
+    if (k.orientation == 2) EXPECT_TRUE(Has(Band(), at({-82, 59, -320, 101, -274, 359, -36, 317})));
+  }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 // pixels follow px(L) = Round_To_Int(s·L), which rounds from 4/9 up.
 #include <string>
 
+#include "shell/drawing/joint_drawing_state.h"
 #include "tests/shell/drawing/joint_screen_test_util.h"
 
 namespace {
@@ -307,3 +308,87 @@ TEST_F(JointScreenTest, TensionPlateChainNamesItsRows) {
   }
 }
 } // namespace
+
+// framecorner_154_01 as a variant-2 corner at s 0.5, x_R 10, y_T 10: the
+// haunch L_v 1000 makes the plate (25 thick) 20 + 290 + 20 + 1000 = 1330
+// long, as the data check derives it. The extra length lies under the
+// haunch beyond the near face: B = 10 + px(1020) = 520 on the section's
+// underside y 10 + px(536.33) + px(25) = 291; the far end px(1330) = 665
+// back at -145, h_po px(20) = 10 beyond the far face -135, where the far
+// welds stand; row 1 keeps e_o 70 from that end: -145 + px(70) = -110.
+TEST_F(JointScreenTest, HaunchedCornerPlateRunsOnUnderTheHaunch) {
+  Read_Fixture("framecorner_154_01.INP", 154);
+  Joint_Geometry_Block *g = &model->Geometry;
+  g->Variant = VARIANT_HORIZONTAL;
+  Connection_Side &c = g->Side[0];
+  ASSERT_TRUE(c.Haunch_Present);
+  ASSERT_DOUBLE_EQ(c.Haunch_Length, 1000);
+  c.End_Plate.l = 1330;
+  c.Weld_Flange_Top.a = 7;
+  ASSERT_GT(Draw(0, 0, 1400, 800, 0.5, g), 0);
+  EXPECT_TRUE(Has_Line("pxFill 4 520 278 520 291 -145 291 -145 278"));
+  EXPECT_TRUE(Has_Line("pxTkLn -145 278 520 278 1"));
+  EXPECT_EQ(Count_Prefix(lines, "pxFill 3 -135 291 "), 1);
+  EXPECT_EQ(Count_Prefix(lines, "pxFill 3 10 291 "), 1);
+  EXPECT_EQ(Count_Prefix(lines, "pxRTxt -110 "), 1);
+}
+
+// The left side of pages_left_153_01 at s 0.5, x_R 10, y_T 10: the column
+// flange t_o 16 to the right, x_f = x_n = 10 + px(16) = 18, the plate's
+// outer face x_h = 10 - px(20) = 0. M20 (r 5, washers t 4 = 2 px, radius 9):
+// the nut washer 18..20 inside the column, the head washer -2..0 outside
+// the plate, the shank between. Rows at 10 - px(80) + px(40) = -10, then
+// px(90) = 45 and px(160) = 80 lower; numbers right-aligned at
+// x_h - 2·px(12.5) = -12 less 6.5 px, truncated: -18.
+TEST_F(JointScreenTest, LeftUprightRowsStandAtTheirPixels) {
+  Read_Fixture("pages_left_153_01.INP", 153);
+  ASSERT_GT(Draw(0, 0, 1400, 1000, 0.5, &model->Geometry), 0);
+  ASSERT_EQ(Joint_Drawing.side[1].x_R, 10);
+  const int rows[3] = {-10, 35, 115};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const int y = rows[i];
+    const std::string t = std::to_string(y - 9), b = std::to_string(y + 9);
+    EXPECT_TRUE(Has_Line("pxRect 20 " + std::to_string(y - 5) + " -2 " + std::to_string(y + 5)));
+    EXPECT_TRUE(Has_Line("pxFill 4 -2 " + t + " -2 " + b + " 0 " + b + " 0 " + t));
+    EXPECT_TRUE(Has_Line("pxFill 4 18 " + t + " 18 " + b + " 20 " + b + " 20 " + t));
+    EXPECT_EQ(Colour_Before(lines, Label(-18, y, std::to_string(i + 1))),
+              Px_Fgc(UI_Palette.UI_Green));
+  }
+  EXPECT_EQ(Count_Prefix(lines, "pxBTxt "), 3);
+  // Beside a right side (twosided_153_01, x_R -140 for the left, flanges
+  // 19, plate 20, k 15) the left numbers stand at -150 - 16 - 6.5 -> -172,
+  // the right ones at 10 + px(20) + 2·px(15) = 36.
+  Read_Fixture("twosided_153_01.INP", 153);
+  ASSERT_GT(Draw(0, 0, 1400, 1000, 0.5, &model->Geometry), 0);
+  ASSERT_EQ(Joint_Drawing.side[1].x_R, -140);
+  // Rows 10 - px(90) + px(45) = -12, then px(100), px(90), px(190) apart.
+  const int both[4] = {-12, 38, 83, 178};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(Has_Line(Label(-172, both[i], std::to_string(i + 1)))) << i;
+    EXPECT_TRUE(Has_Line(Label(36, both[i], std::to_string(i + 1)))) << i;
+  }
+}
+
+// sketch_diagonal_corner_154_01 with an end plate (20 thick, h_po 20) at
+// s 0.5, x_R 10, y_T 10, plane at 45°: the plates' upper end P0 = (10 -
+// px(270) - px(20 cos 45°), 10 + px(270) - px(270 tan 45°) - px(20 sin
+// 45°)) = (-132, 3), the beam-side plate's corner P1 = P0 + (px(14.14),
+// -px(14.14)) = (-125, -4). Row 1 lies e_o 70 down the plane from P1,
+// (R(24.75), R(24.75)) = (25, 25): (-100, 21); row 2 R(60.1) = 60 further
+// on each way. The numbers at P + (R(1.41) + R(4.42) + 20·R(0.35),
+// -R(1.41) + R(4.42) - 20·R(0.35)) = P + (5, 3).
+TEST_F(JointScreenTest, DiagonalCornerRowsRunDownThePlaneFromThePlateCorner) {
+  Read_Fixture("sketch_diagonal_corner_154_01.INP", 154);
+  Connection_Side &c = model->Geometry.Side[0];
+  c.Connection_Kind = CONNECTION_END_PLATE;
+  c.End_Plate.t = 20;
+  c.End_Plate.l = 400;
+  c.End_Plate_Overhang_Top = 20;
+  ASSERT_GT(Draw(0, 0, 1400, 1000, 0.5, &model->Geometry), 0);
+  EXPECT_TRUE(Has_Line("pxTkLn -132 3 -125 -4 1"));
+  EXPECT_TRUE(Has_Line("pxRTxt -95 24 \"1\" 1 18"));
+  EXPECT_TRUE(Has_Line("pxRTxt -35 84 \"2\" 1 18"));
+  EXPECT_EQ(Count_Prefix(lines, "pxRTxt "), 2);
+  EXPECT_EQ(Colour_Before(lines, "pxRTxt -95 24 \"1\" 1 18"), Px_Fgc(UI_Palette.UI_Green));
+}

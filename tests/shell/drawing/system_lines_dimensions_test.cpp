@@ -152,6 +152,35 @@ TEST_F(JointScreenTest, HaunchConstructionLineNeedsAMeetingPoint) {
   }
 }
 
+// The left side's haunch line leans towards the left beam: from the axis
+// top (x_c, y_top) along (-R(tan 40° · 100 s), -R(100 s)) = (-42, -50) at
+// s 0.5 to the horizontal beam axis, so it ends left of the column axis on
+// that axis's level, 42 px across for every 50 px up.
+TEST_F(JointScreenTest, LeftHaunchConstructionLineLeansToItsBeam) {
+  Read_Fixture("framecorner_left_154_01.INP", 154);
+  Joint_Geometry_Block *g = &model->Geometry;
+  g->Variant = VARIANT_HORIZONTAL;
+  Connection_Side &side = g->Side[1];
+  side.Haunch_Present = 1;
+  side.Haunch_Length = 500;
+  side.Beam_Inclined = 0;
+  side.Beam_Angle = 0;
+  side.Haunch_Angle = 10;
+  ASSERT_GT(Draw(100, 100, 1400, 1000, 0.5, g), 0);
+  const Px_Lines axes = System_Lines(lines);
+  ASSERT_GE(axes.size(), 2u);
+  const std::vector<long> axis = Numbers(axes[0]), haunch = Numbers(axes[1]);
+  ASSERT_EQ(axis[0], axis[2]); // the column axis, upright
+  ASSERT_EQ(haunch[0], axis[0]);
+  ASSERT_EQ(haunch[1], axis[1]);
+  const long across = axis[0] - haunch[2], up = haunch[1] - haunch[3];
+  EXPECT_GT(across, 0);
+  EXPECT_GT(up, 0);
+  EXPECT_NEAR(across * 50.0 / up, 42.0, 1.0);
+  // The meeting point lies on the beam axis: y_T + R(s·z_b).
+  EXPECT_EQ(haunch[3], Joint_Drawing.side[1].y_T + Round_To_Int(0.5 * side.Beam.z_s));
+}
+
 // sketch_diagonal_corner (column 270, beam 270 welded at 45 deg) in
 // 600 x 500: the frame fits it at s = 1.065701 with x_R = 302, y_T = 10 and
 // y1 = 496 (40 px below the fit); px(270) = R(287.74) = 288.
