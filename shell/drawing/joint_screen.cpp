@@ -462,6 +462,22 @@ int Pixel_Figures(const Joint_Geometry_Block *g, int view_r, int view_l, Pixel_F
         add(k == 0 ? ROOM_RIGHT : ROOM_LEFT, k, L_v, 30.0);
       }
     }
+    if (v.drawn && g->Reserved_Geometry_Word) {
+      // A bracket's load position "Δa" stands 40 px above the top line, the
+      // load arrows above the load point a tan α_b above it: the horizontal
+      // one at Δh (its head 5 px across), the vertical one up to 0.45 of
+      // the member's (else the beam's) depth; Δh's level marks turn by
+      // 20 px tan α_b.
+      const Bracket_Side_Values &load = Bracket_Side_Drawing.side[k];
+      const double rise = load.a * v.tan_b;
+      add(ROOM_TOP, k, 0.0, 40.0);
+      if (!Bracket_Side_Drawing.option || !load.member) {
+        const double basis = load.member ? load.member->h : c->Beam.h;
+        add(ROOM_TOP, k, rise + 0.45 * basis, 0.0);
+        if (!Bracket_Side_Drawing.option) add(ROOM_TOP, k, rise + load.b, 5.0);
+      }
+      if (load.b > 0.1) add(ROOM_TOP, k, load.b, 20.0 * std::fabs(v.tan_b));
+    }
     if (!(k == 0 ? view_r : view_l)) continue;
     // The face view's head plate bolts of a variant-1 strap corner: their
     // "ez2" extension lines rise 20 px above the bolt heads.
