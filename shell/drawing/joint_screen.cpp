@@ -428,7 +428,7 @@ struct Pixel_Figure {
   int where, k;
   double mm, px;
 };
-constexpr int PIXEL_FIGURES_MAX = 16;
+constexpr int PIXEL_FIGURES_MAX = 32; // at most 12 a side
 
 // The figures of the drawn sides and face views that the members' extent
 // does not hold; returns their count.
