@@ -10,8 +10,9 @@
 
 namespace {
 
-// Pixel y of the near and far top edge of the column.
-void Column_Top(int k, int *near_top, int *far_top, int *top_line) {
+// Pixel y of the near and far top edge of the column; 0 where the mitre of
+// a diagonal corner stands upright (cos θ vanishes) and the column is left out.
+int Column_Top(int k, int *near_top, int *far_top, int *top_line) {
   const Joint_Drawing_State &J = Joint_Drawing;
   const Joint_Geometry_Block *g = J.geometry;
   const Joint_Drawing_Side_Values &v = J.side[k];
@@ -47,6 +48,7 @@ void Column_Top(int k, int *near_top, int *far_top, int *top_line) {
     if (J.t_joint_2) *top_line = 0;
   } else if (J.corner_3) {
     const double th = c->Connection_Angle * Drawing_Deg;
+    if (std::fabs(std::cos(th)) < Drawing_Smallest_Divisor) return 0;
     y = v.y_T + Drawing_Px(h_b) + Drawing_Px(t_p / std::cos(th));
     dy_far = -Drawing_Px(J.h_c * std::tan(th));
   } else if (J.t_joint_1) {
@@ -58,6 +60,7 @@ void Column_Top(int k, int *near_top, int *far_top, int *top_line) {
     y += Drawing_Px(v.end_plate_rise);
   *near_top = y;
   *far_top = y + dy_far;
+  return 1;
 }
 
 void Line(int x1, int y1, int x2, int y2) {
@@ -76,7 +79,7 @@ void Draw_Column_Elevation(int k) {
   const int x_n = v.x_R, x_f = v.x_R - d_x * Drawing_Px(J.h_c);
   const int bottom = J.y1 - 10;
   int y_n, y_f, top_line;
-  Column_Top(k, &y_n, &y_f, &top_line);
+  if (!Column_Top(k, &y_n, &y_f, &top_line)) return;
   // Near flange: bottom flange on the right, top flange on the left.
   const int t_n = Drawing_Px(k == 0 ? J.t_u : J.t_o), t_f = Drawing_Px(k == 0 ? J.t_o : J.t_u);
   int *X = Drawing_Points_X, *Y = Drawing_Points_Y;

@@ -417,6 +417,114 @@ void Side_Extent(const Joint_Geometry_Block *g, int k, Joint_Drawing_Side_Values
   v->band = bracket ? 0.0 : L_d / 2.0;
 }
 
+// A figure partly of a fixed pixel size: it reaches mm + px / s from its
+// base, the side's reference line outward (right, left), the side's top line
+// upward (top), the inner top of the drawing downward (bottom), or the left
+// edge of a face view leftward.
+enum {
+  ROOM_RIGHT,
+  ROOM_LEFT,
+  ROOM_TOP,
+  ROOM_BOTTOM,
+  ROOM_LEFT_OF_RIGHT_VIEW,
+  ROOM_LEFT_OF_LEFT_VIEW
+};
+struct Pixel_Figure {
+  int where, k;
+  double mm, px;
+};
+constexpr int PIXEL_FIGURES_MAX = 32; // at most 12 a side
+
+// The figures of the drawn sides and face views that the members' extent
+// does not hold; returns their count.
+int Pixel_Figures(const Joint_Geometry_Block *g, int view_r, int view_l, Pixel_Figure *figures) {
+  const Joint_Drawing_State &J = Joint_Drawing;
+  int n = 0;
+  auto add = [&](int where, int k, double mm, double px) {
+    if (n < PIXEL_FIGURES_MAX) figures[n++] = {where, k, mm, px};
+  };
+  for (int k = 0; k < SIDE_COUNT; ++k) {
+    const Joint_Drawing_Side_Values &v = J.side[k];
+    const Connection_Side *c = &g->Side[k];
+    const int kind = c->Connection_Kind;
+    const double top = v.top;
+    if (v.drawn) {
+      // A variant-2 chain's outer line and its ticks reach 60 px below the
+      // plate's underside.
+      if (kind == CONNECTION_END_PLATE && (J.corner_2 || J.t_joint_2))
+        add(ROOM_BOTTOM, k, top + v.depth, 60.0);
+      // A welded side's haunch: "Lv" 20 px below the section (and the
+      // haunch of a variant-2 corner) with ticks 10 px across, "hv" 20 px
+      // beyond the haunch's end with ticks 10 px across.
+      const double L_v = c->Haunch_Length;
+      if (kind == CONNECTION_WELDED && v.haunch && std::sin(v.haunch_angle - v.beam_angle) != 0.0 &&
+          L_v > 0.1) {
+        const double h = c->Connection_Section.type ? c->Connection_Section.h : c->Beam.h;
+        const double h_v = J.corner_2 ? Calc_Haunch_Depth(L_v, v.beam_angle / Drawing_Deg,
+                                                          v.haunch_angle / Drawing_Deg)
+                                      : 0.0;
+        add(ROOM_BOTTOM, k, top + h + h_v, 30.0);
+        add(k == 0 ? ROOM_RIGHT : ROOM_LEFT, k, L_v, 30.0);
+      }
+    }
+    if (v.drawn && g->Reserved_Geometry_Word) {
+      // A bracket's load position "Δa" stands 40 px above the top line, the
+      // load arrows above the load point a tan α_b above it: the horizontal
+      // one at Δh (its head 5 px across), the vertical one up to 0.45 of
+      // the member's (else the beam's) depth; Δh's level marks turn by
+      // 20 px tan α_b.
+      const Bracket_Side_Values &load = Bracket_Side_Drawing.side[k];
+      const double rise = load.a * v.tan_b;
+      add(ROOM_TOP, k, 0.0, 40.0);
+      if (!Bracket_Side_Drawing.option || !load.member) {
+        const double basis = load.member ? load.member->h : c->Beam.h;
+        add(ROOM_TOP, k, rise + 0.45 * basis, 0.0);
+        if (!Bracket_Side_Drawing.option) add(ROOM_TOP, k, rise + load.b, 5.0);
+      }
+      if (load.b > 0.1) add(ROOM_TOP, k, load.b, 20.0 * std::fabs(v.tan_b));
+    }
+    if (!(k == 0 ? view_r : view_l)) continue;
+    // The face view's head plate bolts of a variant-1 strap corner: their
+    // "ez2" extension lines rise 20 px above the bolt heads.
+    const Bolt_Record *b = Get_Tension_Plate_Bolt(g, k);
+    const double t_k = g->Head_Plate_Thickness;
+    if (J.corner_1 && g->Tension_Strap && kind == CONNECTION_END_PLATE && t_k > 0.1 &&
+        g->Strap_Row_Count >= 1 && std::fabs(v.cos_b) >= Drawing_Smallest_Divisor)
+      add(ROOM_TOP, k, t_k / v.cos_b + b->t_k, 20.0);
+    if (!J.corner_3) continue;
+    // A diagonal corner's face view: the oblique section is 1 / cos θ deep,
+    // the plates' projections shift by t_p / tan θ, ribs stand on the
+    // flanges, and an end plate's height chains stand up to 70 px left of
+    // the view.
+    const double theta = Mitre_Angle(*c), cos_t = std::cos(theta);
+    const int intermediate = kind == CONNECTION_WELDED && g->Intermediate_Plate.t > 0.1;
+    double h_po = 0.0, h_pu = 0.0, t_p = 0.0;
+    if (kind == CONNECTION_END_PLATE)
+      h_po = c->End_Plate_Overhang_Top, h_pu = c->End_Plate_Overhang_Bottom, t_p = c->End_Plate.t;
+    else if (intermediate)
+      h_po = g->Intermediate_Overhang_Top, h_pu = g->Intermediate_Overhang_Bottom,
+      t_p = g->Intermediate_Plate.t / 2.0;
+    if ((kind == CONNECTION_END_PLATE || intermediate) && !Mitre_Degenerate(*c)) {
+      const double shift = t_p / std::tan(theta);
+      h_po += shift, h_pu -= shift;
+    }
+    add(ROOM_TOP, k, h_po, 0.0);
+    if (std::fabs(cos_t) >= Drawing_Smallest_Divisor) {
+      const double depth = c->Beam.h / std::fabs(cos_t);
+      add(ROOM_BOTTOM, k, top + depth + std::fmax(h_pu, 0.0), 0.0);
+      const int rib_below = v.rib && v.rib_position != RIB_TOP;
+      if (rib_below) {
+        const double m = std::fmax(c->Rib_Plate.b, c->Rib_Plate.l);
+        const double plate = kind == CONNECTION_END_PLATE && h_pu > 0.1 ? t_p : 0.0;
+        add(ROOM_BOTTOM, k, top + depth + plate + m, 0.0);
+      }
+    }
+    if (kind == CONNECTION_END_PLATE)
+      add(k == 0 ? ROOM_LEFT_OF_RIGHT_VIEW : ROOM_LEFT_OF_LEFT_VIEW, k, 0.0, 70.0);
+  }
+  return n;
+}
+
 void Set_Mode_Flags(Joint_Geometry_Block *g) {
   Joint_Drawing_State &J = Joint_Drawing;
   const int corner = g->Configuration == JOINT_FRAME_CORNER,
@@ -585,24 +693,22 @@ int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geomet
     const double left = J.t_joint_2 ? 3.0 * l.L_d : l.reach - l.outer;
     const int sides = J.has_column ? g->Sides : SIDES_RIGHT;
     X0 = sides == SIDES_BOTH ? left + J.h_c : sides == SIDES_RIGHT ? J.h_c + r.outer : left;
+    // The elevation alone reaches this far right of the right side's
+    // reference line and left of the left side's.
+    const double W_e = W;
+    const double reach_right = W_e - X0, reach_left = sides == SIDES_BOTH ? X0 - J.h_c : X0;
     // scenex shows the drawn connections' faces beside the elevation.
-    double w_R = 0.0, w_L = 0.0;
+    int view_r = 0, view_l = 0;
     if (Joint_Drawing_Mode == 0) {
-      if (sides == SIDES_RIGHT || (sides == SIDES_BOTH && Joint_Drawing_Sides != SIDES_LEFT)) {
-        w_R = Face_View_Width(g, 0);
-        W += w_R + r.gap;
-      }
-      if (sides == SIDES_LEFT || (sides == SIDES_BOTH && (Joint_Drawing_Sides == SIDES_LEFT ||
-                                                          Joint_Drawing_Sides == 2))) {
-        w_L = Face_View_Width(g, 1);
-        W += w_L + l.gap;
-        X0 += w_L + l.gap;
-      }
-      J.face_left_width = w_L;
-      J.face_right_start = W - w_R;
-    } else {
-      J.face_right_start = W;
+      view_r = sides == SIDES_RIGHT || (sides == SIDES_BOTH && Joint_Drawing_Sides != SIDES_LEFT);
+      view_l =
+          sides == SIDES_LEFT ||
+          (sides == SIDES_BOTH && (Joint_Drawing_Sides == SIDES_LEFT || Joint_Drawing_Sides == 2));
     }
+    const double w_R = view_r ? Face_View_Width(g, 0) : 0.0;
+    const double w_L = view_l ? Face_View_Width(g, 1) : 0.0;
+    const double before_elevation = view_l ? w_L + l.gap : 0.0;
+    const double after_elevation = view_r ? r.gap + w_R : 0.0;
     if (sides == SIDES_BOTH) {
       const double top = std::fmax(J.side[0].top, J.side[1].top), d = g->Beam_Top_Offset;
       J.side[0].top = J.side[1].top = top;
@@ -614,8 +720,7 @@ int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geomet
     if (W < 1.0 || H < 1.0 || x1 - x0 <= 20 || y1 - y0 <= 20) return 0;
     // Figures of a fixed pixel size beyond the drawing in mm: their room
     // is that many pixels at the fitted scale.
-    double left_px = 0.0, right_px = 0.0, H_px = H;
-    double below_px[SIDE_COUNT] = {0.0, 0.0};
+    double left_px = 0.0, right_px = 0.0;
     for (int k = 0; k < SIDE_COUNT; ++k) {
       const Joint_Drawing_Side_Values &v = J.side[k];
       // A variant-1 corner's tension-plate chain stands 20 px beyond the
@@ -626,27 +731,40 @@ int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geomet
       // The sloped chain of an inclined variant-2 end plate stands its
       // ticks up to 20 px beyond the plate's ends.
       if (v.inclined && (J.corner_2 || J.t_joint_2)) left_px = right_px = 24.0;
-      // A variant-2 chain's outer line and its ticks reach 60 px below the
-      // plate's underside.
-      if (J.corner_2 || J.t_joint_2) below_px[k] = 60.0;
       // A bracket's upright chains stand beside the bracket's end: the
       // right one's ticks end 20 px beyond it, the left one's 40 px.
       if (g->Reserved_Geometry_Word && g->Configuration == JOINT_BEAM_TO_COLUMN)
         (k == 0 ? right_px : left_px) =
             std::fmax(k == 0 ? right_px : left_px, k == 0 ? 20.0 : 40.0);
     }
-    double room_l = 0.0, room_r = 0.0;
-    for (int i = 0; i < 3; ++i) {
-      const double s = std::fmin((x1 - x0 - 20) / (W + room_l + room_r), (y1 - y0 - 20) / H_px);
-      room_l = left_px / s, room_r = right_px / s;
-      for (int k = 0; k < SIDE_COUNT; ++k)
-        if (below_px[k] > 0.0)
-          H_px = std::fmax(H_px, J.side[k].top + J.side[k].depth + below_px[k] / s);
+    Pixel_Figure figures[PIXEL_FIGURES_MAX];
+    const int n_figures = Pixel_Figures(g, view_r, view_l, figures);
+    double room_l = 0.0, room_r = 0.0, room_fl = 0.0, room_fr = 0.0, raise = 0.0, H_px = H;
+    for (int i = 0; i < 4; ++i) {
+      const double W_all =
+          room_fl + before_elevation + room_l + W_e + room_r + room_fr + after_elevation;
+      const double s = std::fmin((x1 - x0 - 20) / W_all, (y1 - y0 - 20) / H_px);
+      room_l = left_px / s, room_r = right_px / s, room_fl = room_fr = raise = 0.0;
+      for (int f = 0; f < n_figures; ++f) {
+        const Pixel_Figure &p = figures[f];
+        const double reach = p.mm + p.px / s;
+        if (p.where == ROOM_RIGHT) room_r = std::fmax(room_r, reach - reach_right);
+        if (p.where == ROOM_LEFT) room_l = std::fmax(room_l, reach - reach_left);
+        if (p.where == ROOM_LEFT_OF_RIGHT_VIEW) room_fr = std::fmax(room_fr, reach - r.gap);
+        if (p.where == ROOM_LEFT_OF_LEFT_VIEW) room_fl = std::fmax(room_fl, reach);
+        if (p.where == ROOM_TOP) raise = std::fmax(raise, reach - J.side[p.k].top);
+      }
+      H_px = H + raise;
+      for (int f = 0; f < n_figures; ++f)
+        if (figures[f].where == ROOM_BOTTOM)
+          H_px = std::fmax(H_px, raise + figures[f].mm + figures[f].px / s);
     }
-    W += room_l + room_r;
+    W = room_fl + before_elevation + room_l + W_e + room_r + room_fr + after_elevation;
     H = H_px;
-    X0 += room_l;
-    J.face_right_start += room_l;
+    X0 += room_fl + before_elevation + room_l;
+    J.face_left_width = room_fl + w_L;
+    J.face_right_start = W - w_R;
+    for (int k = 0; k < SIDE_COUNT; ++k) J.side[k].top += raise;
     const double s_x = (x1 - x0 - 20) / W, s_y = (y1 - y0 - 20) / H;
     if (s_x < s_y) {
       J.s = s_x;

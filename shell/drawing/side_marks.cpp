@@ -117,9 +117,6 @@ void Welded_Dimensions(const Joint_Drawing_Side_Values &v, const Connection_Side
         Calc_Haunch_Depth(L_v, v.beam_angle / Drawing_Deg, v.haunch_angle / Drawing_Deg);
     int Y_L = y_T + Px(h) + 20;
     if (J.corner_2 || J.t_joint_2) Y_L += Px(h_v);
-    // A splice keeps no band below its haunches: the dimension stays on
-    // the drawing's lower margin there.
-    if (Y_L + 10 > J.y1) Y_L = J.y1 - 10;
     Horizontal_Dimension(x_R, x_R + d_x * Px(L_v), Y_L, Y_L - 10, Y_L + 10, "Lv");
     // The haunch-angle mark at 0.3 of the haunch's length.
     const int x_m = x_R + d_x * R(0.3 * s * L_v);

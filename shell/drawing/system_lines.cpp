@@ -57,8 +57,10 @@ void Draw_Hidden_Edges(const Joint_Drawing_Side_Values &v, const Connection_Side
   const int rise = R(s * L_b * v.tan_b);
   pxSLn(STYLE_DASHED);
   Black_Line(x_R, y_D, x_R, y_end, 1);
-  Black_Line(x_far, y_end, x_far, y_D - R(std::tan(c->Connection_Angle * Drawing_Deg) * s * J.h_c),
-             1);
+  // The far face runs up to the mitre, which an upright mitre never meets.
+  const double th = c->Connection_Angle * Drawing_Deg;
+  if (std::fabs(std::cos(th)) >= Drawing_Smallest_Divisor)
+    Black_Line(x_far, y_end, x_far, y_D - R(std::tan(th) * s * J.h_c), 1);
   Black_Line(x_far, y_T + R(s * J.h_c * v.tan_b), x_R + d_x * Drawing_Px(L_b), y_T - rise, 1);
   Black_Line(x_R, y_V, x_R + d_x * Drawing_Px(L_b), y_V - rise, 1);
   pxSLn(STYLE_SOLID);

@@ -16,6 +16,7 @@
 #include "shell/drawing/joint_screen.h"
 #include "stahl_ec3/anschluss/model/cover_plate_check.h"
 #include "stahl_ec3/anschluss/model/joint_accessors.h"
+#include "stahl_ec3/anschluss/model/joint_data_check.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "stahl_ec3/sketch/screen_sketch.h"
 #include "tests/shell/drawing/joint_screen_test_util.h"
@@ -851,6 +852,140 @@ TEST_F(JointScreenTest, CentroidDepthLeavesTheHaunchOutInVariantTwoCorners) {
   g->Variant = VARIANT_HORIZONTAL;
   Draw(0, 0, 900, 900, 0.0, g);
   EXPECT_NEAR(Joint_Drawing.side[0].centroid_depth, 150.0, 1e-9);
+}
+
+// The 270/300/20/50 joint as a diagonal corner on a 225 deep column: the
+// mitre at 90° - atan(225 / 300) = 53.13° (cos 0.6, tan 4/3). The face
+// view's oblique section is 300 / 0.6 = 500 deep, the plate's projections
+// shift by 20 / tan θ = 15 to 65 above and 35 below: 600 in all against the
+// elevation's T 0.7071 * 50 + 0.6 * 40 = 59.36, D 300 + 35.36, B 112.5,
+// 507.21 in all. In a rectangle that binds the height at 1 px/mm: the top
+// raised by 65 - 59.36, y_F = 10 + 65, the plate from 10 to 75 + 500 + 35 =
+// 610, the result 20 + 600 + 40.
+TEST_F(JointScreenTest, DiagonalFaceViewTakesItsObliqueDepthAndChainRoom) {
+  Joint_Geometry_Block *g = Plain_Joint();
+  g->Configuration = JOINT_FRAME_CORNER;
+  g->Variant = VARIANT_DIAGONAL;
+  Set_I_Profile(&g->Column.Profile, 225, 280, 8, 13, 24);
+  // The plate 50 + 50 + 300 / cos φ long, φ = atan(225 / 300), as the
+  // joint check sizes it.
+  for (Connection_Side &c : g->Side) {
+    c.Connection_Angle = 90.0 - std::atan2(225.0, 300.0) / Drawing_Deg;
+    c.End_Plate.b = 260;
+    c.End_Plate.l = 50 + 50 + 375;
+  }
+  Set_Joint_Drawing_Mode(0, 2);
+  EXPECT_EQ(Draw(0, 0, 3000, 620, 0.0, g), 660);
+  EXPECT_NEAR(Joint_Drawing.s, 1.0, 1e-9);
+  // "hpo" and "hpu" 30 px left of the right view (x_e), which stands the
+  // gap of 112.5 mm beyond the elevation: room enough, none added.
+  const std::string x_e = std::to_string(10 + Round_To_Int(Joint_Drawing.face_right_start));
+  const std::string x_30 = std::to_string(std::stoi(x_e) - 30);
+  const std::string x_40 = std::to_string(std::stoi(x_e) - 40),
+                    x_20 = std::to_string(std::stoi(x_e) - 20);
+  EXPECT_TRUE(Has_Line("pxTkLn " + x_40 + " 10 " + x_20 + " 10 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn " + x_40 + " 75 " + x_20 + " 75 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn " + x_40 + " 610 " + x_20 + " 610 1"));
+  Expect_Inside_Background(660);
+  // The left view (280 wide, the column's flanges) stands 70 mm right of
+  // the margin: x_e = 10 + 70, its "eo" chain's ticks from 10 to 30, the
+  // "hpo" chain's from 40 to 60.
+  g->Sides = SIDES_LEFT;
+  EXPECT_EQ(Draw(0, 0, 3000, 620, 0.0, g), 660);
+  EXPECT_NEAR(Joint_Drawing.face_left_width, 70.0 + 280.0, 1e-9);
+  EXPECT_TRUE(Has_Line("pxTkLn 10 10 30 10 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn 40 10 60 10 1"));
+  EXPECT_TRUE(Has_Line("pxTkLn 40 75 60 75 1"));
+  Expect_Inside_Background(660);
+  // Mode 1 has no face view: the elevation's 507.21 fills the 600 px.
+  Set_Joint_Drawing_Mode(1, 2);
+  EXPECT_EQ(Draw(0, 0, 3000, 620, 0.0, g), 660);
+  EXPECT_NEAR(Joint_Drawing.s, 600.0 / 507.21, 1e-4);
+}
+
+// At a mitre of 90° the column's far top runs to infinity (tan θ): the
+// column is left out, the rest drawn at finite coordinates.
+TEST_F(JointScreenTest, UprightMitreLeavesTheColumnOut) {
+  Joint_Geometry_Block *g = Plain_Joint();
+  g->Configuration = JOINT_FRAME_CORNER;
+  g->Variant = VARIANT_DIAGONAL;
+  for (Connection_Side &c : g->Side) c.Connection_Angle = 90;
+  for (int mode = 0; mode <= 1; ++mode) {
+    Set_Joint_Drawing_Mode(mode, 2);
+    Draw(400, 100, 1000, 800, 1.0, g);
+    // The column's flange lines at x_R 410 and 410 - 270 = 140.
+    for (const std::string &l : Px_Calls(lines, {"pxTkLn"})) {
+      const std::vector<long> v = Numbers(l);
+      EXPECT_FALSE(v[0] == 140 && v[2] == 140) << l;
+      for (long n : v) EXPECT_LT(std::labs(n), 100000) << l;
+    }
+    EXPECT_TRUE(Fills_In(lines, UI_Palette.UI_Pale_Blue).empty() ||
+                Fills_In(lines, UI_Palette.UI_Pale_Blue)[0] != "pxFill 4 410 110 410 790 140 790");
+  }
+}
+
+// Figures partly of a fixed pixel size get their room in the fit: the
+// topmost, lowest or outermost point of each stands on the margin's line,
+// 10 px inside the rectangle, where it governs the drawing's size.
+TEST_F(JointScreenTest, PixelFiguresReachTheMarginAndNoFurther) {
+  // The highest and lowest y and the rightmost x of the recorded lines.
+  auto bounds = [&](int *top, int *bottom, int *right) {
+    *top = INT_MAX, *bottom = INT_MIN, *right = INT_MIN;
+    for (const std::string &l : Px_Calls(lines, {"pxTkLn"})) {
+      const std::vector<long> v = Numbers(l);
+      *top = std::min<int>(*top, std::min(v[1], v[3]));
+      *bottom = std::max<int>(*bottom, std::max(v[1], v[3]));
+      *right = std::max<int>(*right, std::max(v[0], v[2]));
+    }
+  };
+  int top, bottom, right;
+  // A variant-1 strap corner's face view: the "ez2" extension lines rise
+  // 20 px above the head-plate bolts' heads, t_k / cos α_b + k above y_F.
+  Read_Fixture("framecorner_strap_154_01.INP", 154);
+  Joint_Geometry_Block *g = &model->Geometry;
+  Set_Joint_Drawing_Mode(0, 2);
+  const int height = Draw(50, 40, 950, 640, 0.0, g);
+  bounds(&top, &bottom, &right);
+  EXPECT_EQ(top, 40 + 10);
+  Expect_Inside_Background(height);
+  // A welded bracket with a haunch of 250 at 12° under the level beam: "hv"
+  // stands 20 px beyond the haunch's end, its ticks 10 px further, and
+  // binds the width; without loads the "Δa" chain's ticks stand 40 px above
+  // the top line and the load arrow 0.45 of the beam's depth: the top.
+  Read_Fixture("welded_153_01.INP");
+  g = &model->Geometry;
+  g->Reserved_Geometry_Word = 1;
+  g->Sides = SIDES_RIGHT;
+  for (Connection_Side &c : g->Side) {
+    c.Haunch_Present = 1, c.Haunch_Length = 250, c.Haunch_Angle = 12;
+    c.Beam_Inclined = 0, c.Beam_Angle = 0;
+  }
+  Check_Joint_Data(g, 0, nullptr, 0, 0);
+  Set_Joint_Drawing_Mode(1, 2);
+  const int wide = Draw(50, 40, 950, 3000, 0.0, g);
+  bounds(&top, &bottom, &right);
+  const Joint_Drawing_Side_Values &v = Joint_Drawing.side[0];
+  const Connection_Side &c = g->Side[0];
+  const std::string x_hv = std::to_string(v.x_R + Drawing_Px(250) + 30);
+  const std::string y_hv = std::to_string(v.y_T + Drawing_Px(c.Connection_Section.h));
+  EXPECT_TRUE(Has_Line("pxTkLn " + std::to_string(v.x_R + Drawing_Px(250) + 10) + " " + y_hv + " " +
+                       x_hv + " " + y_hv + " 1"));
+  EXPECT_EQ(right, 950 - 10);
+  EXPECT_EQ(top, 40 + 10);
+  Expect_Inside_Background(wide);
+  // As a splice, low and wide: the height binds, "Lv"'s ticks end on the
+  // lower margin, 20 + 10 px below the section, not clamped above it.
+  g->Reserved_Geometry_Word = 0;
+  g->Configuration = JOINT_BEAM_SPLICE;
+  Check_Joint_Data(g, 0, nullptr, 0, 0);
+  const int low = Draw(50, 40, 3000, 340, 0.0, g);
+  const Joint_Drawing_Side_Values &w = Joint_Drawing.side[0];
+  const int Y_L = w.y_T + Drawing_Px(c.Connection_Section.h) + 20;
+  const std::string x_R = std::to_string(w.x_R);
+  EXPECT_TRUE(Has_Line("pxTkLn " + x_R + " " + std::to_string(Y_L - 10) + " " + x_R + " " +
+                       std::to_string(Y_L + 10) + " 1"));
+  EXPECT_EQ(Y_L + 10, 40 + low - 10);
+  Expect_Inside_Background(low);
 }
 
 } // namespace
