@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "platform/orvantwin/orvantwin.h"
+#include "stahl_ec3/anschluss/model/data_file_fields.h"
 #include "stahl_ec3/konsole/konsole_check.h"
 #include "stahl_ec3/konsole/last_konsole.h"
 #include "stahl_ec3/olilist/oliverdict.h"
@@ -21,32 +22,9 @@ namespace {
 
 // ---- Reading -----------------------------------------------------------
 
-bool Int(FILE *file, int32_t *value) {
-  long read = 0;
-  if (fscanf(file, "%ld", &read) != 1 || read < INT32_MIN || read > INT32_MAX) return false;
-  *value = static_cast<int32_t>(read);
-  return true;
-}
-
-bool Ints(FILE *file, std::initializer_list<int32_t *> values) {
-  for (int32_t *value : values)
-    if (!Int(file, value)) return false;
-  return true;
-}
-
-bool Reals(FILE *file, std::initializer_list<double *> values) {
-  for (double *value : values)
-    if (Scan_Finite_Real(file, value) != 1) return false;
-  return true;
-}
-
-bool Read_Profile(FILE *file, Profile_Record *profile) {
-  return Read_Profile_Record(file, profile) == 0;
-}
-
-bool Read_Plate(FILE *file, Plate_Record *plate) {
-  return Read_Plate_Record(file, plate) == 0;
-}
+using data_file_fields::Int;
+using data_file_fields::Ints;
+using data_file_fields::Reals;
 
 // One side group; geometry decides which items the file holds.
 bool Read_Side(FILE *file, Bracket_Side *s, int geometry) {
@@ -60,26 +38,28 @@ bool Read_Side(FILE *file, Bracket_Side *s, int geometry) {
   s->Row_Count = rows;
   for (int i = 0; i < rows - 1; i++)
     if (!Reals(file, {&s->p[i]})) return false;
-  if (!Read_Profile(file, &s->Profile) || !Read_Plate(file, &s->Stiffener) ||
-      !Int(file, &s->Stiffeners) || !Reals(file, {&s->alpha_b, &s->alpha_v, &s->L_v}) ||
+  if (!data_file_fields::Profile(file, &s->Profile) ||
+      !data_file_fields::Plate(file, &s->Stiffener) || !Int(file, &s->Stiffeners) ||
+      !Reals(file, {&s->alpha_b, &s->alpha_v, &s->L_v}) ||
       !Reals(file, {&s->t_w_v, &s->b_f_v, &s->t_f_v, &s->a_v}) ||
       !Reals(file, {&s->a_st_f, &s->a_st_w, &s->c_st}) || !Int(file, &s->Haunch_Rolled) ||
       !Reals(file, {&s->r_v}))
     return false;
   if (geometry >= 3) {
-    if (!Int(file, &s->Haunch_From_Profile) || !Read_Profile(file, &s->Haunch_Profile))
+    if (!Int(file, &s->Haunch_From_Profile) || !data_file_fields::Profile(file, &s->Haunch_Profile))
       return false;
   } else {
     Init_Profile_Half_IPE200(&s->Haunch_Profile);
   }
   // An inclined bracket without haunch takes the bracket's angle.
   if (fabs(s->alpha_b) > 0.1 && fabs(s->alpha_v) < 0.1 && s->L_v < 0.1) s->alpha_v = s->alpha_b;
-  if (!Read_Plate(file, &s->End_Plate) || !Read_Plate(file, &s->Filler_Plate) ||
-      !Read_Plate(file, &s->Rib_Plate) || Read_Bolt_Record(file, &s->Bolts) != 0)
+  if (!data_file_fields::Plate(file, &s->End_Plate) ||
+      !data_file_fields::Plate(file, &s->Filler_Plate) ||
+      !data_file_fields::Plate(file, &s->Rib_Plate) || Read_Bolt_Record(file, &s->Bolts) != 0)
     return false;
   for (Weld_Record &weld : s->Welds)
     if (Read_Weld_Record(file, &weld) != 0) return false;
-  if (!Read_Profile(file, &s->Load_Beam_Profile) || !Int(file, &s->Shear_Plane) ||
+  if (!data_file_fields::Profile(file, &s->Load_Beam_Profile) || !Int(file, &s->Shear_Plane) ||
       !Int(file, &s->Slip_Class) || !Reals(file, {&s->Preload, &s->Contact_Share}) ||
       !Int(file, &s->Rib) || !Reals(file, {&s->a_R}) || !Int(file, &s->Load_Beam) ||
       !Reals(file, {&s->s_s, &s->Delta_a}) || !Reals(file, {&s->lambda_sigma, &s->lambda_tau}))
@@ -130,8 +110,9 @@ int Read_Items(FILE *file, Bracket_Record *record) {
   if (!Int(file, &g.Sides_Mode) || !Reals(file, {&g.System_Offset}) ||
       !Ints(file, {&g.Check_Bolt_Spacing, &g.Local_Weld_Resistance, &g.Web_Plate_Weld_Option}) ||
       !Ints(file, {&g.Fatigue_Concept, &g.Fatigue_Consequence, &g.Fatigue_Factor_From_Concept}) ||
-      !Reals(file, {&g.gamma_Mf}) || !Read_Profile(file, &c.Profile) ||
-      !Read_Plate(file, &c.Web_Plate) || !Read_Plate(file, &c.Stiffener) ||
+      !Reals(file, {&g.gamma_Mf}) || !data_file_fields::Profile(file, &c.Profile) ||
+      !data_file_fields::Plate(file, &c.Web_Plate) ||
+      !data_file_fields::Plate(file, &c.Stiffener) ||
       !Ints(file, {&c.Web_Plate_Count, &c.Stiffeners, &c.Additional_Stiffeners}) ||
       !Reals(file, {&c.c_st, &c.a_st_f, &c.a_st_w, &c.a_s}))
     return BRACKET_READ_FAILED;
@@ -160,25 +141,7 @@ int Read_Items(FILE *file, Bracket_Record *record) {
 
 // ---- Writing -----------------------------------------------------------
 
-__attribute__((format(printf, 2, 3))) bool Out(FILE *file, const char *format, ...) {
-  va_list args;
-  va_start(args, format);
-  const int written = vfprintf(file, format, args);
-  va_end(args);
-  return written >= 0;
-}
-
-// The profile writer marks blanks in the name while it writes; it gets a
-// copy padded to its field, as the reader keeps it.
-bool Write_Profile(FILE *file, const Profile_Record &profile) {
-  Profile_Record copy = profile;
-  Pad_With_Blanks(copy.name, PROFILE_NAME_SIZE);
-  return Write_Profile_Record(file, &copy) == 0;
-}
-
-bool Write_Plate(FILE *file, const Plate_Record &plate) {
-  return Write_Plate_Record(file, &plate) == 0;
-}
+using data_file_fields::Out;
 
 bool Write_Side(FILE *file, const Bracket_Side &s, int geometry) {
   // The list holds 20 distances; a damaged count writes no more.
@@ -188,19 +151,21 @@ bool Write_Side(FILE *file, const Bracket_Side &s, int geometry) {
             Out(file, " %lf %lf %lf %lf", s.h_p_o, s.h_p_u, s.e_2, s.e_o) &&
             Out(file, " %d %d\n", s.Filler, rows);
   for (int i = 0; ok && i < rows - 1; i++) ok = Out(file, " %lf", s.p[i]);
-  ok = ok && Out(file, "\n") && Write_Profile(file, s.Profile) && Write_Plate(file, s.Stiffener) &&
+  ok = ok && Out(file, "\n") && data_file_fields::Profile(file, s.Profile) &&
+       data_file_fields::Plate(file, s.Stiffener) &&
        Out(file, " %d %lf %lf %lf ", s.Stiffeners, s.alpha_b, s.alpha_v, s.L_v) &&
        Out(file, " %lf %lf %lf %lf\n", s.t_w_v, s.b_f_v, s.t_f_v, s.a_v) &&
        Out(file, " %lf %lf %lf\n", s.a_st_f, s.a_st_w, s.c_st) &&
        Out(file, " %d %lf", s.Haunch_Rolled, s.r_v) &&
-       (geometry < 3 ||
-        (Out(file, " %d\n", s.Haunch_From_Profile) && Write_Profile(file, s.Haunch_Profile))) &&
-       Write_Plate(file, s.End_Plate) && Write_Plate(file, s.Filler_Plate) &&
-       Write_Plate(file, s.Rib_Plate) && Write_Bolt_Record(file, &s.Bolts) == 0;
+       (geometry < 3 || (Out(file, " %d\n", s.Haunch_From_Profile) &&
+                         data_file_fields::Profile(file, s.Haunch_Profile))) &&
+       data_file_fields::Plate(file, s.End_Plate) &&
+       data_file_fields::Plate(file, s.Filler_Plate) &&
+       data_file_fields::Plate(file, s.Rib_Plate) && Write_Bolt_Record(file, &s.Bolts) == 0;
   for (const Weld_Record &weld : s.Welds) ok = ok && Write_Weld_Record(file, &weld) == 0;
-  return ok && Write_Profile(file, s.Load_Beam_Profile) && Out(file, " %d", s.Shear_Plane) &&
-         Out(file, " %d", s.Slip_Class) && Out(file, " %lf %lf", s.Preload, s.Contact_Share) &&
-         Out(file, " %d %lf", s.Rib, s.a_R) &&
+  return ok && data_file_fields::Profile(file, s.Load_Beam_Profile) &&
+         Out(file, " %d", s.Shear_Plane) && Out(file, " %d", s.Slip_Class) &&
+         Out(file, " %lf %lf", s.Preload, s.Contact_Share) && Out(file, " %d %lf", s.Rib, s.a_R) &&
          Out(file, " %d %lf %lf", s.Load_Beam, s.s_s, s.Delta_a) &&
          (geometry < 1 ? Out(file, " %lf %lf\n", s.lambda_sigma, s.lambda_tau)
                        : Out(file, " %lf %lf %lf %d\n", s.lambda_sigma, s.lambda_tau, s.Delta_h,
@@ -231,21 +196,21 @@ int Write_Bracket_Data_Layout(FILE *file, Bracket_Record *record, int geometry) 
   const int32_t *o = record->Options;
   const Bracket_Geometry &g = record->Geometry;
   const Bracket_Column_Part &c = g.Column;
-  bool ok = Out(file, " %d\n", BRACKET_RECORD_VERSION) &&
-            Out(file, " %d\n", record->Rule_Edition) &&
-            Write_Safety_Factor_Record(file, &record->Safety) == 0 &&
-            Write_Steel_Material_Record(file, &record->Material) == 0 &&
-            Out(file, " %d %d %d %d %d %d %d %d %d\n", record->Common_Material, o[0], o[1], o[2],
-                o[3], o[4], o[5], o[6], o[7]) &&
-            Out(file, " %d\n", geometry) &&
-            Out(file, " %d %lf %d %d %d", g.Sides_Mode, g.System_Offset, g.Check_Bolt_Spacing,
-                g.Local_Weld_Resistance, g.Web_Plate_Weld_Option) &&
-            Out(file, " %d %d %d %lf\n", g.Fatigue_Concept, g.Fatigue_Consequence,
-                g.Fatigue_Factor_From_Concept, g.gamma_Mf) &&
-            Write_Profile(file, c.Profile) && Write_Plate(file, c.Web_Plate) &&
-            Write_Plate(file, c.Stiffener) &&
-            Out(file, " %d %d %d %lf %lf %lf %lf\n", c.Web_Plate_Count, c.Stiffeners,
-                c.Additional_Stiffeners, c.c_st, c.a_st_f, c.a_st_w, c.a_s);
+  bool ok =
+      Out(file, " %d\n", BRACKET_RECORD_VERSION) && Out(file, " %d\n", record->Rule_Edition) &&
+      Write_Safety_Factor_Record(file, &record->Safety) == 0 &&
+      Write_Steel_Material_Record(file, &record->Material) == 0 &&
+      Out(file, " %d %d %d %d %d %d %d %d %d\n", record->Common_Material, o[0], o[1], o[2], o[3],
+          o[4], o[5], o[6], o[7]) &&
+      Out(file, " %d\n", geometry) &&
+      Out(file, " %d %lf %d %d %d", g.Sides_Mode, g.System_Offset, g.Check_Bolt_Spacing,
+          g.Local_Weld_Resistance, g.Web_Plate_Weld_Option) &&
+      Out(file, " %d %d %d %lf\n", g.Fatigue_Concept, g.Fatigue_Consequence,
+          g.Fatigue_Factor_From_Concept, g.gamma_Mf) &&
+      data_file_fields::Profile(file, c.Profile) && data_file_fields::Plate(file, c.Web_Plate) &&
+      data_file_fields::Plate(file, c.Stiffener) &&
+      Out(file, " %d %d %d %lf %lf %lf %lf\n", c.Web_Plate_Count, c.Stiffeners,
+          c.Additional_Stiffeners, c.c_st, c.a_st_f, c.a_st_w, c.a_s);
   for (const Bracket_Side &side : g.Side) ok = ok && Write_Side(file, side, geometry);
   if (geometry >= 1) ok = ok && Out(file, " %d", g.Mean_Stress);
   if (geometry >= 2) ok = ok && Out(file, " %d", g.Local_Shear_Resistance);

@@ -6,18 +6,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "stahl_ec3/anschluss/model/data_file_fields.h"
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "zeklib/zekmode.h"
 #include "zeklib/zekscan.h"
 
 namespace {
 
-bool Int(FILE *file, int32_t *value) {
-  long read = 0;
-  if (fscanf(file, "%ld", &read) != 1 || read < INT32_MIN || read > INT32_MAX) return false;
-  *value = static_cast<int32_t>(read);
-  return true;
-}
+using data_file_fields::Int;
 
 bool Reals(FILE *file, double *values, int count) {
   for (int i = 0; i < count; i++)

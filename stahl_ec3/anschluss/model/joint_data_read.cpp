@@ -14,6 +14,7 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/anschluss/loads/last_anschluss.h"
 #include "stahl_ec3/anschluss/model/cover_plate.h"
+#include "stahl_ec3/anschluss/model/data_file_fields.h"
 #include "stahl_ec3/anschluss/model/joint_accessors.h"
 #include "stahl_ec3/anschluss/model/joint_copy.h"
 #include "stahl_ec3/anschluss/model/joint_data_check.h"
@@ -32,30 +33,10 @@ namespace {
 
 // ---- Values of the stream ----------------------------------------------
 
-// An integer outside the range of the field is refused like one that
-// cannot be read.
-bool Int(FILE *file, int32_t *value) {
-  long read = 0;
-  if (fscanf(file, "%ld", &read) != 1 || read < INT32_MIN || read > INT32_MAX) return false;
-  *value = static_cast<int32_t>(read);
-  return true;
-}
-
-bool Real(FILE *file, double *value) {
-  return Scan_Finite_Real(file, value) == 1;
-}
-
-bool Ints(FILE *file, std::initializer_list<int32_t *> values) {
-  for (int32_t *value : values)
-    if (!Int(file, value)) return false;
-  return true;
-}
-
-bool Reals(FILE *file, std::initializer_list<double *> values) {
-  for (double *value : values)
-    if (!Real(file, value)) return false;
-  return true;
-}
+using data_file_fields::Int;
+using data_file_fields::Ints;
+using data_file_fields::Real;
+using data_file_fields::Reals;
 
 // Values that old files hold and the current program no longer uses.
 bool Skip_Reals(FILE *file, int count) {
@@ -65,17 +46,9 @@ bool Skip_Reals(FILE *file, int count) {
   return true;
 }
 
-bool Plate(FILE *file, Plate_Record *plate) {
-  return Read_Plate_Record(file, plate) == 0;
-}
-
-bool Profile(FILE *file, Profile_Record *profile) {
-  return Read_Profile_Record(file, profile) == 0;
-}
-
-bool Bolt(FILE *file, Bolt_Record *bolt) {
-  return Read_Bolt_Record(file, bolt) == 0;
-}
+using data_file_fields::Bolt;
+using data_file_fields::Plate;
+using data_file_fields::Profile;
 
 bool Welds(FILE *file, Connection_Side *side) {
   return Read_Weld_Record(file, &side->Weld_Flange_Top) == 0 &&

@@ -12,6 +12,7 @@
 #include "nad/nad_sets.h"
 #include "stahl_ec3/anschluss/loads/last_anschluss.h"
 #include "stahl_ec3/anschluss/model/cover_plate.h"
+#include "stahl_ec3/anschluss/model/data_file_fields.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
 #include "stahl_ec3/olilist/oliprops.h"
 #include "stahl_ec3/olilist/oliverdict.h"
@@ -23,30 +24,10 @@ namespace {
 // The value written for the legacy words and the reserved values.
 const int LEGACY_WORD_WRITTEN = 0;
 
-__attribute__((format(printf, 2, 3))) bool Out(FILE *file, const char *format, ...) {
-  va_list args;
-  va_start(args, format);
-  const int written = vfprintf(file, format, args);
-  va_end(args);
-  return written >= 0;
-}
-
-// The profile writer marks blanks in the name while it writes; it gets a
-// copy so that the model stays untouched. The name goes padded to its field,
-// as the reader keeps it, so that a file reads back to the same bytes.
-bool Profile(FILE *file, const Profile_Record &profile) {
-  Profile_Record copy = profile;
-  Pad_With_Blanks(copy.name, PROFILE_NAME_SIZE);
-  return Write_Profile_Record(file, &copy) == 0;
-}
-
-bool Plate(FILE *file, const Plate_Record &plate) {
-  return Write_Plate_Record(file, &plate) == 0;
-}
-
-bool Bolt(FILE *file, const Bolt_Record &bolt) {
-  return Write_Bolt_Record(file, &bolt) == 0;
-}
+using data_file_fields::Bolt;
+using data_file_fields::Out;
+using data_file_fields::Plate;
+using data_file_fields::Profile;
 
 // The block writer trims the names it writes; it gets a copy of the table
 // so that the model stays untouched.
