@@ -43,27 +43,11 @@ protected:
   }
   void Draw_At_1(Joint_Geometry_Block *g) { Draw(400, 100, 1100, 800, 1.0, g); }
   // The fills and rectangles of one palette colour, in drawing order.
-  Px_Lines In_Colour(int colour, const char *call) const {
-    Px_Lines out;
-    const std::string fgc = Px_Fgc(colour), name = call;
-    std::string current;
-    for (const std::string &l : lines) {
-      if (l.compare(0, 6, "pxFgc ") == 0) current = l;
-      if (l.compare(0, name.size(), name) == 0 && current == fgc) out.push_back(l);
-    }
-    return out;
-  }
+  Px_Lines In_Colour(int colour, const char *call) const { return Calls_In(lines, colour, call); }
   Px_Lines Plates() const { return In_Colour(UI_Palette.UI_Grey_Blue, "pxFill"); }
   // Flange bolts seen along the shank: the shank's rectangle (x - r, head
   // side washer's top, x + r, nut side washer's bottom).
-  std::vector<Span> Shanks() const {
-    std::vector<Span> s;
-    for (const std::string &l : In_Colour(UI_Palette.UI_Mint, "pxRect")) {
-      const std::vector<long> n = Numbers(l);
-      s.push_back({n[0], n[1], n[2], n[3]});
-    }
-    return s;
-  }
+  std::vector<Span> Shanks() const { return Bolt_Shanks(lines); }
   // Web bolts seen from the side: the centre of each washer circle.
   std::vector<Point> Web_Bolts() const {
     std::vector<Point> c;

@@ -45,27 +45,11 @@ protected:
     Draw(400, 100, 1100, 800, 1.0, g);
     lines = Record_Px([] { Draw_Cover_Plate_Face_View(); });
   }
-  Px_Lines In_Colour(int colour, const char *call) const {
-    Px_Lines out;
-    const std::string fgc = Px_Fgc(colour), name = call;
-    std::string current;
-    for (const std::string &l : lines) {
-      if (l.compare(0, 6, "pxFgc ") == 0) current = l;
-      if (l.compare(0, name.size(), name) == 0 && current == fgc) out.push_back(l);
-    }
-    return out;
-  }
+  Px_Lines In_Colour(int colour, const char *call) const { return Calls_In(lines, colour, call); }
   Px_Lines Plates() const { return In_Colour(UI_Palette.UI_Grey_Blue, "pxFill"); }
   Px_Lines Fillers() const { return In_Colour(UI_Palette.UI_Light_Grey, "pxFill"); }
   // The bolts' shanks (x1, y1, x2, y2), washers included.
-  std::vector<Span> Shanks() const {
-    std::vector<Span> s;
-    for (const std::string &l : In_Colour(UI_Palette.UI_Mint, "pxRect")) {
-      const std::vector<long> n = Numbers(l);
-      s.push_back({n[0], n[1], n[2], n[3]});
-    }
-    return s;
-  }
+  std::vector<Span> Shanks() const { return Bolt_Shanks(lines); }
   // The box around the section's fill (left, top, right, bottom).
   Span Section_Box() const {
     Span box = {LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};

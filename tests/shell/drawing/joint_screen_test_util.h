@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,17 +36,6 @@ inline Joint_Geometry_Block *Stiffened(Joint_Geometry_Block *g) {
   return g;
 }
 
-// The fills drawn in a colour (the pxFill calls after its pxFgc).
-inline Px_Lines Fills_In(const Px_Lines &lines, int colour) {
-  Px_Lines fills;
-  std::string current;
-  for (const std::string &l : lines) {
-    if (l.compare(0, 6, "pxFgc ") == 0) current = l;
-    if (l.compare(0, 6, "pxFill") == 0 && current == Px_Fgc(colour)) fills.push_back(l);
-  }
-  return fills;
-}
-
 // How often a recorded call stands in the lines.
 inline int Count(const Px_Lines &lines, const std::string &line) {
   int n = 0;
@@ -61,6 +51,35 @@ inline std::vector<long> Numbers(const std::string &line) {
   in >> word;
   while (in >> word) n.push_back(std::stol(word));
   return n;
+}
+
+// The calls of one kind (a prefix such as "pxFill" or "pxFill 16") drawn
+// in a colour: those after its pxFgc, in drawing order.
+inline Px_Lines Calls_In(const Px_Lines &lines, int colour, const std::string &call) {
+  Px_Lines out;
+  const std::string fgc = Px_Fgc(colour);
+  std::string current;
+  for (const std::string &l : lines) {
+    if (l.compare(0, 6, "pxFgc ") == 0) current = l;
+    if (l.compare(0, call.size(), call) == 0 && current == fgc) out.push_back(l);
+  }
+  return out;
+}
+
+// The fills drawn in a colour.
+inline Px_Lines Fills_In(const Px_Lines &lines, int colour) {
+  return Calls_In(lines, colour, "pxFill");
+}
+
+// The bolts' shanks seen along the shank (x1, y1, x2, y2: the mint
+// rectangles, washers included).
+inline std::vector<std::array<long, 4>> Bolt_Shanks(const Px_Lines &lines) {
+  std::vector<std::array<long, 4>> s;
+  for (const std::string &l : Calls_In(lines, UI_Palette.UI_Mint, "pxRect")) {
+    const std::vector<long> n = Numbers(l);
+    s.push_back({n[0], n[1], n[2], n[3]});
+  }
+  return s;
 }
 
 class JointScreenTest : public JointTest {
