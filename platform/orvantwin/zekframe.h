@@ -92,6 +92,13 @@ void Zek_Select_Backend(const Zek_Backend *backend);
 //   file "NAME"|cancel  the answer of the next file dialog (ZekGetFileNameEx)
 //   png FILE            write the frame as a PNG file (after what came before)
 //   wait MS             let MS milliseconds of library time pass (timer ticks)
+//   resize W H          the user gives the frame the size W x H, held to the
+//                       limits of ZekSetMinMaxSize when it is played
+//   wait-file PATH [gone] SECONDS
+//                       real time passes while the program waits, until
+//                       something stands at PATH (with "gone": until nothing
+//                       does), at most SECONDS (1-3600); after that the wait
+//                       is reported on standard error and the script goes on
 //   close               the user closes the frame
 // A line that cannot be read is reported on standard error with its line
 // number ("event script LINE: ...") and skipped. When the script has
