@@ -66,7 +66,9 @@ struct Zek_Backend {
   void (*warp_pointer)(int x, int y);
 };
 // The headless back end: input from the event script named by the
-// environment variable ZEK_EVENT_SCRIPT (or Zek_Load_Event_Script).
+// environment variable ZEK_EVENT_SCRIPT (or Zek_Load_Event_Script). The
+// back end takes the variable out of the environment when it reads it, so
+// that the programs the process starts do not play the script too.
 const Zek_Backend *Zek_Headless_Backend(void);
 // The X11 back end; null when DISPLAY cannot be opened.
 const Zek_Backend *Zek_X11_Backend(void);

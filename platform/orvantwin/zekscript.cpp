@@ -372,8 +372,11 @@ void Check_Environment(void) {
   if (Env_Checked) return;
   Env_Checked = 1;
   const char *path = getenv("ZEK_EVENT_SCRIPT");
-  if (path && *path && !Load_File(path, 0))
-    fprintf(stderr, "event script %s cannot be read\n", path);
+  if (!path) return;
+  if (*path && !Load_File(path, 0)) fprintf(stderr, "event script %s cannot be read\n", path);
+  // The script is this process's own: a program it starts (scenex) must
+  // not play it too.
+  unsetenv("ZEK_EVENT_SCRIPT");
 }
 
 void Write_Png(const Script_Item &item) {
