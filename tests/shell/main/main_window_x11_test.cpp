@@ -104,12 +104,19 @@ protected:
   // scenex, which Trelix starts for the position, opens its window with the
   // same title over Trelix's: it is taken off the screen, so that clicks and
   // pixels are Trelix's.
-  void Hide_Viewer_Windows() {
-    std::istringstream found(
-        Xdotool(server_.name, {"search", "--name", "^Position 1: "}, io_.file("viewer.out")));
+  // 1 when one was there.
+  bool Hide_Viewer_Windows() {
+    std::istringstream found(Xdotool(server_.name,
+                                     {"search", "--onlyvisible", "--name", "^Position 1: "},
+                                     io_.file("viewer.out")));
+    bool hidden = false;
     for (unsigned long id; found >> id;)
-      if (id != window_)
-        Xdotool(server_.name, {"windowunmap", std::to_string(id)}, io_.file("xdotool.out"));
+      if (id != window_) {
+        Xdotool(server_.name, {"windowunmap", "--sync", std::to_string(id)},
+                io_.file("xdotool.out"));
+        hidden = true;
+      }
+    return hidden;
   }
   void Click_At(Point p) {
     const std::string w = std::to_string(window_);
@@ -169,6 +176,8 @@ TEST_F(MainWindowX11, PrintSettingsSaveAndEndThroughRealEvents) {
       },
       30000));
   ASSERT_NE(window_, 0u) << Read_File_Bytes(io_.file("trelix.log"));
+  // Trelix starts scenex for the position as its page shows.
+  ASSERT_TRUE(Wait_Until([&] { return Hide_Viewer_Windows(); }, 30000));
   // UTF-8, the window's encoding (a u8 literal keeps it).
   EXPECT_EQ(Window_Title(server_.display, window_), u8"Position 1: Trägeranschluss Achse B");
 
