@@ -66,7 +66,9 @@ struct Zek_Backend {
   void (*warp_pointer)(int x, int y);
 };
 // The headless back end: input from the event script named by the
-// environment variable ZEK_EVENT_SCRIPT (or Zek_Load_Event_Script).
+// environment variable ZEK_EVENT_SCRIPT (or Zek_Load_Event_Script). The
+// back end takes the variable out of the environment when it reads it, so
+// that the programs the process starts do not play the script too.
 const Zek_Backend *Zek_Headless_Backend(void);
 // The X11 back end; null when DISPLAY cannot be opened.
 const Zek_Backend *Zek_X11_Backend(void);
@@ -92,6 +94,13 @@ void Zek_Select_Backend(const Zek_Backend *backend);
 //   file "NAME"|cancel  the answer of the next file dialog (ZekGetFileNameEx)
 //   png FILE            write the frame as a PNG file (after what came before)
 //   wait MS             let MS milliseconds of library time pass (timer ticks)
+//   resize W H          the user gives the frame the size W x H, held to the
+//                       limits of ZekSetMinMaxSize when it is played
+//   wait-file PATH [gone] SECONDS
+//                       real time passes while the program waits, until
+//                       something stands at PATH (with "gone": until nothing
+//                       does), at most SECONDS (1-3600); after that the wait
+//                       is reported on standard error and the script goes on
 //   close               the user closes the frame
 // A line that cannot be read is reported on standard error with its line
 // number ("event script LINE: ...") and skipped. When the script has

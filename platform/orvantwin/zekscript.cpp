@@ -11,6 +11,8 @@
 #include <iconv.h>
 #include <string>
 #include <strings.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <vector>
 
 #include "platform/orvantwin/zekframe.h"
@@ -22,7 +24,8 @@ enum Item_Kind {
   ITEM_ANSWER,
   ITEM_PNG,
   ITEM_WAIT,
-  ITEM_FILE // the answer of the next file dialog: a name, or a cancel
+  ITEM_FILE,     // the answer of the next file dialog: a name, or a cancel
+  ITEM_WAIT_FILE // real time passes until a path is there (or gone)
 };
 
 struct Script_Item {
@@ -31,7 +34,9 @@ struct Script_Item {
   std::vector<Zek_Raw_Event> events; // ITEM_EVENTS
   int answer;                        // ITEM_ANSWER; ITEM_FILE: 1 a name, 0 cancel
   long wait_ms;                      // ITEM_WAIT: what is left of it
-  std::string file;                  // ITEM_PNG; ITEM_FILE: the chosen name
+  std::string file; // ITEM_PNG; ITEM_FILE: the chosen name; ITEM_WAIT_FILE: the path
+  int gone;         // ITEM_WAIT_FILE: wait for the path to vanish
+  long deadline_ms; // ITEM_WAIT_FILE: monotonic end of the wait, -1 before it began
 };
 
 std::vector<Script_Item> Items;
@@ -101,6 +106,37 @@ int Split_Words(const std::string &line, std::vector<std::string> &words,
     words.push_back(word);
   }
   return 1;
+}
+
+// How often a wait for a path looks at it.
+const long WAIT_FILE_STEP_MS = 10;
+
+long Monotonic_Ms(void) {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return long(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void Sleep_Ms(long ms) {
+  timespec span{ms / 1000, (ms % 1000) * 1000000};
+  while (nanosleep(&span, &span) != 0 && errno == EINTR) {
+  }
+}
+
+// 1 when something (a link too) stands at the path.
+int Path_Exists(const std::string &path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0;
+}
+
+// A window manager keeps a new size within the frame's limits (0: none).
+void Hold_To_Size_Limits(Zek_Raw_Event *event) {
+  int min_width, min_height, max_width, max_height;
+  Zek_Frame_Size_Limits(&min_width, &min_height, &max_width, &max_height);
+  if (max_width > 0 && event->width > max_width) event->width = max_width;
+  if (max_height > 0 && event->height > max_height) event->height = max_height;
+  if (event->width < min_width) event->width = min_width;
+  if (event->height < min_height) event->height = min_height;
 }
 
 int Read_Int(const std::string &word, long low, long high, long *value) {
@@ -213,10 +249,12 @@ int Parse_Line(const std::string &line, int number, Script_Item *item) {
   item->kind = ITEM_EVENTS;
   item->answer = 0;
   item->wait_ms = 0;
+  item->gone = 0;
+  item->deadline_ms = -1;
   const std::string &verb = words[0];
   size_t count = words.size();
   int x = 0, y = 0, x2 = 0, y2 = 0;
-  long value = 0;
+  long value = 0, wait = 0;
   if (verb == "move" && count == 3 && Read_Point(words, 1, &x, &y)) {
     item->events.push_back(Pointer_Event(ZEK_RAW_MOVE, x, y, 0));
   } else if ((verb == "click" || verb == "press" || verb == "release") && count >= 3 &&
@@ -266,6 +304,20 @@ int Parse_Line(const std::string &line, int number, Script_Item *item) {
   } else if (verb == "wait" && count == 2 && Read_Int(words[1], 0, 3600000, &value)) {
     item->kind = ITEM_WAIT;
     item->wait_ms = value;
+  } else if (verb == "resize" && count == 3 && Read_Int(words[1], 1, 100000, &value) &&
+             Read_Int(words[2], 1, 100000, &wait)) {
+    // The limits of ZekSetMinMaxSize hold the size when the event is played.
+    Zek_Raw_Event event = Raw(ZEK_RAW_RESIZE);
+    event.width = int(value);
+    event.height = int(wait);
+    item->events.push_back(event);
+  } else if (verb == "wait-file" &&
+             (count == 3 || (count == 4 && words[2] == "gone" && !quoted[2])) &&
+             !words[1].empty() && Read_Int(words[count - 1], 1, 3600, &wait)) {
+    item->kind = ITEM_WAIT_FILE;
+    item->file = words[1];
+    item->gone = count == 4;
+    item->wait_ms = wait * 1000;
   } else if (verb == "close" && count == 1) {
     item->events.push_back(Raw(ZEK_RAW_CLOSE));
   } else {
@@ -320,8 +372,11 @@ void Check_Environment(void) {
   if (Env_Checked) return;
   Env_Checked = 1;
   const char *path = getenv("ZEK_EVENT_SCRIPT");
-  if (path && *path && !Load_File(path, 0))
-    fprintf(stderr, "event script %s cannot be read\n", path);
+  if (!path) return;
+  if (*path && !Load_File(path, 0)) fprintf(stderr, "event script %s cannot be read\n", path);
+  // The script is this process's own: a program it starts (scenex) must
+  // not play it too.
+  unsetenv("ZEK_EVENT_SCRIPT");
 }
 
 void Write_Png(const Script_Item &item) {
@@ -351,6 +406,7 @@ int Headless_Next_Event(Zek_Raw_Event *event, int timeout_ms) {
         Pointer_X = event->x;
         Pointer_Y = event->y;
       }
+      if (event->kind == ZEK_RAW_RESIZE) Hold_To_Size_Limits(event);
       return 1;
     }
     if (Cursor >= Items.size()) {
@@ -370,6 +426,27 @@ int Headless_Next_Event(Zek_Raw_Event *event, int timeout_ms) {
     } else if (item.kind == ITEM_EVENTS) {
       for (const Zek_Raw_Event &raw : item.events) Ready.push_back(raw);
       ++Cursor;
+    } else if (item.kind == ITEM_WAIT_FILE) {
+      // Real time passes, in short steps, while the program waits.
+      if (timeout_ms == 0) return 0;
+      const long now = Monotonic_Ms();
+      if (item.deadline_ms < 0) item.deadline_ms = now + item.wait_ms;
+      if (Path_Exists(item.file) != item.gone) {
+        ++Cursor;
+        continue;
+      }
+      if (now >= item.deadline_ms) {
+        Report(item.line, item.gone ? "still there after the wait" : "not there after the wait",
+               item.file);
+        ++Cursor;
+        continue;
+      }
+      long step = item.deadline_ms - now;
+      if (step > WAIT_FILE_STEP_MS) step = WAIT_FILE_STEP_MS;
+      if (timeout_ms > 0 && step > timeout_ms - waited) step = timeout_ms - waited;
+      if (step > 0) Sleep_Ms(step);
+      waited += step;
+      if (timeout_ms > 0 && waited >= timeout_ms) return 0;
     } else {
       // The frame is written, and time passes, only when the program waits.
       if (timeout_ms == 0) return 0;

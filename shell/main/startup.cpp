@@ -4,11 +4,9 @@
 
 #include <cerrno>
 #include <climits>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <xmmintrin.h>
 
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/orvantwin.h"
@@ -16,6 +14,7 @@
 #include "platform/orvantwin/zekterminal.h"
 #include "shell/main/files/position_files.h"
 #include "shell/main/main_window.h"
+#include "shell/progstart/progstart.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "stahl_ec3/olilist/olidoc.h"
@@ -31,13 +30,6 @@ namespace {
 
 // Product mode of this run, as the environment reports it.
 int Application_Number = 153;
-
-// Flush-to-zero and denormals-are-zero, and "C" number formats, so that
-// every run calculates and prints alike.
-void Init_Number_Environment(void) {
-  _mm_setcsr(_mm_getcsr() | 0x8040);
-  setlocale(LC_ALL, "C");
-}
 
 // Every run starts from the same state, also when called twice in one
 // process.
@@ -98,13 +90,6 @@ void Form_File_Names(void) {
 
 int Environment_Is_Set(void) {
   return getenv("EXEC") && getenv("DATA");
-}
-
-// The program's print table goes to the GUI library, and the mouse wheel
-// scrolls the pages.
-void Init_Stdio_And_Mouse_Wheel(void) {
-  Install_Zek_Stdio_Table();
-  Set_MouseWheel_Activity(1);
 }
 
 // The pointers that the first initialisation of the model frees or replaces

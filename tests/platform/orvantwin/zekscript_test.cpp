@@ -215,3 +215,91 @@ TEST_F(ZekScriptTest, ScriptFileIsReadByPath) {
 }
 
 } // namespace
+
+namespace {
+
+// A "resize" is held to the limits of ZekSetMinMaxSize as they stand when
+// it is played, as a window manager holds the user's drag.
+TEST_F(ZekScriptTest, ResizeIsHeldToTheSizeLimitsWhenPlayed) {
+  const struct {
+    int limits[4];
+    int width, height;
+    int held_width, held_height;
+  } cases[] = {
+      {{380, 320, 3000, 2000}, 300, 200, 380, 320},
+      {{380, 320, 3000, 2000}, 4000, 2500, 3000, 2000},
+      {{380, 320, 3000, 2000}, 500, 4000, 500, 2000},
+      {{640, 480, 640, 480}, 900, 300, 640, 480},
+      {{0, 0, 0, 0}, 20, 5000, 20, 5000},
+  };
+  std::string script;
+  for (const auto &c : cases)
+    script += "resize " + std::to_string(c.width) + " " + std::to_string(c.height) + "\n";
+  Zek_Load_Event_Script_Text(script.c_str());
+  const Zek_Backend *backend = Zek_Headless_Backend();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    ZekSetMinMaxSize(c.limits[0], c.limits[1], c.limits[2], c.limits[3]);
+    Zek_Raw_Event event;
+    ASSERT_EQ(backend->next_event(&event, -1), 1);
+    EXPECT_EQ(event.kind, ZEK_RAW_RESIZE);
+    EXPECT_EQ(event.width, c.held_width);
+    EXPECT_EQ(event.height, c.held_height);
+  }
+  ZekSetMinMaxSize(0, 0, 0, 0);
+}
+
+// "wait-file" lets real time pass while the program waits, until the path
+// is there (or with "gone", until it is not); a poll passes it by. After
+// its bound it is reported and the script goes on.
+TEST_F(ZekScriptTest, WaitFileHoldsTheScriptUntilThePathAppearsOrVanishes) {
+  Temp_Dir dir;
+  const std::string path = dir.file("base_03.tmp"), never = dir.file("never");
+  Zek_Load_Event_Script_Text(("wait-file " + path + " 30\nkey 'a'\nwait-file \"" + path +
+                              "\" gone 30\nkey 'b'\nwait-file " + never + " 1\nkey 'c'\n")
+                                 .c_str());
+  const Zek_Backend *backend = Zek_Headless_Backend();
+  Zek_Raw_Event event;
+  EXPECT_EQ(backend->next_event(&event, 0), 0);
+  EXPECT_EQ(backend->next_event(&event, 30), 0);
+  ASSERT_TRUE(Write_File_Bytes(path, " 9999\n"));
+  ASSERT_EQ(backend->next_event(&event, 30), 1);
+  EXPECT_EQ(event.key, 'a');
+  EXPECT_EQ(backend->next_event(&event, 30), 0);
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  ASSERT_EQ(backend->next_event(&event, 30), 1);
+  EXPECT_EQ(event.key, 'b');
+
+  testing::internal::CaptureStderr();
+  const long start = Zek_Clock_Ms();
+  ASSERT_EQ(backend->next_event(&event, -1), 1);
+  const long waited = Zek_Clock_Ms() - start;
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(event.key, 'c');
+  EXPECT_GE(waited, 1000);
+  EXPECT_LT(waited, 5000);
+  EXPECT_NE(errors.find("event script 5: not there after the wait: " + never), std::string::npos)
+      << errors;
+}
+
+TEST_F(ZekScriptTest, BadResizeAndWaitFileLinesAreReported) {
+  testing::internal::CaptureStderr();
+  Zek_Load_Event_Script_Text("resize 10\n"
+                             "resize a 20\n"
+                             "resize 0 20\n"
+                             "wait-file /tmp/x\n"
+                             "wait-file /tmp/x gone\n"
+                             "wait-file /tmp/x soon 3\n"
+                             "wait-file /tmp/x 0\n"
+                             "wait-file /tmp/x 3601\n"
+                             "key 'a'\n");
+  const std::string errors = testing::internal::GetCapturedStderr();
+  for (int line = 1; line <= 8; ++line)
+    EXPECT_NE(errors.find("event script " + std::to_string(line) + ":"), std::string::npos)
+        << "line " << line << " in: " << errors;
+  std::vector<Zek_Raw_Event> events = Play_All();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].key, 'a');
+}
+
+} // namespace

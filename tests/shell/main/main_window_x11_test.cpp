@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,8 +101,26 @@ protected:
         << Read_File_Bytes(io_.file("xvfb.log"));
   }
   // Moves the pointer onto the point of the window and clicks there.
+  // scenex, which Trelix starts for the position, opens its window with the
+  // same title over Trelix's: it is taken off the screen, so that clicks and
+  // pixels are Trelix's.
+  // 1 when one was there.
+  bool Hide_Viewer_Windows() {
+    std::istringstream found(Xdotool(server_.name,
+                                     {"search", "--onlyvisible", "--name", "^Position 1: "},
+                                     io_.file("viewer.out")));
+    bool hidden = false;
+    for (unsigned long id; found >> id;)
+      if (id != window_) {
+        Xdotool(server_.name, {"windowunmap", "--sync", std::to_string(id)},
+                io_.file("xdotool.out"));
+        hidden = true;
+      }
+    return hidden;
+  }
   void Click_At(Point p) {
     const std::string w = std::to_string(window_);
+    Hide_Viewer_Windows();
     Xdotool(server_.name, {"mousemove", "--window", w, std::to_string(p.x), std::to_string(p.y)},
             io_.file("xdotool.out"));
     usleep(200 * 1000);
@@ -111,7 +130,11 @@ protected:
   // Waits until the pixel of the window at p is (or is no longer) colour.
   bool Pixel_Is(Point p, long colour, bool is) {
     return Wait_Until(
-        [&] { return (Window_Pixel(server_.display, window_, p.x, p.y) == colour) == is; }, 30000);
+        [&] {
+          Hide_Viewer_Windows();
+          return (Window_Pixel(server_.display, window_, p.x, p.y) == colour) == is;
+        },
+        30000);
   }
 
   X_Server server_;
@@ -140,16 +163,21 @@ TEST_F(MainWindowX11, PrintSettingsSaveAndEndThroughRealEvents) {
                                "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp_.path()}),
                   io_.file("trelix.log"), work_.path()),
             0);
-  // The frame, found by the start of its title, has the position's title.
+  // The frame, found by the start of its title among Trelix's own windows
+  // (scenex's window bears the title too), has the position's title.
   ASSERT_TRUE(Wait_Until(
       [&] {
-        const std::string found =
-            Xdotool(server_.name, {"search", "--name", "^Position 1: "}, io_.file("search.out"));
+        const std::string found = Xdotool(
+            server_.name,
+            {"search", "--all", "--pid", std::to_string(program.pid), "--name", "^Position 1: "},
+            io_.file("search.out"));
         window_ = Window(strtoul(found.c_str(), nullptr, 10));
         return window_ != 0 || !program.Running();
       },
       30000));
   ASSERT_NE(window_, 0u) << Read_File_Bytes(io_.file("trelix.log"));
+  // Trelix starts scenex for the position as its page shows.
+  ASSERT_TRUE(Wait_Until([&] { return Hide_Viewer_Windows(); }, 30000));
   // UTF-8, the window's encoding (a u8 literal keeps it).
   EXPECT_EQ(Window_Title(server_.display, window_), u8"Position 1: Trägeranschluss Achse B");
 

@@ -1,0 +1,18 @@
+// The start-up both programs share.
+#include "shell/progstart/progstart.h"
+
+#include <clocale>
+#include <xmmintrin.h>
+
+#include "platform/orvantwin/zekgui.h"
+#include "stahl_ec3/olilist/olitext.h"
+
+void Init_Number_Environment(void) {
+  _mm_setcsr(_mm_getcsr() | 0x8040);
+  setlocale(LC_ALL, "C");
+}
+
+void Init_Stdio_And_Mouse_Wheel(void) {
+  Install_Zek_Stdio_Table();
+  Set_MouseWheel_Activity(1);
+}

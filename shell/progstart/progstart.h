@@ -1,0 +1,15 @@
+// The start-up both programs share (Trelix and scenex): the number
+// environment of the processor and the C library, and the print table and
+// mouse wheel of the GUI library.
+#ifndef SHELL_PROGSTART_PROGSTART_H
+#define SHELL_PROGSTART_PROGSTART_H
+
+// Flush-to-zero and denormals-are-zero, and "C" number formats, so that
+// every run calculates and prints alike.
+void Init_Number_Environment(void);
+
+// The program's print table goes to the GUI library, and the mouse wheel
+// scrolls the areas.
+void Init_Stdio_And_Mouse_Wheel(void);
+
+#endif

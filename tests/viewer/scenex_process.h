@@ -1,0 +1,64 @@
+// Runs of the scenex program of the build (build/bin/scenex_<application>)
+// without a display: the event script, the environment and the data file
+// a test gives it.
+#ifndef TESTS_VIEWER_SCENEX_PROCESS_H
+#define TESTS_VIEWER_SCENEX_PROCESS_H
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "common/test_util.h"
+#include "platform/orvantwin/orvantwin.h"
+
+namespace scenex_process {
+
+const std::string Env_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env";
+const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
+
+inline bool Exists(const std::string &path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0;
+}
+
+// The end of one run: its exit status and what it wrote on standard output
+// and standard error.
+struct Run_End {
+  long status;
+  std::string output;
+};
+
+// The environment of a scenex that Trelix starts: EXEC, DATA, DRAM of
+// data/env, a private TEMP, no display, the event script in TEMP.
+class Scenex_Run {
+public:
+  // Writes the event script the next run plays.
+  void Script(const std::string &text) { Write_File_Bytes(script_path(), text); }
+  std::string script_path() const { return temp_.file("events.txt"); }
+  const Temp_Dir &temp() const { return temp_; }
+  // Runs scenex_<application> with the arguments and waits for its end.
+  Run_End Run(int application, const std::vector<std::string> &args) const {
+    const std::string program =
+        std::string(TRELIX_BIN_DIR) + "/scenex_" + std::to_string(application);
+    std::vector<const char *> argv{program.c_str()};
+    for (const std::string &a : args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    const std::string output = temp_.file("output.txt");
+    Scoped_Env number("ZEK_APPLICATION_NUMBER", std::to_string(application).c_str());
+    const long status = ZekSpawnv_Output(program.c_str(), argv.data(), output.c_str());
+    return {status, Read_File_Bytes(output)};
+  }
+
+private:
+  Temp_Dir temp_;
+  Scoped_Env exec_{"EXEC", (Env_Dir + "/EXEC").c_str()};
+  Scoped_Env data_{"DATA", (Env_Dir + "/DATA").c_str()};
+  Scoped_Env dram_{"DRAM", (Env_Dir + "/DRAM").c_str()};
+  Scoped_Env temp_env_{"TEMP", temp_.path().c_str()};
+  Scoped_Env no_display_{"DISPLAY", nullptr};
+  Scoped_Env script_{"ZEK_EVENT_SCRIPT", script_path().c_str()};
+};
+
+} // namespace scenex_process
+
+#endif

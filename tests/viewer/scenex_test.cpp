@@ -1,0 +1,248 @@
+// scenex as Trelix starts it, run as a program without a display: what it
+// refuses, what it reads and deletes, its window limits and its window for
+// the example positions; and its window's items in-process.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/png_compare.h"
+#include "common/test_util.h"
+#include "platform/orvantwin/zekframe.h"
+#include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zekpx_record.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
+#include "tests/viewer/scenex_process.h"
+#include "viewer/scenex.h"
+#include "widgets/viewarea.h"
+
+namespace {
+
+using namespace scenex_process;
+
+// Width and height of a PNG file; 0 x 0 when it cannot be read.
+std::pair<int, int> Png_Size(const std::string &path) {
+  cairo_surface_t *s = cairo_image_surface_create_from_png(path.c_str());
+  std::pair<int, int> size{0, 0};
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+    size = {cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
+  cairo_surface_destroy(s);
+  return size;
+}
+
+class ScenexTest : public ::testing::Test {
+protected:
+  // POS1 as the data file Trelix hands over, in a folder of its own.
+  std::string Data_File(const std::string &name = "B7_03.tmp") {
+    const std::string path = work_.file(name);
+    EXPECT_TRUE(Write_File_Bytes(path, Read_File_Bytes(Examples + "POS1_01.INP")));
+    return path;
+  }
+  std::string Shot() const { return run_.temp().file("shot.png"); }
+
+  Scenex_Run run_;
+  Temp_Dir work_;
+};
+
+// Without a data-file argument, with a variable of the environment unset,
+// with a name that is no ".tmp" file (the position's own file) or for the
+// bracket product, whose module is not built, scenex ends at once with 0:
+// no window, the file as it was.
+TEST_F(ScenexTest, WhatOpensNoWindowLeavesTheFileAlone) {
+  const struct {
+    const char *what;
+    const char *file_name;
+    const char *unset;
+    int application;
+    bool with_argument;
+  } cases[] = {
+      {"no argument", "B7_03.tmp", nullptr, 153, false},
+      {"EXEC unset", "B7_03.tmp", "EXEC", 153, true},
+      {"DRAM unset", "B7_03.tmp", "DRAM", 154, true},
+      {"TEMP unset", "B7_03.tmp", "TEMP", 165, true},
+      {"DATA unset", "B7_03.tmp", "DATA", 161, true},
+      {"the position's input file", "B7_03.INP", nullptr, 153, true},
+      {"upper-case chart file", "B7_03.TMP", nullptr, 153, true},
+      {"bare suffix", ".tmp", nullptr, 153, true},
+      {"bracket product", "B7_03.tmp", nullptr, 181, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string data = Data_File(c.file_name);
+    run_.Script("png " + Shot() + "\n");
+    Scoped_Env unset(c.unset ? c.unset : "SCENEX_TEST_NONE", nullptr);
+    std::vector<std::string> args;
+    if (c.with_argument) args = {data, "Position~1:~Test"};
+    const Run_End end = run_.Run(c.application, args);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_FALSE(Exists(Shot()));
+    EXPECT_EQ(Read_File_Bytes(data), Read_File_Bytes(Examples + "POS1_01.INP"));
+    EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{c.file_name}));
+    EXPECT_EQ(Contains(end.output, "application 181"), c.application == 181) << end.output;
+    unlink(data.c_str());
+  }
+}
+
+// A data file that cannot be read (POS1 cut in half) ends scenex with 0 at
+// start, before any window, and is deleted with nothing left beside it.
+TEST_F(ScenexTest, DamagedFileAtStartEndsBeforeAnyWindowAndIsDeleted) {
+  const std::string data = Data_File();
+  const std::string whole = Read_File_Bytes(data);
+  ASSERT_TRUE(Write_File_Bytes(data, whole.substr(0, whole.size() / 2)));
+  run_.Script("png " + Shot() + "\n");
+  const Run_End end = run_.Run(153, {data, "Position~1:~Test"});
+  EXPECT_EQ(end.status, 0);
+  EXPECT_FALSE(Exists(Shot()));
+  EXPECT_TRUE(Folder_Entries(work_.path()).empty());
+}
+
+// Without a file at start the window opens with the zeroed model and runs
+// until the script closes it; a link at the data file's name is never
+// followed: its target is neither read nor deleted, the link stays.
+TEST_F(ScenexTest, NoFileOrALinkAtStartGivesTheEmptyWindow) {
+  for (bool link : {false, true}) {
+    SCOPED_TRACE(link ? "link" : "no file");
+    Temp_Dir other;
+    const std::string target = other.file("B7_03.tmp");
+    ASSERT_TRUE(Write_File_Bytes(target, Read_File_Bytes(Examples + "POS1_01.INP")));
+    const std::string data = work_.file("B7_03.tmp");
+    if (link) ASSERT_EQ(symlink(target.c_str(), data.c_str()), 0);
+    run_.Script("wait 600\npng " + Shot() + "\n");
+    const Run_End end = run_.Run(153, {data});
+    EXPECT_EQ(end.status, 0) << end.output;
+    EXPECT_EQ(Png_Size(Shot()), std::make_pair(1024, 768));
+    Expect_Png_Golden(Shot(), "viewer/empty_window.png");
+    EXPECT_EQ(Read_File_Bytes(target), Read_File_Bytes(Examples + "POS1_01.INP"));
+    struct stat info {};
+    EXPECT_EQ(lstat(data.c_str(), &info) == 0 && S_ISLNK(info.st_mode), link);
+    unlink(data.c_str());
+    unlink(Shot().c_str());
+  }
+}
+
+// The user's sizes are held to 380 x 320 ... 3000 x 2000 while the sheet
+// runs, and every new size gets a new layout.
+TEST_F(ScenexTest, ResizeIsHeldToTheWindowLimits) {
+  const std::string data = Data_File();
+  const std::string small = run_.temp().file("small.png"), big = run_.temp().file("big.png"),
+                    mid = run_.temp().file("mid.png");
+  run_.Script("resize 300 200\nwait 300\npng " + small + "\nresize 4000 2500\nwait 300\npng " +
+              big + "\nresize 640 480\nwait 300\npng " + mid + "\n");
+  const Run_End end = run_.Run(153, {data, "Position~1:~Test"});
+  EXPECT_EQ(end.status, 0) << end.output;
+  EXPECT_EQ(Png_Size(small), std::make_pair(380, 320));
+  EXPECT_EQ(Png_Size(big), std::make_pair(3000, 2000));
+  EXPECT_EQ(Png_Size(mid), std::make_pair(640, 480));
+  Expect_Png_Golden(mid, "viewer/pos1_640x480.png");
+}
+
+// The window of each example position in its product mode, as the user
+// sees it.
+TEST_F(ScenexTest, ExamplePositionsLookAsTheirReferenceImages) {
+  const struct {
+    const char *position;
+    int application;
+  } cases[] = {{"POS1", 153}, {"POS2", 153}, {"POS3", 153}, {"POS4", 154}, {"POS5", 165}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.position);
+    const std::string data = work_.file("B7_03.tmp");
+    ASSERT_TRUE(Write_File_Bytes(data, Read_File_Bytes(Examples + c.position + "_01.INP")));
+    run_.Script("png " + Shot() + "\n");
+    const Run_End end = run_.Run(c.application, {data, "Position~1:~Test"});
+    EXPECT_EQ(end.status, 0) << end.output;
+    EXPECT_FALSE(Exists(data));
+    Expect_Png_Golden(Shot(), std::string("viewer/") + c.position + "_" +
+                                  std::to_string(c.application) + ".png");
+    unlink(Shot().c_str());
+  }
+}
+
+// In-process: the claim of the data file, and the items of the window.
+class ScenexWindowTest : public ScenexTest {
+protected:
+  void TearDown() override {
+    Zek_Px_Record_Stop();
+    if (area_ >= 0) Remove_Scrollable_View_Area(area_);
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+  }
+  int area_ = -1;
+};
+
+// A read claims the file under scenex's own name, reads it and deletes it:
+// the name is free for the next version and nothing stays behind, after a
+// good read as after a failed one; a name without a regular file is left.
+TEST_F(ScenexWindowTest, ReadClaimsReadsAndDeletesTheFile) {
+  const std::string data = Data_File();
+  snprintf(Viewer_Data_File, sizeof Viewer_Data_File, "%s", data.c_str());
+  EXPECT_EQ(Read_Viewer_Data_File(), VIEWER_READ_OK);
+  EXPECT_TRUE(Folder_Entries(work_.path()).empty());
+  EXPECT_EQ(Current_Joint_Model.Geometry.Sides, SIDES_RIGHT);
+  EXPECT_EQ(Read_Viewer_Data_File(), VIEWER_READ_NONE);
+
+  ASSERT_TRUE(Write_File_Bytes(data, " 9999\n"));
+  EXPECT_EQ(Read_Viewer_Data_File(), VIEWER_READ_FAILED);
+  EXPECT_TRUE(Folder_Entries(work_.path()).empty());
+
+  ASSERT_EQ(mkdir(data.c_str(), 0700), 0);
+  EXPECT_EQ(Read_Viewer_Data_File(), VIEWER_READ_NONE);
+  EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"B7_03.tmp"}));
+  rmdir(data.c_str());
+}
+
+// The window holds the picture item (10, 10, w - 10, h - 10) of the area
+// with the joint geometry block, and the hint text at (10, h - 10) in the
+// colour nearest (125, 172, 125).
+TEST_F(ScenexWindowTest, WindowHoldsThePictureAndTheHint) {
+  Scoped_Env no_display("DISPLAY", nullptr);
+  Zek_Load_Event_Script_Text("");
+  ASSERT_EQ(Init_Grafik_Mode(), 1);
+  Init_RFont();
+  Init_Prop_Sheets();
+  const int w = NPIXEL_X, h = NPIXEL_Y;
+  ASSERT_GT(Define_Prop_Sheet(0, 0, w - 1, h - 1, 0, 0, "", 20, -2), 0);
+  area_ = Create_Scrollable_View_Area(4, 4, w - 5, h - 5, 0, 0);
+  ASSERT_GE(area_, 0);
+  Activate_Prop_Sheet();
+  int aw = 0, ah = 0;
+  Get_Scrollable_View_Area_Size(area_, &aw, &ah);
+  Zek_Px_Record_Start();
+  Draw_Viewer_Window(area_);
+  Zek_Px_Record_Stop();
+
+  const Scrollable_View_Area *a = Get_Scrollable_View_Area(area_);
+  ASSERT_NE(a, nullptr);
+  const Scrollable_View_Item *picture = a->first_item;
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->kind, SVI_DRAW_FUNCTION);
+  EXPECT_EQ(std::vector<int>({picture->x1, picture->y1, picture->x2, picture->y2}),
+            std::vector<int>({10, 10, aw - 10, ah - 10}));
+  EXPECT_EQ(picture->user_data, &Current_Joint_Model.Geometry);
+  EXPECT_EQ(picture->draw_function, &Draw_Viewer_Joint);
+  const Scrollable_View_Item *hint = picture->next;
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->next, nullptr);
+  EXPECT_EQ(hint->kind, SVI_TEXT);
+
+  // The hint's px call, in screen pixels of the area's origin, after its
+  // colour.
+  const std::string text = "\"Die Deaktivierung dieser separaten Bildschirmgrafik erfolgt im "
+                           "Hauptfenster\"";
+  const std::vector<std::string> &calls = Zek_Px_Recorded();
+  const std::string expected =
+      "pxText " + std::to_string(a->x1 + 10) + " " + std::to_string(a->y1 + ah - 10) + " " + text;
+  std::string colour;
+  bool found = false;
+  for (const std::string &l : calls) {
+    if (l.compare(0, 6, "pxFgc ") == 0) colour = l;
+    if (l.compare(0, expected.size(), expected) == 0) {
+      found = true;
+      EXPECT_EQ(colour, "pxFgc " + std::to_string(Nearest_RGB_Color(125, 172, 125)));
+    }
+  }
+  EXPECT_TRUE(found) << ::testing::PrintToString(calls);
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+// scenex: start-up, window loop, the look for a new data file and the
+// drawing of the window.
+#include "viewer/scenex.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekgui.h"
+#include "shell/drawing/joint_screen.h"
+#include "shell/progstart/progstart.h"
+#include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
+#include "stahl_ec3/olilist/oliverdict.h"
+#include "widgets/viewarea.h"
+#include "zeklib/zekmode.h"
+#include "zeklib/zeksave.h"
+
+char Viewer_Data_File[PATH_MAX];
+char Viewer_Title[256];
+int Viewer_Relayout_Pending = 0;
+int Viewer_View_Area = 0;
+
+namespace {
+
+// The application number of the bracket product: its path through scenex
+// comes with the bracket module.
+enum { BRACKET_APPLICATION = 181 };
+
+// The environment's folders, copied at start; DATA holds the help file.
+char Exec_Folder[PATH_MAX];
+char Dram_Folder[PATH_MAX];
+char Temp_Folder[PATH_MAX];
+char Data_Folder[PATH_MAX];
+
+// Makes the running Edit_Prop_Sheet return.
+const int Return_Now = 1;
+
+const char Hint_Text[] =
+    "Die Deaktivierung dieser separaten Bildschirmgrafik erfolgt im Hauptfenster";
+
+// Copies an environment variable; 0 when it is not set or does not fit.
+int Copy_Environment(const char *name, char *out, size_t size) {
+  const char *value = getenv(name);
+  if (!value) return 0;
+  const int n = snprintf(out, size, "%s", value);
+  return n >= 0 && static_cast<size_t>(n) < size;
+}
+
+// The claimed name: ".<name>.scenex-<pid>" beside the data file, which
+// neither Trelix's file names nor its save temporaries take.
+int Claimed_Name(char *out, size_t size) {
+  const char *slash = strrchr(Viewer_Data_File, '/');
+  const int folder = slash ? static_cast<int>(slash - Viewer_Data_File + 1) : 0;
+  const int n = snprintf(out, size, "%.*s.%s.scenex-%ld", folder, Viewer_Data_File,
+                         Viewer_Data_File + folder, static_cast<long>(getpid()));
+  return n >= 0 && static_cast<size_t>(n) < size;
+}
+
+// 1 when a regular file the process may read stands at the data file's
+// name; a link there counts as no file.
+int Data_File_Present(void) {
+  struct stat info {};
+  return lstat(Viewer_Data_File, &info) == 0 && S_ISREG(info.st_mode) &&
+         access(Viewer_Data_File, R_OK) == 0;
+}
+
+// The end after a file that cannot be read: the window goes, exit code 0.
+[[noreturn]] void End_Viewer(void) {
+  Exit_Prop_Sheets();
+  Exit_Grafik_Mode();
+  exit(0);
+}
+
+} // namespace
+
+int Is_Viewer_Data_File_Name(const char *path) {
+  if (!path) return 0;
+  const char *slash = strrchr(path, '/');
+  const char *name = slash ? slash + 1 : path;
+  const size_t n = strlen(name);
+  return n > 4 && strcmp(name + n - 4, ".tmp") == 0;
+}
+
+int Read_Viewer_Data_File(void) {
+  if (!Data_File_Present()) return VIEWER_READ_NONE;
+  char claimed[PATH_MAX];
+  if (!Claimed_Name(claimed, sizeof claimed) || rename(Viewer_Data_File, claimed) != 0)
+    return VIEWER_READ_NONE;
+  // A link put in place before the rename is never followed: only the
+  // link itself goes.
+  FILE *file = Open_Regular_File_For_Reading(claimed);
+  if (!file) {
+    unlink(claimed);
+    return VIEWER_READ_UNOPENED;
+  }
+  Refresh_Mode = 0;
+  Import_Mode = 0;
+  // The bracket product reads its bracket file here once its module is
+  // there; scenex does not start for it until then.
+  const int result = Read_Joint_Data(file, &Current_Joint_Model);
+  fclose(file);
+  unlink(claimed);
+  return result == JOINT_READ_OK || result == JOINT_READ_NEW_JOINT ? VIEWER_READ_OK
+                                                                   : VIEWER_READ_FAILED;
+}
+
+int On_Viewer_Window_Close(void) {
+  Exit_Prop_Sheets();
+  Exit_Grafik_Mode();
+  return ZEK_CLOSE_ALLOW;
+}
+
+int On_Viewer_Window_Size(int width, int height) {
+  Viewer_Relayout_Pending = 1;
+  NPIXEL_X = width;
+  NPIXEL_Y = height;
+  Set_Prop_Sheet_ReturnFlag(&Return_Now);
+  return 0;
+}
+
+int Poll_Viewer_Data_File(void) {
+  const int read = Read_Viewer_Data_File();
+  if (read == VIEWER_READ_NONE) return 0;
+  if (read == VIEWER_READ_FAILED) End_Viewer();
+  Draw_Viewer_Window(Viewer_View_Area);
+  return 0;
+}
+
+void Draw_Viewer_Window(int area) {
+  int width = 0, height = 0;
+  Get_Scrollable_View_Area_Size(area, &width, &height);
+  Clear_Scrollable_View_Area(area);
+  // The bracket product's picture takes this item's place once its module
+  // is there.
+  Add_Draw_Function_to_Scrollable_View_Area(area, 10, 10, width - 10, height - 10,
+                                            &Current_Joint_Model.Geometry, Draw_Viewer_Joint);
+  Add_Text_to_Scrollable_View_Area(area, 10, height - 10, Hint_Text, 0x1002,
+                                   Nearest_RGB_Color(125, 172, 125), 0);
+  Finish_Scrollable_View_Area(area);
+}
+
+void Draw_Viewer_Joint(int x1, int y1, int x2, int y2, void *geometry) {
+  Joint_Geometry_Block *g = static_cast<Joint_Geometry_Block *>(geometry);
+  Set_Joint_Drawing_Mode(0, g->Sides);
+  Draw_Joint_Screen(x1, y1, x2, y2, 0.0, g);
+}
+
+const char *File_Id_Suffix(void) {
+  return "";
+}
+
+int Scenex_Main(int argc, char **argv) {
+  Init_Number_Environment();
+  const int application = CurOb_Application_Number();
+  if (argc < 2 || !argv[1]) return 0;
+  // Only a data file of Trelix's form is read and deleted; any other name
+  // is left as it is.
+  if (!Is_Viewer_Data_File_Name(argv[1])) return 0;
+  const int n = snprintf(Viewer_Data_File, sizeof Viewer_Data_File, "%s", argv[1]);
+  if (n < 0 || static_cast<size_t>(n) >= sizeof Viewer_Data_File) return 0;
+  Viewer_Title[0] = '\0';
+  if (argc > 2 && argv[2]) {
+    snprintf(Viewer_Title, sizeof Viewer_Title, "%s", argv[2]);
+    Tilde_To_Blank(Viewer_Title);
+  }
+  if (!Copy_Environment("EXEC", Exec_Folder, sizeof Exec_Folder) ||
+      !Copy_Environment("DRAM", Dram_Folder, sizeof Dram_Folder) ||
+      !Copy_Environment("TEMP", Temp_Folder, sizeof Temp_Folder) ||
+      !Copy_Environment("DATA", Data_Folder, sizeof Data_Folder))
+    return 0;
+  if (application == BRACKET_APPLICATION) {
+    // The bracket module sets its switch here; until it is built, scenex
+    // leaves the bracket file alone.
+    fprintf(stderr, "scenex: the bracket drawing of application %d is not built\n", application);
+    return 0;
+  }
+  if (Read_Viewer_Data_File() == VIEWER_READ_FAILED) End_Viewer();
+
+  Set_msStCu_Mode(0);
+  Init_Stdio_And_Mouse_Wheel();
+  Init_Grafik_Mode();
+  Init_RFont();
+  Init_Prop_Sheets();
+  ZekSetCloseFct(On_Viewer_Window_Close);
+  ZekSetSizeFct(On_Viewer_Window_Size);
+  Init_Helpview(Data_Folder, "RirIva.HLP");
+  if (Viewer_Title[0]) ZekSetFrameTitle(Viewer_Title);
+  for (;;) {
+    Viewer_Relayout_Pending = 0;
+    const int w = NPIXEL_X, h = NPIXEL_Y;
+    Init_Mouse_Move_Restriction(0, 0, w - 1, h - 1);
+    Set_Prop_Sheet_Screen_Base(2, 2, w - 10, h - 10);
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, w - 1, h - 1, 0, 0, "", 20, -2);
+    pxFgc(GetZekColor(-1));
+    pxRect(0, 0, w - 1, h - 1);
+    Add_Escape_Area_to_PS(4, 4, w - 5, h - 5, 1, 0);
+    Viewer_View_Area = Create_Scrollable_View_Area(4, 4, w - 5, h - 5, 0, 0);
+    Activate_Prop_Sheet();
+    Draw_Viewer_Window(Viewer_View_Area);
+    Set_CallSometimesFunc_to_PS(Poll_Viewer_Data_File);
+    do {
+      // The size is free only while the sheet runs.
+      ZekSetMinMaxSize(380, 320, 3000, 2000);
+      Edit_Prop_Sheet();
+      ZekSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+    } while (!Viewer_Relayout_Pending);
+    Remove_Scrollable_View_Area(Viewer_View_Area);
+    Undefine_Prop_Sheet();
+    ZekSaveCreateWindowPos();
+  }
+}

@@ -1,0 +1,52 @@
+// scenex: the window that shows the joint the running Trelix edits. Trelix
+// hands every new state over in one data file (base_NN.tmp) and starts
+// scenex with the file and the window title; scenex claims the file, reads
+// and deletes it, draws the joint to scale and looks for the next file at
+// every tick of its sheet.
+#ifndef VIEWER_SCENEX_H
+#define VIEWER_SCENEX_H
+
+#include <climits>
+
+// The data file (first argument), the window title (second argument with
+// its '~' turned back into blanks; empty without one), the pending new
+// layout after a size change and the view area of the picture.
+extern char Viewer_Data_File[PATH_MAX];
+extern char Viewer_Title[256];
+extern int Viewer_Relayout_Pending;
+extern int Viewer_View_Area;
+
+// The program: scenex DATAFILE [TITLE]. Always 0.
+int Scenex_Main(int argc, char **argv);
+
+// The callbacks of the GUI library: close (lets the window close), size
+// (a new layout at the new size) and the periodic look for a new file.
+int On_Viewer_Window_Close(void);
+int On_Viewer_Window_Size(int width, int height);
+int Poll_Viewer_Data_File(void);
+
+// Refills the view area with the picture and the hint text and shows it.
+void Draw_Viewer_Window(int area);
+// The picture item's draw function: the joint geometry block in the item's
+// screen rectangle, with the face views of drawing mode 0.
+void Draw_Viewer_Joint(int x1, int y1, int x2, int y2, void *geometry);
+
+// What the reads of the data file give.
+enum {
+  VIEWER_READ_OK = 0,      // read, the file is gone
+  VIEWER_READ_FAILED = 1,  // read failed, the file is gone
+  VIEWER_READ_NONE = 2,    // no regular readable file there: nothing touched
+  VIEWER_READ_UNOPENED = 3 // claimed but not a regular file any more: removed unread
+};
+// Claims the data file by renaming it to a name of scenex's own in the same
+// folder, reads the claimed file into Current_Joint_Model and deletes it.
+// A version Trelix puts in place meanwhile stays for the next look.
+int Read_Viewer_Data_File(void);
+
+// 1 for a data-file name scenex accepts: a ".tmp" file, as Trelix passes.
+int Is_Viewer_Data_File_Name(const char *path);
+
+// scenex has no file id: the file-id part of file names is empty.
+const char *File_Id_Suffix(void);
+
+#endif
