@@ -126,3 +126,17 @@ int Write_Bracket_Loads(FILE *file, Bracket_Record *record) {
   }
   return ok ? 0 : 1;
 }
+
+void Convert_Bracket_Loads(Bracket_Record *record, int main, int fatigue, FILE *document) {
+  (void)record, (void)main, (void)fatigue, (void)document;
+}
+
+int Has_Bracket_Load_Values(const Bracket_Record *record, int side, int index, int fatigue) {
+  (void)record, (void)side, (void)index, (void)fatigue;
+  return 0;
+}
+
+void Print_Bracket_Load_Table(const Bracket_Record *record, int fatigue, FILE *document,
+                              int result_extent) {
+  (void)record, (void)fatigue, (void)document, (void)result_extent;
+}
