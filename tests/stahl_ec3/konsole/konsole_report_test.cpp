@@ -156,6 +156,8 @@ TEST_F(BracketReportTest, FinalResultCases) {
           for (int s = 0; s < BRACKET_SIDE_COUNT; s++) bracket->Extremes.U_Group[g][s] = c.u[g][s];
         if (c.failure_group >= 0) bracket->Extremes.Failure[c.failure_group][c.failure_side] = 1;
         bracket->Output.tolerance = c.tolerance;
+        T_Stub_Validity_Note = 0; // left by the data checks of earlier reads
+        EC3_Condition_Pending = 0;
         Restart();
         EXPECT_EQ(Print_Bracket_Final_Result(bracket, with_document ? stream : nullptr, level),
                   c.result);
