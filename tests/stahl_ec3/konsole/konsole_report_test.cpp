@@ -304,4 +304,47 @@ TEST_F(BracketReportTest, ChaptersOff) {
   }
 }
 
+// The utilisation table over results the test fills: present columns, the
+// single U_j part dropped (its width kept), the tab line, "*" and "!".
+TEST_F(BracketReportTest, UtilisationTable) {
+  Read_Report_Fixture("report_right_181.tmp");
+  bracket->Results =
+      static_cast<Bracket_Combination_Result *>(calloc(3, sizeof(Bracket_Combination_Result)));
+  bracket->Result_Count = 3;
+  const double rows[3][4] = {// U_j, U_j,w, U_l, U_l,b
+                             {0.5, 0.5, 0.3, 0.2},
+                             {1.2, 1.2, 0.4, 0.4},
+                             {0.2, 0.2, 1.05, 0.9}};
+  for (int k = 0; k < 3; k++) {
+    Bracket_Result_Value(&bracket->Results[k], BRACKET_RIGHT, BRACKET_U_J) = rows[k][0];
+    Bracket_Result_Value(&bracket->Results[k], BRACKET_RIGHT, BRACKET_U_J_W) = rows[k][1];
+    Bracket_Result_Value(&bracket->Results[k], BRACKET_RIGHT, BRACKET_U_L) = rows[k][2];
+    Bracket_Result_Value(&bracket->Results[k], BRACKET_RIGHT, BRACKET_U_L_B) = rows[k][3];
+    Bracket_Result_Value(&bracket->Results[k], BRACKET_RIGHT, BRACKET_U_L_I) = 0.0005 * k;
+  }
+  Print_Bracket_Utilisation_Table(bracket, BRACKET_RIGHT, stream);
+  const std::string bytes = Bytes();
+  // k1 2, kj 1 (dropped), kl 1 (dropped): 8*2+4.4, 8*2+4.6, 8*3+4.5, 8*4+4.5, 8*5+4.5.
+  EXPECT_TRUE(Contains(bytes, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 7\n4.4 4.6 20.4 20.6 28.5 36.5 44.5\n"
+                              " Lk      U\xCE\\j\xCEr      U\xCE\\l\xCEr     U    \n"
+                              " --      ---     ---     --- \n"))
+      << Show_Bytes(bytes);
+  // Row 2 governs (1.2, red with "*"); row 3 exceeds 1 too and gets "!".
+  EXPECT_TRUE(Contains(bytes, "\xCE{C 1 230 0 0}  1.200\xCEH*\xCEr\xCE{C 768}\n"));
+  EXPECT_TRUE(Contains(bytes, "\xCE{C 1 230 0 0}  1.050\xCEH!\xCEr\xCE{C 768}\n"));
+  // A cell equal to its row's value is underlined; a plain row cell ends with a blank.
+  EXPECT_TRUE(Contains(bytes, " 1    \xCEu  0.500\xCEr   0.300  0.500 \xCE{C 768}\n"));
+  EXPECT_FALSE(Contains(bytes, "j,w"));
+  EXPECT_TRUE(Contains(bytes, "U\xCE\\j\xCEr: res. Ausnutzung aus Tr\x84ger-St\x81tze-Anschluss;  "
+                              "U\xCE\\l\xCEr: res. Ausnutzung aus Lasteinleitung;  "
+                              "U: Ausnutzung der Verbindung"));
+
+  // A failed resultant: governing value -1, the row shows its cell as "---".
+  Bracket_Result_Value(&bracket->Results[0], BRACKET_RIGHT, BRACKET_U_L) = -1.0;
+  Restart();
+  Print_Bracket_Utilisation_Table(bracket, BRACKET_RIGHT, stream);
+  EXPECT_TRUE(Contains(Bytes(), "Fehler")) << Show_Bytes(Bytes());
+  EXPECT_TRUE(Contains(Bytes(), "  ---   \n 2")) << Show_Bytes(Bytes());
+}
+
 } // namespace
