@@ -163,4 +163,91 @@ TEST_F(BracketLoadTest, HasLoadValues) {
   for (int k : {-1, 2}) EXPECT_EQ(Has_Bracket_Load_Values(bracket, BRACKET_RIGHT, k, 1), 0);
 }
 
+TEST_F(BracketLoadTest, LoadTableBytes) {
+  bracket->Input_Kind = 0;
+  bracket->Output.explanatory_sketches = 0;
+  snprintf(bracket->Main_Loads[0].Name, BRACKET_LOAD_NAME_SIZE, "  Lk 1 ");
+  double *v = Main(0, BRACKET_RIGHT);
+  v[BRACKET_LOAD_F] = 100e3;
+  v[BRACKET_LOAD_H] = 0.4; // 0.0004 kN: not a column
+  bracket->Main_Loads[0].Values[BRACKET_LOAD_COLUMN_LOWER + 1] = -12.5e6;
+  std::string text = Table(0);
+  EXPECT_NE(text.find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 6\n4.4 4.6 14.5 14.5 24.5 24.5\n"
+                      " Lk      F╬\\1,Ed╬r   M╬\\j,c1,Ed╬r\n"
+                      " --       kN        kNm  \n"
+                      " 1      100.00    -12.50   Lk 1\n#END_OF_TEXT\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Konsolbelastung und Schnittgrößen im Schnittpunkt der Systemachsen "
+                      "(GZT)\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("F╬\\1,Ed╬r: Belastung der Konsole\n"), std::string::npos);
+  EXPECT_NE(text.find("M╬\\j,c1,Ed╬r: Knotenschnittgrößen\n"), std::string::npos);
+  EXPECT_EQ(text.find("#SHOWGRAFIC"), std::string::npos) << "sketches are off";
+
+  // A second row with 0.0004 kN where the first has a value.
+  Alloc_Bracket_Load_Table(bracket, 21, 0);
+  Main(0, BRACKET_RIGHT)[BRACKET_LOAD_F] = 100e3;
+  Main(1, BRACKET_RIGHT)[BRACKET_LOAD_F] = 0.4;
+  text = Table(0);
+  EXPECT_NE(text.find("1 1 -1 -1 6 0 0 0 0 0 0 0 2\n4.4 4.6 14.5 14.5 14.5 14.5\n"),
+            std::string::npos)
+      << "more than 20 combinations: " << text;
+  EXPECT_NE(text.find(" 2        ---  \n"), std::string::npos) << text;
+}
+
+TEST_F(BracketLoadTest, LoadTableSplitsAboveTenColumns) {
+  bracket->Input_Kind = 1;
+  bracket->Geometry.Sides_Mode = BRACKET_SIDES_BOTH;
+  double *values = bracket->Main_Loads[0].Values;
+  for (int side = 0; side < 2; side++)
+    for (int i = BRACKET_LOAD_N; i <= BRACKET_LOAD_V; i++)
+      values[side * BRACKET_LOAD_SIDE_STRIDE + i] = 1e6;
+  for (int i = 0; i < 4; i++) values[BRACKET_LOAD_COLUMN_LOWER + i] = 1e6;
+  std::string text = Table(0);
+  EXPECT_NE(text.find("1 1 -1 -1 6 0 0 0 0 0 0 0 2\n4.4 4.6 34.5 64.5 94.5 104.5\n"),
+            std::string::npos)
+      << "10 columns in one table: " << text;
+  values[BRACKET_LOAD_COLUMN_UPPER + 1] = 1e6;
+  text = Table(0);
+  EXPECT_NE(text.find("\n4.4 4.6 34.5 64.5 64.5 64.5\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("1 1 -1 -1 6\n4.4 4.6 4.5 4.5 34.5 54.5\n"), std::string::npos)
+      << "11 columns: the column forces alone: " << text;
+}
+
+TEST_F(BracketLoadTest, LoadTablePicturesAndFatigueNotice) {
+  bracket->Output.explanatory_sketches = 1;
+  bracket->Options[BRACKET_OPTION_FATIGUE_CHECKS] = 1;
+  struct Case {
+    int kind, mode, fatigue;
+    const char *picture; // null: none
+  } cases[] = {
+      {1, 0, 0, "kos_lasten1_1"},  {1, 0, 1, "kos_lasten1_e"}, {1, 1, 0, "kos_lasten1a_1"},
+      {1, 1, 1, "kos_lasten1a_e"}, {1, 2, 0, nullptr},         {1, 2, 1, "kos_lasten1b_e"},
+      {0, 0, 0, "kos_lasten2_1"},  {0, 0, 1, "kos_lasten2_e"}, {0, 1, 0, "kos_lasten2a_1"},
+      {0, 1, 1, "kos_lasten2a_e"}, {0, 2, 0, nullptr},         {0, 2, 1, "kos_lasten2b_e"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.mode) + " " +
+                 std::to_string(c.fatigue));
+    bracket->Input_Kind = c.kind;
+    bracket->Geometry.Sides_Mode = c.mode;
+    const std::string text = Table(c.fatigue);
+    if (c.picture)
+      EXPECT_NE(text.find(std::string("\\") + c.picture + ".ocm\n"), std::string::npos) << text;
+    else
+      EXPECT_EQ(text.find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_NE(text.find(" Lk  \n --  \n 1   \n"), std::string::npos) << "all zero: " << text;
+  }
+  Alloc_Bracket_Load_Table(bracket, 1, 1);
+  bracket->Fatigue_Count = 1; // a table of one row, as a damaged file may hold
+  bracket->Input_Kind = 1;
+  const std::string notice = Table(1);
+  EXPECT_NE(notice.find(" Ermüdung: Weniger als 2 Schnittgrößenkombinationen vorhanden\n"),
+            std::string::npos);
+  EXPECT_EQ(notice.find("#SHOWTABLE"), std::string::npos);
+  bracket->Fatigue_Count = 0;
+  EXPECT_EQ(Table(1), "");
+}
+
 } // namespace
