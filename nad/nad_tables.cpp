@@ -11,7 +11,7 @@
 #include "nad/nad_standards.h"
 #include "platform/orvantgrft/orvantgrft.h"
 
-enum { STANDARD_EC3_1_1 = 12, STANDARD_EC3_1_5 = 24, STANDARD_EC3_1_2 = 31 };
+enum { STANDARD_EC3_1_1 = 12, STANDARD_EC3_1_5 = 24, STANDARD_EC3_1_9 = 26, STANDARD_EC3_1_2 = 31 };
 
 // Formatted text straight into the output-list stream.
 static void Print_Table_Text(FILE *document, const char *format, ...) {
@@ -159,5 +159,25 @@ void Print_NAD_EC3_1_5_Table(FILE *document) {
   Print_Table_Text(
       document, "       ┴ = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
       ec3_8->eta);
+  End_NAD_Table(document);
+}
+
+void Write_EC3_Fatigue_NAD_Table(FILE *document) {
+  const NAD_EC3_Record *record = Get_NAD_EC3_Record();
+  Select_EC3_Rule_Groups();
+  if (!document || !record || !EC3_Rule_Groups[EC3_GROUP_FATIGUE]) return;
+  const NAD_EC3_8_Record *ec3_8 = &record->ec3_8;
+  Begin_NAD_Table(document, STANDARD_EC3_1_9);
+  Print_Table_Text(document,
+                   " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für "
+                   "Ermüdung\n");
+  Print_Table_Text(document, "              niedrig        hoch           \n");
+  Print_Table_Text(document,
+                   "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n",
+                   ec3_8->gamma_Mf_dt_low, ec3_8->gamma_Mf_dt_high);
+  Print_Table_Text(document,
+                   "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Versagen ohne "
+                   "Vorankündigung\n",
+                   ec3_8->gamma_Mf_sl_low, ec3_8->gamma_Mf_sl_high);
   End_NAD_Table(document);
 }

@@ -8,5 +8,8 @@
 void Print_NAD_EC3_1_Table(FILE *document);
 // EN 1993-1-5 table when the plate-buckling rule group is on.
 void Print_NAD_EC3_1_5_Table(FILE *document);
+// EN 1993-1-9 table of the fatigue factors gamma_Mf by design concept and
+// consequence of failure, when the fatigue rule group is on.
+void Write_EC3_Fatigue_NAD_Table(FILE *document);
 
 #endif

@@ -7,6 +7,12 @@
 //                             with four rows of M20, and a crossing IPE 200
 //                             load beam with load ribs; two main and two
 //                             fatigue combinations
+//   report_right_181.tmp      the defaults of a new bracket with the fatigue
+//                             checks and every chapter of the list on, two
+//                             main and two fatigue combinations
+//   report_twosided_181.tmp   the same on both sides, both loaded
+//   report_left_unloaded_181.tmp  the same on both sides, the left one
+//                             without any load
 // and, under older/, the two-sided bracket in the layouts of geometry
 // versions 0, 1 and 2 (twosided_haunch_g0_181.tmp ...), with bolt-distance
 // check mode 2 and the other three check options off.
@@ -78,6 +84,45 @@ void Build_Two_Sided_Haunch(Bracket_Record *r) {
   r->Fatigue_Loads[0].Values[BRACKET_LOAD_F] = -120e3;
   r->Fatigue_Loads[1].Values[BRACKET_LOAD_F] = -15e3;
   Derive_And_Check_Bracket_Data(r);
+}
+
+// The default bracket of the design report's lists, loaded on the sides
+// given by the mask (bit 0 right, bit 1 left).
+void Build_Report_Bracket(Bracket_Record *r, int sides_mode, int loaded) {
+  Set_New_Bracket_Defaults(r);
+  r->Geometry.Sides_Mode = sides_mode;
+  r->Options[BRACKET_OPTION_FATIGUE_CHECKS] = 1;
+  Output_Properties &out = r->Output;
+  out.graphics = out.additional_information = out.safety_factors = out.input_parameters = 1;
+  out.nad_parameters = out.standards = out.explanatory_sketches = 1;
+  out.result_extent = 2;
+  Alloc_Bracket_Load_Table(r, 2, 0);
+  Alloc_Bracket_Load_Table(r, 2, 1);
+  r->Input_Kind = 0;
+  snprintf(r->Main_Loads[0].Name, BRACKET_LOAD_NAME_SIZE, "g + q");
+  snprintf(r->Main_Loads[1].Name, BRACKET_LOAD_NAME_SIZE, "g + q + Wind");
+  snprintf(r->Fatigue_Loads[0].Name, BRACKET_LOAD_NAME_SIZE, "Kran max");
+  snprintf(r->Fatigue_Loads[1].Name, BRACKET_LOAD_NAME_SIZE, "Kran min");
+  for (int side = 0; side < BRACKET_SIDE_COUNT; side++) {
+    if (!(loaded & (1 << side))) continue;
+    const int at = side * BRACKET_LOAD_SIDE_STRIDE;
+    for (int i = 0; i < 2; i++) {
+      r->Main_Loads[i].Values[at + BRACKET_LOAD_F] = 100e3 + 20e3 * i;
+      r->Main_Loads[i].Values[at + BRACKET_LOAD_H] = 20e3;
+    }
+    r->Fatigue_Loads[0].Values[at + BRACKET_LOAD_F] = 60e3;
+    r->Fatigue_Loads[1].Values[at + BRACKET_LOAD_F] = 10e3;
+  }
+  Derive_And_Check_Bracket_Data(r);
+}
+void Build_Report_Right(Bracket_Record *r) {
+  Build_Report_Bracket(r, BRACKET_SIDES_RIGHT, 1);
+}
+void Build_Report_Two_Sided(Bracket_Record *r) {
+  Build_Report_Bracket(r, BRACKET_SIDES_BOTH, 3);
+}
+void Build_Report_Left_Unloaded(Bracket_Record *r) {
+  Build_Report_Bracket(r, BRACKET_SIDES_BOTH, 1);
 }
 
 int Write(const std::string &folder, const char *name, void (*build)(Bracket_Record *)) {
@@ -154,6 +199,9 @@ int main(int argc, char **argv) {
   const std::string folder = argv[2];
   int failed = Write(folder, "new_bracket_181.tmp", Build_New_Bracket);
   failed |= Write(folder, "twosided_haunch_181.tmp", Build_Two_Sided_Haunch);
+  failed |= Write(folder, "report_right_181.tmp", Build_Report_Right);
+  failed |= Write(folder, "report_twosided_181.tmp", Build_Report_Two_Sided);
+  failed |= Write(folder, "report_left_unloaded_181.tmp", Build_Report_Left_Unloaded);
   failed |= Write_Older_Files(folder);
   return failed;
 }

@@ -161,14 +161,29 @@ struct Bracket_Geometry {
 // One record per main combination of the design report.
 struct Bracket_Combination_Result;
 
-// Governing values of the design report.
+// Check groups of the result extremes.
+enum {
+  BRACKET_GROUP_CONNECTION = 0,
+  BRACKET_GROUP_LOAD_INTRODUCTION = 1,
+  BRACKET_GROUP_FATIGUE = 2,
+  BRACKET_GROUP_COUNT = 3,
+  BRACKET_FURTHER_EXTREMES = 4
+};
+
+// Governing values of the design report. The checks fill the group values
+// (largest utilisation of each group and side, below -0.1 when a value
+// could not be computed) and the failure flags; the final result derives
+// the side, fatigue and governing values.
 struct Bracket_Result_Extremes {
-  int32_t Governing_Combination;
-  int32_t Governing_Group;
-  double U_Max;
+  double U_Group[BRACKET_GROUP_COUNT][BRACKET_SIDE_COUNT];
   double U_Right;
   double U_Left;
   double U_Fatigue;
+  double Further[BRACKET_FURTHER_EXTREMES]; // values of the checks, not read by the reports
+  double U_Governing;
+  int32_t Failure[BRACKET_GROUP_COUNT][BRACKET_SIDE_COUNT];
+  int32_t Any_Failure;
+  int32_t Governing_Group; // 1 connection, 2 load introduction, 3 fatigue, 0 none
 };
 
 struct Bracket_Record {

@@ -18,4 +18,19 @@ int Read_Bracket_Loads(FILE *file, Bracket_Record *record);
 // in memory end trimmed.
 int Write_Bracket_Loads(FILE *file, Bracket_Record *record);
 
+// Brings the loads into their other form: the node forces N, M, V from the
+// bracket loads F, H (input kind 0) or back (input kind 1), for the main
+// table when main is non-zero and the fatigue table when fatigue is
+// non-zero, on every present side. With a document the conversion and the
+// moment error of node forces are documented.
+void Convert_Bracket_Loads(Bracket_Record *record, int main, int fatigue, FILE *document);
+// 1 when combination index (from 0) of the main (fatigue 0) or the fatigue
+// table carries a load on side 0 (right) or 1 (left) for a check that is on;
+// 0 otherwise and for an index outside the table.
+int Has_Bracket_Load_Values(const Bracket_Record *record, int side, int index, int fatigue);
+// The main (fatigue 0) or the fatigue load table of the input protocol;
+// nothing without a document or record. The result extent is not used.
+void Print_Bracket_Load_Table(const Bracket_Record *record, int fatigue, FILE *document,
+                              int result_extent);
+
 #endif

@@ -9,6 +9,7 @@
 #include "nad/nad_app.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_sets.h"
+#include "nad/nad_standards.h"
 #include "nad/nad_tables.h"
 
 namespace {
@@ -179,6 +180,33 @@ TEST_F(NadTablesTest, PlateBucklingTable) {
 
   Install_Definition(153, "#NADS 1\n");
   EXPECT_EQ(Table_1_5(), "");
+}
+
+TEST_F(NadTablesTest, FatigueTable) {
+  FILE *stream = tmpfile();
+  Write_EC3_Fatigue_NAD_Table(stream);
+  std::string text = Stream_Bytes(stream);
+  fclose(stream);
+  // The recommended factors: damage tolerant 1.00 / 1.15, safe life 1.15 / 1.35.
+  const std::string expected =
+      "#SHOWTABLE\n0 0 1\n " + std::string(Get_Standard_Designation(26, 0, 0)) +
+      ", NA Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n#YPOS\n1 -0.5\n" + BODY_START +
+      " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert f\x81r Erm\x81"
+      "dung\n"
+      "              niedrig        hoch           \n"
+      "              \xC0\xCE\\Mf\xCEr = 1.00     \xC0\xCE\\Mf\xCEr = 1.15     Schadenstoleranz\n"
+      "              \xC0\xCE\\Mf\xCEr = 1.15     \xC0\xCE\\Mf\xCEr = 1.35     Versagen ohne "
+      "Vorank\x81ndigung\n#END_OF_TEXT\n";
+  EXPECT_EQ(text, expected) << Show_Bytes(text);
+  EXPECT_NE(text.find(" EN 1993-1-9"), std::string::npos);
+
+  // A program whose rule string leaves out the fatigue group gets nothing.
+  Install_Definition(200, "#NADS -1\n0 0 0 11111110111 0 0 0 0 0 0\n");
+  stream = tmpfile();
+  Write_EC3_Fatigue_NAD_Table(stream);
+  EXPECT_EQ(Stream_Bytes(stream), "");
+  Write_EC3_Fatigue_NAD_Table(nullptr);
+  fclose(stream);
 }
 
 TEST_F(NadTablesTest, MissingDocumentStillSelectsGroups) {
