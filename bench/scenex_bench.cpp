@@ -4,6 +4,10 @@
 //   the 1024 x 768 window (the area's items and the joint picture). The
 //   copy of the file into place, Trelix's part, is not timed. The tick it
 //   must fit in is 250 ms.
+// - BM_Scenex_Bracket_Read_And_Redraw: the same look for the bracket
+//   product (application 181) on the defaults of a new bracket
+//   (tests/fixtures/brackets/new_bracket_181.tmp): read, delete, the joint
+//   state rebuilt from the bracket and drawn.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +17,7 @@
 
 #include "joint_bench_util.h"
 #include "platform/orvantwin/zekgui.h"
+#include "stahl_ec3/konsole/konsole.h"
 #include "viewer/scenex.h"
 #include "widgets/viewarea.h"
 
@@ -36,7 +41,9 @@ bool Put_File(const std::string &path, const std::string &bytes) {
   return fclose(file) == 0 && written;
 }
 
-void BM_Scenex_Read_And_Redraw(benchmark::State &state) {
+// One look per iteration at the file of source path, handed over as the
+// data file of the application's product.
+void Read_And_Redraw(benchmark::State &state, const char *source, int bracket) {
   Prepare_Joint_Bench_Environment();
   unsetenv("DISPLAY");
   char folder[] = "/tmp/scenex_bench_XXXXXX";
@@ -44,13 +51,14 @@ void BM_Scenex_Read_And_Redraw(benchmark::State &state) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const std::string bytes = File_Bytes(Bench_Source_Folder() + "/examples/POS1_01.INP");
-  const std::string data = std::string(folder) + "/POS1_01.tmp";
+  const std::string bytes = File_Bytes(Bench_Source_Folder() + source);
+  Bracket_Product_Flag = bracket;
+  const std::string data = std::string(folder) + "/base_01.tmp";
   snprintf(Viewer_Data_File, sizeof Viewer_Data_File, "%s", data.c_str());
   NPIXEL_X = 1024;
   NPIXEL_Y = 768;
   if (bytes.empty() || Init_Grafik_Mode() != 1) {
-    state.SkipWithError("no POS1 or no frame");
+    state.SkipWithError("no data file or no frame");
     return;
   }
   Init_RFont();
@@ -63,7 +71,7 @@ void BM_Scenex_Read_And_Redraw(benchmark::State &state) {
     const bool put = Put_File(data, bytes);
     state.ResumeTiming();
     if (!put || Read_Viewer_Data_File() != VIEWER_READ_OK) {
-      state.SkipWithError("POS1 does not read");
+      state.SkipWithError("the data file does not read");
       break;
     }
     Draw_Viewer_Window(area);
@@ -73,7 +81,17 @@ void BM_Scenex_Read_And_Redraw(benchmark::State &state) {
   Exit_Prop_Sheets();
   Exit_Grafik_Mode();
   rmdir(folder);
+  Bracket_Product_Flag = 0;
+}
+
+void BM_Scenex_Read_And_Redraw(benchmark::State &state) {
+  Read_And_Redraw(state, "/examples/POS1_01.INP", 0);
 }
 BENCHMARK(BM_Scenex_Read_And_Redraw)->Unit(benchmark::kMillisecond);
+
+void BM_Scenex_Bracket_Read_And_Redraw(benchmark::State &state) {
+  Read_And_Redraw(state, "/tests/fixtures/brackets/new_bracket_181.tmp", 1);
+}
+BENCHMARK(BM_Scenex_Bracket_Read_And_Redraw)->Unit(benchmark::kMillisecond);
 
 } // namespace

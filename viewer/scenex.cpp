@@ -13,7 +13,11 @@
 #include "shell/drawing/joint_screen.h"
 #include "shell/progstart/progstart.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
+#include "stahl_ec3/konsole/konsole.h"
+#include "stahl_ec3/konsole/konsole_file.h"
+#include "stahl_ec3/konsole/konsole_joint_state.h"
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "widgets/viewarea.h"
 #include "zeklib/zekmode.h"
@@ -26,9 +30,12 @@ int Viewer_View_Area = 0;
 
 namespace {
 
-// The application number of the bracket product: its path through scenex
-// comes with the bracket module.
+// The application number of the bracket product, which hands over a
+// bracket data file instead of a joint data file.
 enum { BRACKET_APPLICATION = 181 };
+
+// Thickness of the load ribs drawn under a bracket's load beam (mm).
+const double LOAD_RIB_THICKNESS = 10.0;
 
 // The environment's folders, copied at start; DATA holds the help file.
 char Exec_Folder[PATH_MAX];
@@ -99,13 +106,18 @@ int Read_Viewer_Data_File(void) {
   }
   Refresh_Mode = 0;
   Import_Mode = 0;
-  // The bracket product reads its bracket file here once its module is
-  // there; scenex does not start for it until then.
-  const int result = Read_Joint_Data(file, &Current_Joint_Model);
+  // The bracket product's file holds a bracket; the defaults of a new
+  // bracket (a negative first number) count as a failed read.
+  bool read;
+  if (Bracket_Product_Flag) {
+    read = Read_Bracket_Data(file, &Current_Bracket_Record) == BRACKET_READ_OK;
+  } else {
+    const int result = Read_Joint_Data(file, &Current_Joint_Model);
+    read = result == JOINT_READ_OK || result == JOINT_READ_NEW_JOINT;
+  }
   fclose(file);
   unlink(claimed);
-  return result == JOINT_READ_OK || result == JOINT_READ_NEW_JOINT ? VIEWER_READ_OK
-                                                                   : VIEWER_READ_FAILED;
+  return read ? VIEWER_READ_OK : VIEWER_READ_FAILED;
 }
 
 int On_Viewer_Window_Close(void) {
@@ -134,10 +146,13 @@ void Draw_Viewer_Window(int area) {
   int width = 0, height = 0;
   Get_Scrollable_View_Area_Size(area, &width, &height);
   Clear_Scrollable_View_Area(area);
-  // The bracket product's picture takes this item's place once its module
-  // is there.
-  Add_Draw_Function_to_Scrollable_View_Area(area, 10, 10, width - 10, height - 10,
-                                            &Current_Joint_Model.Geometry, Draw_Viewer_Joint);
+  if (Bracket_Product_Flag)
+    Add_Draw_Function_to_Scrollable_View_Area(area, 10, 10, width - 10, height - 10,
+                                              &Current_Bracket_Record.Geometry,
+                                              Draw_Viewer_Bracket);
+  else
+    Add_Draw_Function_to_Scrollable_View_Area(area, 10, 10, width - 10, height - 10,
+                                              &Current_Joint_Model.Geometry, Draw_Viewer_Joint);
   Add_Text_to_Scrollable_View_Area(area, 10, height - 10, Hint_Text, 0x1002,
                                    Nearest_RGB_Color(125, 172, 125), 0);
   Finish_Scrollable_View_Area(area);
@@ -147,6 +162,33 @@ void Draw_Viewer_Joint(int x1, int y1, int x2, int y2, void *geometry) {
   Joint_Geometry_Block *g = static_cast<Joint_Geometry_Block *>(geometry);
   Set_Joint_Drawing_Mode(0, g->Sides);
   Draw_Joint_Screen(x1, y1, x2, y2, 0.0, g);
+}
+
+void Draw_Viewer_Bracket(int x1, int y1, int x2, int y2, void *geometry) {
+  const Bracket_Geometry *g = static_cast<const Bracket_Geometry *>(geometry);
+  if (!g) return;
+  // The joint is rebuilt from the bracket at every drawing.
+  Reset_Joint_Model(&Current_Joint_Model);
+  Bracket_To_Joint_State(g, &Current_Joint_Model.Geometry);
+  // The drawing keeps pointers to the load ribs until it has drawn.
+  static Plate_Record ribs[BRACKET_SIDE_COUNT];
+  for (int k = 0; k < BRACKET_SIDE_COUNT; k++) {
+    const Bracket_Side &s = g->Side[k];
+    const Profile_Record *beam = s.Load_Beam ? &s.Load_Beam_Profile : nullptr;
+    const Plate_Record *rib = nullptr;
+    if (beam && s.Load_Ribs) {
+      // A rib fills the load beam's web between its flanges, on each side
+      // of the web over the load-introduction length.
+      Init_Plate_Record(&ribs[k]);
+      ribs[k].t = LOAD_RIB_THICKNESS;
+      ribs[k].l = beam->h - beam->t_fo - beam->t_fu;
+      ribs[k].b = (s.s_s - beam->t_w) / 2.0;
+      rib = &ribs[k];
+    }
+    Set_Joint_Drawing_Side(k, s.Delta_a, s.Delta_h, beam, rib, s.s_s, g->Derived_Input_Kind);
+  }
+  Set_Joint_Drawing_Mode(0, g->Sides_Mode);
+  Draw_Joint_Screen(x1, y1, x2, y2, 0.0, &Current_Joint_Model.Geometry);
 }
 
 const char *File_Id_Suffix(void) {
@@ -172,12 +214,7 @@ int Scenex_Main(int argc, char **argv) {
       !Copy_Environment("TEMP", Temp_Folder, sizeof Temp_Folder) ||
       !Copy_Environment("DATA", Data_Folder, sizeof Data_Folder))
     return 0;
-  if (application == BRACKET_APPLICATION) {
-    // The bracket module sets its switch here; until it is built, scenex
-    // leaves the bracket file alone.
-    fprintf(stderr, "scenex: the bracket drawing of application %d is not built\n", application);
-    return 0;
-  }
+  Bracket_Product_Flag = application == BRACKET_APPLICATION ? 1 : 0;
   if (Read_Viewer_Data_File() == VIEWER_READ_FAILED) End_Viewer();
 
   Set_msStCu_Mode(0);

@@ -2,7 +2,8 @@
 // hands every new state over in one data file (base_NN.tmp) and starts
 // scenex with the file and the window title; scenex claims the file, reads
 // and deletes it, draws the joint to scale and looks for the next file at
-// every tick of its sheet.
+// every tick of its sheet. For the bracket product (application 181) the
+// file holds a bracket, drawn through the joint drawing.
 #ifndef VIEWER_SCENEX_H
 #define VIEWER_SCENEX_H
 
@@ -31,6 +32,12 @@ void Draw_Viewer_Window(int area);
 // screen rectangle, with the face views of drawing mode 0.
 void Draw_Viewer_Joint(int x1, int y1, int x2, int y2, void *geometry);
 
+// The picture item's draw function of the bracket product: the bracket
+// geometry turned into the state of a beam-to-column joint in
+// Current_Joint_Model, with each side's load beam, load ribs and load
+// positions, drawn with the face views of drawing mode 0.
+void Draw_Viewer_Bracket(int x1, int y1, int x2, int y2, void *geometry);
+
 // What the reads of the data file give.
 enum {
   VIEWER_READ_OK = 0,      // read, the file is gone
@@ -39,7 +46,8 @@ enum {
   VIEWER_READ_UNOPENED = 3 // claimed but not a regular file any more: removed unread
 };
 // Claims the data file by renaming it to a name of scenex's own in the same
-// folder, reads the claimed file into Current_Joint_Model and deletes it.
+// folder, reads the claimed file into Current_Joint_Model (the bracket
+// product: into Current_Bracket_Record) and deletes it.
 // A version Trelix puts in place meanwhile stays for the next look.
 int Read_Viewer_Data_File(void);
 

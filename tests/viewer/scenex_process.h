@@ -49,6 +49,18 @@ public:
     return {status, Read_File_Bytes(output)};
   }
 
+  // Starts scenex_<application> with the arguments and returns its process
+  // id at once (-1 when it cannot be started).
+  long Start(int application, const std::vector<std::string> &args) const {
+    const std::string program =
+        std::string(TRELIX_BIN_DIR) + "/scenex_" + std::to_string(application);
+    std::vector<const char *> argv{program.c_str()};
+    for (const std::string &a : args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    Scoped_Env number("ZEK_APPLICATION_NUMBER", std::to_string(application).c_str());
+    return ZekSpawnv(1, program.c_str(), argv.data());
+  }
+
 private:
   Temp_Dir temp_;
   Scoped_Env exec_{"EXEC", (Env_Dir + "/EXEC").c_str()};

@@ -47,9 +47,9 @@ protected:
 };
 
 // Without a data-file argument, with a variable of the environment unset,
-// with a name that is no ".tmp" file (the position's own file) or for the
-// bracket product, whose module is not built, scenex ends at once with 0:
-// no window, the file as it was.
+// or with a name that is no ".tmp" file (the position's own file), scenex
+// ends at once with 0, the bracket product's as the joint products': no
+// window, the file as it was.
 TEST_F(ScenexTest, WhatOpensNoWindowLeavesTheFileAlone) {
   const struct {
     const char *what;
@@ -66,7 +66,9 @@ TEST_F(ScenexTest, WhatOpensNoWindowLeavesTheFileAlone) {
       {"the position's input file", "B7_03.INP", nullptr, 153, true},
       {"upper-case chart file", "B7_03.TMP", nullptr, 153, true},
       {"bare suffix", ".tmp", nullptr, 153, true},
-      {"bracket product", "B7_03.tmp", nullptr, 181, true},
+      {"bracket product without argument", "B7_03.tmp", nullptr, 181, false},
+      {"bracket product, DATA unset", "B7_03.tmp", "DATA", 181, true},
+      {"bracket product, the position's input file", "B7_03.INP", nullptr, 181, true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -80,7 +82,6 @@ TEST_F(ScenexTest, WhatOpensNoWindowLeavesTheFileAlone) {
     EXPECT_FALSE(Exists(Shot()));
     EXPECT_EQ(Read_File_Bytes(data), Read_File_Bytes(Examples + "POS1_01.INP"));
     EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{c.file_name}));
-    EXPECT_EQ(Contains(end.output, "application 181"), c.application == 181) << end.output;
     unlink(data.c_str());
   }
 }
