@@ -263,11 +263,13 @@ TEST_F(ZekScriptTest, WaitFileHoldsTheScriptUntilThePathAppearsOrVanishes) {
   EXPECT_EQ(backend->next_event(&event, 0), 0);
   EXPECT_EQ(backend->next_event(&event, 30), 0);
   ASSERT_TRUE(Write_File_Bytes(path, " 9999\n"));
-  ASSERT_EQ(backend->next_event(&event, 30), 1);
+  // Once the path is there the event comes at the next poll; the long
+  // timeout only keeps a loaded machine from missing it.
+  ASSERT_EQ(backend->next_event(&event, 5000), 1);
   EXPECT_EQ(event.key, 'a');
   EXPECT_EQ(backend->next_event(&event, 30), 0);
   ASSERT_EQ(unlink(path.c_str()), 0);
-  ASSERT_EQ(backend->next_event(&event, 30), 1);
+  ASSERT_EQ(backend->next_event(&event, 5000), 1);
   EXPECT_EQ(event.key, 'b');
 
   testing::internal::CaptureStderr();
