@@ -20,6 +20,7 @@
 #include "stahl_ec3/konsole/konsole.h"
 #include "stahl_ec3/konsole/konsole_file.h"
 #include "tests/viewer/scenex_process.h"
+#include "tests/viewer/viewer_window_test_util.h"
 #include "viewer/scenex.h"
 #include "widgets/viewarea.h"
 #include "zeklib/zekmode.h"
@@ -175,20 +176,11 @@ TEST_F(BracketPictureTest, WindowItemDrawsTheBracket) {
   area_ = Create_Scrollable_View_Area(4, 4, w - 5, h - 5, 0, 0);
   ASSERT_GE(area_, 0);
   Activate_Prop_Sheet();
-  int aw = 0, ah = 0;
-  Get_Scrollable_View_Area_Size(area_, &aw, &ah);
   Draw_Viewer_Window(area_);
-  const Scrollable_View_Area *a = Get_Scrollable_View_Area(area_);
-  ASSERT_NE(a, nullptr);
-  const Scrollable_View_Item *picture = a->first_item;
-  ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->kind, SVI_DRAW_FUNCTION);
-  EXPECT_EQ(std::vector<int>({picture->x1, picture->y1, picture->x2, picture->y2}),
-            std::vector<int>({10, 10, aw - 10, ah - 10}));
-  EXPECT_EQ(picture->user_data, &Current_Bracket_Record.Geometry);
-  EXPECT_EQ(picture->draw_function, &Draw_Viewer_Bracket);
-  ASSERT_NE(picture->next, nullptr);
-  EXPECT_EQ(picture->next->kind, SVI_TEXT);
+  const Scrollable_View_Item *hint =
+      Expect_Picture_Item(area_, &Current_Bracket_Record.Geometry, &Draw_Viewer_Bracket);
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->kind, SVI_TEXT);
 }
 
 // Each side hands its load position, its load beam and its own load rib

@@ -15,6 +15,7 @@
 #include "platform/orvantwin/zekpx_record.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "tests/viewer/scenex_process.h"
+#include "tests/viewer/viewer_window_test_util.h"
 #include "viewer/scenex.h"
 #include "widgets/viewarea.h"
 
@@ -215,14 +216,8 @@ TEST_F(ScenexWindowTest, WindowHoldsThePictureAndTheHint) {
 
   const Scrollable_View_Area *a = Get_Scrollable_View_Area(area_);
   ASSERT_NE(a, nullptr);
-  const Scrollable_View_Item *picture = a->first_item;
-  ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->kind, SVI_DRAW_FUNCTION);
-  EXPECT_EQ(std::vector<int>({picture->x1, picture->y1, picture->x2, picture->y2}),
-            std::vector<int>({10, 10, aw - 10, ah - 10}));
-  EXPECT_EQ(picture->user_data, &Current_Joint_Model.Geometry);
-  EXPECT_EQ(picture->draw_function, &Draw_Viewer_Joint);
-  const Scrollable_View_Item *hint = picture->next;
+  const Scrollable_View_Item *hint =
+      Expect_Picture_Item(area_, &Current_Joint_Model.Geometry, &Draw_Viewer_Joint);
   ASSERT_NE(hint, nullptr);
   EXPECT_EQ(hint->next, nullptr);
   EXPECT_EQ(hint->kind, SVI_TEXT);
