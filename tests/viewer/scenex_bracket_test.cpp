@@ -93,24 +93,6 @@ int Write_Bytes(FILE *file, void *context) {
   return fwrite(bytes->data(), 1, bytes->size(), file) == bytes->size() ? 0 : 1;
 }
 
-// Waits (at most 20 s) until the path is there, or gone.
-bool Wait_For_Path(const std::string &path, bool there) {
-  for (int i = 0; i < 2000; i++) {
-    if (Exists(path) == there) return true;
-    usleep(10 * 1000);
-  }
-  return false;
-}
-
-// Waits (at most 20 s) for the process's end and its exit status.
-bool Wait_For_End(long pid, int *status) {
-  for (int i = 0; i < 2000; i++) {
-    if (CheckZekProcess(pid, status) == 1) return true;
-    usleep(10 * 1000);
-  }
-  return false;
-}
-
 // Two processes: scenex_181 starts on the new bracket; the two-sided one
 // handed over while it runs is read at the next tick and drawn as a fresh
 // start draws it; " 9999" then ends it with 0, the file gone. Both sides

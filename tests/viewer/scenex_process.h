@@ -6,6 +6,7 @@
 
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "common/test_util.h"
@@ -19,6 +20,24 @@ const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
 inline bool Exists(const std::string &path) {
   struct stat info {};
   return lstat(path.c_str(), &info) == 0;
+}
+
+// Waits (at most 20 s) until the path is there, or gone.
+inline bool Wait_For_Path(const std::string &path, bool there) {
+  for (int i = 0; i < 2000; i++) {
+    if (Exists(path) == there) return true;
+    usleep(10 * 1000);
+  }
+  return false;
+}
+
+// Waits (at most 20 s) for the process's end and its exit status.
+inline bool Wait_For_End(long pid, int *status) {
+  for (int i = 0; i < 2000; i++) {
+    if (CheckZekProcess(pid, status) == 1) return true;
+    usleep(10 * 1000);
+  }
+  return false;
 }
 
 // The end of one run: its exit status and what it wrote on standard output

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <csignal>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +121,38 @@ TEST_F(ScenexTest, NoFileOrALinkAtStartGivesTheEmptyWindow) {
     struct stat info {};
     EXPECT_EQ(lstat(data.c_str(), &info) == 0 && S_ISLNK(info.st_mode), link);
     unlink(data.c_str());
+    unlink(Shot().c_str());
+  }
+}
+
+// The window's title is the second argument with its '~' turned back into
+// blanks; without one the window has none. The title stands in the window
+// announcement of the running scenex, read once the window has drawn.
+TEST_F(ScenexTest, TitleIsTheSecondArgumentWithItsBlanks) {
+  const struct {
+    std::vector<std::string> title;
+    const char *shown;
+  } cases[] = {{{"Position~1:~Test"}, "Position 1: Test"}, {{}, ""}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.shown);
+    const std::string stop = run_.temp().file("stop");
+    run_.Script("png " + Shot() + "\nwait-file " + stop + " 20\n");
+    std::vector<std::string> args{Data_File()};
+    args.insert(args.end(), c.title.begin(), c.title.end());
+    const long pid = run_.Start(153, args);
+    ASSERT_GT(pid, 0);
+    const bool drawn = Wait_For_Path(Shot(), true);
+    const std::string announced =
+        Read_File_Bytes(run_.temp().file(".zekwindows/" + std::to_string(pid)));
+    ASSERT_TRUE(Write_File_Bytes(stop, ""));
+    int status = -1;
+    const bool ended = Wait_For_End(pid, &status);
+    if (!ended) kill(static_cast<pid_t>(pid), SIGKILL);
+    ASSERT_TRUE(drawn);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(announced, c.shown);
+    unlink(stop.c_str());
     unlink(Shot().c_str());
   }
 }
