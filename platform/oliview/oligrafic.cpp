@@ -433,6 +433,7 @@ int Needed_Numbers(int code) {
   case 18:
   case 20:
   case 38:
+  case 62:
     return 1;
   case 50:
   case 51:
@@ -443,6 +444,9 @@ int Needed_Numbers(int code) {
   case 31:
   case 52:
   case 53:
+  case 59:
+  case 60:
+  case 61:
   case -1:
     return 0;
   default:
@@ -538,7 +542,8 @@ void Draw_Record(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
   case 51:
     Set_Color(rec, &st.text_r, &st.text_g, &st.text_b);
     break;
-  default: // 16, 23 and the end mark are read and draw nothing
+  default: // 16, 23, the pattern block (59 to 62: its fill record paints
+           // plainly) and the end mark are read and draw nothing
     break;
   }
 }

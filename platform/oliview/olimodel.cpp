@@ -551,6 +551,9 @@ int Record_Numbers(int code, bool *framed) {
   case 31:
   case 52:
   case 53:
+  case 59: // pattern block: 61 opens, 62 names the pattern, 59 and 60
+  case 60: // bracket its fill record
+  case 61:
     return 0;
   case 4:
   case 6:
@@ -559,6 +562,7 @@ int Record_Numbers(int code, bool *framed) {
   case 13:
   case 16:
   case 20:
+  case 62:
     return 1;
   case 14:
   case 23:

@@ -286,6 +286,20 @@ TEST(OliGraficAreas, PolygonFilledWithTheFillColourOrOutlined) {
   }
 }
 
+// The pattern block around a fill record is read without a report; its
+// fill record paints as it would alone.
+TEST(OliGraficAreas, PatternBlockFillsWithItsFillRecord) {
+  const Oli_Grafic_Record square = Rec(18, {4, 1, 0.5, 3, 0.5, 3, 1.5, 1, 1.5});
+  Picture pic(Grafic(0, 4, 0, 2,
+                     {Rec(61, {}), Rec(62, {7}), Rec(59, {}), Rec(20, {55}), Rec(60, {}), square}));
+  EXPECT_NEAR(pic.At_Cm(2.0, 1.0).r, 36, 2);
+  EXPECT_EQ(pic.Ink_Cm(0, 0, 0.95, 2), 0);
+  EXPECT_EQ(pic.report, "");
+  Picture short_record(Grafic(0, 4, 0, 2, {Rec(62, {}, "", 5), square}));
+  EXPECT_NE(short_record.report.find("line 5: graphic record 62: missing"), std::string::npos)
+      << short_record.report;
+}
+
 // A fill index n of 1 to 64 lays the current colour over white with the
 // share n/64: 255 - n/64 (255 - c) per component; above 64 it is solid.
 TEST(OliGraficAreas, FillIndexTintsTheCurrentColour) {

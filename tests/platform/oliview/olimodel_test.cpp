@@ -553,6 +553,24 @@ TEST(OliModelDamaged, UnknownRecordsReportedOnceWithTheirLine) {
   EXPECT_DOUBLE_EQ(doc.blocks[2].value, 0.5);
 }
 
+TEST(OliModelGrafic, PatternBlockRecordsAreKnown) {
+  const std::string list = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 0 1\n"
+                           "61\n62 7\n59\n 20  3\n60\n"
+                           "62\n" // line 11: the pattern is missing
+                           " -1\n";
+  Oli_Document doc;
+  std::string report;
+  EXPECT_EQ(Parse(list, &doc, &report), 1);
+  EXPECT_EQ(report, "oliview: line 11: graphic record 62 with 0 of its 1 numbers\n");
+  ASSERT_EQ(Kinds(doc), "G");
+  const std::vector<Oli_Grafic_Record> &records = doc.blocks[0].records;
+  ASSERT_EQ(records.size(), 5u);
+  const int codes[] = {61, 62, 59, 20, 60};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(records[i].code, codes[i]);
+  ASSERT_EQ(records[1].numbers.size(), 1u);
+  EXPECT_EQ(records[1].numbers[0], 7.0);
+}
+
 TEST(OliModelDamaged, CountsThatDoNotMatchKeepWhatWasRead) {
   struct Count_Case {
     const char *list;
