@@ -21,11 +21,17 @@ Plot_State_Record Initial_Plot_State(void) {
   Plot_State_Record state = Plot_State_Record{};
   state.scale_x = 1.0;
   state.scale_y = 1.0;
+  state.scale_min = 1.0;
   state.scale_max = 1.0;
   state.x_ascending = 1;
   state.orientation = 1;
   state.extended_records = 1;
   state.filling_switch = 1;
+  state.dimension_text_stagger = 1;
+  state.axis_cross_on = 1;
+  state.extent_x_min = state.extent_y_min = 1e100;
+  state.extent_x_max = state.extent_y_max = -1e100;
+  state.layout_version = 338;
   state.plot_scale = 1.0;
   state.plot_extra_colors = 5;
   state.plot_style.pen = PLOT_PEN_MAX;
@@ -41,6 +47,7 @@ Plot_State_Record Initial_Plot_State(void) {
 Plot_State_Record Plot_State = Initial_Plot_State();
 FILE *Oli_Graphic_File = nullptr;
 FILE *Plot_View_File = nullptr;
+FILE *Saved_Grafic_File = nullptr;
 
 namespace {
 
@@ -144,6 +151,7 @@ void Reset_Plot_State(void) {
   // The streams belong to the callers: they are forgotten, not closed.
   Oli_Graphic_File = nullptr;
   Plot_View_File = nullptr;
+  Saved_Grafic_File = nullptr;
 }
 
 void Plot_Open_Grafic(FILE *stream, double x1, double y1, double x2, double y2, double scale_x,
@@ -152,6 +160,8 @@ void Plot_Open_Grafic(FILE *stream, double x1, double y1, double x2, double y2, 
   Plot_State.scale_x = scale_x;
   Plot_State.scale_y = scale_y;
   Plot_State.scale_max = scale_x > scale_y ? scale_x : scale_y;
+  Plot_State.scale_min = scale_x < scale_y ? scale_x : scale_y;
+  Plot_State.text_factor = 0.3 / Plot_State.scale_max;
   Plot_State.rotation = rotation;
   Plot_State.text_angle = 0.0;
   Plot_State.dimension_stagger = 0;
@@ -186,6 +196,7 @@ void Plot_Open_Grafic(FILE *stream, double x1, double y1, double x2, double y2, 
 }
 
 void Plot_Rotate_Point(double *x, double *y) {
+  Plot_Widen_Extent(*x, *y);
   Transform_Points_To_Local(x, y, 1, 0.0, 0.0, Plot_State.rotation, 1.0);
 }
 
@@ -215,6 +226,7 @@ void Plot_Polygon(int n, double *x, double *y) {
   if (n < 1 || !x || !y) return;
   // Turned copies: the caller's points stay exactly as they were.
   std::vector<double> tx(x, x + n), ty(y, y + n);
+  for (int i = 0; i < n; ++i) Plot_Widen_Extent(x[i], y[i]);
   Transform_Points_To_Local(tx.data(), ty.data(), n, 0.0, 0.0, Plot_State.rotation, 1.0);
   Write_Polygon_Record(n, tx.data(), ty.data());
   if (Plot_Filling_Selected()) Plot_File_Area_Entity(n, tx.data(), ty.data(), 1);
@@ -349,6 +361,9 @@ void Plot_Set_RGB_Color(int r, int g, int b) {
   Plot_State.color_r = r;
   Plot_State.color_g = g;
   Plot_State.color_b = b;
+  // Without lightening the colour goes out exactly as given.
+  if (Plot_State.color_lightening != 0.0)
+    Plot_Lighten_RGB(r, g, b, 1.0 + Plot_State.color_lightening / 100.0, &r, &g, &b);
   if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, "50 %d %d %d\n", r, g, b);
 }
 

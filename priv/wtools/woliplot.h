@@ -36,9 +36,16 @@ struct Plot_Style_Save {
   double rotation;
 };
 
+// The drawing layer's state. Some fields go by other names elsewhere:
+// x_ascending is X_Order, y_mirror is Y_Order (and y_descending Y_Reversed),
+// y_sum is Mirror_Sum, orientation is Mirror_Sign, filling_switch is Fill_On,
+// dimension_stagger is Dimension_Side_Flag, plot_extra_colors is
+// Plot_Color_Count, next_object and next_point are Plot_Edge_Number and
+// Plot_Point_Number.
 struct Plot_State_Record {
   double scale_x;
   double scale_y;
+  double scale_min; // the smaller of the two scales
   double scale_max; // the larger of the two scales
   double rotation;  // of the graphic
   double text_angle;
@@ -47,12 +54,22 @@ struct Plot_State_Record {
   double y_sum;    // y1 + y2 of the window
   int orientation; // -1 when exactly one axis descends, else +1
   int y_descending;
-  int extended_records; // records 50, 52 and 53
+  int extended_records; // records 50 to 53 and 59 to 62
   int filling_switch;
   unsigned int dimension_style;
   int dimension_stagger;
-  int color_r, color_g, color_b;
-  Plot_Style_Save group_save; // one level, used by Plot_Begin_Group
+  int dimension_text_stagger; // Plot_Dimension_Line may set texts off the line (1)
+  int axis_cross_on;          // Plot_Axis_Cross draws (1)
+  // Drawing extent in model units since the last reset (1e100 / -1e100).
+  double extent_x_min, extent_y_min, extent_x_max, extent_y_max;
+  int layout_version;               // of the output list (338)
+  int pattern_number;               // of the last record 62
+  double text_factor;               // 0.3 / scale_max, set by Plot_Open_Grafic
+  int color_r, color_g, color_b;    // record 50 as given, before lightening
+  double color_lightening;          // percent
+  int second_r, second_g, second_b; // record 51 as given
+  double second_lightening;         // percent
+  Plot_Style_Save group_save;       // one level, used by Plot_Begin_Group
   // Plot file.
   double plot_scale;
   int plot_extra_colors; // colours beyond the five fixed ones (5)
@@ -66,6 +83,8 @@ extern Plot_State_Record Plot_State;
 extern FILE *Oli_Graphic_File;
 // Open plot file, or null.
 extern FILE *Plot_View_File;
+// The one stream kept by Plot_Redirect_Grafic_File.
+extern FILE *Saved_Grafic_File;
 
 // Back to the state of a fresh process (no graphic, no plot file).
 void Reset_Plot_State(void);
@@ -115,6 +134,55 @@ void Plot_Set_Text_Style(int style);
 void Plot_Set_Font_Selector(int font);
 // Record " 13 %lf": text height.
 void Plot_Set_Text_Height(double height);
+
+// ---- State, switches and conversions ----------------------------------
+int Plot_Set_Fill_Switch(int on);
+int Plot_Get_Extended_Records(void);
+int Set_OLI_Layout_Version(int version);
+int Plot_Set_Axis_Cross_Switch(int on);
+void Plot_Set_Dimension_Text_Stagger(void);
+void Plot_Clear_Dimension_Text_Stagger(void);
+void Plot_Reset_Extent(void);
+// Widens the drawing extent by a point in model units, as given.
+void Plot_Widen_Extent(double x, double y);
+// Any output may be null.
+void Plot_Get_Extent(double *x_min, double *y_min, double *x_max, double *y_max);
+double Plot_Get_Text_Angle(void);
+// Radians; turned by the window's orientation, whole turns above 2 pi taken off.
+void Plot_Set_Text_Angle(double angle);
+FILE *Plot_Redirect_Grafic_File(FILE *stream);
+void Plot_Restore_Grafic_File(void);
+void Plot_Open_Grafic_Uniform(FILE *stream, double x1, double y1, double x2, double y2,
+                              double scale, double rotation, const Grafic_Captions *captions);
+void Plot_Length_To_Model(double length, double *model_x, double *model_y);
+// List centimetres of a model point; writes nothing, leaves the extent.
+void Plot_Model_To_List(double x, double y, double *list_x, double *list_y);
+// Shows a message of the drawing layer in a message box; installed by the
+// screen layer, null shows nothing.
+typedef void (*Plot_Message_Hook)(const char *message);
+extern Plot_Message_Hook Plot_Message_Box;
+// Index of the first denominator whose scale 1/d lies strictly below the
+// largest fitting factor; -1 with a message when none fits.
+int Find_Fitting_Scale(double width, double height, double model_width, double model_height,
+                       int count, const double *denominators);
+// r + 256 g + 65536 b, each part clamped to 0-255.
+int Pack_RGB_Color(int r, int g, int b);
+void Unpack_RGB_Color(int packed, int *r, int *g, int *b);
+void Plot_Write_Record_59(void);
+void Plot_Write_Record_60(void);
+void Plot_Write_Record_61(void);
+// Pattern block: records 61, 62 (pattern), 59, 20 (fill colour) and 60.
+void Plot_Set_Pattern_Fill(int pattern, int fill_color);
+
+// ---- Lightened colours ------------------------------------------------
+// Colours are lightened (percent > 0) or darkened (< 0) in their HSL
+// lightness; parts come out clamped to 0-255.
+void Plot_Lighten_RGB(int r, int g, int b, double factor, int *out_r, int *out_g, int *out_b);
+void Plot_Set_Packed_Color(int packed);
+void Plot_Set_Color_Lightening(double percent);
+void Plot_Set_Second_Packed_Color(int packed);
+void Plot_Set_Second_RGB_Color(int r, int g, int b);
+void Plot_Use_Second_Color(double percent);
 
 // ---- Graphic texts and dimension lines --------------------------------
 // Caller's alignment codes: vertical 0 bottom, 4 middle, 2 top; horizontal

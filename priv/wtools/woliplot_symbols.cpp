@@ -96,6 +96,7 @@ void Draw_Cut_Label(double qx, double qy, double angle, double size, const char 
 
 void Plot_Axis_Cross(double x, double y, const char *label1, const char *label2, double length,
                      double angle) {
+  if (!Plot_State.axis_cross_on) return;
   Plot_Style_Save save;
   Begin_Symbol_Group(&save);
   Plot_Set_Line_Width_Class(4);

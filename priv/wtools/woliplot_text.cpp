@@ -63,6 +63,7 @@ void Write_Point_Text_Record(int code, double x, double y, const char *text) {
 }
 
 void Text_Aligned_Rotated(double x, double y, int vertical, int horizontal, const char *text) {
+  if (!std::isfinite(Plot_State.text_angle)) return; // no direction to turn the text to
   Plot_Rotate_Point(&x, &y);
   Write_Text_Angle_Record();
   Write_Box_Text_Record(10, x, y, Plot_Record_Alignment(vertical, horizontal), text);
@@ -130,6 +131,7 @@ void Plot_Text(double x, double y, const char *text) {
 
 void Plot_Text_Rotated(double x, double y, const char *text) {
   text = Text_Or_Empty(text);
+  if (!std::isfinite(Plot_State.text_angle)) return; // no direction to turn the text to
   Plot_Rotate_Point(&x, &y);
   Write_Text_Angle_Record();
   Write_Point_Text_Record(3, x, y, text);
@@ -264,7 +266,8 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double te
     const double characters = static_cast<double>(strlen(text));
     double offset;
     double bx, by;
-    if (text_width <= length || side != 0) {
+    // Without the stagger option a text that does not fit stays on the line.
+    if (text_width <= length || side != 0 || !Plot_State.dimension_text_stagger) {
       offset = 2.0 * h * (0.8 / sy);
       const double outwards = characters * h / Plot_State.scale_max;
       if (side == -1) {
