@@ -6,9 +6,10 @@
 #include <cstring>
 
 #include "platform/orvantgrft/orvantgrft.h"
+#include "priv/wtools/woliplot.h"
 #include "stahl_ec3/olilist/olitext.h"
 
-enum { HEADING_TEXT_MAX = 255, HEADING_LINE_MAX = 256, HEADING_LAYOUT_VERSION = 338 };
+enum { HEADING_TEXT_MAX = 255, HEADING_LINE_MAX = 256 };
 
 Heading_State OLI_Headings = {{0, 0, 0, 0, 0, 0}, -1, 6, 1, 0, 1};
 
@@ -28,7 +29,7 @@ void Set_Bookmark_Levels(int levels) {
 }
 
 int Get_OLI_Layout_Version(void) {
-  return HEADING_LAYOUT_VERSION;
+  return Plot_State.layout_version;
 }
 
 // Level 0: an emphasised line in normal text size, without number and

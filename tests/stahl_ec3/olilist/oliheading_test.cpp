@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "priv/wtools/woliplot.h"
 #include "stahl_ec3/olilist/oliheading.h"
 #include "stahl_ec3/olilist/olitext.h"
 
@@ -213,6 +214,15 @@ TEST_F(OliHeadingTest, LongTextIsCutToTheLineLength) {
   size_t end = bytes.find('\n', begin);
   EXPECT_EQ(end - begin, 255u);
   EXPECT_EQ(bytes.substr(begin + 5, end - begin - 5), std::string(250, 'x'));
+}
+
+TEST(OliLayoutVersion, ReportsTheVersionTheDrawingLayerHolds) {
+  Reset_Plot_State();
+  EXPECT_EQ(Get_OLI_Layout_Version(), 338);
+  Set_OLI_Layout_Version(341);
+  EXPECT_EQ(Get_OLI_Layout_Version(), 341);
+  Reset_Plot_State();
+  EXPECT_EQ(Get_OLI_Layout_Version(), 338);
 }
 
 } // namespace
