@@ -183,6 +183,10 @@ void Plot_Set_Color_Lightening(double percent);
 void Plot_Set_Second_Packed_Color(int packed);
 void Plot_Set_Second_RGB_Color(int r, int g, int b);
 void Plot_Use_Second_Color(double percent);
+// Screen colours (the GUI library's exact RGB value) of a packed colour
+// lightened or darkened by «percent».
+int Lighten_Packed_Color(int packed, double percent);
+int Darken_Packed_Color(int packed, double percent);
 
 // ---- Graphic texts and dimension lines --------------------------------
 // Caller's alignment codes: vertical 0 bottom, 4 middle, 2 top; horizontal

@@ -3,6 +3,7 @@
 // pattern block and the lightened colour records.
 #include <cmath>
 
+#include "platform/orvantwin/zekgui.h"
 #include "priv/wtools/tamo.h"
 #include "priv/wtools/woliplot.h"
 #include "zeklib/zekgeom.h"
@@ -249,4 +250,23 @@ void Plot_Use_Second_Color(double percent) {
   Plot_State.color_b = Plot_State.second_b;
   Write_Color_Record(50, Plot_State.color_r, Plot_State.color_g, Plot_State.color_b,
                      Plot_State.color_lightening);
+}
+
+namespace {
+
+int Screen_Color(int packed, double factor) {
+  int r, g, b;
+  Unpack_RGB_Color(packed, &r, &g, &b);
+  Plot_Lighten_RGB(r, g, b, factor, &r, &g, &b);
+  return Nearest_RGB_Color(r, g, b);
+}
+
+} // namespace
+
+int Lighten_Packed_Color(int packed, double percent) {
+  return Screen_Color(packed, 1.0 + percent / 100.0);
+}
+
+int Darken_Packed_Color(int packed, double percent) {
+  return Screen_Color(packed, 1.0 - percent / 100.0);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/test_util.h"
+#include "platform/orvantwin/zekgui.h"
 #include "woliplot_test_util.h"
 
 namespace {
@@ -257,6 +258,13 @@ TEST_F(WoliplotState, LightenedColours) {
     EXPECT_EQ(g, c.eg) << c.r << " " << c.g << " " << c.b << " " << c.percent;
     EXPECT_EQ(b, c.eb) << c.r << " " << c.g << " " << c.b << " " << c.percent;
   }
+}
+
+TEST_F(WoliplotState, ScreenColoursLightenedAndDarkened) {
+  EXPECT_EQ(Lighten_Packed_Color(0x0000FF, 20.0), ZEK_COLOR_RGB(255, 51, 51));
+  EXPECT_EQ(Darken_Packed_Color(0xFF0000, 50.0), ZEK_COLOR_RGB(0, 0, 128));
+  EXPECT_EQ(Lighten_Packed_Color(0xFFFFFF, 20.0), ZEK_COLOR_RGB(255, 255, 255));
+  EXPECT_EQ(Darken_Packed_Color(0x00FF00, -50.0), Lighten_Packed_Color(0x00FF00, 50.0));
 }
 
 TEST_F(WoliplotState, ColourRecordsKeepTheColourAsGiven) {
