@@ -23,6 +23,18 @@
 #include "stahl_ec3/olilist/olitext.h"
 #include "zeklib/zekmode.h"
 
+// The bytes of a file, empty when it cannot be read.
+inline std::string File_Bytes(const std::string &path) {
+  std::string bytes;
+  FILE *file = fopen(path.c_str(), "rb");
+  if (!file) return bytes;
+  char block[65536];
+  size_t n;
+  while ((n = fread(block, 1, sizeof block, file)) > 0) bytes.append(block, n);
+  fclose(file);
+  return bytes;
+}
+
 inline std::string Bench_Source_Folder() {
   std::string source = __FILE__;
   return source.substr(0, source.rfind('/')) + "/..";

@@ -24,17 +24,6 @@
 
 namespace {
 
-std::string File_Bytes(const std::string &path) {
-  std::string bytes;
-  FILE *file = fopen(path.c_str(), "rb");
-  if (!file) return bytes;
-  char buffer[65536];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-  fclose(file);
-  return bytes;
-}
-
 std::string Written(const Joint_Model &model) {
   char *buffer = nullptr;
   size_t size = 0;

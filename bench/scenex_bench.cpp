@@ -23,17 +23,6 @@
 
 namespace {
 
-std::string File_Bytes(const std::string &path) {
-  std::string bytes;
-  FILE *file = fopen(path.c_str(), "rb");
-  if (!file) return bytes;
-  char block[4096];
-  size_t n;
-  while ((n = fread(block, 1, sizeof block, file)) > 0) bytes.append(block, n);
-  fclose(file);
-  return bytes;
-}
-
 bool Put_File(const std::string &path, const std::string &bytes) {
   FILE *file = fopen(path.c_str(), "wb");
   if (!file) return false;
