@@ -16,4 +16,13 @@ void *Set_PtrArr_Item(PtrArr *array, int index, void *pointer);
 void *Find_PtrArr_Item(const PtrArr *array, const void *key,
                        int (*match)(const void *entry, const void *key), int *index);
 
+// Empties an array in place (table freed, entries not).
+void Free_PtrArr(PtrArr *array);
+// Inserts at index (moving later entries up) or stores at or past the end;
+// the item, or null for a negative index or without memory.
+void *Insert_PtrArr_Item(PtrArr *array, int index, void *item);
+// qsort by comparator(entry a, entry b); null entries go last.
+void Sort_PtrArr(PtrArr *array, int (*comparator)(const void *a, const void *b));
+int Compare_PtrArr_Entries(const void *a, const void *b);
+
 #endif

@@ -227,6 +227,181 @@ void Plot_Force_Arrow_Horizontal(double x, double y, double length, const char *
 void Plot_Force_Arrow_Angled(double x, double y, double angle, double length, double head_length,
                              double head_width, int type, double text_height, const char *label);
 
+// ---- Offset lines, quadrilaterals, rectangles, open arrows, centred texts
+// One line record from the shifted points; nothing in the plot file.
+void Plot_Line_Offset(double x1, double y1, double x2, double y2, double dx, double dy);
+// Four points, turned in place while writing and turned back afterwards.
+void Plot_Quadrilateral(double *x, double *y);
+void Plot_Rectangle_Lines(double x1, double y1, double x2, double y2);
+void Plot_Rectangle_Lines_Centered(double x, double y, double width, double height);
+void Plot_Rectangle_Centered(double x, double y, double width, double height);
+// Outer rectangle (x1, y1)-(x2, y2) with the hole (x3, y3)-(x4, y4), painted
+// in fill colour 0 when it lies strictly inside.
+void Plot_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double x3, double y3,
+                              double x4, double y4);
+// Tip (x1, y1), tail (x2, y2).
+void Plot_Arrow_Open(double x1, double y1, double x2, double y2, double head_length,
+                     double head_width);
+void Plot_Text_Centered(double x, double y, const char *text);
+void Plot_Text_Top_Centered(double x, double y, const char *text);
+void Plot_Text_Bottom_Centered(double x, double y, const char *text);
+
+// ---- Boxed and circled labels -----------------------------------------
+// Heights in cm of the list graphic; scale in cm per model unit.
+void Plot_Boxed_Label(const char *text, double x, double y, double text_height, double scale);
+void Plot_Boxed_Label_Thick(double x, double y, double text_height, double scale, const char *text);
+void Plot_Boxed_Label_Thick_Format(double x, double y, double text_height, double scale,
+                                   const char *format, ...) __attribute__((format(printf, 5, 6)));
+void Plot_Boxed_Label_Sized(double x, double y, double text_height, const char *text);
+void Plot_Boxed_Number_Sized(double x, double y, double text_height, int number);
+void Plot_Circled_Label(double x, double y, double text_height, double scale, const char *text);
+void Plot_Circled_Label_Format(double x, double y, double text_height, double scale,
+                               const char *format, ...) __attribute__((format(printf, 5, 6)));
+void Plot_Circled_Number(double x, double y, double text_height, double scale, int number);
+
+// ---- Offset arcs, slots, round circles, polygons with holes, thick lines
+// Angles in degrees.
+void Plot_Arc_Offset(double x, double y, double diameter, double start, double sweep);
+void Plot_Slot_Outline(double x, double y, double width, double height);
+void Plot_Slot_Filled(double x, double y, double width, double height);
+void Plot_Filled_Circle_Round(double x, double y, double diameter);
+// The holes' points follow one another in hole_x/hole_y; circular holes are
+// given by centre and area.
+void Plot_Polygon_With_Holes(int n, double *x, double *y, int hole_count, const int *hole_sizes,
+                             double *hole_x, double *hole_y, int circle_count,
+                             const double *circle_x, const double *circle_y,
+                             const double *circle_areas);
+void Plot_Thick_Line(double x1, double y1, double x2, double y2, double width, int outline);
+
+// ---- Dimension texts in units and dimension chains --------------------
+struct PtrArr;
+double Plot_Dimension_Scaled(int side, double x1, double y1, double x2, double y2,
+                             double text_height, double divisor);
+double Plot_Dimension_Scaled_Checked(double x1, double y1, double x2, double y2,
+                                     double text_height, double divisor, int side);
+double Plot_Dimension_Metres(double x1, double y1, double x2, double y2, double text_height);
+double Plot_Dimension_Offset(double x1, double y1, double x2, double y2, double offset,
+                             double text_height, int side);
+void Plot_Dimension_Points_Along(int count, const double *x, const double *y, double x1,
+                                 double y1, double x2, double y2, double text_height);
+// Points are blocks of two doubles (x, y); the chains free them and empty
+// the list.
+int Add_Dimension_Point(PtrArr *list, double x, double y);
+double Plot_Dimension_Chain(PtrArr *list, const char *unit, double x, double y, double angle,
+                            double text_height, double divisor, int side);
+double Plot_Dimension_Chain_Sorted(PtrArr *list, const char *unit, double x, double y,
+                                   double angle, double text_height, double divisor, int side,
+                                   int sort_code);
+double Plot_Dimension_Chain_Axis(PtrArr *list, const char *unit, int direction, double position,
+                                 double text_height, double divisor, int side);
+int Compare_Points_X_Descending(const void *a, const void *b);
+int Compare_Points_X_Ascending(const void *a, const void *b);
+int Compare_Points_Y_Descending(const void *a, const void *b);
+int Compare_Points_Y_Ascending(const void *a, const void *b);
+
+// ---- Structural symbols -----------------------------------------------
+// Sizes in cm of the list graphic; angles as named.
+void Plot_Axis_Arrow(double x, double y, double length, double angle, const char *label);
+void Plot_Level_Mark(double x, double y, const char *text, int filled, double size);
+void Plot_Level_Mark_Underlined(double x, double y, const char *text, double size);
+void Plot_Level_Mark_Labelled(double x, double y, double line_factor, const char *text,
+                              const char *second_text, int fill_color, double size);
+void Plot_Support_Symbol(double x, double y, double angle, int fill_color, int hinge,
+                         int base_line, double size);
+void Plot_Ground_Hatching(double x, double y, double angle, double size);
+void Plot_Measure_Line(double x1, double y1, double x2, double y2, const char *text_above,
+                       const char *text_below);
+void Plot_Rebar_Layer(double x1, double y1, double x2, double y2, double size, int grade,
+                      int diameter, double spacing, double area, double c_value, double v_value,
+                      int number);
+
+// ---- Member diagram ---------------------------------------------------
+struct Member_Diagram {
+  char Name[12];
+  int Fill_Color; // negative: no fill record
+  double X1, Y1, X2, Y2;
+  int Fibre_Line;
+  int Option; // kept and copied, not drawn
+  int Count;
+  double *Positions; // owned, Count doubles
+  double *Values;    // owned, Count doubles
+  double Value_Scale;
+  double Label_Offset; // cm
+  int Decimals;
+  int Flip;
+};
+void Init_Member_Diagram(Member_Diagram *diagram, int count);
+void Copy_Member_Diagram(Member_Diagram *destination, const Member_Diagram *source);
+void Free_Member_Diagram(Member_Diagram *diagram);
+void Plot_Member_Diagram(const Member_Diagram *diagram);
+
+// ---- Chart frame and quick curve --------------------------------------
+enum { DIAGRAM_TITLE_LENGTH = 100 };
+struct Diagram_Frame {
+  double Width, Height; // cm
+  double Margin_Top, Margin_Right, Margin_Bottom, Margin_Left;
+  double X_Min, X_Max;
+  double Y_Min, Y_Max;
+  int X_Direction;
+  int Y_Direction;
+  double X_Step, Y_Step;
+  int Grid;
+  char X_Title[DIAGRAM_TITLE_LENGTH];
+  char Y_Title[DIAGRAM_TITLE_LENGTH];
+};
+extern int Diagram_Frame_Valid;
+Diagram_Frame *Init_Diagram_Frame(Diagram_Frame *frame);
+// 0 drawn (the block stays open), 1 for an empty range.
+int Plot_Diagram_Frame(FILE *stream, const Diagram_Frame *frame);
+void Close_Diagram_Frame(void);
+void Plot_Simple_Curve(FILE *stream, int count, const double *x, const double *y, int x_direction,
+                       int y_direction, double width, double height);
+
+// ---- Value distributions ----------------------------------------------
+enum { DISTRIBUTION_WORK_POINTS = 108 };
+extern double Distribution_Work_X[DISTRIBUTION_WORK_POINTS];
+extern double Distribution_Work_Y[DISTRIBUTION_WORK_POINTS];
+// 1 drawn, 0 refused.
+int Plot_Value_Distribution(double x1, double y1, double x2, double y2, const double *positions,
+                            double *values, int count, const char *title, const char *caption,
+                            double text_height);
+int Plot_Value_Distribution_Equidistant(double x1, double y1, double x2, double y2,
+                                        double position_from, double position_to, double *values,
+                                        int count, const char *title, const char *caption,
+                                        double text_height);
+
+// ---- Styled arrows and moment arcs ------------------------------------
+// Head styles: 0 open, 1 closed outline, 2 filled; others no arrow.
+void Plot_Arrow_Styled(double x, double y, double angle, double length, double head_length,
+                       double head_width, int style);
+void Plot_Arrow_Between_Points(double tip_x, double tip_y, double tail_x, double tail_y,
+                               double head_length, double head_width, int style);
+void Plot_Moment_Arc(double x, double y, double radius, double start_angle, double end_angle,
+                     double head_size, double head_width, int style, double text_height,
+                     const char *label);
+
+// ---- Line-load and member-load symbols --------------------------------
+void Plot_Uniform_Line_Load(double x1, double y1, double x2, double y2, double arrow_length,
+                            double text_height, const char *label);
+void Plot_Linear_Line_Load(double x1, double y1, double x2, double y2, double q1, double q2,
+                           double text_height, const char *label);
+void Plot_Member_Load_Tangential(double x1, double y1, double x2, double y2, double q1, double q2);
+void Plot_Member_Load_Horizontal(double x1, double y1, double x2, double y2, double q1, double q2);
+void Plot_Member_Load_Vertical(double x1, double y1, double x2, double y2, double q1, double q2);
+void Plot_Member_Load_Normal(double x1, double y1, double x2, double y2, double q1, double q2);
+
+// ---- Fasteners, hatched strips ----------------------------------------
+void Plot_Fastener_Symbol(unsigned int type, double d, double x, double y, double length);
+void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double s, int side);
+
+// ---- Bold text and leader labels --------------------------------------
+void Plot_Text_Bold(double x, double y, const char *text);
+void Plot_Leader_Text(double x1, double y1, double x2, double y2, double text_height,
+                      const char *format, ...) __attribute__((format(printf, 6, 7)));
+void Plot_Leader_Text_Marked(double x1, double y1, double x2, double y2, int no_marker,
+                             double text_height, const char *format, ...)
+    __attribute__((format(printf, 7, 8)));
+
 // ---- Plot file --------------------------------------------------------
 void Plot_File_Open(FILE *file, double x1, double y1, double x2, double y2, double scale,
                     double angle, const char *title_format, ...)
