@@ -25,6 +25,9 @@ void *Realloc_Or_Exit(void *block, size_t size, int clear_all);
 // Reallocates *block to count doubles (plus the reserve) and copies source.
 void Copy_Double_Array_Alloc(int count, double **block, const double *source);
 
+// At most size - 1 characters of src, the rest of dst zero; returns dst.
+char *Copy_Text_Bounded(char *dst, const char *src, size_t size);
+
 // Messages of this layer go out through the program's message output
 // (installed by the screen layer); without it they go to the message box.
 typedef void (*Message_Output_Hook)(const char *text);
