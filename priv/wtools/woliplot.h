@@ -405,8 +405,22 @@ void Plot_Leader_Text_Marked(double x1, double y1, double x2, double y2, int no_
 void Plot_File_Open(FILE *file, double x1, double y1, double x2, double y2, double scale,
                     double angle, const char *title_format, ...)
     __attribute__((format(printf, 8, 9)));
-void Plot_File_Header_Colors(FILE *file, const char *title, double offset_x, double offset_y,
-                             double width, double height);
+// A header writer receives the origin in drawing units (minus the turned
+// window's minimum; the writer scales it) and the extent in plot units.
+typedef void (*Plot_File_Header_Writer)(FILE *file, const char *title, double x0, double y0,
+                                        double width, double height);
+void Plot_File_Header_Colors(FILE *file, const char *title, double x0, double y0, double width,
+                             double height);
+// Five grey colours, 43 pens with a hairline pen, one filling per colour.
+void Plot_File_Header_Grey(FILE *file, const char *title, double x0, double y0, double width,
+                           double height);
+void Plot_File_Open_Grey(FILE *file, double x1, double y1, double x2, double y2, double scale,
+                         double angle, const char *title_format, ...)
+    __attribute__((format(printf, 8, 9)));
+// The title is taken as it stands; the caller's writer writes the header.
+void Plot_File_Open_With_Header(FILE *file, double x1, double y1, double x2, double y2,
+                                double scale, double angle, const char *title,
+                                Plot_File_Header_Writer header);
 void Plot_File_Set_Pen(int pen);
 void Plot_File_Set_Fill(int filling);
 void Plot_File_Set_Linetype(int type);
