@@ -97,4 +97,19 @@ long ZekSpawnv_Output(const char *program, const char *const argv[], const char 
 // given), 0 while it runs, -1 for an unknown process.
 int CheckZekProcess(long process, int *status);
 
+// ---- Number formatting ---------------------------------------------------
+// The number as text in one of three forms chosen by «flags»:
+//   FORMAT_NUMBER_FIXED (0): "%*.*f" with «width» and «decimals»;
+//   FORMAT_NUMBER_INTEGER (16): rounded to a whole number, right-aligned in
+//     «width» ("%*.0f");
+//   FORMAT_NUMBER_COMPACT (882): «decimals» decimals at most, trailing zeros
+//     and a trailing point dropped, no padding ("1.35", "1.5", "2").
+// Any other flag value gives the fixed form. «reserved» (the callers pass 0,
+// 2 or 5) does not change the text. The result lives in one of eight
+// rotating buffers of FORMAT_NUMBER_SIZE bytes: valid for the next seven
+// calls, longer texts are cut.
+enum { FORMAT_NUMBER_FIXED = 0, FORMAT_NUMBER_INTEGER = 16, FORMAT_NUMBER_COMPACT = 882 };
+enum { FORMAT_NUMBER_SIZE = 128 };
+const char *formatNumber(double value, int flags, int width, int reserved, int decimals);
+
 #endif
