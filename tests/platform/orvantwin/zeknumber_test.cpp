@@ -38,7 +38,7 @@ TEST(FormatNumber, RotatingBuffersAndBounds) {
   // A huge value or width is cut to the buffer, never written past it.
   std::string huge = formatNumber(1e120, FORMAT_NUMBER_FIXED, 1000, 0, 40);
   EXPECT_EQ(huge.size(), static_cast<size_t>(FORMAT_NUMBER_SIZE - 1));
-  EXPECT_EQ(huge.substr(0, 2), "10");
+  EXPECT_EQ(huge.find_first_not_of("0123456789"), 120u); // the point, then the cut decimals
 }
 
 } // namespace
