@@ -89,6 +89,7 @@ TEST_F(WoliwrtTest, CurrentLayoutWritesRunningText) {
   EXPECT_EQ(Bytes(), Paragraph("Zeile", 3));
 
   Restart();
+  Set_OLI_Text_Font_Class(7);
   Print_Formatted_Text(stream, "%s", "");
   EXPECT_EQ(Bytes(), Paragraph(""));
 }
