@@ -277,21 +277,20 @@ void Plot_Thick_Line(double x1, double y1, double x2, double y2, double width, i
 struct PtrArr;
 double Plot_Dimension_Scaled(int side, double x1, double y1, double x2, double y2,
                              double text_height, double divisor);
-double Plot_Dimension_Scaled_Checked(double x1, double y1, double x2, double y2,
-                                     double text_height, double divisor, int side);
+double Plot_Dimension_Scaled_Checked(double x1, double y1, double x2, double y2, double text_height,
+                                     double divisor, int side);
 double Plot_Dimension_Metres(double x1, double y1, double x2, double y2, double text_height);
 double Plot_Dimension_Offset(double x1, double y1, double x2, double y2, double offset,
                              double text_height, int side);
-void Plot_Dimension_Points_Along(int count, const double *x, const double *y, double x1,
-                                 double y1, double x2, double y2, double text_height);
+void Plot_Dimension_Points_Along(int count, const double *x, const double *y, double x1, double y1,
+                                 double x2, double y2, double text_height);
 // Points are blocks of two doubles (x, y). A chain of two points or more
 // frees them and empties the list; a shorter list is left as it is.
 int Add_Dimension_Point(PtrArr *list, double x, double y);
 double Plot_Dimension_Chain(PtrArr *list, const char *unit, double x, double y, double angle,
                             double text_height, double divisor, int side);
-double Plot_Dimension_Chain_Sorted(PtrArr *list, const char *unit, double x, double y,
-                                   double angle, double text_height, double divisor, int side,
-                                   int sort_code);
+double Plot_Dimension_Chain_Sorted(PtrArr *list, const char *unit, double x, double y, double angle,
+                                   double text_height, double divisor, int side, int sort_code);
 double Plot_Dimension_Chain_Axis(PtrArr *list, const char *unit, int direction, double position,
                                  double text_height, double divisor, int side);
 int Compare_Points_X_Descending(const void *a, const void *b);
@@ -306,8 +305,8 @@ void Plot_Level_Mark(double x, double y, const char *text, int filled, double si
 void Plot_Level_Mark_Underlined(double x, double y, const char *text, double size);
 void Plot_Level_Mark_Labelled(double x, double y, double line_factor, const char *text,
                               const char *second_text, int fill_color, double size);
-void Plot_Support_Symbol(double x, double y, double angle, int fill_color, int hinge,
-                         int base_line, double size);
+void Plot_Support_Symbol(double x, double y, double angle, int fill_color, int hinge, int base_line,
+                         double size);
 void Plot_Ground_Hatching(double x, double y, double angle, double size);
 void Plot_Measure_Line(double x1, double y1, double x2, double y2, const char *text_above,
                        const char *text_below);
@@ -406,8 +405,22 @@ void Plot_Leader_Text_Marked(double x1, double y1, double x2, double y2, int no_
 void Plot_File_Open(FILE *file, double x1, double y1, double x2, double y2, double scale,
                     double angle, const char *title_format, ...)
     __attribute__((format(printf, 8, 9)));
-void Plot_File_Header_Colors(FILE *file, const char *title, double offset_x, double offset_y,
-                             double width, double height);
+// A header writer receives the origin in drawing units (minus the turned
+// window's minimum; the writer scales it) and the extent in plot units.
+typedef void (*Plot_File_Header_Writer)(FILE *file, const char *title, double x0, double y0,
+                                        double width, double height);
+void Plot_File_Header_Colors(FILE *file, const char *title, double x0, double y0, double width,
+                             double height);
+// Five grey colours, 43 pens with a hairline pen, one filling per colour.
+void Plot_File_Header_Grey(FILE *file, const char *title, double x0, double y0, double width,
+                           double height);
+void Plot_File_Open_Grey(FILE *file, double x1, double y1, double x2, double y2, double scale,
+                         double angle, const char *title_format, ...)
+    __attribute__((format(printf, 8, 9)));
+// The title is taken as it stands; the caller's writer writes the header.
+void Plot_File_Open_With_Header(FILE *file, double x1, double y1, double x2, double y2,
+                                double scale, double angle, const char *title,
+                                Plot_File_Header_Writer header);
 void Plot_File_Set_Pen(int pen);
 void Plot_File_Set_Fill(int filling);
 void Plot_File_Set_Linetype(int type);

@@ -72,6 +72,69 @@ void Write_Circle_Edges(double x, double y, double radius) {
                   bottom, x, Plot_File_Y(y - radius), top, pen, radius);
 }
 
+// The seven pens 7i to 7i + 6 of colour i.
+void Write_Color_Pens(FILE *file, int i) {
+  int p = 7 * i;
+  Fprintf_Checked(file,
+                  " %d  0.180000 %d\n %d  0.200000 %d\n %d  0.350000 %d\n %d  0.500000 %d\n"
+                  " %d  0.750000 %d\n %d  1.000000 %d\n %d  0.020000 %d\n",
+                  p, i, p + 1, i, p + 2, i, p + 3, i, p + 4, i, p + 5, i, p + 6, i);
+}
+
+// Opens the plot file with the header of «header»; the style starts at «pen»
+// and «filling».
+void Open_Plot_File(FILE *file, double x1, double y1, double x2, double y2, double scale,
+                    double angle, const char *title, Plot_File_Header_Writer header, int pen,
+                    int filling) {
+  Plot_View_File = file;
+  Plot_State.plot_scale = scale;
+  if (!file) return;
+
+  double xmin, xmax, ymin, ymax;
+  Plot_Turned_Extent(x1, y1, x2, y2, angle, &xmin, &xmax, &ymin, &ymax);
+  if (header) header(file, title, -xmin, -ymin, (xmax - xmin) * scale, (ymax - ymin) * scale);
+  Fprintf_Checked(file, "*ENTITIES\n");
+  Fprintf_Checked(file, "-setcoorsys 0\n");
+  Fprintf_Checked(file, "-setlayer %d\n", 0);
+  Plot_File_Set_Pen(pen);
+  Plot_File_Set_Fill(filling);
+  Plot_File_Set_Linetype(0);
+  Plot_File_Set_Font(0);
+}
+
+// The coordinate system, the layers and the end of the tables, alike in
+// both headers; the origin is given in drawing units.
+void Write_Header_Tail(FILE *file, double x0, double y0) {
+  double s = Plot_State.plot_scale;
+  double ratio = 100.0 / s;
+  Fprintf_Checked(file, "-coordinates 1\n");
+  Fprintf_Checked(file, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", ratio, ratio, x0 * s,
+                  y0 * s);
+  Fprintf_Checked(file, "-layers 5\n%s", LAYER_LINES);
+  Fprintf_Checked(file, "*EOT\n\n");
+  Plot_State.next_object = 1;
+  Plot_State.next_point = 1;
+}
+
+const char *const GREY_FONT_LINES =
+    "  0 « 0.18  normal  » 0 0  1.800000 0.700000 3.000000 0.000000 1\n"
+    "  1 « 0.18  kursiv  » 0 0  1.800000 0.700000 3.000000 15.000000 1\n"
+    "  2 « 0.20  normal  » 0 0  2.000000 0.700000 3.000000 0.000000 1\n"
+    "  3 « 0.20  kursiv  » 0 0  2.000000 0.700000 3.000000 15.000000 1\n"
+    "  4 « 0.35  normal  » 0 1  3.500000 0.700000 3.000000 0.000000 1\n"
+    "  5 « 0.35  kursiv  » 0 1  3.500000 0.700000 3.000000 15.000000 1\n"
+    "  6 « 0.50  normal  » 0 0  5.000000 0.700000 3.000000 0.000000 1\n"
+    "  7 « 0.50  kursiv  » 0 0  5.000000 0.700000 3.000000 15.000000 1\n"
+    "  8 « 0.70  normal  » 0 1  7.000000 0.700000 3.000000 0.000000 1\n"
+    "  9 « 0.70  kursiv  » 0 1  7.000000 0.700000 3.000000 15.000000 1\n"
+    " 10 « 1.0   normal  » 0 1 10.000000 0.700000 3.000000 0.000000 1\n"
+    " 11 « 1.00  kursiv  » 0 1 10.000000 0.700000 3.000000 15.000000 1\n";
+
+std::string Format_Title(const char *format, va_list args) {
+  char title[PLOT_TEXT_MAX] = "";
+  if (format) vsnprintf(title, sizeof title, format, args);
+  return title;
+}
 } // namespace
 
 void Plot_File_Open(FILE *file, double x1, double y1, double x2, double y2, double scale,
@@ -83,26 +146,49 @@ void Plot_File_Open(FILE *file, double x1, double y1, double x2, double y2, doub
     vsnprintf(title, sizeof title, title_format, args);
     va_end(args);
   }
-  Plot_View_File = file;
-  Plot_State.plot_scale = scale;
-  if (!file) return;
-
-  double xmin, xmax, ymin, ymax;
-  Plot_Turned_Extent(x1, y1, x2, y2, angle, &xmin, &xmax, &ymin, &ymax);
-  Plot_File_Header_Colors(file, title, -xmin * scale, -ymin * scale, (xmax - xmin) * scale,
-                          (ymax - ymin) * scale);
-  Fprintf_Checked(file, "*ENTITIES\n");
-  Fprintf_Checked(file, "-setcoorsys 0\n");
-  Fprintf_Checked(file, "-setlayer %d\n", 0);
-  Plot_File_Set_Pen(PLOT_PEN_MAX);
-  Plot_File_Set_Fill(PLOT_FILL_MAX);
-  Plot_File_Set_Linetype(0);
-  Plot_File_Set_Font(0);
+  Open_Plot_File(file, x1, y1, x2, y2, scale, angle, title, Plot_File_Header_Colors, PLOT_PEN_MAX,
+                 PLOT_FILL_MAX);
 }
 
-// The offsets are the plot origin in plot units (window minimum times scale).
-void Plot_File_Header_Colors(FILE *file, const char *title, double offset_x, double offset_y,
-                             double width, double height) {
+void Plot_File_Open_Grey(FILE *file, double x1, double y1, double x2, double y2, double scale,
+                         double angle, const char *title_format, ...) {
+  va_list args;
+  va_start(args, title_format);
+  std::string title = Format_Title(title_format, args);
+  va_end(args);
+  Open_Plot_File(file, x1, y1, x2, y2, scale, angle, title.c_str(), Plot_File_Header_Grey, 0, 0);
+}
+
+void Plot_File_Open_With_Header(FILE *file, double x1, double y1, double x2, double y2,
+                                double scale, double angle, const char *title,
+                                Plot_File_Header_Writer header) {
+  Open_Plot_File(file, x1, y1, x2, y2, scale, angle, title, header, 0, 0);
+}
+
+void Plot_File_Header_Grey(FILE *file, const char *title, double x0, double y0, double width,
+                           double height) {
+  Plot_State.plot_extra_colors = 5;
+  Fprintf_Checked(file, "orvant-Planvo (1.0)A\n%s\n%lf %lf\n0\n\n", Clean_Line(title).c_str(),
+                  width, height);
+  Fprintf_Checked(file, "*TABLES\n");
+  Fprintf_Checked(file, "-colors 5\n");
+  Fprintf_Checked(file, " 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n 4  198 198 198\n"
+                        " 5  230 230 230\n");
+  Fprintf_Checked(file, "-pens %d\n", 7 * 5 + 8);
+  for (int i = 0; i <= 5; ++i) Write_Color_Pens(file, i);
+  Fprintf_Checked(file, " %d  0.0001 %d\n\n", 42, 5);
+  Fprintf_Checked(file, "-linetypes 5\n0 0 1\n1 1 0 2.0 1.0\n2 2 0 3.0 1.0 0.5 1.0\n"
+                        "3 1 0 1.0 2.0\n4 1 0 0.1 20.0\n");
+  Fprintf_Checked(file, "-fonts 12\n%s", GREY_FONT_LINES);
+  Fprintf_Checked(file, "-fillings %d\n", 5 + 3);
+  for (int j = 0; j <= 5; ++j) Fprintf_Checked(file, " %d 00.0 1 0 0.20000 %d 0\n", j, 7 * j + 2);
+  Fprintf_Checked(file, " %d 0.000000 1   0 1.000000 1 0\n", 6);
+  Fprintf_Checked(file, " %d 0.000000 1   0 10000.000000 1 4\n", 7);
+  Write_Header_Tail(file, x0, y0);
+}
+
+void Plot_File_Header_Colors(FILE *file, const char *title, double x0, double y0, double width,
+                             double height) {
   int colors = Plot_State.plot_extra_colors;
   Fprintf_Checked(file, "orvant-Planvo (1.0)A\n%s\n%lf %lf\n0\n\n", Clean_Line(title).c_str(),
                   width, height);
@@ -117,13 +203,7 @@ void Plot_File_Header_Colors(FILE *file, const char *title, double offset_x, dou
   }
 
   Fprintf_Checked(file, "-pens %d\n", 7 * colors + 7);
-  for (int i = 0; i <= colors; ++i) {
-    int p = 7 * i;
-    Fprintf_Checked(file,
-                    " %d  0.180000 %d\n %d  0.200000 %d\n %d  0.350000 %d\n %d  0.500000 %d\n"
-                    " %d  0.750000 %d\n %d  1.000000 %d\n %d  0.020000 %d\n",
-                    p, i, p + 1, i, p + 2, i, p + 3, i, p + 4, i, p + 5, i, p + 6, i);
-  }
+  for (int i = 0; i <= colors; ++i) Write_Color_Pens(file, i);
 
   Fprintf_Checked(file, "-linetypes 4\n 0 0 1\n 1 1 0 2.0 1.0\n 2 2 0 3.0 1.0 1.0 1.0\n"
                         " 3 1 0 1.0 2.0\n");
@@ -137,14 +217,7 @@ void Plot_File_Header_Colors(FILE *file, const char *title, double offset_x, dou
     Fprintf_Checked(file, " %d 0.000000 1   0 0.010000 %d 0\n", l + 2, 7 * i);
   }
 
-  double ratio = 100.0 / Plot_State.plot_scale;
-  Fprintf_Checked(file, "-coordinates 1\n");
-  Fprintf_Checked(file, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", ratio, ratio,
-                  offset_x, offset_y);
-  Fprintf_Checked(file, "-layers 5\n%s", LAYER_LINES);
-  Fprintf_Checked(file, "*EOT\n\n");
-  Plot_State.next_object = 1;
-  Plot_State.next_point = 1;
+  Write_Header_Tail(file, x0, y0);
 }
 
 void Plot_File_Set_Pen(int pen) {

@@ -221,3 +221,63 @@ TEST_F(WoliplotFileTest, TextEntities) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WoliplotFileTest, GreyHeaderGolden) {
+  Temp_Dir dir;
+  std::string path = dir.file("grau.spf");
+  FILE *file = fopen(path.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  Plot_State.plot_extra_colors = 9;
+  Plot_File_Open_Grey(file, 0.0, 0.0, 200.0, 100.0, 0.5, 0.0, "Grau %d", 1);
+  EXPECT_EQ(Plot_State.plot_extra_colors, 5);
+  EXPECT_EQ(Plot_State.plot_style.pen, 0);
+  EXPECT_EQ(Plot_State.plot_style.filling, 0);
+  EXPECT_EQ(Plot_State.next_point, 1);
+  Plot_File_Close();
+  std::string bytes = Read_File_Bytes(path);
+  std::vector<std::string> lines = Woliplot_Lines(bytes);
+  ASSERT_GT(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "Grau 1");
+  EXPECT_EQ(lines[2], "100.000000 50.000000"); // 200 x 100 at scale 0.5
+  EXPECT_NE(bytes.find("-pens 43\n"), std::string::npos);
+  EXPECT_NE(bytes.find(" 42  0.0001 5\n\n-linetypes 5\n"), std::string::npos);
+  EXPECT_NE(bytes.find(" 5 00.0 1 0 0.20000 37 0\n 6 0.000000 1   0 1.000000 1 0\n"),
+            std::string::npos);
+  EXPECT_NE(bytes.find(" 0 \xAE"
+                       "1:200\xAF 200 0 -0.000000 -0.000000 0 0.0 0.0 0 0.0 0.0\n"),
+            std::string::npos);
+  Expect_Golden(bytes, "wtools/woliplot_file_header_grey.spf");
+}
+
+int Header_Calls = 0;
+double Header_Arguments[4];
+void Count_Header(FILE *file, const char *title, double x0, double y0, double width,
+                  double height) {
+  ++Header_Calls;
+  Header_Arguments[0] = x0;
+  Header_Arguments[1] = y0;
+  Header_Arguments[2] = width;
+  Header_Arguments[3] = height;
+  fprintf(file, "[%s]\n", title);
+}
+
+TEST_F(WoliplotFileTest, CallersHeaderGetsTheOriginInDrawingUnits) {
+  Header_Calls = 0;
+  Plot_File_Open_With_Header(file_, -20.0, -10.0, 180.0, 90.0, 0.1, 0.0, "%d unformatted",
+                             Count_Header);
+  EXPECT_EQ(Header_Calls, 1);
+  EXPECT_EQ(Header_Arguments[0], 20.0);
+  EXPECT_EQ(Header_Arguments[1], 10.0);
+  EXPECT_DOUBLE_EQ(Header_Arguments[2], 20.0);
+  EXPECT_DOUBLE_EQ(Header_Arguments[3], 10.0);
+  EXPECT_EQ(Stream_Bytes(file_), "[%d unformatted]\n*ENTITIES\n-setcoorsys 0\n-setlayer 0\n");
+  // Without a file only the file and the scale are taken.
+  Plot_File_Open_Grey(nullptr, 0, 0, 1, 1, 0.25, 0.0, "x");
+  EXPECT_EQ(Plot_View_File, nullptr);
+  EXPECT_EQ(Plot_State.plot_scale, 0.25);
+  EXPECT_EQ(Header_Calls, 1);
+}
+
+} // namespace
