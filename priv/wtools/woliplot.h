@@ -284,8 +284,8 @@ double Plot_Dimension_Offset(double x1, double y1, double x2, double y2, double 
                              double text_height, int side);
 void Plot_Dimension_Points_Along(int count, const double *x, const double *y, double x1, double y1,
                                  double x2, double y2, double text_height);
-// Points are blocks of two doubles (x, y); the chains free them and empty
-// the list.
+// Points are blocks of two doubles (x, y). A chain of two points or more
+// frees them and empties the list; a shorter list is left as it is.
 int Add_Dimension_Point(PtrArr *list, double x, double y);
 double Plot_Dimension_Chain(PtrArr *list, const char *unit, double x, double y, double angle,
                             double text_height, double divisor, int side);
