@@ -3,12 +3,31 @@
 #include "zeklib/ptrarr.h"
 
 #include <climits>
+#include <cstdlib>
 
 #include "zeklib/zekalloc.h"
 
 namespace {
 const char *const Source = "zeklib/ptrarr";
 enum { GROWTH = 10 };
+
+// Makes room for «needed» entries: the larger of that and the capacity + 10;
+// new entries are null. 0 without memory (the array unchanged).
+int Grow_Table(PtrArr *array, int needed) {
+  if (needed <= 0) return 0;
+  int grown = array->capacity <= INT_MAX - GROWTH ? array->capacity + GROWTH : INT_MAX;
+  if (needed > grown) grown = needed;
+  void **table = static_cast<void **>(Zek_Realloc(Source, __LINE__, "null", array->table,
+                                                  static_cast<size_t>(grown) * sizeof(void *)));
+  if (!table) return 0;
+  for (int i = array->capacity; i < grown; ++i) table[i] = nullptr;
+  array->table = table;
+  array->capacity = grown;
+  return 1;
+}
+
+// The caller's comparator while Sort_PtrArr runs.
+int (*Sort_Comparator)(const void *a, const void *b) = nullptr;
 } // namespace
 
 PtrArr *New_PtrArr(int capacity) {
@@ -46,17 +65,8 @@ void *Get_PtrArr_Item(const PtrArr *array, int index) {
 
 void *Set_PtrArr_Item(PtrArr *array, int index, void *pointer) {
   if (!array || index < 0) return nullptr;
-  if (index >= array->capacity) {
-    if (index == INT_MAX) return nullptr;
-    int grown = array->capacity <= INT_MAX - GROWTH ? array->capacity + GROWTH : INT_MAX;
-    if (index + 1 > grown) grown = index + 1;
-    void **table = static_cast<void **>(Zek_Realloc(Source, __LINE__, "null", array->table,
-                                                    static_cast<size_t>(grown) * sizeof(void *)));
-    if (!table) return nullptr;
-    for (int i = array->capacity; i < grown; ++i) table[i] = nullptr;
-    array->table = table;
-    array->capacity = grown;
-  }
+  if (index >= array->capacity && (index == INT_MAX || !Grow_Table(array, index + 1)))
+    return nullptr;
   void *old = nullptr;
   if (index >= array->count) {
     array->count = index + 1;
@@ -65,6 +75,48 @@ void *Set_PtrArr_Item(PtrArr *array, int index, void *pointer) {
   }
   array->table[index] = pointer;
   return old;
+}
+
+void Free_PtrArr(PtrArr *array) {
+  if (!array) return;
+  Zek_Free(Source, __LINE__, "null", array->table);
+  array->table = nullptr;
+  array->count = 0;
+  array->capacity = 0;
+}
+
+void *Insert_PtrArr_Item(PtrArr *array, int index, void *item) {
+  if (!array || index < 0) return nullptr;
+  if (index < array->count) {
+    if (array->count == array->capacity) {
+      if (array->count == INT_MAX || !Grow_Table(array, array->count + 1)) return nullptr;
+    }
+    for (int i = array->count; i > index; --i) array->table[i] = array->table[i - 1];
+    array->table[index] = item;
+    ++array->count;
+    return item;
+  }
+  if (index >= array->capacity) {
+    if (index == INT_MAX || !Grow_Table(array, index + 1)) return nullptr;
+  }
+  array->table[index] = item;
+  array->count = index + 1;
+  return item;
+}
+
+int Compare_PtrArr_Entries(const void *a, const void *b) {
+  const void *first = *static_cast<void *const *>(a);
+  const void *second = *static_cast<void *const *>(b);
+  if (!first) return second ? 1 : 0;
+  if (!second) return -1;
+  return Sort_Comparator(first, second);
+}
+
+void Sort_PtrArr(PtrArr *array, int (*comparator)(const void *a, const void *b)) {
+  if (!array || !comparator || array->count < 2) return;
+  Sort_Comparator = comparator;
+  qsort(array->table, static_cast<size_t>(array->count), sizeof(void *), Compare_PtrArr_Entries);
+  Sort_Comparator = nullptr;
 }
 
 void *Find_PtrArr_Item(const PtrArr *array, const void *key,

@@ -10,7 +10,6 @@ char *Mem_Strdup(const char *text);
 void Mem_Free_Null(void **pointer);
 int Fprintf_Checked(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
-
 // ---- Allocation with a zero-filled reserve and a live-block count ------
 // Exhausted memory ends the process after the message
 // "Speicher nicht aussreichend!".

@@ -277,21 +277,20 @@ void Plot_Thick_Line(double x1, double y1, double x2, double y2, double width, i
 struct PtrArr;
 double Plot_Dimension_Scaled(int side, double x1, double y1, double x2, double y2,
                              double text_height, double divisor);
-double Plot_Dimension_Scaled_Checked(double x1, double y1, double x2, double y2,
-                                     double text_height, double divisor, int side);
+double Plot_Dimension_Scaled_Checked(double x1, double y1, double x2, double y2, double text_height,
+                                     double divisor, int side);
 double Plot_Dimension_Metres(double x1, double y1, double x2, double y2, double text_height);
 double Plot_Dimension_Offset(double x1, double y1, double x2, double y2, double offset,
                              double text_height, int side);
-void Plot_Dimension_Points_Along(int count, const double *x, const double *y, double x1,
-                                 double y1, double x2, double y2, double text_height);
+void Plot_Dimension_Points_Along(int count, const double *x, const double *y, double x1, double y1,
+                                 double x2, double y2, double text_height);
 // Points are blocks of two doubles (x, y); the chains free them and empty
 // the list.
 int Add_Dimension_Point(PtrArr *list, double x, double y);
 double Plot_Dimension_Chain(PtrArr *list, const char *unit, double x, double y, double angle,
                             double text_height, double divisor, int side);
-double Plot_Dimension_Chain_Sorted(PtrArr *list, const char *unit, double x, double y,
-                                   double angle, double text_height, double divisor, int side,
-                                   int sort_code);
+double Plot_Dimension_Chain_Sorted(PtrArr *list, const char *unit, double x, double y, double angle,
+                                   double text_height, double divisor, int side, int sort_code);
 double Plot_Dimension_Chain_Axis(PtrArr *list, const char *unit, int direction, double position,
                                  double text_height, double divisor, int side);
 int Compare_Points_X_Descending(const void *a, const void *b);
@@ -306,8 +305,8 @@ void Plot_Level_Mark(double x, double y, const char *text, int filled, double si
 void Plot_Level_Mark_Underlined(double x, double y, const char *text, double size);
 void Plot_Level_Mark_Labelled(double x, double y, double line_factor, const char *text,
                               const char *second_text, int fill_color, double size);
-void Plot_Support_Symbol(double x, double y, double angle, int fill_color, int hinge,
-                         int base_line, double size);
+void Plot_Support_Symbol(double x, double y, double angle, int fill_color, int hinge, int base_line,
+                         double size);
 void Plot_Ground_Hatching(double x, double y, double angle, double size);
 void Plot_Measure_Line(double x1, double y1, double x2, double y2, const char *text_above,
                        const char *text_below);

@@ -6,6 +6,7 @@
 
 #include "platform/orvantwin/zekgui.h"
 #include "stahl_ec3/olilist/olitext.h"
+#include "widgets/message_slots.h"
 
 void Init_Number_Environment(void) {
   _mm_setcsr(_mm_getcsr() | 0x8040);
@@ -15,4 +16,5 @@ void Init_Number_Environment(void) {
 void Init_Stdio_And_Mouse_Wheel(void) {
   Install_Zek_Stdio_Table();
   Set_MouseWheel_Activity(1);
+  Install_Message_Output();
 }

@@ -8,8 +8,9 @@
 // every run calculates and prints alike.
 void Init_Number_Environment(void);
 
-// The program's print table goes to the GUI library, and the mouse wheel
-// scrolls the areas.
+// The program's print table goes to the GUI library, the mouse wheel
+// scrolls the areas, and the lower layers' messages take the program's
+// message routing.
 void Init_Stdio_And_Mouse_Wheel(void);
 
 #endif

@@ -93,3 +93,57 @@ TEST(PtrArr, Find) {
 }
 
 } // namespace
+
+namespace {
+
+int Values[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+
+TEST(PtrArrInsert, PastTheEndOfAnEmptyArray) {
+  PtrArr array = {nullptr, 0, 0};
+  EXPECT_EQ(Insert_PtrArr_Item(&array, 5, &Values[5]), &Values[5]);
+  EXPECT_EQ(array.capacity, 10);
+  EXPECT_EQ(array.count, 6);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(array.table[i], nullptr);
+  EXPECT_EQ(array.table[5], &Values[5]);
+  EXPECT_EQ(Insert_PtrArr_Item(&array, -1, &Values[1]), nullptr);
+  EXPECT_EQ(array.count, 6);
+  Free_PtrArr(&array);
+  EXPECT_EQ(array.table, nullptr);
+  EXPECT_EQ(array.count, 0);
+  EXPECT_EQ(array.capacity, 0);
+}
+
+TEST(PtrArrInsert, AtTheFrontOfAFullArrayShiftsEverything) {
+  PtrArr *array = New_PtrArr(10);
+  for (int i = 0; i < 10; ++i) Insert_PtrArr_Item(array, i, &Values[i]);
+  ASSERT_EQ(array->count, 10);
+  EXPECT_EQ(Insert_PtrArr_Item(array, 0, &Values[11]), &Values[11]);
+  EXPECT_EQ(array->capacity, 20);
+  EXPECT_EQ(array->count, 11);
+  EXPECT_EQ(array->table[0], &Values[11]);
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(array->table[i], &Values[i - 1]) << i;
+  EXPECT_EQ(array->table[11], nullptr);
+  Delete_PtrArr(array);
+}
+
+int Compare_Ints_Descending(const void *a, const void *b) {
+  return *static_cast<const int *>(b) - *static_cast<const int *>(a);
+}
+
+TEST(PtrArrSort, ComparesEntriesAndPutsNullsLast) {
+  PtrArr *array = New_PtrArr(0);
+  int order[] = {3, -1, 7, -1, 1, 9};
+  for (int i = 0; i < 6; ++i) {
+    Insert_PtrArr_Item(array, i, order[i] < 0 ? nullptr : &Values[order[i]]);
+  }
+  Sort_PtrArr(array, Compare_Ints_Descending);
+  EXPECT_EQ(array->table[0], &Values[9]);
+  EXPECT_EQ(array->table[1], &Values[7]);
+  EXPECT_EQ(array->table[2], &Values[3]);
+  EXPECT_EQ(array->table[3], &Values[1]);
+  EXPECT_EQ(array->table[4], nullptr);
+  EXPECT_EQ(array->table[5], nullptr);
+  Delete_PtrArr(array);
+}
+
+} // namespace
