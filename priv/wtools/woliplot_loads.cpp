@@ -16,7 +16,7 @@ const double PI = 3.14159265358979323846;
 const double DOWNWARDS = 4.71238898038469; // 3 pi / 2
 // Beyond this many divisions a symbol would only blacken the paper; the
 // bound also keeps huge or broken extents from overflowing the count.
-const double LOAD_DIVISIONS_MAX = 100000.0;
+const double LOAD_DIVISIONS_MAX = 10000.0;
 
 void Open_Load_Group(Plot_Style_Save *caller_slot) {
   *caller_slot = Plot_State.group_save;
