@@ -103,21 +103,21 @@ double Calc_Outline_Length_Inside(int count_a, const double *ax, const double *a
     if (k == 0) {
       if (prev_in && cur_in) total += Point_Distance(prev_x, prev_y, cur_x, cur_y);
     } else {
-      // The crossings are paired in their order along the edge, whatever
-      // order the edges of B yield them in.
+      // Along the edge from the previous point, the crossings split it into
+      // pieces that lie wholly inside or outside B; the middle of each piece
+      // tells which. Pairing crossings by parity would miscount crossings at
+      // the edge's own end points and those B yields out of order.
       for (int i = 0; i < k; ++i) along[i] = Point_Distance(prev_x, prev_y, cx[i], cy[i]);
       Sort_Index_By_Values(along, order, k);
-      double sx[2] = {0.0, 0.0}, sy[2] = {0.0, 0.0};
-      for (int i = 0; i < k; ++i) {
-        int n = order[i];
-        double qx = cx[n], qy = cy[n];
-        if (i == 0 && prev_in) total += Point_Distance(qx, qy, prev_x, prev_y);
-        if (i > 0 && (i % 2 == 0) == (prev_in != 0))
-          total += Point_Distance(qx, qy, sx[(i - 1) % 2], sy[(i - 1) % 2]);
-        sx[i % 2] = qx;
-        sy[i % 2] = qy;
+      double from_x = prev_x, from_y = prev_y;
+      for (int i = 0; i <= k; ++i) {
+        double to_x = i < k ? cx[order[i]] : cur_x;
+        double to_y = i < k ? cy[order[i]] : cur_y;
+        if (Inside_Or_On(count_b, bx, by, (from_x + to_x) / 2.0, (from_y + to_y) / 2.0))
+          total += Point_Distance(from_x, from_y, to_x, to_y);
+        from_x = to_x;
+        from_y = to_y;
       }
-      if (cur_in) total += Point_Distance(cur_x, cur_y, sx[(k - 1) % 2], sy[(k - 1) % 2]);
     }
     prev_x = cur_x;
     prev_y = cur_y;
