@@ -335,9 +335,12 @@ int Plot_Diagram_Frame(FILE *stream, const Diagram_Frame *frame) {
     double hy[3] = {frame->Y_Max + 2.0 * uy, frame->Y_Max, frame->Y_Max};
     Plot_Triangle(hx, hy);
   }
-  Plot_Text_Aligned_Rotated(0.0, frame->Y_Max + 2.5 * uy,
-                            frame->Y_Direction == 2 ? PLOT_V_BOTTOM : PLOT_V_TOP, PLOT_H_CENTRE,
-                            "%s", frame->Y_Title);
+  // The title stands beyond the arrow head: above it while y grows upwards
+  // (hanging from the point would lay it over the head).
+  int title_vertical =
+      frame->Y_Direction == 0 || frame->Y_Direction == 2 ? PLOT_V_BOTTOM : PLOT_V_TOP;
+  Plot_Text_Aligned_Rotated(0.0, frame->Y_Max + 2.5 * uy, title_vertical, PLOT_H_CENTRE, "%s",
+                            frame->Y_Title);
   if (frame->Y_Step > 0.0) Plot_Y_Ticks(frame, ux);
   return 0;
 }

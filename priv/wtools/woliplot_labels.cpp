@@ -176,11 +176,12 @@ void Plot_Leader_Text(double x1, double y1, double x2, double y2, double text_he
     Plot_File_Set_Font(4);
   }
   const int to_end = Draw_Leader(x1, y1, x2, y2, xe);
+  // The label stands on its underline (a text hanging from ty would cross it).
   const double ty = Plot_State.y_descending ? y2 - 0.2 * unit : y2 + 0.2 * unit;
   if (to_end)
-    Plot_Text_Aligned_Rotated(xe - 0.6 * unit, ty, PLOT_V_TOP, PLOT_H_RIGHT, "%s", label);
+    Plot_Text_Aligned_Rotated(xe - 0.6 * unit, ty, PLOT_V_BOTTOM, PLOT_H_RIGHT, "%s", label);
   else
-    Plot_Text_Aligned_Rotated(x2 + 0.6 * unit, ty, PLOT_V_TOP, PLOT_H_LEFT, "%s", label);
+    Plot_Text_Aligned_Rotated(x2 + 0.6 * unit, ty, PLOT_V_BOTTOM, PLOT_H_LEFT, "%s", label);
   End_Label_Group(&save);
 }
 
@@ -203,8 +204,8 @@ void Plot_Leader_Text_Marked(double x1, double y1, double x2, double y2, int no_
   Draw_Leader(x1, y1, x2, y2, xe);
   // Signed height: the text stands above the underline on the paper.
   const double t = Plot_State.y_descending ? -text_height : text_height;
-  Plot_Text_Aligned_Rotated(x2 + 0.1 * text_height / sy, y2 + 0.2 * t / sy, PLOT_V_TOP, PLOT_H_LEFT,
-                            "%s", label);
+  Plot_Text_Aligned_Rotated(x2 + 0.1 * text_height / sy, y2 + 0.2 * t / sy, PLOT_V_BOTTOM,
+                            PLOT_H_LEFT, "%s", label);
   Fprintf_Checked(Oli_Graphic_File, " 20  %d\n", Plot_State.filling_switch ? 1 : 0);
   if (!no_marker) {
     const double g = x2 + n * text_height * 0.96 / sy;

@@ -299,9 +299,17 @@ TEST_F(WoliplotDiagramFrame, DefaultsDrawAxesWithHeadsAndTitles) {
                                " 1  0.000000 0.000000 0.000000 4.000000\n"
                                " 18 3 0.000000 4.200000 -0.100000 4.000000 0.100000 4.000000 \n"
                                " 14 0.000000 0\n"
-                               " 10 0.000000 4.250000 0.000000 4.250000 226 \xAE\xAF\n"
+                               " 10 0.000000 4.250000 0.000000 4.250000 202 \xAE\xAF\n"
                                " -1\n";
   EXPECT_EQ(Records(), expected) << Show_Bytes(Records());
+}
+
+TEST_F(WoliplotDiagramFrame, DownwardYTitleHangsBelowTheArrowHead) {
+  frame_.Y_Direction = 1;
+  snprintf(frame_.Y_Title, sizeof frame_.Y_Title, "y");
+  EXPECT_EQ(Draw(), 0);
+  EXPECT_TRUE(Has_Line(Records(), " 10 0.000000 4.250000 0.000000 4.250000 226 \xAEy\xAF"))
+      << Show_Bytes(Records());
 }
 
 TEST_F(WoliplotDiagramFrame, TickLabelDecimalsFollowTheStep) {

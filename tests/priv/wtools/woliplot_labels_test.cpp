@@ -190,10 +190,10 @@ TEST_F(WoliplotLabels, LeaderGoesToTheNearerEndOfTheUnderline) {
     double y1, y2; // window
     std::string leader, text;
   } cases[] = {
-      {0.0, 0.0, 100.0, Line(0.0, 0.0, 1.0, 0.5), Turned_Text(1.3, 0.6, 225, "ab")},
-      {40.0, 0.0, 100.0, Line(4.0, 0.0, 2.5, 0.5), Turned_Text(2.2, 0.6, 228, "ab")},
+      {0.0, 0.0, 100.0, Line(0.0, 0.0, 1.0, 0.5), Turned_Text(1.3, 0.6, 201, "ab")},
+      {40.0, 0.0, 100.0, Line(4.0, 0.0, 2.5, 0.5), Turned_Text(2.2, 0.6, 204, "ab")},
       // y downwards on paper: the text stands above the underline there.
-      {0.0, 100.0, 0.0, Line(0.0, 0.0, 1.0, 0.5), Turned_Text(1.3, 0.4, 225, "ab")},
+      {0.0, 100.0, 0.0, Line(0.0, 0.0, 1.0, 0.5), Turned_Text(1.3, 0.4, 201, "ab")},
   };
   for (const Case &c : cases) {
     Open(0.0, c.y1, 100.0, c.y2, 0.1, 0.1);
@@ -236,7 +236,7 @@ TEST_F(WoliplotLabels, MarkedLeaderWithAndWithoutMarker) {
   // Two letters: underline (2 + 2) x 0.82 text heights = 16.4 units; the
   // text 0.1 text heights after the start, the marker 2 x 0.96 heights on.
   const std::string head = " 30\n 52\n 4 1\n 38 0   0\n 13 0.500000\n" + Line(0.0, 0.0, 1.0, 0.5) +
-                           Line(1.0, 0.5, 2.64, 0.5) + Turned_Text(1.05, 0.6, 225, "ab");
+                           Line(1.0, 0.5, 2.64, 0.5) + Turned_Text(1.05, 0.6, 201, "ab");
   const std::string triangle = " 18 3 1.960000 0.500000 2.460000 0.500000 1.960000 1.000000 \n";
   const std::string sides = " 4 2\n" + Line(1.96, 0.5, 2.46, 0.5) + Line(2.46, 0.5, 1.96, 1.0) +
                             Line(1.96, 0.5, 1.96, 1.0);
