@@ -226,7 +226,7 @@ TEST_F(WoliplotLabels, LeaderTextLengthAndPlotFileStyle) {
   fclose(plot);
   EXPECT_EQ(Count(bytes, "-line "), 2);
   EXPECT_EQ(Count(bytes, " 0 0 1 0.0\n"), 2) << bytes;
-  EXPECT_NE(bytes.find("-text / 1 3 4 2 1 7 "), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("-text / 1 3 4 2 1 1 "), std::string::npos) << bytes;
   EXPECT_EQ(Plot_State.plot_style.pen, PLOT_PEN_MAX);
   EXPECT_EQ(Plot_State.plot_style.filling, PLOT_FILL_MAX);
   EXPECT_EQ(Plot_State.plot_style.font, 0);
