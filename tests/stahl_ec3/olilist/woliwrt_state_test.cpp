@@ -186,6 +186,12 @@ TEST_F(WoliwrtStateTest, AdvancedHeadingsOnlyCountNumberAndMark) {
   Close_Heading_Bookmarks(stream);
   EXPECT_EQ(Bytes(), "#BOOKMARK\n17 \xAE\xAF\n");
 
+  // A level-0 heading is written all the same.
+  Restart();
+  Advance_Heading(stream, 0, "Null");
+  EXPECT_EQ(Bytes(), "#YPOS\n1 0.114\n" + Paragraph("╬HNull╬r", 4));
+  EXPECT_EQ(Heading_Text_On, 1);
+
   Set_Heading_Numbering_Off();
   EXPECT_EQ(Get_Last_Heading_Number(), nullptr);
   Set_Heading_Numbering_On();
