@@ -207,6 +207,8 @@ void Print_Framed_Text_Box(FILE *document, int box, int small, double width) {
   Set_OLI_Left_Margin(document, left + MARGIN_STEP);
   Write_Text_Box_Lines(box, small ? STYLE_SMALL : 0, document);
   Set_OLI_Left_Margin(document, left);
+  // The lines end above the frame's lower edge: what follows goes below it.
+  Set_OLI_Y_Mode_Four(document);
 }
 
 void Write_Text_Box_Lines(int box, int style, FILE *document) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
 
 #include "platform/orvantgrft/orvantgrft.h"
 #include "priv/wtools/tamo.h"
@@ -219,8 +220,11 @@ int Add_Legend_Entry_Args(const char *symbol, const char *format, va_list args) 
   }
   Legend_Entry *entry = &Legend_Entries[Legend_Count];
   Format_Args(entry->shown, sizeof entry->shown, format, args);
-  snprintf(entry->text, sizeof entry->text, "%s%s%s%s", symbol, LEGEND_DASH, entry->shown,
-           LEGEND_END);
+  std::string text = symbol;
+  text += LEGEND_DASH;
+  text += entry->shown;
+  text += LEGEND_END;
+  Copy_Text_Bounded(entry->text, text.c_str(), sizeof entry->text);
   Copy_Text_Bounded(entry->symbol, symbol, sizeof entry->symbol);
   Copy_Text_Bounded(entry->explanation, format ? format : "", sizeof entry->explanation);
   ++Legend_Count;

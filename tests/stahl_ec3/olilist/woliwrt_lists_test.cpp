@@ -173,7 +173,8 @@ TEST_F(WoliwrtListsTest, LegendHoldsSeventyFiveEntriesOfBoundedTexts) {
   const std::string long_symbol(40, 's'), long_text(300, 'x');
   EXPECT_EQ(Add_Legend_Entry(long_symbol.c_str(), "%s", long_text.c_str()), 235);
   EXPECT_EQ(std::string(Legend_Entries[0].symbol), long_symbol.substr(0, 25));
-  for (int i = 1; i < LEGEND_ENTRIES_MAX; ++i) EXPECT_GT(Add_Legend_Entry(std::to_string(i).c_str(), "e"), 0);
+  for (int i = 1; i < LEGEND_ENTRIES_MAX; ++i)
+    EXPECT_GT(Add_Legend_Entry(std::to_string(i).c_str(), "e"), 0);
   EXPECT_EQ(Add_Legend_Entry("neu", "e"), 0);
   EXPECT_EQ(Get_Legend_Count(), LEGEND_ENTRIES_MAX);
 }
@@ -187,7 +188,8 @@ TEST_F(WoliwrtListsTest, CompactLegendInBothLayouts) {
     Add_Legend_Entry("b", "Breite %d", 5);
     Print_Legend(stream);
     // Each text with five blanks behind it, the last three cut.
-    EXPECT_EQ(Bytes(), Small_Note("a╬r - Länge╬r     b╬r - Breite 5╬r  ", layout) + "#YPOS\n1 0.4\n")
+    EXPECT_EQ(Bytes(),
+              Small_Note("a╬r - Länge╬r     b╬r - Breite 5╬r  ", layout) + "#YPOS\n1 0.4\n")
         << layout;
   }
 }
@@ -231,16 +233,16 @@ TEST_F(WoliwrtListsTest, LegendTableInSmallTextFromTheMargin) {
   Add_Legend_Entry_Format("0", "Wert %d", 5);
   Print_Legend_Table(stream);
   // The widest symbol is two units wide: the second column starts at 3.
-  EXPECT_EQ(Bytes(), "\n#SHOWPARA\n0x40\n3\n0x0 1\n2 3\n-1\n 00╬tzwei Nullen\n 0╬tWert 5\n" +
-                         END_TEXT);
+  EXPECT_EQ(Bytes(),
+            "\n#SHOWPARA\n0x40\n3\n0x0 1\n2 3\n-1\n 00╬tzwei Nullen\n 0╬tWert 5\n" + END_TEXT);
   EXPECT_EQ(Get_Tab_Font_Class(), 7);
   EXPECT_EQ(Tab_Lines_Open, 0);
   // Nothing without a document or entries.
   Write_Legend(nullptr, 0);
   Clear_Legend();
   Write_Legend(stream, 1);
-  EXPECT_EQ(Bytes(), "\n#SHOWPARA\n0x40\n3\n0x0 1\n2 3\n-1\n 00╬tzwei Nullen\n 0╬tWert 5\n" +
-                         END_TEXT);
+  EXPECT_EQ(Bytes(),
+            "\n#SHOWPARA\n0x40\n3\n0x0 1\n2 3\n-1\n 00╬tzwei Nullen\n 0╬tWert 5\n" + END_TEXT);
 }
 
 TEST_F(WoliwrtListsTest, LiteratureNumbersByFirstCitationUpToTwenty) {
@@ -276,20 +278,23 @@ TEST_F(WoliwrtListsTest, LiteratureListUnderItsHeading) {
   fclose(flags);
   EXPECT_EQ(Bytes(), "#RESERVE\n1.43\n#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n0 0 -1 -1\n"
                      "#END_OF_TEXT\n#YPOS\n1 -0.8\n" +
-                         on + "#SHOWTABLE\n 0 0 2\n  [1] EN 1993-1-8\n  [2] EN 1090-2\n"
-                              "0 0 -1 -1\n#END_OF_TEXT\n" +
+                         on +
+                         "#SHOWTABLE\n 0 0 2\n  [1] EN 1993-1-8\n  [2] EN 1090-2\n"
+                         "0 0 -1 -1\n#END_OF_TEXT\n" +
                          off);
 }
 
 TEST(WoliwrtListsGolden, LegendAndLiterature) {
   Clear_Legend();
   Clear_Literature();
-  const std::string list = Sketch_List("╬HBezeichnungen", [](FILE *s) {
+  const std::string list = Sketch_List("╬HBezeichnungen╬r\nFormelzeichen und Quellen", [](FILE *s) {
     End_OLI_Text(s);
     Add_Legend_Entry("f_y", "Streckgrenze %d N/mm²", 235);
     Add_Legend_Entry("t_p", "Dicke der Stirnplatte");
-    Add_Legend_Reference("e_1", "Randabstand in Kraftrichtung nach [%d]", "DIN EN 1993-1-8:2010-12");
-    Add_Legend_Reference("p_1", "Lochabstand in Kraftrichtung nach [%d]", "DIN EN 1993-1-8:2010-12");
+    Add_Legend_Reference("e_1", "Randabstand in Kraftrichtung nach [%d]",
+                         "DIN EN 1993-1-8:2010-12");
+    Add_Legend_Reference("p_1", "Lochabstand in Kraftrichtung nach [%d]",
+                         "DIN EN 1993-1-8:2010-12");
     Add_Legend_Reference_Format("k_%d", "Beiwert nach [%d]", 2, "DIN EN 1090-2:2018-09");
     Add_Legend_Entry("a", "Nahtdicke der Kehlnaht");
     Add_Legend_Entry("l_eff", "wirksame Länge");
