@@ -186,6 +186,7 @@ void Print_Tabbed_Check(FILE *document, const char *cell1, const char *cell2, co
   Print_Tabbed_Cell_Text(document, cell1);
   Print_Tabbed_Cell_Text(document, cell2);
   Print_Tabbed_Cell_Text(document, cell);
+  if (!document || !Tab_Lines_Open) return;
   // A bold "!!" one line up at the right edge, beside the row.
   const double indent = Get_OLI_Indent();
   Add_OLI_Space_Before(-LINE_HEIGHT);

@@ -101,7 +101,11 @@ TEST_F(WoliwrtListsTest, CellTextsAreNotFormats) {
 }
 
 TEST_F(WoliwrtListsTest, FailedCheckIsBoldWithMarksAtTheRightEdge) {
+  // Without a document or open lines nothing moves the next paragraph.
+  Print_Tabbed_Check(stream, "N", "=", "%.1f", 1.0, '>', "%.1f", 2.0, 0, "");
   Begin_Tabbed_Lines_3(0.0, 3.0, 6.0);
+  Print_Tabbed_Check(nullptr, "N", "=", "%.1f", 1.0, '>', "%.1f", 2.0, 0, "");
+  EXPECT_EQ(Bytes(), "");
   Set_OLI_Indent(0.5);
   Print_Tabbed_Check(stream, "N", "=", "%.1f", 12.5, '>', "%.1f", 10.0, 1, "unused");
   const std::string ok_row = " N╬t=╬t12.5 > 10.0\n";
