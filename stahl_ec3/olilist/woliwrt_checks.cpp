@@ -17,25 +17,13 @@
 namespace {
 
 enum { TAB_TEXT_MAX = 255, FOLDER_MAX = 98, VERSION_FALLBACK_MAX = 100, COMPARISON_MAX = 512 };
-enum { PATTERN_MAX = 160 };
 // Width of one character of a small note, in cm.
 const double SMALL_CHAR_WIDTH_CM = 0.13333;
 
 // The comparison text of Format_Comparison, overwritten by each call.
 char Comparison_Text[COMPARISON_MAX];
 
-// A text that goes into a format pattern: its percent signs doubled, so
-// that a unit such as "%" prints as it stands.
-std::string Pattern_Text(const char *text) {
-  std::string out;
-  for (const char *c = text ? text : ""; *c; ++c) {
-    out += *c;
-    if (*c == '%') out += '%';
-  }
-  return out;
-}
-
-// Decimals that a "%.Nf" pattern can carry.
+// Decimals that a "%.*f" number can carry.
 int Pattern_Decimals(int decimals) {
   if (decimals < 0) return 0;
   return decimals > 30 ? 30 : decimals;
@@ -47,10 +35,8 @@ double Rounded(double value, int decimals) {
 
 // "a sign b" with n decimals into out; the characters written.
 size_t Write_Comparison(char *out, size_t size, double a, int sign, double b, int decimals) {
-  char pattern[PATTERN_MAX];
   const int n = Pattern_Decimals(decimals);
-  snprintf(pattern, sizeof pattern, "%%.%df %%c %%.%df", n, n);
-  const int written = snprintf(out, size, pattern, a, sign, b);
+  const int written = snprintf(out, size, "%.*f %c %.*f", n, a, sign, n, b);
   if (written < 0) {
     out[0] = '\0';
     return 0;
@@ -60,11 +46,10 @@ size_t Write_Comparison(char *out, size_t size, double a, int sign, double b, in
 
 // Appends "  ê  name = b" to out (held within size).
 void Append_Limit(char *out, size_t size, const char *name, double b, int decimals) {
-  char pattern[PATTERN_MAX];
-  snprintf(pattern, sizeof pattern, "  ê  %%s = %%.%df", Pattern_Decimals(decimals));
   const size_t used = strlen(out);
   if (used + 1 >= size) return;
-  snprintf(out + used, size - used, pattern, name ? name : "", b);
+  snprintf(out + used, size - used, "  ê  %s = %.*f", name ? name : "", Pattern_Decimals(decimals),
+           b);
 }
 
 int Is_Relation(const char *relation, const char *one, const char *other) {
@@ -165,15 +150,15 @@ const char *Format_Comparison(double a, double b, int decimals, double tolerance
   int sign = Get_Compare_Sign_Tolerant(a, b, decimals, tolerance);
   if (sign == COMPARE_SIGN_WITHIN_TOLERANCE) sign = COMPARE_SIGN_BYTE;
   const int n = Pattern_Decimals(decimals);
-  char pattern[PATTERN_MAX];
-  if (unit) {
-    const std::string u = Pattern_Text(unit);
-    snprintf(pattern, sizeof pattern, "%%.%df %s %%c %%.%df %s", n, u.c_str(), n, u.c_str());
-  } else {
-    snprintf(pattern, sizeof pattern, "%%.%df %%c %%.%df", n, n);
-  }
-  if (snprintf(Comparison_Text, sizeof Comparison_Text, pattern, a, sign, b) < 0)
-    Comparison_Text[0] = '\0';
+  // Name and unit go in as arguments, never into the format, so that a
+  // percent sign in them prints as it stands.
+  int written;
+  if (unit)
+    written = snprintf(Comparison_Text, sizeof Comparison_Text, "%.*f %s %c %.*f %s", n, a, unit,
+                       sign, n, b, unit);
+  else
+    written = snprintf(Comparison_Text, sizeof Comparison_Text, "%.*f %c %.*f", n, a, sign, n, b);
+  if (written < 0) Comparison_Text[0] = '\0';
   if (!name) return Comparison_Text;
 
   const double d = Rounded(a - b, decimals);
@@ -194,13 +179,10 @@ const char *Format_Comparison(double a, double b, int decimals, double tolerance
     break;
   }
   if (!shown) return Comparison_Text;
-  const std::string name_part = Pattern_Text(name), unit_part = Pattern_Text(unit);
-  char name_pattern[COMPARISON_MAX];
-  snprintf(name_pattern, sizeof name_pattern, "  ê %s = %%.%df %s", name_part.c_str(), n,
-           unit_part.c_str());
   const size_t used = strlen(Comparison_Text);
   if (used + 1 < sizeof Comparison_Text)
-    snprintf(Comparison_Text + used, sizeof Comparison_Text - used, name_pattern, value);
+    snprintf(Comparison_Text + used, sizeof Comparison_Text - used, "  ê %s = %.*f %s", name, n,
+             value, unit ? unit : "");
   return Comparison_Text;
 }
 

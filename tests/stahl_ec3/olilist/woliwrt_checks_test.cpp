@@ -76,12 +76,19 @@ TEST(WoliwrtCompare, ComparisonTextsByKind) {
       {3.0, 2.0, 0, 0, 7, "k", nullptr, "3 > 2"},
       // Percent signs in the name and unit print as they stand.
       {40.0, 50.0, 0, 0, 0, "Anteil %", "%", "40 % < 50 %  ê Anteil % = 40 %"},
+      // Negative decimals count as none.
+      {2.6, 1.0, -1, 0, 0, nullptr, nullptr, "3 > 1"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(
         Show_Bytes(Format_Comparison(c.a, c.b, c.decimals, c.tolerance, c.kind, c.name, c.unit)),
         Show_Bytes(c.expected))
         << c.a << " " << c.b << " kind " << c.kind;
+  // A long unit of percent signs is cut at the end of the static text.
+  const std::string percents(300, '%');
+  const std::string text = Format_Comparison(1, 2, 0, 0, 0, "N", percents.c_str());
+  EXPECT_EQ(text.size(), 511u);
+  EXPECT_EQ(text.substr(0, 6), "1 %%%%");
 }
 
 TEST(WoliwrtCompare, ConditionAppendsTheViolatedLimit) {
