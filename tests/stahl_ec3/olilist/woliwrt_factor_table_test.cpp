@@ -1,0 +1,200 @@
+// The transposed value table and the load-combination factor table: the
+// factor texts with their groups, the stored slots, and the records of both
+// tables in the list.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/test_util.h"
+#include "platform/orvantgrft/orvantgrft.h"
+#include "priv/wtools/tamo.h"
+#include "priv/wtools/woliplot.h"
+#include "stahl_ec3/olilist/woliwrt_table.h"
+#include "tests/stahl_ec3/common/oli_writer_test_util.h"
+#include "tests/stahl_ec3/common/sketch_page_util.h"
+
+namespace {
+
+// Runs before any factor table of this program is printed.
+TEST(FactorText, UnknownBeforeTheFirstTable) {
+  EXPECT_EQ(Factor_Text_Count, -1);
+  EXPECT_STREQ(Get_Factor_Text(0), "???");
+}
+
+struct Factor_Case {
+  const char *what;
+  std::vector<int> numbers; // empty: 1, 2, ...
+  std::vector<double> a, b;
+  const char *text;
+};
+
+// The factor text of a single combination over the given cases.
+std::string Factor_Text_Of(const Factor_Case &c, const char *(*case_name)(int) = nullptr) {
+  Factor_Table table;
+  const int cases = static_cast<int>(c.a.size());
+  Init_Factor_Table(cases, 1, &table);
+  for (int k = 0; k < cases; ++k) {
+    if (!c.numbers.empty()) table.Case_Numbers[k] = c.numbers[k];
+    table.Combinations[0].Factors_A[k] = c.a[k];
+    table.Combinations[0].Factors_B[k] = c.b.empty() ? 1.0 : c.b[k];
+  }
+  table.Case_Name = case_name;
+  Print_Factor_Table(nullptr, &table);
+  EXPECT_EQ(Factor_Text_Count, 1);
+  std::string text = Get_Factor_Text(0);
+  Free_Factor_Table(&table);
+  return text;
+}
+
+TEST(FactorText, TermsGroupsAndLeftOutCases) {
+  const Factor_Case cases[] = {
+      {"two cases", {}, {1.35, 1.5}, {1.0, 1.0}, "1.35╬/.╬rLf1+1.5╬/.╬rLf2"},
+      {"three equal, both 1", {}, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, "Lf1+Lf2+Lf3"},
+      {"three equal 1.5", {}, {1.5, 1.5, 1.5}, {1.0, 1.0, 1.0}, "1.5╬/.╬r(Lf1+Lf2+Lf3)"},
+      {"second factor", {}, {1.35, 1.0}, {0.7, 0.6}, "1.35╬/.╬r0.7╬/.╬rLf1+0.6╬/.╬rLf2"},
+      {"only the second factor equal", {}, {1.0, 1.0}, {0.7, 0.7}, "0.7╬/.╬r(Lf1+Lf2)"},
+      {"group across another case",
+       {},
+       {1.35, 1.5, 1.35},
+       {1.0, 1.0, 1.0},
+       "1.35╬/.╬r(Lf1+Lf3)+1.5╬/.╬rLf2"},
+      {"equal first, other second factor",
+       {},
+       {1.5, 1.5},
+       {1.0, 0.9},
+       "1.5╬/.╬rLf1+1.5╬/.╬r0.9╬/.╬rLf2"},
+      {"own case numbers", {10, 20}, {1.0, 1.0}, {1.0, 1.0}, "Lf10+Lf20"},
+      {"number -1 leaves a group member out", {1, -1, 3}, {1.5, 1.5, 1.5}, {}, "1.5╬/.╬r(Lf1+Lf3)"},
+      {"a lone member stays without parentheses", {-1, 2}, {1.5, 1.5}, {}, "1.5╬/.╬rLf2"},
+      {"zero factors leave cases out", {}, {0.0, 1.35, 1.5}, {1.0, 0.0, 1.0}, "1.5╬/.╬rLf3"},
+      {"no case left", {-1, 2, 3}, {1.5, 0.0, 1.0}, {1.0, 1.0, 0.0}, ""},
+      {"negative and rounded factors", {}, {-1.0, 1.004}, {}, "-1╬/.╬rLf1+1╬/.╬rLf2"},
+  };
+  for (const Factor_Case &c : cases) EXPECT_EQ(Factor_Text_Of(c), c.text) << c.what;
+}
+
+const char *Load_Case_Name(int index) {
+  static const char *const names[] = {"G", "Q1", "Q2"};
+  return names[index];
+}
+
+TEST(FactorText, CaseNamesFromTheCallback) {
+  const Factor_Case c = {"", {}, {1.35, 1.5, 1.5}, {1.0, 0.7, 0.7}, ""};
+  EXPECT_EQ(Factor_Text_Of(c, Load_Case_Name), "1.35╬/.╬rG+1.5╬/.╬r0.7╬/.╬r(Q1+Q2)");
+}
+
+TEST(FactorText, SlotsKeepTheTextsOfTheLastTable) {
+  // Thirty cases with factor 1: "Lf1+...+Lf30", 140 characters, stored in
+  // slots of at most 75.
+  Factor_Table table;
+  Init_Factor_Table(30, 2, &table);
+  table.Combinations[1].Factors_A[0] = 0.0;
+  for (int k = 2; k < 30; ++k) table.Combinations[1].Factors_A[k] = 0.0;
+  Print_Factor_Table(nullptr, &table);
+  std::string all;
+  for (int k = 1; k <= 30; ++k) all += "Lf" + std::to_string(k) + "+";
+  all.pop_back();
+  ASSERT_EQ(all.size(), 140u);
+  EXPECT_EQ(Factor_Text_Count, 2);
+  EXPECT_EQ(Get_Factor_Text(0), all.substr(0, 74));
+  EXPECT_STREQ(Get_Factor_Text(1), "Lf2");
+  EXPECT_STREQ(Get_Factor_Text(2), "???");
+  EXPECT_STREQ(Get_Factor_Text(-1), "???");
+
+  // Free_Factor_Table empties the record but not the stored texts.
+  Free_Factor_Table(&table);
+  EXPECT_EQ(table.Case_Count, 0);
+  EXPECT_EQ(table.Combination_Count, 0);
+  EXPECT_EQ(table.Case_Numbers, nullptr);
+  EXPECT_EQ(table.Combinations, nullptr);
+  EXPECT_STREQ(Get_Factor_Text(1), "Lf2");
+
+  // A table without combinations leaves no text.
+  Init_Factor_Table(3, 0, &table);
+  Print_Factor_Table(nullptr, &table);
+  EXPECT_EQ(Factor_Text_Count, 0);
+  EXPECT_STREQ(Get_Factor_Text(0), "???");
+  Free_Factor_Table(&table);
+}
+
+TEST(FactorTable, DefaultsOfANewTable) {
+  Factor_Table table;
+  memset(&table, 0x5A, sizeof table);
+  Init_Factor_Table(3, 2, &table);
+  EXPECT_EQ(table.Extra_Record, 0);
+  EXPECT_EQ(table.Hide_Names, 1);
+  EXPECT_EQ(table.Hide_Situations, 0);
+  EXPECT_EQ(table.Case_Count, 3);
+  EXPECT_EQ(table.Combination_Count, 2);
+  EXPECT_EQ(table.Situation_Name, nullptr);
+  EXPECT_EQ(table.Case_Name, nullptr);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(table.Case_Numbers[k], k + 1);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(table.Combinations[i].Name, nullptr);
+    EXPECT_EQ(table.Combinations[i].Situation, 0);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(table.Combinations[i].Factors_A[k], 1.0);
+      EXPECT_EQ(table.Combinations[i].Factors_B[k], 1.0);
+    }
+  }
+  Free_Factor_Table(&table);
+}
+
+class TransposedTableTest : public Oli_Writer_Test {};
+
+// Cells of numbers: M in kNm with 2 decimals, V in kN with 1 decimal and
+// the factor 2.
+const double Moments[] = {1.5, -12.25};
+const double Shears[] = {3.0, 4.0};
+Transposed_Row Value_Row(const char *name, const char *unit, int decimals, const double *data,
+                         double factor) {
+  Transposed_Row row;
+  memset(&row, 0, sizeof row);
+  Copy_Text_Bounded(row.Name, name, sizeof row.Name);
+  Copy_Text_Bounded(row.Kind_Unit, unit, sizeof row.Kind_Unit);
+  row.Width = 6;
+  row.Decimals = decimals;
+  row.Data = data;
+  row.Factor = factor;
+  return row;
+}
+
+TEST_F(TransposedTableTest, QuantitiesAsRowsWithTabsAndSeparators) {
+  const Transposed_Row rows[] = {Value_Row("M", "kNm", 2, Moments, 1.0),
+                                 Value_Row("V", "kN", 1, Shears, 2.0)};
+  // Widths in the list font: "M" and "V" 1, "kNm" 3 (U), "kN" 2; the widest
+  // cell " -12.25" 5 (C). Tabs at N + 1, N + U + 3 and C + 1 further.
+  ASSERT_EQ(static_cast<int>(MT_String_Length(" -12.25")), 5);
+  ASSERT_EQ(static_cast<int>(MT_String_Length("   1.50")), 4);
+  Print_Transposed_Table(stream, 2, 2, rows);
+  EXPECT_EQ(Bytes(), "#YPOS\n1 0.1\n"
+                     "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 3\n"
+                     " 2.000000 7.000000 13.000000\n"
+                     " ╬bM╬r  kNm╬r  1.50 -12.25 ╬{╬L 0 -1 -1 1.000000 1.000000 }\n"
+                     " ╬bV╬r  kN╬r    6.0   8.0\n"
+                     "#END_OF_TEXT\n"
+                     "#YPOS\n1 -0.4\n");
+}
+
+TEST_F(TransposedTableTest, OneQuantityHasNoSeparator) {
+  const Transposed_Row row = Value_Row("M", "kNm", 2, Moments, 1.0);
+  Print_Transposed_Table(stream, 1, 2, &row);
+  EXPECT_EQ(Bytes(), "#YPOS\n1 0.1\n"
+                     "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 3\n"
+                     " 2.000000 7.000000 13.000000\n"
+                     " ╬bM╬r  kNm╬r  1.50 -12.25\n"
+                     "#END_OF_TEXT\n"
+                     "#YPOS\n1 -0.4\n");
+}
+
+TEST_F(TransposedTableTest, NothingWithoutDocumentQuantitiesOrValues) {
+  const Transposed_Row row = Value_Row("M", "kNm", 2, Moments, 1.0);
+  Print_Transposed_Table(nullptr, 1, 2, &row);
+  Print_Transposed_Table(stream, 0, 2, &row);
+  Print_Transposed_Table(stream, 1, 0, &row);
+  EXPECT_EQ(Bytes(), "");
+}
+
+} // namespace
