@@ -53,7 +53,8 @@ enum Oli_Keyword {
   KW_PUSHMARGINS,
   KW_POPMARGINS,
   KW_FLAGS,
-  KW_BOOKMARK
+  KW_BOOKMARK,
+  KW_CONVERSION
 };
 
 struct Keyword_Entry {
@@ -69,7 +70,7 @@ const Keyword_Entry Keywords[] = {
     {"#STOREY", KW_STOREY},           {"#RESTOREY", KW_RESTOREY},
     {"#MARGINS", KW_MARGINS},         {"#PUSHMARGINS", KW_PUSHMARGINS},
     {"#POPMARGINS", KW_POPMARGINS},   {"#FLAGS", KW_FLAGS},
-    {"#BOOKMARK", KW_BOOKMARK}};
+    {"#BOOKMARK", KW_BOOKMARK},       {"#CONVERSION", KW_CONVERSION}};
 
 struct Oli_Line {
   size_t start;
@@ -761,6 +762,9 @@ void Read_Layout_Record(Oli_Reader *r, int keyword, size_t head, const std::stri
   case KW_BOOKMARK:
     kind = OLI_BLOCK_BOOKMARK;
     break;
+  case KW_CONVERSION:
+    kind = OLI_BLOCK_CONVERSION;
+    break;
   default:
     return;
   }
@@ -792,6 +796,7 @@ void Read_Layout_Record(Oli_Reader *r, int keyword, size_t head, const std::stri
     break;
   case KW_POPMARGINS:
   case KW_FLAGS:
+  case KW_CONVERSION:
     if (!To_Flag_Word(numbers[0], &block.flags)) {
       Report(r, at, "layout flags", "unreadable flag word of " + name);
       return;

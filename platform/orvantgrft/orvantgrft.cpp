@@ -60,6 +60,11 @@ int OLI_setFlags(FILE *stream, unsigned int flags) {
   return Result_Of(Zek_STDIO_FCT->fprintf_fct(stream, "#FLAGS\n0x%x\n", flags));
 }
 
+int OLI_setConvertionFlags(FILE *stream, unsigned int flags) {
+  if (!stream) return -1;
+  return Result_Of(Zek_STDIO_FCT->fprintf_fct(stream, "#CONVERSION\n0x%x\n", flags));
+}
+
 int OLI_setBookmark(FILE *stream, int style, const char *text) {
   if (!stream) return -1;
   // The closing frame byte and line ends would break the record: blanks.

@@ -39,6 +39,8 @@ int OLI_setMarginsCM(FILE *stream, int mode, float left, float right);
 int OLI_pushMargins(FILE *stream);
 int OLI_popMargins(FILE *stream, unsigned int flags);
 int OLI_setFlags(FILE *stream, unsigned int flags);
+// Conversion flags of the following texts (1: keep them as they stand).
+int OLI_setConvertionFlags(FILE *stream, unsigned int flags);
 // The closing byte » (0xAF) and line ends inside the text are written as
 // blanks so that the record stays readable.
 int OLI_setBookmark(FILE *stream, int style, const char *text);

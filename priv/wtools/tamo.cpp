@@ -116,3 +116,23 @@ char *Copy_Text_Bounded(char *dst, const char *src, size_t size) {
   memset(dst + n, 0, size - n);
   return dst;
 }
+
+int Trace_Enabled = 1;
+
+void Trace_On(void) {
+  Trace_Enabled = 1;
+}
+
+void Trace_Off(void) {
+  Trace_Enabled = 0;
+}
+
+int Trace_Printf(const char *format, ...) {
+  if (!Trace_Enabled || !format) return 0;
+  va_list args;
+  va_start(args, format);
+  int count = vfprintf(stdout, format, args);
+  va_end(args);
+  fflush(stdout);
+  return count;
+}

@@ -34,3 +34,12 @@ extern Message_Output_Hook Message_Output;
 void Output_Message_Text(const char *text);
 
 #endif
+
+// ---- Trace channel on standard output ------------------------------------
+// On at start.
+extern int Trace_Enabled;
+void Trace_On(void);
+void Trace_Off(void);
+// While the trace is on: the formatted text on standard output, flushed;
+// the number of characters printed. Otherwise nothing and 0.
+int Trace_Printf(const char *format, ...) __attribute__((format(printf, 1, 2)));

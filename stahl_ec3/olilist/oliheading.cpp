@@ -12,6 +12,11 @@
 enum { HEADING_TEXT_MAX = 255, HEADING_LINE_MAX = 256 };
 
 Heading_State OLI_Headings = {{0, 0, 0, 0, 0, 0}, -1, 6, 1, 0, 1};
+int Heading_Text_On = 1;
+char Last_Heading_Number[HEADING_NUMBER_SIZE] = "???";
+int Heading_Level_Modes[HEADING_LEVELS] = {1, 1, 1, 1, 1, 1};
+double Heading_Level_Indents[HEADING_LEVELS] = {0, 0, 0, 0, 0, 0};
+int Heading_Levels_Used = 3;
 
 void Set_Heading_Style(int, int, int flags) {
   for (int i = 0; i < HEADING_LEVELS; ++i) OLI_Headings.counter[i] = 0;
@@ -54,9 +59,21 @@ int Print_Heading_Text(FILE *stream, int level, const char *text, int with_bookm
 
   OLI_Headings.counter[level - 1]++;
   for (int i = level; i < HEADING_LEVELS; ++i) OLI_Headings.counter[i] = 0;
+  if (!OLI_Headings.no_numbers) {
+    size_t used = 0;
+    Last_Heading_Number[0] = '\0';
+    for (int i = 0; i < level && used < sizeof Last_Heading_Number; ++i) {
+      int n = snprintf(Last_Heading_Number + used, sizeof Last_Heading_Number - used, "%d.",
+                       OLI_Headings.counter[i]);
+      if (n < 0) break;
+      used += static_cast<size_t>(n);
+    }
+  }
 
-  OLI_setYPositionCM(stream, 1, 0.254f);
-  OLI_reserveSpaceCM(stream, 3.0f);
+  if (Heading_Text_On) {
+    OLI_setYPositionCM(stream, 1, 0.254f);
+    OLI_reserveSpaceCM(stream, 3.0f);
+  }
 
   char line[HEADING_LINE_MAX];
   if (OLI_Headings.no_numbers) {
@@ -73,6 +90,7 @@ int Print_Heading_Text(FILE *stream, int level, const char *text, int with_bookm
 
   if (with_bookmark && level <= OLI_Headings.bookmark_levels)
     OLI_setBookmark(stream, bookmark_style, line);
+  if (!Heading_Text_On) return 0;
 
   Set_OLI_Font_Size(level == 1 ? 5 : 4);
   int result;
@@ -101,7 +119,7 @@ static void Format_Heading(char *text, size_t size, const char *format, va_list 
 static int Write_Heading(FILE *stream, int level, const char *text, int style) {
   if (level == 0) return Print_Unnumbered_Heading(stream, text);
   int result = Print_Heading_Text(stream, level, text, 1, style);
-  if (level == 1) OLI_setYPositionCM(stream, 1, -0.19f);
+  if (level == 1 && Heading_Text_On) OLI_setYPositionCM(stream, 1, -0.19f);
   return result;
 }
 

@@ -17,6 +17,18 @@ struct Heading_State {
 
 extern Heading_State OLI_Headings;
 
+// Heading_State holds the running counters (counter), the switch that
+// drops the numbers (no_numbers) and the level of the last group bookmark
+// (last_group_level, -1 at start). Beside it:
+enum { HEADING_NUMBER_SIZE = 64 };
+// 0: numbered headings update counters, number and bookmark, write nothing.
+extern int Heading_Text_On;
+// Number text of the last numbered heading, "%d." per level ("???" at start).
+extern char Last_Heading_Number[HEADING_NUMBER_SIZE];
+extern int Heading_Level_Modes[HEADING_LEVELS];      // numbering mode per level, 1
+extern double Heading_Level_Indents[HEADING_LEVELS]; // cm
+extern int Heading_Levels_Used;                      // deepest level in use, 3
+
 void Set_Heading_Style(int deepest_level, int numbering_mode, int flags);
 void Set_Heading_Levels(int levels);
 void Set_Bookmark_Levels(int levels);
