@@ -2,6 +2,7 @@
 // side) and the table of load-combination factors, whose texts list every
 // load case with its factors.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/orvantgrft/orvantgrft.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "priv/wtools/tamo.h"
+#include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/woliwrt_table.h"
 
 int Factor_Text_Count = -1;
@@ -20,6 +22,7 @@ enum { NAME_CELL_SIZE = 30 };
 enum { FACTOR_TABLE_COLUMNS = 7 };
 enum { LONG_FACTOR_TABLE = 10 };
 enum { LAYOUT_FLAGS_LONG = 640, LAYOUT_FLAGS_NORMAL = 896 };
+const double GRID_TOLERANCE = 1e-4;
 
 const char UNKNOWN_TEXT[] = "???";
 const char RAISED_DOT[] = "╬/.╬r";
@@ -38,10 +41,38 @@ int Limit(int value, int low, int high) {
   return value < low ? low : value > high ? high : value;
 }
 
-// The text padded with blanks to the visible width.
+// Printed characters of a text: markup escapes and colour escapes print
+// nothing.
+int Printed_Count(const char *text) {
+  int printed = 0;
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; ++p) {
+    if (*p == static_cast<unsigned char>(OLI_MARKUP)) {
+      if (!p[1]) break;
+      if (p[1] == '{') {
+        while (p[1] && p[1] != '}') ++p; // colour escape up to its brace
+        if (!p[1]) break;
+      }
+      ++p;
+      continue;
+    }
+    ++printed;
+  }
+  return printed;
+}
+
+// Width of a text in a table row. The list sets the words of a row on a
+// grid of one character unit per printed character, so a text needs at
+// least that many units, and more where its letters are wider.
+int Grid_Width(const char *text) {
+  const int drawn = static_cast<int>(std::ceil(MT_String_Length(text) - GRID_TOLERANCE));
+  return std::max(Printed_Count(text), drawn);
+}
+
+// The text padded with blanks to width printed characters, so that what
+// follows starts at that place of the grid.
 std::string Padded(const std::string &text, int width) {
   std::string out = text;
-  for (int shown = Text_Width(text.c_str()); shown < width; ++shown) out += ' ';
+  for (int shown = Printed_Count(text.c_str()); shown < width; ++shown) out += ' ';
   return out;
 }
 
@@ -142,11 +173,11 @@ void Print_Transposed_Table(FILE *document, int quantities, int values,
   int names = 0, units = 0, cells = 0;
   for (int q = 0; q < quantities; ++q) {
     const Transposed_Row &row = rows[q];
-    names = std::max(names, Text_Width(row.Name));
-    units = std::max(units, Text_Width(row.Kind_Unit));
+    names = std::max(names, Grid_Width(row.Name));
+    units = std::max(units, Grid_Width(row.Kind_Unit));
     for (int v = 0; v < values; ++v) {
       Format_Cell(row, v, row.Width, 0, cell);
-      cells = std::max(cells, Text_Width(cell));
+      cells = std::max(cells, Grid_Width(cell));
     }
   }
 

@@ -148,7 +148,7 @@ class TransposedTableTest : public Oli_Writer_Test {};
 // the factor 2.
 const double Moments[] = {1.5, -12.25};
 const double Shears[] = {3.0, 4.0};
-Transposed_Row Value_Row(const char *name, const char *unit, int decimals, const double *data,
+Transposed_Row Value_Row(const char *name, const char *unit, int decimals, const void *data,
                          double factor) {
   Transposed_Row row;
   memset(&row, 0, sizeof row);
@@ -164,18 +164,47 @@ Transposed_Row Value_Row(const char *name, const char *unit, int decimals, const
 TEST_F(TransposedTableTest, QuantitiesAsRowsWithTabsAndSeparators) {
   const Transposed_Row rows[] = {Value_Row("M", "kNm", 2, Moments, 1.0),
                                  Value_Row("V", "kN", 1, Shears, 2.0)};
-  // Widths in the list font: "M" and "V" 1, "kNm" 3 (U), "kN" 2; the widest
-  // cell " -12.25" 5 (C). Tabs at N + 1, N + U + 3 and C + 1 further.
-  ASSERT_EQ(static_cast<int>(MT_String_Length(" -12.25")), 5);
-  ASSERT_EQ(static_cast<int>(MT_String_Length("   1.50")), 4);
+  // Widths in whole units of the list font, at least one per character:
+  // the widest name "M" 2 (N, 1.36 units), the widest unit "kNm" 4 (U,
+  // 3.62) and the widest cell " -12.25" 7 (C, seven characters): tabs at
+  // N + 1, N + U + 3 and C + 1 further; the cells are formatted 7 wide.
   Print_Transposed_Table(stream, 2, 2, rows);
   EXPECT_EQ(Bytes(), "#YPOS\n1 0.1\n"
                      "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 3\n"
-                     " 2.000000 7.000000 13.000000\n"
-                     " ╬bM╬r  kNm╬r  1.50 -12.25 ╬{╬L 0 -1 -1 1.000000 1.000000 }\n"
-                     " ╬bV╬r  kN╬r    6.0   8.0\n"
+                     " 3.000000 9.000000 17.000000\n"
+                     " ╬bM╬r   kNm╬r     1.50  -12.25 ╬{╬L 0 -1 -1 1.000000 1.000000 }\n"
+                     " ╬bV╬r   kN╬r       6.0     8.0\n"
                      "#END_OF_TEXT\n"
                      "#YPOS\n1 -0.4\n");
+}
+
+TEST_F(TransposedTableTest, WideLettersWidenTheirColumn) {
+  // "WWWW" is wider than its four characters: the name column follows
+  // its width in the list font.
+  ASSERT_NEAR(MT_String_Length("WWWW"), 6.2, 0.1);
+  const Transposed_Row row = Value_Row("WWWW", "m", 0, Shears, 1.0);
+  Print_Transposed_Table(stream, 1, 1, &row);
+  // N 7, U 2 ("m" 1.53 units), C 7 (" " and "     3" formatted 6 wide).
+  EXPECT_EQ(Bytes(), "#YPOS\n1 0.1\n"
+                     "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 2\n"
+                     " 8.000000 12.000000\n"
+                     " ╬bWWWW╬r     m╬r        3\n"
+                     "#END_OF_TEXT\n"
+                     "#YPOS\n1 -0.4\n");
+}
+
+TEST_F(TransposedTableTest, BarLayoutRowsAreUnderlinedWithoutUnit) {
+  static const int bars[][3] = {{4, 1, 3}, {0, 1, 0}};
+  Transposed_Row rows[] = {Value_Row("Bewehrung", "GEW", 0, bars, 1.0),
+                           Value_Row("M", "kNm", 2, Moments, 1.0)};
+  rows[0].Width = 2;
+  Print_Transposed_Table(stream, 2, 2, rows);
+  const std::string bytes = Bytes();
+  // 4 bars of the fourth diameter, 12 mm; no bars give an empty text.
+  EXPECT_TRUE(Contains(bytes, "\n ╬u╬bBewehrung╬r╬u      ")) << Show_Bytes(bytes);
+  EXPECT_TRUE(Contains(bytes, " ╬b╬u4 \x8C 12╬r")) << Show_Bytes(bytes);
+  EXPECT_FALSE(Contains(bytes, "GEW")) << Show_Bytes(bytes);
+  EXPECT_TRUE(Contains(bytes, "\n ╬bM╬r          kNm╬r ")) << Show_Bytes(bytes);
 }
 
 TEST_F(TransposedTableTest, OneQuantityHasNoSeparator) {
@@ -183,8 +212,8 @@ TEST_F(TransposedTableTest, OneQuantityHasNoSeparator) {
   Print_Transposed_Table(stream, 1, 2, &row);
   EXPECT_EQ(Bytes(), "#YPOS\n1 0.1\n"
                      "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 3\n"
-                     " 2.000000 7.000000 13.000000\n"
-                     " ╬bM╬r  kNm╬r  1.50 -12.25\n"
+                     " 3.000000 9.000000 17.000000\n"
+                     " ╬bM╬r   kNm╬r     1.50  -12.25\n"
                      "#END_OF_TEXT\n"
                      "#YPOS\n1 -0.4\n");
 }
@@ -195,6 +224,46 @@ TEST_F(TransposedTableTest, NothingWithoutDocumentQuantitiesOrValues) {
   Print_Transposed_Table(stream, 0, 2, &row);
   Print_Transposed_Table(stream, 1, 0, &row);
   EXPECT_EQ(Bytes(), "");
+}
+
+} // namespace
+
+namespace {
+
+const char *Golden_Case_Name(int index) {
+  static const char *const names[] = {"G", "Q1", "Q2", "W"};
+  return names[index];
+}
+
+TEST(FactorTableGolden, FactorAndTransposedTablesOnOnePage) {
+  const std::string list = Sketch_List("╬HLastfallkombinationen╬r", [](FILE *s) {
+    End_OLI_Text(s);
+    Factor_Table table;
+    Init_Factor_Table(4, 4, &table);
+    table.Hide_Situations = 1;
+    table.Case_Name = Golden_Case_Name;
+    const double a[4][4] = {
+        {1.35, 1.5, 0.0, 0.0}, {1.35, 1.5, 1.5, 0.0}, {1.0, 1.0, 1.0, 1.0}, {1.35, 1.5, 1.5, 1.5}};
+    const double b[4][4] = {
+        {1.0, 1.0, 1.0, 1.0}, {1.0, 1.0, 0.7, 1.0}, {1.0, 0.5, 0.5, 1.0}, {1.0, 0.7, 0.7, 0.6}};
+    for (int i = 0; i < 4; ++i) {
+      for (int k = 0; k < 4; ++k) {
+        table.Combinations[i].Factors_A[k] = a[i][k];
+        table.Combinations[i].Factors_B[k] = b[i][k];
+      }
+    }
+    Print_Factor_Table(s, &table);
+    Free_Factor_Table(&table);
+
+    static const double moments[] = {12.5, -40.25, 3.0, 0.0, 88.75};
+    static const double shears[] = {4.0, 7.5, -2.25, 10.0, 1.0};
+    static const double normals[] = {-120.0, -95.5, 0.0, 15.0, -3.5};
+    const Transposed_Row rows[3] = {Value_Row("My,Ed", "kNm", 2, moments, 1.0),
+                                    Value_Row("Vz,Ed", "kN", 1, shears, 1.0),
+                                    Value_Row("Nx,Ed", "kN", 1, normals, 1.0)};
+    Print_Transposed_Table(s, 3, 5, rows);
+  });
+  EXPECT_EQ(Expect_Pages_Like_Golden(list, "stahl_ec3/factor_tables_page_", 2), 1);
 }
 
 } // namespace
