@@ -142,6 +142,110 @@ TEST(FactorTable, DefaultsOfANewTable) {
   Free_Factor_Table(&table);
 }
 
+class FactorTableTest : public Oli_Writer_Test {
+protected:
+  void TearDown() override {
+    Free_Factor_Table(&table);
+    Oli_Writer_Test::TearDown();
+  }
+  // Combinations of two cases: 1.35 and 1.5 in the first, 1 and 1 in
+  // the others.
+  void Make(int combinations) {
+    Init_Factor_Table(2, combinations, &table);
+    table.Combinations[0].Factors_A[0] = 1.35;
+    table.Combinations[0].Factors_A[1] = 1.5;
+  }
+  // The lines of the written table, from "#SHOWTABLE" to its end.
+  std::vector<std::string> Table_Lines() {
+    const std::string bytes = Bytes();
+    std::vector<std::string> lines;
+    size_t at = bytes.find("#SHOWTABLE\n");
+    while (at != std::string::npos && at < bytes.size()) {
+      const size_t end = bytes.find('\n', at);
+      lines.push_back(bytes.substr(at, end - at));
+      if (lines.back() == "#END_OF_TEXT" || end == std::string::npos) break;
+      at = end + 1;
+    }
+    return lines;
+  }
+  Factor_Table table = Factor_Table();
+};
+
+TEST_F(FactorTableTest, ColumnsOfNumberSituationAndFactors) {
+  Make(2);
+  Print_Factor_Table(stream, &table);
+  const std::string bytes = Bytes();
+  // No layout flags before a short table, 896 after it.
+  EXPECT_EQ(bytes.find("#FLAGS"), bytes.find("#FLAGS\n0x380\n"));
+  EXPECT_TRUE(Contains(bytes, "#END_OF_TEXT\n#YPOS\n1 -0.4\n#FLAGS\n0x380\n")) << Show_Bytes(bytes);
+  const std::vector<std::string> lines = Table_Lines();
+  ASSERT_EQ(lines.size(), 8u) << Show_Bytes(bytes);
+  // No unit line: one header line, two tab stops for three columns.
+  EXPECT_EQ(lines[2], " 1 0 -1 -1 2");
+  const std::string &head = lines[4];
+  const size_t lk = head.find("╬rLK"), situation = head.find("╬rBemessungssit."),
+               factors = head.find("╬rFaktorisierung");
+  EXPECT_TRUE(lk < situation && situation < factors && factors != std::string::npos) << head;
+  EXPECT_FALSE(Contains(head, "Bezeichnung"));
+  // Running numbers from 1; no situation callback gives "???".
+  EXPECT_EQ(lines[5].substr(0, 4), "   1") << lines[5];
+  EXPECT_TRUE(Contains(lines[5], "???")) << lines[5];
+  EXPECT_TRUE(Contains(lines[5], "  1.35╬/.╬rLf1+1.5╬/.╬rLf2")) << lines[5];
+  EXPECT_EQ(lines[6].substr(0, 4), "   2") << lines[6];
+  EXPECT_TRUE(Contains(lines[6], "  Lf1+Lf2 ")) << lines[6];
+  EXPECT_EQ(lines[7], "#END_OF_TEXT");
+}
+
+const char *Situation_Text(int situation) {
+  return situation == 1 ? "außergewöhnlich" : "ständig";
+}
+
+TEST_F(FactorTableTest, NamesExtraRecordAndLongTables) {
+  Make(11);
+  table.Hide_Names = 0;
+  table.Extra_Record = 1;
+  table.Situation_Name = Situation_Text;
+  table.Combinations[0].Name = Mem_Strdup("Grundkombination mit einem sehr langen Namen");
+  table.Combinations[1].Situation = 1;
+  Print_Factor_Table(stream, &table);
+  const std::string bytes = Bytes();
+  // More than ten combinations: 640 before the table.
+  EXPECT_EQ(bytes.find("#FLAGS\n0x280\n"), 0u) << Show_Bytes(bytes);
+  const std::vector<std::string> lines = Table_Lines();
+  ASSERT_EQ(lines.size(), 17u) << Show_Bytes(bytes);
+  EXPECT_EQ(lines[2], " 1 0 -1 -1 3 0 0 0 0 0 0 0 2");
+  EXPECT_TRUE(Contains(lines[4], "╬rBezeichnung")) << lines[4];
+  // Names are cut to 29 characters; a combination without one shows "???".
+  EXPECT_TRUE(Contains(lines[5], "  Grundkombination mit einem se ")) << lines[5];
+  EXPECT_FALSE(Contains(lines[5], "sehr")) << lines[5];
+  EXPECT_TRUE(Contains(lines[5], "ständig")) << lines[5];
+  EXPECT_TRUE(Contains(lines[6], "  ???")) << lines[6];
+  EXPECT_TRUE(Contains(lines[6], "außergewöhnlich")) << lines[6];
+  EXPECT_EQ(lines[15].substr(0, 4), "  11") << lines[15];
+}
+
+const char *Wide_Case_Name(int index) {
+  return index == 0 ? "WWWWWWWWW" : "ii";
+}
+
+// "WWWWWWWWW" needs 14 units of the list font but only 10 bytes of its
+// slot: the text column must still read every row from its own slot.
+TEST_F(FactorTableTest, WideTextsStayInTheirSlots) {
+  Make(2);
+  table.Hide_Situations = 1;
+  table.Case_Name = Wide_Case_Name;
+  table.Combinations[0].Factors_A[0] = 1.0;
+  table.Combinations[0].Factors_A[1] = 0.0;
+  table.Combinations[1].Factors_A[0] = 0.0;
+  ASSERT_GT(MT_String_Length("WWWWWWWWW") + 1, 11.0f);
+  Print_Factor_Table(stream, &table);
+  EXPECT_STREQ(Get_Factor_Text(1), "ii");
+  const std::vector<std::string> lines = Table_Lines();
+  ASSERT_EQ(lines.size(), 8u) << Show_Bytes(Bytes());
+  EXPECT_TRUE(Contains(lines[5], "  WWWWWWWWW")) << lines[5];
+  EXPECT_TRUE(Contains(lines[6], "  ii")) << lines[6];
+}
+
 class TransposedTableTest : public Oli_Writer_Test {};
 
 // Cells of numbers: M in kNm with 2 decimals, V in kN with 1 decimal and
