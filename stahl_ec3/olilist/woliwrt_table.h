@@ -25,7 +25,7 @@ enum {
 };
 
 struct Table_Column {
-  char Group_Title[TABLE_GROUP_TITLE_SIZE]; // "=" continues the group before
+  char Group_Title[TABLE_GROUP_TITLE_SIZE];   // "=" continues the group before
   char Column_Title[TABLE_COLUMN_TITLE_SIZE]; // "-" left, "+" right aligned
   char Kind_Unit[TABLE_KIND_SIZE];            // "TXT", "CHAR", "GEW", "ZZ" or a unit
   int Width;
@@ -57,6 +57,18 @@ void Format_Table_Cell(const char *kind, const void *data, int row, int column_w
 int Add_Table_Remark(int id, const char *mark, const char *text);
 int Get_Table_Remark_Count(void);
 void Clear_Table_Remarks(void);
+// One registered remark; Get_Table_Remark gives entry index or null.
+struct Table_Remark {
+  int Id;
+  char Mark[TABLE_REMARK_MARK_SIZE];
+  char Text[TABLE_REMARK_TEXT_SIZE];
+  int Use_Count;
+};
+const Table_Remark *Get_Table_Remark(int index);
+// Columns accepted by OliTabelle: the count of the last Alloc_Table_Columns.
+extern int Table_Column_Capacity;
+// The cell text of a marker value, or null for a number.
+const char *Table_Marker_Text(double value);
 
 // ---- OliTabelle ---------------------------------------------------------
 enum {
