@@ -325,6 +325,7 @@ void Oli_Parse_Markup(const char *line, size_t n, Oli_Markup_State *state,
       state->emphasis = 1;
       break;
     case 'B':
+    case 'b': // the bold of the check lines and table rows
       state->bold = 1;
       break;
     case '\\':

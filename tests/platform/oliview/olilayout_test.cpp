@@ -201,6 +201,19 @@ TEST(OliLayoutPositions, MarginsPushPopAndVerticalMoves) {
   EXPECT_EQ(out.layout.flags, 0x280u);
 }
 
+TEST(OliLayoutPositions, ConversionRecordLeavesThePageAsItIs) {
+  Laid_Out plain, converted;
+  Lay_Out(Para({"Vorher"}) + Para({"Nachher"}), &plain);
+  Lay_Out(Para({"Vorher"}) + "#CONVERSION\n0x1\n" + Para({"Nachher"}), &converted);
+  const Oli_Layout_Item *a = Find_Text(plain.layout, "Nachher").item;
+  const Oli_Layout_Item *b = Find_Text(converted.layout, "Nachher").item;
+  ASSERT_TRUE(a && b);
+  EXPECT_DOUBLE_EQ(a->x, b->x);
+  EXPECT_DOUBLE_EQ(a->y, b->y);
+  EXPECT_EQ(converted.doc.problems, 0);
+  EXPECT_EQ(converted.layout.flags, plain.layout.flags);
+}
+
 // ---- Paragraphs -----------------------------------------------------------
 
 TEST(OliLayoutParagraphs, PropertiesIndentTabsAndSpaces) {

@@ -36,12 +36,12 @@ int Parse(const std::string &bytes, Oli_Document *doc, std::string *report = nul
 
 // One letter per block: P paragraph, T table, G graphic, C contents, N new
 // page, R reserve, Y y position, S store, s restore, M margins, u push, o pop,
-// F flags, B bookmark.
+// F flags, B bookmark, V conversion.
 std::string Kinds(const Oli_Document &doc) {
-  static const char letters[] = "?PTGCNRYSsMuoFB";
+  static const char letters[] = "?PTGCNRYSsMuoFBV";
   std::string out;
   for (const Oli_Block &block : doc.blocks)
-    out += block.kind >= 1 && block.kind <= OLI_BLOCK_BOOKMARK ? letters[block.kind] : '?';
+    out += block.kind >= 1 && block.kind <= OLI_BLOCK_CONVERSION ? letters[block.kind] : '?';
   return out;
 }
 
@@ -356,6 +356,30 @@ TEST(OliModelWriters, RecordsOfTheWritersReadBack) {
   EXPECT_EQ(r[4].numbers, (std::vector<double>{0, 0}));
   // The writer blanked the closing frame byte inside the text.
   EXPECT_EQ(r[5].text, "╬\\y «a  b");
+}
+
+TEST(OliModelWriters, ConversionRecordIsKnown) {
+  Install_Zek_Stdio_Table();
+  FILE *f = tmpfile();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(OLI_setConvertionFlags(f, 1), 0);
+  OLI_setFlags(f, 0x280);
+  OLI_setConvertionFlags(f, 0x10);
+  std::string bytes = Stream_Bytes(f);
+  fclose(f);
+  Oli_Document doc;
+  std::string report;
+  ASSERT_EQ(Parse(bytes, &doc, &report), 0) << report;
+  EXPECT_EQ(report, "");
+  ASSERT_EQ(Kinds(doc), "VFV");
+  EXPECT_EQ(doc.blocks[0].flags, 1u);
+  EXPECT_EQ(doc.blocks[2].flags, 0x10u);
+
+  // A flag word that does not read is reported, and the record dropped.
+  Oli_Document damaged;
+  EXPECT_EQ(Parse("#CONVERSION\n0xZZ\n", &damaged, &report), 1);
+  EXPECT_NE(report.find("line 2"), std::string::npos) << report;
+  EXPECT_EQ(Kinds(damaged), "");
 }
 
 // The table forms of the later writers: title blocks, tab lines, the

@@ -226,6 +226,19 @@ TEST(OliMarkup, VerdictColourAndEmphasis) {
   EXPECT_EQ(OLI_FACE_REGULAR, runs[1].face);
 }
 
+TEST(OliMarkup, SmallLetterBoldUpToTheReset) {
+  std::vector<Oli_Run> runs = Parse("N ╬b2.00 > 1.00╬r ok ╬b!!");
+  ASSERT_EQ(4u, runs.size());
+  EXPECT_EQ("N ", runs[0].text);
+  EXPECT_EQ(OLI_FACE_REGULAR, runs[0].face);
+  EXPECT_EQ("2.00 > 1.00", runs[1].text);
+  EXPECT_EQ(OLI_FACE_BOLD, runs[1].face);
+  EXPECT_EQ(" ok ", runs[2].text);
+  EXPECT_EQ(OLI_FACE_REGULAR, runs[2].face);
+  EXPECT_EQ("!!", runs[3].text);
+  EXPECT_EQ(OLI_FACE_BOLD, runs[3].face);
+}
+
 TEST(OliMarkup, ColourLastsAcrossLinesAndResets) {
   Oli_Markup_State st;
   Init_Oli_Markup_State(&st);

@@ -2,6 +2,7 @@
 // counters seen from the writer and the small and large note lines in both
 // layouts of the list.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "stahl_ec3/olilist/oliheading.h"
 #include "stahl_ec3/olilist/woliwrt.h"
 #include "tests/stahl_ec3/common/oli_writer_test_util.h"
+#include "tests/stahl_ec3/common/sketch_page_util.h"
 
 namespace {
 
@@ -259,6 +261,44 @@ TEST_F(WoliwrtStateTest, SwitchesReturnWhatTheySet) {
   EXPECT_EQ(Set_Long_Table_Rows(100), 100);
   EXPECT_DOUBLE_EQ(Set_OLI_Page_Width(16.0), 16.0);
   EXPECT_DOUBLE_EQ(Get_OLI_Page_Width(), 16.0);
+}
+
+} // namespace
+
+namespace {
+
+// One page of the writer's lines in the list viewer: notes and large lines
+// in both layouts, a text set back to a stored position, a failed check
+// with its marks at the right edge, a ruled line and the version line.
+TEST(WoliwrtPage, NotesChecksAndPositionsOnOnePage) {
+  Temp_Dir dir;
+  Scoped_Env exec{"EXEC", dir.path().c_str()};
+  ASSERT_EQ(mkdir(dir.file("trelix53").c_str(), 0700), 0);
+  ASSERT_TRUE(Write_File_Bytes(dir.file("trelix53/VERSION"), "Trelix 5.3\n"));
+  Clear_Position_Indices();
+  const std::string list = Sketch_List("Schreiber der Ausgabeliste", [](FILE *s) {
+    End_OLI_Text(s);
+    Print_Heading_Plain(s, 0, "Hinweise");
+    Print_Small_Note(s, "Kleiner Hinweis in der aktuellen Form");
+    Print_Large_Line(s, "Große Zeile in der aktuellen Form");
+    Set_OLI_Layout_Version(334);
+    Print_Small_Note(s, "Kleiner Hinweis in der älteren Form");
+    Print_Large_Line(s, "Große Zeile in der älteren Form");
+    Set_OLI_Layout_Version(338);
+    Move_OLI_Lines(s, 1);
+    const int index = Alloc_Position_Index(s);
+    Print_Formatted_Text(s, "Linke Spalte");
+    Restore_Position_Index(s, index);
+    Set_OLI_Left_Margin(s, 8.5);
+    Print_Formatted_Text(s, "Rechte Spalte, gleiche Höhe");
+    Set_OLI_Left_Margin(s, 0.0);
+    Print_Check_Line(s, "N_Ed = 120.0 kN > N_Rd = 100.0 kN", 0);
+    Print_Check_Line(s, "V_Ed = 20.0 kN < V_Rd = 80.0 kN", 1);
+    Print_Version_Line(s, "trelix53");
+  });
+  Expect_Closed_Finite_Records(list);
+  EXPECT_EQ(Expect_Pages_Like_Golden(list, "stahl_ec3/olilist/woliwrt_page_", 2), 1);
+  Clear_Position_Indices();
 }
 
 } // namespace
