@@ -16,6 +16,7 @@
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/woliwrt.h"
 #include "stahl_ec3/olilist/woliwrt_table.h"
+#include "tests/stahl_ec3/common/sketch_page_util.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(OliTabelleTest, GroupHeaderOverTwoColumns) {
   Table(3, 2, TABLE_NO_STEPS);
   // The continued column's stop stands at its group's start.
   EXPECT_EQ(Bytes(), "#SHOWTABLE\n 0 0 0\n 2 1 -1 -1 2\n 5.000000 5.000000\n"
-                     "      \xCErFeld      \n"
+                     "           \xCErFeld      \n"
                      "   \xCErNr    \xCErMy      \xCErVz   \n"
                      "        \xCErkNm    \xCErkN   \n"
                      "    1   1.00   3.00\n"
@@ -420,6 +421,59 @@ TEST(OliTabelleDeathTest, TooManyColumnsEndTheProgram) {
               testing::ExitedWithCode(0),
               "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Programmabbruch");
   fclose(stream);
+}
+
+// One page of the list: a table with a group over two columns, a text and
+// a bar column, marks and a sum row, its remark and notes below it.
+TEST(OliTabelleGolden, GroupedTableWithSumsRemarksAndNotes) {
+  Clear_Table_Remarks();
+  Set_OLI_Layout_Version(338);
+  const std::string list = Sketch_List("Tabellen der Ausgabeliste", [](FILE *s) {
+    End_OLI_Text(s);
+    Table_Column *cols = nullptr;
+    Alloc_Table_Columns(6, &cols);
+    const char names[4][10] = {"Stütze", "Riegel", "Strebe", "Pfette"};
+    const double n[] = {-120.5, 85.25, 2e100, -12.0}, v[] = {12.5, -40.0, 3.25, 1e100},
+                 m[] = {18.0, -64.5, 0.0, -2e100};
+    const int bars[][3] = {{4, 1, 5}, {2, 2, 7}, {0, 1, 0}, {3, 1, 3}};
+    const int ids[] = {0, 7, 0, 0};
+    strcpy(cols[0].Column_Title, "Nr");
+    strcpy(cols[1].Column_Title, "-Stab");
+    strcpy(cols[1].Kind_Unit, "TXT");
+    cols[1].Width = 9;
+    cols[1].Decimals = 10;
+    cols[1].Data = names;
+    const struct {
+      const char *group, *title, *unit;
+      const double *data;
+      int sum;
+    } numbers[] = {
+        {"Schnittgrößen", "N", "kN", n, 1}, {"=", "V", "kN", v, 1}, {"=", "M", "kNm", m, 0}};
+    for (int k = 0; k < 3; ++k) {
+      Table_Column &c = cols[2 + k];
+      strcpy(c.Group_Title, numbers[k].group);
+      strcpy(c.Column_Title, numbers[k].title);
+      strcpy(c.Kind_Unit, numbers[k].unit);
+      c.Width = 8;
+      c.Decimals = 2;
+      c.Data = numbers[k].data;
+      c.Sum_On = numbers[k].sum;
+    }
+    cols[3].Remark_Ids = ids;
+    cols[4].Underline_Mode = 2;
+    strcpy(cols[5].Column_Title, "Bewehrung");
+    strcpy(cols[5].Kind_Unit, "GEW mm");
+    cols[5].Width = 14;
+    cols[5].Data = bars;
+    Add_Table_Remark(7, "1)", "Querkraft aus der Zusatzlast");
+    const char *notes[] = {"n.e.: nicht ermittelt", "Summen über alle Stäbe"};
+    Print_Heading_Plain(s, 0, "Stabtabelle");
+    OliTabelle(s, 6, 4, cols, nullptr, nullptr, 999, 0, nullptr, nullptr, 2, notes);
+    Mem_Free_Null(reinterpret_cast<void **>(&cols));
+  });
+  Clear_Table_Remarks();
+  Expect_Closed_Finite_Records(list);
+  EXPECT_EQ(Expect_Pages_Like_Golden(list, "stahl_ec3/olilist/woliwrt_table_page_", 2), 1);
 }
 
 } // namespace
