@@ -195,6 +195,37 @@ TEST_F(OliTabelleTest, KeyColumnRowsAroundAChange) {
   EXPECT_EQ(numbers, "12345");
 }
 
+TEST_F(OliTabelleTest, OptionsRecordWithRuleRows) {
+  const double v[] = {1.0, 2.0, 3.0};
+  Number(1, "A", "kN", 4, 0, v);
+  Print_Table_With_Options(stream, 3, 2, cols, nullptr);
+  const std::string defaults = Bytes();
+  rewind(stream);
+  ASSERT_EQ(ftruncate(fileno(stream), 0), 0);
+  Table(2, 3, 0);
+  EXPECT_EQ(Bytes(), defaults);
+
+  // Rule rows count output rows: with reversed rows the rule follows the
+  // second row written.
+  const int rules[] = {0, 1, 0};
+  Table_Options options;
+  Init_Table_Options(&options, 3);
+  options.Flags = TABLE_NO_STEPS | TABLE_REVERSED;
+  options.Rule_Rows = rules;
+  options.Shown_Rows[0] = 0;
+  rewind(stream);
+  ASSERT_EQ(ftruncate(fileno(stream), 0), 0);
+  Print_Table_With_Options(stream, 3, 2, cols, &options);
+  Free_Table_Options(&options);
+  EXPECT_EQ(options.Shown_Rows, nullptr);
+  EXPECT_EQ(Table_Rule_Rows, nullptr);
+  const std::vector<std::string> rows = Rows(6);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], "    3    3");
+  EXPECT_EQ(rows[1], "    2    2");
+  EXPECT_EQ(rows[2], " \xCE{\xCEL 0 -1 -1 0.500000 0.500000 }");
+}
+
 TEST_F(OliTabelleTest, GoverningCellsBySelector) {
   const double a[] = {1, 9, 3}, b[] = {4, -2, 8};
   Number(1, "A", "kN", 6, 1, a);
@@ -406,6 +437,18 @@ TEST_F(OliTabelleTest, TitleLinesAndValuesThroughTheStride) {
   // The numbers' column is widened to hold "12.25".
   EXPECT_EQ(lines[8], "  Stab   x   1.50");
   EXPECT_EQ(lines[9], "  Feld   y  12.25");
+}
+
+TEST_F(OliTabelleTest, FittedWidthOfAMarkIsItsText) {
+  const double v[] = {5.0, 1e100};
+  Number(1, "N", "kN", 3, 0, v);
+  Table(2, 2, TABLE_NO_STEPS | TABLE_FIT_VALUES);
+  // The infinite mark is the largest value: the column fits its text, not
+  // the digits of 1e100.
+  const std::vector<std::string> rows = Rows(6);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "    1     5");
+  EXPECT_EQ(rows[1], "    2   \xEC  ");
 }
 
 TEST(OliTabelleDeathTest, TooManyColumnsEndTheProgram) {
