@@ -76,6 +76,25 @@ int Bar_Text(const int *layout, char *out, size_t out_size) {
                   per_bundle);
 }
 
+// Bytes of the markup escapes (the lead byte with its letter, colour
+// escapes up to their closing brace): they take no room in the list.
+int Markup_Bytes(const char *text) {
+  int count = 0;
+  for (const char *p = text; *p; ++p) {
+    if (*p != MARKUP_LEAD) continue;
+    const char *start = p++;
+    if (*p == '{') {
+      while (*p && *p != '}') ++p;
+    }
+    if (!*p) {
+      count += static_cast<int>(p - start);
+      break;
+    }
+    count += static_cast<int>(p - start) + 1;
+  }
+  return count;
+}
+
 void Text_Cell(const char *data, int row, int column_width, int width, int decimals, char *out,
                size_t out_size) {
   const int cell_size = width > decimals ? width : decimals;
@@ -97,8 +116,7 @@ void Text_Cell(const char *data, int row, int column_width, int width, int decim
     }
   }
   // Markup bytes do not print: a blank for each.
-  const double missing = static_cast<double>(strlen(cell)) - MT_String_Length(cell);
-  for (int extra = static_cast<int>(missing); extra > 0; --extra) {
+  for (int extra = Markup_Bytes(cell); extra > 0; --extra) {
     size_t used = strlen(cell);
     if (used + 1 >= sizeof cell) break;
     cell[used] = ' ';

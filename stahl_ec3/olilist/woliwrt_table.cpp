@@ -356,9 +356,12 @@ void OliTabelle(FILE *document, int n, int m, const Table_Column *column_array,
 
   // Header lines.
   std::string group_line, title_line, unit_line;
-  int group_started = 0;
+  int group_started = 0, group_blanks = 0;
   for (int c = 0; c < n; ++c) {
     if (!group_started && cols[c].Group_Title[0]) group_started = 1;
+    // Columns before the first group keep their room, so that the group
+    // text stands over its own columns.
+    if (!group_started) group_blanks += width[c] + 1;
     if (group_started && !Is_Continued(cols[c])) {
       int span = width[c];
       for (int k = c + 1; k < n && Is_Continued(cols[k]); ++k) span += 1 + width[k];
@@ -370,6 +373,7 @@ void OliTabelle(FILE *document, int n, int m, const Table_Column *column_array,
     const char *unit = Unit_Entry(cols[c]);
     unit_line += unit[0] ? Centred_Cell(unit, width[c], cols[c].Decimals) : Blanks(width[c] + 1);
   }
+  group_line = Blanks(group_blanks) + group_line;
   Cut(&group_line);
   Cut(&title_line);
   Cut(&unit_line);
