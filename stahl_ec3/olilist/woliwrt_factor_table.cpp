@@ -33,10 +33,6 @@ const char ROW_RULE[] = " ╬{╬L 0 -1 -1 %f %f }";
 char *Factor_Texts = nullptr;
 int Factor_Slot_Size = 0;
 
-int Text_Width(const char *text) {
-  return static_cast<int>(MT_String_Length(text));
-}
-
 int Limit(int value, int low, int high) {
   return value < low ? low : value > high ? high : value;
 }
@@ -146,7 +142,7 @@ char *Build_Name_Cells(const Factor_Table *table, int situations, int *width) {
       text = combination.Name;
     char *cell = cells + static_cast<size_t>(i) * NAME_CELL_SIZE;
     Copy_Text_Bounded(cell, text ? text : UNKNOWN_TEXT, NAME_CELL_SIZE);
-    const int shown = Text_Width(cell);
+    const int shown = Grid_Width(cell);
     if (shown > widest) widest = shown;
   }
   *width = widest + 1;
@@ -268,7 +264,7 @@ void Print_Factor_Table(FILE *document, Factor_Table *table) {
   for (int i = 0; i < count; ++i) {
     const std::string text = Build_Factor_Text(table, &table->Combinations[i]);
     longest = std::max(longest, static_cast<int>(text.size()));
-    widest = std::max(widest, Text_Width(text.c_str()));
+    widest = std::max(widest, Grid_Width(text.c_str()));
   }
   const int slot = Limit(longest + 1, FACTOR_SLOT_MIN, FACTOR_SLOT_MAX);
   const int text_width = Limit(widest + 1, FACTOR_SLOT_MIN, FACTOR_SLOT_MAX);
