@@ -341,16 +341,28 @@ void Plot_Restore_Style(const Plot_Style_Save *save) {
   Plot_State.rotation = save->rotation;
 }
 
-void Plot_Begin_Group(void) {
+void Plot_Begin_Own_Group(Plot_Style_Save *save) {
   Fprintf_Checked(Oli_Graphic_File, " 30\n");
   if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 52\n");
-  Plot_Save_Style(&Plot_State.group_save);
+  Plot_Save_Style(save);
+}
+
+void Plot_End_Own_Group(const Plot_Style_Save *save) {
+  Fprintf_Checked(Oli_Graphic_File, " 31\n");
+  if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 53\n");
+  Plot_Restore_Style(save);
+}
+
+void Plot_Begin_Group(void) {
+  Plot_Begin_Own_Group(&Plot_State.group_save);
 }
 
 void Plot_End_Group(void) {
-  Fprintf_Checked(Oli_Graphic_File, " 31\n");
-  if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 53\n");
-  Plot_Restore_Style(&Plot_State.group_save);
+  Plot_End_Own_Group(&Plot_State.group_save);
+}
+
+void Plot_Write_Fill_Record(int color) {
+  Fprintf_Checked(Oli_Graphic_File, " 20  %d\n", Plot_State.filling_switch ? color : 0);
 }
 
 void Plot_Set_Fill_Color(int index) {

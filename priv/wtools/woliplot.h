@@ -118,6 +118,12 @@ void Plot_Filled_Circle(double x, double y, double diameter);
 void Plot_Filled_Ring(double x, double y, double outer_diameter, double inner_diameter);
 void Plot_Begin_Group(void);
 void Plot_End_Group(void);
+// A group with a save record of its own: symbols drawn inside a caller's
+// group leave Plot_Begin_Group's one slot to the caller.
+void Plot_Begin_Own_Group(Plot_Style_Save *save);
+void Plot_End_Own_Group(const Plot_Style_Save *save);
+// Record " 20  %d": the colour, or 0 while filling is off.
+void Plot_Write_Fill_Record(int color);
 void Plot_Save_Style(Plot_Style_Save *save);
 void Plot_Restore_Style(const Plot_Style_Save *save);
 void Plot_Set_Fill_Color(int index);

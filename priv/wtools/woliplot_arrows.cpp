@@ -13,32 +13,12 @@ namespace {
 const double PI = 3.14159265358979323846;
 const double DEGREES_PER_RADIAN = 57.29577951308232;
 
-// The arrow is a group of its own; the one save slot of Plot_Begin_Group is
-// given back to the caller afterwards, so arrows may stand inside a group.
-void Open_Arrow_Group(Plot_Style_Save *caller_slot) {
-  *caller_slot = Plot_State.group_save;
-  Plot_Begin_Group();
-}
-
-void Close_Arrow_Group(const Plot_Style_Save *caller_slot) {
-  Plot_End_Group();
-  Plot_State.group_save = *caller_slot;
-}
-
-// Fill colour 55, or colour 0 while filling is off.
-void Set_Arrow_Fill(void) {
-  if (Plot_State.filling_switch)
-    Plot_Set_Fill_Color(55);
-  else
-    Fprintf_Checked(Oli_Graphic_File, " 20  0\n");
-}
-
 } // namespace
 
 void Plot_Arrow_Styled(double x, double y, double angle, double length, double head_length,
                        double head_width, int style) {
   Plot_Style_Save caller_slot;
-  Open_Arrow_Group(&caller_slot);
+  Plot_Begin_Own_Group(&caller_slot);
   // Tip, the two corners of the head, tail and the middle of the head's base.
   double px[5] = {0.0, -head_length, -head_length, -length, -head_length};
   double py[5] = {0.0, -head_width / 2.0, head_width / 2.0, 0.0, 0.0};
@@ -53,11 +33,11 @@ void Plot_Arrow_Styled(double x, double y, double angle, double length, double h
     Plot_Line(px[4], py[4], px[3], py[3]);
     Plot_Polyline(3, hx, hy);
   } else if (style == 2) {
-    Set_Arrow_Fill();
+    Plot_Write_Fill_Record(55);
     Plot_Line(px[4], py[4], px[3], py[3]);
     Plot_Filled_Polygon(3, hx, hy);
   }
-  Close_Arrow_Group(&caller_slot);
+  Plot_End_Own_Group(&caller_slot);
 }
 
 void Plot_Arrow_Between_Points(double tip_x, double tip_y, double tail_x, double tail_y,
@@ -71,7 +51,7 @@ void Plot_Moment_Arc(double x, double y, double radius, double start_angle, doub
                      double head_size, double head_width, int style, double text_height,
                      const char *label) {
   Plot_Style_Save caller_slot;
-  Open_Arrow_Group(&caller_slot);
+  Plot_Begin_Own_Group(&caller_slot);
   Plot_Arc(x, y, 2.0 * fabs(radius), start_angle * DEGREES_PER_RADIAN,
            (end_angle - start_angle) * DEGREES_PER_RADIAN);
   if (label && label[0] != '\0') {
@@ -82,5 +62,5 @@ void Plot_Moment_Arc(double x, double y, double radius, double start_angle, doub
     Plot_Force_Arrow_Angled(tip_x, tip_y, e + PI / 2.0, head_size, head_size, head_width, style,
                             text_height, label);
   }
-  Close_Arrow_Group(&caller_slot);
+  Plot_End_Own_Group(&caller_slot);
 }

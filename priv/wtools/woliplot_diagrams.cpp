@@ -17,11 +17,6 @@ enum { DASH_SOLID = 0, DASH_FIBRE = 1, DASH_DOTTED = 2 };
 // printf with more decimals than a double holds only pads with noise.
 enum { LABEL_DECIMALS_MAX = 15 };
 
-// Fill record of the given colour, colour 0 while filling is off.
-void Write_Fill_Record(int color) {
-  Fprintf_Checked(Oli_Graphic_File, " 20  %d\n", Plot_State.filling_switch ? color : 0);
-}
-
 double *Alloc_Doubles(int count) {
   return static_cast<double *>(Calloc_Or_Exit(static_cast<size_t>(count) * sizeof(double)));
 }
@@ -209,7 +204,7 @@ void Plot_Member_Diagram(const Member_Diagram *diagram) {
   // Filled area and its outline: ordinates, end point, start point.
   Plot_Set_Dash(DASH_SOLID);
   Plot_Set_Line_Width_Class(1);
-  if (diagram->Fill_Color >= 0) Write_Fill_Record(diagram->Fill_Color);
+  if (diagram->Fill_Color >= 0) Plot_Write_Fill_Record(diagram->Fill_Color);
   if (Plot_State.filling_switch) Plot_Polygon(n + 2, X, Y);
   Plot_Polyline(n + 2, X, Y);
 

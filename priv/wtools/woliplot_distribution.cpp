@@ -105,7 +105,7 @@ void Plot_Distribution(const Distribution_Box &box, double *px, double *py, doub
   else if (vmax <= 0.0)
     signs = SIGNS_NOT_POSITIVE;
 
-  Fprintf_Checked(Oli_Graphic_File, " 20  %d\n", Plot_State.filling_switch ? 11 : 0);
+  Plot_Write_Fill_Record(11);
   Plot_Set_Line_Width(0.015);
 
   for (int i = 0; i < count; ++i) px[i + 1] = left + (values[i] - vmin) * s;

@@ -11,25 +11,6 @@ namespace {
 
 const double PI = 3.14159265358979323846;
 
-// A symbol groups its records and keeps the caller's style and angles; the
-// one save slot of Plot_Begin_Group stays the caller's.
-void Begin_Symbol_Group(Plot_Style_Save *save) {
-  Fprintf_Checked(Oli_Graphic_File, " 30\n");
-  if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 52\n");
-  Plot_Save_Style(save);
-}
-
-void End_Symbol_Group(const Plot_Style_Save *save) {
-  Fprintf_Checked(Oli_Graphic_File, " 31\n");
-  if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 53\n");
-  Plot_Restore_Style(save);
-}
-
-// The fill record is written also with filling off, then naming colour 0.
-void Write_Fill_Record(int color) {
-  Fprintf_Checked(Oli_Graphic_File, " 20  %d\n", Plot_State.filling_switch ? color : 0);
-}
-
 // Solid lines of pen 1 and the filling of the next plot-file area.
 void Plot_File_Area_Style(int filling) {
   if (!Plot_View_File) return;
@@ -58,22 +39,22 @@ void Side_View(unsigned int type, double d, double x, double y) {
   const double a = type == 0 ? x - 4.0 : x + 4.0;
   const double b = type == 0 ? x - 4.0 - E : x + 4.0 + E;
 
-  Write_Fill_Record(1);
+  Plot_Write_Fill_Record(1);
   Plot_File_Area_Style(4);
   Fastener_Area(x, a, y - E - 4.0, y + E + 4.0);
   // In a mirrored graphic the outer bands swap colours: the light band
   // stays on the same side on paper.
-  Write_Fill_Record(mirrored ? 1 : 19);
+  Plot_Write_Fill_Record(mirrored ? 1 : 19);
   Plot_File_Area_Style(mirrored ? 4 : 1);
   Fastener_Area(a, b, y - E, y - E + d / 4.0);
-  Write_Fill_Record(11);
+  Plot_Write_Fill_Record(11);
   Plot_File_Area_Style(3);
   Fastener_Area(a, b, y - E + d / 4.0, y - E + 3.0 * d / 4.0);
-  Write_Fill_Record(mirrored ? 19 : 1);
+  Plot_Write_Fill_Record(mirrored ? 19 : 1);
   Plot_File_Area_Style(mirrored ? 1 : 4);
   Fastener_Area(a, b, y - E + 3.0 * d / 4.0, y + E);
   if (type == 1) {
-    Write_Fill_Record(20);
+    Plot_Write_Fill_Record(20);
     Plot_File_Area_Style(3);
     Fastener_Area(b, b + 5.0, y - E + 0.16 * d, y + E - 0.16 * d);
   }
@@ -92,14 +73,14 @@ void Hexagon_View(unsigned int type, double d, double x, double y) {
   const double E = d / 2.0;
   const double M = 0.433 * d;
   const double J = d / 4.0;
-  Write_Fill_Record(43);
+  Plot_Write_Fill_Record(43);
   double hx[6] = {x + M, x, x - M, x - M, x, x + M};
   double hy[6] = {y - J, y - E, y - J, y + J, y + E, y + J};
   Plot_File_Area_Style(3);
   Fastener_Polygon(6, hx, hy);
   if (type == 3) {
     const double m = 0.216 * d;
-    Write_Fill_Record(1);
+    Plot_Write_Fill_Record(1);
     double ix[6] = {x + m, x, x - m, x - m, x, x + m};
     double iy[6] = {y - d / 8.0, y - d / 4.0, y - d / 8.0, y + d / 8.0, y + d / 4.0, y + d / 8.0};
     Plot_File_Area_Style(4);
@@ -146,7 +127,7 @@ void Cross_View(unsigned int type, double d, double x, double y) {
   Schematic_Style();
   Plot_Line(x, y - c, x, y + c);
   Plot_Line(x - c, y, x + c, y);
-  Write_Fill_Record(64);
+  Plot_Write_Fill_Record(64);
   Plot_File_Set_Fill(0);
   Plot_Filled_Circle(x, y, 0.2 * d);
   if (type != 6) return;
@@ -238,7 +219,7 @@ void Write_Strip_Strokes(double xl, double xh, double yl, double yh, double ox, 
 
 void Plot_Fastener_Symbol(unsigned int type, double d, double x, double y, double length) {
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   Plot_Set_Line_Width(0.02);
   switch (type) {
   case 0:
@@ -260,7 +241,7 @@ void Plot_Fastener_Symbol(unsigned int type, double d, double x, double y, doubl
   default:
     break;
   }
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double s, int side) {
@@ -269,10 +250,10 @@ void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double s, in
   Strip_Vectors(theta, s, side, &ox, &oy, &kx, &ky);
 
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   Plot_Set_Line_Width(0.0);
   Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 2, "0.01 0.55", 0);
-  Write_Fill_Record(45);
+  Plot_Write_Fill_Record(45);
 
   // The strokes' box from the corners sorted per axis, y the other way
   // round in a mirrored graphic.
@@ -299,5 +280,5 @@ void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double s, in
     Plot_Quadrilateral(qx, qy);
     Plot_View_File = plot;
   }
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }

@@ -20,20 +20,6 @@ void Format_Label(Label_Text &buffer, const char *format, va_list args) {
   if (vsnprintf(buffer, sizeof buffer, format, args) < 0) buffer[0] = '\0';
 }
 
-// A label groups its records and keeps the caller's style and angles; the
-// one save slot of Plot_Begin_Group stays the caller's.
-void Begin_Label_Group(Plot_Style_Save *save) {
-  Fprintf_Checked(Oli_Graphic_File, " 30\n");
-  if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 52\n");
-  Plot_Save_Style(save);
-}
-
-void End_Label_Group(const Plot_Style_Save *save) {
-  Fprintf_Checked(Oli_Graphic_File, " 31\n");
-  if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 53\n");
-  Plot_Restore_Style(save);
-}
-
 // Fill colour 0 paints the label's ground; with filling off the record
 // names colour 0 all the same.
 void Write_Ground_Fill(void) {
@@ -68,7 +54,7 @@ void Plot_Boxed_Label(const char *text, double x, double y, double text_height, 
   if (!text) text = "";
   if (!Label_Scale_Usable(text_height, scale)) return;
   Plot_Style_Save save;
-  Begin_Label_Group(&save);
+  Plot_Begin_Own_Group(&save);
   const double n = static_cast<double>(strlen(text));
   const double f = 0.8 * text_height / scale;
   const double g = n <= 1.0 ? n * f : 0.8 * n * f;
@@ -79,7 +65,7 @@ void Plot_Boxed_Label(const char *text, double x, double y, double text_height, 
   Plot_Line(x + g, y + f, x + g, y - f);
   Plot_Line(x + g, y - f, x - g, y - f);
   Plot_Text_Centered_Rotated(x, y, text);
-  End_Label_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Boxed_Label_Thick(double x, double y, double text_height, double scale,
@@ -113,7 +99,7 @@ void Plot_Circled_Label(double x, double y, double text_height, double scale, co
   if (!text) text = "";
   if (!Label_Scale_Usable(text_height, scale)) return;
   Plot_Style_Save save;
-  Begin_Label_Group(&save);
+  Plot_Begin_Own_Group(&save);
   Plot_Set_Dash(0);
   Write_Ground_Fill();
   Plot_Set_Line_Width_Class(2);
@@ -123,7 +109,7 @@ void Plot_Circled_Label(double x, double y, double text_height, double scale, co
   Plot_Filled_Circle(x, y, d);
   Plot_Arc(x, y, d, 0.0, 360.0);
   Plot_Text_Centered_Rotated(x, y, text);
-  End_Label_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Circled_Label_Format(double x, double y, double text_height, double scale,
@@ -165,7 +151,7 @@ void Plot_Leader_Text(double x1, double y1, double x2, double y2, double text_he
   const double unit = text_height / Plot_State.scale_y;
 
   Plot_Style_Save save;
-  Begin_Label_Group(&save);
+  Plot_Begin_Own_Group(&save);
   Plot_Set_Line_Width_Class(1);
   Plot_Set_Dash(0);
   const double xe = x2 + (n + 1.0) * unit;
@@ -182,7 +168,7 @@ void Plot_Leader_Text(double x1, double y1, double x2, double y2, double text_he
     Plot_Text_Aligned_Rotated(xe - 0.6 * unit, ty, PLOT_V_BOTTOM, PLOT_H_RIGHT, "%s", label);
   else
     Plot_Text_Aligned_Rotated(x2 + 0.6 * unit, ty, PLOT_V_BOTTOM, PLOT_H_LEFT, "%s", label);
-  End_Label_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Leader_Text_Marked(double x1, double y1, double x2, double y2, int no_marker,
@@ -196,7 +182,7 @@ void Plot_Leader_Text_Marked(double x1, double y1, double x2, double y2, int no_
   const double sy = Plot_State.scale_y;
 
   Plot_Style_Save save;
-  Begin_Label_Group(&save);
+  Plot_Begin_Own_Group(&save);
   Plot_Set_Line_Width_Class(1);
   Plot_Set_Dash(0);
   Plot_Set_Text_Height(text_height);
@@ -206,7 +192,7 @@ void Plot_Leader_Text_Marked(double x1, double y1, double x2, double y2, int no_
   const double t = Plot_State.y_descending ? -text_height : text_height;
   Plot_Text_Aligned_Rotated(x2 + 0.1 * text_height / sy, y2 + 0.2 * t / sy, PLOT_V_BOTTOM,
                             PLOT_H_LEFT, "%s", label);
-  Fprintf_Checked(Oli_Graphic_File, " 20  %d\n", Plot_State.filling_switch ? 1 : 0);
+  Plot_Write_Fill_Record(1);
   if (!no_marker) {
     const double g = x2 + n * text_height * 0.96 / sy;
     double px[3] = {g, g + text_height / sy, g};
@@ -218,5 +204,5 @@ void Plot_Leader_Text_Marked(double x1, double y1, double x2, double y2, int no_
     Plot_Line(px[1], py[1], px[2], py[2]);
     Plot_Line(px[0], py[0], px[2], py[2]);
   }
-  End_Label_Group(&save);
+  Plot_End_Own_Group(&save);
 }

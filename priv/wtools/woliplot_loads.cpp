@@ -18,23 +18,6 @@ const double DOWNWARDS = 4.71238898038469; // 3 pi / 2
 // bound also keeps huge or broken extents from overflowing the count.
 const double LOAD_DIVISIONS_MAX = 10000.0;
 
-void Open_Load_Group(Plot_Style_Save *caller_slot) {
-  *caller_slot = Plot_State.group_save;
-  Plot_Begin_Group();
-}
-
-void Close_Load_Group(const Plot_Style_Save *caller_slot) {
-  Plot_End_Group();
-  Plot_State.group_save = *caller_slot;
-}
-
-void Set_Load_Fill(void) {
-  if (Plot_State.filling_switch)
-    Plot_Set_Fill_Color(55);
-  else
-    Fprintf_Checked(Oli_Graphic_File, " 20  0\n");
-}
-
 // Whole divisions of a raw count, at least «least»; not finite gives «least».
 int Load_Divisions(double raw, int least) {
   if (!(raw >= least)) return least;
@@ -50,7 +33,7 @@ void Line_Load_Arrow(double x, double y, double angle, double q) {
 void Line_Load_Style(double text_height) {
   Plot_Set_Line_Width_Class(2);
   Plot_Set_Dash(0);
-  Set_Load_Fill();
+  Plot_Write_Fill_Record(55);
   Plot_Set_Text_Height(text_height);
   Plot_Set_Font_Selector(6);
 }
@@ -105,14 +88,14 @@ void Plot_Uniform_Line_Load(double x1, double y1, double x2, double y2, double a
   // One arrow per 0.2 cm of paper.
   const int n = Load_Divisions(trunc(dx * Plot_State.scale_max * 5.0 + 0.0001), 2);
   Plot_Style_Save caller_slot;
-  Open_Load_Group(&caller_slot);
+  Plot_Begin_Own_Group(&caller_slot);
   Line_Load_Style(text_height);
   for (int i = 0; i <= n; ++i)
     Line_Load_Arrow(x1 + i * dx / n, y1 + i * (y2 - y1) / n, DOWNWARDS, arrow_length);
   Plot_Line(x1, y1, x2, y2);
   Plot_Line(x1, y1 + arrow_length, x2, y2 + arrow_length);
   Line_Load_Label((x1 + x2) / 2.0, (y1 + y2 + arrow_length) / 2.0, text_height, label);
-  Close_Load_Group(&caller_slot);
+  Plot_End_Own_Group(&caller_slot);
 }
 
 // Every y is drawn negated. In a mirrored graphic the whole symbol is
@@ -130,7 +113,7 @@ void Plot_Linear_Line_Load(double x1, double y1, double x2, double y2, double q1
     q2 = -q2;
   }
   Plot_Style_Save caller_slot;
-  Open_Load_Group(&caller_slot);
+  Plot_Begin_Own_Group(&caller_slot);
   double q = q1;
   Line_Load_Style(text_height);
   for (int i = 0; i <= n; ++i) {
@@ -140,7 +123,7 @@ void Plot_Linear_Line_Load(double x1, double y1, double x2, double y2, double q1
   Plot_Line(x1, -y1, x2, -y2);
   Plot_Line(x1, q1 - y1, x2, q2 - y2);
   Line_Load_Label((x1 + x2) / 2.0, (q - y1 - y2) / 2.0, text_height, label);
-  Close_Load_Group(&caller_slot);
+  Plot_End_Own_Group(&caller_slot);
 }
 
 void Plot_Member_Load_Tangential(double x1, double y1, double x2, double y2, double q1, double q2) {

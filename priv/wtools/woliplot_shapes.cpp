@@ -196,9 +196,7 @@ void Plot_Arrow_Open(double x1, double y1, double x2, double y2, double head_len
   const double length = std::hypot(x2 - x1, y2 - y1);
   const double a = std::atan2(y2 - y1, x2 - x1) + PI;
   Plot_Style_Save save;
-  Fprintf_Checked(Oli_Graphic_File, " 30\n");
-  if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 52\n");
-  Plot_Save_Style(&save);
+  Plot_Begin_Own_Group(&save);
 
   // Tip, the two barbs and the tail in the arrow's own frame.
   double px[4] = {0.0, -head_length, -head_length, -length};

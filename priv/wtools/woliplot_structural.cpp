@@ -20,25 +20,6 @@ const int REBAR_GRADE_COUNT = 3;
 const int REBAR_DIAMETERS[] = {6, 8, 12, 14, 16, 18, 20, 22, 25, 28, 0, 0};
 const int REBAR_DIAMETER_COUNT = 12;
 
-// A symbol groups its records and keeps the caller's style and angles; the
-// one save slot of Plot_Begin_Group stays the caller's.
-void Begin_Symbol_Group(Plot_Style_Save *save) {
-  Fprintf_Checked(Oli_Graphic_File, " 30\n");
-  if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 52\n");
-  Plot_Save_Style(save);
-}
-
-void End_Symbol_Group(const Plot_Style_Save *save) {
-  Fprintf_Checked(Oli_Graphic_File, " 31\n");
-  if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 53\n");
-  Plot_Restore_Style(save);
-}
-
-// The fill record is written also with filling off, then naming colour 0.
-void Write_Fill_Record(int color) {
-  Fprintf_Checked(Oli_Graphic_File, " 20  %d\n", Plot_State.filling_switch ? color : 0);
-}
-
 void Write_Record_16(double value) {
   Fprintf_Checked(Oli_Graphic_File, " 16 %lf\n", value);
 }
@@ -85,10 +66,10 @@ double Axis_Shaft_Length(double length, double angle) {
 
 void Plot_Axis_Arrow(double x, double y, double length, double angle, const char *label) {
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   Plot_Set_Line_Width_Class(4);
   Plot_Set_Dash(0);
-  Write_Fill_Record(55);
+  Plot_Write_Fill_Record(55);
   Plot_Set_Text_Height(0.25 * length);
   Plot_Set_Font_Selector(6);
 
@@ -111,42 +92,42 @@ void Plot_Axis_Arrow(double x, double y, double length, double angle, const char
   double by[2] = {0.0, 0.0};
   Transform_Points_To_Global(bx, by, 2, x, y, angle + PI / 2.0, 1.0);
   Plot_Line(bx[0], by[0], bx[1], by[1]);
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Level_Mark(double x, double y, const char *text, int filled, double size) {
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   const double sx = size * X_Sign();
   const double sy = size * Y_Sign();
   double px[3], py[3];
   Level_Triangle(x, y, sx, sy, px, py);
-  Write_Fill_Record(filled ? 64 : 0);
+  Plot_Write_Fill_Record(filled ? 64 : 0);
   if (Plot_State.filling_switch) Plot_Triangle(px, py);
   Plot_Polyline(3, px, py);
   Level_Text(x, y, sx, sy, size, text);
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Level_Mark_Underlined(double x, double y, const char *text, double size) {
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   Plot_Level_Mark(x, y, text, 1, size);
   const double sx = size * X_Sign() / Plot_State.scale_x;
   const double sy = size * Y_Sign() / Plot_State.scale_y;
   Plot_Line(x - 0.16 * sx, y - 0.08 * sy, x + 0.16 * sx, y - 0.08 * sy);
   Plot_Line(x - 0.1 * sx, y - 0.16 * sy, x + 0.1 * sx, y - 0.16 * sy);
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Level_Mark_Labelled(double x, double y, double line_factor, const char *text,
                               const char *second_text, int fill_color, double size) {
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   const double sx = size * X_Sign();
   const double sy = size * Y_Sign();
   Plot_Set_Line_Width(0.035 * size);
-  Write_Fill_Record(fill_color);
+  Plot_Write_Fill_Record(fill_color);
   double px[3], py[3];
   Level_Triangle(x, y, sx, sy, px, py);
   Plot_Polyline(3, px, py);
@@ -160,13 +141,13 @@ void Plot_Level_Mark_Labelled(double x, double y, double line_factor, const char
   Write_Record_16(0.05 * size / Plot_State.scale_x);
   Plot_Text_Rotated(x + 0.25 * sx / Plot_State.scale_x, y + 0.1 * sy / Plot_State.scale_y,
                     second_text);
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Support_Symbol(double x, double y, double angle, int fill_color, int hinge, int base_line,
                          double size) {
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   const double gx = X_Sign() * size / Plot_State.scale_x;
   const double gy = Y_Sign() * size / Plot_State.scale_y;
   // Apex, the two base corners, the two ends of the base line.
@@ -174,23 +155,23 @@ void Plot_Support_Symbol(double x, double y, double angle, int fill_color, int h
   double py[5] = {0.0, -0.15 * gy, -0.15 * gy, -0.19 * gy, -0.19 * gy};
   Transform_Points_To_Global(px, py, 5, x, y, -angle * RADIANS_PER_DEGREE, 1.0);
 
-  Write_Fill_Record(fill_color);
+  Plot_Write_Fill_Record(fill_color);
   if (Plot_State.filling_switch) Plot_Triangle(px, py);
   Plot_Set_Line_Width(0.015 * size);
   Plot_Polyline(3, px, py);
   if (base_line) Plot_Line(px[3], py[3], px[4], py[4]);
   if (hinge) {
     const double diameter = 0.065 * size / Plot_State.scale_x;
-    Write_Fill_Record(0);
+    Plot_Write_Fill_Record(0);
     Plot_Arc(x, y, diameter, 0.0, 360.0);
     Plot_Filled_Circle(x, y, diameter);
   }
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Ground_Hatching(double x, double y, double angle, double size) {
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   const double u = 0.15 * size / Plot_State.scale_x;
   const double v = 0.1 * size / Plot_State.scale_y;
   double px[4] = {u, u, -u, -u};
@@ -206,14 +187,14 @@ void Plot_Ground_Hatching(double x, double y, double angle, double size) {
   for (int k = 0; k < 6; ++k) {
     Plot_Line(px[3] + (k + 1) * dx, py[3] + (k + 1) * dy, px[2] + k * dx, py[2] + k * dy);
   }
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Measure_Line(double x1, double y1, double x2, double y2, const char *text_above,
                        const char *text_below) {
   const bool above = text_above && text_above[0] != '\0';
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   Plot_Set_Line_Width(0.017);
   const double a = Line_Angle(x1, y1, x2, y2);
   const double c = cos(a);
@@ -245,7 +226,7 @@ void Plot_Measure_Line(double x1, double y1, double x2, double y2, const char *t
     Plot_Text_Centered_Rotated(mx + d * s, my - d * c, text_below);
   else
     Plot_Text_Centered_Rotated(mx, my, text_below);
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Rebar_Layer(double x1, double y1, double x2, double y2, double size, int grade,
@@ -256,7 +237,7 @@ void Plot_Rebar_Layer(double x1, double y1, double x2, double y2, double size, i
   const double sx = Plot_State.scale_x;
   const double sy = Plot_State.scale_y;
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   Plot_Set_Line_Width_Class(1);
   Plot_Set_Dash(0);
   const double a = Line_Angle(x1, y1, x2, y2);
@@ -308,5 +289,5 @@ void Plot_Rebar_Layer(double x1, double y1, double x2, double y2, double size, i
       Plot_Text_Aligned_Rotated(text_x(-4.0), text_y(-4.0), PLOT_V_MIDDLE, PLOT_H_CENTRE, "%s",
                                 REBAR_GRADES[grade]);
   }
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }

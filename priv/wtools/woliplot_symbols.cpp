@@ -17,20 +17,6 @@ const double RADIANS_PER_DEGREE = PI / 180.0;
 const char MARKUP_LEAD = '\xCE';
 const char MARKUP_SUBSCRIPT = '\\';
 
-// A symbol groups its records and keeps the caller's style and angles; the
-// one save slot of Plot_Begin_Group stays the caller's.
-void Begin_Symbol_Group(Plot_Style_Save *save) {
-  Fprintf_Checked(Oli_Graphic_File, " 30\n");
-  if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 52\n");
-  Plot_Save_Style(save);
-}
-
-void End_Symbol_Group(const Plot_Style_Save *save) {
-  Fprintf_Checked(Oli_Graphic_File, " 31\n");
-  if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 53\n");
-  Plot_Restore_Style(save);
-}
-
 // A label "main╬\index" with at least two characters behind the markup
 // letter is drawn as two texts; otherwise the index stays empty.
 void Split_Axis_Label(const char *label, char (&main)[PLOT_TEXT_MAX],
@@ -98,19 +84,19 @@ void Plot_Axis_Cross(double x, double y, const char *label1, const char *label2,
                      double angle) {
   if (!Plot_State.axis_cross_on) return;
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   Plot_Set_Line_Width_Class(4);
   Plot_Set_Dash(0);
   Plot_Set_Fill_Color(55);
   Draw_Axis(x, y, label1, length, angle);
   Draw_Axis(x, y, label2, length, angle + PI / 2.0);
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Section_Cut(double x1, double y1, double x2, double y2, double size, const char *label1,
                       const char *label2) {
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   Plot_Set_Line_Width(0.025);
   Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 4, "0.2 0.07 0.008 0.07", 0);
 
@@ -136,12 +122,12 @@ void Plot_Section_Cut(double x1, double y1, double x2, double y2, double size, c
   Plot_Set_Font_Selector(6);
   Draw_Cut_Label(qx1, qy1, a, size, label1);
   Draw_Cut_Label(qx2, qy2, a, size, label2);
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Force_Arrow_Vertical(double x, double y, double length, const char *label) {
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   // The arrow keeps its look on paper when the window's y axis descends.
   if (Plot_State.y_mirror) length = -length;
   const double o = 0.15 * length;
@@ -157,12 +143,12 @@ void Plot_Force_Arrow_Vertical(double x, double y, double length, const char *la
     Plot_Set_Font_Selector(6);
     Plot_Text_Aligned_Rotated(x, y + length + 1.5 * o, PLOT_V_MIDDLE, PLOT_H_CENTRE, "%s", label);
   }
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Force_Arrow_Horizontal(double x, double y, double length, const char *label) {
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   // The arrow keeps its look on paper when the window's x axis descends.
   if (!Plot_State.x_ascending) length = -length;
   const double o = 0.15 * length;
@@ -178,13 +164,13 @@ void Plot_Force_Arrow_Horizontal(double x, double y, double length, const char *
     Plot_Set_Font_Selector(6);
     Plot_Text_Aligned_Rotated(x + length + 1.5 * o, y, PLOT_V_MIDDLE, PLOT_H_CENTRE, "%s", label);
   }
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }
 
 void Plot_Force_Arrow_Angled(double x, double y, double angle, double length, double head_length,
                              double head_width, int type, double text_height, const char *label) {
   Plot_Style_Save save;
-  Begin_Symbol_Group(&save);
+  Plot_Begin_Own_Group(&save);
   const double e = length;
   const double f = head_length;
   const double g = head_width;
@@ -230,5 +216,5 @@ void Plot_Force_Arrow_Angled(double x, double y, double angle, double length, do
     }
     Plot_Text_Aligned_Rotated(px[5], py[5], vertical, horizontal, "%s", label);
   }
-  End_Symbol_Group(&save);
+  Plot_End_Own_Group(&save);
 }

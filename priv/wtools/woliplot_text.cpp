@@ -71,20 +71,6 @@ void Text_Aligned_Rotated(double x, double y, int vertical, int horizontal, cons
                         nullptr, text);
 }
 
-// Dimension lines group their records and keep the caller's style and
-// angles; the one save slot of Plot_Begin_Group stays the caller's.
-void Begin_Dimension_Group(Plot_Style_Save *save) {
-  Fprintf_Checked(Oli_Graphic_File, " 30\n");
-  if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 52\n");
-  Plot_Save_Style(save);
-}
-
-void End_Dimension_Group(const Plot_Style_Save *save) {
-  Fprintf_Checked(Oli_Graphic_File, " 31\n");
-  if (Plot_State.extended_records) Fprintf_Checked(Oli_Graphic_File, " 53\n");
-  Plot_Restore_Style(save);
-}
-
 } // namespace
 
 int Plot_Record_Alignment(int vertical, int horizontal) {
@@ -210,7 +196,7 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double te
   double result = 0.0;
 
   Plot_Style_Save save;
-  Begin_Dimension_Group(&save);
+  Plot_Begin_Own_Group(&save);
   // The points are turned once here; everything below draws unturned.
   Plot_Rotate_Point(&x1, &y1);
   Plot_Rotate_Point(&x2, &y2);
@@ -307,6 +293,6 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double te
       Plot_Text_Rotated(text_x + c * along - s * across, text_y + s * along + c * across, raised);
     }
   }
-  End_Dimension_Group(&save);
+  Plot_End_Own_Group(&save);
   return result;
 }

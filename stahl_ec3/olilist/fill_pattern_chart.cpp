@@ -26,7 +26,7 @@ const char Chart_File_Pattern[] = "Fuellmuster_XXXXXX";
 
 // Fill record of a cell; with filling off every cell names colour 0.
 void Write_Cell_Fill(int fill) {
-  Fprintf_Checked(Oli_Graphic_File, " 20  %d\n", Plot_State.filling_switch ? fill : 0);
+  Plot_Write_Fill_Record(fill);
 }
 
 void Draw_Cell(double x, double y, int fill) {
