@@ -142,4 +142,9 @@ void Offset_Polyline_Parallel(double *x, double *y, int count, double distance);
 int Calc_Polygon_Centroid_Arrays(int count, const double *y, const double *z, double *yc,
                                  double *zc);
 
+// Work arrays of the geometry: (re)allocated to count doubles through the
+// checked allocation; freed and nulled.
+double *Polygon_Grow_Doubles(double *block, int count);
+void Polygon_Free_Doubles(double **block);
+
 #endif

@@ -9,11 +9,6 @@
 #include "zeklib/zekgeom.h"
 
 namespace {
-double *Grow_Doubles(double *block, int count) {
-  return static_cast<double *>(
-      Realloc_Or_Exit(block, static_cast<size_t>(count) * sizeof(double), 0));
-}
-
 template <typename T> void Free_Block(T **block) {
   void *p = *block;
   Mem_Free_Null(&p);
@@ -73,9 +68,9 @@ int Point_In_Polygon(int count, const double *x, const double *y, double px, dou
 double Calc_Outline_Length_Inside(int count_a, const double *ax, const double *ay, int count_b,
                                   const double *bx, const double *by) {
   if (count_b <= 0 || !bx || !by || count_a <= 0 || !ax || !ay) return 0.0;
-  double *cx = Grow_Doubles(nullptr, count_b);
-  double *cy = Grow_Doubles(nullptr, count_b);
-  double *along = Grow_Doubles(nullptr, count_b);
+  double *cx = Polygon_Grow_Doubles(nullptr, count_b);
+  double *cy = Polygon_Grow_Doubles(nullptr, count_b);
+  double *along = Polygon_Grow_Doubles(nullptr, count_b);
   int *order =
       static_cast<int *>(Realloc_Or_Exit(nullptr, static_cast<size_t>(count_b) * sizeof(int), 0));
   double total = 0.0;

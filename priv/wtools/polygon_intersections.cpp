@@ -10,17 +10,6 @@
 namespace {
 const double Huge = 1e100;
 
-double *Grow_Doubles(double *block, int count) {
-  return static_cast<double *>(
-      Realloc_Or_Exit(block, static_cast<size_t>(count) * sizeof(double), 0));
-}
-
-void Free_Doubles(double **block) {
-  void *p = *block;
-  Mem_Free_Null(&p);
-  *block = nullptr;
-}
-
 int Edge_Count(int count, int closed) {
   if (closed) return count > 0 ? count : 0;
   return count > 1 ? count - 1 : 0;
@@ -173,8 +162,8 @@ int Intersect_Polygon_Line(int count, const double *x, const double *y, int clos
                            double **out_y) {
   int found = 0;
   if (x && y && Edge_Count(count, closed) > 0) {
-    *out_x = Grow_Doubles(*out_x, count);
-    *out_y = Grow_Doubles(*out_y, count);
+    *out_x = Polygon_Grow_Doubles(*out_x, count);
+    *out_y = Polygon_Grow_Doubles(*out_y, count);
     found = Collect_Line_Crossings(count, x, y, closed, line_x, line_y, *out_x, *out_y, count, 6);
   }
   Finish_Point_Arrays(found, out_x, out_y);
@@ -192,8 +181,8 @@ int Intersect_Polygon_Segment(int count, const double *x, const double *y, int c
                               double y1, double x2, double y2, double **out_x, double **out_y) {
   int found = 0;
   if (x && y && Edge_Count(count, closed) > 0) {
-    *out_x = Grow_Doubles(*out_x, count);
-    *out_y = Grow_Doubles(*out_y, count);
+    *out_x = Polygon_Grow_Doubles(*out_x, count);
+    *out_y = Polygon_Grow_Doubles(*out_y, count);
     found = Collect_Segment_Crossings(count, x, y, closed, x1, y1, x2, y2, *out_x, *out_y, count);
     // The crossing at vertex 0 comes from the first and the closing edge.
     if (closed && found >= 2 && (*out_x)[found - 1] == (*out_x)[0] &&
@@ -226,8 +215,8 @@ int Intersect_Polygons(int count_a, const double *ax, const double *ay, int clos
     if (n == 0) continue;
     if (found + n > capacity) {
       capacity = found + n;
-      *out_x = Grow_Doubles(*out_x, capacity);
-      *out_y = Grow_Doubles(*out_y, capacity);
+      *out_x = Polygon_Grow_Doubles(*out_x, capacity);
+      *out_y = Polygon_Grow_Doubles(*out_y, capacity);
     }
     for (int k = 0; k < n; ++k) {
       // A crossing at a shared vertex of A ends one edge and starts the next.
@@ -238,8 +227,8 @@ int Intersect_Polygons(int count_a, const double *ax, const double *ay, int clos
       ++found;
     }
   }
-  Free_Doubles(&tx);
-  Free_Doubles(&ty);
+  Polygon_Free_Doubles(&tx);
+  Polygon_Free_Doubles(&ty);
   Finish_Point_Arrays(found, out_x, out_y);
   return found;
 }

@@ -7,26 +7,15 @@
 #include "priv/wtools/tamo.h"
 #include "zeklib/zekgeom.h"
 
-namespace {
-double *Grow_Doubles(double *block, int count) {
-  return static_cast<double *>(
-      Realloc_Or_Exit(block, static_cast<size_t>(count) * sizeof(double), 0));
-}
-
-void Free_Doubles(double **block) {
-  void *p = *block;
-  Mem_Free_Null(&p);
-  *block = nullptr;
-}
-} // namespace
+namespace {} // namespace
 
 int Clip_Polygon_Half_Plane(int count, const double *x, const double *y, const double *line_x,
                             const double *line_y, int *out_count, double **out_x, double **out_y) {
   *out_count = 0;
   if (count <= 0 || !x || !y) return 0;
   // Room for every vertex and every crossing.
-  *out_x = Grow_Doubles(*out_x, 2 * count);
-  *out_y = Grow_Doubles(*out_y, 2 * count);
+  *out_x = Polygon_Grow_Doubles(*out_x, 2 * count);
+  *out_y = Polygon_Grow_Doubles(*out_y, 2 * count);
   double phi = Line_Angle(line_x[0], line_y[0], line_x[1], line_y[1]);
   double c = std::cos(phi);
   double s = std::sin(phi);
@@ -84,8 +73,8 @@ int Offset_Polygon_Vertices(int count, double *x, double *y, double distance) {
     x[i] = ox[i] + mx;
     y[i] = oy[i] + my;
   }
-  Free_Doubles(&ox);
-  Free_Doubles(&oy);
+  Polygon_Free_Doubles(&ox);
+  Polygon_Free_Doubles(&oy);
   for (int i = 0; i < count; ++i) {
     x[i] += cx;
     y[i] += cy;

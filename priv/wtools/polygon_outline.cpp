@@ -11,17 +11,6 @@ namespace {
 const double Tolerance = 0.00001;
 const double Huge = 1e100;
 
-double *Grow_Doubles(double *block, int count) {
-  return static_cast<double *>(
-      Realloc_Or_Exit(block, static_cast<size_t>(count) * sizeof(double), 0));
-}
-
-void Free_Doubles(double **block) {
-  void *p = *block;
-  Mem_Free_Null(&p);
-  *block = nullptr;
-}
-
 double Signed_Area(int count, const double *x, const double *y) {
   double sum = 0.0;
   for (int i = 0; i < count; ++i) {
@@ -73,12 +62,12 @@ void Line_Slope_Form(double x1, double y1, double x2, double y2, double *slope, 
 
 void Finish_Point_Arrays(int count, double **out_x, double **out_y) {
   if (count > 0) {
-    *out_x = Grow_Doubles(*out_x, count);
-    *out_y = Grow_Doubles(*out_y, count);
+    *out_x = Polygon_Grow_Doubles(*out_x, count);
+    *out_y = Polygon_Grow_Doubles(*out_y, count);
     return;
   }
-  Free_Doubles(out_x);
-  Free_Doubles(out_y);
+  Polygon_Free_Doubles(out_x);
+  Polygon_Free_Doubles(out_y);
 }
 
 void Orient_Polygon(int count, double *x, double *y, int want_ccw) {
@@ -86,8 +75,8 @@ void Orient_Polygon(int count, double *x, double *y, int want_ccw) {
   double area = Signed_Area(count, x, y);
   int reverse = (want_ccw & 1) ? area < 0.0 : area > 0.0;
   if (!reverse) return;
-  double *tx = Grow_Doubles(nullptr, count);
-  double *ty = Grow_Doubles(nullptr, count);
+  double *tx = Polygon_Grow_Doubles(nullptr, count);
+  double *ty = Polygon_Grow_Doubles(nullptr, count);
   for (int i = 0; i < count; ++i) {
     tx[i] = x[count - 1 - i];
     ty[i] = y[count - 1 - i];
@@ -96,8 +85,8 @@ void Orient_Polygon(int count, double *x, double *y, int want_ccw) {
     x[i] = tx[i];
     y[i] = ty[i];
   }
-  Free_Doubles(&tx);
-  Free_Doubles(&ty);
+  Polygon_Free_Doubles(&tx);
+  Polygon_Free_Doubles(&ty);
 }
 
 void Orient_Polygon_CCW(int count, double *x, double *y) {
@@ -220,8 +209,8 @@ int Remove_Reflex_Vertices(int count, double *x, double *y) {
     x[i] = kx[i];
     y[i] = ky[i];
   }
-  Free_Doubles(&kx);
-  Free_Doubles(&ky);
+  Polygon_Free_Doubles(&kx);
+  Polygon_Free_Doubles(&ky);
   return kept;
 }
 
@@ -249,4 +238,15 @@ double Point_Distance(double x1, double y1, double x2, double y2) {
 
 double Reflect_Value(double a, double b) {
   return 2.0 * b - a;
+}
+
+double *Polygon_Grow_Doubles(double *block, int count) {
+  return static_cast<double *>(
+      Realloc_Or_Exit(block, static_cast<size_t>(count) * sizeof(double), 0));
+}
+
+void Polygon_Free_Doubles(double **block) {
+  void *p = *block;
+  Mem_Free_Null(&p);
+  *block = nullptr;
 }

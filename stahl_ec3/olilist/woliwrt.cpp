@@ -397,32 +397,36 @@ int Set_Long_Table_Rows(int rows) {
   return Long_Table_Rows = rows;
 }
 
+namespace {
+// Formats a note and writes it in the given class with its old-layout head.
+void Write_Formatted_Note(FILE *document, int font_class, const char *table_head, float step,
+                          const char *format, va_list args) {
+  char text[NOTE_TEXT_MAX];
+  Format_Into(text, sizeof text, format, args);
+  Write_Note(document, text, font_class, table_head, step);
+}
+} // namespace
+
 void Print_Small_Note(FILE *document, const char *format, ...) {
   if (!document) return;
-  char text[NOTE_TEXT_MAX];
   va_list args;
   va_start(args, format);
-  Format_Into(text, sizeof text, format, args);
+  Write_Formatted_Note(document, 3, "#SHOWTABLE\n 0 0 1\n", -0.85f, format, args);
   va_end(args);
-  Write_Note(document, text, 3, "#SHOWTABLE\n 0 0 1\n", -0.85f);
 }
 
 void Print_Small_Note_Always(FILE *document, const char *format, ...) {
   if (!document) return;
-  char text[NOTE_TEXT_MAX];
   va_list args;
   va_start(args, format);
-  Format_Into(text, sizeof text, format, args);
+  Write_Formatted_Note(document, 3, "#SHOWTABLE\n 0 0 1\n", -0.85f, format, args);
   va_end(args);
-  Write_Note(document, text, 3, "#SHOWTABLE\n 0 0 1\n", -0.85f);
 }
 
 void Print_Large_Line(FILE *document, const char *format, ...) {
   if (!document) return;
-  char text[NOTE_TEXT_MAX];
   va_list args;
   va_start(args, format);
-  Format_Into(text, sizeof text, format, args);
+  Write_Formatted_Note(document, 5, "#SHOWTABLE\n 1 0 0\n", -0.9f, format, args);
   va_end(args);
-  Write_Note(document, text, 5, "#SHOWTABLE\n 1 0 0\n", -0.9f);
 }
