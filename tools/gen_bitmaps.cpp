@@ -1,5 +1,6 @@
 // Draws the program's bitmaps as 24-bit BMP files: the toolbar "Buttons.bmp",
-// the activation button "act_but.bmp", the comment editor's "UComment.bmp"
+// the activation button "act_but.bmp" with the view-area buttons
+// "updown_but.bmp" and "work_but.bmp", the comment editor's "UComment.bmp"
 // and its buttons "Glory3.bmp", the profile manager's waiting animation
 // "Anima1.bmp" and, in bmp_t/, its picture "Prof_ManagerS.bmp" and button
 // "but_options.bmp" of the profile panel, the load editor's joint and
@@ -332,6 +333,42 @@ void Write_Act_Button(const std::string &dir, int *ok) {
   Raised(c, 14, 14);
   for (int i = 0; i < 4; i++) c.Line(5 + i, 3 + i, 5 + i, 10 - i, {180, 0, 0});
   *ok &= Write_Bmp(dir + "/act_but.bmp", c);
+}
+
+// The up/down button of the view areas: two raised halves, 16 x 18 px.
+// It is drawn without a key colour, which the view area takes for the
+// window colour: so neither that face colour nor pure white is used.
+void Write_UpDown_Button(const std::string &dir, int *ok) {
+  const Rgb light = {245, 245, 245}, face = {224, 224, 224};
+  Canvas c;
+  c.Init(16, 18, face);
+  for (int half = 0; half < 2; half++) {
+    const int top = 9 * half;
+    c.Line(0, top, 15, top, light);
+    c.Line(0, top, 0, top + 8, light);
+    c.Line(0, top + 8, 15, top + 8, DARK);
+    c.Line(15, top, 15, top + 8, DARK);
+    c.Line(1, top + 7, 14, top + 7, SHADOW);
+    c.Line(14, top + 1, 14, top + 7, SHADOW);
+  }
+  for (int i = 0; i < 4; i++) {
+    c.Line(7 - i, 2 + i, 8 + i, 2 + i, BLACK);   // up
+    c.Line(7 - i, 15 - i, 8 + i, 15 - i, BLACK); // down
+  }
+  *ok &= Write_Bmp(dir + "/updown_but.bmp", c);
+}
+
+// The work button: the activation button's frame around a blue spanner.
+void Write_Work_Button(const std::string &dir, int *ok) {
+  const Rgb blue = {0, 70, 170};
+  Canvas c;
+  c.Init(14, 14, WHITE);
+  c.Rect(1, 1, 12, 12, FACE);
+  Raised(c, 14, 14);
+  c.Disc(5, 5, 2.5, blue);
+  c.Rect(5, 4, 6, 5, FACE);
+  c.Thick(6, 6, 10, 10, blue);
+  *ok &= Write_Bmp(dir + "/work_but.bmp", c);
 }
 
 void Cross(Canvas &c) {
@@ -1076,6 +1113,8 @@ int main(int argc, char **argv) {
   int ok = 1;
   Write_Buttons(dir, &ok);
   Write_Act_Button(dir, &ok);
+  Write_UpDown_Button(dir, &ok);
+  Write_Work_Button(dir, &ok);
   Write_Glory(dir, &ok);
   Write_Comment(dir, &ok);
   Write_Animation(dir, &ok);

@@ -25,6 +25,7 @@ char Component_Id[COMPONENT_ID_MAX + 1];
 int Icon_Id = 0;
 int File_Id = 0;
 int Position_Id = 0;
+char Exec_Path[EXEC_PATH_CHARS];
 
 namespace {
 
@@ -43,6 +44,7 @@ void Reset_Start_State(void) {
   Output_List_Suffix[0] = '\0';
   Position_Text_Suffix[0] = '\0';
   Plot_File_Name[0] = '\0';
+  Exec_Path[0] = '\0';
 }
 
 // A number argument read the way "%d" reads it; a text without a number, or
@@ -92,6 +94,12 @@ int Environment_Is_Set(void) {
   return getenv("EXEC") && getenv("DATA");
 }
 
+// A cut folder would name another program: one too long stays unset.
+void Keep_Exec_Path(void) {
+  const int n = snprintf(Exec_Path, sizeof Exec_Path, "%s", getenv("EXEC"));
+  if (n < 0 || size_t(n) >= sizeof Exec_Path) Exec_Path[0] = '\0';
+}
+
 // The pointers that the first initialisation of the model frees or replaces
 // start empty.
 void Clear_Joint_Model_Pointers(Joint_Model *model) {
@@ -121,6 +129,7 @@ int Trelix_Main(int argc, char **argv) {
   if (!Read_Command_Line(argc, argv)) return 0;
   Form_File_Names();
   if (!Environment_Is_Set()) return 0;
+  Keep_Exec_Path();
   Init_Stdio_And_Mouse_Wheel();
   Init_RFont();
   // The thermal separating layer of the approved products.

@@ -14,6 +14,11 @@ extern int File_Id;
 extern int Position_Id;
 // Plot_File_Name (basepath.h) is set here with the other names.
 
+// The EXEC folder of the environment as the start-up found it; empty
+// before the start-up and when EXEC does not fit.
+enum { EXEC_PATH_CHARS = 288 };
+extern char Exec_Path[EXEC_PATH_CHARS];
+
 // The program's entry; returns the exit code.
 int Trelix_Main(int argc, char **argv);
 

@@ -186,6 +186,18 @@ TEST_F(TrelixStartTest, RefreshRunEndsWithOne) {
   ASSERT_EQ(chdir(old_cwd), 0);
   EXPECT_EQ(rc, 1);
   EXPECT_FALSE(Read_File_Bytes(work.file("POS1_01.OLI")).empty());
+  // EXEC is kept for the programs started from it; a folder too long for it
+  // is not kept cut.
+  EXPECT_EQ(std::string(Exec_Path), Env_Dir + "/EXEC");
+  {
+    const std::string long_exec(EXEC_PATH_CHARS, 'e');
+    Scoped_Env exec_long("EXEC", long_exec.c_str());
+    ASSERT_EQ(chdir(work.path().c_str()), 0);
+    rc = Run_Main({"POS1", "0", "1", "1", "-refresh"});
+    ASSERT_EQ(chdir(old_cwd), 0);
+    EXPECT_EQ(rc, 1);
+    EXPECT_STREQ(Exec_Path, "");
+  }
   // The program's print table is in force afterwards.
   EXPECT_EQ(Zek_STDIO_FCT->count, 18);
 }
