@@ -69,6 +69,7 @@ void Rotate_Points_About(double cx, double cy, double *x, double *y, int n, doub
 }
 
 void Rotate_Point_About(double *x, double *y, double cx, double cy, double angle) {
+  if (!x || !y || Near(angle, 0.0) || Near(angle, 2.0 * Shape_Pi)) return;
   Turn_Points(x, y, 1, cx, cy, angle);
 }
 
