@@ -72,6 +72,10 @@ struct Weld_Group_Record {
   int32_t governing_slot; // slot and end point of the governing values
   int32_t governing_point;
   double extremes[WELD_EXT_COUNT][WELD_GROUP_SLOTS]; // plate-line mode
+  // Read by the single-line check and set by the sample group only.
+  int32_t one_throat;   // every weld line takes a[0]
+  int32_t forces_given; // the forces above are given
+  double fu_FM;         // filler-metal strength, N/mm²; 0.01 or less: none
 };
 
 // Every field 0 except the opening angle 90; profile and plate initialised.
@@ -82,5 +86,22 @@ int Init_Weld_Group_Record(Weld_Group_Record *group);
 // record's switches are as on entry afterwards.
 int Check_Weld_Group_Line_Section(Weld_Group_Record *group, FILE *document, int level,
                                   int weld_checks, int sketch, int distribution);
+
+// The weld lines around a member end: per slot its face length (mm) and
+// the face's position code (0 no line). The number of slots used, -1 for
+// profiles without weld lines; a null table gives 0.
+int Calc_Member_End_Weld_Lines(const Profile_Record *profile, double lengths[WELD_GROUP_SLOTS],
+                               int codes[WELD_GROUP_SLOTS]);
+// Cuts given weld lengths back to their faces' lengths.
+void Clamp_Member_End_Weld_Lines(const Profile_Record *profile, double lengths[WELD_GROUP_SLOTS]);
+// One weld line of the group as a welded connection to a plate of
+// thickness t2 in the given material; with forces l is the weld length,
+// without it is the given stress. 1 when the check failed or t2 is
+// missing, else 0; a larger utilisation is kept in the group.
+int Check_Weld_Group_Line_Weld(Weld_Group_Record *group, double a, double t2, double l,
+                               const Steel_Material_Record *material, FILE *document, int level);
+// A complete group: HE400A on a 24 mm plate with five welds and forces;
+// the result of the plate check.
+int Init_Weld_Group_Sample_HE400A(Weld_Group_Record *group);
 
 #endif

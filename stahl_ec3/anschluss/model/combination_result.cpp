@@ -55,6 +55,12 @@ void Clear_Side_Component_Results(Side_Component_Results *components) {
   std::memcpy(components->Closing_Words, closing, sizeof closing);
 }
 
+Side_Result *Clear_Side_Result_Tail(Side_Result *result) {
+  if (!result) return result;
+  for (int32_t &word : result->Components.Closing_Words) word = 0;
+  return result;
+}
+
 void Raise_Utilisation(double *maximum, double u) {
   if (!maximum) return;
   if (u < -0.001)

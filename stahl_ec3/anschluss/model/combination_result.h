@@ -322,4 +322,8 @@ void Alloc_Combination_Results(Joint_Model *model);
 // Frees the model's result array; Results becomes null.
 void Free_Combination_Results(Joint_Model *model);
 
+// Zeroes the closing words of the side's component results (four values
+// and three markers); returns the record.
+Side_Result *Clear_Side_Result_Tail(Side_Result *result);
+
 #endif

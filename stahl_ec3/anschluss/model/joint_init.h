@@ -58,4 +58,11 @@ int Apply_Application_Defaults(Joint_Model *model);
 // The frame-corner variants are offered: always 1.
 int Is_Frame_Corner_Variant_Enabled(void);
 
+// Init_Joint_Geometry for a given block; 0 in either case.
+int Init_Joint_Geometry_Checked(Joint_Geometry_Block *geometry);
+// Unless keep is set: both flanges of the column and of the treated sides'
+// beams made equal, and the plate dimensions that the data check derives
+// set to 0 (the web plates' widths kept under the newer rules).
+void Reset_Derived_Plate_Dimensions(Joint_Geometry_Block *geometry, int keep);
+
 #endif

@@ -331,6 +331,9 @@ int Measure_Joint_Sketch(Joint_Sketch_Frame *frame) {
     frame->Drawn[i] = Side_Drawn(g, frame->side_selector, i);
     Set_Arrangement(g, i);
     lay.ext[i] = Measure_Side(g, i);
+    // A member beside the joint at this side adds its height to the reach.
+    if (const Profile_Record *member = Joint_Sketch_Side_Members[i].profile)
+      lay.ext[i].reach += member->h;
     lay.view[i] = View_Width(g, i);
     frame->Shown_Length[i] = lay.ext[i].l_s;
     frame->View_Width[i] = lay.view[i];

@@ -291,4 +291,19 @@ void Draw_Sketch_Section_Marks(Joint_Sketch_Side *side);           // section ma
 void Draw_Sketch_Dimensions(Joint_Sketch_Side *side);              // dimensions and labels
 void Draw_Sketch_Reference_Marks(Joint_Sketch_Side *side);         // force reference points
 
+// A member drawn beside the joint at side 0 or 1; the frame widens the
+// side's reach by the profile's height. Empty at the start.
+struct Joint_Sketch_Side_Member {
+  const Profile_Record *profile; // none: no member
+  int kind;                      // how the member is shown; 0 without a profile
+  double value;                  // a dimension of the member; 0 for kind 0
+  double position_a, position_b;
+};
+extern Joint_Sketch_Side_Member Joint_Sketch_Side_Members[2];
+
+// Replaces the entry of the index (0 or 1; others are ignored): without a
+// profile the kind becomes 0, with a profile of kind 0 the value 0.
+void Set_Joint_Sketch_Side_Member(int index, double position_a, double position_b,
+                                  const Profile_Record *profile, int kind, double value);
+
 #endif

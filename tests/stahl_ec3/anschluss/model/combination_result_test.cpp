@@ -213,6 +213,19 @@ TEST(CombinationResults, ClearingComponentResultsKeepsRowFlagsAndClosingWords) {
             0);
 }
 
+TEST(CombinationResults, ClearingTheTailZeroesOnlyTheClosingWords) {
+  static Side_Result side, before;
+  std::memset(&side, 0x5a, sizeof side);
+  for (int k = 0; k < 7; k++) side.Components.Closing_Words[k] = 10 + k;
+  before = side;
+  EXPECT_EQ(Clear_Side_Result_Tail(&side), &side);
+  for (int k = 0; k < 7; k++) EXPECT_EQ(side.Components.Closing_Words[k], 0);
+  // Everything else is as before.
+  for (int k = 0; k < 7; k++) side.Components.Closing_Words[k] = 10 + k;
+  EXPECT_EQ(std::memcmp(&side, &before, sizeof side), 0);
+  EXPECT_EQ(Clear_Side_Result_Tail(nullptr), nullptr);
+}
+
 TEST(CombinationResults, StickyMaximumKeepsTheFirstFailureMarker) {
   struct Case {
     double maximum, u, expected;
