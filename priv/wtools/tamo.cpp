@@ -1,6 +1,8 @@
 // A text duplicator and a nulling free over the checked allocation, an
 // fprintf that does nothing for a missing file, and an allocation layer
-// with a zero-filled reserve and a count of the blocks it made.
+// with a zero-filled reserve and a count of the blocks it made; beside it
+// small text routines, German number words, version texts, the trace and
+// timing channel, the periodic-callback stack and a few file routines.
 #include "priv/wtools/tamo.h"
 
 #include <sys/stat.h>

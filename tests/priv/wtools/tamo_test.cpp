@@ -490,6 +490,7 @@ TEST_F(TamoRoutine, ReplaceTextInFileWorksOnWholeLines) {
       {"keine Treffer\n", "S235", "S355", "keine Treffer\n", 0},
       {"abc", "abc", "", "", 1}, // an emptied last line is written empty
       {"abc\nabc\n", "abc", "", "\n\n", 2},
+      {"aXa\n", "a", "aa", "aaXaa\n", 2}, // a replacement is not searched again
       {long_line, "S235", "X", std::string(1020, 'a') + "X" + std::string(3000, 'b') + "X\n", 2},
       // far beyond the former 4096-byte work buffer
       {std::string(3000, 'a') + "\n", "a", "12345", Repeated("12345", 3000) + "\n", 3000},
