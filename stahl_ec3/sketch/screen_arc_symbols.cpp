@@ -52,7 +52,7 @@ void Draw_Screen_Moment_Arrow(int x, int y, int size, int sense, const char *tex
   if (!text) return;
   const size_t n = strlen(text);
   const int length = n > INT_MAX ? INT_MAX : static_cast<int>(n);
-  const int lx = sense ? tx + 3 : tx;
+  const int lx = sense ? To_Pixel(tx + 3.0) : tx;
   pxBTxt(lx, ty, lx, ty, text, length, ZEK_TEXT_RIGHT_BASE);
 }
 
