@@ -15,12 +15,18 @@
 #include "stahl_ec3/sketch/sketch_shapes.h"
 #include "zeklib/zekgeom.h"
 
+// Page size in cm that an automatically scaled sketch fits across its depth.
+int Profile_Sketch_Width = 5;
+
+void Set_Profile_Sketch_Width(double width) {
+  // Whole centimetres, truncated towards zero; values beyond int keep the last.
+  if (width > -2147483648.0 && width < 2147483648.0) Profile_Sketch_Width = static_cast<int>(width);
+}
+
 namespace {
 
 const double Pi = 3.14159265358979323846;
 const double Sqrt2 = 1.4142135623730951;
-// Height of an automatically scaled sketch on the page, cm.
-const double Sketch_Height_Cm = 5.0;
 
 enum { OUTLINE_POINTS = 50, INNER_POINTS = 30 };
 
@@ -732,7 +738,8 @@ double Plot_Sketch_Profile_Section(Profile_Sketch_Params *params, FILE *document
     double w, v;
     Section_Extent(p, &w, &v);
     if (!(w >= 1.0) || !(v >= 1.0)) return params->scale;
-    const double k = Calc_Drawing_Scale(w, v, 15.2 - m_width, Sketch_Height_Cm - 0.8 - m_height, 1);
+    const double k =
+        Calc_Drawing_Scale(w, v, 15.2 - m_width, Profile_Sketch_Width - 0.8 - m_height, 1);
     scale = 1.0 / k;
     // The graphic turns the whole sketch, dimensions and marks with it.
     Plot_Open_Grafic(document, -m_side * scale, v + 0.4 * scale, w + m_side * scale, -m_top * scale,

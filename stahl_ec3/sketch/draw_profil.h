@@ -35,6 +35,12 @@ enum {
   PROFILE_SKETCH_NO_INNER_RHS = 8 // no inner outline of rectangular hollow sections
 };
 
+// The page size (cm, initially 5) that an automatically scaled section fits
+// across its depth, less 0.8 cm and the margins.
+extern int Profile_Sketch_Width;
+// Keeps the whole-number part of the width.
+void Set_Profile_Sketch_Width(double width);
+
 Profile_Sketch_Params *Clear_Profile_Sketch_Params(Profile_Sketch_Params *params);
 // Returns the scale used (drawing units per paper cm). axis_mode 0 none,
 // 1 labelled axis cross, 2 unlabelled, 3 centroid dot.

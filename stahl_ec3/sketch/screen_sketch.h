@@ -51,4 +51,35 @@ void Draw_Screen_Rotated_Triangle(int x, int y, int a, int b, double angle, int 
 void Draw_Screen_Hexagon_Points(int *xs, int *ys, int fill, int width, int line_color);
 void Draw_Screen_Octagon_Points(int *xs, int *ys, int fill, int line_color);
 
+// Curved moment arrow: a half ellipse about (x, y) whose chord runs along
+// angle (radians), its head at the chord's far end for sense non-zero, else
+// at the near end, the text (or none) beside the head.
+void Draw_Screen_Moment_Arrow(int x, int y, int size, int sense, const char *text, double angle);
+// A filled head 15 px long and 10 px wide, its tip at (x, y), its base
+// towards angle (radians).
+void Draw_Screen_Arrow_Head(int x, int y, int unused, double angle);
+// The fillet between the corner (x, y), two edges of length r and a concave
+// quarter circle; orientation 0-3 (others draw nothing) turns it by quarter
+// turns: 0 towards +x and -y, 1 -y and -x, 2 -x and +y, 3 +y and +x.
+void Draw_Screen_Quarter_Disc(int x, int y, int r, int orientation, int fill, int width);
+// A circular segment (arc and chord) in 11.25 degree steps measured from -x;
+// angles in degrees, sweeps beyond 360 draw the full turn.
+void Draw_Screen_Sector(int x, int y, int r, double start, double sweep, int fill, int line_color,
+                        int width);
+
+// Screen forms of list-sketch figures.
+// The segment widened by (dx, dy) to both sides.
+void Draw_Screen_Strip(int x1, int y1, int x2, int y2, int dx, int dy, int fill, int width,
+                       int line_color);
+void Draw_Screen_Bolt_Outline_Plan(int x, int y, int inner_radius, int hexagon_radius,
+                                   int outer_radius, int width, int line_color);
+// Half circles of radius r about (x ± L/2, y), turned by angle degrees.
+void Draw_Screen_Slot(int x, int y, int r, int L, double angle, int fill, int width,
+                      int line_color);
+void Draw_Screen_Circle_Polygon_Guarded(int x, int y, int radius, int fill, int width,
+                                        int line_color);
+// Calc_Quarter_Ellipse_Points rounded to pixels.
+void Calc_Screen_Quarter_Ellipse_Points(int cx, int cy, int rx, int ry, int *x, int *y, int m,
+                                        int n, int reverse);
+
 #endif

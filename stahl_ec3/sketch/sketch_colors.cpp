@@ -2,6 +2,7 @@
 
 #include "priv/wtools/tamo.h"
 #include "priv/wtools/woliplot.h"
+#include "widgets/uipalette.h"
 
 // All black and every role 0 until the first reset.
 Sketch_Color Sketch_Color_Table[SKETCH_COLOR_SLOTS];
@@ -22,6 +23,8 @@ int Sketch_Fill_Section;
 int Sketch_Fill_Marked;
 int Sketch_Fill_Weld;
 int Sketch_Fill_Washer;
+int Sketch_Pair_Color_First;
+int Sketch_Pair_Color_Second;
 
 namespace {
 
@@ -54,12 +57,34 @@ void Init_Sketch_Colors(void) {
   Sketch_Fill_Marked = 26;
   Sketch_Fill_Weld = 43;
   Sketch_Fill_Washer = 59;
+  Sketch_Pair_Color_First = 1;
+  Sketch_Pair_Color_Second = 0;
 }
 
 int Is_Sketch_Color_Set(int slot) {
   if (slot < 0 || slot >= SKETCH_COLOR_SLOTS) return 0;
   const Sketch_Color &c = Sketch_Color_Table[slot];
   return c.r >= 0 && c.g >= 0 && c.b >= 0;
+}
+
+int Get_Sketch_Color_RGB(int slot, int *r, int *g, int *b) {
+  const bool set = Is_Sketch_Color_Set(slot) != 0;
+  const Sketch_Color c = set ? Sketch_Color_Table[slot] : Sketch_Color{0, 0, 0};
+  if (r) *r = c.r;
+  if (g) *g = c.g;
+  if (b) *b = c.b;
+  return set ? 0 : 1;
+}
+
+int Set_Sketch_Color_Role_Pair(int a, int b) {
+  Sketch_Pair_Color_First = a;
+  Sketch_Pair_Color_Second = b;
+  return b;
+}
+
+int Set_Palette_Environment_Color(int index) {
+  UI_Palette.UI_Env_Color = index;
+  return index;
 }
 
 void Set_Sketch_Color(int slot) {

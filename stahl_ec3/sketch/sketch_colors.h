@@ -32,6 +32,9 @@ extern int Sketch_Fill_Section;
 extern int Sketch_Fill_Marked;
 extern int Sketch_Fill_Weld;
 extern int Sketch_Fill_Washer;
+// The two colours set as a pair by Set_Sketch_Color_Role_Pair (defaults 1, 0).
+extern int Sketch_Pair_Color_First;
+extern int Sketch_Pair_Color_Second;
 
 // Restores the table and the roles to their defaults.
 void Init_Sketch_Colors(void);
@@ -39,6 +42,12 @@ void Init_Sketch_Colors(void);
 void Set_Sketch_Color(int slot);
 // 1 when the slot lies in 0-29 and is set.
 int Is_Sketch_Color_Set(int slot);
+// 0 and the slot's r, g, b when it lies in 0-29 and is set; else 1 and 0, 0, 0.
+int Get_Sketch_Color_RGB(int slot, int *r, int *g, int *b);
+// Sets the colour pair (first a, second b) and returns b.
+int Set_Sketch_Color_Role_Pair(int a, int b);
+// Replaces the screen palette's environment colour; returns the index.
+int Set_Palette_Environment_Color(int index);
 
 // The first records of a sketch graphic the caller just opened: extended
 // records, the sketch's group, font 6, text style 9, line width 1, solid

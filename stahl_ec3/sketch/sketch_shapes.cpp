@@ -5,6 +5,7 @@
 #include "stahl_ec3/sketch/sketch_shapes.h"
 
 #include <cmath>
+#include <utility>
 
 #include "priv/wtools/tamo.h"
 #include "priv/wtools/woliplot.h"
@@ -81,20 +82,25 @@ void Rotate_Six_Points_About(double *x, double *y, double cx, double cy, double 
   Turn_Points(x, y, 6, cx, cy, angle);
 }
 
+void Calc_Quarter_Ellipse_Points(double cx, double cy, double rx, double ry, double *x, double *y,
+                                 int m, int n, int reverse) {
+  if (n < 1 || !x || !y) return;
+  const double step = Shape_Pi / 2.0 / (n + 1);
+  for (int i = 0; i < n; i++) {
+    const double t = (static_cast<double>(m) + i + 1) * step;
+    x[i] = cx + rx * std::sin(t);
+    y[i] = cy - ry * std::cos(t);
+  }
+  if (reverse < 0 && n >= 2)
+    for (int i = 0, j = n - 1; i < j; i++, j--) {
+      std::swap(x[i], x[j]);
+      std::swap(y[i], y[j]);
+    }
+}
+
 void Calc_Three_Arc_Points(double x[3], double y[3], int k, double cx, double cy, double rx,
                            double ry, int reverse) {
-  for (int i = 1; i <= 3; i++) {
-    double t = (k + i) * Shape_Pi / 8.0;
-    x[i - 1] = cx + rx * std::sin(t);
-    y[i - 1] = cy - ry * std::cos(t);
-  }
-  if (reverse < 0) {
-    double tx = x[0], ty = y[0];
-    x[0] = x[2];
-    y[0] = y[2];
-    x[2] = tx;
-    y[2] = ty;
-  }
+  Calc_Quarter_Ellipse_Points(cx, cy, rx, ry, x, y, k, 3, reverse);
 }
 
 // ------------------------------------------------------ polygons and strips

@@ -46,6 +46,10 @@ void Rotate_Points_About(double cx, double cy, double *x, double *y, int n, doub
 void Rotate_Point_About(double *x, double *y, double cx, double cy, double angle);
 void Rotate_Four_Points_About(double *x, double *y, double cx, double cy, double angle);
 void Rotate_Six_Points_About(double *x, double *y, double cx, double cy, double angle);
+// n points inside a quarter ellipse about (cx, cy): angle (m + i + 1)·(π/2)/(n + 1)
+// from the -y axis towards +x, stored from index 0; reversed for reverse < 0.
+void Calc_Quarter_Ellipse_Points(double cx, double cy, double rx, double ry, double *x, double *y,
+                                 int m, int n, int reverse);
 void Calc_Three_Arc_Points(double x[3], double y[3], int k, double cx, double cy, double rx,
                            double ry, int reverse);
 

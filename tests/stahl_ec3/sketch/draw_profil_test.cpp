@@ -214,6 +214,16 @@ TEST_F(DrawProfilTest, HE300BWithoutDimensionsScalesTo7143) {
   EXPECT_NEAR(outline[87], 0.0, 1e-6);
 }
 
+// A page size of 8 cm leaves 7.2 cm for the 300 mm depth: 1:41.67.
+TEST_F(DrawProfilTest, SketchWidthSetsTheDepthTheScaleFits) {
+  Profile_Record he = Catalogue(PROFILE_TYPE_H, "HE300B");
+  params.profile = &he;
+  Set_Profile_Sketch_Width(8.6);
+  const double scale = Plot_Sketch_Profile_Section(&params, stream, 0, 0, 0);
+  Set_Profile_Sketch_Width(5.0);
+  EXPECT_NEAR(scale, 41.67, 1e-9);
+}
+
 // Imported sections, type 0 and types above 17 write nothing and return
 // the scale they were given, in auto mode and into an open graphic.
 TEST_F(DrawProfilTest, RefusedSectionsWriteNothing) {
