@@ -60,7 +60,8 @@ TEST_F(BusyAnimationTest, FramesRunInTurnAndNothingIsDrawnAfterStop) {
   const size_t count = Zek_Px_Recorded().size();
   Unlock_Screen_Drawing();
   ASSERT_GE(frames.size(), 13u);
-  for (size_t k = 0; k < 13; k++) EXPECT_EQ(frames[k], Frame_Line(static_cast<int>(k % 12), 471, 343));
+  for (size_t k = 0; k < 13; k++)
+    EXPECT_EQ(frames[k], Frame_Line(static_cast<int>(k % 12), 471, 343));
   // The thread has ended: the record does not grow any more.
   Sleep_Ms(250);
   EXPECT_EQ(Zek_Px_Recorded().size(), count);
@@ -94,11 +95,11 @@ TEST_F(BusyAnimationTest, HourglassStepsByWallClockEvery50Ms) {
   Step_Hourglass();
   Step_Hourglass(); // too early: nothing
   Zek_Px_Record_Stop();
-  EXPECT_EQ(Zek_Px_Recorded(),
-            (std::vector<std::string>{"pxFgc 7", "pxRect 10 20 41 81",
-                                      "pxDrawPartialTransparentDIB \"animsandclock.bmp\" 0 0 -1 -1 10 "
-                                      "20 41 81 201 -1 192 192 192",
-                                      "pxFlsh"}));
+  EXPECT_EQ(Zek_Px_Recorded(), (std::vector<std::string>{
+                                   "pxFgc 7", "pxRect 10 20 41 81",
+                                   "pxDrawPartialTransparentDIB \"animsandclock.bmp\" 0 0 -1 -1 10 "
+                                   "20 41 81 201 -1 192 192 192",
+                                   "pxFlsh"}));
   EXPECT_EQ(Hourglass_Frame, 1);
   // An idle wait (no processor time) is enough for the next frame.
   Sleep_Ms(60);

@@ -38,7 +38,8 @@ std::string Fgc(int r, int g, int b) {
 }
 
 TEST_F(ProgressBarTest, SixLevelsThenMinusOne) {
-  for (int i = 0; i < PROGRESS_BAR_LEVELS; i++) EXPECT_EQ(Open_Progress_Bar(10, 10 + 20 * i, 50, 0), i);
+  for (int i = 0; i < PROGRESS_BAR_LEVELS; i++)
+    EXPECT_EQ(Open_Progress_Bar(10, 10 + 20 * i, 50, 0), i);
   EXPECT_EQ(Open_Progress_Bar(10, 200, 50, 0), -1);
   Close_Progress_Bar(3);
   EXPECT_EQ(Open_Progress_Bar(10, 200, 50, 0), 3);
@@ -53,10 +54,9 @@ TEST_F(ProgressBarTest, FractionsAreLimitedAndSegmentsDrawnOrCleared) {
   const int level = Open_Progress_Bar(100, 200, 50, 0);
   ASSERT_EQ(level, 0);
   const std::vector<std::string> full = Record_Set(level, 1.5);
-  const std::vector<std::string> shade = {Fgc(32, 96, 192),   Fgc(0, 127, 207),
-                                          Fgc(113, 175, 229), Fgc(166, 202, 240),
-                                          Fgc(113, 175, 229), Fgc(0, 127, 207),
-                                          Fgc(32, 96, 192),   Fgc(32, 64, 128)};
+  const std::vector<std::string> shade = {
+      Fgc(32, 96, 192),   Fgc(0, 127, 207), Fgc(113, 175, 229), Fgc(166, 202, 240),
+      Fgc(113, 175, 229), Fgc(0, 127, 207), Fgc(32, 96, 192),   Fgc(32, 64, 128)};
   std::vector<std::string> expected;
   for (int k = 0; k < 8; k++) {
     expected.push_back(shade[k]);

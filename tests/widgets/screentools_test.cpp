@@ -41,12 +41,12 @@ TEST(LineHitTest, ToleranceBoxAndDistance) {
     int x1, y1, x2, y2, px, py, tolerance, expected;
   };
   const Case cases[] = {
-      {0, 0, 10, 0, 5, 3, 3, 1},   {0, 0, 10, 0, 5, 4, 3, 0},    {0, 0, 10, 0, 5, -3, 3, 1},
-      {0, 0, 10, 0, 13, 0, 3, 1},  {0, 0, 10, 0, 14, 0, 3, 0},   // beyond the end
-      {0, 0, 10, 0, -4, 0, 3, 0},  {0, 0, 10, 10, 5, 7, 3, 1},   // 2 / sqrt 2 = 1.41 off
-      {0, 0, 10, 10, 2, 8, 3, 0},  // 6 / sqrt 2 = 4.24 off
-      {5, 5, 5, 5, 5, 5, 3, 0},    // length 0
-      {0, 0, 10, 0, 5, 4, 4, 1},   {0, 0, 0, 20, 1, 21, 1, 1},
+      {0, 0, 10, 0, 5, 3, 3, 1},  {0, 0, 10, 0, 5, 4, 3, 0},  {0, 0, 10, 0, 5, -3, 3, 1},
+      {0, 0, 10, 0, 13, 0, 3, 1}, {0, 0, 10, 0, 14, 0, 3, 0}, // beyond the end
+      {0, 0, 10, 0, -4, 0, 3, 0}, {0, 0, 10, 10, 5, 7, 3, 1}, // 2 / sqrt 2 = 1.41 off
+      {0, 0, 10, 10, 2, 8, 3, 0},                             // 6 / sqrt 2 = 4.24 off
+      {5, 5, 5, 5, 5, 5, 3, 0},                               // length 0
+      {0, 0, 10, 0, 5, 4, 4, 1},  {0, 0, 0, 20, 1, 21, 1, 1},
   };
   for (const Case &c : cases) {
     Set_Line_Hit_Tolerance(c.tolerance);
@@ -172,8 +172,8 @@ TEST_F(WrappedTextTest, LinesBreakBehindTheLastBlankAndAtLineFeeds) {
   for (const Case &c : cases) {
     Clear_Scrollable_View_Area(area_);
     int y = 100;
-    Add_Wrapped_Text_to_Scrollable_View_Area(area_, 20, c.max_width, &y, c.text, ZEK_FONT_FIXED,
-                                             0, 14);
+    Add_Wrapped_Text_to_Scrollable_View_Area(area_, 20, c.max_width, &y, c.text, ZEK_FONT_FIXED, 0,
+                                             14);
     std::vector<std::pair<std::string, int>> got;
     for (const Line &l : Lines()) got.push_back({l.text, l.y});
     EXPECT_EQ(got, c.lines) << c.text;
@@ -215,8 +215,14 @@ TEST(TextConversionTest, FileNames) {
       {"a:b", 0, 0, ""},
       {"a:b", 1, 0, "Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!"},
       {"a\\b", 1, 0, "Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!"},
-      {"x/y", 0, 0, ""},  {"x*", 0, 0, ""}, {"x?", 0, 0, ""}, {"\"x\"", 0, 0, ""},
-      {"<x", 0, 0, ""},   {"x>", 0, 0, ""}, {"x|y", 0, 0, ""}, {"Träger 1.dat", 0, 1, ""},
+      {"x/y", 0, 0, ""},
+      {"x*", 0, 0, ""},
+      {"x?", 0, 0, ""},
+      {"\"x\"", 0, 0, ""},
+      {"<x", 0, 0, ""},
+      {"x>", 0, 0, ""},
+      {"x|y", 0, 0, ""},
+      {"Träger 1.dat", 0, 1, ""},
   };
   for (const Case &c : cases) {
     ZekClearMessageLog();
@@ -229,8 +235,7 @@ TEST(TextConversionTest, FileNames) {
 TEST(TextConversionTest, LettersEntitiesAndQuotes) {
   // Sources are code page 850: "ä" is 0x84 here.
   EXPECT_STREQ(Umlauts_To_Html_Entities("Träger"), "Tr&auml;ger");
-  EXPECT_STREQ(Umlauts_To_Html_Entities("ÄÖÜäöüß"),
-               "&Auml;&Ouml;&Uuml;&auml;&ouml;&uuml;&szlig;");
+  EXPECT_STREQ(Umlauts_To_Html_Entities("ÄÖÜäöüß"), "&Auml;&Ouml;&Uuml;&auml;&ouml;&uuml;&szlig;");
   EXPECT_EQ(Umlauts_To_Html_Entities(nullptr), nullptr);
   // Output stops once past 503 bytes: 100 x "ß" is 700 bytes of entities.
   const std::string many(100, '\xE1');

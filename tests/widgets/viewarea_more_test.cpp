@@ -51,7 +51,8 @@ protected:
 
 int Kinds(const Scrollable_View_Area *a, std::vector<int> *kinds) {
   kinds->clear();
-  for (const Scrollable_View_Item *it = a->first_item; it; it = it->next) kinds->push_back(it->kind);
+  for (const Scrollable_View_Item *it = a->first_item; it; it = it->next)
+    kinds->push_back(it->kind);
   return static_cast<int>(kinds->size());
 }
 
@@ -108,7 +109,8 @@ TEST_F(ViewAreaMoreTest, RemovingAllFreesEveryItemAndEverySlot) {
   Add_Rotated_Text_to_Scrollable_View_Area(a, 5, 40, "zwei", ZEK_FONT_NORMAL, 0, 90);
   Add_Text_to_Scrollable_View_Area(b, 5, 20, "drei", ZEK_FONT_NORMAL, 0, 0);
   Remove_All_Scrollable_View_Areas();
-  for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) EXPECT_EQ(Get_Scrollable_View_Area(i), nullptr);
+  for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++)
+    EXPECT_EQ(Get_Scrollable_View_Area(i), nullptr);
   EXPECT_EQ(Reserve_Scrollable_View_Area(), 0);
 }
 
@@ -206,8 +208,8 @@ TEST_F(ViewAreaMoreTest, NewItemKindsGrowTheContentAsStated) {
                         {45, 0, 100 + w + 10, 60}};
   for (const Case &c : cases) {
     Clear_Scrollable_View_Area(area);
-    Add_Rotated_Text_to_Scrollable_View_Area(area, 100, 50, "Achse", ZEK_FONT_NORMAL | ZEK_STYLE_BOLD,
-                                             0, c.angle);
+    Add_Rotated_Text_to_Scrollable_View_Area(area, 100, 50, "Achse",
+                                             ZEK_FONT_NORMAL | ZEK_STYLE_BOLD, 0, c.angle);
     const Scrollable_View_Item *it = a->last_item;
     ASSERT_NE(it, nullptr);
     EXPECT_EQ(it->kind, SVI_ROTATED_TEXT);
