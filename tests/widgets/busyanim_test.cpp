@@ -50,8 +50,15 @@ TEST_F(BusyAnimationTest, FramesRunInTurnAndNothingIsDrawnAfterStop) {
   EXPECT_EQ(Busy_Animation_X, 471);
   EXPECT_EQ(Busy_Animation_Y, 343);
   EXPECT_EQ(Busy_Animation_Running.load(), 1);
-  // Twelve frames at 100 ms, then frame 0 again.
-  Sleep_Ms(1250);
+  // Twelve frames at 100 ms, then frame 0 again: wait until 13 are drawn
+  // (reading the record under the drawing lock), at most 5 s.
+  for (int i = 0; i < 250; i++) {
+    Lock_Screen_Drawing();
+    const size_t drawn = With_Prefix(Zek_Px_Recorded(), "pxDrawPartialTransparentDIB").size();
+    Unlock_Screen_Drawing();
+    if (drawn >= 13) break;
+    Sleep_Ms(20);
+  }
   EXPECT_EQ(Stop_Busy_Animation(), 1);
   EXPECT_EQ(Busy_Animation_Running.load(), 0);
   Lock_Screen_Drawing();
