@@ -27,6 +27,10 @@ Table_Clicks Clicks[EDIT_TABLE_SLOTS];
 const int HINT_FONT = 0x41006;
 const int ICON_CURSOR = 18;
 
+// Colours of the five groups (set up by Init_Table_Colors_1 to _5).
+int Table_Row_Colour, Table_Number_Colour, Table_Black, Table_Icon_Colour, Table_Delete_Colour,
+    Table_Grey, Table_Black_Index, Table_White_Index, Table_Red_Index;
+
 Edit_Table *Slot(int table) {
   if (table < 0 || table >= EDIT_TABLE_SLOTS || !Tables[table].in_use) return nullptr;
   return &Tables[table];
@@ -398,6 +402,11 @@ void Run_Column_Menu(int table, int column) {
 
 int Create_Edit_Table(int owner_area, int top_y, int left_x, int right_x, int row_height,
                       int row_size, Edit_Table_Row_Draw_Function row_draw_function) {
+  Ensure_Table_Colors_1();
+  Ensure_Table_Colors_2();
+  Ensure_Table_Colors_3();
+  Ensure_Table_Colors_4();
+  Init_Table_Colors_5();
   for (int i = 0; i < EDIT_TABLE_SLOTS; i++) {
     if (Tables[i].in_use) continue;
     Edit_Table &t = Tables[i];
@@ -462,12 +471,12 @@ void Append_Edit_Table_Row(int table, const void *row) {
   if (node) Link_After(*t, t->last_row, node);
 }
 
-void Add_Edit_Table_Column(int table, int x, int y, int spare, int flags, const char *format,
-                           int value_offset) {
+Edit_Table_Column *Add_Edit_Table_Column(int table, int x, int y, int spare, int flags,
+                                         const char *format, int value_offset) {
   Edit_Table *t = Slot(table);
-  if (!t) return;
+  if (!t) return nullptr;
   Edit_Table_Column *c = static_cast<Edit_Table_Column *>(std::calloc(1, sizeof *c));
-  if (!c) return;
+  if (!c) return nullptr;
   std::snprintf(c->format, sizeof c->format, "%s", format ? format : "%14.6f");
   c->x = x;
   c->y = y;
@@ -480,6 +489,107 @@ void Add_Edit_Table_Column(int table, int x, int y, int spare, int flags, const 
   else
     t->first_column = c;
   t->last_column = c;
+  return c;
+}
+
+void Move_Edit_Table(int table, int y, int x) {
+  Edit_Table *t = Slot(table);
+  if (!t) return;
+  const int dx = x - t->left_x, dy = y - t->top_y;
+  t->top_y = y;
+  t->left_x = x;
+  t->right_x += dx;
+  for (Edit_Table_Column *c = t->first_column; c; c = c->next) {
+    c->x += dx;
+    c->y += dy;
+  }
+}
+
+void Clear_Edit_Table_Rows(int table) {
+  Edit_Table *t = Slot(table);
+  if (!t) return;
+  for (Edit_Table_Row *row = t->first_row; row;) {
+    Edit_Table_Row *next = row->next;
+    Free_Row(row);
+    t->row_count--;
+    row = next;
+  }
+  t->first_row = t->last_row = t->row_cursor = nullptr;
+  t->row_to_delete = t->row_to_duplicate = nullptr;
+}
+
+int Find_Edit_Table_Row_Number(int table, const void *record) {
+  Edit_Table *t = Slot(table);
+  if (!t || !record) return 0;
+  int n = 1;
+  for (Edit_Table_Row *row = t->first_row; row; row = row->next, n++)
+    if (row->record == record) return n;
+  return 0;
+}
+
+void Free_Edit_Tables_Of_Owner(int owner_area) {
+  for (int i = 0; i < EDIT_TABLE_SLOTS; i++)
+    if (Tables[i].in_use && Tables[i].owner_area == owner_area) Free_Edit_Table(i);
+}
+
+namespace {
+
+// The colour groups of the tables: rows, lines and icons, the delete mark,
+// inactive parts; each looked up once.
+int Colour_Group_Ready[5];
+
+int Group_Ready_Or(int group, int (*init)(void)) {
+  return Colour_Group_Ready[group] ? 1 : init();
+}
+
+} // namespace
+
+int Init_Table_Colors_1(void) {
+  Table_Row_Colour = Nearest_RGB_Color(232, 232, 232);
+  Table_Number_Colour = Nearest_RGB_Color(130, 130, 130);
+  Colour_Group_Ready[0] = 1;
+  return Table_Number_Colour;
+}
+
+int Init_Table_Colors_2(void) {
+  Table_Black = Nearest_RGB_Color(0, 0, 0);
+  Table_Icon_Colour = Nearest_RGB_Color(60, 60, 60);
+  Colour_Group_Ready[1] = 1;
+  return Table_Icon_Colour;
+}
+
+int Init_Table_Colors_3(void) {
+  Table_Delete_Colour = Nearest_RGB_Color(200, 0, 0);
+  Colour_Group_Ready[2] = 1;
+  return Table_Delete_Colour;
+}
+
+int Init_Table_Colors_4(void) {
+  Table_Grey = Nearest_RGB_Color(170, 170, 170);
+  Colour_Group_Ready[3] = 1;
+  return Table_Grey;
+}
+
+int Ensure_Table_Colors_1(void) {
+  return Group_Ready_Or(0, Init_Table_Colors_1);
+}
+int Ensure_Table_Colors_2(void) {
+  return Group_Ready_Or(1, Init_Table_Colors_2);
+}
+int Ensure_Table_Colors_3(void) {
+  return Group_Ready_Or(2, Init_Table_Colors_3);
+}
+int Ensure_Table_Colors_4(void) {
+  return Group_Ready_Or(3, Init_Table_Colors_4);
+}
+
+int Init_Table_Colors_5(void) {
+  if (Colour_Group_Ready[4]) return 1;
+  Table_Black_Index = Nearest_Color_Index(0, 0, 0);
+  Table_White_Index = Nearest_Color_Index(255, 255, 255);
+  Table_Red_Index = Nearest_Color_Index(255, 0, 0);
+  Colour_Group_Ready[4] = 1;
+  return Table_Red_Index;
 }
 
 void Draw_Edit_Table(int table) {
@@ -488,12 +598,16 @@ void Draw_Edit_Table(int table) {
   Make_Icons();
   Table_Clicks &clicks = Clicks[table];
   const int area = t->owner_area;
-  const int row_colour = Nearest_RGB_Color(232, 232, 232);
-  const int number_colour = Nearest_RGB_Color(130, 130, 130);
-  const int black = Nearest_RGB_Color(0, 0, 0);
-  const int icon_colour = Nearest_RGB_Color(60, 60, 60);
-  const int delete_colour = Nearest_RGB_Color(200, 0, 0);
-  const int grey = Nearest_RGB_Color(170, 170, 170);
+  Ensure_Table_Colors_1();
+  Ensure_Table_Colors_2();
+  Ensure_Table_Colors_3();
+  Ensure_Table_Colors_4();
+  const int row_colour = Table_Row_Colour;
+  const int number_colour = Table_Number_Colour;
+  const int black = Table_Black;
+  const int icon_colour = Table_Icon_Colour;
+  const int delete_colour = Table_Delete_Colour;
+  const int grey = Table_Grey;
   const int limit_reached = t->row_limit > 0 && t->row_count >= t->row_limit;
   int y = t->top_y;
   int number = 1;

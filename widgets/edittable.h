@@ -78,9 +78,31 @@ void Set_Edit_Table_Button(int table, int kind, int dx, int dy);
 void Set_Edit_Table_Max_Rows(int table, int max_rows);
 void Set_Edit_Table_Template_Row(int table, const void *row);
 void Append_Edit_Table_Row(int table, const void *row);
-// format null: "%14.6f".
-void Add_Edit_Table_Column(int table, int x, int y, int spare, int flags, const char *format,
-                           int value_offset);
+// format null: "%14.6f". The new column, or null for a table not in use or
+// without memory.
+Edit_Table_Column *Add_Edit_Table_Column(int table, int x, int y, int spare, int flags,
+                                         const char *format, int value_offset);
+// Moves the table's top to y and its left edge to x; the right edge and the
+// column buttons move with it.
+void Move_Edit_Table(int table, int y, int x);
+// Frees every row; the template row and the columns stay.
+void Clear_Edit_Table_Rows(int table);
+// 1-based position of the row holding that record; 0 when it is none.
+int Find_Edit_Table_Row_Number(int table, const void *record);
+// Frees every table of that owner area.
+void Free_Edit_Tables_Of_Owner(int owner_area);
+// The colour groups of the tables: each Init sets its group up and returns
+// its last colour; each Ensure returns 1 when the group is ready already.
+int Init_Table_Colors_1(void);
+int Init_Table_Colors_2(void);
+int Init_Table_Colors_3(void);
+int Init_Table_Colors_4(void);
+int Ensure_Table_Colors_1(void);
+int Ensure_Table_Colors_2(void);
+int Ensure_Table_Colors_3(void);
+int Ensure_Table_Colors_4(void);
+// Black, white and red as colour indices; the red index, or 1 once set up.
+int Init_Table_Colors_5(void);
 // Adds the table's items to its view area, between clearing and finishing it.
 void Draw_Edit_Table(int table);
 // 0 nothing for the table, 1 values may have changed, 2 rows were added or

@@ -39,6 +39,7 @@ struct BeamCut_Import_State {
   int imported;
   int cut_count;
   ZekExportObject *cuts[BEAMCUT_MAX_CUTS];
+  int cut_set_counts[BEAMCUT_MAX_CUTS]; // sets of each cut of a multi-cut import
 };
 BeamCut_Import_State Import;
 
@@ -297,6 +298,7 @@ int Read_Cut_Result(FILE *file, int n) {
       Report_Broken_Result();
       return 0;
     }
+    Import.cut_set_counts[i] = count;
     total += count;
   }
   // No set chosen: nothing to import, and nothing wrong with the file.
@@ -424,5 +426,65 @@ void Free_BeamCut_Results(void) {
   Import.set_count = 0;
   Import.value_count = 0;
   Import.imported = 0;
+  for (int &count : Import.cut_set_counts) count = 0;
   Free_Cut_Objects();
+}
+
+int Import_BeamCutMultiResults(int option_1, int option_2, int option_3, int option_4, int n,
+                               const char *const cut_names[]) {
+  return Import_BeamCutMultiResults0(nullptr, option_1, option_2, option_3, option_4, n, cut_names);
+}
+
+int Import_BeamCutResults(int option_1, int option_2, int option_3, int option_4) {
+  return Import_BeamCutResults0(nullptr, option_1, option_2, option_3, option_4);
+}
+
+int Get_BeamCutResult_Number(int index) {
+  const BeamCut_Result_Set *set = Get_BeamCutResult_Set(index);
+  return set ? set->number : 0;
+}
+
+double Get_BeamCutResult_Real(int index) {
+  const BeamCut_Result_Set *set = Get_BeamCutResult_Set(index);
+  return set ? set->real : 0.0;
+}
+
+const char *Get_BeamCutResult_Text1(int index) {
+  const BeamCut_Result_Set *set = Get_BeamCutResult_Set(index);
+  return set ? set->text_1 : nullptr;
+}
+
+const char *Get_BeamCutResult_Text2(int index) {
+  const BeamCut_Result_Set *set = Get_BeamCutResult_Set(index);
+  return set ? set->text_2 : nullptr;
+}
+
+namespace {
+const char *Info_Text(int index, int which) {
+  const BeamCut_Result_Set *set = Get_BeamCutResult_Set(index);
+  return set ? set->info[which] : nullptr;
+}
+} // namespace
+
+const char *Get_BeamCutResult_Info2(int index) {
+  return Info_Text(index, 1);
+}
+const char *Get_BeamCutResult_Info3(int index) {
+  return Info_Text(index, 2);
+}
+const char *Get_BeamCutResult_Info4(int index) {
+  return Info_Text(index, 3);
+}
+const char *Get_BeamCutResult_Info5(int index) {
+  return Info_Text(index, 4);
+}
+
+int Get_BeamCutMulti_Set_Count(int cut) {
+  if (!Import.imported || cut < 0 || cut >= Import.cut_count) return 0;
+  return Import.cut_set_counts[cut];
+}
+
+const char *Get_BeamCut_Component_Export_Name(void) {
+  if (!Has_Last_Member || !Last_Member.file_base[0]) return nullptr;
+  return Last_Member.file_base;
 }

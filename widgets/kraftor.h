@@ -71,4 +71,23 @@ ZekExportObject *Get_BeamCutMulti_Object(int cut);
 // Frees all sets and cut objects and resets the import.
 void Free_BeamCut_Results(void);
 
+// The imports without a preselected member (the last one or a new pick).
+int Import_BeamCutMultiResults(int option_1, int option_2, int option_3, int option_4, int n,
+                               const char *const cut_names[]);
+int Import_BeamCutResults(int option_1, int option_2, int option_3, int option_4);
+// Fields of one imported set: 0 or null without an import or for an index
+// outside the sets.
+int Get_BeamCutResult_Number(int index);
+double Get_BeamCutResult_Real(int index);
+const char *Get_BeamCutResult_Text1(int index);
+const char *Get_BeamCutResult_Text2(int index);
+const char *Get_BeamCutResult_Info2(int index);
+const char *Get_BeamCutResult_Info3(int index);
+const char *Get_BeamCutResult_Info4(int index);
+const char *Get_BeamCutResult_Info5(int index);
+// Sets of that cut in a multi-cut import; 0 otherwise.
+int Get_BeamCutMulti_Set_Count(int cut);
+// File base path of the member used last (completed with "%s.EX2"), or null.
+const char *Get_BeamCut_Component_Export_Name(void);
+
 #endif

@@ -34,6 +34,7 @@ struct Text_Box_Edit_State {
   char *selection_low; // selection [low, high); equal: none
   char *selection_high;
   Scrollable_View_Item *item; // the owning item
+  int proportional;           // 0: measured in fixed 8 px cells while edited
 };
 
 // A new edit state for the caller's buffer, which holds max_length + 1

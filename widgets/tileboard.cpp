@@ -233,11 +233,20 @@ void Draw_Tile(int x, int y, const Tile_Record *tile, const Tile_Board *board, i
   }
   const int tx = x + tile->x, ty = y + tile->y;
   const int tx2 = tx + tile->width - 1, ty2 = ty + tile->height - 1;
-  pxFgc(GetZekColor(ZEK_ENV_WINDOW));
-  pxRect(tx, ty, tx2, ty2);
+  if (Tile_Background_Fill) {
+    pxFgc(GetZekColor(ZEK_ENV_WINDOW));
+    pxRect(tx, ty, tx2, ty2);
+  }
   pxDrawPartialTransparentDIB(board->bitmap_file, sx, sy, sx + tile->width - 1,
                               sy + tile->height - 1, tx, ty, tx2, ty2, ZEK_DIB_STRETCH, -1, 192,
                               192, 192);
+}
+
+int Tile_Background_Fill = 1;
+
+int Set_Tile_Background_Fill(int flag) {
+  Tile_Background_Fill = flag;
+  return flag;
 }
 
 void Draw_Tile_Normal(int x, int y, const Tile_Record *tile, const Tile_Board *board) {

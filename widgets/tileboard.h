@@ -73,6 +73,12 @@ void Draw_Tile_Normal(int x, int y, const Tile_Record *tile, const Tile_Board *b
 // without a click. The library's timer has its old value on return.
 int Run_Tile_Board(Tile_Board *board);
 
+// While non-zero (1 at start), each tile's rectangle is filled with the
+// window colour before its picture is drawn.
+extern int Tile_Background_Fill;
+// Stores the flag and returns it.
+int Set_Tile_Background_Fill(int flag);
+
 // Deadline of a nested board, in seconds from now.
 void Start_Board_Timeout(double seconds);
 // 1 once the deadline has come, else 0.

@@ -81,13 +81,21 @@ void Free_Item(Scrollable_View_Item *item) {
   case SVI_PICTURE:
   case SVI_CHECK_BOX:
   case SVI_RADIO_BUTTON:
-  case SVI_FLOAT_FIELD:
   case SVI_CLICK_AREA:
   case SVI_PICTURE_CHOICE:
     Zek_Free(__FILE__, __LINE__, "view item text", item->text);
     break;
-  case SVI_PICTURE_BUTTON:
+  case SVI_FLOAT_FIELD:
     Zek_Free(__FILE__, __LINE__, "view item text", item->text);
+    Zek_Free(__FILE__, __LINE__, "view item text", item->text2);
+    break;
+  case SVI_PICTURE_BUTTON:
+  case SVI_ROTATED_TEXT:
+  case SVI_OPTION_TEXT:
+    Zek_Free(__FILE__, __LINE__, "view item text", item->text);
+    Zek_Free(__FILE__, __LINE__, "view item text", item->text2);
+    break;
+  case SVI_TEXT_FIELD:
     Zek_Free(__FILE__, __LINE__, "view item text", item->text2);
     break;
   case SVI_TEXT_BOX:
@@ -167,6 +175,22 @@ void Draw_Label(int x, int y, const char *text, int colour, int bold) {
   pxFgc(colour);
   pxText(x, y, text, -1);
   if (bold) pxText(x + 1, y, text, -1);
+}
+
+// A rotated text: the library draws upright text only, so a text turned by
+// 90 or 270 degrees is set one character a line, upwards or downwards.
+void Draw_Rotated_Label(int x, int y, const char *text, int colour, int bold, int rotation) {
+  if (!text) return;
+  if (rotation != 256 && rotation != 1024) {
+    Draw_Label(x, y, text, colour, bold);
+    return;
+  }
+  const int step = rotation == 1024 ? RFONT_HEIGHT : -RFONT_HEIGHT;
+  pxFgc(colour);
+  for (int k = 0; text[k]; k++) {
+    pxText(x, y + k * step, text + k, 1);
+    if (bold) pxText(x + 1, y + k * step, text + k, 1);
+  }
 }
 
 int Mix_Colour(int background, int colour, double share_background) {
@@ -363,7 +387,25 @@ void Draw_Item(const Scrollable_View_Area *a, const Scrollable_View_Item *item, 
     Draw_Text_Box_Content(const_cast<Scrollable_View_Item *>(item), x, y, ox + item->x2,
                           oy + item->y2);
     break;
-  default: // click areas draw nothing
+  case SVI_MASK: {
+    const View_Area_Mask *mask = static_cast<const View_Area_Mask *>(item->user_data);
+    pxFgc(item->colour);
+    if (mask) pxMask(x, y, ox + item->x2, oy + item->y2, mask->bits, mask->mode);
+    break;
+  }
+  case SVI_ROTATED_TEXT:
+    Pop_RFont(item->font);
+    Draw_Rotated_Label(x, y, item->text, item->colour, item->mode, item->extra);
+    Push_RFont();
+    break;
+  case SVI_OPTION_TEXT:
+    Pop_RFont(item->font);
+    Draw_Label(x, y, item->text, item->colour, item->mode);
+    Push_RFont();
+    if (item->target && *item->target == item->value)
+      Draw_View_Area_Outline(x - 2, y - 10, ox + item->x2 + 4, y + 2, item->y2, ZEK_LINE_SOLID);
+    break;
+  default: // click areas and markers draw nothing
     break;
   }
 }
@@ -873,4 +915,348 @@ void Redraw_Scrollable_View_Area_Callback(int scroll_x, int scroll_y, int x1, in
                                           int y2, void *user_data) {
   Draw_Scrollable_View_Area(static_cast<int>(reinterpret_cast<intptr_t>(user_data)), scroll_x,
                             scroll_y, x1, y1, x2, y2);
+}
+
+// ---- Two-step creation, reshaping and scroll fractions ----
+
+namespace {
+
+void Prepare_Defaults() {
+  static int done = 0;
+  if (done) return;
+  Read_Scrollable_View_Area_Settings();
+  Default_Background = Nearest_RGB_Color(255, 251, 240);
+  done = 1;
+}
+
+// Pointer into the table for a slot number, in use or not; null outside.
+Scrollable_View_Area *Slot_Record(int area) {
+  Prepare_Table();
+  if (area < 0 || area >= SCROLLABLE_VIEW_AREA_COUNT) return nullptr;
+  return &Areas[area];
+}
+
+int Scroll_Range(int content, int low, int high) {
+  return std::max(0, content - (high - low));
+}
+
+} // namespace
+
+int Reserve_Scrollable_View_Area(void) {
+  Prepare_Table();
+  Prepare_Defaults();
+  for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) {
+    Scrollable_View_Area *a = &Areas[i];
+    if (a->handle != -1) continue;
+    std::memset(a, 0, sizeof *a);
+    a->background = Default_Background;
+    a->frame_flag = 1;
+    a->handle = SVA_RESERVED_HANDLE;
+    return i;
+  }
+  std::fputs("maximale Anzahl Scrollable_View_Areas erreicht\n", stdout);
+  std::fflush(stdout);
+  return -1;
+}
+
+void Place_Scrollable_View_Area(int area, int x1, int y1, int x2, int y2, int with_hslider,
+                                int with_vslider) {
+  Scrollable_View_Area *a = Slot_Record(area);
+  if (!a || a->handle != SVA_RESERVED_HANDLE) return;
+  a->x1 = x1;
+  a->y1 = y1;
+  a->x2 = with_vslider ? x2 - 17 : x2;
+  a->y2 = with_hslider ? y2 - 17 : y2;
+  a->activity = 1;
+  a->handle = Add_Scrollable_Area_to_PS(a->x1, a->y1, a->x2, a->y2, 1, 0, 10, 10,
+                                        Redraw_Scrollable_View_Area_Callback,
+                                        reinterpret_cast<void *>(static_cast<intptr_t>(area)), 1);
+  a->vslider = 0;
+  a->hslider = 0;
+  if (with_vslider) {
+    a->vslider = Add_VSlider_to_Scrollable_Area(a->handle, 5, 10, -1, 0);
+    Set_VSlider_Speed(a->vslider, 0.1, 0);
+  }
+  if (with_hslider) {
+    a->hslider = Add_HSlider_to_Scrollable_Area(a->handle, 5, 10, -1, 0);
+    Set_HSlider_Speed(a->hslider, 0.1, 0);
+  }
+}
+
+void Remove_All_Scrollable_View_Areas(void) {
+  Prepare_Table();
+  for (Scrollable_View_Area &a : Areas) {
+    if (a.handle == -1) continue;
+    // A reserved slot has no library area to ask.
+    if (a.activity && a.handle != SVA_RESERVED_HANDLE)
+      Inquire_Scrollable_Area_PS(a.handle, &a.scroll_x, &a.scroll_y);
+    Free_Items(&a);
+    a.handle = -1;
+  }
+}
+
+void Reshape_Scrollable_View_Area(int area, int x1, int y1, int x2, int y2) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a || a->handle == SVA_RESERVED_HANDLE) return;
+  Reshape_Scrollable_Area_PS(a->handle, x1, y1, x2, y2, 5, 10, 5, 10);
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement(&dx, &dy);
+  a->x1 = x1 - dx;
+  a->y1 = y1 - dy;
+  a->x2 = x2 - dx;
+  a->y2 = y2 - dy;
+}
+
+void Update_Scrollable_View_Area_Scroll_Pos(int area) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a || a->handle == SVA_RESERVED_HANDLE) return;
+  Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
+}
+
+void Get_Scrollable_View_Area_Content_Size(int area, int *width, int *height) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a) return;
+  if (width) *width = a->content_width;
+  if (height) *height = a->content_height;
+}
+
+void Set_View_Area_Scroll_Fraction(int area, double fx, double fy) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a) return;
+  if (fx >= 0 && a->hslider)
+    a->scroll_x =
+        static_cast<int>(Scroll_Range(a->content_width, a->x1, a->x2) * std::min(fx, 1.0));
+  if (fy >= 0 && a->vslider)
+    a->scroll_y =
+        static_cast<int>(Scroll_Range(a->content_height, a->y1, a->y2) * std::min(fy, 1.0));
+}
+
+void Get_View_Area_Scroll_Fraction(int area, double *fx, double *fy) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  double x = 0, y = 0;
+  if (a) {
+    const int rx = a->content_width - (a->x2 - a->x1), ry = a->content_height - (a->y2 - a->y1);
+    if (a->hslider && rx > 0) x = static_cast<double>(a->scroll_x) / rx;
+    if (a->vslider && ry > 0) y = static_cast<double>(a->scroll_y) / ry;
+  }
+  if (fx) *fx = x;
+  if (fy) *fy = y;
+}
+
+// ---- Event options ----
+
+void Set_View_Area_Escape_Key(int area, int value, int *target) {
+  if (Scrollable_View_Area *a = Get_Scrollable_View_Area(area)) a->escape_key = {value, target};
+}
+void Set_View_Area_Enter_Key(int area, int value, int *target) {
+  if (Scrollable_View_Area *a = Get_Scrollable_View_Area(area)) a->enter_key = {value, target};
+}
+void Set_View_Area_Help_Key(int area, int value, int *target) {
+  if (Scrollable_View_Area *a = Get_Scrollable_View_Area(area)) a->help_key = {value, target};
+}
+void Set_View_Area_Key_Events(int area, int flag) {
+  if (Scrollable_View_Area *a = Get_Scrollable_View_Area(area)) a->key_events = flag;
+}
+void Set_View_Area_Wide_Events(int area, int flag) {
+  if (Scrollable_View_Area *a = Get_Scrollable_View_Area(area)) a->wide_events = flag;
+}
+void Set_View_Area_Stop_Flag(int area, int *flag) {
+  if (Scrollable_View_Area *a = Get_Scrollable_View_Area(area)) a->stop_flag = flag;
+}
+void Set_View_Area_Event_Rect(int area, int x1, int y1, int x2, int y2) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a) return;
+  a->event_rect = 1;
+  a->event_x1 = x1;
+  a->event_y1 = y1;
+  a->event_x2 = x2;
+  a->event_y2 = y2;
+}
+
+// ---- Further items ----
+
+Scrollable_View_Item *New_View_Area_Item(Scrollable_View_Area *a) {
+  if (!a) return nullptr;
+  Scrollable_View_Item *item = static_cast<Scrollable_View_Item *>(
+      Zek_Calloc(__FILE__, __LINE__, "view item", 1, sizeof(Scrollable_View_Item)));
+  if (!item) return nullptr;
+  if (a->last_item)
+    a->last_item->next = item;
+  else
+    a->first_item = item;
+  a->last_item = item;
+  return item;
+}
+
+void Add_Rotated_Text_to_Scrollable_View_Area(int area, int x, int y, const char *text,
+                                              int font_and_style, int colour, int angle) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a) return;
+  Scrollable_View_Item *item = Append_Item(a, SVI_ROTATED_TEXT);
+  item->mode = (font_and_style & ZEK_STYLE_BOLD) ? 1 : 0;
+  item->font = font_and_style & ~ZEK_STYLE_BOLD;
+  item->colour = colour;
+  item->text = Copy_Text(text);
+  item->extra = angle == 90 ? 256 : angle == 180 ? 512 : angle == 270 ? 1024 : 0;
+  item->x1 = item->x2 = x;
+  item->y1 = item->y2 = y;
+  const int w = Text_Width_In_Font(text, item->font);
+  if (item->extra == 0) {
+    item->x2 = x + w;
+    Grow_Width(a, x + w + 10);
+    Grow_Height(a, y + 10);
+  } else if (item->extra == 1024) {
+    item->y2 = y + w;
+    Grow_Width(a, x + 10);
+    Grow_Height(a, y + w + 10);
+  } else {
+    Grow_Width(a, x + 10);
+    Grow_Height(a, y + 10);
+  }
+}
+
+void Add_Mask_to_Scrollable_View_Area(int area, int x, int y, const View_Area_Mask *mask,
+                                      int colour) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a || !mask) return;
+  Scrollable_View_Item *item = Append_Item(a, SVI_MASK);
+  item->colour = colour;
+  item->user_data = const_cast<View_Area_Mask *>(mask);
+  item->x1 = x;
+  item->y1 = y;
+  item->x2 = x + mask->width - 1;
+  item->y2 = y + mask->height - 1;
+  Grow_Width(a, std::max(x + mask->width + 9, x + 10));
+  Grow_Height(a, std::max(y + mask->height + 9, y + 10));
+}
+
+void Add_Option_Text_to_Scrollable_View_Area(int area, int x, int y, const char *text,
+                                             int font_and_style, int colour, int align,
+                                             int mark_colour, int value, int *target) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a) return;
+  Scrollable_View_Item *item = Append_Item(a, SVI_OPTION_TEXT);
+  item->mode = (font_and_style & ZEK_STYLE_BOLD) ? 1 : 0;
+  item->font = font_and_style & ~ZEK_STYLE_BOLD;
+  item->colour = colour;
+  item->text = Copy_Text(text);
+  item->y2 = mark_colour;
+  item->value = value;
+  item->target = target;
+  const int w = Text_Width_In_Font(text, item->font);
+  if (align == 1) x -= w;
+  item->x1 = x;
+  item->y1 = y;
+  item->x2 = x + w;
+  Grow_Width(a, x + w + 10);
+  Grow_Height(a, y + 10);
+}
+
+void Add_View_Area_Marker(int area, int id) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a) return;
+  Append_Item(a, SVI_MARKER)->value = id;
+}
+
+int Remove_View_Area_Items_From_Marker(int area, int id) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a) return 0;
+  Scrollable_View_Item *before = nullptr, *item = a->first_item;
+  while (item && !(item->kind == SVI_MARKER && item->value == id)) {
+    before = item;
+    item = item->next;
+  }
+  if (!item) return 0;
+  if (before)
+    before->next = nullptr;
+  else
+    a->first_item = nullptr;
+  a->last_item = before;
+  while (item) {
+    Scrollable_View_Item *next = item->next;
+    Free_Item(item);
+    item = next;
+  }
+  return 0;
+}
+
+void Pin_Picture_Item(int area) {
+  if (Scrollable_View_Item *item = Last_Item_Of_Kind(area, SVI_PICTURE)) item->extra = 1;
+}
+
+void Set_Toggle_Item_Pointers(int area, void *object, void *data) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a || !a->last_item) return;
+  Scrollable_View_Item *item = a->last_item;
+  if (item->kind != SVI_CHECK_BOX && item->kind != SVI_RADIO_BUTTON) return;
+  item->user_data = object;
+  item->number = static_cast<double *>(data);
+}
+
+void Set_Field_Second_Text(int area, const char *text) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a || !a->last_item) return;
+  Scrollable_View_Item *item = a->last_item;
+  if (item->kind != SVI_FLOAT_FIELD && item->kind != SVI_TEXT_FIELD) return;
+  Zek_Free(__FILE__, __LINE__, "view item text", item->text2);
+  item->text2 = Copy_Text(text);
+}
+
+void Set_Text_Box_Proportional(int area, int flag) {
+  if (Scrollable_View_Item *item = Last_Item_Of_Kind(area, SVI_TEXT_BOX))
+    if (item->edit_state) item->edit_state->proportional = flag;
+}
+
+// ---- Texts ----
+
+void Measure_Text_Box_Text(const char *text, int length, int x, int y, int extent[2], int flag) {
+  const Text_Box_Edit_State *edited = Get_Active_Text_Box();
+  if (edited && !edited->proportional) {
+    extent[0] = 0;
+    extent[1] = length > 0 ? length * 8 - 3 : 0;
+    return;
+  }
+  pxQTxX(text, length, x, y, extent, flag);
+}
+
+int Get_Text_Pixel_Width(const char *text, int length) {
+  if (!text) return 0;
+  int extent[2] = {0, 0};
+  pxQTxX(text, length, 0, 0, extent, 0);
+  return extent[1] - extent[0];
+}
+
+int Text_Size_With_Terminator(const char *text) {
+  return text ? static_cast<int>(std::strlen(text)) + 1 : 0;
+}
+
+// ---- Prop-sheet drawing ----
+
+void Draw_Caption_Area_PS(int x1, int y1, int x2, int y2, const char *text, int text_flags,
+                          int frame_kind, int font, int text_colour, int back_colour) {
+  const int saved_colour = pxQFgc(nullptr);
+  int vx1, vy1, vx2, vy2;
+  pxQVwp(&vx1, &vy1, &vx2, &vy2);
+  pxView(x1, y1, x2, y2);
+  int m = 0;
+  if (frame_kind > 0) {
+    Draw_Funny_Area_to_PS(frame_kind, x1, y1, x2, y2, 0);
+    m = frame_kind <= 2 ? 1 : 2;
+    pxView(x1 + m, y1 + m, x2 - m, y2 - m);
+  }
+  if (back_colour != -10000) {
+    pxFgc(back_colour);
+    pxRect(x1 + m, y1 + m, x2 - m, y2 - m);
+  }
+  if (text && text_colour != -10000) {
+    const int left = frame_kind > 0 ? x1 + m + 3 : x1;
+    const int right = frame_kind > 0 ? x2 - m - 1 : x2;
+    if (font >= 0) Pop_RFont(font);
+    pxFgc(text_colour);
+    pxBTxt(left, y1 + m, right, y2 - m, text, static_cast<int>(std::strlen(text)), text_flags);
+    if (font >= 0) Push_RFont();
+  }
+  pxFgc(saved_colour);
+  pxView(vx1, vy1, vx2, vy2);
+  pxFlsh();
 }

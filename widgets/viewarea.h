@@ -14,17 +14,21 @@ enum {
   SCROLLABLE_VIEW_AREA_COUNT = 20 // slots 0 .. 19
 };
 
-// Item kinds (5, 6, 9 and 13 are not used).
+// Item kinds.
 enum {
   SVI_TEXT = 1,
   SVI_LINE = 2,
   SVI_PICTURE = 3,
   SVI_DRAW_FUNCTION = 4,
+  SVI_MASK = 5,
+  SVI_ROTATED_TEXT = 6,
   SVI_CHECK_BOX = 7,
   SVI_RADIO_BUTTON = 8,
+  SVI_OPTION_TEXT = 9,
   SVI_FLOAT_FIELD = 10,
   SVI_BOX = 11,
   SVI_CLICK_AREA = 12,
+  SVI_MARKER = 13,
   SVI_TREE_IMAGE = 14,
   SVI_TEXT_FIELD = 15,
   SVI_CHOICE_FIELD = 16,
@@ -74,6 +78,15 @@ struct Scrollable_View_Choice_Entry {
 //                   value; target; enabled
 //   text box        rectangle; text the caller's buffer; colour text colour; mode
 //                   background colour; extra framed flag; enabled; edit_state
+//   mask            rectangle x, y, x + width - 1, y + height - 1; colour; user_data
+//                   the caller's View_Area_Mask
+//   rotated text    x1, y1 base point; mode bold; extra rotation code; text
+//   option text     x1, y1 base point; x2 right end; mode bold; y2 mark colour;
+//                   value; target; text
+//   marker          value the id
+// Number and text fields keep a copied second text in text2; picture items
+// their pinned flag in extra; check boxes and radio buttons the two pointers
+// of Set_Toggle_Item_Pointers in user_data and number.
 struct Scrollable_View_Item {
   int kind;
   int colour;
@@ -104,6 +117,12 @@ struct Scrollable_View_Item {
   Scrollable_View_Item *next;
 };
 
+// A short key of an area: the value written into *target (null: none).
+struct View_Area_Key_Binding {
+  int value;
+  int *target;
+};
+
 struct Scrollable_View_Area {
   int x1;
   int y1;
@@ -121,6 +140,23 @@ struct Scrollable_View_Area {
   int activity;
   Scrollable_View_Item *first_item;
   Scrollable_View_Item *last_item;
+  int key_events;  // the event wait also takes keyboard events
+  int wide_events; // the event wait takes the wider message mask
+  int *stop_flag;  // the event wait ends once this int is non-zero
+  int event_rect;  // the wait ends when the mouse leaves event_x1 .. event_y2
+  int event_x1, event_y1, event_x2, event_y2; // content pixels
+  View_Area_Key_Binding escape_key, enter_key, help_key;
+};
+
+// Handle value of a slot that is reserved but not yet placed.
+enum { SVA_RESERVED_HANDLE = 9999 };
+
+// A mask item's picture: its size, then the bits and mode of pxMask.
+struct View_Area_Mask {
+  int width;
+  int height;
+  const unsigned char *bits;
+  int mode;
 };
 
 // The slot, or null for a free or invalid slot number.
@@ -200,3 +236,59 @@ int Format_Scrollable_View_Field_Text(const Scrollable_View_Item *item, char *ou
 // The four edges of a rectangle (screen pixels) in a colour and a line style
 // of the GUI library; the style goes back to solid afterwards.
 void Draw_View_Area_Outline(int x1, int y1, int x2, int y2, int colour, unsigned int style);
+
+// ---- Two-step creation, reshaping and scroll fractions ----
+// The first free slot, reserved without the library's area; -1 (with the
+// line on standard output) when all are in use.
+int Reserve_Scrollable_View_Area(void);
+// Places a reserved slot: stores the window, creates the library's area and
+// the sliders. Other slots are left alone.
+void Place_Scrollable_View_Area(int area, int x1, int y1, int x2, int y2, int with_hslider,
+                                int with_vslider);
+void Remove_All_Scrollable_View_Areas(void);
+void Reshape_Scrollable_View_Area(int area, int x1, int y1, int x2, int y2);
+void Update_Scrollable_View_Area_Scroll_Pos(int area);
+void Get_Scrollable_View_Area_Content_Size(int area, int *width, int *height);
+// The kept scroll position as fractions of the scroll range; a negative
+// fraction leaves its coordinate.
+void Set_View_Area_Scroll_Fraction(int area, double fx, double fy);
+void Get_View_Area_Scroll_Fraction(int area, double *fx, double *fy);
+
+// ---- Event options ----
+void Set_View_Area_Escape_Key(int area, int value, int *target);
+void Set_View_Area_Enter_Key(int area, int value, int *target);
+void Set_View_Area_Help_Key(int area, int value, int *target);
+void Set_View_Area_Key_Events(int area, int flag);
+void Set_View_Area_Wide_Events(int area, int flag);
+void Set_View_Area_Stop_Flag(int area, int *flag);
+void Set_View_Area_Event_Rect(int area, int x1, int y1, int x2, int y2);
+
+// ---- Further items ----
+// A new empty item at the end of the area's list; null without memory.
+Scrollable_View_Item *New_View_Area_Item(Scrollable_View_Area *a);
+void Add_Rotated_Text_to_Scrollable_View_Area(int area, int x, int y, const char *text,
+                                              int font_and_style, int colour, int angle);
+void Add_Mask_to_Scrollable_View_Area(int area, int x, int y, const View_Area_Mask *mask,
+                                      int colour);
+void Add_Option_Text_to_Scrollable_View_Area(int area, int x, int y, const char *text,
+                                             int font_and_style, int colour, int align,
+                                             int mark_colour, int value, int *target);
+void Add_View_Area_Marker(int area, int id);
+// Removes the first marker of that id and every item behind it; 0.
+int Remove_View_Area_Items_From_Marker(int area, int id);
+void Pin_Picture_Item(int area);
+void Set_Toggle_Item_Pointers(int area, void *object, void *data);
+void Set_Field_Second_Text(int area, const char *text);
+void Set_Text_Box_Proportional(int area, int flag);
+
+// ---- Texts ----
+// Extent of the text box text: fixed 8 px cells while a fixed-cell text box
+// is edited, else the current font's.
+void Measure_Text_Box_Text(const char *text, int length, int x, int y, int extent[2], int flag);
+int Get_Text_Pixel_Width(const char *text, int length);
+// strlen + 1; 0 for null.
+int Text_Size_With_Terminator(const char *text);
+
+// ---- Prop-sheet drawing ----
+void Draw_Caption_Area_PS(int x1, int y1, int x2, int y2, const char *text, int text_flags,
+                          int frame_kind, int font, int text_colour, int back_colour);

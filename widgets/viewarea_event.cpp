@@ -49,12 +49,40 @@ int Pending_Key_Ends_Wait() {
          (key == ZEK_KEY_F1 && Settings[SVA_SETTING_HELP]);
 }
 
+// The area whose event wait runs, for the mask and the end test.
+const Scrollable_View_Area *Waiting_Area = nullptr;
+// Set when a short-key binding stored its value during the wait.
+int Binding_Fired = 0;
+
 // The wait mask; a pending key that ends nothing is left out of it, since
-// the library would report the same pending key again at once.
+// the library would report the same pending key again at once. The wide
+// option adds right presses, a stop flag the library's ticks.
 int Hover_Mask() {
-  if (!Any_Setting()) return ZEK_MASK_HOVER;
-  if (hitkey() != -1) return ZEK_MASK_HOVER_KEYS & ~ZEK_MSG_KEY;
-  return ZEK_MASK_HOVER_KEYS;
+  const Scrollable_View_Area *a = Waiting_Area;
+  int mask = ZEK_MASK_HOVER;
+  if (a && a->wide_events) mask = (mask & ~0xF) | 10;
+  if (a && a->stop_flag) mask |= ZEK_MSG_TICK;
+  if (Any_Setting() || (a && a->key_events)) {
+    mask |= ZEK_MSG_KEY;
+    if (hitkey() != -1) mask &= ~ZEK_MSG_KEY;
+  }
+  return mask;
+}
+
+// Stores the value of a short-key binding for the pending key, consuming
+// the key; 1 when a binding fired.
+int Fire_Key_Binding(const Scrollable_View_Area *a) {
+  if (!a) return 0;
+  const int key = hitkey();
+  const View_Area_Key_Binding *b = nullptr;
+  if (key == ZEK_KEY_ESC && Settings[SVA_SETTING_BREAK]) b = &a->escape_key;
+  if (key == ZEK_KEY_ENTER && Settings[SVA_SETTING_OK]) b = &a->enter_key;
+  if (key == ZEK_KEY_F1 && Settings[SVA_SETTING_HELP]) b = &a->help_key;
+  if (!b || !b->target) return 0;
+  getkey();
+  *b->target = b->value;
+  Binding_Fired = 1;
+  return 1;
 }
 
 // Screen rectangle of the window and the library's scroll position.
@@ -558,6 +586,13 @@ int Handle_Click(int area, Scrollable_View_Area *a) {
       if (it->target) *it->target = it->value;
       Redraw(area, a);
       return 1;
+    case SVI_OPTION_TEXT:
+      // The text's line: its width, from 10 px above the base line to 2 below.
+      if (!it->target || mx < it->x1 - 2 || mx > it->x2 + 4 || my < it->y1 - 10 || my > it->y1 + 2)
+        break;
+      *it->target = it->value;
+      Redraw(area, a);
+      return 1;
     case SVI_TEXT_BOX:
       if (mx < it->x1 || mx > it->x2 || my < it->y1 || my > it->y2) break;
       if (!enabled) break;
@@ -580,10 +615,18 @@ Scrollable_View_Item *Hovered_Item(const Scrollable_View_Area *a, const Area_Vie
   return nullptr;
 }
 
-// 1 when the hover wait ends here.
+// 1 when the hover wait ends here: the mouse left the window (or the
+// event rectangle), a press, a stop, an ending key or the stop flag.
 int Wait_Ends(const Area_View &v) {
-  return !Mouse_In(v.x1, v.y1, v.x2, v.y2) || M_LEFT || getkeymask() == ZEK_KEYMASK_STOP ||
-         Pending_Key_Ends_Wait();
+  const Scrollable_View_Area *a = Waiting_Area;
+  if (a && a->stop_flag && *a->stop_flag) return 1;
+  int inside = Mouse_In(v.x1, v.y1, v.x2, v.y2);
+  if (a && a->event_rect) {
+    const int ox = v.x1 - v.sx, oy = v.y1 - v.sy;
+    inside = Mouse_In(ox + a->event_x1, oy + a->event_y1, ox + a->event_x2, oy + a->event_y2);
+  }
+  if (Fire_Key_Binding(a)) return 1;
+  return !inside || M_LEFT || getkeymask() == ZEK_KEYMASK_STOP || Pending_Key_Ends_Wait();
 }
 
 void Track_Scrollable_View_Area_Hover(Scrollable_View_Area *a) {
@@ -648,8 +691,12 @@ void Reset_Scrollable_View_Area_Settings(void) {
 
 int Handle_Scrollable_View_Area_Event(int area) {
   Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
-  if (!a || a->handle == -1) return 0;
+  if (!a || a->handle == -1 || a->handle == SVA_RESERVED_HANDLE) return 0;
+  Binding_Fired = 0;
+  Waiting_Area = a;
   if (!M_LEFT) Track_Scrollable_View_Area_Hover(a);
+  Waiting_Area = nullptr;
+  if (Binding_Fired) return 1;
   if (getkeymask() == ZEK_KEYMASK_STOP) return 0;
   if (!M_LEFT) return 0;
   int result = Handle_Click(area, a);
@@ -659,8 +706,10 @@ int Handle_Scrollable_View_Area_Event(int area) {
 
 void Wait_Scrollable_View_Area_Event(int area) {
   Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
-  if (!a || a->handle == -1) return;
+  if (!a || a->handle == -1 || a->handle == SVA_RESERVED_HANDLE) return;
+  Waiting_Area = a;
   Track_Scrollable_View_Area_Hover(a);
+  Waiting_Area = nullptr;
 }
 
 void Scroll_Scrollable_View_Area_to_Rect(int area, int x1, int y1, int x2, int y2) {

@@ -296,4 +296,93 @@ TEST(EditTableSlots, FullTableAndInvalidNumbers) {
   EXPECT_EQ(Edit_Table_Slot(0), nullptr);
 }
 
+TEST_F(EditTableTest, MoveShiftsColumnsAndKeepsTheWidth) {
+  Edit_Table_Column *second =
+      Add_Edit_Table_Column(table_, 200, 12, 4, 0, nullptr, offsetof(Row, a));
+  ASSERT_NE(second, nullptr);
+  const Edit_Table *t = Edit_Table_Slot(table_);
+  const int width = t->right_x - t->left_x;
+  Move_Edit_Table(table_, TOP + 5, 10);
+  EXPECT_EQ(t->top_y, TOP + 5);
+  EXPECT_EQ(t->left_x, 10);
+  EXPECT_EQ(t->right_x - t->left_x, width);
+  EXPECT_EQ(t->first_column->x, 130);
+  EXPECT_EQ(t->first_column->y, 17);
+  EXPECT_EQ(second->x, 210);
+  EXPECT_EQ(second->y, 17);
+  EXPECT_EQ(second->spare, 4);
+  Move_Edit_Table(99, 0, 0); // no such table
+  Move_Edit_Table(table_ + 1, 0, 0);
+  EXPECT_EQ(t->left_x, 10);
+}
+
+TEST_F(EditTableTest, ColumnOptionsAndFormats) {
+  struct Case {
+    int options;
+    const char *format;
+    int sortable, fillable;
+    const char *stored;
+  };
+  const Case cases[] = {{3, nullptr, 1, 1, "%14.6f"},
+                        {0, "%5.1f", 0, 0, "%5.1f"},
+                        {1, "%8.3e", 1, 0, "%8.3e"},
+                        {2, "%40.20fxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", 0, 1,
+                         "%40.20fxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}}; // 35 characters kept
+  for (const Case &c : cases) {
+    Edit_Table_Column *col = Add_Edit_Table_Column(table_, 1, 2, 0, c.options, c.format, 0);
+    ASSERT_NE(col, nullptr);
+    EXPECT_EQ(col->sortable, c.sortable) << c.options;
+    EXPECT_EQ(col->fillable, c.fillable) << c.options;
+    EXPECT_STREQ(col->format, c.stored);
+    EXPECT_EQ(Edit_Table_Slot(table_)->last_column, col);
+  }
+  EXPECT_EQ(Add_Edit_Table_Column(54, 1, 2, 0, 3, nullptr, 0), nullptr); // not in use
+  EXPECT_EQ(Add_Edit_Table_Column(55, 1, 2, 0, 3, nullptr, 0), nullptr);
+}
+
+TEST_F(EditTableTest, RowLookupClearingAndFreeingByOwner) {
+  Add_Rows({{1, 0}, {2, 0}, {3, 0}, {4, 0}});
+  void *third = nullptr;
+  int n = 0;
+  for (void *row = First_Edit_Table_Row(table_); row; row = Next_Edit_Table_Row(table_))
+    if (++n == 3) third = row;
+  EXPECT_EQ(Find_Edit_Table_Row_Number(table_, third), 3);
+  EXPECT_EQ(Find_Edit_Table_Row_Number(table_, First_Edit_Table_Row(table_)), 1);
+  Row outside = {3, 0};
+  EXPECT_EQ(Find_Edit_Table_Row_Number(table_, &outside), 0);
+  EXPECT_EQ(Find_Edit_Table_Row_Number(table_, nullptr), 0);
+  EXPECT_EQ(Find_Edit_Table_Row_Number(77, third), 0);
+
+  Clear_Edit_Table_Rows(table_);
+  EXPECT_EQ(Edit_Table_Row_Count(table_), 0);
+  EXPECT_EQ(First_Edit_Table_Row(table_), nullptr);
+  const Edit_Table *t = Edit_Table_Slot(table_);
+  ASSERT_NE(t, nullptr);
+  EXPECT_NE(t->template_row, nullptr);
+  EXPECT_NE(t->first_column, nullptr);
+  // Appending after clearing works on the emptied list.
+  Add_Rows({{5, 0}});
+  EXPECT_EQ(Edit_Table_Row_Count(table_), 1);
+
+  // Two more tables, one of another owner.
+  const int same = Create_Edit_Table(area_, TOP, 0, 500, ROW_H, sizeof(Row), Draw_Row);
+  const int other = Create_Edit_Table(area_ + 1, TOP, 0, 500, ROW_H, sizeof(Row), Draw_Row);
+  ASSERT_GE(same, 0);
+  ASSERT_GE(other, 0);
+  Free_Edit_Tables_Of_Owner(area_);
+  EXPECT_EQ(Edit_Table_Slot(table_), nullptr);
+  EXPECT_EQ(Edit_Table_Slot(same), nullptr);
+  EXPECT_NE(Edit_Table_Slot(other), nullptr);
+}
+
+TEST_F(EditTableTest, ColourGroupsAreSetUpOnce) {
+  // The table creation has set all five groups up.
+  EXPECT_EQ(Ensure_Table_Colors_1(), 1);
+  EXPECT_EQ(Ensure_Table_Colors_2(), 1);
+  EXPECT_EQ(Ensure_Table_Colors_3(), 1);
+  EXPECT_EQ(Ensure_Table_Colors_4(), 1);
+  EXPECT_EQ(Init_Table_Colors_5(), 1);
+  EXPECT_EQ(Init_Table_Colors_3(), Nearest_RGB_Color(200, 0, 0));
+}
+
 } // namespace

@@ -250,3 +250,65 @@ TEST_F(Kraftor_Test, SameMemberAgainOnlyWhenTheUserSaysSo) {
 }
 
 } // namespace
+
+namespace {
+
+// Every accessor of one set: 0 or null before an import and after freeing.
+void Expect_No_Sets(int index) {
+  EXPECT_EQ(Get_BeamCutResult_Number(index), 0) << index;
+  EXPECT_EQ(Get_BeamCutResult_Real(index), 0.0) << index;
+  EXPECT_EQ(Get_BeamCutResult_Text1(index), nullptr) << index;
+  EXPECT_EQ(Get_BeamCutResult_Text2(index), nullptr) << index;
+  EXPECT_EQ(Get_BeamCutResult_Info2(index), nullptr) << index;
+  EXPECT_EQ(Get_BeamCutResult_Info3(index), nullptr) << index;
+  EXPECT_EQ(Get_BeamCutResult_Info4(index), nullptr) << index;
+  EXPECT_EQ(Get_BeamCutResult_Info5(index), nullptr) << index;
+  EXPECT_EQ(Get_BeamCutMulti_Set_Count(index), 0) << index;
+}
+
+} // namespace
+
+TEST_F(Kraftor_Test, SetAccessorsGiveTheFieldsOnlyWhileAnImportIsLoaded) {
+  Free_BeamCut_Results();
+  for (int index : {-1, 0, 1, 2}) Expect_No_Sets(index);
+
+  Mode("info");
+  ASSERT_EQ(Import_Member(), 2);
+  EXPECT_EQ(Get_BeamCutResult_Number(0), 7);
+  EXPECT_EQ(Get_BeamCutResult_Number(1), 8);
+  EXPECT_DOUBLE_EQ(Get_BeamCutResult_Real(1), 1.25);
+  EXPECT_STREQ(Get_BeamCutResult_Text1(0), "LF 1");
+  EXPECT_EQ(Get_BeamCutResult_Text2(0), nullptr);
+  EXPECT_STREQ(Get_BeamCutResult_Text2(1), "Feld b");
+  EXPECT_EQ(Get_BeamCutResult_Info2(1), nullptr); // empty in the file
+  EXPECT_EQ(Get_BeamCutMulti_Set_Count(0), 0);    // no multi-cut import
+  EXPECT_EQ(Get_BeamCutResult_Number(2), 0);
+  EXPECT_EQ(Get_BeamCutResult_Text1(-1), nullptr);
+  EXPECT_STREQ(Get_BeamCut_Component_Export_Name(), (dir_.path() + "/Stab 1").c_str());
+
+  Free_BeamCut_Results();
+  for (int index : {0, 1}) Expect_No_Sets(index);
+}
+
+TEST_F(Kraftor_Test, ImportsWithoutMemberUseTheLastOneAndCountSetsPerCut) {
+  Mode("single");
+  ASSERT_EQ(Import_Member(), 2);
+  // The same member again (the question's preset is yes).
+  Mode("info");
+  ZekClearMessageLog();
+  EXPECT_EQ(Import_BeamCutResults(KRAFTOR_OPTION_1, KRAFTOR_OPTION_2_MEMBER,
+                                  KRAFTOR_OPTION_3_MEMBER, KRAFTOR_OPTION_4),
+            2);
+  EXPECT_NE(std::string(ZekGetMessageLog()).find("Gleiches Bauteil"), std::string::npos);
+  EXPECT_STREQ(Get_BeamCutResult_Checkpoint(1), "Punkt 2");
+
+  const char *cuts[2] = {"Schnitt A", "Schnitt B"};
+  Mode("multicut");
+  EXPECT_EQ(Import_BeamCutMultiResults(10000, 28735, 0, 58, 2, cuts), 2);
+  EXPECT_EQ(Get_BeamCutMulti_Set_Count(0), 1);
+  EXPECT_EQ(Get_BeamCutMulti_Set_Count(1), 1);
+  EXPECT_EQ(Get_BeamCutMulti_Set_Count(2), 0);
+  EXPECT_EQ(Get_BeamCutMulti_Set_Count(-1), 0);
+  Free_BeamCut_Results();
+  EXPECT_EQ(Get_BeamCutMulti_Set_Count(0), 0);
+}
