@@ -121,7 +121,7 @@ int Trelix_Main(int argc, char **argv) {
   if (!Read_Command_Line(argc, argv)) return 0;
   Form_File_Names();
   if (!Environment_Is_Set()) return 0;
-  Init_Stdio_And_Mouse_Wheel();
+  Init_Program_Output();
   Init_RFont();
   // The thermal separating layer of the approved products.
   Set_Thermal_Layer_Approvals(Application_Number);

@@ -4,7 +4,6 @@
 #include <clocale>
 #include <xmmintrin.h>
 
-#include "platform/orvantwin/zekgui.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "widgets/message_slots.h"
 
@@ -13,8 +12,7 @@ void Init_Number_Environment(void) {
   setlocale(LC_ALL, "C");
 }
 
-void Init_Stdio_And_Mouse_Wheel(void) {
-  Install_Zek_Stdio_Table();
-  Set_MouseWheel_Activity(1);
+void Init_Program_Output(void) {
+  Init_Stdio_And_Mouse_Wheel();
   Install_Message_Output();
 }

@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekterminal.h"
 
 namespace {
@@ -170,6 +171,17 @@ const Zek_Stdio_Functions Zek_Stdio_Table = {
 
 void Install_Zek_Stdio_Table(void) {
   ZekSetStdioFctPtr(&Zek_Stdio_Table);
+}
+
+void Init_Stdio_And_Mouse_Wheel(void) {
+  Install_Zek_Stdio_Table();
+  Set_MouseWheel_Activity(1);
+}
+
+int Start_OLI_Writer(void) {
+  if (OLI_Writer.para_state != 0) return 1;
+  Init_Writer();
+  return 0;
 }
 
 void Reset_OLI_Writer_State(void) {
