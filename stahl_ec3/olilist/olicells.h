@@ -44,10 +44,13 @@ int Print_Number_6_1(FILE *file, double value);
 int Print_Number_4_1(FILE *file, double value);
 int Print_Number_9_2(FILE *file, double value);
 
-// The output list of the position without head graphic and version block;
-// null when it cannot be opened.
+// The output list of the position without head graphic and version block
+// (a save stream: end it with Close_OLI_Document); null when it cannot be
+// opened.
 FILE *Open_OLI_Document_Simple(const char *position, const char *title, int no_new_page);
-// Error list: base path + suffix with the table head; null when not opened.
+// Error list: base path + suffix with the table head (a save stream: keep
+// it with Commit_Save_Stream or drop it with Abandon_Save_Stream); null when
+// not opened.
 FILE *Open_Error_List_File(const char *suffix);
 int Print_Error_List_Line(FILE *file, int code, const char *text);
 // Ends the table and shows it; the file stays open. 0 when shown, -1 for a
