@@ -60,7 +60,7 @@ enum {
 };
 
 // Flag bits of the end-of-text record.
-enum { CONT_NEW_PROPS = 0x4, CONT_SPACE = 0x1000 };
+enum { CONT_NEW_PROPS = 0x4, CONT_SPACE = 0x1000, CONT_FORCED_CHANGE = 0x2000 };
 
 // Tab record kinds.
 enum { TAB_EXPLICIT = 0x0, TAB_REGULAR = 0x2 };
@@ -310,7 +310,9 @@ int Print_OLI_Text(FILE *stream, const char *format, ...) {
       if (Write_Newline(stream) != 0) return -1;
       OLI_Writer.para_state = 2;
     }
-    OLI_Continuation_Record record = {0, OLI_Writer.current.space_before, OLI_UNIT_WORD_DEFAULT};
+    // A forced change (bit 0x2000 of the last-written flags) is carried on.
+    OLI_Continuation_Record record = {OLI_Writer.written.flags & CONT_FORCED_CHANGE,
+                                      OLI_Writer.current.space_before, OLI_UNIT_WORD_DEFAULT};
     OLI_Writer.current.space_before = 0.0;
     if (Write_Line(stream, "#END_OF_TEXT") != 0) return -1;
     if (Write_OLI_Continuation_Record(stream, &record, 0) != 0) return -1;
