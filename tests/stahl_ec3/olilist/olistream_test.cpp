@@ -297,4 +297,12 @@ TEST(OliStreamTest, ForcedChangeWritesNewProperties) {
   Reset_OLI_Writer_State();
 }
 
+TEST(OliStreamTest, StartUpTwinInstallsThePrintTable) {
+  const Zek_Stdio_Functions *saved = Zek_STDIO_FCT;
+  Zek_STDIO_FCT = nullptr;
+  Init_Stdio_And_Mouse_Wheel_2();
+  EXPECT_EQ(Zek_STDIO_FCT, &Zek_Stdio_Table);
+  Zek_STDIO_FCT = saved;
+}
+
 } // namespace
