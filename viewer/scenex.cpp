@@ -218,7 +218,7 @@ int Scenex_Main(int argc, char **argv) {
   if (Read_Viewer_Data_File() == VIEWER_READ_FAILED) End_Viewer();
 
   Set_msStCu_Mode(0);
-  Init_Stdio_And_Mouse_Wheel();
+  Init_Program_Output();
   Init_Grafik_Mode();
   Init_RFont();
   Init_Prop_Sheets();

@@ -133,3 +133,9 @@ void *Find_PtrArr_Item(const PtrArr *array, const void *key,
   if (index) *index = count;
   return nullptr;
 }
+
+int Write_Framed_Text(FILE *file, const char *text, int opening, int closing) {
+  if (!file) return 1;
+  if (fprintf(file, "%c%s%c", opening, text ? text : "", closing) < 0) return 1;
+  return ferror(file) ? 1 : 0;
+}

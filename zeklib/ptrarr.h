@@ -2,6 +2,8 @@
 #ifndef ZEKLIB_PTRARR_H
 #define ZEKLIB_PTRARR_H
 
+#include <cstdio>
+
 struct PtrArr {
   void **table;
   int count;
@@ -24,5 +26,9 @@ void *Insert_PtrArr_Item(PtrArr *array, int index, void *item);
 // qsort by comparator(entry a, entry b); null entries go last.
 void Sort_PtrArr(PtrArr *array, int (*comparator)(const void *a, const void *b));
 int Compare_PtrArr_Entries(const void *a, const void *b);
+
+// Writes the opening character, the text (none for null) and the closing
+// character; 0, or 1 for a null file or a failed write.
+int Write_Framed_Text(FILE *file, const char *text, int opening, int closing);
 
 #endif

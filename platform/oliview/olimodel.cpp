@@ -54,7 +54,8 @@ enum Oli_Keyword {
   KW_POPMARGINS,
   KW_FLAGS,
   KW_BOOKMARK,
-  KW_CONVERSION
+  KW_CONVERSION,
+  KW_LAYOUT
 };
 
 struct Keyword_Entry {
@@ -70,7 +71,9 @@ const Keyword_Entry Keywords[] = {
     {"#STOREY", KW_STOREY},           {"#RESTOREY", KW_RESTOREY},
     {"#MARGINS", KW_MARGINS},         {"#PUSHMARGINS", KW_PUSHMARGINS},
     {"#POPMARGINS", KW_POPMARGINS},   {"#FLAGS", KW_FLAGS},
-    {"#BOOKMARK", KW_BOOKMARK},       {"#CONVERSION", KW_CONVERSION}};
+    {"#BOOKMARK", KW_BOOKMARK},       {"#CONVERSION", KW_CONVERSION},
+    {"#LAYOUT", KW_LAYOUT},
+};
 
 struct Oli_Line {
   size_t start;
@@ -765,6 +768,9 @@ void Read_Layout_Record(Oli_Reader *r, int keyword, size_t head, const std::stri
   case KW_CONVERSION:
     kind = OLI_BLOCK_CONVERSION;
     break;
+  case KW_LAYOUT:
+    kind = OLI_BLOCK_LAYOUT;
+    break;
   default:
     return;
   }
@@ -797,6 +803,7 @@ void Read_Layout_Record(Oli_Reader *r, int keyword, size_t head, const std::stri
   case KW_POPMARGINS:
   case KW_FLAGS:
   case KW_CONVERSION:
+  case KW_LAYOUT:
     if (!To_Flag_Word(numbers[0], &block.flags)) {
       Report(r, at, "layout flags", "unreadable flag word of " + name);
       return;

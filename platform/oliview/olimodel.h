@@ -70,7 +70,8 @@ enum Oli_Block_Kind {
   OLI_BLOCK_POP_MARGINS, // flags
   OLI_BLOCK_FLAGS,       // flags
   OLI_BLOCK_BOOKMARK,    // mode: style (16 opens a group, 0 entry, 17 closes), text
-  OLI_BLOCK_CONVERSION   // flags: how the following texts are converted (no effect on the page)
+  OLI_BLOCK_CONVERSION,  // flags: how the following texts are converted (no effect on the page)
+  OLI_BLOCK_LAYOUT       // flags: the page layout code (no effect on the page)
 };
 
 struct Oli_Block {

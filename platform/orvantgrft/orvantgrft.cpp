@@ -2,7 +2,10 @@
 // table, and the width of a text from the fixed metric table.
 #include "platform/orvantgrft/orvantgrft.h"
 
+#include <cstring>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "platform/orvantwin/font_metrics.h"
 #include "platform/orvantwin/orvantwin.h"
@@ -60,6 +63,11 @@ int OLI_setFlags(FILE *stream, unsigned int flags) {
   return Result_Of(Zek_STDIO_FCT->fprintf_fct(stream, "#FLAGS\n0x%x\n", flags));
 }
 
+int OLI_setLayout(FILE *stream, unsigned int layout) {
+  if (!stream) return -1;
+  return Result_Of(Zek_STDIO_FCT->fprintf_fct(stream, "#LAYOUT\n0x%x\n", layout));
+}
+
 int OLI_setConvertionFlags(FILE *stream, unsigned int flags) {
   if (!stream) return -1;
   return Result_Of(Zek_STDIO_FCT->fprintf_fct(stream, "#CONVERSION\n0x%x\n", flags));
@@ -96,4 +104,88 @@ float MT_String_Length(const char *text) {
   }
   return static_cast<float>(static_cast<double>(units) /
                             Font_Metric_Width(FONT_METRIC_REGULAR, '0'));
+}
+
+// ---- Table window --------------------------------------------------------
+
+namespace {
+
+// Background of rows, header, frame, text and buttons of the window.
+OLI_Table_Colours Table_Colours = {{15, 15, 7, 0, 7, 0, 0, 0}};
+
+// One line of any length without its line end; false at the end of file.
+bool Read_Table_Line(FILE *file, std::string *line) {
+  line->clear();
+  int c;
+  while ((c = fgetc(file)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
+  if (c == EOF && line->empty()) return false;
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  return true;
+}
+
+} // namespace
+
+OLI_Table *readOLITableFromFILE(FILE *file) {
+  if (!file) return nullptr;
+  std::string line;
+  bool found = false;
+  while (Read_Table_Line(file, &line))
+    if (line == "#SHOWTABLE") {
+      found = true;
+      break;
+    }
+  if (!found) return nullptr;
+  // The two head lines: columns and table frame.
+  for (int i = 0; i < 2; ++i)
+    if (!Read_Table_Line(file, &line)) return nullptr;
+  std::vector<std::string> rows;
+  while (Read_Table_Line(file, &line) && line != "#END_OF_TEXT") rows.push_back(line);
+
+  OLI_Table *table = new (std::nothrow) OLI_Table{0, nullptr};
+  if (!table) return nullptr;
+  table->row = new (std::nothrow) char *[rows.size() + 1]();
+  if (!table->row) {
+    delete table;
+    return nullptr;
+  }
+  for (const std::string &text : rows) {
+    char *copy = new (std::nothrow) char[text.size() + 1];
+    if (!copy) {
+      deleteOLITable(table);
+      return nullptr;
+    }
+    memcpy(copy, text.c_str(), text.size() + 1);
+    table->row[table->rows++] = copy;
+  }
+  return table;
+}
+
+int OLITablePropSheet(const char *title, int flags, const OLI_Table *table,
+                      const OLI_Table_Window *window) {
+  (void)flags;
+  (void)window;
+  if (!table) return -1;
+  fprintf(stdout, "%s\n", title ? title : "");
+  for (int i = 0; i < table->rows; ++i) fprintf(stdout, "%s\n", table->row[i]);
+  fflush(stdout);
+  return 0;
+}
+
+void deleteOLITable(OLI_Table *table) {
+  if (!table) return;
+  for (int i = 0; i < table->rows; ++i) delete[] table->row[i];
+  delete[] table->row;
+  delete table;
+}
+
+int getOLITableColours(OLI_Table_Colours *colours) {
+  if (!colours) return 0;
+  *colours = Table_Colours;
+  return 1;
+}
+
+int setOLITableColours(const OLI_Table_Colours *colours) {
+  if (!colours) return 0;
+  Table_Colours = *colours;
+  return 1;
 }

@@ -11,6 +11,7 @@
 //   #PUSHMARGINS                                   save the margins
 //   #POPMARGINS       then "0x<flags>"             restore them
 //   #FLAGS            then "0x<flags>"             layout switches
+//   #LAYOUT           then "0x<layout>"            page layout code
 //   #BOOKMARK         then "<style> «text»"        16 opens a group, 0 adds an
 //                                                  entry, 17 closes the group;
 //                                                  no text gives «»
@@ -44,6 +45,36 @@ int OLI_setConvertionFlags(FILE *stream, unsigned int flags);
 // The closing byte » (0xAF) and line ends inside the text are written as
 // blanks so that the record stays readable.
 int OLI_setBookmark(FILE *stream, int style, const char *text);
+
+int OLI_setLayout(FILE *stream, unsigned int layout);
+
+// ---- Table window --------------------------------------------------------
+// A table of the output list ("#SHOWTABLE", two head lines, one row a line,
+// "#END_OF_TEXT") read back and shown in a window of its own; without a
+// screen (headless) the title and the rows go to standard output.
+struct OLI_Table {
+  int rows;
+  char **row; // the rows as written, without their line ends
+};
+enum { OLI_TABLE_WINDOW_FIELDS = 16, OLI_TABLE_COLOURS = 8 };
+// The window record: kind, position, size and centre of the window.
+struct OLI_Table_Window {
+  int value[OLI_TABLE_WINDOW_FIELDS];
+};
+struct OLI_Table_Colours {
+  int entry[OLI_TABLE_COLOURS];
+};
+// Reads the table that starts at the current position (lines before
+// "#SHOWTABLE" are skipped) up to "#END_OF_TEXT" or the end of the file;
+// null when there is none or without memory. Free with deleteOLITable.
+OLI_Table *readOLITableFromFILE(FILE *file);
+// 0 when shown, -1 for a null table.
+int OLITablePropSheet(const char *title, int flags, const OLI_Table *table,
+                      const OLI_Table_Window *window);
+void deleteOLITable(OLI_Table *table);
+// The colour record of the table window: 1 on success, 0 for a null record.
+int getOLITableColours(OLI_Table_Colours *colours);
+int setOLITableColours(const OLI_Table_Colours *colours);
 
 // Width of a text of code page 850 in character units (the width of the
 // digit 0 is one unit), from one fixed metric table; markup escapes (byte

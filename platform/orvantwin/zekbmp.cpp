@@ -3,6 +3,7 @@
 // the file, a small cache of decoded pictures, and their placement on the
 // screen with a transparent key colour; and the one-colour tree-view icons.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -373,4 +374,13 @@ void Draw_TreeViewImage(const Tree_View_Image *image, int x1, int y1, int x2, in
     }
   }
   Zek_Canvas_Close(&c);
+}
+
+int Draw_RPC_File(const char *file, int x, int y) {
+  const Zek_Px_Call call;
+  if (call.record) Zek_Px_Record("Draw_RPC_File %s %d %d", Zek_Px_Quoted(file, -1).c_str(), x, y);
+  if (!file) return -1;
+  char path[PATH_MAX];
+  if (!Map_Zek_Path(file, path, sizeof path)) return -1;
+  return access(path, F_OK) == 0 ? 0 : -1;
 }

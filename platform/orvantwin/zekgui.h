@@ -874,4 +874,9 @@ int ZekGetUserString(const char *name, char *buffer, int size);
 // Waits the seconds, the frame staying responsive.
 void Wait_Seconds(double seconds);
 
+// Draws a picture file of the environment's vector format at (x, y). That
+// format is not read on this system: the call is recorded ("Draw_RPC_File
+// "file" x y") and draws nothing; 0 when the file exists, -1 otherwise.
+int Draw_RPC_File(const char *file, int x, int y);
+
 #endif

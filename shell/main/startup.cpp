@@ -130,7 +130,7 @@ int Trelix_Main(int argc, char **argv) {
   Form_File_Names();
   if (!Environment_Is_Set()) return 0;
   Keep_Exec_Path();
-  Init_Stdio_And_Mouse_Wheel();
+  Init_Program_Output();
   Init_RFont();
   // The thermal separating layer of the approved products.
   Set_Thermal_Layer_Approvals(Application_Number);

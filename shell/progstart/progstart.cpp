@@ -4,7 +4,8 @@
 #include <clocale>
 #include <xmmintrin.h>
 
-#include "platform/orvantwin/zekgui.h"
+#include "nad/nad_version.h"
+#include "priv/wtools/tamo.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "widgets/message_slots.h"
 
@@ -13,8 +14,9 @@ void Init_Number_Environment(void) {
   setlocale(LC_ALL, "C");
 }
 
-void Init_Stdio_And_Mouse_Wheel(void) {
-  Install_Zek_Stdio_Table();
-  Set_MouseWheel_Activity(1);
+void Init_Program_Output(void) {
+  Init_Stdio_And_Mouse_Wheel();
   Install_Message_Output();
+  // The utility library reads the program's VERSION text through the annex module above it.
+  Version_Text_Reader = Read_Version_Text;
 }

@@ -9,8 +9,9 @@
 void Init_Number_Environment(void);
 
 // The program's print table goes to the GUI library, the mouse wheel
-// scrolls the areas, and the lower layers' messages take the program's
-// message routing.
-void Init_Stdio_And_Mouse_Wheel(void);
+// scrolls the areas (Init_Stdio_And_Mouse_Wheel of the output list), the
+// lower layers' messages take the program's message routing, and the
+// utility library reads VERSION texts through the annex module.
+void Init_Program_Output(void);
 
 #endif

@@ -5,12 +5,8 @@
 
 #include "platform/orvantgrft/orvantgrft.h"
 #include "platform/orvantwin/zekgui.h"
+#include "stahl_ec3/olilist/olistream.h"
 #include "stahl_ec3/olilist/olitext.h"
-
-// The line width of the wrapped text and the forced property change of the
-// list writer, taken when the writer provides them.
-extern int OLI_Wrap_Width __attribute__((weak));
-void Force_OLI_Para_Change(void) __attribute__((weak));
 
 namespace {
 
@@ -21,11 +17,11 @@ int Has_Comment(const char *text) {
 }
 
 void Write_Comment_Text(FILE *stream, const char *text, int wrap_width) {
-  if (&OLI_Wrap_Width) OLI_Wrap_Width = wrap_width;
+  OLI_Wrap_Width = wrap_width;
   Pop_RFont(COMMENT_FONT);
   Reset_OLI_Para_Props();
   Print_OLI_Wrapped_Text(stream, text);
-  if (Force_OLI_Para_Change) Force_OLI_Para_Change();
+  Force_OLI_Para_Change();
   End_OLI_Text(stream);
   Push_RFont();
 }

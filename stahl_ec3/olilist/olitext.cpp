@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekterminal.h"
 
 namespace {
@@ -59,7 +60,7 @@ enum {
 };
 
 // Flag bits of the end-of-text record.
-enum { CONT_NEW_PROPS = 0x4, CONT_SPACE = 0x1000 };
+enum { CONT_NEW_PROPS = 0x4, CONT_SPACE = 0x1000, CONT_FORCED_CHANGE = 0x2000 };
 
 // Tab record kinds.
 enum { TAB_EXPLICIT = 0x0, TAB_REGULAR = 0x2 };
@@ -170,6 +171,17 @@ const Zek_Stdio_Functions Zek_Stdio_Table = {
 
 void Install_Zek_Stdio_Table(void) {
   ZekSetStdioFctPtr(&Zek_Stdio_Table);
+}
+
+void Init_Stdio_And_Mouse_Wheel(void) {
+  Install_Zek_Stdio_Table();
+  Set_MouseWheel_Activity(1);
+}
+
+int Start_OLI_Writer(void) {
+  if (OLI_Writer.para_state != 0) return 1;
+  Init_Writer();
+  return 0;
 }
 
 void Reset_OLI_Writer_State(void) {
@@ -298,7 +310,9 @@ int Print_OLI_Text(FILE *stream, const char *format, ...) {
       if (Write_Newline(stream) != 0) return -1;
       OLI_Writer.para_state = 2;
     }
-    OLI_Continuation_Record record = {0, OLI_Writer.current.space_before, OLI_UNIT_WORD_DEFAULT};
+    // A forced change (bit 0x2000 of the last-written flags) is carried on.
+    OLI_Continuation_Record record = {OLI_Writer.written.flags & CONT_FORCED_CHANGE,
+                                      OLI_Writer.current.space_before, OLI_UNIT_WORD_DEFAULT};
     OLI_Writer.current.space_before = 0.0;
     if (Write_Line(stream, "#END_OF_TEXT") != 0) return -1;
     if (Write_OLI_Continuation_Record(stream, &record, 0) != 0) return -1;

@@ -72,6 +72,12 @@ extern OLI_Writer_State OLI_Writer;
 extern const Zek_Stdio_Functions Zek_Stdio_Table;
 
 void Install_Zek_Stdio_Table(void);
+// Start-up step of both programs: the print table goes to the GUI library
+// and the mouse wheel scrolls the areas.
+void Init_Stdio_And_Mouse_Wheel(void);
+// Starts the writer when it has not started (default properties, no tabs,
+// change counters 0); 1 when it had started before, 0 when this call did.
+int Start_OLI_Writer(void);
 // Back to the state of a fresh process (state 0); for a new test document.
 void Reset_OLI_Writer_State(void);
 
@@ -95,8 +101,12 @@ const char *Relation_Sign_LE(float a, float b);
 const char *Relation_Sign_GE(float a, float b);
 const char *Format_Short_Text(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
-// Writes a text of several lines, each line broken to the line width of
-// 600 pixels of the normal screen font; an empty line is written as " \n".
+// Line-width limit of the wrapped text in pixels of the normal screen font
+// (600 at start).
+extern double OLI_Wrap_Width;
+
+// Writes a text of several lines, each line broken to the line width
+// OLI_Wrap_Width; an empty line is written as " \n".
 int Print_OLI_Wrapped_Text(FILE *stream, const char *text);
 
 #endif

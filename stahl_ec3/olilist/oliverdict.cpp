@@ -19,6 +19,7 @@ const char *Parallel_Mark = "p";
 const char *Index_Text_P = "p";
 int EC3_Condition_Pending = 0;
 int EC3_NAD_Version = 0;
+int Markup_Off = 0;
 
 // ---- Colour markup -------------------------------------------------------
 
@@ -54,38 +55,46 @@ const char *Markup_Color_Off(void) {
 
 // ---- Verdict markers -----------------------------------------------------
 
+// While Markup_Off is set the markers are empty texts.
+
 const char *Verdict_Ok(void) {
   static char text[64];
+  if (Markup_Off) return "";
   snprintf(text, sizeof text, "%s╬Hok%s", Markup_Blue_On(), Markup_Color_Off());
   return text;
 }
 
 const char *Verdict_Not_Ok(void) {
   static char text[64];
+  if (Markup_Off) return "";
   snprintf(text, sizeof text, "%s╬Hnicht ok !!%s", Markup_Red_On(), Markup_Color_Off());
   return text;
 }
 
 const char *Verdict_EC3_Condition(void) {
   static char text[64];
+  if (Markup_Off) return "";
   snprintf(text, sizeof text, "%sEC 3-Bedingung !!%s", Markup_Violet_On(), Markup_Color_Off());
   return text;
 }
 
 const char *Verdict_Red_Mark(void) {
   static char text[64];
+  if (Markup_Off) return "";
   snprintf(text, sizeof text, "%s╬H!!%s", Markup_Red_On(), Markup_Color_Off());
   return text;
 }
 
 const char *Verdict_Violet_Mark(void) {
   static char text[64];
+  if (Markup_Off) return "";
   snprintf(text, sizeof text, "%s╬H!!%s", Markup_Violet_On(), Markup_Color_Off());
   return text;
 }
 
 const char *Verdict_Ok_Violet(void) {
   static char text[64];
+  if (Markup_Off) return "";
   snprintf(text, sizeof text, "%sok%s", Markup_Violet_On(), Markup_Color_Off());
   return text;
 }

@@ -18,6 +18,9 @@ extern const char *Parallel_Mark;
 extern const char *Index_Text_P;
 extern int EC3_Condition_Pending;
 extern int EC3_NAD_Version;
+// While non-zero the verdict markers ("ok", "nicht ok !!", the "!!" marks,
+// the violet "ok" and "EC 3-Bedingung !!") are empty texts.
+extern int Markup_Off;
 
 const char *Markup_Grey_On(void);
 const char *Markup_Violet_On(void);

@@ -1,13 +1,14 @@
 // Text of several lines written into the running text of the output list,
-// each line broken to the width of 600 pixels of the normal screen font.
+// each line broken to the width OLI_Wrap_Width of the normal screen font.
 #include <cstring>
 
 #include "platform/orvantwin/font_metrics.h"
 #include "stahl_ec3/olilist/olitext.h"
 
+double OLI_Wrap_Width = 600.0;
+
 namespace {
 
-const double LINE_WIDTH_LIMIT = 600.0;
 // A chunk and its line end must fit into the writer's text buffer.
 enum { CHUNK_BYTES_MAX = OLI_TEXT_BUFFER - 2 };
 
@@ -34,7 +35,7 @@ int Fitting_Chunk(const char *line, int n) {
     const int length = Token_Length(line + i, n - i, &is_markup);
     if (!is_markup)
       width += Font_Metric_Pixel_Width(FONT_METRIC_REGULAR, line + i, 1, SCREEN_FONT_EM_PIXELS);
-    if (width > LINE_WIDTH_LIMIT || i + length > CHUNK_BYTES_MAX) {
+    if (width > OLI_Wrap_Width || i + length > CHUNK_BYTES_MAX) {
       if (after_blank > 0) return after_blank;
       if (i > 0) return i;
       // A single token beyond the limits stands alone (cut to the buffer).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_util.h"
+
 namespace {
 
 int Same_Int(const void *entry, const void *key) {
@@ -144,6 +146,17 @@ TEST(PtrArrSort, ComparesEntriesAndPutsNullsLast) {
   EXPECT_EQ(array->table[4], nullptr);
   EXPECT_EQ(array->table[5], nullptr);
   Delete_PtrArr(array);
+}
+
+TEST(WriteFramedText, FramesTheText) {
+  FILE *file = tmpfile();
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(Write_Framed_Text(file, "Tr\x84ger", 0xAE, 0xAF), 0);
+  EXPECT_EQ(Write_Framed_Text(file, nullptr, 0xAE, 0xAF), 0);
+  EXPECT_EQ(Write_Framed_Text(file, "", '<', '>'), 0);
+  EXPECT_EQ(Stream_Bytes(file), "\xAETr\x84ger\xAF\xAE\xAF<>");
+  fclose(file);
+  EXPECT_EQ(Write_Framed_Text(nullptr, "x", 0xAE, 0xAF), 1);
 }
 
 } // namespace

@@ -36,12 +36,12 @@ int Parse(const std::string &bytes, Oli_Document *doc, std::string *report = nul
 
 // One letter per block: P paragraph, T table, G graphic, C contents, N new
 // page, R reserve, Y y position, S store, s restore, M margins, u push, o pop,
-// F flags, B bookmark, V conversion.
+// F flags, B bookmark, V conversion, L layout.
 std::string Kinds(const Oli_Document &doc) {
-  static const char letters[] = "?PTGCNRYSsMuoFBV";
+  static const char letters[] = "?PTGCNRYSsMuoFBVL";
   std::string out;
   for (const Oli_Block &block : doc.blocks)
-    out += block.kind >= 1 && block.kind <= OLI_BLOCK_CONVERSION ? letters[block.kind] : '?';
+    out += block.kind >= 1 && block.kind <= OLI_BLOCK_LAYOUT ? letters[block.kind] : '?';
   return out;
 }
 
@@ -380,6 +380,23 @@ TEST(OliModelWriters, ConversionRecordIsKnown) {
   EXPECT_EQ(Parse("#CONVERSION\n0xZZ\n", &damaged, &report), 1);
   EXPECT_NE(report.find("line 2"), std::string::npos) << report;
   EXPECT_EQ(Kinds(damaged), "");
+}
+
+TEST(OliModelWriters, LayoutRecordIsKnown) {
+  Install_Zek_Stdio_Table();
+  FILE *f = tmpfile();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(OLI_setLayout(f, 4115), 0);
+  EXPECT_EQ(OLI_setLayout(nullptr, 4115), -1);
+  std::string bytes = Stream_Bytes(f);
+  fclose(f);
+  EXPECT_EQ(bytes, "#LAYOUT\n0x1013\n");
+  Oli_Document doc;
+  std::string report;
+  ASSERT_EQ(Parse(bytes, &doc, &report), 0) << report;
+  EXPECT_EQ(report, "");
+  ASSERT_EQ(Kinds(doc), "L");
+  EXPECT_EQ(doc.blocks[0].flags, 4115u);
 }
 
 // The table forms of the later writers: title blocks, tab lines, the

@@ -134,4 +134,52 @@ TEST(MTStringLength, MarkupTakesNoRoom) {
   }
 }
 
+TEST(OliTableWindow, TableReadBackAndShown) {
+  struct Case {
+    std::string file;
+    int rows; // -1: no table
+    std::string shown;
+  } cases[] = {
+      {"#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Erste\n Zweite\n#END_OF_TEXT\nrest\n", 2,
+       "Titel\n Erste\n Zweite\n"},
+      // Lines before the table are passed over; a missing end ends at the file's.
+      {"vorher\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n" + std::string(300, 'x') + "\r\n", 1,
+       "Titel\n" + std::string(300, 'x') + "\n"},
+      {"#SHOWTABLE\n0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n", 0, "Titel\n"},
+      {"#SHOWTABLE\n0 0 0\n", -1, ""}, // head incomplete
+      {"keine Tabelle\n", -1, ""},
+  };
+  for (const Case &c : cases) {
+    FILE *file = Text_Stream(c.file);
+    OLI_Table *table = readOLITableFromFILE(file);
+    fclose(file);
+    if (c.rows < 0) {
+      EXPECT_EQ(table, nullptr) << c.file;
+      continue;
+    }
+    ASSERT_NE(table, nullptr) << c.file;
+    EXPECT_EQ(table->rows, c.rows);
+    OLI_Table_Window window = {{512, 5, 5}};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(OLITablePropSheet("Titel", 0, table, &window), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.shown);
+    deleteOLITable(table);
+  }
+  EXPECT_EQ(readOLITableFromFILE(nullptr), nullptr);
+  EXPECT_EQ(OLITablePropSheet("Titel", 0, nullptr, nullptr), -1);
+  deleteOLITable(nullptr);
+
+  OLI_Table_Colours colours, kept;
+  ASSERT_EQ(getOLITableColours(&kept), 1);
+  colours = kept;
+  colours.entry[2] = 99;
+  EXPECT_EQ(setOLITableColours(&colours), 1);
+  OLI_Table_Colours read;
+  getOLITableColours(&read);
+  EXPECT_EQ(read.entry[2], 99);
+  EXPECT_EQ(getOLITableColours(nullptr), 0);
+  EXPECT_EQ(setOLITableColours(nullptr), 0);
+  setOLITableColours(&kept);
+}
+
 } // namespace

@@ -60,6 +60,14 @@ TEST_F(OliWrapTest, WordsWiderThanTheLineAreBrokenHard) {
                          std::string(16, 'x') + "\n");
 }
 
+TEST_F(OliWrapTest, LimitIsTheProcessWideWidth) {
+  // Two words are 11752 units, 68.9 px; the third's 'S' passes 70 px.
+  OLI_Wrap_Width = 70.0;
+  EXPECT_EQ(Print_OLI_Wrapped_Text(stream, (Repeat(STAHL, 4) + "Ende").c_str()), 0);
+  OLI_Wrap_Width = 600.0;
+  EXPECT_EQ(Bytes(), std::string(HEAD) + " Stahl Stahl \n Stahl Stahl \n Ende\n");
+}
+
 TEST_F(OliWrapTest, ExactlyTheLimitStillFits) {
   // '@' is 2048 units, one em: 50 of them are exactly 600 px.
   const std::string text = std::string(51, '@');
