@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/test_util.h"
 #include "platform/orvantwin/modal_test_util.h"
 #include "platform/orvantwin/zekpx_record.h"
+#include "widgets/progressbar.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
 
@@ -207,6 +209,28 @@ TEST_F(ViewButtonsTest, PageWithTheButtonsIsDrawn) {
   EXPECT_EQ(Zek_Frame_Pixel(AX + 85, AY + 31), background);
   EXPECT_EQ(Zek_Frame_Pixel(AX + 90, AY + 41), 0x0046AA);
   EXPECT_EQ(Zek_Frame_Pixel(AX + 82, AY + 41), 0xD4D0C8);
+}
+
+// The buttons on one page with a caption field and a boxed progress bar
+// over the area's lower part.
+TEST_F(ViewButtonsTest, PageWithButtonsCaptionAndProgressBar) {
+  const int caption_back = ZEK_COLOR_RGB(255, 251, 240);
+  Draw_Caption_Area_PS(AX + 10, AY + 120, AX + 370, AY + 142, "Schrauben und Platten", 200 + 1 + 8,
+                       3, ZEK_FONT_NORMAL, ZEK_COLOR_RGB(0, 0, 128), caption_back);
+  const int bar = Open_Progress_Bar(AX + 40, AY + 200, 300, 1);
+  ASSERT_EQ(bar, 0);
+  Set_Progress_Bar(bar, 0.4);
+  pxFlsh();
+  const char *keep = std::getenv("VIEW_BUTTONS_PAGE_PNG");
+  const std::string png = keep && *keep ? std::string(keep) : dir_.file("page.png");
+  ASSERT_EQ(Zek_Frame_Write_PNG(png.c_str()), 1);
+  // The caption's background inside its frame, the up/down picture's face,
+  // and the bar: 40 % of it drawn, the rest in the empty colour.
+  EXPECT_EQ(Zek_Frame_Pixel(AX + 13, AY + 123), 0xFFFBF0);
+  EXPECT_EQ(Zek_Frame_Pixel(AX + 42, AY + 32), 0xE0E0E0);
+  EXPECT_NE(Zek_Frame_Pixel(AX + 60, AY + 203), Zek_Frame_Pixel(AX + 280, AY + 203));
+  EXPECT_EQ(Zek_Frame_Pixel(AX + 200, AY + 203), Zek_Frame_Pixel(AX + 280, AY + 203));
+  Close_Progress_Bar(bar);
 }
 
 } // namespace
