@@ -419,6 +419,32 @@ Scrollable_View_Area *Get_Scrollable_View_Area(int area) {
   return &Areas[area];
 }
 
+namespace {
+// Puts the area on the sheet as a scrollable area with its sliders; the
+// sliders take their 17 px from the requested rectangle.
+void Place_Area_On_Sheet(Scrollable_View_Area *a, int slot, int x1, int y1, int x2, int y2,
+                         int with_hslider, int with_vslider) {
+  a->x1 = x1;
+  a->y1 = y1;
+  a->x2 = with_vslider ? x2 - 17 : x2;
+  a->y2 = with_hslider ? y2 - 17 : y2;
+  a->activity = 1;
+  a->handle = Add_Scrollable_Area_to_PS(a->x1, a->y1, a->x2, a->y2, 1, 0, 10, 10,
+                                        Redraw_Scrollable_View_Area_Callback,
+                                        reinterpret_cast<void *>(static_cast<intptr_t>(slot)), 1);
+  a->vslider = 0;
+  a->hslider = 0;
+  if (with_vslider) {
+    a->vslider = Add_VSlider_to_Scrollable_Area(a->handle, 5, 10, -1, 0);
+    Set_VSlider_Speed(a->vslider, 0.1, 0);
+  }
+  if (with_hslider) {
+    a->hslider = Add_HSlider_to_Scrollable_Area(a->handle, 5, 10, -1, 0);
+    Set_HSlider_Speed(a->hslider, 0.1, 0);
+  }
+}
+} // namespace
+
 int Create_Scrollable_View_Area(int x1, int y1, int x2, int y2, int with_hslider,
                                 int with_vslider) {
   static int first_call_done = 0;
@@ -441,25 +467,9 @@ int Create_Scrollable_View_Area(int x1, int y1, int x2, int y2, int with_hslider
   }
   Scrollable_View_Area *a = &Areas[slot];
   std::memset(a, 0, sizeof *a);
-  a->x1 = x1;
-  a->y1 = y1;
-  // The sliders take their 17 px from the requested rectangle.
-  a->x2 = with_vslider ? x2 - 17 : x2;
-  a->y2 = with_hslider ? y2 - 17 : y2;
   a->background = Default_Background;
   a->frame_flag = 1;
-  a->activity = 1;
-  a->handle = Add_Scrollable_Area_to_PS(a->x1, a->y1, a->x2, a->y2, 1, 0, 10, 10,
-                                        Redraw_Scrollable_View_Area_Callback,
-                                        reinterpret_cast<void *>(static_cast<intptr_t>(slot)), 1);
-  if (with_vslider) {
-    a->vslider = Add_VSlider_to_Scrollable_Area(a->handle, 5, 10, -1, 0);
-    Set_VSlider_Speed(a->vslider, 0.1, 0);
-  }
-  if (with_hslider) {
-    a->hslider = Add_HSlider_to_Scrollable_Area(a->handle, 5, 10, -1, 0);
-    Set_HSlider_Speed(a->hslider, 0.1, 0);
-  }
+  Place_Area_On_Sheet(a, slot, x1, y1, x2, y2, with_hslider, with_vslider);
   return slot;
 }
 
@@ -963,24 +973,7 @@ void Place_Scrollable_View_Area(int area, int x1, int y1, int x2, int y2, int wi
                                 int with_vslider) {
   Scrollable_View_Area *a = Slot_Record(area);
   if (!a || a->handle != SVA_RESERVED_HANDLE) return;
-  a->x1 = x1;
-  a->y1 = y1;
-  a->x2 = with_vslider ? x2 - 17 : x2;
-  a->y2 = with_hslider ? y2 - 17 : y2;
-  a->activity = 1;
-  a->handle = Add_Scrollable_Area_to_PS(a->x1, a->y1, a->x2, a->y2, 1, 0, 10, 10,
-                                        Redraw_Scrollable_View_Area_Callback,
-                                        reinterpret_cast<void *>(static_cast<intptr_t>(area)), 1);
-  a->vslider = 0;
-  a->hslider = 0;
-  if (with_vslider) {
-    a->vslider = Add_VSlider_to_Scrollable_Area(a->handle, 5, 10, -1, 0);
-    Set_VSlider_Speed(a->vslider, 0.1, 0);
-  }
-  if (with_hslider) {
-    a->hslider = Add_HSlider_to_Scrollable_Area(a->handle, 5, 10, -1, 0);
-    Set_HSlider_Speed(a->hslider, 0.1, 0);
-  }
+  Place_Area_On_Sheet(a, area, x1, y1, x2, y2, with_hslider, with_vslider);
 }
 
 void Remove_All_Scrollable_View_Areas(void) {
