@@ -28,3 +28,20 @@ char *Zek_Strdup(const char *, int, const char *, const char *text) {
 void Zek_Free(const char *, int, const char *, void *pointer) {
   free(pointer);
 }
+
+int Zek_Alloc_Is_Ready(void) {
+  return 1;
+}
+int Zek_Alloc_Block_Count(void) {
+  return 0;
+}
+int Zek_Alloc_Bytes_In_Use(void) {
+  return 0;
+}
+int Zek_Alloc_Check_Heap(void) {
+  return 0;
+}
+void Zek_Alloc_Init(void) {}
+void Zek_Alloc_Exit(void) {}
+void Zek_Alloc_Dump(void) {}
+void Zek_Alloc_Reset_Statistics(void) {}

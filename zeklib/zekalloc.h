@@ -15,4 +15,15 @@ void Zek_Free(const char *file, int line, const char *tag, void *pointer);
 // the record families call it on a null allocation. Exit code 0.
 [[noreturn]] void Abort_Out_Of_Memory(void);
 
+// Hooks of the allocation module that keep no statistics: they take no
+// arguments and do nothing.
+int Zek_Alloc_Is_Ready(void);     // 1
+int Zek_Alloc_Block_Count(void);  // 0
+int Zek_Alloc_Bytes_In_Use(void); // 0
+int Zek_Alloc_Check_Heap(void);   // 0: no damage found
+void Zek_Alloc_Init(void);
+void Zek_Alloc_Exit(void);
+void Zek_Alloc_Dump(void);
+void Zek_Alloc_Reset_Statistics(void);
+
 #endif
