@@ -6,7 +6,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+
+#include "platform/orvantwin/orvantwin.h"
 
 #include "text_file_test_util.h"
 
@@ -153,10 +156,11 @@ TEST(ZekExportObject, WriteAndReadRoundTrip) {
   ASSERT_EQ(Write_ZekExportObject(out.file, object), 1);
   rewind(out.file);
   std::string bytes = out.Rest();
-  EXPECT_EQ(bytes, "0x3 11 \xAESt\x81tze\xAF 2 1\nTXB2\n\xAEhi\xAF\n#EOC\n"
+  // An empty line before the head and before the end-of-data line.
+  EXPECT_EQ(bytes, "\n0x3 11 \xAESt\x81tze\xAF 2 1\nTXB2\n\xAEhi\xAF\n#EOC\n"
                    "268435457\n1 2 1\n 42\n 1.500000e+00 -2.000000e+00\n\xAEHEB\xAF\n"
                    "TXB1\n\xAEx\xAF\n#VMQ_OBJECT_EOC\n"
-                   "1\n0 1 0\n 3.250000e+00\n#VMQ_OBJECT_EOD\n");
+                   "1\n0 1 0\n 3.250000e+00\n\n#VMQ_OBJECT_EOD\n");
   Free_ZekExportObject(object);
 
   Text_File again(bytes + "END");
@@ -169,6 +173,191 @@ TEST(ZekExportObject, WriteAndReadRoundTrip) {
   EXPECT_EQ(again.Rest(), "END");
   Free_ZekExportObject(object);
   EXPECT_EQ(Write_ZekExportObject(nullptr, nullptr), 0);
+}
+
+std::string Written(const std::function<void(FILE *)> &write) {
+  Text_File out("");
+  write(out.file);
+  rewind(out.file);
+  return out.Rest();
+}
+
+TEST(ZekExportWriter, SectionTags) {
+  const char *expected[] = {"#VMQ_??????",  "#VMQ_HEADER", "#VMQ_EINWNCHW",
+                            "#VMQ_OBJECTS", "#VMQ_PARAM",  "#VMQ_??????"};
+  for (int i = 0; i <= 5; ++i) EXPECT_STREQ(Get_ZekExport_Section_Tag(i), expected[i]) << i;
+  EXPECT_STREQ(Get_ZekExport_Section_Tag(-1), "#VMQ_??????");
+  EXPECT_EQ(Written([](FILE *f) { EXPECT_EQ(Write_ZekExport_Section_Tag(f, 7), 1); }),
+            "\n#VMQ_??????\n");
+  EXPECT_EQ(Write_ZekExport_Section_Tag(nullptr, 1), 0);
+
+  Text_File in("x\n#VMQ_HEADER\nh\n#VMQ_OBJECTS\nrest");
+  EXPECT_EQ(Find_ZekExport_Section(in.file, 3, 1), 1);
+  EXPECT_EQ(in.Rest(), "rest");
+  EXPECT_EQ(Find_ZekExport_Section(in.file, 4, 1), 0);
+}
+
+TEST(ZekExportWriter, KindOneObjectEndsWithEndOfData) {
+  ZekExportObject *object = New_ZekExportObject(3, 5, 7, "M", 1, nullptr);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->header.id, 5);
+  EXPECT_EQ(object->header.extra, 7);
+  ASSERT_EQ(object->kind_table, &ZekExport_Kind1_Table);
+  ASSERT_NE(object->kind_data, nullptr);
+  EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Write_ZekExportObject(f, object), 1); }),
+            "\n0x3 5 «M» 7 0\n1\n0 0 0\n0\n\n#VMQ_OBJECT_EOD\n");
+  Free_ZekExportObject(object);
+
+  // Without a kind table an extra text sets the bit alone; no end-of-data.
+  int caller_data = 0;
+  object = New_ZekExportObject(4, 1, 2, "S", 0, &caller_data);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->kind_table, nullptr);
+  EXPECT_EQ(object->kind_data, &caller_data);
+  ASSERT_EQ(Set_ZekExportObject_Extra_Text(object, "abc"), 1);
+  EXPECT_STREQ(Get_ZekExportObject_Extra_Text(object), "abc");
+  EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Write_ZekExportObject(f, object), 1); }),
+            "\n0x4 1 «S» 2 0\n268435456\n0 0 0\nTXB3\n«abc»\n#VMQ_OBJECT_EOC\n");
+  EXPECT_EQ(Set_ZekExportObject_Extra_Text(object, nullptr), 1);
+  EXPECT_EQ(Get_ZekExportObject_Extra_Text(object), nullptr);
+  EXPECT_EQ(Set_ZekExportObject_Extra_Text(nullptr, "x"), 0);
+  EXPECT_EQ(Get_ZekExportObject_Extra_Text(nullptr), nullptr);
+  object->kind_data = nullptr;
+  Free_ZekExportObject(object);
+}
+
+TEST(ZekExportWriter, EndObjectTakesEachNumber) {
+  EXPECT_EQ(Written([](FILE *f) {
+              EXPECT_EQ(Write_ZekExportBlock_End(f, 3), 1);
+              EXPECT_EQ(Write_ZekExportBlock_End(f, 4), 1);
+            }),
+            "\n0x1 3 «End_Of_ZekExportBlock» -1 0\n0\n0 0 0\n"
+            "\n0x1 4 «End_Of_ZekExportBlock» -1 0\n0\n0 0 0\n");
+  EXPECT_EQ(Write_ZekExportBlock_End(nullptr, 5), 0);
+}
+
+// The identity texts of the running program, cleared again afterwards.
+class ZekExportHeader : public ::testing::Test {
+protected:
+  void SetUp() override {
+    unsetenv("ZEK_APPLICATION_NUMBER");
+    Set_CurOb_Object_Id(77);
+    Set_CurOb_Filername("rahmen");
+    Set_CurOb_Programname("Trelix");
+    Set_CurOb_Versionstring("V 3.1");
+  }
+  void TearDown() override {
+    Set_CurOb_Object_Id(0);
+    Set_CurOb_Filername(nullptr);
+    Set_CurOb_Programname(nullptr);
+    Set_CurOb_Versionstring(nullptr);
+  }
+};
+
+TEST_F(ZekExportHeader, WrittenAndReadBack) {
+  const std::string expected = "\n0x2 1 «ZekExportObject_Header» 0 0\n0\n3 0 6\n 1 153 77\n"
+                               "«rahmen»\n«»\n«»\n«Trelix»\n«»\n«V 3.1»\n";
+  EXPECT_EQ(Written([](FILE *f) { EXPECT_EQ(Write_ZekExport_Header(f, nullptr), 1); }), expected);
+  EXPECT_EQ(Write_ZekExport_Header(nullptr, nullptr), 0);
+
+  ZekExportObject *header = New_ZekExport_Header_Object();
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->kind_table, nullptr);
+  EXPECT_EQ(header->values.texts[1], nullptr);
+  EXPECT_STREQ(header->values.texts[3], "Trelix");
+  Free_ZekExportObject(header);
+
+  Text_File in(expected + "\n0x3 1 «M» 0 0\n0\n0 0 0\n");
+  header = Read_ZekExport_Header_Object(in.file);
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->values.ints[2], 77);
+  EXPECT_STREQ(header->values.texts[5], "V 3.1");
+  EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Write_ZekExport_Header(f, header), 1); }), expected);
+  Free_ZekExportObject(header);
+  // The next object is not a header.
+  EXPECT_EQ(Read_ZekExport_Header_Object(in.file), nullptr);
+}
+
+TEST(ZekExportLookup, FindsByIdAndType) {
+  ZekExportObject *objects[3] = {New_ZekExportObject(3, 1, 10, "a", 1, nullptr),
+                                 New_ZekExportObject(4, 2, 10, "b", 1, nullptr),
+                                 New_ZekExportObject(3, 3, 11, "c", 0, nullptr)};
+  ZekExportBlock block = {New_PtrArr(0)};
+  for (int i = 0; i < 3; ++i) Insert_PtrArr_Item(block.objects, i, objects[i]);
+  EXPECT_EQ(Find_ZekExportObject(4, 10, &block), objects[1]);
+  EXPECT_EQ(Find_ZekExportObject(3, 11, &block), objects[2]);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Find_ZekExportObject(4, 11, &block), nullptr);
+  EXPECT_EQ(Find_ZekExportObject(3, 10, nullptr), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+  const int key[7] = {10, 3, 9, 9, 9, 9, 9};
+  const int missing[2] = {12, 4};
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Find_ZekExportParam_Obj(key, &block), objects[0]);
+  EXPECT_EQ(Find_ZekExportParam_Obj(missing, &block), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Find_ZekExportParam_Obj: (type=4, ID=12) nicht gefunden\n");
+  for (ZekExportObject *object : objects) Free_ZekExportObject(object);
+  Delete_PtrArr(block.objects);
+}
+
+TEST(ZekExportLookup, IntegerAndTextAccessors) {
+  Text_File in(std::string(MEMBER_OBJECT) + "\n0x5 1 «P» 0 0\n0\n3 0 0\n 4 5 6\n");
+  ZekExportObject *member = Read_ZekExportObject(in.file);
+  ZekExportObject *plain = Read_ZekExportObject(in.file);
+  ASSERT_NE(member, nullptr);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(Get_ZekExportObject_Int(member, 3, 0), 42);
+  EXPECT_EQ(Get_ZekExportObject_Int(member, 4, 0), 0);
+  EXPECT_STREQ(Get_ZekExportObject_Text(member, 3, 0), "HEB 200");
+  EXPECT_EQ(Get_ZekExportObject_Text(member, 3, 1), ZekParam_Empty_Text);
+  EXPECT_EQ(Get_ZekExportObject_Text(nullptr, 3, 0), ZekParam_Empty_Text);
+  // Without kind data the typed accessors answer nothing; Int2 needs type 3 or 4.
+  EXPECT_EQ(Get_ZekExportObject_Int(plain, 5, 0), 0);
+  EXPECT_EQ(Get_ZekExportObject_Int2(plain), 0);
+  plain->header.type = 4;
+  EXPECT_EQ(Get_ZekExportObject_Int2(plain), 6);
+  EXPECT_EQ(Get_ZekExportObject_Int2(member), 0); // a single integer
+  Free_ZekExportObject(member);
+  Free_ZekExportObject(plain);
+}
+
+TEST(ZekMemberExtraData, StoredReadAndCleared) {
+  ZekExportObject *member = New_ZekExportObject(3, 1, 1, "Stab", 1, nullptr);
+  ZekExportObject *node = New_ZekExportObject(4, 1, 1, "Knoten", 1, nullptr);
+  ZekMember_Extra_Data record = {{1, 2, 3, 4, 5}, {0.5, 1, 2, 3, 4, 5, 6, 7.25}, "IPE 300"};
+  ASSERT_EQ(Set_ZekMember_Extra_Data(member, &record), 1);
+  EXPECT_EQ(Set_ZekMember_Extra_Data(node, &record), 0);
+  EXPECT_EQ(Set_ZekMember_Extra_Data(nullptr, &record), 0);
+  ZekMember_Extra_Data back;
+  ASSERT_EQ(Get_ZekMember_Extra_Data(member, &back), 1);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(back.ints[i], record.ints[i]);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(back.reals[i], record.reals[i]);
+  EXPECT_STREQ(back.text, "IPE 300");
+  EXPECT_NE(back.text, record.text);
+  // Another type: cleared, but it has kind data.
+  EXPECT_EQ(Get_ZekMember_Extra_Data(node, &back), 1);
+  EXPECT_EQ(back.ints[0], 0);
+  EXPECT_EQ(back.text, nullptr);
+
+  ASSERT_EQ(Set_ZekMember_Extra_Data(member, nullptr), 1);
+  const ZekExport_Kind1_Data *data = static_cast<const ZekExport_Kind1_Data *>(member->kind_data);
+  EXPECT_EQ(data->flags & 1, 0);
+  EXPECT_EQ(data->values.int_count, 5);
+  EXPECT_EQ(data->values.ints[4], 0);
+  EXPECT_EQ(data->values.reals[7], 0.0);
+  EXPECT_EQ(data->values.texts[0], nullptr);
+  ASSERT_EQ(Get_ZekMember_Extra_Data(member, &back), 1);
+  EXPECT_EQ(back.reals[7], 0.0);
+
+  ZekExportObject *bare = New_ZekExportObject(3, 1, 1, "x", 0, nullptr);
+  EXPECT_EQ(Get_ZekMember_Extra_Data(bare, &back), 0);
+  EXPECT_EQ(Set_ZekMember_Extra_Data(bare, &record), 0);
+  EXPECT_EQ(Get_ZekMember_Extra_Data(member, nullptr), 0);
+  Free_ZekExportObject(member);
+  Free_ZekExportObject(node);
+  Free_ZekExportObject(bare);
 }
 
 } // namespace
