@@ -313,3 +313,214 @@ int Set_ZekMember_Extra_Data(ZekExportObject *object, const ZekMember_Extra_Data
   return Set_ZekParam_Values_Mapped(&data->values, record->ints, nullptr, 5, nullptr, record->reals,
                                     nullptr, 8, nullptr, texts, nullptr, 1, nullptr);
 }
+
+// ---- Keyed records ---------------------------------------------------------
+
+namespace {
+
+const int KEY_VALUES = 7;
+const int KIND_KEY = 6;
+const int KMOD_INDEX = 12;
+
+// 0x89, 0xC1 and 0xD3 are signs of the list font.
+const ZekResult_Name_Entry Member_Names[] = {
+    {"ul", "mm", 0},    {"um", "mm", 1},   {"un", "mm", 2},       {"vl", "\x89", 3},
+    {"vm", "\x89", 4},  {"vn", "\x89", 5}, {"N", "kN", 6},        {"V\xC1", "kN", 7},
+    {"V\xD3", "kN", 8}, {"T", "kN/m", 9},  {"M\xC1", "kN/m", 10}, {"M\xD3", "kN/m", 11},
+    {"kmod", "-", 24}};
+const ZekResult_Name_Entry Node_Names[] = {
+    {"ur", "mm", 12},   {"us", "mm", 13},    {"ut", "mm", 14},    {"vr", "\x89", 15},
+    {"vs", "\x89", 16}, {"vt", "\x89", 17},  {"APr", "kN", 18},   {"APs", "kN", 19},
+    {"APt", "kN", 20},  {"AMr", "kN/m", 21}, {"AMs", "kN/m", 22}, {"AMt", "kN/m", 23},
+    {"kmod", "-", 24}};
+const ZekResult_Name_Table Member_Table = {13, Member_Names};
+const ZekResult_Name_Table Node_Table = {13, Node_Names};
+
+void Unset_Key(ZekExport_Key *key) {
+  for (int i = 0; i < KEY_VALUES; ++i) key->values[i] = -1;
+}
+
+int Result_Kind(const ZekResult_Record *record) {
+  return record->keyed.key.values[KIND_KEY];
+}
+
+void Zero(double *out, int count) {
+  for (int i = 0; i < count; ++i) out[i] = 0.0;
+}
+
+} // namespace
+
+int Read_ZekExport_Key(FILE *file, ZekExport_Key *key) {
+  if (!file || !key) return 0;
+  Unset_Key(key);
+  for (int i = 0; i < KEY_VALUES; ++i) {
+    int value;
+    char behind;
+    if (fscanf(file, "%d%c", &value, &behind) != 2) return 0;
+    key->values[i] = value;
+    if (behind == '\n') return 1;
+    if (behind != '|') return 0;
+  }
+  Skip_Line(file);
+  return 1;
+}
+
+int Write_ZekExport_Key(FILE *file, const ZekExport_Key *key) {
+  if (!file || !key) return 0;
+  for (int i = 0; i < KEY_VALUES; ++i)
+    if (fprintf(file, "%s%d", i == 0 ? "" : "|", key->values[i]) < 0) return 0;
+  if (fputc('\n', file) == EOF) return 0;
+  return !ferror(file);
+}
+
+int Write_ZekKeyed_Tag(FILE *file) {
+  if (!file || fputs("\n<VMQ\n", file) < 0) return 0;
+  return !ferror(file);
+}
+
+int Find_ZekKeyed_Tag(FILE *file, int from_start) {
+  return Find_Tag_Line(file, "<VMQ", from_start);
+}
+
+int Get_ZekExport_Key_Value(const ZekExport_Key *key, int index) {
+  if (!key || index < 0 || index >= KEY_VALUES) return 0;
+  return key->values[index];
+}
+
+int Match_ZekExport_Key(const ZekExport_Key *key, const ZekExport_Key *filter) {
+  if (!key) return 0;
+  if (!filter) return 1;
+  for (int i = 0; i < KEY_VALUES; ++i)
+    if (filter->values[i] != -1 && filter->values[i] != key->values[i]) return 0;
+  return 1;
+}
+
+int Init_ZekKeyed_Values(ZekKeyed_Values *record) {
+  if (!record) return 0;
+  Unset_Key(&record->key);
+  return Init_ZekParam_Values(&record->values);
+}
+
+int Resize_ZekKeyed_Values(ZekKeyed_Values *record, int int_count, int real_count, int text_count) {
+  if (!record) return 0;
+  return Resize_ZekParam_Values(&record->values, int_count, real_count, text_count);
+}
+
+void Clear_ZekKeyed_Lists(ZekKeyed_Values *record) {
+  if (record) Free_ZekParam_Values(&record->values);
+}
+
+int Read_ZekKeyed_Values(FILE *file, const ZekExport_Key *filter, ZekKeyed_Values *record) {
+  if (!file || !record) return 0;
+  while (Find_ZekKeyed_Tag(file, 0)) {
+    if (!Read_ZekExport_Key(file, &record->key)) return 0;
+    if (!Match_ZekExport_Key(&record->key, filter)) continue;
+    // Lists left over from an earlier read go first, so nothing is lost.
+    Free_ZekParam_Values(&record->values);
+    return Read_ZekParam_Values(file, 0, 0, 0, &record->values, 1);
+  }
+  return 0;
+}
+
+int Write_ZekKeyed_Values(FILE *file, const ZekKeyed_Values *record) {
+  if (!file || !record) return 0;
+  return Write_ZekKeyed_Tag(file) && Write_ZekExport_Key(file, &record->key) &&
+         Write_ZekParam_Values(file, &record->values);
+}
+
+int Get_ZekKeyed_Int(const ZekKeyed_Values *record, int index) {
+  return record ? Get_ZekParam_Int(&record->values, index) : 0;
+}
+
+double Get_ZekKeyed_Double(const ZekKeyed_Values *record, int index) {
+  return record ? Get_ZekParam_Double(&record->values, index) : 0.0;
+}
+
+const char *Get_ZekKeyed_Text(const ZekKeyed_Values *record, int index) {
+  return record ? Get_ZekParam_Text(&record->values, index) : ZekParam_Empty_Text;
+}
+
+ZekResult_Record *New_ZekResult_Record(void) {
+  ZekResult_Record *record = static_cast<ZekResult_Record *>(
+      Zek_Malloc(__FILE__, __LINE__, "ZekResult_Record", sizeof(ZekResult_Record)));
+  if (record) Init_ZekResult_Record(record);
+  return record;
+}
+
+int Init_ZekResult_Record(ZekResult_Record *record) {
+  if (!record) return 0;
+  Init_ZekKeyed_Values(&record->keyed);
+  record->names = nullptr;
+  return 1;
+}
+
+int Resize_ZekResult_Values(ZekResult_Record *record, int int_count, int real_count,
+                            int text_count) {
+  return record ? Resize_ZekKeyed_Values(&record->keyed, int_count, real_count, text_count) : 0;
+}
+
+void Clear_ZekResult_Lists(ZekResult_Record *record) {
+  if (record) Clear_ZekKeyed_Lists(&record->keyed);
+}
+
+void Delete_ZekResult_Record(ZekResult_Record *record) {
+  if (!record) return;
+  Clear_ZekResult_Lists(record);
+  Zek_Free(__FILE__, __LINE__, "ZekResult_Record", record);
+}
+
+const ZekResult_Name_Table *Get_ZekResult_Name_Table(int kind) {
+  if (kind == 0 || kind == 2) return &Member_Table;
+  if (kind == 1 || kind == 3) return &Node_Table;
+  return nullptr;
+}
+
+const ZekResult_Name_Table *Get_ZekResult_Record_Name_Table(const ZekResult_Record *record) {
+  return record ? Get_ZekResult_Name_Table(Result_Kind(record)) : nullptr;
+}
+
+int Find_ZekResult_Code_Index(const ZekResult_Name_Table *table, int code) {
+  if (!table || !table->entries) return -1;
+  for (int i = 0; i < table->count; ++i)
+    if (table->entries[i].code == code) return i;
+  return -1;
+}
+
+const ZekResult_Name_Entry *Find_ZekResult_Code_Entry(const ZekResult_Name_Table *table, int code) {
+  int index = Find_ZekResult_Code_Index(table, code);
+  return index < 0 ? nullptr : &table->entries[index];
+}
+
+int Get_ZekResult_Values_By_Code(const ZekResult_Record *record, const int *codes, int count,
+                                 double *out) {
+  if (!out) return 0;
+  if (!record) {
+    Zero(out, count);
+    return 0;
+  }
+  const ZekResult_Name_Table *table =
+      record->names ? record->names : Get_ZekResult_Record_Name_Table(record);
+  if (!table && codes) {
+    Zero(out, count);
+    return 0;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (!codes) {
+      out[i] = Get_ZekParam_Double(&record->keyed.values, i);
+      continue;
+    }
+    int index = Find_ZekResult_Code_Index(table, codes[i]);
+    out[i] = index < 0 ? 0.0 : Get_ZekParam_Double(&record->keyed.values, index);
+  }
+  return 1;
+}
+
+double Get_ZekResult_kmod(const ZekResult_Record *record) {
+  if (!record || (Result_Kind(record) != 2 && Result_Kind(record) != 3)) return 0.0;
+  return Get_ZekParam_Double(&record->keyed.values, KMOD_INDEX);
+}
+
+int Get_ZekResult_Int0(const ZekResult_Record *record) {
+  if (!record || (Result_Kind(record) != 2 && Result_Kind(record) != 3)) return 0;
+  return Get_ZekParam_Int(&record->keyed.values, 0);
+}

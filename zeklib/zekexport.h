@@ -117,4 +117,75 @@ int Get_ZekMember_Extra_Data(const ZekExportObject *object, ZekMember_Extra_Data
 // member's kind-1 data; 0 for any other object.
 int Set_ZekMember_Extra_Data(ZekExportObject *object, const ZekMember_Extra_Data *record);
 
+// ---- Keyed records "<VMQ" ------------------------------------------------
+// Seven key values; -1 is unset and, in a filter, matches anything. Value
+// 6 of a result record is its kind: 0 or 2 member, 1 or 3 node results.
+struct ZekExport_Key {
+  int values[7];
+};
+
+struct ZekKeyed_Values {
+  ZekExport_Key key;
+  ZekParam_Values values;
+};
+
+// code: the number a caller asks by; the entry's position is the index of
+// the real in the record.
+struct ZekResult_Name_Entry {
+  const char *name;
+  const char *unit;
+  int code;
+};
+
+struct ZekResult_Name_Table {
+  int count;
+  const ZekResult_Name_Entry *entries;
+};
+
+// names null: the table of the result kind.
+struct ZekResult_Record {
+  ZekKeyed_Values keyed;
+  const ZekResult_Name_Table *names;
+};
+
+// "a|b|...\n": unread values stay -1; more than seven are skipped. 1 when a
+// key line was read.
+int Read_ZekExport_Key(FILE *file, ZekExport_Key *key);
+int Write_ZekExport_Key(FILE *file, const ZekExport_Key *key);
+int Write_ZekKeyed_Tag(FILE *file);
+int Find_ZekKeyed_Tag(FILE *file, int from_start);
+int Get_ZekExport_Key_Value(const ZekExport_Key *key, int index);
+// 1 when every filter value is -1 or equal; 1 for a null filter.
+int Match_ZekExport_Key(const ZekExport_Key *key, const ZekExport_Key *filter);
+
+int Init_ZekKeyed_Values(ZekKeyed_Values *record);
+int Resize_ZekKeyed_Values(ZekKeyed_Values *record, int int_count, int real_count, int text_count);
+void Clear_ZekKeyed_Lists(ZekKeyed_Values *record);
+// The next record whose key matches the filter (null: any); 0 at the end
+// or at a malformed key line. The record's lists are replaced.
+int Read_ZekKeyed_Values(FILE *file, const ZekExport_Key *filter, ZekKeyed_Values *record);
+int Write_ZekKeyed_Values(FILE *file, const ZekKeyed_Values *record);
+int Get_ZekKeyed_Int(const ZekKeyed_Values *record, int index);
+double Get_ZekKeyed_Double(const ZekKeyed_Values *record, int index);
+const char *Get_ZekKeyed_Text(const ZekKeyed_Values *record, int index);
+
+ZekResult_Record *New_ZekResult_Record(void);
+int Init_ZekResult_Record(ZekResult_Record *record);
+int Resize_ZekResult_Values(ZekResult_Record *record, int int_count, int real_count,
+                            int text_count);
+void Clear_ZekResult_Lists(ZekResult_Record *record);
+void Delete_ZekResult_Record(ZekResult_Record *record);
+// Member table for kinds 0 and 2, node table for 1 and 3, else null.
+const ZekResult_Name_Table *Get_ZekResult_Name_Table(int kind);
+const ZekResult_Name_Table *Get_ZekResult_Record_Name_Table(const ZekResult_Record *record);
+int Find_ZekResult_Code_Index(const ZekResult_Name_Table *table, int code);
+const ZekResult_Name_Entry *Find_ZekResult_Code_Entry(const ZekResult_Name_Table *table, int code);
+// out[i]: the real named by codes[i] (0 for an unknown code), or real i
+// without codes. 0 (outputs 0) without record or table.
+int Get_ZekResult_Values_By_Code(const ZekResult_Record *record, const int *codes, int count,
+                                 double *out);
+// kmod (real 12) and integer 0 of result kinds 2 and 3, else 0.
+double Get_ZekResult_kmod(const ZekResult_Record *record);
+int Get_ZekResult_Int0(const ZekResult_Record *record);
+
 #endif

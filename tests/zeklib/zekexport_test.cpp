@@ -360,4 +360,250 @@ TEST(ZekMemberExtraData, StoredReadAndCleared) {
   Free_ZekExportObject(bare);
 }
 
+ZekExport_Key Key(std::initializer_list<int> values) {
+  ZekExport_Key key = {{-1, -1, -1, -1, -1, -1, -1}};
+  int i = 0;
+  for (int v : values) key.values[i++] = v;
+  return key;
+}
+
+void Expect_Key(const ZekExport_Key &key, const ZekExport_Key &expected) {
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(key.values[i], expected.values[i]) << i;
+}
+
+TEST(ZekExportKey, ReadsKeyLines) {
+  struct {
+    const char *input;
+    int ok;
+    ZekExport_Key key;
+    const char *rest;
+  } cases[] = {
+      {"5|7\nnext", 1, Key({5, 7}), "next"},
+      {"1|2|3|4|5|6|7|8\nnext", 1, Key({1, 2, 3, 4, 5, 6, 7}), "next"},
+      {"-1|-1|3|-1|-1|-1|0\nnext", 1, Key({-1, -1, 3, -1, -1, -1, 0}), "next"},
+      {"  \n 4\nnext", 1, Key({4}), "next"},
+      {"5 |7\n", 0, Key({5}), "|7\n"},
+      {"5;7\n", 0, Key({5}), "7\n"},
+      {"x|7\n", 0, Key({}), "x|7\n"},
+      {"", 0, Key({}), ""},
+  };
+  for (const auto &c : cases) {
+    Text_File in(c.input);
+    ZekExport_Key key = Key({9, 9, 9, 9, 9, 9, 9});
+    EXPECT_EQ(Read_ZekExport_Key(in.file, &key), c.ok) << c.input;
+    Expect_Key(key, c.key);
+    EXPECT_EQ(in.Rest(), c.rest) << c.input;
+  }
+  ZekExport_Key key = Key({-1, -1, 3, -1, -1, -1, 0});
+  EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Write_ZekExport_Key(f, &key), 1); }),
+            "-1|-1|3|-1|-1|-1|0\n");
+  EXPECT_EQ(Write_ZekExport_Key(nullptr, &key), 0);
+  EXPECT_EQ(Get_ZekExport_Key_Value(&key, 2), 3);
+  EXPECT_EQ(Get_ZekExport_Key_Value(&key, 7), 0);
+  EXPECT_EQ(Get_ZekExport_Key_Value(nullptr, 2), 0);
+
+  const ZekExport_Key filter = Key({-1, 3});
+  EXPECT_EQ(Match_ZekExport_Key(&key, &filter), 0);
+  key.values[1] = 3;
+  EXPECT_EQ(Match_ZekExport_Key(&key, &filter), 1);
+  EXPECT_EQ(Match_ZekExport_Key(&key, nullptr), 1);
+  EXPECT_EQ(Match_ZekExport_Key(nullptr, &filter), 0);
+}
+
+TEST(ZekKeyedValues, FilterSkipsOtherRecordsAndStopsAtABrokenKey) {
+  Text_File in("\n<VMQ\n1|2\n1 0 0\n 10\n"
+               "\n<VMQ\n2|3\n1 1 0\n 20\n 2.5\n"
+               "\n<VMQ\n3|4\n1 0 0\n 30\n"
+               "\n<VMQ\n4|3\n0 0 1\n«vier»\n"
+               "\n<VMQ\n5 |3\n0 0 0\n"
+               "\n<VMQ\n6|3\n0 0 0\n");
+  ZekKeyed_Values record;
+  ASSERT_EQ(Init_ZekKeyed_Values(&record), 1);
+  const ZekExport_Key filter = Key({-1, 3});
+  ASSERT_EQ(Read_ZekKeyed_Values(in.file, &filter, &record), 1);
+  Expect_Key(record.key, Key({2, 3}));
+  EXPECT_EQ(Get_ZekKeyed_Int(&record, 0), 20);
+  EXPECT_EQ(Get_ZekKeyed_Double(&record, 0), 2.5);
+  ASSERT_EQ(Read_ZekKeyed_Values(in.file, &filter, &record), 1);
+  Expect_Key(record.key, Key({4, 3}));
+  EXPECT_STREQ(Get_ZekKeyed_Text(&record, 0), "vier");
+  EXPECT_EQ(Get_ZekKeyed_Int(&record, 0), 0);
+  // The malformed key ends the search although a match follows.
+  EXPECT_EQ(Read_ZekKeyed_Values(in.file, &filter, &record), 0);
+  Clear_ZekKeyed_Lists(&record);
+  EXPECT_EQ(record.values.text_count, 0);
+  EXPECT_EQ(Read_ZekKeyed_Values(in.file, nullptr, &record), 1);
+  Expect_Key(record.key, Key({6, 3}));
+  EXPECT_EQ(Read_ZekKeyed_Values(in.file, nullptr, &record), 0);
+  Clear_ZekKeyed_Lists(&record);
+  EXPECT_EQ(Get_ZekKeyed_Text(nullptr, 0), ZekParam_Empty_Text);
+  EXPECT_EQ(Init_ZekKeyed_Values(nullptr), 0);
+}
+
+TEST(ZekResultRecord, NameTablesAndCodes) {
+  const ZekResult_Name_Table *member = Get_ZekResult_Name_Table(2);
+  const ZekResult_Name_Table *node = Get_ZekResult_Name_Table(1);
+  ASSERT_NE(member, nullptr);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(Get_ZekResult_Name_Table(0), member);
+  EXPECT_EQ(Get_ZekResult_Name_Table(3), node);
+  EXPECT_EQ(Get_ZekResult_Name_Table(4), nullptr);
+  EXPECT_EQ(Get_ZekResult_Name_Table(-1), nullptr);
+  ASSERT_EQ(member->count, 13);
+  ASSERT_EQ(node->count, 13);
+  EXPECT_STREQ(member->entries[3].unit, "\x89");
+  EXPECT_STREQ(member->entries[7].name, "V\xC1");
+  EXPECT_STREQ(member->entries[11].name, "M\xD3");
+  EXPECT_STREQ(member->entries[11].unit, "kN/m");
+  EXPECT_EQ(Find_ZekResult_Code_Index(member, 24), 12);
+  EXPECT_EQ(Find_ZekResult_Code_Index(member, 12), -1);
+  EXPECT_EQ(Find_ZekResult_Code_Index(node, 18), 6);
+  EXPECT_STREQ(Find_ZekResult_Code_Entry(node, 18)->name, "APr");
+  EXPECT_EQ(Find_ZekResult_Code_Entry(node, 0), nullptr);
+  EXPECT_EQ(Find_ZekResult_Code_Index(nullptr, 0), -1);
+
+  ZekResult_Record *record = New_ZekResult_Record();
+  ASSERT_NE(record, nullptr);
+  Expect_Key(record->keyed.key, Key({}));
+  EXPECT_EQ(record->names, nullptr);
+  record->keyed.key.values[6] = 1;
+  ASSERT_EQ(Resize_ZekResult_Values(record, 1, 13, 0), 1);
+  for (int i = 0; i < 13; ++i) record->keyed.values.reals[i] = 100.0 + i;
+  record->keyed.values.ints[0] = 8;
+  EXPECT_EQ(Get_ZekResult_Record_Name_Table(record), node);
+  const int codes[3] = {18, 24, 0};
+  double out[3] = {-1, -1, -1};
+  ASSERT_EQ(Get_ZekResult_Values_By_Code(record, codes, 3, out), 1);
+  EXPECT_EQ(out[0], 106.0);
+  EXPECT_EQ(out[1], 112.0);
+  EXPECT_EQ(out[2], 0.0);
+  ASSERT_EQ(Get_ZekResult_Values_By_Code(record, nullptr, 2, out), 1);
+  EXPECT_EQ(out[1], 101.0);
+  // kmod and integer 0 only for kinds 2 and 3.
+  EXPECT_EQ(Get_ZekResult_kmod(record), 0.0);
+  EXPECT_EQ(Get_ZekResult_Int0(record), 0);
+  record->keyed.key.values[6] = 3;
+  EXPECT_EQ(Get_ZekResult_kmod(record), 112.0);
+  EXPECT_EQ(Get_ZekResult_Int0(record), 8);
+  // The record's own table before the kind's.
+  record->names = member;
+  ASSERT_EQ(Get_ZekResult_Values_By_Code(record, codes, 3, out), 1);
+  EXPECT_EQ(out[0], 0.0);
+  EXPECT_EQ(out[1], 112.0);
+  // No table for kind 5.
+  record->names = nullptr;
+  record->keyed.key.values[6] = 5;
+  out[0] = -1;
+  EXPECT_EQ(Get_ZekResult_Values_By_Code(record, codes, 3, out), 0);
+  EXPECT_EQ(out[0], 0.0);
+  out[0] = -1;
+  EXPECT_EQ(Get_ZekResult_Values_By_Code(nullptr, codes, 3, out), 0);
+  EXPECT_EQ(out[0], 0.0);
+  EXPECT_EQ(Get_ZekResult_Values_By_Code(record, codes, 3, nullptr), 0);
+  Clear_ZekResult_Lists(record);
+  EXPECT_EQ(record->keyed.values.real_count, 0);
+  Delete_ZekResult_Record(record);
+  Delete_ZekResult_Record(nullptr);
+}
+
+// A whole block as a sibling program writes it: header section, two
+// members with extra data, keyed results, end object.
+std::string Write_Block(ZekExportObject *header, ZekExportObject *const *members,
+                        const ZekKeyed_Values *results, ZekExportObject *end) {
+  return Written([&](FILE *f) {
+    EXPECT_EQ(Write_ZekExport_Section_Tag(f, 1), 1);
+    EXPECT_EQ(Write_ZekExport_Header(f, header), 1);
+    EXPECT_EQ(Write_ZekExport_Section_Tag(f, 3), 1);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Write_ZekExportObject(f, members[i]), 1);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Write_ZekKeyed_Values(f, &results[i]), 1);
+    if (end) {
+      EXPECT_EQ(Write_ZekExportObject(f, end), 1);
+    } else {
+      EXPECT_EQ(Write_ZekExportBlock_End(f, 2), 1);
+    }
+  });
+}
+
+TEST_F(ZekExportHeader, WholeBlockReadByTheReaderAndWrittenAgain) {
+  ZekExportObject *members[2];
+  const ZekMember_Extra_Data extra[2] = {{{1, 2, 3, 4, 5}, {1.5, 0, 0, 0, 0, 0, 0, -2.25}, "HEA"},
+                                         {{0, 0, 7, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, nullptr}};
+  for (int i = 0; i < 2; ++i) {
+    members[i] =
+        New_ZekExportObject(3, 11 + i, 100 + i, i == 0 ? "St\x81tze" : "Riegel", 1, nullptr);
+    ASSERT_NE(members[i], nullptr);
+    ASSERT_EQ(Resize_ZekParam_Values(&members[i]->values, 1, 16, 0), 1);
+    members[i]->values.ints[0] = 40 + i;
+    members[i]->values.reals[15] = 4000.0 + i;
+    ASSERT_EQ(Set_ZekMember_Extra_Data(members[i], &extra[i]), 1);
+  }
+  ASSERT_EQ(Set_ZekExportObject_Extra_Text(members[1], "Zeile 1\nZeile 2"), 1);
+  ZekKeyed_Values results[2];
+  for (int i = 0; i < 2; ++i) {
+    Init_ZekKeyed_Values(&results[i]);
+    results[i].key = Key({100 + i, 3, -1, -1, -1, -1, 2});
+    ASSERT_EQ(Resize_ZekKeyed_Values(&results[i], 1, 13, 0), 1);
+    results[i].values.ints[0] = 1;
+    for (int k = 0; k < 13; ++k) results[i].values.reals[k] = 0.5 * k + i;
+  }
+  const std::string bytes = Write_Block(nullptr, members, results, nullptr);
+  EXPECT_NE(
+      bytes.find("\n#VMQ_HEADER\n\n0x2 1 «ZekExportObject_Header» 0 0\n0\n3 0 6\n 1 153 77\n"),
+      std::string::npos);
+  EXPECT_NE(bytes.find("\n<VMQ\n100|3|-1|-1|-1|-1|2\n1 13 0\n 1\n 0.000000e+00 5.000000e-01"),
+            std::string::npos);
+  EXPECT_EQ(bytes.substr(bytes.size() - 44), "\n0x1 2 «End_Of_ZekExportBlock» -1 0\n0\n0 0 0\n");
+
+  // The live reader takes it back section by section.
+  Text_File in(bytes);
+  ASSERT_EQ(Find_ZekExport_Section(in.file, 1, 1), 1);
+  ZekExportObject *header = Read_ZekExport_Header_Object(in.file);
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->values.ints[1], 153);
+  EXPECT_STREQ(header->values.texts[0], "rahmen");
+  ASSERT_EQ(Find_ZekExport_Section(in.file, 3, 0), 1);
+  ZekExportObject *read[2];
+  for (int i = 0; i < 2; ++i) {
+    read[i] = Read_ZekExportObject(in.file);
+    ASSERT_NE(read[i], nullptr);
+    EXPECT_EQ(read[i]->header.id, 11 + i);
+    EXPECT_EQ(read[i]->header.extra, 100 + i);
+    EXPECT_EQ(Get_ZekExportObject_Int(read[i], 3, 0), 40 + i);
+    EXPECT_EQ(Get_ZekExportObject_Double(read[i], 3, 15), 4000.0 + i);
+    ZekMember_Extra_Data back;
+    ASSERT_EQ(Get_ZekMember_Extra_Data(read[i], &back), 1);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(back.ints[k], extra[i].ints[k]);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(back.reals[k], extra[i].reals[k]);
+  }
+  ZekMember_Extra_Data back;
+  Get_ZekMember_Extra_Data(read[0], &back);
+  EXPECT_STREQ(back.text, "HEA");
+  EXPECT_STREQ(read[0]->header.name, "St\x81tze");
+  EXPECT_STREQ(Get_ZekExportObject_Extra_Text(read[1]), "Zeile 1\nZeile 2");
+  ZekKeyed_Values keyed[2];
+  for (int i = 0; i < 2; ++i) {
+    Init_ZekKeyed_Values(&keyed[i]);
+    ASSERT_EQ(Read_ZekKeyed_Values(in.file, nullptr, &keyed[i]), 1);
+    Expect_Key(keyed[i].key, results[i].key);
+    for (int k = 0; k < 13; ++k) EXPECT_EQ(Get_ZekKeyed_Double(&keyed[i], k), 0.5 * k + i);
+  }
+  ZekExportObject *end = Read_ZekExportObject(in.file);
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->header.type, 1);
+  EXPECT_EQ(end->header.id, 2);
+  EXPECT_EQ(end->header.extra, -1);
+  EXPECT_EQ(in.Rest(), "\n"); // the end of the last value line
+
+  EXPECT_EQ(Write_Block(header, read, keyed, end), bytes);
+
+  Free_ZekExportObject(header);
+  Free_ZekExportObject(end);
+  for (int i = 0; i < 2; ++i) {
+    Free_ZekExportObject(members[i]);
+    Free_ZekExportObject(read[i]);
+    Clear_ZekKeyed_Lists(&results[i]);
+    Clear_ZekKeyed_Lists(&keyed[i]);
+  }
+}
+
 } // namespace
