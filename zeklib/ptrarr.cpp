@@ -77,6 +77,39 @@ void *Set_PtrArr_Item(PtrArr *array, int index, void *pointer) {
   return old;
 }
 
+int Init_PtrArr(PtrArr *array, int capacity) {
+  if (!array) return 0;
+  array->table = nullptr;
+  array->count = 0;
+  array->capacity = 0;
+  if (capacity <= 0) return 1;
+  array->table = static_cast<void **>(
+      Zek_Calloc(Source, __LINE__, "null", static_cast<size_t>(capacity), sizeof(void *)));
+  if (!array->table) return 0;
+  array->capacity = capacity;
+  return 1;
+}
+
+int Resize_PtrArr(PtrArr *array, int capacity) {
+  if (!array) return 0;
+  if (capacity < 1) {
+    Free_PtrArr(array);
+    return 1;
+  }
+  void **table = static_cast<void **>(Zek_Realloc(Source, __LINE__, "null", array->table,
+                                                  static_cast<size_t>(capacity) * sizeof(void *)));
+  if (!table) return 0;
+  for (int i = array->capacity; i < capacity; ++i) table[i] = nullptr;
+  array->table = table;
+  array->capacity = capacity;
+  if (array->count > capacity) array->count = capacity;
+  return 1;
+}
+
+int Get_PtrArr_Capacity(const PtrArr *array) {
+  return array ? array->capacity : 0;
+}
+
 void Free_PtrArr(PtrArr *array) {
   if (!array) return;
   Zek_Free(Source, __LINE__, "null", array->table);
@@ -102,6 +135,15 @@ void *Insert_PtrArr_Item(PtrArr *array, int index, void *item) {
   array->table[index] = item;
   array->count = index + 1;
   return item;
+}
+
+void *Remove_PtrArr_Item(PtrArr *array, int index) {
+  if (!array || index < 0 || index >= array->count) return nullptr;
+  void *removed = array->table[index];
+  --array->count;
+  for (int i = index; i < array->count; ++i) array->table[i] = array->table[i + 1];
+  array->table[array->count] = nullptr;
+  return removed;
 }
 
 int Compare_PtrArr_Entries(const void *a, const void *b) {
@@ -132,6 +174,93 @@ void *Find_PtrArr_Item(const PtrArr *array, const void *key,
   }
   if (index) *index = count;
   return nullptr;
+}
+
+void *Find_PtrArr_Item_Cmp(const PtrArr *array, const void *key,
+                           int (*comparator)(const void *entry, const void *key), int *index) {
+  int count = array ? array->count : 0;
+  if (comparator) {
+    for (int i = 0; i < count; ++i) {
+      if (comparator(&array->table[i], &key) == 0) {
+        if (index) *index = i;
+        return array->table[i];
+      }
+    }
+  }
+  if (index) *index = count;
+  return nullptr;
+}
+
+void *Search_Sorted_PtrArr(const PtrArr *array, const void *key,
+                           int (*comparator)(const void *entry, const void *key), int *index) {
+  int spare = 0;
+  if (!index) index = &spare;
+  int count = array ? array->count : 0;
+  *index = 0;
+  if (count < 1 || !comparator) return nullptr;
+  int c = comparator(&array->table[count - 1], &key);
+  if (c == 0) {
+    *index = count - 1;
+    return array->table[count - 1];
+  }
+  if (c < 0) {
+    *index = count;
+    return nullptr;
+  }
+  int c0 = comparator(&array->table[0], &key);
+  if (c0 >= 0) return c0 == 0 ? array->table[0] : nullptr;
+  int lo = 0, hi = count;
+  while (lo < hi) {
+    int mid = lo + (hi - lo) / 2;
+    int r = comparator(&array->table[mid], &key);
+    if (r == 0) {
+      *index = mid;
+      return array->table[mid];
+    }
+    if (r > 0) {
+      hi = mid;
+      if (mid <= lo) break;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  *index = lo;
+  return nullptr;
+}
+
+int Skip_Blanks(FILE *file) {
+  if (!file) return EOF;
+  int c;
+  do c = fgetc(file);
+  while (c == '\t' || c == '\n' || c == ' ');
+  return c;
+}
+
+int Skip_Line(FILE *file) {
+  if (!file) return EOF;
+  int c;
+  do c = fgetc(file);
+  while (c != '\n' && c != EOF);
+  return c;
+}
+
+int Read_Line(FILE *file, char *buffer, int size) {
+  if (!buffer || size < 1) return -1;
+  buffer[0] = '\0';
+  if (!file) return 1;
+  int stored = 0;
+  while (stored < size - 1) {
+    int c = fgetc(file);
+    if (c == '\n' || c == EOF) {
+      buffer[stored] = '\0';
+      return stored + 1;
+    }
+    buffer[stored++] = static_cast<char>(c);
+  }
+  // The buffer is full: the rest of the line goes unread.
+  Skip_Line(file);
+  buffer[stored] = '\0';
+  return size;
 }
 
 int Write_Framed_Text(FILE *file, const char *text, int opening, int closing) {

@@ -388,3 +388,234 @@ int Transform_ZekMember_Forces(const ZekMember_System_Array *array, const double
   }
   return 1;
 }
+
+namespace {
+
+void Default_Pair(ZekMember_Pair_Geometry *out) {
+  Init_Zek_Coord_System(&out->system_1);
+  Init_Zek_Coord_System(&out->system_2);
+  out->offset_along = 0.0;
+  out->zero = 0.0;
+  out->offset_term = 0.0;
+  out->normal_offset = 0.0;
+  out->gap = 0.0;
+  out->crossing_angle = 0.0;
+}
+
+const double Unit_X[3] = {1.0, 0.0, 0.0};
+
+} // namespace
+
+int Calc_ZekMember_Pair(const ZekExportObject *member_a, const ZekExportObject *member_b,
+                        ZekMember_Pair_Geometry *out, int mode) {
+  if (out == nullptr) return 0;
+  Default_Pair(out);
+  if (!Is_Member(member_a) || !Is_Member(member_b)) return 0;
+  Zek_Coord_System a, b;
+  Get_ZekExportParam_Coord_System(member_a, &a, 0, 1);
+  Get_ZekExportParam_Coord_System(member_b, &b, 0, 1);
+  const double fraction_a = Object_Real(member_a, MEMBER_FRACTION);
+  const double length_a = Object_Real(member_a, MEMBER_LENGTH);
+  const double fraction_b = Object_Real(member_b, MEMBER_FRACTION);
+  const double length_b = Object_Real(member_b, MEMBER_LENGTH);
+
+  Zek_Coord_System *s1 = &out->system_1;
+  Copy3(b.origin, s1->origin);
+  Copy3(a.origin, out->system_2.origin);
+  Copy3(b.x_axis, s1->x_axis);
+  double n[3];
+  Cross(a.x_axis, b.x_axis, n);
+  const double n2 = Dot(n, n);
+  if (n2 < 1e-10) {
+    Copy3(b.y_axis, n);
+  } else {
+    const double len = std::sqrt(n2);
+    for (int i = 0; i < 3; i++) n[i] /= len;
+  }
+  Copy3(n, s1->y_axis);
+  Cross(s1->x_axis, n, s1->z_axis);
+
+  const double p_b = Dot(s1->x_axis, b.origin), q_b = Dot(s1->z_axis, b.origin);
+  const double p_a = Dot(s1->x_axis, a.origin), q_a = Dot(s1->z_axis, a.origin);
+  double c = Dot(s1->x_axis, a.x_axis), d = Dot(s1->z_axis, a.x_axis);
+  // m: where the axis of A crosses the plane of B's axis and the normal.
+  double e = 0.0, m = p_a;
+  if (std::fabs(d) >= 1e-5) {
+    e = c * (q_b - q_a) / d;
+    m = p_a + e;
+  }
+  const double t = m - p_b;
+  for (int i = 0; i < 3; i++) out->foot[i] = b.origin[i] + t * s1->x_axis[i];
+  double w = p_b - m;
+  if (w > -1e-5 * length_b) {
+    if (fraction_b < 1e-5 || w > 1e-5 * length_b) {
+      Negate3(s1->x_axis);
+      Negate3(s1->y_axis);
+      Negate3(n);
+      c = -c;
+      w = t;
+    } else {
+      e = p_a - m;
+    }
+  } else {
+    e = p_a - m;
+  }
+  double g = q_a - q_b;
+  if (g < 1e-5 * length_a && (g < -1e-5 * length_a || fraction_a > 0.99999)) {
+    Negate3(s1->y_axis);
+    Negate3(s1->z_axis);
+    Negate3(n);
+    d = -d;
+    g = q_b - q_a;
+  }
+  const bool reversed = d < 0.0;
+  if (reversed) {
+    d = -d;
+    c = -c;
+  }
+
+  out->crossing_angle = std::atan2(c, d);
+  out->offset_along = w;
+  out->zero = 0.0;
+  out->offset_term = e;
+  out->normal_offset = g;
+  double to_a[3];
+  for (int i = 0; i < 3; i++) to_a[i] = a.origin[i] - out->foot[i];
+  out->gap = Dot(to_a, n);
+  Zek_Coord_System *s2 = &out->system_2;
+  Copy3(a.x_axis, s2->x_axis);
+  if (reversed) Negate3(s2->x_axis);
+  Copy3(n, s2->y_axis);
+  Cross(s2->x_axis, n, s2->z_axis);
+
+  if (mode == 1) {
+    Negate3(s1->y_axis);
+    Negate3(s1->z_axis);
+    Negate3(s2->x_axis);
+    Negate3(s2->y_axis);
+    out->normal_offset = -out->normal_offset;
+    out->gap = -out->gap;
+  }
+  return 1;
+}
+
+int Calc_ZekMember_Pair_Default(const ZekExportObject *member_a, const ZekExportObject *member_b,
+                                ZekMember_Pair_Geometry *out) {
+  return Calc_ZekMember_Pair(member_a, member_b, out, 0);
+}
+
+int Calc_ZekMember_Orientation_Checked(const Zek_Coord_System *reference,
+                                       const ZekExportObject *member,
+                                       ZekMember_System_Entry *entry) {
+  if (entry == nullptr) return 0;
+  Default_Entry(entry);
+  if (reference == nullptr || !Is_Member(member)) return 0;
+  Calc_ZekMember_Orientation(reference, member, entry);
+  return 1;
+}
+
+int Calc_ZekMember_Orientation_Default(const Zek_Coord_System *references,
+                                       const ZekExportObject *member, ZekMember_System_Entry *entry,
+                                       int selector) {
+  if (entry == nullptr) return 0;
+  Default_Entry(entry);
+  if (references == nullptr || !Is_Member(member)) return 0;
+  return Calc_ZekMember_Orientation_Checked(&references[selector == 1 ? 1 : 0], member, entry);
+}
+
+int Transform_ZekMember_Vectors(const ZekMember_System_Entry *entry, const double *force_in,
+                                const double *moment_in, double *force_out, double *moment_out) {
+  const double *ins[2] = {force_in, moment_in};
+  double *outs[2] = {force_out, moment_out};
+  for (int k = 0; k < 2; k++) {
+    if (outs[k] == nullptr) continue;
+    // Into a copy first: the output may be the input.
+    double result[3] = {0.0, 0.0, 0.0};
+    if (entry != nullptr && ins[k] != nullptr) {
+      const double *matrix = k == 0 ? entry->force : entry->moment;
+      for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) result[i] += ins[k][j] * matrix[3 * j + i];
+    }
+    Copy3(result, outs[k]);
+  }
+  return entry != nullptr ? 1 : 0;
+}
+
+int Build_ZekMember_List_Systems(const Zek_Coord_System *references,
+                                 ZekExportObject *const *members, const int *selectors, int count,
+                                 ZekMember_System_Array **array) {
+  if (!Resize_ZekMember_System_Array(array, count)) return 0;
+  ZekMember_System_Array *a = *array;
+  for (int i = 0; i < a->count; i++) {
+    const ZekExportObject *member = members != nullptr ? members[i] : nullptr;
+    const int selector = selectors != nullptr ? selectors[i] : 0;
+    Calc_ZekMember_Orientation_Default(references, member, &a->entries[i], selector);
+  }
+  return 1;
+}
+
+int Build_ZekMember_Systems_Plain(const Zek_Coord_System *node, ZekExportObject *const *members,
+                                  int count, int mode, ZekMember_System_Array **array,
+                                  Zek_Coord_System *member_systems,
+                                  Zek_Coord_System *node_member_systems) {
+  return Build_ZekMember_Systems(node, members, nullptr, count, mode, array, member_systems,
+                                 node_member_systems);
+}
+
+double Calc_Vector_Angle(const double *u, const double *v) {
+  if (u == nullptr) u = Unit_X;
+  if (v == nullptr) v = Unit_X;
+  // |u x v|^2 = |u|^2 |v|^2 - (u.v)^2 holds for any lengths.
+  const double e = Dot(u, v);
+  const double a = Dot(u, u) * Dot(v, v) - e * e;
+  if (a == 0.0 && e == 0.0) return 0.0;
+  return std::atan2(std::sqrt(std::fabs(a)), e);
+}
+
+double Calc_Angle_In_System(const Zek_Coord_System *system, const double *direction) {
+  Zek_Coord_System unit;
+  if (system == nullptr) {
+    Init_Zek_Coord_System(&unit);
+    system = &unit;
+  }
+  if (direction == nullptr) direction = Unit_X;
+  const double a = Dot(direction, system->x_axis);
+  const double b = Dot(direction, system->z_axis);
+  if (a == 0.0 && b == 0.0) return 0.0;
+  return std::atan2(-b, a);
+}
+
+int Project_Systems_To_Plane(const Zek_Coord_System *base, const double *placement,
+                             const Zek_Coord_System *systems, int count, double *points,
+                             Zek_Coord_System *plane) {
+  Zek_Coord_System turned;
+  Init_Zek_Coord_System(&turned);
+  if (systems == nullptr) {
+    if (plane != nullptr) *plane = turned;
+    return 0;
+  }
+  Zek_Coord_System unit;
+  Init_Zek_Coord_System(&unit);
+  if (base == nullptr) base = &unit;
+  const double origin_place[3] = {0.0, 0.0, 0.0};
+  if (placement == nullptr) placement = origin_place;
+  if (count > 0) {
+    const double ca = std::cos(placement[2]), sa = std::sin(placement[2]);
+    turned = *base;
+    for (int i = 0; i < 3; i++) {
+      turned.x_axis[i] = ca * base->x_axis[i] - sa * base->z_axis[i];
+      turned.z_axis[i] = sa * base->x_axis[i] + ca * base->z_axis[i];
+    }
+    if (points != nullptr) {
+      for (int k = 0; k < count; k++) {
+        double rel[3];
+        for (int i = 0; i < 3; i++) rel[i] = systems[k].origin[i] - base->origin[i];
+        points[3 * k] = placement[0] + Dot(turned.x_axis, rel);
+        points[3 * k + 1] = placement[1] + Dot(turned.z_axis, rel);
+        points[3 * k + 2] = Calc_Angle_In_System(&turned, systems[k].x_axis);
+      }
+    }
+  }
+  if (plane != nullptr) *plane = turned;
+  return 1;
+}

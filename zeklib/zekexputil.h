@@ -68,4 +68,58 @@ void Calc_ZekMember_Orientation(const Zek_Coord_System *reference, const ZekExpo
 int Transform_ZekMember_Forces(const ZekMember_System_Array *array, const double *input,
                                double *output);
 
+// Where member A meets member B: system 1 lies at B (x along B, y the
+// common normal), system 2 at A; the foot point on B's axis, the offsets and
+// the crossing angle (radians).
+struct ZekMember_Pair_Geometry {
+  Zek_Coord_System system_1;
+  Zek_Coord_System system_2;
+  double foot[3];
+  double offset_along;
+  double zero;
+  double offset_term;
+  double normal_offset;
+  double gap;
+  double crossing_angle;
+};
+
+// Mode 1 turns both systems and the signs of the normal offset and the gap.
+// 1, or 0 (the default in out) when a member is missing or not of type 3.
+int Calc_ZekMember_Pair(const ZekExportObject *member_a, const ZekExportObject *member_b,
+                        ZekMember_Pair_Geometry *out, int mode);
+int Calc_ZekMember_Pair_Default(const ZekExportObject *member_a, const ZekExportObject *member_b,
+                                ZekMember_Pair_Geometry *out);
+// Calc_ZekMember_Orientation with the default in the record when it cannot
+// be computed (result 0).
+int Calc_ZekMember_Orientation_Checked(const Zek_Coord_System *reference,
+                                       const ZekExportObject *member,
+                                       ZekMember_System_Entry *entry);
+// With the second of the two reference systems for selector 1, else the
+// first; the default entry, result 0, without systems or member.
+int Calc_ZekMember_Orientation_Default(const Zek_Coord_System *references,
+                                       const ZekExportObject *member, ZekMember_System_Entry *entry,
+                                       int selector);
+// One force and one moment vector through the record's matrices; outputs
+// whose input is missing are zero. 0 (outputs zero) without a record.
+int Transform_ZekMember_Vectors(const ZekMember_System_Entry *entry, const double *force_in,
+                                const double *moment_in, double *force_out, double *moment_out);
+// Per member the orientation against references[selectors[i] == 1]; the
+// default entry for a missing member. 0 when the array cannot be sized.
+int Build_ZekMember_List_Systems(const Zek_Coord_System *references,
+                                 ZekExportObject *const *members, const int *selectors, int count,
+                                 ZekMember_System_Array **array);
+int Build_ZekMember_Systems_Plain(const Zek_Coord_System *node, ZekExportObject *const *members,
+                                  int count, int mode, ZekMember_System_Array **array,
+                                  Zek_Coord_System *member_systems,
+                                  Zek_Coord_System *node_member_systems);
+// The angle between the two directions (radians); a missing one is x.
+double Calc_Vector_Angle(const double *u, const double *v);
+// The direction's angle in the system's x-z plane, atan2(-z, x).
+double Calc_Angle_In_System(const Zek_Coord_System *system, const double *direction);
+// placement: x, y and angle about the base's y axis. points: per system x,
+// y and angle in the turned plane. 1, or 0 without systems.
+int Project_Systems_To_Plane(const Zek_Coord_System *base, const double *placement,
+                             const Zek_Coord_System *systems, int count, double *points,
+                             Zek_Coord_System *plane);
+
 #endif

@@ -2,6 +2,7 @@
 // format of the sibling exports.
 #include "zekparam.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "zekalloc.h"
@@ -244,4 +245,164 @@ int Write_TXB_Text(FILE *file, const char *text) {
     if (fputc(CLOSE, file) == EOF || fputc('\n', file) == EOF) return 0;
   }
   return !ferror(file);
+}
+
+const char *const ZekParam_Empty_Text = "";
+
+int Set_ZekParam_Header(int type, int id, int extra, const char *name, ZekParam_Header *header) {
+  if (!header) return 0;
+  header->type = type;
+  header->id = id;
+  header->extra = extra;
+  Zek_Free(__FILE__, __LINE__, "ZekParam_Header", header->name);
+  header->name = nullptr;
+  if (!name) return 1;
+  header->name = Zek_Strdup(__FILE__, __LINE__, "ZekParam_Header", name);
+  return header->name ? 1 : 0;
+}
+
+int Set_ZekParam_Header_Text(char *text, ZekParam_Header *header) {
+  if (!header) return 0;
+  if (header->text_block != text)
+    Zek_Free(__FILE__, __LINE__, "ZekParam_Header", header->text_block);
+  header->text_block = text;
+  return 1;
+}
+
+void Clear_ZekParam_Values(ZekParam_Values *values) {
+  if (!values) return;
+  if (values->ints)
+    for (int i = 0; i < values->int_count; ++i) values->ints[i] = 0;
+  if (values->reals)
+    for (int i = 0; i < values->real_count; ++i) values->reals[i] = 0.0;
+  if (values->texts)
+    for (int i = 0; i < values->text_count; ++i) {
+      Zek_Free(__FILE__, __LINE__, "ZekParam_Values", values->texts[i]);
+      values->texts[i] = nullptr;
+    }
+}
+
+int ZekParam_Values_Are_Set(const ZekParam_Values *values) {
+  if (!values) return 0;
+  if (values->ints)
+    for (int i = 0; i < values->int_count; ++i)
+      if (values->ints[i] != 0) return 1;
+  if (values->reals)
+    for (int i = 0; i < values->real_count; ++i)
+      if (!std::isnan(values->reals[i]) && values->reals[i] != 0.0) return 1;
+  if (values->texts)
+    for (int i = 0; i < values->text_count; ++i)
+      if (values->texts[i]) return 1;
+  return 0;
+}
+
+int Copy_ZekParam_Values(ZekParam_Values *destination, const ZekParam_Values *source) {
+  if (!destination) return 0;
+  if (!source) return Resize_ZekParam_Values(destination, 0, 0, 0);
+  if (destination == source) return 1;
+  int ni = source->ints ? source->int_count : 0;
+  int nr = source->reals ? source->real_count : 0;
+  int nt = source->texts ? source->text_count : 0;
+  if (!Resize_ZekParam_Values(destination, ni, nr, nt)) return 0;
+  for (int i = 0; i < ni; ++i) destination->ints[i] = source->ints[i];
+  for (int i = 0; i < nr; ++i) destination->reals[i] = source->reals[i];
+  int ok = 1;
+  for (int i = 0; i < nt; ++i) {
+    Zek_Free(__FILE__, __LINE__, "ZekParam_Values", destination->texts[i]);
+    destination->texts[i] = nullptr;
+    if (!source->texts[i]) continue;
+    destination->texts[i] = Zek_Strdup(__FILE__, __LINE__, "ZekParam_Values", source->texts[i]);
+    if (!destination->texts[i]) ok = 0;
+  }
+  return ok;
+}
+
+int Get_ZekParam_Values(const ZekParam_Values *values, int *ints, const int *int_defaults,
+                        int int_count, double *reals, const double *real_defaults, int real_count,
+                        const char **texts, const char *const *text_defaults, int text_count) {
+  if (!values) return 0;
+  int ni = values->ints ? values->int_count : 0;
+  int nr = values->reals ? values->real_count : 0;
+  int nt = values->texts ? values->text_count : 0;
+  if (ints)
+    for (int i = 0; i < int_count; ++i)
+      ints[i] = i < ni ? values->ints[i] : int_defaults ? int_defaults[i] : 0;
+  if (reals)
+    for (int i = 0; i < real_count; ++i)
+      reals[i] = i < nr ? values->reals[i] : real_defaults ? real_defaults[i] : 0.0;
+  if (texts)
+    for (int i = 0; i < text_count; ++i)
+      texts[i] = i < nt ? values->texts[i] : text_defaults ? text_defaults[i] : ZekParam_Empty_Text;
+  return 1;
+}
+
+namespace {
+
+// Entries needed for count stores through the destination map.
+int Needed_Size(int count, const int *destinations) {
+  if (!destinations) return count;
+  int needed = 0;
+  for (int i = 0; i < count; ++i)
+    if (destinations[i] >= 0 && destinations[i] + 1 > needed) needed = destinations[i] + 1;
+  return needed;
+}
+
+int Larger(int a, int b) {
+  return a > b ? a : b;
+}
+
+} // namespace
+
+int Set_ZekParam_Values_Mapped(ZekParam_Values *values, const int *ints, const int *int_map,
+                               int int_count, const int *int_destinations, const double *reals,
+                               const int *real_map, int real_count, const int *real_destinations,
+                               const char *const *texts, const int *text_map, int text_count,
+                               const int *text_destinations) {
+  if (!values) return 0;
+  if (int_count < 0) int_count = 0;
+  if (real_count < 0) real_count = 0;
+  if (text_count < 0) text_count = 0;
+  int ni = values->ints ? values->int_count : 0;
+  int nr = values->reals ? values->real_count : 0;
+  int nt = values->texts ? values->text_count : 0;
+  if (!Resize_ZekParam_Values(values, Larger(ni, Needed_Size(int_count, int_destinations)),
+                              Larger(nr, Needed_Size(real_count, real_destinations)),
+                              Larger(nt, Needed_Size(text_count, text_destinations))))
+    return 0;
+  if (ints)
+    for (int i = 0; i < int_count; ++i) {
+      int to = int_destinations ? int_destinations[i] : i;
+      int from = int_map ? int_map[i] : i;
+      if (to >= 0 && from >= 0) values->ints[to] = ints[from];
+    }
+  if (reals)
+    for (int i = 0; i < real_count; ++i) {
+      int to = real_destinations ? real_destinations[i] : i;
+      int from = real_map ? real_map[i] : i;
+      if (to >= 0 && from >= 0) values->reals[to] = reals[from];
+    }
+  int ok = 1;
+  if (texts)
+    for (int i = 0; i < text_count; ++i) {
+      int to = text_destinations ? text_destinations[i] : i;
+      if (to < 0) continue;
+      Zek_Free(__FILE__, __LINE__, "ZekParam_Values", values->texts[to]);
+      values->texts[to] = nullptr;
+      int from = text_map ? text_map[i] : i;
+      if (from < 0 || !texts[from]) continue;
+      values->texts[to] = Zek_Strdup(__FILE__, __LINE__, "ZekParam_Values", texts[from]);
+      if (!values->texts[to]) ok = 0;
+    }
+  return ok;
+}
+
+int Get_ZekParam_Int(const ZekParam_Values *values, int index) {
+  if (!values || !values->ints || index < 0 || index >= values->int_count) return 0;
+  return values->ints[index];
+}
+
+const char *Get_ZekParam_Text(const ZekParam_Values *values, int index) {
+  if (!values || !values->texts || index < 0 || index >= values->text_count)
+    return ZekParam_Empty_Text;
+  return values->texts[index];
 }

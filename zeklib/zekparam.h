@@ -71,4 +71,44 @@ char *Read_TXB_Text(FILE *file);
 // 1 on success, 0 on a write error.
 int Write_TXB_Text(FILE *file, const char *text);
 
+// The empty text that the getters hand out for a missing one; never freed,
+// never written to.
+extern const char *const ZekParam_Empty_Text;
+
+// Sets type, id (the object's number), extra (its ID) and a copy of the
+// name (none for null); the text block stays. 0 for a null header or a
+// failed copy.
+int Set_ZekParam_Header(int type, int id, int extra, const char *name, ZekParam_Header *header);
+// Takes ownership of text as the new text block (null removes it).
+int Set_ZekParam_Header_Text(char *text, ZekParam_Header *header);
+
+// Zeroes every integer and real and frees every text; counts stay.
+void Clear_ZekParam_Values(ZekParam_Values *values);
+// 1 when some integer or real is non-zero (NaN counts as 0) or some text
+// entry exists, even an empty one.
+int ZekParam_Values_Are_Set(const ZekParam_Values *values);
+// destination := source with copies of the texts; 0 when a resize or a
+// text copy failed (the other entries are still copied).
+int Copy_ZekParam_Values(ZekParam_Values *destination, const ZekParam_Values *source);
+// Per list with an output and a positive count: the stored entries first,
+// then the defaults (when given) or 0 / the empty text. Texts are the
+// stored pointers. 0 for null values.
+int Get_ZekParam_Values(const ZekParam_Values *values, int *ints, const int *int_defaults,
+                        int int_count, double *reals, const double *real_defaults, int real_count,
+                        const char **texts, const char *const *text_defaults, int text_count);
+// Per list: entry i of the source (at source map i, or i) goes to
+// destination map i (or i); negative map entries are skipped. The lists
+// grow to hold every destination, never shrink. Texts are copied. 0 for
+// null values, a failed resize or a failed text copy.
+int Set_ZekParam_Values_Mapped(ZekParam_Values *values, const int *ints, const int *int_map,
+                               int int_count, const int *int_destinations, const double *reals,
+                               const int *real_map, int real_count, const int *real_destinations,
+                               const char *const *texts, const int *text_map, int text_count,
+                               const int *text_destinations);
+// 0 when index is outside the list.
+int Get_ZekParam_Int(const ZekParam_Values *values, int index);
+// The stored entry (null when it holds no text); the empty text when index
+// is outside the list.
+const char *Get_ZekParam_Text(const ZekParam_Values *values, int index);
+
 #endif

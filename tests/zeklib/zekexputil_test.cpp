@@ -398,4 +398,210 @@ TEST(TransformZekMemberForces, AppliesTheTransposedMatrices) {
   Free_ZekMember_System_Array(&array);
 }
 
+// Member B along x at the origin, member A crossing it along y at x = 200,
+// 50 above it: the normal is xA x xB = -z.
+TEST(ZekMemberPair, CrossingMembers) {
+  Export_Objects objects;
+  ZekExportObject *a = objects.Member({{200, 0, 50}, Ey, {-1, 0, 0}, Ez, 0.0, 0.0, 400.0});
+  ZekExportObject *b = objects.Member({O, Ex, Ey, Ez, 0.0, 0.0, 1000.0});
+  ZekMember_Pair_Geometry g;
+  ASSERT_EQ(Calc_ZekMember_Pair(a, b, &g, 0), 1);
+  Expect_System(g.system_1, O, Ex, {0, 0, -1}, Ey);
+  Expect_System(g.system_2, {200, 0, 50}, Ey, {0, 0, -1}, {-1, 0, 0});
+  Expect_Vec(g.foot, {200, 0, 0}, "foot");
+  EXPECT_NEAR(g.offset_along, -200.0, 1e-12);
+  EXPECT_EQ(g.zero, 0.0);
+  EXPECT_NEAR(g.offset_term, 0.0, 1e-12);
+  EXPECT_NEAR(g.normal_offset, 0.0, 1e-12);
+  EXPECT_NEAR(g.gap, -50.0, 1e-12);
+  EXPECT_NEAR(g.crossing_angle, 0.0, 1e-12);
+
+  // Mode 1 turns both systems and the signs of the offsets across.
+  ASSERT_EQ(Calc_ZekMember_Pair(a, b, &g, 1), 1);
+  Expect_System(g.system_1, O, Ex, Ez, {0, -1, 0});
+  Expect_System(g.system_2, {200, 0, 50}, {0, -1, 0}, Ez, {-1, 0, 0});
+  EXPECT_NEAR(g.gap, 50.0, 1e-12);
+  EXPECT_NEAR(g.offset_along, -200.0, 1e-12);
+}
+
+TEST(ZekMemberPair, ParallelMembersTakeTheYAxisOfB) {
+  Export_Objects objects;
+  ZekExportObject *a = objects.Member({{0, 0, 100}, Ex, Ey, Ez, 0.0, 0.5, 400.0});
+  // B's origin in its middle: its axes stay.
+  ZekExportObject *b = objects.Member({O, Ex, Ey, Ez, 0.0, 0.5, 1000.0});
+  ZekMember_Pair_Geometry g;
+  ASSERT_EQ(Calc_ZekMember_Pair_Default(a, b, &g), 1);
+  Expect_System(g.system_1, O, Ex, Ey, Ez);
+  Expect_System(g.system_2, {0, 0, 100}, Ex, Ey, Ez);
+  EXPECT_NEAR(g.normal_offset, 100.0, 1e-12);
+  EXPECT_NEAR(g.gap, 0.0, 1e-12);
+  EXPECT_NEAR(g.crossing_angle, Pi / 2, 1e-12);
+
+  // B starting at its origin: x and the normal of system 1 are reversed.
+  ZekExportObject *b0 = objects.Member({O, Ex, Ey, Ez, 0.0, 0.0, 1000.0});
+  ASSERT_EQ(Calc_ZekMember_Pair(a, b0, &g, 0), 1);
+  Expect_System(g.system_1, O, {-1, 0, 0}, {0, -1, 0}, Ez);
+  Expect_System(g.system_2, {0, 0, 100}, Ex, {0, -1, 0}, {0, 0, -1});
+  EXPECT_NEAR(g.crossing_angle, -Pi / 2, 1e-12);
+}
+
+TEST(ZekMemberPair, NotAMemberLeavesTheDefault) {
+  Export_Objects objects;
+  ZekExportObject *a = objects.Member(Along_X);
+  ZekExportObject *system = objects.Add(ZEK_EXPORT_TYPE_SYSTEM, std::vector<double>(12, 0.0));
+  ZekMember_Pair_Geometry g;
+  g.gap = 7.0;
+  g.system_1.x_axis[0] = 3.0;
+  EXPECT_EQ(Calc_ZekMember_Pair(a, system, &g, 0), 0);
+  Expect_System(g.system_1, O, Ex, Ey, Ez);
+  Expect_System(g.system_2, O, Ex, Ey, Ez);
+  EXPECT_EQ(g.gap, 0.0);
+  EXPECT_EQ(Calc_ZekMember_Pair(nullptr, a, &g, 0), 0);
+  EXPECT_EQ(Calc_ZekMember_Pair(a, a, nullptr, 0), 0);
+}
+
+void Expect_Entry(const ZekMember_System_Entry &e, const double (&force)[9],
+                  const double (&angles)[3]) {
+  for (int i = 0; i < 9; i++) {
+    EXPECT_NEAR(e.force[i], force[i], 1e-12) << i;
+    EXPECT_EQ(e.moment[i], e.force[i]) << i;
+  }
+  for (int i = 0; i < 3; i++) EXPECT_NEAR(e.angles[i], angles[i], 1e-12) << i;
+}
+
+const double Unit_Matrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+const double No_Angles[3] = {0, 0, 0};
+
+TEST(ZekMemberOrientation, AgainstTheReferenceXAxisTheSignTurns) {
+  Export_Objects objects;
+  const ZekExportObject *member =
+      objects.Member({O, {-0.6, 0.8, 0}, {-0.8, -0.6, 0}, Ez, 0.0, 0.0, 1.0});
+  Zek_Coord_System unit;
+  Init_Zek_Coord_System(&unit);
+  ZekMember_System_Entry e;
+  ASSERT_EQ(Calc_ZekMember_Orientation_Checked(&unit, member, &e), 1);
+  const double a = std::acos(-0.6);
+  Expect_Entry(e, {0.6, -0.8, 0, 0.8, 0.6, 0, 0, 0, -1}, {a, a, 0});
+
+  // The force in through the matrix; a missing moment gives zero.
+  const double force[3] = {1, 2, 3};
+  double f[3], m[3] = {9, 9, 9};
+  ASSERT_EQ(Transform_ZekMember_Vectors(&e, force, nullptr, f, m), 1);
+  Expect_Vec(f, {2.2, 0.4, -3}, "force");
+  Expect_Vec(m, O, "moment");
+
+  EXPECT_EQ(Calc_ZekMember_Orientation_Checked(nullptr, member, &e), 0);
+  Expect_Entry(e, Unit_Matrix, No_Angles);
+  EXPECT_EQ(Calc_ZekMember_Orientation_Checked(&unit, nullptr, &e), 0);
+  EXPECT_EQ(Calc_ZekMember_Orientation_Checked(&unit, member, nullptr), 0);
+}
+
+TEST(ZekMemberOrientation, TransformVectorsDefaultAndMissingRecord) {
+  ZekMember_System_Array *array = nullptr;
+  ASSERT_EQ(Resize_ZekMember_System_Array(&array, 1), 1);
+  double v[3] = {1, -2, 5}, w[3] = {4, 0, -1};
+  ASSERT_EQ(Transform_ZekMember_Vectors(&array->entries[0], v, w, v, w), 1);
+  Expect_Vec(v, {1, -2, 5}, "force");
+  Expect_Vec(w, {4, 0, -1}, "moment");
+  EXPECT_EQ(Transform_ZekMember_Vectors(nullptr, v, w, v, w), 0);
+  Expect_Vec(v, O, "force");
+  Expect_Vec(w, O, "moment");
+  Free_ZekMember_System_Array(&array);
+  EXPECT_EQ(array, nullptr);
+}
+
+TEST(ZekMemberOrientation, ListSystemsChooseTheReferenceBySelector) {
+  Export_Objects objects;
+  ZekExportObject *member = objects.Member(Along_Y);
+  Zek_Coord_System references[2];
+  Init_Zek_Coord_System(&references[0]);
+  references[1] = {{0, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}};
+  ZekExportObject *members[3] = {member, member, nullptr};
+  const int selectors[3] = {1, 0, 1};
+  ZekMember_System_Array *array = nullptr;
+  ASSERT_EQ(Build_ZekMember_List_Systems(references, members, selectors, 3, &array), 1);
+  ASSERT_EQ(array->count, 3);
+  Expect_Entry(array->entries[0], Unit_Matrix, No_Angles);
+  Expect_Entry(array->entries[1], {0, 1, 0, -1, 0, 0, 0, 0, 1}, {Pi / 2, Pi / 2, 0});
+  Expect_Entry(array->entries[2], Unit_Matrix, No_Angles);
+
+  // Without references every entry keeps the default.
+  ASSERT_EQ(Build_ZekMember_List_Systems(nullptr, members, selectors, 2, &array), 1);
+  Expect_Entry(array->entries[1], Unit_Matrix, No_Angles);
+  ZekMember_System_Entry e;
+  EXPECT_EQ(Calc_ZekMember_Orientation_Default(references, member, &e, 0), 1);
+  Expect_Entry(e, {0, 1, 0, -1, 0, 0, 0, 0, 1}, {Pi / 2, Pi / 2, 0});
+  EXPECT_EQ(Calc_ZekMember_Orientation_Default(nullptr, member, &e, 0), 0);
+  Expect_Entry(e, Unit_Matrix, No_Angles);
+  Free_ZekMember_System_Array(&array);
+}
+
+TEST(ZekMemberOrientation, PlainSystemsMatchTheFlaggedBuild) {
+  Export_Objects objects;
+  ZekExportObject *members[2] = {objects.Member(Along_X), objects.Member(Along_Y)};
+  Zek_Coord_System node = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
+  ZekMember_System_Array *plain = nullptr, *flagged = nullptr;
+  const int no_flags[2] = {0, 0};
+  ASSERT_EQ(Build_ZekMember_Systems_Plain(&node, members, 2, 0, &plain, nullptr, nullptr), 1);
+  ASSERT_EQ(Build_ZekMember_Systems(&node, members, no_flags, 2, 0, &flagged, nullptr, nullptr), 1);
+  ASSERT_EQ(plain->count, 2);
+  for (int k = 0; k < 2; k++)
+    for (int i = 0; i < 9; i++) EXPECT_EQ(plain->entries[k].force[i], flagged->entries[k].force[i]);
+  Free_ZekMember_System_Array(&plain);
+  Free_ZekMember_System_Array(&flagged);
+}
+
+TEST(VectorAngles, AngleBetweenVectorsOfAnyLength) {
+  struct {
+    Vec3 u, v;
+    double angle;
+  } cases[] = {{{1, 1, 0}, {1, 0, 0}, Pi / 4}, {{2, 0, 0}, {0, 3, 0}, Pi / 2},
+               {{1, 0, 0}, {-2, 0, 0}, Pi},    {{0, 0, 5}, {0, 0, 0.5}, 0.0},
+               {{0, 0, 0}, {1, 2, 3}, 0.0},    {{1, 2, 2}, {2, -1, 0}, Pi / 2}};
+  for (const auto &c : cases) {
+    const double u[3] = {c.u.x, c.u.y, c.u.z}, v[3] = {c.v.x, c.v.y, c.v.z};
+    EXPECT_NEAR(Calc_Vector_Angle(u, v), c.angle, 1e-12) << c.u.x << " " << c.u.y;
+  }
+  const double y[3] = {0, 4, 0};
+  EXPECT_NEAR(Calc_Vector_Angle(nullptr, y), Pi / 2, 1e-12);
+  EXPECT_EQ(Calc_Vector_Angle(nullptr, nullptr), 0.0);
+}
+
+TEST(VectorAngles, AngleInSystem) {
+  Zek_Coord_System unit;
+  Init_Zek_Coord_System(&unit);
+  const double down[3] = {0, 0, -1}, up_y[3] = {0, 1, 0}, diagonal[3] = {1, 0, 1};
+  EXPECT_NEAR(Calc_Angle_In_System(&unit, down), Pi / 2, 1e-12);
+  EXPECT_NEAR(Calc_Angle_In_System(nullptr, diagonal), -Pi / 4, 1e-12);
+  EXPECT_EQ(Calc_Angle_In_System(&unit, up_y), 0.0);
+  EXPECT_EQ(Calc_Angle_In_System(&unit, nullptr), 0.0);
+}
+
+TEST(ProjectSystemsToPlane, OriginsIntoTheTurnedPlane) {
+  Zek_Coord_System systems[2];
+  Init_Zek_Coord_System(&systems[0]);
+  Init_Zek_Coord_System(&systems[1]);
+  systems[0].origin[0] = 3, systems[0].origin[1] = 5, systems[0].origin[2] = 7;
+  double points[6];
+  Zek_Coord_System plane;
+  ASSERT_EQ(Project_Systems_To_Plane(nullptr, nullptr, systems, 1, points, &plane), 1);
+  EXPECT_NEAR(points[0], 3.0, 1e-12);
+  EXPECT_NEAR(points[1], 7.0, 1e-12);
+  EXPECT_NEAR(points[2], 0.0, 1e-12);
+
+  // Turned by 90 degrees about y: x' = -z, z' = x.
+  const double placement[3] = {10, 20, Pi / 2};
+  ASSERT_EQ(Project_Systems_To_Plane(nullptr, placement, systems, 2, points, &plane), 1);
+  Expect_System(plane, O, {0, 0, -1}, Ey, Ex);
+  EXPECT_NEAR(points[0], 3.0, 1e-12);
+  EXPECT_NEAR(points[1], 23.0, 1e-12);
+  EXPECT_NEAR(points[2], -Pi / 2, 1e-12);
+  EXPECT_NEAR(points[3], 10.0, 1e-12);
+  EXPECT_NEAR(points[4], 20.0, 1e-12);
+
+  plane.origin[0] = 9;
+  EXPECT_EQ(Project_Systems_To_Plane(nullptr, placement, nullptr, 2, points, &plane), 0);
+  Expect_System(plane, O, Ex, Ey, Ez);
+}
+
 } // namespace

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "text_file_test_util.h"
@@ -290,6 +292,152 @@ TEST(ZekTxbText, WritesChunksOfAHundredAndReadsBack) {
   ASSERT_EQ(Write_TXB_Text(none.file, nullptr), 1);
   rewind(none.file);
   EXPECT_EQ(none.Rest(), "TXB0\n");
+}
+
+// A value list with the given integers, reals and texts (null entries kept).
+void Fill_Values(ZekParam_Values *v, std::initializer_list<int> ints,
+                 std::initializer_list<double> reals, std::initializer_list<const char *> texts) {
+  Init_ZekParam_Values(v);
+  ASSERT_EQ(Resize_ZekParam_Values(v, static_cast<int>(ints.size()), static_cast<int>(reals.size()),
+                                   static_cast<int>(texts.size())),
+            1);
+  int i = 0;
+  for (int x : ints) v->ints[i++] = x;
+  i = 0;
+  for (double x : reals) v->reals[i++] = x;
+  i = 0;
+  for (const char *t : texts) v->texts[i++] = t ? strdup(t) : nullptr;
+}
+
+TEST(ZekParamHeaderSet, SetsNumbersAndNameAndWritesTheHeaderLine) {
+  ZekParam_Header h;
+  Init_ZekParam_Header(&h);
+  EXPECT_EQ(Set_ZekParam_Header(2, 1, 0, "ZekExportObject_Header", &h), 1);
+  Text_File out("");
+  ASSERT_EQ(Write_ZekParam_Header(out.file, &h), 1);
+  rewind(out.file);
+  EXPECT_EQ(out.Rest(), "0x2 1 «ZekExportObject_Header» 0 0\n");
+
+  // The text block is left alone by a new head, replaced by the text setter.
+  ASSERT_EQ(Set_ZekParam_Header_Text(strdup("Zeile"), &h), 1);
+  EXPECT_EQ(Set_ZekParam_Header(0x1f, -4, 9, nullptr, &h), 1);
+  EXPECT_EQ(h.name, nullptr);
+  EXPECT_STREQ(h.text_block, "Zeile");
+  Text_File out2("");
+  ASSERT_EQ(Write_ZekParam_Header(out2.file, &h), 1);
+  rewind(out2.file);
+  EXPECT_EQ(out2.Rest(), "0x1f -4 «» 9 1\nTXB5\n«Zeile»\n#EOC\n");
+  EXPECT_EQ(Set_ZekParam_Header_Text(nullptr, &h), 1);
+  EXPECT_EQ(h.text_block, nullptr);
+  EXPECT_EQ(Set_ZekParam_Header(1, 1, 1, "x", nullptr), 0);
+  EXPECT_EQ(Set_ZekParam_Header_Text(nullptr, nullptr), 0);
+  Free_ZekParam_Header(&h);
+}
+
+TEST(ZekParamValuesOps, ClearAndAreSet) {
+  ZekParam_Values v;
+  Fill_Values(&v, {0, 3}, {0.0, 2.5}, {"a", nullptr});
+  EXPECT_EQ(ZekParam_Values_Are_Set(&v), 1);
+  Clear_ZekParam_Values(&v);
+  EXPECT_EQ(v.int_count, 2);
+  EXPECT_EQ(v.ints[1], 0);
+  EXPECT_EQ(v.reals[1], 0.0);
+  EXPECT_EQ(v.texts[0], nullptr);
+  EXPECT_EQ(ZekParam_Values_Are_Set(&v), 0);
+  v.reals[0] = std::nan("");
+  EXPECT_EQ(ZekParam_Values_Are_Set(&v), 0);
+  // An empty text is a text.
+  v.texts[1] = strdup("");
+  EXPECT_EQ(ZekParam_Values_Are_Set(&v), 1);
+  EXPECT_EQ(ZekParam_Values_Are_Set(nullptr), 0);
+  Clear_ZekParam_Values(nullptr);
+  Free_ZekParam_Values(&v);
+}
+
+TEST(ZekParamValuesOps, CopyMakesOwnTexts) {
+  ZekParam_Values source, destination;
+  Fill_Values(&source, {1, 2, 3}, {4.5}, {"eins", nullptr, "drei"});
+  Fill_Values(&destination, {9}, {}, {"alt", "alt2"});
+  ASSERT_EQ(Copy_ZekParam_Values(&destination, &source), 1);
+  EXPECT_EQ(destination.int_count, 3);
+  EXPECT_EQ(destination.ints[2], 3);
+  EXPECT_EQ(destination.real_count, 1);
+  EXPECT_EQ(destination.reals[0], 4.5);
+  ASSERT_EQ(destination.text_count, 3);
+  EXPECT_STREQ(destination.texts[0], "eins");
+  EXPECT_NE(destination.texts[0], source.texts[0]);
+  EXPECT_EQ(destination.texts[1], nullptr);
+  EXPECT_STREQ(destination.texts[2], "drei");
+  ASSERT_EQ(Copy_ZekParam_Values(&destination, nullptr), 1);
+  EXPECT_EQ(destination.int_count + destination.real_count + destination.text_count, 0);
+  EXPECT_EQ(Copy_ZekParam_Values(nullptr, &source), 0);
+  Free_ZekParam_Values(&source);
+  Free_ZekParam_Values(&destination);
+}
+
+TEST(ZekParamValuesOps, GetFillsFromDefaultsOrZero) {
+  ZekParam_Values v;
+  Fill_Values(&v, {7, 8}, {1.5}, {"a", nullptr, "c"});
+  int ints[4];
+  const int int_defaults[4] = {-1, -2, -3, -4};
+  double reals[3];
+  const char *texts[6];
+  ASSERT_EQ(Get_ZekParam_Values(&v, ints, int_defaults, 4, reals, nullptr, 3, texts, nullptr, 6),
+            1);
+  EXPECT_EQ(ints[0], 7);
+  EXPECT_EQ(ints[1], 8);
+  EXPECT_EQ(ints[2], -3);
+  EXPECT_EQ(ints[3], -4);
+  EXPECT_EQ(reals[0], 1.5);
+  EXPECT_EQ(reals[1], 0.0);
+  EXPECT_EQ(reals[2], 0.0);
+  EXPECT_EQ(texts[0], v.texts[0]);
+  EXPECT_EQ(texts[1], nullptr);
+  EXPECT_EQ(texts[2], v.texts[2]);
+  for (int i = 3; i < 6; ++i) EXPECT_EQ(texts[i], ZekParam_Empty_Text) << i;
+  EXPECT_EQ(
+      Get_ZekParam_Values(nullptr, ints, nullptr, 4, nullptr, nullptr, 0, nullptr, nullptr, 0), 0);
+
+  EXPECT_EQ(Get_ZekParam_Int(&v, 1), 8);
+  EXPECT_EQ(Get_ZekParam_Int(&v, 2), 0);
+  EXPECT_EQ(Get_ZekParam_Int(&v, -1), 0);
+  EXPECT_EQ(Get_ZekParam_Int(nullptr, 0), 0);
+  EXPECT_STREQ(Get_ZekParam_Text(&v, 2), "c");
+  EXPECT_EQ(Get_ZekParam_Text(&v, 1), nullptr);
+  EXPECT_EQ(Get_ZekParam_Text(&v, 3), ZekParam_Empty_Text);
+  EXPECT_EQ(Get_ZekParam_Text(nullptr, 0), ZekParam_Empty_Text);
+  Free_ZekParam_Values(&v);
+}
+
+TEST(ZekParamValuesOps, MappedSetGrowsToTheDestinationsOnly) {
+  ZekParam_Values v;
+  Fill_Values(&v, {1, 2}, {0.5, 0.25, 0.125}, {"x"});
+  const int ints[2] = {40, 50};
+  const int int_destinations[2] = {4, -1};
+  const double reals[2] = {9.0, 8.0};
+  const int real_map[2] = {1, 0};
+  const char *const texts[2] = {"neu", nullptr};
+  const int text_destinations[2] = {2, 0};
+  ASSERT_EQ(Set_ZekParam_Values_Mapped(&v, ints, nullptr, 2, int_destinations, reals, real_map, 2,
+                                       nullptr, texts, nullptr, 2, text_destinations),
+            1);
+  ASSERT_EQ(v.int_count, 5);
+  const int expected_ints[5] = {1, 2, 0, 0, 40};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(v.ints[i], expected_ints[i]) << i;
+  // Reals never shrink: three stay, the first two swapped in.
+  ASSERT_EQ(v.real_count, 3);
+  EXPECT_EQ(v.reals[0], 8.0);
+  EXPECT_EQ(v.reals[1], 9.0);
+  EXPECT_EQ(v.reals[2], 0.125);
+  ASSERT_EQ(v.text_count, 3);
+  EXPECT_EQ(v.texts[0], nullptr); // a null source text removes the old one
+  EXPECT_EQ(v.texts[1], nullptr);
+  EXPECT_STREQ(v.texts[2], "neu");
+  EXPECT_NE(v.texts[2], texts[0]);
+  EXPECT_EQ(Set_ZekParam_Values_Mapped(nullptr, ints, nullptr, 2, nullptr, nullptr, nullptr, 0,
+                                       nullptr, nullptr, nullptr, 0, nullptr),
+            0);
+  Free_ZekParam_Values(&v);
 }
 
 } // namespace
