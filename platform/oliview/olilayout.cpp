@@ -66,6 +66,9 @@ struct Cursor {
   // Per page: the frames of its graphics (left, top, right, bottom).
   std::vector<std::vector<std::array<double, 4>>> grafics;
   std::vector<size_t> pending; // bookmarks waiting for the content that follows
+  // Widest right edge (from the left of the text area) of the content placed
+  // since the last #RESETMAXMARGIN; margins in characters may start there.
+  double max_right;
   int open_group;
   std::string contents;
   int block;
@@ -139,6 +142,8 @@ void Occupy(Cursor &c, double top, double bottom) {
 
 void Place(Cursor &c, Oli_Layout_Item &item, double top, double bottom) {
   Occupy(c, top, bottom);
+  if (std::isfinite(item.width) && item.width > 0)
+    c.max_right = std::max(c.max_right, item.x + item.width - OLI_MARGIN_LEFT_PT);
   item.source_block = c.block;
   c.layout->pages[c.page].items.push_back(std::move(item));
 }
@@ -604,6 +609,16 @@ double Clamp_Margin(double cm, double room) {
   return std::min(std::max(pt, 0.0), std::max(0.0, room));
 }
 
+const unsigned int OLI_MARGINS_FROM_MAX = 0x80000;
+
+// A margin of «chars» characters of a font of «size_pt» points (sizes out of
+// reason take the normal size).
+double Char_Margin_Pt(double chars, double size_pt) {
+  if (!std::isfinite(chars) || chars <= 0) return 0;
+  if (!std::isfinite(size_pt) || size_pt < 1 || size_pt > 100) size_pt = OLI_NORMAL_SIZE_PT;
+  return chars * Oli_Char_Unit_Pt(size_pt);
+}
+
 void Add_Bookmark(Cursor &c, const Oli_Block &b) {
   if (b.mode == 17) {
     c.open_group = -1;
@@ -684,6 +699,19 @@ void Layout_Block(Cursor &c, const Oli_Block &b) {
   case OLI_BLOCK_MARGINS:
     c.left = Clamp_Margin(b.value, OLI_TEXT_WIDTH_PT - Min_Text_Width);
     c.right = Clamp_Margin(b.value2, OLI_TEXT_WIDTH_PT - Min_Text_Width - c.left);
+    break;
+  case OLI_BLOCK_MARGINS_CHAR: {
+    // Characters are digit widths of the given font size; with bit 0x80000
+    // the left margin counts from the widest content since the last reset.
+    double left = Char_Margin_Pt(b.value, b.value2);
+    if (b.flags & OLI_MARGINS_FROM_MAX) left += c.max_right;
+    c.left = Clamp_Margin(left / OLI_CM_PT, OLI_TEXT_WIDTH_PT - Min_Text_Width);
+    c.right = Clamp_Margin(Char_Margin_Pt(b.value3, b.value4) / OLI_CM_PT,
+                           OLI_TEXT_WIDTH_PT - Min_Text_Width - c.left);
+    break;
+  }
+  case OLI_BLOCK_RESET_MAX_MARGIN:
+    c.max_right = 0;
     break;
   case OLI_BLOCK_PUSH_MARGINS:
     if (c.margin_stack.size() < Max_Margin_Depth) c.margin_stack.push_back({c.left, c.right});
@@ -872,6 +900,7 @@ int Oli_Layout_Document(const Oli_Document *doc, Oli_Layout *layout, FILE *repor
   c.page = 0;
   c.y = OLI_BODY_TOP_PT;
   c.left = c.right = 0;
+  c.max_right = 0;
   c.open_group = -1;
   c.block = -1;
   Add_Page(c);

@@ -55,7 +55,9 @@ enum Oli_Keyword {
   KW_FLAGS,
   KW_BOOKMARK,
   KW_CONVERSION,
-  KW_LAYOUT
+  KW_LAYOUT,
+  KW_MARGINSCHAR,
+  KW_RESETMAXMARGIN
 };
 
 struct Keyword_Entry {
@@ -64,15 +66,25 @@ struct Keyword_Entry {
 };
 
 const Keyword_Entry Keywords[] = {
-    {"#SHOWPARA", KW_SHOWPARA},       {"#SHOWTABLE", KW_SHOWTABLE},
-    {"#SHOWGRAFIC", KW_SHOWGRAFIC},   {"#CONTENTS", KW_CONTENTS},
-    {"#END_OF_TEXT", KW_END_OF_TEXT}, {"#NEWPAGE", KW_NEWPAGE},
-    {"#RESERVE", KW_RESERVE},         {"#YPOS", KW_YPOS},
-    {"#STOREY", KW_STOREY},           {"#RESTOREY", KW_RESTOREY},
-    {"#MARGINS", KW_MARGINS},         {"#PUSHMARGINS", KW_PUSHMARGINS},
-    {"#POPMARGINS", KW_POPMARGINS},   {"#FLAGS", KW_FLAGS},
-    {"#BOOKMARK", KW_BOOKMARK},       {"#CONVERSION", KW_CONVERSION},
+    {"#SHOWPARA", KW_SHOWPARA},
+    {"#SHOWTABLE", KW_SHOWTABLE},
+    {"#SHOWGRAFIC", KW_SHOWGRAFIC},
+    {"#CONTENTS", KW_CONTENTS},
+    {"#END_OF_TEXT", KW_END_OF_TEXT},
+    {"#NEWPAGE", KW_NEWPAGE},
+    {"#RESERVE", KW_RESERVE},
+    {"#YPOS", KW_YPOS},
+    {"#STOREY", KW_STOREY},
+    {"#RESTOREY", KW_RESTOREY},
+    {"#MARGINS", KW_MARGINS},
+    {"#PUSHMARGINS", KW_PUSHMARGINS},
+    {"#POPMARGINS", KW_POPMARGINS},
+    {"#FLAGS", KW_FLAGS},
+    {"#BOOKMARK", KW_BOOKMARK},
+    {"#CONVERSION", KW_CONVERSION},
     {"#LAYOUT", KW_LAYOUT},
+    {"#MARGINSCHAR", KW_MARGINSCHAR},
+    {"#RESETMAXMARGIN", KW_RESETMAXMARGIN},
 };
 
 struct Oli_Line {
@@ -290,6 +302,8 @@ void Init_Block(Oli_Block *block, int kind, size_t line_index) {
   block->mode = 0;
   block->value = 0.0;
   block->value2 = 0.0;
+  block->value3 = 0.0;
+  block->value4 = 0.0;
   block->flags = 0;
 }
 
@@ -771,6 +785,14 @@ void Read_Layout_Record(Oli_Reader *r, int keyword, size_t head, const std::stri
   case KW_LAYOUT:
     kind = OLI_BLOCK_LAYOUT;
     break;
+  case KW_MARGINSCHAR:
+    kind = OLI_BLOCK_MARGINS_CHAR;
+    need = 5;
+    break;
+  case KW_RESETMAXMARGIN:
+    kind = OLI_BLOCK_RESET_MAX_MARGIN;
+    need = 0;
+    break;
   default:
     return;
   }
@@ -799,6 +821,16 @@ void Read_Layout_Record(Oli_Reader *r, int keyword, size_t head, const std::stri
     block.mode = To_Int(numbers[0]);
     block.value = numbers[1];
     block.value2 = numbers[2];
+    break;
+  case KW_MARGINSCHAR:
+    if (!To_Flag_Word(numbers[0], &block.flags)) {
+      Report(r, at, "layout flags", "unreadable mode word of " + name);
+      return;
+    }
+    block.value = numbers[1];
+    block.value2 = numbers[2];
+    block.value3 = numbers[3];
+    block.value4 = numbers[4];
     break;
   case KW_POPMARGINS:
   case KW_FLAGS:

@@ -71,7 +71,11 @@ enum Oli_Block_Kind {
   OLI_BLOCK_FLAGS,       // flags
   OLI_BLOCK_BOOKMARK,    // mode: style (16 opens a group, 0 entry, 17 closes), text
   OLI_BLOCK_CONVERSION,  // flags: how the following texts are converted (no effect on the page)
-  OLI_BLOCK_LAYOUT       // flags: the page layout code (no effect on the page)
+  OLI_BLOCK_LAYOUT,      // flags: the page layout code (no effect on the page)
+  // flags: mode word; value, value2: left chars and font size in pt;
+  // value3, value4: right chars and font size in pt
+  OLI_BLOCK_MARGINS_CHAR,
+  OLI_BLOCK_RESET_MAX_MARGIN
 };
 
 struct Oli_Block {
@@ -109,6 +113,8 @@ struct Oli_Block {
   int mode;
   double value;
   double value2;
+  double value3;
+  double value4;
   unsigned int flags;
   std::string text;
 };

@@ -48,6 +48,18 @@ int OLI_setMarginsCM(FILE *stream, int mode, float left, float right) {
       Zek_STDIO_FCT->fprintf_fct(stream, "#MARGINS\n%d %.6g %.6g\n", mode, left, right));
 }
 
+int OLI_setMarginsChar(FILE *stream, unsigned int mode, float left, float left_size, float right,
+                       float right_size) {
+  if (!stream) return -1;
+  return Result_Of(Zek_STDIO_FCT->fprintf_fct(stream, "#MARGINSCHAR\n0x%x %.6g %.6g %.6g %.6g\n",
+                                              mode, left, left_size, right, right_size));
+}
+
+int OLI_resetMaxMargin(FILE *stream) {
+  if (!stream) return -1;
+  return Result_Of(Zek_STDIO_FCT->fprintf_fct(stream, "#RESETMAXMARGIN\n"));
+}
+
 int OLI_pushMargins(FILE *stream) {
   if (!stream) return -1;
   return Result_Of(Zek_STDIO_FCT->fprintf_fct(stream, "#PUSHMARGINS\n"));

@@ -8,6 +8,9 @@
 //   #STOREY           then "<slot>"               remember the position
 //   #RESTOREY         then "<slot>"               go back to it
 //   #MARGINS          then "<mode> <left cm> <right cm>"
+//   #MARGINSCHAR      then "0x<mode> <left> <size> <right> <size>"
+//                                                  margins in characters
+//   #RESETMAXMARGIN                                forget the widest content
 //   #PUSHMARGINS                                   save the margins
 //   #POPMARGINS       then "0x<flags>"             restore them
 //   #FLAGS            then "0x<flags>"             layout switches
@@ -37,6 +40,13 @@ int OLI_setYPositionCM(FILE *stream, int mode, float distance);
 int OLI_storeYPosition(FILE *stream, int slot);
 int OLI_restoreYPosition(FILE *stream, int slot);
 int OLI_setMarginsCM(FILE *stream, int mode, float left, float right);
+// Margins in characters: a character is the width of the digit 0 in a font
+// of «left_size» («right_size») points. Mode bit 0x80000 counts the left
+// margin from the right edge of the widest content placed since the last
+// OLI_resetMaxMargin (so a table can stand beside the one before it).
+int OLI_setMarginsChar(FILE *stream, unsigned int mode, float left, float left_size, float right,
+                       float right_size);
+int OLI_resetMaxMargin(FILE *stream);
 int OLI_pushMargins(FILE *stream);
 int OLI_popMargins(FILE *stream, unsigned int flags);
 int OLI_setFlags(FILE *stream, unsigned int flags);

@@ -112,4 +112,23 @@ enum { FORMAT_NUMBER_FIXED = 0, FORMAT_NUMBER_INTEGER = 16, FORMAT_NUMBER_COMPAC
 enum { FORMAT_NUMBER_SIZE = 128 };
 const char *formatNumber(double value, int flags, int width, int reserved, int decimals);
 
+// ---- Identity of the writing program -----------------------------------
+// The object id and six texts that name the running program in the header
+// of an export block. The texts are null until set; setting null clears one.
+// Set_CurOb_Object_Id and the setters copy (texts cut at 259 characters).
+int CurOb_Object_Id(void);
+void Set_CurOb_Object_Id(int id);
+const char *CurOb_Filername(void);
+const char *CurOb_Basicname(void);
+const char *CurOb_Suffixname(void);
+const char *CurOb_Programname(void);
+const char *CurOb_Programstring(void);
+const char *CurOb_Versionstring(void);
+void Set_CurOb_Filername(const char *text);
+void Set_CurOb_Basicname(const char *text);
+void Set_CurOb_Suffixname(const char *text);
+void Set_CurOb_Programname(const char *text);
+void Set_CurOb_Programstring(const char *text);
+void Set_CurOb_Versionstring(const char *text);
+
 #endif

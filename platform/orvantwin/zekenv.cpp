@@ -63,3 +63,72 @@ FILE *Zek_Fopen(const char *path, const char *mode) {
   if (!mode || !Map_Zek_Path(path, mapped, sizeof mapped)) return nullptr;
   return fopen(mapped, mode);
 }
+
+// ---- Identity of the writing program -----------------------------------
+
+namespace {
+
+enum { Identity_Text_Size = 260 };
+
+struct Identity_Text {
+  int set;
+  char text[Identity_Text_Size];
+};
+
+int Object_Id = 0;
+Identity_Text Filername, Basicname, Suffixname, Programname, Programstring, Versionstring;
+
+const char *Text_Of(const Identity_Text &slot) {
+  return slot.set ? slot.text : nullptr;
+}
+
+void Store_Text(Identity_Text *slot, const char *text) {
+  slot->set = text != nullptr;
+  slot->text[0] = '\0';
+  if (text) snprintf(slot->text, sizeof slot->text, "%s", text);
+}
+
+} // namespace
+
+int CurOb_Object_Id(void) {
+  return Object_Id;
+}
+void Set_CurOb_Object_Id(int id) {
+  Object_Id = id;
+}
+const char *CurOb_Filername(void) {
+  return Text_Of(Filername);
+}
+const char *CurOb_Basicname(void) {
+  return Text_Of(Basicname);
+}
+const char *CurOb_Suffixname(void) {
+  return Text_Of(Suffixname);
+}
+const char *CurOb_Programname(void) {
+  return Text_Of(Programname);
+}
+const char *CurOb_Programstring(void) {
+  return Text_Of(Programstring);
+}
+const char *CurOb_Versionstring(void) {
+  return Text_Of(Versionstring);
+}
+void Set_CurOb_Filername(const char *text) {
+  Store_Text(&Filername, text);
+}
+void Set_CurOb_Basicname(const char *text) {
+  Store_Text(&Basicname, text);
+}
+void Set_CurOb_Suffixname(const char *text) {
+  Store_Text(&Suffixname, text);
+}
+void Set_CurOb_Programname(const char *text) {
+  Store_Text(&Programname, text);
+}
+void Set_CurOb_Programstring(const char *text) {
+  Store_Text(&Programstring, text);
+}
+void Set_CurOb_Versionstring(const char *text) {
+  Store_Text(&Versionstring, text);
+}

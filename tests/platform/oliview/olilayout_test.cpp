@@ -181,6 +181,30 @@ TEST(OliLayoutPositions, StoredPositionSetsBlocksSideBySide) {
   EXPECT_NEAR(below.item->x, OLI_MARGIN_LEFT_PT, 0.01);
 }
 
+TEST(OliLayoutPositions, MarginsInCharactersStandBesideTheWidestContent) {
+  Laid_Out out;
+  const double unit_7 = 1303.0 / 2048.0 * 7.0;
+  Lay_Out("#MARGINSCHAR\n0x1 4 10 0 10\n#RESETMAXMARGIN\n#STOREY\n8\n" +
+              Para({"Kurz", "Eine lange Zeile"}) +
+              "#RESTOREY\n8\n#MARGINSCHAR\n0x80001 1.5 7 0 7\n" + Para({"Daneben"}) +
+              "#RESETMAXMARGIN\n#YPOS\n4 0\n" + "#MARGINSCHAR\n0x80001 2 10 3 10\n" +
+              Para({"Unten"}),
+          &out);
+  Found first = Find_Text(out.layout, "Kurz");
+  Found longest = Find_Text(out.layout, "Eine lange Zeile");
+  Found beside = Find_Text(out.layout, "Daneben");
+  Found below = Find_Text(out.layout, "Unten");
+  ASSERT_TRUE(first.item && longest.item && beside.item && below.item);
+  EXPECT_NEAR(first.item->x, OLI_MARGIN_LEFT_PT + 4 * Unit_10, 0.01);
+  // Beside the longer line, 1.5 characters of 7 pt away, on the same line.
+  ASSERT_GT(longest.item->width, 0);
+  EXPECT_NEAR(beside.item->x, longest.item->x + longest.item->width + 1.5 * unit_7, 0.01);
+  EXPECT_DOUBLE_EQ(beside.item->y, first.item->y);
+  // After the reset nothing counts yet: the margin is the characters alone.
+  EXPECT_NEAR(below.item->x, OLI_MARGIN_LEFT_PT + 2 * Unit_10, 0.01);
+  EXPECT_GT(below.item->y, longest.item->y);
+}
+
 TEST(OliLayoutPositions, MarginsPushPopAndVerticalMoves) {
   Laid_Out out;
   Lay_Out("#MARGINS\n1 5 0\n" + Para({"Fuenf"}) + "#PUSHMARGINS\n#MARGINS\n1 8 2\n" +

@@ -36,12 +36,13 @@ int Parse(const std::string &bytes, Oli_Document *doc, std::string *report = nul
 
 // One letter per block: P paragraph, T table, G graphic, C contents, N new
 // page, R reserve, Y y position, S store, s restore, M margins, u push, o pop,
-// F flags, B bookmark, V conversion, L layout.
+// F flags, B bookmark, V conversion, L layout, m margins in characters, x
+// reset of the widest content.
 std::string Kinds(const Oli_Document &doc) {
-  static const char letters[] = "?PTGCNRYSsMuoFBVL";
+  static const char letters[] = "?PTGCNRYSsMuoFBVLmx";
   std::string out;
   for (const Oli_Block &block : doc.blocks)
-    out += block.kind >= 1 && block.kind <= OLI_BLOCK_LAYOUT ? letters[block.kind] : '?';
+    out += block.kind >= 1 && block.kind <= OLI_BLOCK_RESET_MAX_MARGIN ? letters[block.kind] : '?';
   return out;
 }
 
@@ -397,6 +398,26 @@ TEST(OliModelWriters, LayoutRecordIsKnown) {
   EXPECT_EQ(report, "");
   ASSERT_EQ(Kinds(doc), "L");
   EXPECT_EQ(doc.blocks[0].flags, 4115u);
+}
+
+TEST(OliModelWriters, CharacterMarginRecordsAreRead) {
+  Install_Zek_Stdio_Table();
+  FILE *f = tmpfile();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(OLI_setMarginsChar(f, 0x80001, 1.5f, 7, 0, 7), 0);
+  EXPECT_EQ(OLI_resetMaxMargin(f), 0);
+  std::string bytes = Stream_Bytes(f);
+  fclose(f);
+  Oli_Document doc;
+  std::string report;
+  ASSERT_EQ(Parse(bytes + "#MARGINSCHAR\n0x1 2\n", &doc, &report), 1);
+  ASSERT_EQ(Kinds(doc), "mx");
+  EXPECT_EQ(doc.blocks[0].flags, 0x80001u);
+  EXPECT_DOUBLE_EQ(doc.blocks[0].value, 1.5);
+  EXPECT_DOUBLE_EQ(doc.blocks[0].value2, 7);
+  EXPECT_DOUBLE_EQ(doc.blocks[0].value3, 0);
+  EXPECT_DOUBLE_EQ(doc.blocks[0].value4, 7);
+  EXPECT_NE(report, "");
 }
 
 // The table forms of the later writers: title blocks, tab lines, the

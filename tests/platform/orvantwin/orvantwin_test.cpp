@@ -111,6 +111,43 @@ TEST(ZekIdentityTest, ApplicationNumberFromTheEnvironment) {
   }
 }
 
+TEST(ZekIdentityTest, WritingProgramTextsAreNullUntilSetAndCopied) {
+  struct Text {
+    const char *(*get)(void);
+    void (*set)(const char *);
+  } texts[] = {{CurOb_Filername, Set_CurOb_Filername},
+               {CurOb_Basicname, Set_CurOb_Basicname},
+               {CurOb_Suffixname, Set_CurOb_Suffixname},
+               {CurOb_Programname, Set_CurOb_Programname},
+               {CurOb_Programstring, Set_CurOb_Programstring},
+               {CurOb_Versionstring, Set_CurOb_Versionstring}};
+  EXPECT_EQ(CurOb_Object_Id(), 0);
+  Set_CurOb_Object_Id(42);
+  EXPECT_EQ(CurOb_Object_Id(), 42);
+  Set_CurOb_Object_Id(0);
+  int n = 0;
+  for (const Text &t : texts) {
+    SCOPED_TRACE(n++);
+    EXPECT_EQ(t.get(), nullptr);
+    char name[16];
+    snprintf(name, sizeof name, "Name %d", n);
+    t.set(name);
+    name[0] = 'X'; // the library keeps its own copy
+    ASSERT_NE(t.get(), nullptr);
+    EXPECT_EQ(t.get()[0], 'N');
+    std::string longer(400, 'a');
+    t.set(longer.c_str());
+    EXPECT_EQ(strlen(t.get()), 259u);
+    t.set(nullptr);
+    EXPECT_EQ(t.get(), nullptr);
+  }
+  // One text does not touch the others.
+  Set_CurOb_Programname("Trelix");
+  EXPECT_STREQ(CurOb_Programname(), "Trelix");
+  EXPECT_EQ(CurOb_Filername(), nullptr);
+  Set_CurOb_Programname(nullptr);
+}
+
 TEST(ZekIdentityTest, ProgramPathIsTheFolderOfTheTestBinary) {
   const char *path = CurOb_Programpath();
   ASSERT_NE(path, nullptr);
