@@ -5,6 +5,8 @@
 #ifndef MATERIAL_STBMAT_SET_H
 #define MATERIAL_STBMAT_SET_H
 
+#include <cstdio>
+
 struct NAD_EC2_Record;
 
 enum { STBMAT_NAME_SIZE = 24 };
@@ -99,5 +101,14 @@ double Limit_Relative_Compression_Depth(const Stbmat_Set *set, double xi);
 int Apply_Stbmat_Design_Values(Stbmat_Set *set, double gamma_c, double gamma_s, int situation);
 // 1 when the values saved for this set were restored, else 0.
 int Restore_Stbmat_Characteristic_Values(Stbmat_Set *set);
+
+// The first concrete and the reinforcing steels of the set as two tables side
+// by side in the output list, with optional legends and notes for the
+// glass-fibre bar and the lattice girder. extra_steel adds a catalogue row.
+void Print_Stbmat_Tables(FILE *stream, const Stbmat_Set *set, int extra_steel, int two_layers,
+                         int nonlinear, int legend, float left_margin, float margin_width);
+// Exponent column: "  --- " below 0, " Block" from 100, else "%6.2f".
+// One static buffer, overwritten by the next call.
+const char *Format_Exponent_Text(double n);
 
 #endif
