@@ -130,3 +130,27 @@ double Calc_Concrete_Tensile_Strength(int type, int class_index, double f_ck, do
   if (density < 2001.0) f_ctm *= 0.4 + 0.6 * density / 2200.0;
   return f_ctm;
 }
+
+// ---- Concrete records ------------------------------------------------------
+
+#include <cstring>
+
+#include "material/stbmat.h"
+
+enum { DEFAULT_CONCRETE_CLASS = 7 };
+
+void Init_Concrete_Record_Default(Steel_Material_Record *record) {
+  if (!record) return;
+  record->user_defined = 0;
+  record->grade = DEFAULT_CONCRETE_CLASS;
+  record->design_fy = Get_Concrete_fck(4, DEFAULT_CONCRETE_CLASS);
+  record->E = Calc_Concrete_Ecm(CONCRETE_TYPE_EN1992, DEFAULT_CONCRETE_CLASS, record->design_fy,
+                                2200.0, nullptr);
+  snprintf(record->name, sizeof record->name, "%s",
+           Get_Concrete_Class_Name(DEFAULT_CONCRETE_CLASS));
+}
+
+void Print_Concrete_Record_Checked(const Steel_Material_Record *record, FILE *document,
+                                   int with_values) {
+  if (record && document) Print_Concrete_Record(record, document, with_values);
+}

@@ -29,4 +29,14 @@ double Calc_Concrete_Ecm(int type, int class_index, double f_ck, double density,
 double Calc_Concrete_Tensile_Strength(int type, int class_index, double f_ck, double density,
                                       double given);
 
+// Concrete records (a Steel_Material_Record with the class in grade, f_ck in
+// design_fy and E_cm in E): the default C20/25 and the print of a record
+// that is only written when record and document are given.
+#include <cstdio>
+
+struct Steel_Material_Record;
+void Init_Concrete_Record_Default(Steel_Material_Record *record);
+void Print_Concrete_Record_Checked(const Steel_Material_Record *record, FILE *document,
+                                   int with_values);
+
 #endif
