@@ -132,4 +132,25 @@ int Calc_Bolt_Record_Values(Bolt_Record *record, FILE *document, int show_messag
 int Calc_Pin_Record_Values(Bolt_Record *record, FILE *document, int show_messages);
 double Get_Steel_Elongation(int own_values, int grade_index, int structural);
 
+// Single lookups in the class and size tables; each returns the user value
+// for an index outside its table.
+double Get_Bolt_Class_fyb(int class_index, double user_value);
+double Get_Bolt_Class_fub(int class_index, double user_value);
+// Elongation at fracture in percent; stainless classes from d and length L.
+double Get_Bolt_Class_Elongation(int class_index, double d, double L, double user_value);
+double Get_Bolt_Hole_Clearance(int size_index, double user_value, int fitted, int clearance_2mm,
+                               int oversize);
+double Get_Bolt_Shank_Area(int size_index, double user_value, int plus_one);
+double Get_Bolt_Stress_Area(int size_index, double user_value); // mm²
+double Get_Bolt_Key_Width(int size_index, double user_value, int large_key_width);
+double Get_Bolt_Corner_Size(int size_index, double user_value, int large_key_width);
+double Get_Bolt_Washer_Thickness(int size_index, double user_value, int large_key_width);
+double Get_Bolt_Washer_Diameter(int size_index, double user_value, int large_key_width);
+double Get_Bolt_Head_Height(int size_index, double user_value, int large_key_width);
+double Get_Bolt_Nut_Height(int size_index, double user_value, int large_key_width);
+// Minimum pitches 2.2 d0 and 2.4 d0 and the distance 1.2 d0.
+double Calc_Min_Pitch_p1(const Bolt_Record *bolt);
+double Calc_Min_Pitch_p2(const Bolt_Record *bolt);
+double Calc_Min_Distance_1_2_d0(const Bolt_Record *bolt);
+
 #endif

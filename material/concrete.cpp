@@ -1,9 +1,11 @@
 // Values of the concrete strength classes: names, f_ck, E_cm and f_ctm from
 // the class tables or from the formulas of the concrete type.
 #include "material/concrete.h"
+#include "material/stbmat.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "nad/nad_ec2.h"
 
@@ -532,4 +534,24 @@ const char *Get_Steel_Name(int index, int bending_switch) {
     text = bending_switch ? "Biegebemessung" : "frei";
   snprintf(name, sizeof name, "%s", text);
   return name;
+}
+
+// ---- Concrete records ------------------------------------------------------
+
+enum { DEFAULT_CONCRETE_CLASS = 7 };
+
+void Init_Concrete_Record_Default(Steel_Material_Record *record) {
+  if (!record) return;
+  record->user_defined = 0;
+  record->grade = DEFAULT_CONCRETE_CLASS;
+  record->design_fy = Get_Concrete_fck(4, DEFAULT_CONCRETE_CLASS);
+  record->E = Calc_Concrete_Ecm(CONCRETE_TYPE_EN1992, DEFAULT_CONCRETE_CLASS, record->design_fy,
+                                2200.0, nullptr);
+  snprintf(record->name, sizeof record->name, "%s",
+           Get_Concrete_Class_Name(DEFAULT_CONCRETE_CLASS));
+}
+
+void Print_Concrete_Record_Checked(const Steel_Material_Record *record, FILE *document,
+                                   int with_values) {
+  if (record && document) Print_Concrete_Record(record, document, with_values);
 }

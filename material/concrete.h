@@ -5,6 +5,8 @@
 #ifndef MATERIAL_CONCRETE_H
 #define MATERIAL_CONCRETE_H
 
+#include <cstdio>
+
 enum { CONCRETE_CLASS_COUNT = 30, CONCRETE_CLASS_USER = 30 };
 
 // Concrete types of Calc_Concrete_Ecm and Calc_Concrete_Tensile_Strength:
@@ -94,5 +96,13 @@ int Is_High_Ductility_Steel(int index);
 // Catalogue name; 13 gives "Biegebemessung" with the bending switch, else
 // "frei"; "" outside. One static buffer, overwritten by the next call.
 const char *Get_Steel_Name(int index, int bending_switch);
+
+// Concrete records (a Steel_Material_Record with the class in grade, f_ck in
+// design_fy and E_cm in E): the default C20/25 and the print of a record
+// that is only written when record and document are given.
+struct Steel_Material_Record;
+void Init_Concrete_Record_Default(Steel_Material_Record *record);
+void Print_Concrete_Record_Checked(const Steel_Material_Record *record, FILE *document,
+                                   int with_values);
 
 #endif

@@ -289,3 +289,41 @@ double Calc_Plate_Tension_Resistance(double fy, double fu, double t, double b, d
   }
   return n_rd;
 }
+
+int Check_Plate_Thickness_Limit(Plate_Record *plate, const char *prefix, int show_message) {
+  if (!plate || plate->material.user_defined) return 0;
+  if (plate->t <= 80.1) {
+    if (plate->t > 80.0) plate->t = 80.0;
+    return 0;
+  }
+  if (show_message) {
+    char text[300];
+    snprintf(text, sizeof text,
+             "%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter notwendig",
+             prefix ? prefix : "", plate->t);
+    PrintMessage(text);
+  }
+  plate->material.user_defined = 1;
+  return 1;
+}
+
+double Print_Torsion_Shear_Line(double fy, double t, double h, double gamma_M0, FILE *document,
+                                int detail, const char *label) {
+  if (gamma_M0 <= 0.01) return 0.0;
+  double f_v = fy / (sqrt(3.0) * gamma_M0);
+  if (f_v <= 0.01) return 0.0;
+  double W = t * h * h / 6.0;
+  double M_Rd = W * f_v;
+  if (document && detail > 0) {
+    const char *name = label && label[0] ? label : "h";
+    Print_OLI_Text(document, "%sSchubtragfähigkeit infolge Torsion M╬\\Rd╬r", Line_Prefix);
+    if (detail > 1)
+      Print_OLI_Text(document, " = W%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r)", Mult_Dot, Mult_Dot);
+    Print_OLI_Text(document, " = %.2lf kNm", M_Rd * 1e-6);
+    if (detail > 1)
+      Print_OLI_Text(document, ",  W = t%s%s²/6 = %.2lf cm³, %s = %.1lf mm", Mult_Dot, name,
+                     W * 0.001, name, h);
+    Print_OLI_Text(document, "\n");
+  }
+  return M_Rd;
+}

@@ -51,4 +51,13 @@ double Calc_Plate_Tension_Resistance(double fy, double fu, double t, double b, d
                                      double k, int net_yield, double gamma_M0, double gamma_M2,
                                      FILE *document, int detail);
 
+// 1 when the plate is thicker than the grade tables (above 80 mm): the
+// material then needs the user's values (the flag is set). Up to 80.1 mm a
+// thickness above 80 is set to 80 and 0 returned.
+int Check_Plate_Thickness_Limit(Plate_Record *plate, const char *prefix, int show_message);
+// Torsional moment resistance in Nmm of a plate strip t x h from the shear
+// strength: W·f_y/(√3·γM0) with W = t·h²/6; 0 when it cannot be given.
+double Print_Torsion_Shear_Line(double fy, double t, double h, double gamma_M0, FILE *document,
+                                int detail, const char *label);
+
 #endif

@@ -1,6 +1,7 @@
 // Partial safety factors of a joint.
 #include "material/safety.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "nad/nad_sets.h"
@@ -146,4 +147,28 @@ void Print_Safety_Factor_Record(const Safety_Factor_Record *record, FILE *docume
   if (mask & 0x2000)
     Print_OLI_Text(document, "%sBeanspruchbarkeit der Verankerung └╬\\Mu╬r = %.2lf\n", Line_Prefix,
                    record->gamma_Mu);
+}
+
+double Get_NAD_gamma_M_ser(void) {
+  const NAD_EC3_Record *record = Get_NAD_EC3_Record();
+  return record ? record->ec3_8.gamma_M_ser : 0.0;
+}
+
+double Get_NAD_gamma_M_fi(void) {
+  const NAD_EC3_Record *record = Get_NAD_EC3_Record();
+  return record ? record->ec3_1.gamma_M_fi : 0.0;
+}
+
+int Compare_Safety_Factor_Record(const Safety_Factor_Record *a, const Safety_Factor_Record *b) {
+  if (!a || !b) return 0;
+  if (a->Standardised != b->Standardised) return 0;
+  const double fa[12] = {a->gamma_M0,     a->gamma_M1,    a->gamma_M2,     a->gamma_M3,
+                         a->gamma_M4,     a->gamma_M5,    a->gamma_M6_ser, a->gamma_M7,
+                         a->gamma_M3_ser, a->gamma_M_ser, a->gamma_M_fi,   a->gamma_Mu};
+  const double fb[12] = {b->gamma_M0,     b->gamma_M1,    b->gamma_M2,     b->gamma_M3,
+                         b->gamma_M4,     b->gamma_M5,    b->gamma_M6_ser, b->gamma_M7,
+                         b->gamma_M3_ser, b->gamma_M_ser, b->gamma_M_fi,   b->gamma_Mu};
+  for (int i = 0; i < 12; ++i)
+    if (fabs(fa[i] - fb[i]) > 0.01) return 0;
+  return 1;
 }

@@ -42,4 +42,11 @@ int Write_Safety_Factor_Record(FILE *file, const Safety_Factor_Record *record);
 int Read_Safety_Factor_Record(FILE *file, Safety_Factor_Record *record);
 void Print_Safety_Factor_Record(const Safety_Factor_Record *record, FILE *document, int mask);
 
+// γM,ser and γM,fi of the active EN 1993 annex record; 0 without one.
+double Get_NAD_gamma_M_ser(void);
+double Get_NAD_gamma_M_fi(void);
+// 1 when the standardised flags agree and the twelve factors differ by no
+// more than 0.01 (the source is not compared); 0 otherwise or when missing.
+int Compare_Safety_Factor_Record(const Safety_Factor_Record *a, const Safety_Factor_Record *b);
+
 #endif

@@ -68,8 +68,7 @@ const Steel_Grade_Entry Steel_Grade_Table[STEEL_GRADE_COUNT] = {
 };
 
 // Structural, quenched and tempered, flat products, stainless.
-const Steel_Grade_Group Steel_Grade_Groups[STEEL_GROUP_COUNT] = {
-    {0, 26}, {31, 4}, {35, 0}, {26, 0}};
+Steel_Grade_Group Steel_Grade_Groups[STEEL_GROUP_COUNT] = {{0, 26}, {31, 4}, {35, 0}, {26, 0}};
 
 static const double Thin_Limit = 40.001;
 static const double Thick_Limit = 80.001;
@@ -764,4 +763,67 @@ void Print_Concrete_Record(const Steel_Material_Record *rec, FILE *doc, int with
   }
   Print_OLI_Text(doc, " char. Druckfestigkeit f╬\\ck╬r = %.1lf N/mm²", rec->design_fy);
   Print_OLI_Text(doc, "\n");
+}
+
+// ---- High-strength list mode, catalogue maps and the pick list -------------
+
+int32_t Steel_Grade_List_Mode = 0;
+char Steel_Grade_Pick_List[STEEL_PICK_LIST_ROWS][STEEL_PICK_LIST_WIDTH];
+static int Pick_List_Done = 0;
+
+int Set_Steel_Grade_List_Mode(int mode) {
+  Steel_Grade_List_Mode = EC3_NAD_Version != 0 ? mode : 0;
+  Steel_Grade_Group *g = Steel_Grade_Groups;
+  if (Steel_Grade_List_Mode) {
+    g[STEEL_GROUP_STRUCTURAL].count = 4;
+    g[STEEL_GROUP_QUENCHED].first = 4;
+    g[STEEL_GROUP_QUENCHED].count = 8;
+    g[STEEL_GROUP_FLAT].first = 26;
+  } else {
+    g[STEEL_GROUP_STRUCTURAL].count = 26;
+    g[STEEL_GROUP_QUENCHED].first = 31;
+    g[STEEL_GROUP_QUENCHED].count = 4;
+    g[STEEL_GROUP_FLAT].first = 35;
+  }
+  g[STEEL_GROUP_FLAT].count = 0;
+  g[STEEL_GROUP_STAINLESS].first = 26;
+  return g[STEEL_GROUP_FLAT].first;
+}
+
+int32_t Map_Catalogue_Id_To_Steel_Grade(int32_t id) {
+  Set_StGuete_Table_Mode(EC3_NAD_Version != 0 ? 1 : 0);
+  if (Steel_Grade_List_Mode) {
+    if (id >= 5 && id <= 7) return id - 5;
+    if (id >= 44 && id <= 52) return id - 41;
+    return -1;
+  }
+  // Catalogue ids 5 to 51; -1 where the list has no grade.
+  static const int8_t normal[47] = {0,  1,  2,  4,  8,  5,  9,  7,  11, -1, -1, -1, -1, -1, -1, -1,
+                                    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 3,  6,  10, -1, -1,
+                                    -1, -1, -1, -1, -1, -1, -1, 6,  7,  31, 32, -1, 33, -1, 34};
+  if (id < 5 || id > 51) return -1;
+  return normal[id - 5];
+}
+
+int32_t Map_Catalogue_Id_To_Aluminium_Grade(int32_t id) {
+  if (id < 0 || id > 96) return -1;
+  return id == 80 ? 70 : id;
+}
+
+void Init_Steel_Grade_Pick_List(void) {
+  if (Pick_List_Done) return;
+  static const int32_t ids[STEEL_PICK_LIST_ROWS] = {5, 6, 7, -1, 8, 10, 12, -1, 9, 11, 13};
+  for (int i = 0; i < STEEL_PICK_LIST_ROWS; ++i) {
+    const char *name = ids[i] < 0 ? "---" : Get_StGuete_Record(ids[i])->name;
+    snprintf(Steel_Grade_Pick_List[i], STEEL_PICK_LIST_WIDTH, "%.15s", name ? name : "");
+  }
+  Pick_List_Done = 1;
+}
+
+int Is_Grade_S500(int32_t grade) {
+  return grade == 31 || grade == 39;
+}
+
+int Is_Grade_S550(int32_t grade) {
+  return grade == 32 || grade == 40;
 }

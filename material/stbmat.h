@@ -69,7 +69,8 @@ struct Steel_Grade_Group {
   int32_t first;
   int32_t count;
 };
-extern const Steel_Grade_Group Steel_Grade_Groups[STEEL_GROUP_COUNT];
+// Writable: the high-strength list mode moves the groups.
+extern Steel_Grade_Group Steel_Grade_Groups[STEEL_GROUP_COUNT];
 // The group of a grade (STEEL_GROUP_*), or -1 for a grade in no group.
 int Get_Steel_Grade_Group(int32_t grade);
 
@@ -113,5 +114,24 @@ void Print_Steel_Material_Line_Checked(const Steel_Material_Record *rec, FILE *d
 // Concrete record.
 void Set_Concrete_From_Class(Steel_Material_Record *rec);
 void Print_Concrete_Record(const Steel_Material_Record *rec, FILE *doc, int with_values);
+
+// High-strength grade list mode (0 normal list), beside the groups.
+extern int32_t Steel_Grade_List_Mode;
+enum { STEEL_PICK_LIST_ROWS = 11, STEEL_PICK_LIST_WIDTH = 16 };
+// Catalogue names of the plain, normalised and thermomechanically rolled
+// grades with "---" between the three, filled by Init_Steel_Grade_Pick_List.
+extern char Steel_Grade_Pick_List[STEEL_PICK_LIST_ROWS][STEEL_PICK_LIST_WIDTH];
+
+// Sets the list mode (only with an EC3 annex version, else 0) and moves the
+// groups; returns the first flat-product index.
+int Set_Steel_Grade_List_Mode(int mode);
+// Grade of the list for a catalogue id, -1 when none.
+int32_t Map_Catalogue_Id_To_Steel_Grade(int32_t id);
+// Position 0-96 of an aluminium catalogue id, -1 outside.
+int32_t Map_Catalogue_Id_To_Aluminium_Grade(int32_t id);
+// Fills the pick list on the first call only.
+void Init_Steel_Grade_Pick_List(void);
+int Is_Grade_S500(int32_t grade);
+int Is_Grade_S550(int32_t grade);
 
 #endif

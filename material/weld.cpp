@@ -49,17 +49,17 @@ static int Differ(double a, double b) {
 }
 
 int Compare_Weld_Record(const Weld_Record *a, const Weld_Record *b) {
-  if (!a || !b) return a != b;
+  if (!a || !b) return 0;
   if (a->type != b->type || a->full_penetration != b->full_penetration ||
       a->full_length != b->full_length || a->high_strength_filler != b->high_strength_filler ||
       a->filler_metal_index != b->filler_metal_index ||
       a->user_filler_strength != b->user_filler_strength)
-    return 1;
+    return 0;
   if (Differ(a->a, b->a) || Differ(a->e, b->e) || Differ(a->l_w, b->l_w) ||
       Differ(a->opening_angle, b->opening_angle) || Differ(a->d, b->d) || Differ(a->l, b->l) ||
       Differ(a->fu_FM, b->fu_FM))
-    return 1;
-  return 0;
+    return 0;
+  return 1;
 }
 
 int Write_Weld_Record(FILE *file, const Weld_Record *weld) {

@@ -45,7 +45,7 @@ extern const Filler_Metal_Row Filler_Metal_Table[FILLER_METAL_COUNT];
 void Init_Weld_Record(Weld_Record *weld);
 int Init_Weld_Record_Preset(Weld_Record *weld);
 void Copy_Weld_Record(const Weld_Record *source, Weld_Record *target);
-// 0 equal, 1 different (integers exactly, reals within 0.01).
+// 1 equal (integers exactly, reals within 0.01), 0 different or missing.
 int Compare_Weld_Record(const Weld_Record *a, const Weld_Record *b);
 // 0 success, 1 missing file or record, failed write, refused version or short read.
 int Write_Weld_Record(FILE *file, const Weld_Record *weld);

@@ -123,3 +123,18 @@ int Check_Butt_Weld_Resistance(Welded_Connection_Record *connection, FILE *docum
                                const char *subscript);
 
 #endif
+
+// The input of a connection (weld, plates, sides, filler plate, options,
+// loads and the two kept values) into a freshly initialised destination;
+// without a source the destination is only initialised.
+void Copy_Welded_Connection_Record(const Welded_Connection_Record *source,
+                                   Welded_Connection_Record *destination);
+// The connection's block of a data file (version 7). 0 on success, 1 for a
+// null argument, a failed write, a refused version or a short read; older
+// blocks are upgraded and option bit 0x20 is set after every read.
+int Write_Welded_Connection_Record(FILE *file, const Welded_Connection_Record *connection);
+int Read_Welded_Connection_Record(FILE *file, Welded_Connection_Record *connection);
+// The input of the connection into the output list: weld, plates, with the
+// check switch the method and the design loads.
+void Print_Welded_Connection_Input(const Welded_Connection_Record *connection, FILE *document,
+                                   int detail);

@@ -1,5 +1,6 @@
 // Plates: the record family and the shear and tension resistance of a plate
 // section with their printed derivations.
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -369,6 +370,52 @@ TEST_F(PlateTest, PrintMaterialAfterDimensions) {
               Print_Plate_Record(&p, d, 0x240, 0, "p");
             }).substr(0, concrete.size()),
             concrete);
+}
+
+TEST_F(PlateTest, ThicknessLimitOfTheGradeTables) {
+  Plate_Record p = Plate(80.05, 200, 300);
+  EXPECT_EQ(Check_Plate_Thickness_Limit(&p, "", 1), 0);
+  EXPECT_EQ(p.t, 80.0);
+  EXPECT_EQ(p.material.user_defined, 0);
+
+  p = Plate(81, 200, 300);
+  EXPECT_EQ(Check_Plate_Thickness_Limit(&p, nullptr, 0), 1);
+  EXPECT_EQ(p.material.user_defined, 1);
+  EXPECT_EQ(p.t, 81.0);
+  EXPECT_STREQ(ZekGetMessageLog(), "");
+  // The material now has the user's values: no further complaint.
+  EXPECT_EQ(Check_Plate_Thickness_Limit(&p, nullptr, 1), 0);
+
+  p = Plate(81, 200, 300);
+  EXPECT_EQ(Check_Plate_Thickness_Limit(&p, "Kopfplatte: ", 1), 1);
+  EXPECT_STREQ(
+      ZekGetMessageLog(),
+      "Kopfplatte: Blechdicke t = 81.0 mm > 80 mm -> Vorgabe der Stahlparameter notwendig");
+  p = Plate(40, 200, 300);
+  EXPECT_EQ(Check_Plate_Thickness_Limit(&p, "", 1), 0);
+  EXPECT_EQ(p.t, 40.0);
+  EXPECT_EQ(Check_Plate_Thickness_Limit(nullptr, "", 1), 0);
+}
+
+// W = 10·100²/6 = 16 666.7 mm³, f_y/(√3·1.0) = 135.68 N/mm²: 2.261 kNm.
+TEST_F(PlateTest, TorsionShearLine) {
+  const double expected = 10.0 * 100.0 * 100.0 / 6.0 * 235.0 / sqrt(3.0);
+  EXPECT_NEAR(Print_Torsion_Shear_Line(235, 10, 100, 1.0, nullptr, 0, nullptr), expected, 1e-6);
+  EXPECT_NEAR(expected, 2.2613e6, 1e2);
+  EXPECT_EQ(Print_Torsion_Shear_Line(235, 10, 100, 0.01, nullptr, 0, nullptr), 0.0);
+  EXPECT_EQ(Print_Torsion_Shear_Line(0.01, 10, 100, 1.0, nullptr, 0, nullptr), 0.0);
+
+  std::string brief =
+      Printed([](FILE *doc) { Print_Torsion_Shear_Line(235, 10, 100, 1.0, doc, 1, "b"); });
+  EXPECT_NE(brief.find(" = 2.26 kNm"), std::string::npos) << brief;
+  EXPECT_EQ(brief.find("cm"), std::string::npos) << brief;
+  std::string full =
+      Printed([](FILE *doc) { Print_Torsion_Shear_Line(235, 10, 100, 1.0, doc, 2, "b"); });
+  EXPECT_NE(full.find("= 16.67 cm"), std::string::npos) << full;
+  EXPECT_NE(full.find("b = 100.0 mm"), std::string::npos) << full;
+  std::string none =
+      Printed([](FILE *doc) { Print_Torsion_Shear_Line(235, 10, 100, 1.0, doc, 0, "b"); });
+  EXPECT_EQ(none, "");
 }
 
 } // namespace

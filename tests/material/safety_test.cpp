@@ -285,4 +285,37 @@ TEST_F(SafetyFactors, PrintedLinesByMask) {
   Print_Safety_Factor_Record(nullptr, stdout, 0); // nothing without a record
 }
 
+TEST(SafetyFactorCompare, FactorsWithinAHundredth) {
+  Safety_Factor_Record a, b;
+  Init_Safety_Factor_Record(&a);
+  a.gamma_M0 = 1.0, a.gamma_M2 = 1.25, a.gamma_Mu = 1.3;
+  b = a;
+  b.Source = 2;
+  EXPECT_EQ(Compare_Safety_Factor_Record(&a, &b), 1);
+  b.gamma_M2 = 1.255;
+  EXPECT_EQ(Compare_Safety_Factor_Record(&a, &b), 1);
+  b.gamma_M2 = 1.27;
+  EXPECT_EQ(Compare_Safety_Factor_Record(&a, &b), 0);
+  // The last of the twelve factors counts too.
+  b = a;
+  b.gamma_Mu = 1.32;
+  EXPECT_EQ(Compare_Safety_Factor_Record(&a, &b), 0);
+  b = a;
+  b.Standardised = !a.Standardised;
+  EXPECT_EQ(Compare_Safety_Factor_Record(&a, &b), 0);
+  EXPECT_EQ(Compare_Safety_Factor_Record(&a, nullptr), 0);
+  EXPECT_EQ(Compare_Safety_Factor_Record(nullptr, nullptr), 0);
+}
+
+TEST(SafetyFactorCompare, ServiceabilityAndFireFactorsOfTheAnnex) {
+  NAD_EC3_Record *record = Get_NAD_EC3_Record();
+  const double ser = record->ec3_8.gamma_M_ser, fi = record->ec3_1.gamma_M_fi;
+  record->ec3_8.gamma_M_ser = 1.05;
+  record->ec3_1.gamma_M_fi = 1.15;
+  EXPECT_EQ(Get_NAD_gamma_M_ser(), 1.05);
+  EXPECT_EQ(Get_NAD_gamma_M_fi(), 1.15);
+  record->ec3_8.gamma_M_ser = ser;
+  record->ec3_1.gamma_M_fi = fi;
+}
+
 } // namespace

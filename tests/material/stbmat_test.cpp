@@ -529,4 +529,75 @@ TEST_F(StbMatRecord, PrintedFullFormShowsThreeBands) {
             std::string::npos);
 }
 
+// ---- High-strength list mode, catalogue maps and the pick list -------------
+
+TEST_F(StbMat, GradeListModeMovesTheGroups) {
+  // Without an EC3 annex version the switch is ignored.
+  EXPECT_EQ(Set_Steel_Grade_List_Mode(1), 35);
+  EXPECT_EQ(Steel_Grade_List_Mode, 0);
+  EXPECT_EQ(Steel_Grade_Groups[STEEL_GROUP_STRUCTURAL].count, 26);
+
+  EC3_NAD_Version = 1;
+  EXPECT_EQ(Set_Steel_Grade_List_Mode(1), 26);
+  EXPECT_EQ(Steel_Grade_List_Mode, 1);
+  EXPECT_EQ(Steel_Grade_Groups[STEEL_GROUP_STRUCTURAL].first, 0);
+  EXPECT_EQ(Steel_Grade_Groups[STEEL_GROUP_STRUCTURAL].count, 4);
+  EXPECT_EQ(Steel_Grade_Groups[STEEL_GROUP_QUENCHED].first, 4);
+  EXPECT_EQ(Steel_Grade_Groups[STEEL_GROUP_QUENCHED].count, 8);
+  EXPECT_EQ(Steel_Grade_Groups[STEEL_GROUP_FLAT].count, 0);
+  EXPECT_EQ(Steel_Grade_Groups[STEEL_GROUP_STAINLESS].first, 26);
+  EXPECT_EQ(Get_Steel_Grade_Group(11), STEEL_GROUP_QUENCHED);
+  // In this mode catalogue id 44 is grade 3 (52 the last, 11).
+  EXPECT_EQ(Map_Catalogue_Id_To_Steel_Grade(44), 3);
+  EXPECT_EQ(Map_Catalogue_Id_To_Steel_Grade(52), 11);
+  EXPECT_EQ(Map_Catalogue_Id_To_Steel_Grade(7), 2);
+  EXPECT_EQ(Map_Catalogue_Id_To_Steel_Grade(8), -1);
+  EXPECT_EQ(Map_Catalogue_Id_To_Steel_Grade(4), -1);
+
+  // Back to the normal list: the groups of the fresh program.
+  EXPECT_EQ(Set_Steel_Grade_List_Mode(0), 35);
+  const Steel_Grade_Group normal[STEEL_GROUP_COUNT] = {{0, 26}, {31, 4}, {35, 0}, {26, 0}};
+  for (int g = 0; g < STEEL_GROUP_COUNT; ++g) {
+    EXPECT_EQ(Steel_Grade_Groups[g].first, normal[g].first) << g;
+    EXPECT_EQ(Steel_Grade_Groups[g].count, normal[g].count) << g;
+  }
+  Set_StGuete_Table_Mode(0);
+}
+
+TEST_F(StbMat, CatalogueIdsMappedToTheLists) {
+  struct {
+    int32_t id, grade;
+  } cases[] = {{5, 0},   {6, 1},   {7, 2},  {8, 4},   {9, 8},   {10, 5},  {11, 9},  {12, 7},
+               {13, 11}, {32, 3},  {33, 6}, {34, 10}, {44, 6},  {45, 7},  {46, 31}, {47, 32},
+               {49, 33}, {51, 34}, {4, -1}, {14, -1}, {48, -1}, {50, -1}, {52, -1}, {-1, -1}};
+  for (const auto &c : cases) EXPECT_EQ(Map_Catalogue_Id_To_Steel_Grade(c.id), c.grade) << c.id;
+  Set_StGuete_Table_Mode(0);
+
+  EXPECT_EQ(Map_Catalogue_Id_To_Aluminium_Grade(0), 0);
+  EXPECT_EQ(Map_Catalogue_Id_To_Aluminium_Grade(79), 79);
+  EXPECT_EQ(Map_Catalogue_Id_To_Aluminium_Grade(80), 70);
+  EXPECT_EQ(Map_Catalogue_Id_To_Aluminium_Grade(96), 96);
+  EXPECT_EQ(Map_Catalogue_Id_To_Aluminium_Grade(97), -1);
+  EXPECT_EQ(Map_Catalogue_Id_To_Aluminium_Grade(-1), -1);
+
+  for (int32_t g = 0; g < STEEL_GRADE_COUNT; ++g) {
+    EXPECT_EQ(Is_Grade_S500(g), g == 31 || g == 39) << g;
+    EXPECT_EQ(Is_Grade_S550(g), g == 32 || g == 40) << g;
+  }
+}
+
+TEST_F(StbMat, PickListIsBuiltOnce) {
+  Init_Steel_Grade_Pick_List();
+  const char *expected[STEEL_PICK_LIST_ROWS] = {"S235 (St37)", "S275 (St44)", "S355 (St52)", "---",
+                                                "S275 N/NL",   "S355 N/NL",   "S460 N/NL",   "---",
+                                                "S275 M/ML",   "S355 M/ML",   "S460 M/ML"};
+  for (int i = 0; i < STEEL_PICK_LIST_ROWS; ++i)
+    EXPECT_STREQ(Steel_Grade_Pick_List[i], expected[i]) << i;
+  // A second call leaves the list as it is.
+  strcpy(Steel_Grade_Pick_List[0], "changed");
+  Init_Steel_Grade_Pick_List();
+  EXPECT_STREQ(Steel_Grade_Pick_List[0], "changed");
+  strcpy(Steel_Grade_Pick_List[0], "S235 (St37)");
+}
+
 } // namespace

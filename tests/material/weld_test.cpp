@@ -96,7 +96,7 @@ TEST_F(WeldTest, InitCopyAndCompare) {
   source.user_filler_strength = 1;
   Weld_Record target;
   Copy_Weld_Record(&source, &target);
-  EXPECT_EQ(Compare_Weld_Record(&source, &target), 0);
+  EXPECT_EQ(Compare_Weld_Record(&source, &target), 1);
   EXPECT_EQ(target.l, 30.0);
   Copy_Weld_Record(nullptr, &target);
   EXPECT_EQ(target.type, 0);
@@ -107,14 +107,17 @@ TEST_F(WeldTest, InitCopyAndCompare) {
   struct {
     double da;
     int32_t index;
-    int differs;
-  } cases[] = {{0.009, 0, 0}, {-0.009, 0, 0}, {0.02, 0, 1}, {0.0, 1, 1}};
+    int equal;
+  } cases[] = {{0.009, 0, 1}, {-0.009, 0, 1}, {0.02, 0, 0}, {0.0, 1, 0}};
   for (const auto &c : cases) {
     Weld_Record b = source;
     b.a += c.da;
     b.filler_metal_index += c.index;
-    EXPECT_EQ(Compare_Weld_Record(&source, &b), c.differs) << c.da << " " << c.index;
+    EXPECT_EQ(Compare_Weld_Record(&source, &b), c.equal) << c.da << " " << c.index;
   }
+  // A missing weld is never equal.
+  EXPECT_EQ(Compare_Weld_Record(&source, nullptr), 0);
+  EXPECT_EQ(Compare_Weld_Record(nullptr, nullptr), 0);
 }
 
 TEST_F(WeldTest, PresetIsACheckedFilletWeld) {
@@ -152,7 +155,7 @@ TEST_F(WeldTest, BlockRoundTripWithExactText) {
   Weld_Record back;
   memset(&back, 0, sizeof back);
   ASSERT_EQ(Read_Weld_Record(file, &back), 0);
-  EXPECT_EQ(Compare_Weld_Record(&w, &back), 0);
+  EXPECT_EQ(Compare_Weld_Record(&w, &back), 1);
   fclose(file);
   EXPECT_EQ(Write_Weld_Record(nullptr, &w), 1);
   EXPECT_EQ(Read_Weld_Record(nullptr, &back), 1);
