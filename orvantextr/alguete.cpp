@@ -3,6 +3,9 @@
 #include "orvantextr/alguete.h"
 
 #include <cctype>
+#include <cstring>
+
+#include "zeklib/zekalloc.h"
 
 namespace {
 
@@ -205,25 +208,60 @@ const AlGuete_Record Al_Rows[AlGuete_Table_Rows] = {
      250.0, 290.0, 5.0, 125.0, 185.0, 0.0, 0.0, "A", 0.0},
 };
 
-const AlGuete_Record Al_Fallback = {97,    Unknown_Text, Unknown_Text, Unknown_Text, 0.0,
-                                    10.0,  70000.0,      27000.0,      0.3,          2.3e-05,
-                                    180.0, 220.0,        1.0,          75.0,         155.0,
-                                    0.42,  0.7,          Unknown_Text, 0.0};
+const AlGuete_Record Al_Fallback = {
+    97,    Unknown_Text, Unknown_Text, Unknown_Text, 0.0,   10.0, 70000.0, 27000.0, 0.3, 2.3e-05,
+    180.0, 220.0,        1.0,          75.0,         155.0, 0.42, 0.7,     "A",     0.0};
 
-// User grades: stays empty here, but the accessors search it like the steel list.
+// User grades: an in-memory list that grows by ten entries; the position
+// found last is tried first.
 int User_Count = 0;
-const AlGuete_Record *User_Grades = nullptr;
+int User_Capacity = 0;
+int User_Last = -1;
+AlGuete_Record *User_Grades = nullptr;
+
+const char Source[] = "orvantextr/alguete.cpp";
+
+int32_t User_Key(int32_t id) {
+  return (id & 0x7fff) | 0x8000;
+}
+
+// Position of the user grade with the key of id, -1 when there is none.
+int Find_User_Position(int32_t id) {
+  const int32_t key = User_Key(id);
+  if (User_Last >= 0 && User_Last < User_Count && User_Grades[User_Last].id == key)
+    return User_Last;
+  for (int i = 0; i < User_Count; ++i)
+    if (User_Grades[i].id == key) {
+      User_Last = i;
+      return i;
+    }
+  return -1;
+}
 
 // Null when the id names no grade.
 const AlGuete_Record *Find_AlGuete(int32_t id) {
   int32_t low = id & 0xffff;
   if (low & 0x8000) {
-    int32_t stored_id = (low & 0x7fff) | 0x8000;
-    for (int i = 0; i < User_Count; ++i)
-      if (User_Grades[i].id == stored_id) return &User_Grades[i];
-    return nullptr;
+    const int i = Find_User_Position(low);
+    return i < 0 ? nullptr : &User_Grades[i];
   }
   return low < AlGuete_Table_Rows ? &Al_Rows[low] : nullptr;
+}
+
+void Free_User_Text(const char *text) {
+  if (text && text != Unknown_Text) Zek_Free(Source, __LINE__, "char", const_cast<char *>(text));
+}
+
+void Free_User_Texts(AlGuete_Record *entry) {
+  Free_User_Text(entry->name);
+  Free_User_Text(entry->alloy);
+  Free_User_Text(entry->temper);
+  entry->name = entry->alloy = entry->temper = Unknown_Text;
+}
+
+const char *Own_Copy(const char *text) {
+  char *copy = text ? Zek_Strdup(Source, __LINE__, "char", text) : nullptr;
+  return copy ? copy : Unknown_Text;
 }
 
 const AlGuete_Record *Record_Or_Fallback(int32_t id) {
@@ -263,4 +301,81 @@ int Is_AlGuete_Buckling_Class_B(int32_t id) {
   const AlGuete_Record *record = Find_AlGuete(id);
   if (!record || !record->buckling_class) return 0;
   return std::toupper(static_cast<unsigned char>(record->buckling_class[0])) == 'B' ? 1 : 0;
+}
+
+int32_t Set_User_AlGuete(const AlGuete_Record *record) {
+  if (!record) return 0;
+  // The record may be an entry of the list itself: take it and copy its
+  // texts before the entry's old texts are freed.
+  AlGuete_Record entry = *record;
+  const int32_t key = User_Key(entry.id);
+  int i = Find_User_Position(key);
+  if (i < 0 && User_Count >= User_Capacity) {
+    const int capacity = User_Count + 10;
+    void *grown = Zek_Realloc(Source, __LINE__, "AlGuete_Record", User_Grades,
+                              sizeof(AlGuete_Record) * static_cast<size_t>(capacity));
+    if (!grown) return 0;
+    User_Grades = static_cast<AlGuete_Record *>(grown);
+    User_Capacity = capacity;
+  }
+  entry.name = Own_Copy(entry.name);
+  entry.alloy = Own_Copy(entry.alloy);
+  entry.temper = Own_Copy(entry.temper);
+  const char *bc = entry.buckling_class;
+  const int class_b =
+      bc && bc[0] && !bc[1] && std::toupper(static_cast<unsigned char>(bc[0])) == 'B';
+  entry.buckling_class = class_b ? "B" : "A";
+  entry.id = key;
+  if (i >= 0)
+    Free_User_Texts(&User_Grades[i]);
+  else
+    i = User_Count++;
+  User_Grades[i] = entry;
+  return key;
+}
+
+int Remove_User_AlGuete(int32_t id) {
+  if (!(id & 0x8000)) return 0;
+  const int i = Find_User_Position(id);
+  if (i < 0) return 0;
+  Free_User_Texts(&User_Grades[i]);
+  if (i + 1 < User_Count)
+    std::memmove(&User_Grades[i], &User_Grades[i + 1],
+                 sizeof(AlGuete_Record) * static_cast<size_t>(User_Count - i - 1));
+  --User_Count;
+  return 1;
+}
+
+void Clear_User_AlGuete_List(void) {
+  for (int i = 0; i < User_Count; ++i) Free_User_Texts(&User_Grades[i]);
+  User_Count = 0;
+}
+
+int Get_User_AlGuete_Count(void) {
+  return User_Count;
+}
+
+int Get_User_AlGuete_Capacity(void) {
+  return User_Capacity;
+}
+
+const AlGuete_Record *Get_User_AlGuete_At(int position) {
+  if (position < 0 || position >= User_Count) return &Al_Fallback;
+  return &User_Grades[position];
+}
+
+const AlGuete_Record *Get_Unknown_AlGuete_Record(void) {
+  return &Al_Fallback;
+}
+
+const AlGuete_Record *Get_AlGuete_Record(int32_t id) {
+  return Record_Or_Fallback(id);
+}
+
+double Get_AlGuete_T_Min(int32_t id) {
+  return Record_Or_Fallback(id)->t_from;
+}
+
+double Get_AlGuete_T_Max(int32_t id) {
+  return Record_Or_Fallback(id)->t_to;
 }

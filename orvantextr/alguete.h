@@ -38,4 +38,20 @@ const char *Get_AlGuete_Alloy(int32_t id);
 const char *Get_AlGuete_Temper(int32_t id);
 int Is_AlGuete_Buckling_Class_B(int32_t id);
 
+// The user-grade list. A user grade's id has bit 0x8000 set and its number
+// in the low 15 bits. Set stores an owned copy (replacing the grade with the
+// same number) and returns its id, 0 for a null record or without memory;
+// Remove returns 1 when the grade was there. Unknown grades give the
+// fallback record (id 97, t_max 10).
+int32_t Set_User_AlGuete(const AlGuete_Record *record);
+int Remove_User_AlGuete(int32_t id);
+void Clear_User_AlGuete_List(void);
+int Get_User_AlGuete_Count(void);
+int Get_User_AlGuete_Capacity(void); // entries allocated
+const AlGuete_Record *Get_User_AlGuete_At(int position);
+const AlGuete_Record *Get_Unknown_AlGuete_Record(void);
+const AlGuete_Record *Get_AlGuete_Record(int32_t id);
+double Get_AlGuete_T_Min(int32_t id);
+double Get_AlGuete_T_Max(int32_t id);
+
 #endif
