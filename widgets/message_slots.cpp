@@ -279,6 +279,10 @@ int Get_Current_Message_Slot_Count(void) {
   return Slots[Current_Slot].count;
 }
 
+int Get_Current_Message_Slot(void) {
+  return Current_Slot;
+}
+
 const char *Get_Message_Slot_Line(int slot, int line) {
   if (slot < 0 || slot >= MESSAGE_SLOT_COUNT || Slots[slot].free) return nullptr;
   if (line < 0 || line >= Slots[slot].count) return nullptr;

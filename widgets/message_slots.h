@@ -52,4 +52,7 @@ void Draw_Markup_Text_Line(int x, int y, char *text);
 // The drawing layer's messages go out through the routing above.
 void Install_Message_Output(void);
 
+// The number of the current slot (it may be free).
+int Get_Current_Message_Slot(void);
+
 #endif
