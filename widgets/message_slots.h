@@ -16,6 +16,19 @@ void Output_Message_By_Mode(const char *format, ...) __attribute__((format(print
 void Output_Message_In_Mode(int mode, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
 void Collect_Message(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// Typed messages: "^bFEHLER: %s!", "^bWARNUNG: %s!", "^bHINWEIS: %s." around
+// the caller's text, in the given mode (a negative mode: the current one) or
+// in the current mode.
+void Output_Error_Message_In_Mode(int mode, const char *format, ...)
+    __attribute__((format(printf, 2, 3)));
+void Output_Warning_Message_In_Mode(int mode, const char *format, ...)
+    __attribute__((format(printf, 2, 3)));
+void Output_Hint_Message_In_Mode(int mode, const char *format, ...)
+    __attribute__((format(printf, 2, 3)));
+void Output_Error_Message(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void Output_Warning_Message(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void Output_Hint_Message(const char *format, ...) __attribute__((format(printf, 1, 2)));
 int Set_Message_Output_Mode(int mode);
 int Get_Message_Output_Mode(void);
 void Switch_Messages_On(void);
@@ -32,7 +45,14 @@ const char *Get_Message_Slot_Line(int slot, int line);
 void Set_Message_Slot_Symbol(int slot, int symbol);
 void Close_Message_Slot(int slot);
 
+// Draws one screen line with markup stretches into the builders' view area
+// (mode 4 of the routing); the text is split in place.
+void Draw_Markup_Text_Line(int x, int y, char *text);
+
 // The drawing layer's messages go out through the routing above.
 void Install_Message_Output(void);
+
+// The number of the current slot (it may be free).
+int Get_Current_Message_Slot(void);
 
 #endif
