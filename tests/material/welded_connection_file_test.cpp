@@ -399,3 +399,21 @@ TEST_F(WeldedConnectionPrintTest, FillerPlateOfAFilletWeld) {
 }
 
 } // namespace
+
+namespace {
+
+// With the material-print switch the plates are printed without their
+// material, which follows once in a paragraph of its own.
+TEST_F(WeldedConnectionPrintTest, MaterialInItsOwnParagraph) {
+  Print();
+  EXPECT_EQ(Text_Count("Stahlgüte S235"), 2u);
+  EXPECT_EQ(Text_Count("Korrelationsbeiwert"), 2u);
+  c.kept_int_2 = 1;
+  Print();
+  EXPECT_EQ(Text_Count("Stahlgüte S235"), 1u);
+  EXPECT_EQ(Text_Count("Korrelationsbeiwert"), 1u);
+  EXPECT_GT(Text().find("Stahlgüte S235"), Text().find("Blech 2 mit Dicke"));
+  EXPECT_LT(Text().find("Stahlgüte S235"), Text().find("Nachweise"));
+}
+
+} // namespace
