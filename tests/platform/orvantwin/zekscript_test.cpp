@@ -278,7 +278,9 @@ TEST_F(ZekScriptTest, WaitFileHoldsTheScriptUntilThePathAppearsOrVanishes) {
   const long waited = Zek_Clock_Ms() - start;
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_EQ(event.key, 'c');
-  EXPECT_GE(waited, 1000);
+  // The wait began when the script reached its line, which may be a moment
+  // before this call.
+  EXPECT_GE(waited, 980);
   EXPECT_LT(waited, 5000);
   EXPECT_NE(errors.find("event script 5: not there after the wait: " + never), std::string::npos)
       << errors;
