@@ -97,20 +97,6 @@ void *Calloc_Or_Exit(size_t size) {
   return block;
 }
 
-void *Realloc_Or_Exit(void *block, size_t size, int clear_all) {
-  size_t total = Total_Size(size);
-  if (total == 0) {
-    // Nothing to keep: a block given is released rather than lost.
-    Mem_Free_Null(&block);
-    return nullptr;
-  }
-  void *grown = Check_Alloc_Or_Exit(Zek_Realloc(Source, __LINE__, "null", block, total));
-  if (!block) ++Alloc_Count;
-  size_t from = clear_all ? 0 : size;
-  memset(static_cast<char *>(grown) + from, 0, total - from);
-  return grown;
-}
-
 void *Realloc_Grow_Or_Exit(void *block, size_t size, size_t old_size) {
   size_t total = Total_Size(size);
   if (total == 0) {
@@ -122,6 +108,11 @@ void *Realloc_Grow_Or_Exit(void *block, size_t size, size_t old_size) {
   size_t from = old_size < total ? old_size : total;
   memset(static_cast<char *>(grown) + from, 0, total - from);
   return grown;
+}
+
+void *Realloc_Or_Exit(void *block, size_t size, int clear_all) {
+  // Clearing from byte 0 or from the end of the data is a grow from 0 or size.
+  return Realloc_Grow_Or_Exit(block, size, clear_all ? 0 : size);
 }
 
 double **Alloc_Double_Matrix(double **block, int rows, int cols) {

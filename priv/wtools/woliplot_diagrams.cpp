@@ -225,7 +225,7 @@ void Plot_Member_Diagram(const Member_Diagram *diagram) {
     }
     if (turns) {
       const double mx = (A[i] + X[i]) / 2.0, my = (B[i] + Y[i]) / 2.0;
-      Fprintf_Checked(Oli_Graphic_File, " 20  0\n");
+      Plot_Write_Fill_Record(0);
       Plot_Filled_Circle(mx, my, mark_diameter);
       Plot_Set_Line_Width_Class(1);
       Plot_Arc(mx, my, mark_diameter, 0.0, 360.0);

@@ -190,7 +190,7 @@ void Plot_Distribution(const Distribution_Box &box, double *px, double *py, doub
 
   // Title upright beside the zero axis, caption below.
   Plot_Set_Text_Style(7);
-  Fprintf_Checked(Oli_Graphic_File, " 20  0\n");
+  Plot_Write_Fill_Record(0);
   Fprintf_Checked(Oli_Graphic_File, " 23 %d %d\n", 1, 0);
   const double axis_left = equidistant ? left : bx1;
   double title_x = axis_left - 0.04 - 0.8 * h;

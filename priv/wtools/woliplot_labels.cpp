@@ -20,12 +20,6 @@ void Format_Label(Label_Text &buffer, const char *format, va_list args) {
   if (vsnprintf(buffer, sizeof buffer, format, args) < 0) buffer[0] = '\0';
 }
 
-// Fill colour 0 paints the label's ground; with filling off the record
-// names colour 0 all the same.
-void Write_Ground_Fill(void) {
-  Fprintf_Checked(Oli_Graphic_File, " 20  %d\n", 0);
-}
-
 // A label sized by a zero or broken scale has no size: nothing is drawn
 // rather than records with infinite coordinates.
 int Label_Scale_Usable(double text_height, double scale) {
@@ -58,7 +52,7 @@ void Plot_Boxed_Label(const char *text, double x, double y, double text_height, 
   const double n = static_cast<double>(strlen(text));
   const double f = 0.8 * text_height / scale;
   const double g = n <= 1.0 ? n * f : 0.8 * n * f;
-  Write_Ground_Fill();
+  Plot_Write_Fill_Record(0);
   Plot_Rectangle(x - g, y - f, x + g, y + f);
   Plot_Line(x - g, y - f, x - g, y + f);
   Plot_Line(x - g, y + f, x + g, y + f);
@@ -101,7 +95,7 @@ void Plot_Circled_Label(double x, double y, double text_height, double scale, co
   Plot_Style_Save save;
   Plot_Begin_Own_Group(&save);
   Plot_Set_Dash(0);
-  Write_Ground_Fill();
+  Plot_Write_Fill_Record(0);
   Plot_Set_Line_Width_Class(2);
   const double n = static_cast<double>(strlen(text));
   double d = 1.52 * n * text_height / scale;

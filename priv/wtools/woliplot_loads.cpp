@@ -41,7 +41,7 @@ void Line_Load_Style(double text_height) {
 // The label centred on (x, y) in a blank box 1.3 text heights high.
 void Line_Load_Label(double x, double y, double text_height, const char *label) {
   if (!label || label[0] == '\0') return;
-  Fprintf_Checked(Oli_Graphic_File, " 20  0\n");
+  Plot_Write_Fill_Record(0);
   const double b = 1.3 * text_height / Plot_State.scale_max;
   const double c = static_cast<double>(strlen(label)) * text_height / Plot_State.scale_max * 0.75;
   Plot_Rectangle(x - c / 2.0, y - b / 2.0, x + c / 2.0, y + b / 2.0);

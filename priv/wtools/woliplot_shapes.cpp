@@ -90,7 +90,7 @@ void Widen_By_Bounds(int n, const double *x, const double *y) {
 
 // Fill colour 0 paints the holes, whatever the filling switch says.
 void Write_Hole_Fill(void) {
-  Fprintf_Checked(Oli_Graphic_File, " 20  %d\n", 0);
+  Plot_Write_Fill_Record(0);
 }
 
 // Record 9 with the point twice, unturned, and the same text in the plot
