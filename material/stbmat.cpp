@@ -814,8 +814,8 @@ void Init_Steel_Grade_Pick_List(void) {
   if (Pick_List_Done) return;
   static const int32_t ids[STEEL_PICK_LIST_ROWS] = {5, 6, 7, -1, 8, 10, 12, -1, 9, 11, 13};
   for (int i = 0; i < STEEL_PICK_LIST_ROWS; ++i) {
-    const char *name = ids[i] < 0 ? "---" : Get_StGuete_Record(ids[i])->name;
-    snprintf(Steel_Grade_Pick_List[i], STEEL_PICK_LIST_WIDTH, "%.15s", name ? name : "");
+    const char *name = ids[i] < 0 ? "---" : Get_StGuete_Name(ids[i]);
+    snprintf(Steel_Grade_Pick_List[i], STEEL_PICK_LIST_WIDTH, "%.15s", name);
   }
   Pick_List_Done = 1;
 }

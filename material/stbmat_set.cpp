@@ -16,19 +16,6 @@ namespace {
 
 enum { CLASS_FREE = 30, CLASS_LAST_TABLE = 29, CLASS_FIRST_C = 5, B_CLASS_LAST = 4 };
 
-// Base values of the EN 1992 record for the material set (base standard
-// DIN 1045-1): the standard record with the factors these routines read.
-void Init_Base_EC2_Values(NAD_EC2_Record *nad) {
-  Init_NAD_EC2_Standard(nad);
-  nad->gamma_c[NAD_EC2_ACCIDENTAL] = 1.3;
-  nad->gamma_s[NAD_EC2_ACCIDENTAL] = 1.0;
-  nad->gamma_c_ser = 1.0;
-  nad->gamma_s_ser = 1.0;
-  nad->alpha_cc = 0.85;
-  nad->alpha_lcc = 0.75;
-  nad->alpha_cc_pl = 0.85;
-}
-
 int Rule_Set_Of(const Stbmat_Set *set) {
   if (set->generation == 0) return 0;
   if (set->en_a || set->en_b) return 4;
@@ -249,7 +236,7 @@ int Alloc_Stbmat_Set(Stbmat_Set *set, int concrete_count, int steel_count) {
     set->concrete_count = set->steel_count = 0;
     return 1;
   }
-  Init_Base_EC2_Values(set->nad);
+  Init_EC2_NAD_Record(1, set->nad);
   Clear_Stbmat_Set(set);
   return 0;
 }
@@ -290,7 +277,7 @@ void Copy_Stbmat_Set(const Stbmat_Set *src, Stbmat_Set *dst) {
     dst->concretes[i].name[STBMAT_NAME_SIZE - 1] = '\0';
   }
   for (int i = 0; i < src->steel_count; ++i) Copy_Stbmat_Steel(&src->steels[i], &dst->steels[i]);
-  if (src->nad) *dst->nad = *src->nad;
+  Copy_EC2_NAD_Record(dst->nad, src->nad);
 }
 
 int Normalise_Stbmat_Set(Stbmat_Set *set) {
@@ -375,12 +362,12 @@ int Derive_Stbmat_Set(Stbmat_Set *set, int take_active_annex) {
       if (take_active_annex) {
         const NAD_EC2_Record *active = Get_NAD_EC2_Record();
         if (active)
-          *set->nad = *active;
+          Copy_EC2_NAD_Record(set->nad, active);
         else
-          Init_NAD_EC2_Standard(set->nad);
+          Get_Deutschland_EC2_NAD_Record(set->nad);
       }
     } else {
-      Init_Base_EC2_Values(set->nad);
+      Init_EC2_NAD_Record(1, set->nad);
     }
   }
   Normalise_Stbmat_Set(set);

@@ -105,8 +105,7 @@ void Fill_Catalogue_Grade_List() {
     const int grade = Catalogue_List_Grades[i];
     const char *name = Separator_Text;
     if (grade >= 0) {
-      const StGuete_Record *row = Get_StGuete_Record(Map_Steel_Grade_To_Catalogue_Id(grade));
-      if (row && row->name) name = row->name;
+      name = Get_StGuete_Name(Map_Steel_Grade_To_Catalogue_Id(grade));
     }
     std::snprintf(Catalogue_Grade_List[i], sizeof Catalogue_Grade_List[i], "%.16s", name);
     Pad_With_Blanks(Catalogue_Grade_List[i], sizeof Catalogue_Grade_List[i]);

@@ -152,4 +152,16 @@ void Set_NAD_EC2_Variant(NAD_EC2_Record *rec, int value);
 // variant word is not 0.
 void Normalise_NAD_EC2_Record(NAD_EC2_Record *rec);
 
+// Base values by base standard: 4 and 21 (EN 1992-1-1, EN 1992-2) the
+// standard values, any other number those of DIN 1045-1 (the bridge stress
+// limits and r factors then stay). 0 for a null record, else 1.
+int Init_EC2_NAD_Record(int base_standard, NAD_EC2_Record *rec);
+// The EN 1992 values of the built-in annex "Deutschland"; its file is read
+// once per process, the first call presets the standard values.
+void Get_Deutschland_EC2_NAD_Record(NAD_EC2_Record *rec);
+// Nothing when either record is null.
+void Copy_EC2_NAD_Record(NAD_EC2_Record *dst, const NAD_EC2_Record *src);
+// Every field but the count word and the two carried doubles; texts as strings.
+void Copy_EC2_NAD_Values(NAD_EC2_Record *dst, const NAD_EC2_Record *src);
+
 #endif

@@ -14,6 +14,19 @@ int Set_EC3_Edition_Switch(int value) {
 }
 
 namespace {
+int EC2_Version_Flag = 1;
+}
+
+int Set_EC2_Version_Flag(int value) {
+  EC2_Version_Flag = value;
+  return value;
+}
+
+int Get_EC2_Version_Flag(void) {
+  return EC2_Version_Flag;
+}
+
+namespace {
 
 // One row of the designations: long and short form, each without and with
 // the edition; the edition texts of the newer EN 1993 editions where the

@@ -17,6 +17,10 @@
 extern int Standards_EC3_NAD_Version;
 // Stores the value as the edition switch and returns it.
 int Set_EC3_Edition_Switch(int value);
+// EN 1992 edition switch (1 at start): chooses the DIN 1045-1 base values of
+// the EN 1992 record. The setter returns the value.
+int Set_EC2_Version_Flag(int value);
+int Get_EC2_Version_Flag(void);
 
 // Designation of standard `number` (0..36) in a static text that the next
 // call overwrites; with_edition adds the edition date, short_form gives the

@@ -129,6 +129,10 @@ int32_t Set_StGuete_Table_Mode(int32_t mode) {
   return previous;
 }
 
+int32_t Get_StGuete_Table_Mode(void) {
+  return Table_Mode;
+}
+
 const StGuete_Record *Get_Default_StGuete_Record(int32_t family) {
   if (family != 1) return &Old_Fallback;
   return (Table_Mode & 1) ? &En_A_Fallback : &En_B_Fallback;
@@ -144,6 +148,11 @@ const StGuete_Record *Get_StGuete_Record(int32_t id) {
   if (index >= StGuete_Table_Rows) return Get_Default_StGuete_Record(family);
   // Tables A and B differ only in their fallback, so family 1 reads one row set.
   return family == 1 ? &En_Rows[index] : Old_Row(index);
+}
+
+const char *Get_StGuete_Name(int32_t id) {
+  const char *name = Get_StGuete_Record(id)->name;
+  return name ? name : Unknown_Name;
 }
 
 double Get_StGuete_Fy(int32_t id, double t) {

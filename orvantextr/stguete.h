@@ -27,9 +27,12 @@ struct StGuete_Record {
 
 // Sets the process-wide table mode (bit 0: EN table A); returns the previous word.
 int32_t Set_StGuete_Table_Mode(int32_t mode);
+int32_t Get_StGuete_Table_Mode(void);
 const StGuete_Record *Get_Default_StGuete_Record(int32_t family);
 // Never null: an id that names no grade gives the family's fallback.
 const StGuete_Record *Get_StGuete_Record(int32_t id);
+// Display name of the grade; "?????" for an unknown grade.
+const char *Get_StGuete_Name(int32_t id);
 double Get_StGuete_Fy(int32_t id, double t);
 // E of the grade; G to *G when G is not null.
 double Get_StGuete_E_G(int32_t id, double *G);

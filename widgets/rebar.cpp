@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/orvantwin/zekgui.h"
+#include "widgets/world_draw.h"
 #include "zeklib/zekgeom.h"
 
 const double Bar_Diameters[BAR_DIAMETER_COUNT] = {0.006, 0.008, 0.010, 0.012, 0.014,
@@ -137,10 +138,8 @@ const char *const Row_Labels[BAR_AREA_SHEET_ROWS] = {
 // Clears the box of 11 characters at the base point and draws the text.
 void Show_Area_Text(int x, int y, int row, double area) {
   snprintf(Sheet_Texts[row], sizeof Sheet_Texts[row], "%6.2f cm²", area * 10000);
-  pxFgc(ZEK_ENV_WINDOW);
-  pxRect(x, y - RFONT_HEIGHT + 2, x + 11 * RFONT_WIDTH, y + 3);
-  pxFgc(ZEK_ENV_TEXT);
-  pxText(x, y, Sheet_Texts[row], -1);
+  Clear_Text_Field_Box(x, y, 11);
+  Draw_State_Text(x, y, Sheet_Texts[row], ZEK_FONT_FIXED, 1);
 }
 
 } // namespace

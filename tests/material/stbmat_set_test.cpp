@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "material/stbmat_set.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_sets.h"
 
 namespace {
 
@@ -219,6 +221,35 @@ TEST_F(StbmatSetTest, CopyIsIndependentAndValuesCanBeSet) {
   Free_Stbmat_Set(&copy);
   EXPECT_EQ(nullptr, copy.steels);
   EXPECT_EQ(1, Alloc_Stbmat_Set(nullptr, 1, 1));
+}
+
+} // namespace
+
+namespace {
+
+// The set's annex record: DIN 1045-1 base values on allocation, the active
+// annex's EN 1992 values when rule set 4 takes them, kept by the copy.
+TEST_F(StbmatSetTest, AnnexRecordFollowsTheRuleSet) {
+  Make_EN_Set(1, 0.45);
+  ASSERT_NE(set.nad, nullptr);
+  EXPECT_DOUBLE_EQ(set.nad->dc_dev, 1.5);
+  EXPECT_DOUBLE_EQ(set.nad->gamma_c[NAD_EC2_ACCIDENTAL], 1.3);
+  NAD_EC2_Record *active = Get_NAD_EC2_Record();
+  const double saved = active->dc_dev;
+  active->dc_dev = 1.25;
+  Derive_Stbmat_Set(&set, 1);
+  EXPECT_DOUBLE_EQ(set.nad->dc_dev, 1.25);
+  Stbmat_Set copy;
+  Init_Stbmat_Set(&copy);
+  Copy_Stbmat_Set(&set, &copy);
+  EXPECT_DOUBLE_EQ(copy.nad->dc_dev, 1.25);
+  EXPECT_NE(copy.nad, set.nad);
+  Free_Stbmat_Set(&copy);
+  // Without the take-over switch, rule set 4 leaves the record alone.
+  active->dc_dev = 1.0;
+  Derive_Stbmat_Set(&set, 0);
+  EXPECT_DOUBLE_EQ(set.nad->dc_dev, 1.25);
+  active->dc_dev = saved;
 }
 
 } // namespace

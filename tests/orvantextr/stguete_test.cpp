@@ -193,3 +193,21 @@ TEST(StGuete, UserListGrowsBeyondItsSteps) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StGuete, NamesByFamilyAndIndex) {
+  const Table_Mode_Guard guard(0);
+  EXPECT_STREQ(Get_StGuete_Name(Grade_Id(1, 5)), "S235");
+  EXPECT_STREQ(Get_StGuete_Name(Grade_Id(0, 5)), "S235 (St37)");
+  EXPECT_STREQ(Get_StGuete_Name(Grade_Id(0, 6)), "S275 (St44)");
+  EXPECT_STREQ(Get_StGuete_Name(Grade_Id(1, 52)), "S700");
+  EXPECT_STREQ(Get_StGuete_Name(Grade_Id(1, 53)), "?????");
+  // A user grade never registered has no name of its own.
+  EXPECT_STREQ(Get_StGuete_Name(0x8000 | 4001), "?????");
+  EXPECT_EQ(Get_StGuete_Table_Mode(), 0);
+  Set_StGuete_Table_Mode(1);
+  EXPECT_EQ(Get_StGuete_Table_Mode(), 1);
+}
+
+} // namespace
