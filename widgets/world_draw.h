@@ -13,4 +13,10 @@ void Draw_Coloured_Text(int x, int y, const char *text, int font, int colour);
 // State -1 inactive, 0 background, any other active text colour.
 void Draw_State_Text(int x, int y, const char *text, int font, int state);
 
+// Scales the colour's lightness (HLS) by 1 + p/100, in place; channels above
+// 255 are passed on as they come out.
+void Lighten_RGB(int *r, int *g, int *b, double p);
+// The nearest colour of the colour lightened by p percent.
+int Lighten_Colour(int colour, double p);
+
 #endif

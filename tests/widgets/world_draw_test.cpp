@@ -55,3 +55,32 @@ TEST(WorldDraw, StateTextColours) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WorldDraw, LighteningInHls) {
+  struct Case {
+    int r, g, b;
+    double p;
+    int er, eg, eb;
+  };
+  // Grey 128 by 50 %: L 0.502 → 0.753, 192. Pure red (L 0.5, S 1) by 50 %:
+  // L 0.75, q 1, m 0.5 → (255, 128, 128). By -100 % everything is black.
+  static const Case cases[] = {{128, 128, 128, 50, 192, 192, 192},
+                               {255, 0, 0, 50, 255, 128, 128},
+                               {0, 0, 255, 0, 0, 0, 255},
+                               {40, 80, 120, -100, 0, 0, 0},
+                               {0, 0, 0, 40, 0, 0, 0}};
+  for (const Case &c : cases) {
+    int r = c.r, g = c.g, b = c.b;
+    Lighten_RGB(&r, &g, &b, c.p);
+    EXPECT_EQ(r, c.er) << c.r << " " << c.g << " " << c.b;
+    EXPECT_EQ(g, c.eg);
+    EXPECT_EQ(b, c.eb);
+  }
+  const int grey = Nearest_RGB_Color(128, 128, 128);
+  EXPECT_EQ(Lighten_Colour(grey, 0), grey);
+  EXPECT_EQ(Lighten_Colour(grey, 50), Nearest_RGB_Color(192, 192, 192));
+}
+
+} // namespace
