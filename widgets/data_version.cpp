@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "priv/wtools/tamo.h"
 #include "widgets/message_slots.h"
+#include "zeklib/zekgeom.h"
 
 namespace {
 
@@ -81,9 +83,9 @@ int Read_Data_Version(FILE *file, double program_version) {
 
 int Read_Struct_Version(double program_version) {
   if (!Stack.input) return 1;
-  Skip_Data_Comments(Stack.input);
-  // The stack holds 20 levels: a deeper block is refused.
+  // The stack holds 20 levels: a deeper block is refused, nothing read.
   if (Stack.current_level + 1 >= DATA_VERSION_LEVELS) return 1;
+  Skip_Data_Comments(Stack.input);
   Stack.current_level++;
   double *level = &Stack.level_versions[Stack.current_level];
   if (fscanf(Stack.input, "%lf", level) != 1) return 1;
@@ -150,6 +152,76 @@ int Read_Versioned_Item(void *target, char type, double since, double default_va
   default:
     return Read_Text_Word(file, (char *)target, capacity);
   }
+}
+
+int Skip_Versioned_Item(char type, double since) {
+  char scratch[DATA_SKIP_AREA_SIZE];
+  return Read_Versioned_Item(scratch, type, since, 0.0, sizeof scratch);
+}
+
+int Skip_Current_Item(char type) {
+  return Skip_Versioned_Item(type, Get_Current_Data_Version());
+}
+
+namespace {
+
+// Texts count as present up to half a hundredth below their version.
+bool Text_Is_Present(double since) {
+  return Round_To_Decimals(Get_Current_Data_Version() - since, 2) >= 0.0;
+}
+
+} // namespace
+
+int Read_Versioned_Text(char *target, double since, const char *default_text, size_t capacity) {
+  if (!target || capacity == 0) return 1;
+  if (!Text_Is_Present(since)) {
+    snprintf(target, capacity, "%s", default_text ? default_text : "");
+    return 0;
+  }
+  if (!Stack.input) return 1;
+  Skip_Data_Comments(Stack.input);
+  return Read_Text_Word(Stack.input, target, capacity);
+}
+
+int Read_Versioned_Long_Text(char **text, double since, const char *default_text) {
+  if (!text) return 1;
+  Mem_Free_Null((void **)text);
+  if (!Text_Is_Present(since)) {
+    if (!default_text) return 0;
+    size_t length = strlen(default_text);
+    if (length > DATA_LONG_TEXT_MAX) return 1;
+    *text = (char *)Calloc_Or_Exit(length + 1);
+    memcpy(*text, default_text, length + 1);
+    return 0;
+  }
+  FILE *file = Stack.input;
+  if (!file) return 1;
+  int length = 0;
+  Skip_Data_Comments(file);
+  if (fscanf(file, "%d", &length) != 1) return 1;
+  if (length == 0) return 0;
+  if (length < 0 || length > DATA_LONG_TEXT_MAX) return 1;
+  fgetc(file); // the blank behind the length
+  char *block = (char *)Calloc_Or_Exit((size_t)length + 1);
+  if (fread(block, 1, (size_t)length, file) != (size_t)length) {
+    Mem_Free_Null((void **)&block);
+    return 1;
+  }
+  block[length] = '\0';
+  *text = block;
+  return 0;
+}
+
+int Read_Data_Int(void) {
+  int value = 0;
+  if (!Stack.input) return 1;
+  Skip_Data_Comments(Stack.input);
+  return fscanf(Stack.input, "%d", &value) == 1 ? value : 1;
+}
+
+int Read_Versioned_Int(double since, double default_value) {
+  if (since > Get_Current_Data_Version()) return (int)Round_Half_Away(default_value);
+  return Read_Data_Int();
 }
 
 long Get_Data_Input_Position(void) {
@@ -231,4 +303,40 @@ int Write_Versioned_Item(const void *item, char type) {
 int Write_Data_Line_End(void) {
   if (!Stack.output) return 1;
   return fputc('\n', Stack.output) == EOF ? 1 : 0;
+}
+
+int Write_Data_Comment(const char *text) {
+  if (!Stack.output) return 1;
+  return fprintf(Stack.output, "# %s\n", text ? text : "") < 0 ? 1 : 0;
+}
+
+int Write_Versioned_Placeholder(char type) {
+  const char star = '*';
+  const double minus_one = -1.0;
+  const int zero = 0;
+  switch (type) {
+  case 'c':
+    return Write_Versioned_Item(&star, 'c');
+  case 'd':
+    return Write_Versioned_Item(&minus_one, 'd');
+  case 'i':
+    return Write_Versioned_Item(&zero, 'i');
+  case 's':
+  case 't':
+    return Write_Versioned_Item("***", 's');
+  default:
+    return 1;
+  }
+}
+
+int Write_Versioned_Long_Text(char **text) {
+  FILE *file = Stack.output;
+  if (!file || !text) return 1;
+  const char *bytes = *text;
+  size_t length = bytes ? strlen(bytes) : 0;
+  if (length > DATA_LONG_TEXT_MAX) return 1;
+  int count = (int)length;
+  if (Write_Versioned_Item(&count, 'i')) return 1;
+  if (length > 0 && fwrite(bytes, 1, length, file) != length) return 1;
+  return fputc('\n', file) == EOF ? 1 : 0;
 }

@@ -7,7 +7,12 @@
 #include <cstddef>
 #include <cstdio>
 
-enum { DATA_VERSION_LEVELS = 20, DATA_TEXT_WRITE_MAX = 254 };
+enum {
+  DATA_VERSION_LEVELS = 20,
+  DATA_TEXT_WRITE_MAX = 254,
+  DATA_SKIP_AREA_SIZE = 316,
+  DATA_LONG_TEXT_MAX = 1048576
+};
 
 struct Data_Version_Stack {
   FILE *input;
@@ -36,6 +41,23 @@ void Set_Current_Data_Version(double version);
 // version takes the default (texts the empty text). 0 read, 1 failed.
 int Read_Versioned_Item(void *target, char type, double since, double default_value,
                         size_t capacity);
+// Reads an item and drops it (the default 0); the scratch area bounds words.
+int Skip_Versioned_Item(char type, double since);
+// Skips an item that is always present in the current block.
+int Skip_Current_Item(char type);
+// A text present when the block version minus since, rounded to two
+// decimals, is not negative; absent: the default (or empty). 0, or 1 when a
+// present word cannot be read. target holds capacity bytes.
+int Read_Versioned_Text(char *target, double since, const char *default_text, size_t capacity);
+// A text of up to 1048576 bytes behind its length; the old block is
+// released first and the new one belongs to the caller (null for length 0
+// or absent without default). 1 with a null text on any failure.
+int Read_Versioned_Long_Text(char **text, double since, const char *default_text);
+// The next integer, 1 when none can be read.
+int Read_Data_Int(void);
+// The default rounded half away from zero when the item is newer than the
+// block, else the next integer (1 when none can be read).
+int Read_Versioned_Int(double since, double default_value);
 long Get_Data_Input_Position(void);
 void Set_Data_Input_Position(long position);
 FILE *Get_Data_Input_File(void);
@@ -52,5 +74,11 @@ int Write_Struct_Version(double version);
 // The item by its letter; texts are cut to 254 bytes. 0 written, 1 failed.
 int Write_Versioned_Item(const void *item, char type);
 int Write_Data_Line_End(void);
+// "# text" on a line of its own.
+int Write_Data_Comment(const char *text);
+// '*', -1.0, 0 or "***" (s and t) in place of a missing item.
+int Write_Versioned_Placeholder(char type);
+// The length as an i item (0 for a null text), the raw bytes and a line end.
+int Write_Versioned_Long_Text(char **text);
 
 #endif
