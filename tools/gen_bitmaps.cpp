@@ -11,6 +11,12 @@
 // arrangements "NSRI_list.bmp". Built by hand when the pictures change:
 //   g++ -std=c++17 -O2 -o /tmp/gen_bitmaps tools/gen_bitmaps.cpp &&
 //   /tmp/gen_bitmaps data/env/DATA
+// The widget layer's pictures come from here too: the explorer button strip
+// "deskbuts.bmp", the text-button pictures "textbuttonbg.bmp" and
+// "TextButtonBg*.bmp", the hint re-activation button
+// "but_hinweise_reaktivieren.bmp", the optical-check eye
+// "optical_check_eye.bmp" and, in tools/, the grade pages' diagrams
+// "bemop_fcd.bmp" and "bemop_fyk.bmp".
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -1102,6 +1108,177 @@ void Write_Import_Family(const std::string &dir, int *ok) {
   *ok &= Write_Bmp(dir + "/import_fam.bmp", c);
 }
 
+// ---- Widget layer: explorer, text buttons, hint panel, grade pages ----------
+
+// The desk buttons: a strip 38 px wide a look (disabled at x 0, enabled at
+// x 38) on the page colour, which is transparent; the explorer button, an
+// open folder under a magnifier, stands in row 250.
+void Write_Desk_Buttons(const std::string &dir, int *ok) {
+  const int w = 38, y = 250;
+  Canvas c;
+  c.Init(2 * w, y + w, PAGE_KEY);
+  const Rgb folder = {230, 190, 60}, edge = {150, 110, 20};
+  for (int look = 0; look < 2; look++) {
+    c.ox = look * w;
+    c.oy = y;
+    c.grey = look == 0;
+    c.Rect(1, 1, w - 2, w - 2, FACE);
+    Raised(c, w, w);
+    c.Rect(6, 9, 15, 11, folder);
+    c.Rect(5, 12, 28, 29, folder);
+    c.Frame(5, 12, 28, 29, edge);
+    c.Rect(9, 17, 32, 29, {250, 220, 110});
+    c.Line(9, 17, 32, 17, edge);
+    c.Line(9, 17, 5, 29, edge);
+    c.Disc(24, 20, 5, {200, 230, 255});
+    c.Ring(24, 20, 6, 2, BLACK);
+    c.Thick(28, 25, 32, 30, {120, 70, 20});
+  }
+  c.grey = 0;
+  *ok &= Write_Bmp(dir + "/deskbuts.bmp", c);
+}
+
+// A text-button picture, 120 x 18 px (stretched to the button's width): a
+// vertical shade from top to bottom inside a one-pixel edge.
+void Write_Text_Button_Picture(const std::string &path, Rgb top, Rgb bottom, Rgb edge, int *ok) {
+  const int w = 120, h = 18;
+  Canvas c;
+  c.Init(w, h, top);
+  for (int y = 0; y < h; y++) {
+    const Rgb k = {top.r + (bottom.r - top.r) * y / (h - 1), top.g + (bottom.g - top.g) * y / (h - 1),
+                   top.b + (bottom.b - top.b) * y / (h - 1)};
+    c.Line(0, y, w - 1, y, k);
+  }
+  c.Frame(0, 0, w - 1, h - 1, edge);
+  *ok &= Write_Bmp(path, c);
+}
+
+// The bitmap text buttons: the background under the button, the normal and
+// the rollover picture, and both again for the inactive button (whose
+// background is its normal picture).
+void Write_Text_Buttons(const std::string &dir, int *ok) {
+  Write_Text_Button_Picture(dir + "/textbuttonbg.bmp", {250, 250, 250}, {222, 222, 222},
+                            {144, 144, 144}, ok);
+  Write_Text_Button_Picture(dir + "/TextButtonBg.bmp", {246, 248, 252}, {204, 212, 226},
+                            {144, 144, 144}, ok);
+  Write_Text_Button_Picture(dir + "/TextButtonBg_ro.bmp", {255, 250, 225}, {250, 214, 130},
+                            {200, 150, 60}, ok);
+  Write_Text_Button_Picture(dir + "/TextButtonBgInaktive.bmp", {240, 240, 240}, {226, 226, 226},
+                            {196, 196, 196}, ok);
+  Write_Text_Button_Picture(dir + "/TextButtonBgInaktive_ro.bmp", {246, 246, 246},
+                            {232, 232, 232}, {196, 196, 196}, ok);
+}
+
+// The hint panel's re-activation button, 212 x 21 px a look (disabled at
+// x 0, enabled at x 212) on the page colour: a light bulb and a circular
+// arrow on the left, the lines of a hint text beside them.
+void Write_Hint_Reactivation_Button(const std::string &dir, int *ok) {
+  const int w = 212, h = 21;
+  Canvas c;
+  c.Init(2 * w, h, PAGE_KEY);
+  for (int look = 0; look < 2; look++) {
+    c.ox = look * w;
+    c.grey = look == 0;
+    c.Rect(1, 1, w - 2, h - 2, FACE);
+    Raised(c, w, h);
+    c.Disc(12, 8, 5, {255, 220, 40});
+    c.Ring(12, 8, 5, 1, {150, 110, 20});
+    c.Rect(10, 13, 14, 16, SHADOW);
+    c.Ring(30, 10, 6, 2, {0, 120, 0});
+    c.Rect(30, 2, 37, 9, FACE);
+    for (int i = 0; i < 4; i++) c.Line(33 + i, 4 + i, 33 + i, 10 - i, {0, 120, 0});
+    c.Line(46, 7, 196, 7, DARK);
+    c.Line(46, 13, 150, 13, DARK);
+  }
+  c.grey = 0;
+  *ok &= Write_Bmp(dir + "/but_hinweise_reaktivieren.bmp", c);
+}
+
+// Axes of a stress-strain diagram: strain to the right from (x0, y0), stress
+// upwards, with arrow heads.
+void Diagram_Axes(Canvas &c, int x0, int y0, int x1, int y1) {
+  c.Line(x0, y0, x1, y0, BLACK);
+  c.Line(x0, y0, x0, y1, BLACK);
+  for (int i = 1; i <= 3; i++) {
+    c.Line(x1 - i, y0 - i, x1 - i, y0 + i, BLACK);
+    c.Line(x0 - i, y1 + i, x0 + i, y1 + i, BLACK);
+  }
+}
+
+// The concrete parameter page's picture, 221 x 193 px on its key colour
+// (239, 253, 238): the parabola-rectangle diagram, the characteristic
+// strength dashed above its plateau, and the strains 2 and 3.5 per mille
+// marked on the axis.
+void Write_Concrete_Parameter_Picture(const std::string &dir, int *ok) {
+  const Rgb key = {239, 253, 238}, curve = {0, 0, 170}, level = {200, 0, 0};
+  Canvas c;
+  c.Init(221, 193, key);
+  const int x0 = 20, y0 = 170, e2 = 110, ecu = 195, top = 40;
+  Diagram_Axes(c, x0, y0, 212, 12);
+  for (int x = x0; x <= e2; x++) {
+    const double t = static_cast<double>(x - x0) / (e2 - x0);
+    const int y = y0 - static_cast<int>(std::lround((y0 - top) * (1 - (1 - t) * (1 - t))));
+    c.Rect(x, y, x, y + 1, curve);
+  }
+  c.Rect(e2, top, ecu, top + 1, curve);
+  c.Line(ecu, top, ecu, y0, SHADOW);
+  for (int x = x0; x < ecu; x += 6) c.Line(x, top - 12, x + 2, top - 12, level);
+  c.Line(e2, y0 - 4, e2, y0 + 4, BLACK);
+  c.Line(ecu, y0 - 4, ecu, y0 + 4, BLACK);
+  *ok &= Write_Bmp_16(dir + "/bemop_fcd.bmp", c);
+}
+
+// The steel parameter page's picture, 217 x 142 px on the same key colour:
+// the bilinear diagram up to the yield strength, the hardening branch to
+// the tensile strength and the limit strain, the yield level dashed.
+void Write_Steel_Parameter_Picture(const std::string &dir, int *ok) {
+  const Rgb key = {239, 253, 238}, curve = {0, 0, 170}, level = {200, 0, 0};
+  Canvas c;
+  c.Init(217, 142, key);
+  const int x0 = 20, y0 = 122, xy = 60, yy = 48, xu = 190, yu = 34;
+  Diagram_Axes(c, x0, y0, 208, 10);
+  c.Thick(x0, y0, xy, yy, curve);
+  c.Thick(xy, yy, xu, yu, curve);
+  c.Line(xu, yu, xu, y0, SHADOW);
+  for (int x = x0; x < xy; x += 6) c.Line(x, yy, x + 2, yy, level);
+  c.Line(xy, y0 - 4, xy, y0 + 4, BLACK);
+  c.Line(xu, y0 - 4, xu, y0 + 4, BLACK);
+  *ok &= Write_Bmp_16(dir + "/bemop_fyk.bmp", c);
+}
+
+// The eye of the optical-check button, 35 x 20 px black on white: the same
+// bits as the button's one-bit raster, '#' a set bit.
+void Write_Optical_Check_Eye(const std::string &dir, int *ok) {
+  static const char *const rows[20] = {
+    "                                   ",
+    "                                   ",
+    "              #######              ",
+    "           #############           ",
+    "        ######       ######        ",
+    "       ####    #####    ####       ",
+    "     ###     ###   ###     ###     ",
+    "    ###      ##     ##      ###    ",
+    "   ##       ##  ###  ##       ##   ",
+    "  ##        ## ##### ##        ##  ",
+    "  ##        ## ##### ##        ##  ",
+    "   ##       ##  ###  ##       ##   ",
+    "    ###      ##     ##      ###    ",
+    "     ###     ###   ###     ###     ",
+    "       ####    #####    ####       ",
+    "        ######       ######        ",
+    "           #############           ",
+    "              #######              ",
+    "                                   ",
+    "                                   ",
+  };
+  Canvas c;
+  c.Init(35, 20, WHITE);
+  for (int y = 0; y < 20; y++)
+    for (int x = 0; x < 35; x++)
+      if (rows[y][x] == '#') c.Dot(x, y, BLACK);
+  *ok &= Write_Bmp_16(dir + "/optical_check_eye.bmp", c);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -1126,6 +1303,15 @@ int main(int argc, char **argv) {
   Write_Row_Arrangement_Pictures(dir, &ok);
   Write_Import_Buttons(dir, &ok);
   Write_Import_Family(dir, &ok);
+  Write_Desk_Buttons(dir, &ok);
+  Write_Text_Buttons(dir, &ok);
+  Write_Hint_Reactivation_Button(dir, &ok);
+  Write_Optical_Check_Eye(dir, &ok);
+  // The grade pages' pictures live in the folder tools.
+  const std::string tools_dir = dir + "/tools";
+  mkdir(tools_dir.c_str(), 0755);
+  Write_Concrete_Parameter_Picture(tools_dir, &ok);
+  Write_Steel_Parameter_Picture(tools_dir, &ok);
   // The profile panel's pictures live in the folder bmp_t.
   const std::string panel_dir = dir + "/bmp_t";
   mkdir(panel_dir.c_str(), 0755);
