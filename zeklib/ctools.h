@@ -65,6 +65,32 @@ double Round_To_Step(double value, double step);
 // -1 below -1e-6, +1 above 1e-6, else 0.
 int Sign_With_Tolerance(double v);
 
+// Section values of one closed polygon in the y-z plane (n points, the
+// first not repeated). Sums are signed: positive counter-clockwise (y right,
+// z up), negative clockwise, except the area.
+struct Polygon_Centroid_Pair {
+  double y, z;
+};
+// 0; the centroid into *yc, *zc (quiet NaN for n below 1).
+int Calc_Polygon_Centroid_Arrays(int n, const double *y, const double *z, double *yc, double *zc);
+Polygon_Centroid_Pair Calc_Polygon_Centroid(int n, const double *y, const double *z);
+// Unsigned area; 0 for n below 1.
+double Calc_Polygon_Area(int n, const double *y, const double *z);
+double Calc_Polygon_Perimeter(int n, const double *y, const double *z);
+// Integrals of z, y, z², y² and y z over the area.
+double Calc_Polygon_Static_Moment_Sy(int n, const double *y, const double *z);
+double Calc_Polygon_Static_Moment_Sz(int n, const double *y, const double *z);
+double Calc_Polygon_Inertia_Iy(int n, const double *y, const double *z);
+double Calc_Polygon_Inertia_Iz(int n, const double *y, const double *z);
+double Calc_Polygon_Inertia_Iyz(int n, const double *y, const double *z);
+// 0; shifts the points to the centroid (in place) and gives the principal-
+// axis angle and the rectangle b x h of the same area whose ratio of
+// principal moments (h / b)² is that of the polygon. When Iy and Iz agree
+// (within 1e-12 of their sum) the angle is 0 without a product of area,
+// else ±pi/4 by its sign (for the counter-clockwise listing). NaN in all three for n below 1.
+int Calc_Polygon_Equivalent_Rectangle(int n, double *y, double *z, double *b, double *h,
+                                      double *angle);
+
 // Always 1 (counted as one record by the national-annex routines).
 int Stub_Return_One(void);
 

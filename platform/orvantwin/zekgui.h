@@ -315,6 +315,28 @@ void pxRTxt(int x, int y, const char *text, int n, int flags);
 // same way in every run.
 void pxQTxX(const char *text, int n, int x, int y, int extent[2], int flags);
 
+// Graphic text: texts in the DejaVu Sans face scaled by their own state,
+// drawn at any orientation. The state holds until it is set again:
+// character height in pixels (the em; initially 12), expansion factor of
+// the widths (initially 1), character spacing as a fraction of the height
+// added after every character but the last (initially 0) and orientation.
+void pxChH(double height);
+void pxExpF(double factor);
+void pxSpac(double spacing);
+// Orientation angle in radians: the base line runs on screen along
+// (-cos angle, -sin angle) in pixels (y downwards), so pi writes ordinary
+// left-to-right text and pi - phi writes along a line that a y-up drawing
+// shows at phi. The second value is kept for slanted faces and not used.
+void pxOrnt(double angle, double second);
+// Graphic text placed in the box (x1, y1)-(x2, y2) by an alignment code
+// 200 + h + v as for pxBTxt; the offsets of h and v are taken along and
+// across the text's own base line. Other flags place it as code 217.
+void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int flags);
+// Extents of the text under the graphic-text state, measured along its base
+// line from its start: extent[0] before the start (0), extent[1] after it;
+// their sum is the text's width in pixels. A null text measures 0.
+void pxQGTX(const char *text, double extent[2]);
+
 // ===== Bitmaps ===========================================================
 // Bitmap files are Windows BMP files (1, 4, 8, 24 or 32 bits); a relative
 // name is looked up in the program folder, then in DATA; names are mapped
