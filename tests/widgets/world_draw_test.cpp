@@ -310,7 +310,9 @@ TEST(WorldDraw, LengthTexts) {
       texts.push_back(l.substr(q, l.rfind('"') - q + 1));
     }
     EXPECT_EQ(texts, c.texts) << c.length;
-    if (c.texts.empty()) EXPECT_TRUE(lines.empty());
+    if (c.texts.empty()) {
+      EXPECT_TRUE(lines.empty());
+    }
   }
 }
 
