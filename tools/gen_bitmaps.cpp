@@ -15,7 +15,8 @@
 // "deskbuts.bmp", the text-button pictures "textbuttonbg.bmp" and
 // "TextButtonBg*.bmp", the hint re-activation button
 // "but_hinweise_reaktivieren.bmp", the optical-check eye
-// "optical_check_eye.bmp" and, in tools/, the grade pages' diagrams
+// "optical_check_eye.bmp", the busy animation "Anima2.bmp" and hourglass
+// "animsandclock.bmp" under the wait notice and, in tools/, the grade pages' diagrams
 // "bemop_fcd.bmp" and "bemop_fyk.bmp".
 #include <algorithm>
 #include <cmath>
@@ -471,6 +472,58 @@ void Write_Animation(const std::string &dir, int *ok) {
   *ok &= Write_Bmp(dir + "/Anima1.bmp", c);
 }
 
+// The busy animation under the wait notice: twelve 84 x 84 frames on a
+// yellow key, frame k at x 1 + 85 k, y 1, a dot running round an I section.
+void Write_Busy_Animation(const std::string &dir, int *ok) {
+  const int frames = 12;
+  const double pi = 3.14159265358979323846;
+  Canvas c;
+  c.Init(1 + 85 * frames, 86, {255, 255, 0});
+  for (int f = 0; f < frames; f++) {
+    c.ox = 1 + 85 * f;
+    c.oy = 1;
+    c.Ring(41, 41, 36, 3, {150, 150, 150});
+    Small_I_Section(c, 28, 27, 28, 30, 5, {70, 90, 130});
+    for (int k = 3; k >= 0; k--) {
+      const double a = (f - k) * 2 * pi / frames - pi / 2;
+      const int px = static_cast<int>(std::lround(41 + 36 * std::cos(a)));
+      const int py = static_cast<int>(std::lround(41 + 36 * std::sin(a)));
+      const int fade = 55 * k;
+      c.Disc(px, py, 6.0 - k * 0.8,
+             {fade, std::min(255, 90 + fade), std::min(255, 220 + fade / 4)});
+    }
+  }
+  *ok &= Write_Bmp(dir + "/Anima2.bmp", c);
+}
+
+// The hourglass: twelve 31 x 62 frames on the grey key, the sand running
+// from the upper bulb into the lower one.
+void Write_Hourglass(const std::string &dir, int *ok) {
+  const int frames = 12;
+  const Rgb glass = {90, 90, 110}, sand = {210, 170, 80};
+  Canvas c;
+  c.Init(31 * frames, 62, {192, 192, 192});
+  for (int f = 0; f < frames; f++) {
+    c.ox = 31 * f;
+    c.oy = 0;
+    c.Rect(3, 1, 27, 4, glass);
+    c.Rect(3, 57, 27, 60, glass);
+    for (int y = 5; y < 57; y++) {
+      // Half width of the bulbs: wide at the ends, a neck in the middle.
+      const int d = y < 31 ? y - 5 : 56 - y;
+      const int half = std::max(1, 11 - d * 10 / 26);
+      const int upper_level = 5 + (26 * f) / (frames - 1);
+      const int lower_level = 56 - (22 * f) / (frames - 1);
+      const bool filled = (y < 31 && y >= upper_level) || (y >= 31 && y >= lower_level) ||
+                          (y >= 29 && y <= 33 && f < frames - 1);
+      c.Rect(15 - half, y, 15 - half, y, glass);
+      c.Rect(15 + half, y, 15 + half, y, glass);
+      if (filled && half > 1) c.Rect(16 - half, y, 14 + half, y, sand);
+    }
+  }
+  *ok &= Write_Bmp(dir + "/animsandclock.bmp", c);
+}
+
 // The profile manager's picture beside its button: three profiles on the
 // page background, which is transparent.
 void Write_Profile_Manager_Picture(const std::string &dir, int *ok) {
@@ -874,11 +927,11 @@ void Dashed(Canvas &c, int x1, int y1, int x2, int y2, Rgb colour) {
 void Write_Flange_Cover_Picture(const std::string &dir, int *ok) {
   Canvas c;
   c.Init(160, 114, WHITE);
-  const int gap1 = 66, gap2 = 67;    // the beam ends
-  const int px1 = 8, px2 = 125;      // the plate's ends
-  const int py1 = 22, py2 = 86;      // its edges
-  const int fy1 = 16, fy2 = 92;      // the flanges' edges
-  const int web = (py1 + py2) / 2;   // the web's centre line
+  const int gap1 = 66, gap2 = 67;  // the beam ends
+  const int px1 = 8, px2 = 125;    // the plate's ends
+  const int py1 = 22, py2 = 86;    // its edges
+  const int fy1 = 16, fy2 = 92;    // the flanges' edges
+  const int web = (py1 + py2) / 2; // the web's centre line
   c.Rect(0, fy1, gap1 - 1, fy2, BEAM_STEEL);
   c.Rect(gap2 + 1, fy1, 131, fy2, BEAM_STEEL);
   c.Rect(px1, py1, px2, py2, PLATE_STEEL);
@@ -1145,7 +1198,8 @@ void Write_Text_Button_Picture(const std::string &path, Rgb top, Rgb bottom, Rgb
   Canvas c;
   c.Init(w, h, top);
   for (int y = 0; y < h; y++) {
-    const Rgb k = {top.r + (bottom.r - top.r) * y / (h - 1), top.g + (bottom.g - top.g) * y / (h - 1),
+    const Rgb k = {top.r + (bottom.r - top.r) * y / (h - 1),
+                   top.g + (bottom.g - top.g) * y / (h - 1),
                    top.b + (bottom.b - top.b) * y / (h - 1)};
     c.Line(0, y, w - 1, y, k);
   }
@@ -1165,8 +1219,8 @@ void Write_Text_Buttons(const std::string &dir, int *ok) {
                             {200, 150, 60}, ok);
   Write_Text_Button_Picture(dir + "/TextButtonBgInaktive.bmp", {240, 240, 240}, {226, 226, 226},
                             {196, 196, 196}, ok);
-  Write_Text_Button_Picture(dir + "/TextButtonBgInaktive_ro.bmp", {246, 246, 246},
-                            {232, 232, 232}, {196, 196, 196}, ok);
+  Write_Text_Button_Picture(dir + "/TextButtonBgInaktive_ro.bmp", {246, 246, 246}, {232, 232, 232},
+                            {196, 196, 196}, ok);
 }
 
 // The hint panel's re-activation button, 212 x 21 px a look (disabled at
@@ -1250,26 +1304,16 @@ void Write_Steel_Parameter_Picture(const std::string &dir, int *ok) {
 // bits as the button's one-bit raster, '#' a set bit.
 void Write_Optical_Check_Eye(const std::string &dir, int *ok) {
   static const char *const rows[20] = {
-    "                                   ",
-    "                                   ",
-    "              #######              ",
-    "           #############           ",
-    "        ######       ######        ",
-    "       ####    #####    ####       ",
-    "     ###     ###   ###     ###     ",
-    "    ###      ##     ##      ###    ",
-    "   ##       ##  ###  ##       ##   ",
-    "  ##        ## ##### ##        ##  ",
-    "  ##        ## ##### ##        ##  ",
-    "   ##       ##  ###  ##       ##   ",
-    "    ###      ##     ##      ###    ",
-    "     ###     ###   ###     ###     ",
-    "       ####    #####    ####       ",
-    "        ######       ######        ",
-    "           #############           ",
-    "              #######              ",
-    "                                   ",
-    "                                   ",
+      "                                   ", "                                   ",
+      "              #######              ", "           #############           ",
+      "        ######       ######        ", "       ####    #####    ####       ",
+      "     ###     ###   ###     ###     ", "    ###      ##     ##      ###    ",
+      "   ##       ##  ###  ##       ##   ", "  ##        ## ##### ##        ##  ",
+      "  ##        ## ##### ##        ##  ", "   ##       ##  ###  ##       ##   ",
+      "    ###      ##     ##      ###    ", "     ###     ###   ###     ###     ",
+      "       ####    #####    ####       ", "        ######       ######        ",
+      "           #############           ", "              #######              ",
+      "                                   ", "                                   ",
   };
   Canvas c;
   c.Init(35, 20, WHITE);
@@ -1295,6 +1339,8 @@ int main(int argc, char **argv) {
   Write_Glory(dir, &ok);
   Write_Comment(dir, &ok);
   Write_Animation(dir, &ok);
+  Write_Busy_Animation(dir, &ok);
+  Write_Hourglass(dir, &ok);
   Write_Load_Editor_Pictures(dir, &ok);
   Write_Explorer_Button(dir, &ok);
   Write_Flange_Cover_Picture(dir, &ok);
