@@ -201,6 +201,23 @@ TEST_F(ProgressSheet, WidthAndBarCountLimits) {
   EXPECT_EQ(Open_Progress_Sheet(nullptr), 0);
 }
 
+TEST_F(ProgressSheet, ReopeningTakesDownTheSheetAndKeepsItsPlace) {
+  ASSERT_EQ(Open_Progress_Sheet(&d_), 1);
+  const int first = Get_Progress_Sheet_View_Area();
+  int a[4], b[4];
+  ASSERT_EQ(Get_Progress_Sheet_Frame(&a[0], &a[1], &a[2], &a[3]), 1);
+  ASSERT_EQ(Open_Progress_Sheet(&d_), 1);
+  ASSERT_EQ(Get_Progress_Sheet_Frame(&b[0], &b[1], &b[2], &b[3]), 1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(a[i], b[i]) << i;
+  const int second = Get_Progress_Sheet_View_Area();
+  if (second != first) {
+    EXPECT_EQ(Get_Scrollable_View_Area(first), nullptr);
+  }
+  Close_Progress_Sheet();
+  EXPECT_EQ(Get_Scrollable_View_Area(first), nullptr);
+  EXPECT_EQ(Get_Scrollable_View_Area(second), nullptr);
+}
+
 TEST_F(ProgressSheet, DisplaySwitch) {
   d_.bars[0].maximum = 3;
   Switch_Progress_Display_Off();
