@@ -238,6 +238,10 @@ void Switch_Messages_Off(void) {
   Messages_On = 0;
 }
 
+int Are_Messages_On(void) {
+  return Messages_On;
+}
+
 void Set_Message_Text_Fallback(long value) {
   Text_Fallback = value;
 }

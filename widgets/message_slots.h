@@ -33,6 +33,8 @@ int Set_Message_Output_Mode(int mode);
 int Get_Message_Output_Mode(void);
 void Switch_Messages_On(void);
 void Switch_Messages_Off(void);
+// 1 while messages are switched on.
+int Are_Messages_On(void);
 void Set_Message_Text_Fallback(long value);
 
 int Open_Message_Slot(void);
