@@ -43,6 +43,9 @@ Dialog_Level Levels[DIALOG_MAX_LEVEL];
 int Level_Count = 0;
 
 int Centre_X = 0, Centre_Y = 0, Centre_Set = 0;
+// The compact register dialog keeps a centre of its own.
+int Simple_Centre_X = 0, Simple_Centre_Y = 0, Simple_Centre_Set = 0;
+enum { SIMPLE_EVENT_CANCEL = 1, SIMPLE_EVENT_CONFIRM = 2, SIMPLE_CAPACITY = 140 };
 int Cancel_Request = 0, Confirm_Request = 0, Rebuild_Request = 0;
 int Default_Jump = 1;
 int Hover_Enabled = 1;
@@ -167,27 +170,41 @@ int Add_Button(int x, int y, int code, const Button_Raster *raster, const char *
   return button;
 }
 
-int Run_Dialog(Dialog_Descriptor *d, int count, Dialog_Page pages[]) {
+// simple: the compact register dialog's fixed layout, buttons and codes.
+int Run_Dialog(Dialog_Descriptor *d, int count, Dialog_Page pages[], int simple) {
   if (!d || !pages || count < 1) return 0;
   // A sixth level has nowhere to keep its state: refused before anything shows.
   if (Level_Count >= DIALOG_MAX_LEVEL || Begin_Binding_Level() < 0) return 0;
 
   Update_Hover_Effects();
-  if (!Centre_Set) {
-    Centre_X = NPIXEL_X / 2;
-    Centre_Y = NPIXEL_Y / 2;
-    Centre_Set = 1;
+  int &centre_x = simple ? Simple_Centre_X : Centre_X;
+  int &centre_y = simple ? Simple_Centre_Y : Centre_Y;
+  int &centre_set = simple ? Simple_Centre_Set : Centre_Set;
+  if (!centre_set) {
+    centre_x = NPIXEL_X / 2;
+    centre_y = NPIXEL_Y / 2;
+    centre_set = 1;
   }
   const int previous = pxBuff(ZEK_BUFF_BEGIN);
 
-  const int kind = d->kind;
+  const int kind = simple ? 0 : d->kind;
   const int full_screen = kind == 4 || kind == 8;
   const int title_height = full_screen ? 0 : DIALOG_TITLE_HEIGHT;
   const int button_row = (kind == 2 || full_screen) ? 0 : DIALOG_BUTTON_ROW;
   const int registers = count > 1;
-  const int bar = d->register_bar_height < 1 ? DEFAULT_BAR_HEIGHT : d->register_bar_height;
-  const int l = d->left_margin, r = d->right_margin, t = d->top_margin, b = d->bottom_margin;
-  const int shrink = registers ? 2 * TAB_MARGIN : 0;
+  const int bar =
+      simple || d->register_bar_height < 1 ? DEFAULT_BAR_HEIGHT : d->register_bar_height;
+  // The compact dialog: a side margin of 7 (one page) or 10 around the
+  // register frame and again inside it, the bar or page 40 (35) below the top.
+  const int simple_margin = registers ? TAB_MARGIN : 7;
+  const int inner = simple ? simple_margin : TAB_MARGIN;
+  int l = d->left_margin, r = d->right_margin, t = d->top_margin, b = d->bottom_margin;
+  if (simple) {
+    l = r = registers ? simple_margin : 2 * simple_margin;
+    t = (registers ? 40 : 35) - DIALOG_TITLE_HEIGHT;
+    b = registers ? 8 : 8 + simple_margin;
+  }
+  const int shrink = registers ? 2 * inner : 0;
 
   int x1, y1, x2, y2, page_width, page_height;
   if (full_screen) {
@@ -202,19 +219,21 @@ int Run_Dialog(Dialog_Descriptor *d, int count, Dialog_Page pages[]) {
     page_width = x2 - x1 - l - r - shrink;
     page_height = y2 - y1 - t - b - button_row - (registers ? 2 * TAB_MARGIN + bar : 0);
   } else {
-    page_width = std::min(d->page_width, NPIXEL_X - l - r - 15 - shrink);
+    page_width = simple ? std::min(d->page_width, NPIXEL_X - (registers ? 50 : 44))
+                        : std::min(d->page_width, NPIXEL_X - l - r - 15 - shrink);
     page_height =
         std::min(d->page_height, NPIXEL_Y - title_height - t - b - button_row - 30 - shrink);
-    const int width = page_width + l + r + (registers ? 2 * TAB_MARGIN : 0);
-    const int height = page_height + title_height + t + b + button_row +
-                       (registers ? TAB_MARGIN + bar + TAB_MARGIN : 0);
-    x1 = Centre_X - width / 2;
-    y1 = Centre_Y - height / 2;
+    const int width = page_width + l + r + (registers ? 2 * inner : 0);
+    const int height =
+        page_height + title_height + t + b + button_row + (registers ? inner + bar + inner : 0);
+    x1 = centre_x - width / 2;
+    y1 = centre_y - height / 2;
     x2 = x1 + width - 1;
     y2 = y1 + height - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
   }
-  const int capacity = d->element_reserve + (registers ? 100 + 5 * count : 105);
+  const int capacity =
+      simple ? SIMPLE_CAPACITY : d->element_reserve + (registers ? 100 + 5 * count : 105);
   if (!Define_Prop_Sheet(x1, y1, x2, y2, full_screen ? 0 : 1, full_screen ? 0 : 1,
                          full_screen ? "" : d->title, capacity, ZEK_SHEET_MODAL)) {
     pxBuff(previous);
@@ -251,19 +270,19 @@ int Run_Dialog(Dialog_Descriptor *d, int count, Dialog_Page pages[]) {
   const int region_x1 = x1 + l, region_y1 = y1 + title_height + t;
   int page_x1 = region_x1, page_y1 = region_y1;
   if (registers) {
-    page_x1 += TAB_MARGIN;
-    page_y1 += bar + TAB_MARGIN;
+    page_x1 += inner;
+    page_y1 += bar + inner;
     lv->register_x1 = region_x1;
     lv->register_y1 = region_y1;
     lv->register_bar = bar;
     int visible = 0;
     for (int i = 0; i < count; ++i)
       if (pages[i].kind != DIALOG_PAGE_HIDDEN) ++visible;
-    const int register_width = page_width + 2 * TAB_MARGIN;
+    const int register_width = page_width + 2 * inner;
     lv->tab_width = d->register_tab_width > 0 ? d->register_tab_width
                                               : register_width / std::max(visible, 1) - 1;
     lv->register_handle = Add_Register_to_PS(region_x1, region_y1, region_x1 + register_width,
-                                             page_y1 + page_height + TAB_MARGIN, bar);
+                                             page_y1 + page_height + inner, bar);
     if (d->register_picture[0])
       pxDrawTransparentDIB(d->register_picture, region_x1, region_y1, region_x1 + register_width,
                            region_y1 + bar, ZEK_DIB_STRETCH, -1, 192, 192, 192);
@@ -327,13 +346,16 @@ int Run_Dialog(Dialog_Descriptor *d, int count, Dialog_Page pages[]) {
   int cancel = 0, ok = 0, more = 0, help = 0;
   const int with_cancel = kind == 0 || kind == 5 || kind == 7;
   const int with_ok = kind == 0 || kind == 5 || kind == 6 || kind == 9;
-  const int with_help = (kind == 0 || kind == 5 || kind == 7 || kind == 9) && d->help_topic[0];
+  const int with_help =
+      simple || ((kind == 0 || kind == 5 || kind == 7 || kind == 9) && d->help_topic[0]);
+  const int cancel_code = simple ? int(SIMPLE_EVENT_CANCEL) : int(DIALOG_EVENT_CANCEL);
+  const int confirm_code = simple ? int(SIMPLE_EVENT_CONFIRM) : int(DIALOG_EVENT_CONFIRM);
   if (with_cancel)
-    cancel =
-        Add_Button(lv->cancel_x, button_y, DIALOG_EVENT_CANCEL, SYMBOLIC_BREAK_RASTER, "abbrechen");
-  if (with_help) help = Add_Help_to_PS(lv->help_x, button_y, d->help_topic);
+    cancel = Add_Button(lv->cancel_x, button_y, cancel_code, SYMBOLIC_BREAK_RASTER, "abbrechen");
+  if (with_help)
+    help = Add_Help_to_PS(lv->help_x, button_y, d->help_topic[0] ? d->help_topic : nullptr);
   if (with_ok)
-    ok = Add_Button(lv->ok_x, button_y, DIALOG_EVENT_CONFIRM, SYMBOLIC_OK_RASTER,
+    ok = Add_Button(lv->ok_x, button_y, confirm_code, SYMBOLIC_OK_RASTER,
                     kind == 6 ? nullptr : "bestätigen");
   if (kind == 1 || kind == 3 || kind == 8)
     more = Add_Button(centre - 50, kind == 8 ? y2 - 37 : button_y,
@@ -348,7 +370,8 @@ int Run_Dialog(Dialog_Descriptor *d, int count, Dialog_Page pages[]) {
   if (d->decoration) d->decoration(x1, y1, x2, y2);
   for (int i = 0; i < count; ++i)
     if (pages[i].init) pages[i].init(lv->tables[i]);
-  if (Default_Jump && default_button) Move_Mouse_Cursor_to_Button_of_PS(default_button, 16, 10);
+  if ((simple || Default_Jump) && default_button)
+    Move_Mouse_Cursor_to_Button_of_PS(default_button, 16, 10);
   Activate_Prop_Sheet();
   pxBuff(previous);
   Inquire_Prop_Sheet_Displacement(&lv->dx, &lv->dy);
@@ -367,9 +390,19 @@ int Run_Dialog(Dialog_Descriptor *d, int count, Dialog_Page pages[]) {
     const int buffered = pxBuff(ZEK_BUFF_BEGIN);
     if (d->pass_callback) d->pass_callback(lv->current);
 
+    if (simple && registers) {
+      // Greyed pages: their tab is inactive; one chosen shows the page before.
+      for (int i = 0; i < count; ++i)
+        if (pages[i].kind != DIALOG_PAGE_HIDDEN)
+          Change_Activity_PS(lv->members[i], pages[i].kind == DIALOG_PAGE_GREYED ? -1 : 1);
+      if (pages[lv->current].kind == DIALOG_PAGE_GREYED) {
+        lv->current = lv->current > 0 ? lv->current - 1 : 1;
+        Set_Selected_Register_Member(lv->register_handle, DIALOG_EVENT_REGISTER + lv->current);
+      }
+    }
     if (lv->shown >= 0 && lv->current != lv->shown) {
       int refused = 0;
-      if (registers && pages[lv->current].kind == DIALOG_PAGE_GREYED) refused = 1;
+      if (registers && !simple && pages[lv->current].kind == DIALOG_PAGE_GREYED) refused = 1;
       if (!refused && !lv->change_checked && d->page_change_check)
         refused = d->page_change_check(lv->shown, lv->current);
       if (refused) {
@@ -395,10 +428,12 @@ int Run_Dialog(Dialog_Descriptor *d, int count, Dialog_Page pages[]) {
       event = Edit_Prop_Sheet();
     }
     Inquire_Prop_Sheet_Displacement(&lv->dx, &lv->dy);
+    if (simple && event == SIMPLE_EVENT_CANCEL) event = DIALOG_EVENT_CANCEL;
+    if (simple && event == SIMPLE_EVENT_CONFIRM) event = DIALOG_EVENT_CONFIRM;
     // Without a sheet or once the frame is stopped nobody can answer.
     if (event == ZEK_EDIT_NO_SHEET || getkeymask() == ZEK_KEYMASK_STOP) {
-      Centre_X += lv->dx;
-      Centre_Y += lv->dy;
+      centre_x += lv->dx;
+      centre_y += lv->dy;
       result = 0;
       break;
     }
@@ -433,8 +468,8 @@ int Run_Dialog(Dialog_Descriptor *d, int count, Dialog_Page pages[]) {
       keep_open = Commit_Dialog_Level(Level_Count) || (d->confirm_check && d->confirm_check());
     if (keep_open) continue;
     // The next dialog opens where the user left this one.
-    Centre_X += lv->dx;
-    Centre_Y += lv->dy;
+    centre_x += lv->dx;
+    centre_y += lv->dy;
     result = event == DIALOG_EVENT_CONFIRM;
     break;
   }
@@ -473,12 +508,26 @@ void Init_Dialog_Pages(int count, Dialog_Page *pages) {
 }
 
 int Run_Page_Dialog(Dialog_Descriptor *descriptor, Dialog_Page *page) {
-  return Run_Dialog(descriptor, 1, page);
+  return Run_Dialog(descriptor, 1, page, 0);
 }
 
 int Run_Register_Dialog(Dialog_Descriptor *descriptor, int count, Dialog_Page pages[]) {
   if (count < 1) return 0;
-  return Run_Dialog(descriptor, count, pages);
+  return Run_Dialog(descriptor, count, pages, 0);
+}
+
+int Run_Simple_Register_Dialog(int page_height, int page_width, const char *title, int count,
+                               Dialog_Page pages[], Dialog_Status_Text_Function status_text,
+                               const char *help_topic) {
+  if (count < 1 || !pages) return 0;
+  Dialog_Descriptor d;
+  Init_Dialog_Descriptor(&d);
+  d.page_height = page_height;
+  d.page_width = page_width;
+  Copy_Text_Bounded(d.title, title ? title : "", sizeof d.title);
+  Copy_Text_Bounded(d.help_topic, help_topic ? help_topic : "", sizeof d.help_topic);
+  d.status_text = status_text;
+  return Run_Dialog(&d, count, pages, 1);
 }
 
 void Set_Dialog_Page_Kind(int page, int kind) {

@@ -77,6 +77,13 @@ void Init_Dialog_Pages(int count, Dialog_Page *pages);
 int Run_Page_Dialog(Dialog_Descriptor *descriptor, Dialog_Page *page);
 // A count below 1 gives 0; one page runs as a page dialog.
 int Run_Register_Dialog(Dialog_Descriptor *descriptor, int count, Dialog_Page pages[]);
+// The compact register dialog without descriptor: fixed margins (7 for one
+// page, else 10), cancel, help and OK always (events 1 and 2), the pointer
+// on cancel, a centre of its own. Greyed pages have inactive tabs; when one
+// is current the page before it is shown (the second for the first).
+int Run_Simple_Register_Dialog(int page_height, int page_width, const char *title, int count,
+                               Dialog_Page pages[], Dialog_Status_Text_Function status_text,
+                               const char *help_topic);
 
 // Pages of the innermost dialog.
 void Set_Dialog_Page_Kind(int page, int kind);

@@ -222,6 +222,32 @@ TEST_F(Dialogs, KeptScrollPositionComesBackInPixels) {
   EXPECT_EQ(pages_[0].kept_scroll_x, 0);
 }
 
+// The compact variant, 200 x 150 on two pages: 200 + 4 x 10 wide, the bar
+// from 40 below the top; cancel and OK end it with their own codes. A greyed
+// tab cannot be chosen, and a greyed first page shows the second.
+TEST_F(Dialogs, SimpleRegisterDialogSkipsGreyedPages) {
+  const int x1 = 512 - 120, y1 = 384 - 137, x2 = x1 + 239, y2 = y1 + 274;
+  const std::string tab2 = Click(x1 + 10 + 110 + 50, y1 + 40 + 15);
+  const std::string ok = Click(x2 - 10 - 32 + 16, y2 - 29 + 10);
+  pages_[1].kind = DIALOG_PAGE_GREYED;
+  Zek_Load_Event_Script_Text((tab2 + ok).c_str());
+  EXPECT_EQ(Run_Simple_Register_Dialog(150, 200, "Kompakt", 2, pages_, nullptr, nullptr), 1);
+  EXPECT_EQ(S.frame_x1, 0); // no pass callback without a descriptor
+  EXPECT_GE(S.builds[0], 1);
+  EXPECT_EQ(S.builds[1], 0);
+  EXPECT_EQ(S.view_x1, x1 + 20);
+  EXPECT_EQ(S.view_y1, y1 + 40 + 30 + 10);
+  EXPECT_EQ(S.view_x2 - S.view_x1, 200);
+
+  S = Seen();
+  pages_[0].kind = DIALOG_PAGE_GREYED;
+  pages_[1].kind = DIALOG_PAGE_SHOWN;
+  Zek_Load_Event_Script_Text(Click(x1 + 10 - 3 + 16, y2 - 29 + 10).c_str());
+  EXPECT_EQ(Run_Simple_Register_Dialog(150, 200, "Kompakt", 2, pages_, nullptr, nullptr), 0);
+  EXPECT_EQ(S.builds[0], 0);
+  EXPECT_GE(S.builds[1], 1);
+}
+
 // Each level opens the next from its pass callback until the sixth is
 // refused without a sheet; every level then ends by its preset cancel.
 Dialog_Descriptor Nested[6];
