@@ -4,7 +4,9 @@
 
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "platform/orvantwin/zekgui.h"
 #include "priv/wtools/tamo.h"
@@ -35,11 +37,14 @@ struct Binding_Entry {
 
 // Entries sit in blocks that never move, so a shadow handed to a number
 // field stays where it is while the list grows.
+// The index finds a cell of a level without a search, so that building a
+// page stays linear in its number of fields.
 struct Binding_List {
   Binding_Entry **blocks;
   int block_count;
   int count;
   int level_count[WIDGET_MAX_DIALOG_LEVEL + 1];
+  std::map<std::pair<const void *, int>, int> index; // (cell, level) -> entry
 };
 
 Binding_List Limit_List;
@@ -59,12 +64,11 @@ int Level_Start(const Binding_List *list, int level) {
 
 // Index of the cell among the entries of the level (-1: all), or -1.
 int Find_Binding(Binding_List *list, const void *cell, int level) {
-  int start = 0, end = list->count;
   if (level >= 0) {
-    start = Level_Start(list, level);
-    end = start + list->level_count[level];
+    const auto found = list->index.find({cell, level});
+    return found == list->index.end() ? -1 : found->second;
   }
-  for (int i = start; i < end; ++i)
+  for (int i = 0; i < list->count; ++i)
     if (Entry_At(list, i)->cell == cell) return i;
   return -1;
 }
@@ -82,6 +86,8 @@ Binding_Entry *Append_Binding(Binding_List *list, void *cell, double a, double b
   entry->cell = cell;
   entry->a = a;
   entry->b = b;
+  list->index.emplace(std::make_pair(static_cast<const void *>(cell), Binding_Level),
+                      list->count - 1);
   list->level_count[Binding_Level]++;
   return entry;
 }
@@ -94,6 +100,10 @@ void Drop_Level(Binding_List *list, int level) {
   for (int i = start + n; i < list->count; ++i) *Entry_At(list, i - n) = *Entry_At(list, i);
   list->count -= n;
   list->level_count[level] = 0;
+  list->index.clear();
+  for (int l = 0, i = 0; l <= WIDGET_MAX_DIALOG_LEVEL; ++l)
+    for (int k = 0; k < list->level_count[l]; ++k, ++i)
+      list->index.emplace(std::make_pair(static_cast<const void *>(Entry_At(list, i)->cell), l), i);
 }
 
 int Valid_Level(int level) {
