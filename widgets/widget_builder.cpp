@@ -356,7 +356,9 @@ double *Bind_Int_Shadow(int *cell) {
   const int at = Find_Binding(&Shadow_List, cell, Binding_Level);
   if (at >= 0) {
     Binding_Entry *entry = Entry_At(&Shadow_List, at);
+    // The shadow shows the int it stands for: 2.5 typed is shown and kept as 3.
     *cell = Round_Half_Away(entry->a);
+    entry->a = *cell;
     return &entry->a;
   }
   return &Append_Binding(&Shadow_List, cell, *cell, 0.0)->a;

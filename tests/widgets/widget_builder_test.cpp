@@ -33,6 +33,7 @@ TEST_F(Bindings, IntBoundTwiceSharesOneShadowRoundedHalfAway) {
   *shadow = 2.5;
   Bind_Int_Shadow(&value); // a rebuilt page takes the edited shadow
   EXPECT_EQ(value, 3);
+  EXPECT_EQ(*shadow, 3.0); // and shows the int it keeps, not 2.5 printed as "2"
   *shadow = -2.5;
   Commit_Int_Shadow_Bindings(1, 1);
   EXPECT_EQ(value, -3);
