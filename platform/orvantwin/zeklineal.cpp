@@ -63,7 +63,8 @@ void Set_Lineal_Type(int type) {
 
 void Set_Lineal_Color(int band_colour, int tick_colour, int tick_length) {
   const Zek_Px_Call call;
-  if (call.record) Zek_Px_Record("Set_Lineal_Color %d %d %d", band_colour, tick_colour, tick_length);
+  if (call.record)
+    Zek_Px_Record("Set_Lineal_Color %d %d %d", band_colour, tick_colour, tick_length);
   Lineal.band_colour = band_colour;
   Lineal.tick_colour = tick_colour;
   Lineal.tick_length = tick_length;

@@ -331,8 +331,8 @@ void Draw_Polygon_Regions(FILE *oli, double x0, double y0, double x1, double y1)
   double y_min = 0.0, y_max = 0.0, z_min = 0.0, z_max = 0.0;
   Get_Polygon_Store_Extents(&y_min, &y_max, &z_min, &z_max);
   if (!(y_max - y_min > 0.0) || !(z_max - z_min > 0.0)) return;
-  const Region_Placement place = {x0, y0, y_max, z_max,
-                                   std::min((x1 - x0) / (y_max - y_min), (y1 - y0) / (z_max - z_min))};
+  const Region_Placement place = {
+      x0, y0, y_max, z_max, std::min((x1 - x0) / (y_max - y_min), (y1 - y0) / (z_max - z_min))};
   fprintf(oli, " 4 2\n");
   for (int region = 0; region < regions; region++) {
     const int holes = Get_Region_Hole_Count(region);

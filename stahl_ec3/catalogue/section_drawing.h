@@ -17,8 +17,7 @@ const int SECTION_DEFAULT_COLOUR = 0x40000000;
 // Screen colours and whether the ruler is drawn; returns the ruler flag.
 int Set_Section_Screen_Colors(int fill_colour, int outline_colour, int ruler, int ruler_colour_1,
                               int ruler_colour_2);
-void Draw_Section_Line_Network_On_Screen(Section_Line_Network *net, int x0, int y0, int x1,
-                                         int y1);
+void Draw_Section_Line_Network_On_Screen(Section_Line_Network *net, int x0, int y0, int x1, int y1);
 // The network when given; nothing without one.
 void Draw_Section_On_Screen(Section_Line_Network *net, int x0, int y0, int x1, int y1);
 // A profile of the catalogue; round bars as a 60-gon; unknown names draw nothing.
