@@ -346,9 +346,10 @@ protected:
   void SetUp() override {
     SectionDrawingTest::SetUp();
     Reset_Profile_Catalogue_State();
-    // A flat 10 x 1 (F) and a round bar of diameter 2 (O), sorted by name.
+    // A flat 10 x 1 (F) and round bars of diameter 0 and 2 (O), sorted by name.
     ASSERT_TRUE(
         Write_File_Bytes(dir.file("ProfilData.bin"), Catalogue_Record(8, "FL 10X1", 1.0f, 10.0f) +
+                                                         Catalogue_Record(9, "RD 0", 0.0f, 0.0f) +
                                                          Catalogue_Record(9, "RD 2", 2.0f, 0.0f)));
   }
   void TearDown() override {
@@ -425,6 +426,13 @@ TEST_F(CatalogueDrawingTest, RoundBarIsASixtyGon) {
   EXPECT_EQ(std::vector<long>({fill[91], fill[92]}), std::vector<long>({35, 10}));
   EXPECT_EQ(Profile_View_To_Screen_X(1.0f), 10);
   EXPECT_EQ(Profile_View_To_Screen_Y(1.0f), 60);
+
+  // A bar without a diameter has no scale and draws nothing.
+  ASSERT_NE(Find_Catalogue_Profile("RD 0"), nullptr);
+  EXPECT_EQ(
+      List_Bytes([](FILE *oli) { Draw_Catalogue_Profile_Outlines(oli, "RD 0", 0, 0, 100, 50); }),
+      "");
+  EXPECT_EQ(Record([] { Draw_Catalogue_Profile_On_Screen("RD 0", 10, 10, 110, 60); }).size(), 0u);
 }
 
 } // namespace
