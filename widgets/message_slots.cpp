@@ -297,6 +297,16 @@ void Set_Message_Slot_Symbol(int slot, int symbol) {
   if (slot >= 0 && slot < MESSAGE_SLOT_COUNT) Slots[slot].symbol = symbol;
 }
 
+const char *Get_Message_Slot_Title(int slot) {
+  if (slot < 0 || slot >= MESSAGE_SLOT_COUNT || Slots[slot].free) return "";
+  return Slots[slot].title;
+}
+
+int Get_Message_Slot_Symbol(int slot) {
+  if (slot < 0 || slot >= MESSAGE_SLOT_COUNT || Slots[slot].free) return -1;
+  return Slots[slot].symbol;
+}
+
 void Close_Message_Slot(int slot) {
   if (slot < 0 || slot >= MESSAGE_SLOT_COUNT || Slots[slot].free) return;
   Slots[slot].title[0] = '\0';

@@ -45,6 +45,9 @@ int Get_Current_Message_Slot_Count(void);
 // Line i of a slot (with its line end), or null.
 const char *Get_Message_Slot_Line(int slot, int line);
 void Set_Message_Slot_Symbol(int slot, int symbol);
+// The title and the message-box symbol of an open slot ("" and -1 else).
+const char *Get_Message_Slot_Title(int slot);
+int Get_Message_Slot_Symbol(int slot);
 void Close_Message_Slot(int slot);
 
 // Draws one screen line with markup stretches into the builders' view area
