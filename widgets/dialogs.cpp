@@ -358,9 +358,9 @@ int Run_Dialog(Dialog_Descriptor *d, int count, Dialog_Page pages[], int simple)
     ok = Add_Button(lv->ok_x, button_y, confirm_code, SYMBOLIC_OK_RASTER,
                     kind == 6 ? nullptr : "bestätigen");
   if (kind == 1 || kind == 3 || kind == 8)
-    more = Add_Button(centre - 50, kind == 8 ? y2 - 37 : button_y,
-                      kind == 1 ? DIALOG_EVENT_CANCEL : DIALOG_EVENT_CONFIRM, SYMBOLIC_MORE_RASTER,
-                      nullptr);
+    more = Add_Text_Button_to_PS(centre - 50, kind == 8 ? y2 - 37 : button_y,
+                                 kind == 1 ? DIALOG_EVENT_CANCEL : DIALOG_EVENT_CONFIRM, 0,
+                                 "Weiter      ");
   (void)help;
   int default_button = 0;
   if (kind == 0 || kind == 7) default_button = cancel;

@@ -691,6 +691,10 @@ enum { ZEK_BUTTON_PUSH = 1 }; // a framed push button that ends Edit_Prop_Sheet
 // Returns its handle.
 int Add_Single_Button_to_PS(int x, int y, int kind, int return_code, int key,
                             const Button_Raster *raster, int flags);
+// A framed push button with a text instead of a picture, top left at (x, y),
+// as high as a picture button and as wide as the text (trailing blanks
+// widen it, the visible text is centred). Returns its handle.
+int Add_Text_Button_to_PS(int x, int y, int return_code, int key, const char *text);
 // The library's help button at (x, y): pressing it shows the topic
 // (Helpview); a null topic shows the help file's contents. Returns its
 // handle.

@@ -405,6 +405,8 @@ int New_Text_Button(int x, int y, int width, int height, const char *label, int 
   if (b) {
     b->source = nullptr;
     b->label = label;
+    // Trailing blanks widen the button but are not part of the shown text.
+    b->label.erase(b->label.find_last_not_of(' ') + 1);
   }
   return handle;
 }
@@ -1470,6 +1472,12 @@ int Add_Single_Button_to_PS(int x, int y, int kind, int return_code, int key,
   (void)flags;
   static const Button_Raster blank = {32, 21, 0, nullptr};
   return New_Button(ZEK_EL_BUTTON, x, y, raster ? raster : &blank, return_code, key);
+}
+
+int Add_Text_Button_to_PS(int x, int y, int return_code, int key, const char *text) {
+  const char *label = text ? text : "";
+  const int width = Zek_Sheet_Text_Width(label, ZEK_FONT_NORMAL) + 16 + 2 * BUTTON_BORDER;
+  return New_Text_Button(x, y, width, 21 + 2 * BUTTON_BORDER, label, return_code, key);
 }
 
 int Add_Help_to_PS(int x, int y, const char *topic) {

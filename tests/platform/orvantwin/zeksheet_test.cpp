@@ -596,3 +596,29 @@ TEST(SheetWithoutFrameTest, CallsBeforeGraphicsDoNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A text button is as high as a picture button, as wide as its whole text
+// (trailing blanks included) and reports its code when clicked.
+TEST_F(SheetTest, TextButtonSizedByItsText) {
+  ASSERT_EQ(Define_Prop_Sheet(100, 100, 500, 300, 1, 1, "Text", 4, ZEK_SHEET_MODAL), 1);
+  const int plain = Add_Text_Button_to_PS(150, 200, 7, 0, "Weiter");
+  const int padded = Add_Text_Button_to_PS(300, 200, 8, 0, "Weiter      ");
+  const int picture =
+      Add_Single_Button_to_PS(150, 250, ZEK_BUTTON_PUSH, 9, 0, SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet();
+  const Zek_Element *a = Zek_Find_Element(plain), *b = Zek_Find_Element(padded),
+                    *p = Zek_Find_Element(picture);
+  ASSERT_TRUE(a && b && p);
+  EXPECT_EQ(a->y2 - a->y1, p->y2 - p->y1);
+  const int blanks = Zek_Sheet_Text_Width("Weiter      ", ZEK_FONT_NORMAL) -
+                     Zek_Sheet_Text_Width("Weiter", ZEK_FONT_NORMAL);
+  EXPECT_GT(blanks, 0);
+  EXPECT_EQ((b->x2 - b->x1) - (a->x2 - a->x1), blanks);
+  EXPECT_EQ(a->x2 - a->x1 + 1, Zek_Sheet_Text_Width("Weiter", ZEK_FONT_NORMAL) + 16 + 4);
+  Zek_Load_Event_Script_Text(("click " + std::to_string(b->x1 + 10) + " 210\n").c_str());
+  EXPECT_EQ(Edit_Prop_Sheet(), 8);
+}
+
+} // namespace
