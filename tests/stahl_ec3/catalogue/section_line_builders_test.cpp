@@ -1,12 +1,14 @@
 // Parametric line networks: the node and line tables of every shape and
 // branch, by hand from the dimensions, and the four-arc ellipse.
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "orvantextr/dwqb.h"
 #include "stahl_ec3/catalogue/section_line_builders.h"
 
 namespace {
@@ -235,6 +237,66 @@ TEST(SectionLineBuilders, OvalTubeJoinsFourOutwardArcsOnTheEllipse) {
   // The side arc passes the side vertex (b/2 + B, h/2) at the chord's middle.
   EXPECT_NEAR(net->nodes[3]->y - net->lines[3]->sagitta, 95.0, 1e-9);
   Free_Section_Line_Network(net);
+}
+
+} // namespace
+
+namespace {
+
+// Section values of built networks computed by the thin-walled model on its
+// general path, switched on by the network itself.
+class BuiltSectionValues : public ::testing::Test {
+protected:
+  int32_t saved_extended = 0;
+  void SetUp() override {
+    saved_extended = DWQB_Model_State.extended_mode;
+    Set_DWQB_Extended_Mode(0);
+  }
+  void TearDown() override {
+    Reset_DWQB_Model();
+    Set_DWQB_Extended_Mode(saved_extended);
+  }
+  DWQB_Section_Values Values_Of(Section_Line_Network *net) {
+    DWQB_Section_Values v;
+    memset(&v, 0xff, sizeof v);
+    Calc_Section_Line_Network_Outlines(net);
+    EXPECT_EQ(Get_DWQB_Section_Values(&v), 1);
+    Free_Section_Line_Network(net);
+    return v;
+  }
+};
+
+void Expect_Relative(double actual, double expected, double tolerance, const char *what) {
+  EXPECT_NEAR(actual, expected, std::fabs(expected) * tolerance) << what;
+}
+
+TEST_F(BuiltSectionValues, RectangularTubeHasTheSolidValues) {
+  // Outer 200 x 300, inner 176 x 280: A 60000 - 49280; I_y (200 300³ -
+  // 176 280³)/12; I_z (300 200³ - 280 176³)/12; centroid (100, 150).
+  DWQB_Section_Values v = Values_Of(New_Rectangular_Tube_Line_Network(300, 200, 10, 12));
+  Expect_Relative(v.A, 10720.0, 1e-6, "A");
+  Expect_Relative(v.Iy, 1536448000.0 / 12, 1e-6, "I_y");
+  Expect_Relative(v.Iz, 873502720.0 / 12, 1e-6, "I_z");
+  EXPECT_NEAR(v.Iyz, 0.0, 1e-6 * v.Iy);
+  EXPECT_NEAR(v.yc, 100.0, 1e-9);
+  EXPECT_NEAR(v.zc, 150.0, 1e-9);
+  EXPECT_EQ(v.cells, 1);
+}
+
+TEST_F(BuiltSectionValues, AngleHasTheSolidValues) {
+  // Legs 100 x 10 meeting in a 10 x 10 corner at y, z 90 .. 100: A 1900,
+  // centroid 135500/1900 = 71.316 on both axes; I_y = I_z = 833333.3 +
+  // 1000 21.316² + 7500 + 900 23.684²; I_yz = 1000 23.684 (-21.316) +
+  // 900 (-26.316) 23.684.
+  DWQB_Section_Values v = Values_Of(New_Angle_Line_Network(100, 100, 10, 10));
+  const double c = 135500.0 / 1900;
+  Expect_Relative(v.A, 1900.0, 1e-6, "A");
+  EXPECT_NEAR(v.yc, c, 1e-6 * c);
+  EXPECT_NEAR(v.zc, c, 1e-6 * c);
+  Expect_Relative(v.Iy, 1.800044e6, 1e-6, "I_y");
+  Expect_Relative(v.Iz, 1.800044e6, 1e-6, "I_z");
+  Expect_Relative(v.Iyz, -1.065789e6, 1e-6, "I_yz");
+  EXPECT_EQ(v.cells, 0);
 }
 
 } // namespace
