@@ -41,6 +41,34 @@ Shear_Family Family_Of_Type(int type) {
   return Family_None;
 }
 
+// The records of the bundled catalogue carry no type code (attribute 0); the
+// shape letter then stands for the family's first code:
+//   D (I and H sections)        1     U (channels)                15
+//   T (T sections)             19     K (circular hollow)         24
+//   R (rectangular hollow)     26     L (angles)                  32
+//   F (flats)                  33     O, Z, E and others: no code  0
+int Catalogue_Type_Code(const Catalogue_Profile_Node *node) {
+  if (node->attribute != 0) return node->attribute;
+  switch (node->shape) {
+  case 'D':
+    return 1;
+  case 'U':
+    return 15;
+  case 'T':
+    return 19;
+  case 'K':
+    return 24;
+  case 'R':
+    return 26;
+  case 'L':
+    return 32;
+  case 'F':
+    return 33;
+  default:
+    return 0;
+  }
+}
+
 } // namespace
 
 int Get_Catalogue_Profile_Shear_Areas(const Catalogue_Profile_Node *node, double *web_area,
@@ -53,7 +81,7 @@ int Get_Catalogue_Profile_Shear_Areas(const Catalogue_Profile_Node *node, double
   double h = node->values[Value_H], b = node->values[Value_B];
   double tw = node->values[Value_TW], tf = node->values[Value_TF];
   double A = node->values[Value_A], r = node->values[Value_R];
-  switch (Family_Of_Type(node->attribute)) {
+  switch (Family_Of_Type(Catalogue_Type_Code(node))) {
   case Family_None:
     return 0;
   case Family_I:

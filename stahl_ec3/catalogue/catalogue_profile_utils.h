@@ -8,7 +8,8 @@
 
 // Web area, shear area parallel to the flanges (the width) and parallel to
 // the web (EN 1993-1-1, 6.2.6 (3)), in the catalogue's units, chosen by the
-// entry's type code (its attribute byte). 1 for a known type code, else 0;
+// entry's type code (its attribute byte, or for a record without one the
+// code of its shape letter's family). 1 for a known type code, else 0;
 // the three outputs are 0 first.
 int Get_Catalogue_Profile_Shear_Areas(const Catalogue_Profile_Node *node, double *web_area,
                                       double *shear_area_flanges, double *shear_area_web);

@@ -73,17 +73,43 @@ TEST(CatalogueShearAreas, EveryTypeFamilyByHand) {
   EXPECT_EQ(aw + avy + avz, 0.0);
 }
 
+// Records without a type code take their shape letter's family; a round bar
+// has none.
+TEST(CatalogueShearAreas, ShapeLetterWithoutTypeCode) {
+  struct Case {
+    int shape;
+    int known;
+    double avz; // h 200, b 100, tw 5.6, tf 8.5, r 12, A 2850
+  };
+  static const Case cases[] = {{'D', 1, 1401.6},
+                               {'U', 1, 2850 - 1700 + (5.6 + 12) * 8.5},
+                               {'T', 1, 2850 - 850 + (5.6 + 24) * 8.5 / 2},
+                               {'K', 1, 2850 * 0.6366197723677421},
+                               {'R', 1, 2850 * 200.0 / 300.0},
+                               {'L', 1, 8.5 * 200},
+                               {'F', 1, 8.5 * 200},
+                               {'O', 0, 0.0},
+                               {'Z', 0, 0.0}};
+  for (const Case &c : cases) {
+    Catalogue_Profile_Node node = Node_Of(0);
+    node.shape = c.shape;
+    double aw, avy, avz;
+    EXPECT_EQ(Get_Catalogue_Profile_Shear_Areas(&node, &aw, &avy, &avz), c.known) << char(c.shape);
+    EXPECT_NEAR(avz, c.avz, 1e-3) << char(c.shape);
+  }
+}
+
 TEST(CatalogueShearAreas, HE200BOfTheCatalogue) {
   Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
   Reset_Profile_Catalogue_State();
   const Catalogue_Profile_Node *found = Find_Catalogue_Profile("HE200B");
   ASSERT_NE(found, nullptr);
   Catalogue_Profile_Node node = *found;
-  // The generated catalogue records carry no type code (attribute 0), which
-  // answers 0; as a rolled H section (an I-family code) the areas follow.
+  // The bundled records carry no type code: the shape letter D (an I-family
+  // code) decides.
   double aw, avy, avz;
-  EXPECT_EQ(Get_Catalogue_Profile_Shear_Areas(&node, &aw, &avy, &avz), node.attribute != 0);
-  node.attribute = 1;
+  EXPECT_EQ(node.attribute, 0);
+  EXPECT_EQ(node.shape, 'D');
   EXPECT_EQ(Get_Catalogue_Profile_Shear_Areas(&node, &aw, &avy, &avz), 1);
   // A 78.08 - 2 20 1.5 + (0.9 + 2 1.8) 1.5 = 24.83 cm².
   EXPECT_NEAR(avz, 24.83, 24.83 * 0.001);
