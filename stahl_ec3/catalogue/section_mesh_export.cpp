@@ -38,8 +38,15 @@ const Polygon_Point *Successor(const Polygon_Point *p, const Polygon_Point *firs
   return p->next != nullptr ? p->next : first;
 }
 
+// Adding 0 turns a negative zero (of a zero axis component) into 0, so a
+// zero is never written as "-0.00000".
+void Write_Vector(FILE *file, const double *v) {
+  fprintf(file, Vector_Format, v[0] + 0.0, v[1] + 0.0, v[2] + 0.0);
+}
+
 void Write_Corner(FILE *file, int mark, const double *x, const double *n) {
-  fprintf(file, Corner_Format, mark, x[0], x[1], x[2], n[0], n[1], n[2]);
+  fprintf(file, Corner_Format, mark, x[0] + 0.0, x[1] + 0.0, x[2] + 0.0, n[0] + 0.0, n[1] + 0.0,
+          n[2] + 0.0);
 }
 
 void Write_Side_Faces(FILE *file, int face_code, const Mesh_Frame &f, const double *start,
@@ -56,7 +63,7 @@ void Write_Side_Faces(FILE *file, int face_code, const Mesh_Frame &f, const doub
     Place(f, end, Q->y, Q->z, c[2]);
     Place(f, end, P->y, P->z, c[3]);
     fprintf(file, "4 %d 1\n", face_code);
-    fprintf(file, Vector_Format, n[0], n[1], n[2]);
+    Write_Vector(file, n);
     static const double zero[3] = {0.0, 0.0, 0.0};
     for (int i = 0; i < 4; i++) Write_Corner(file, 0, c[i], zero);
   }
@@ -71,8 +78,8 @@ void Write_Cap(FILE *file, int face_code, const Mesh_Frame &f, const double *ori
   const Polygon_Contour *c = region->outer;
   for (int j = 0; j <= h && c != nullptr; j++, c = c->next) T += c->point_count;
   fprintf(file, "%d %d 0\n", h == 0 ? T : T + 1 + 2 * h, face_code);
-  fprintf(file, Vector_Format, side * 0.01 * f.ex[0], side * 0.01 * f.ex[1],
-          side * 0.01 * f.ex[2]);
+  double normal[3] = {side * 0.01 * f.ex[0], side * 0.01 * f.ex[1], side * 0.01 * f.ex[2]};
+  Write_Vector(file, normal);
   static const double zero[3] = {0.0, 0.0, 0.0};
   const Polygon_Contour *outer = region->outer;
   c = outer;
