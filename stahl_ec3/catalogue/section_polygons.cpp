@@ -176,17 +176,25 @@ static void Free_Point_Chain(Polygon_Point *p) {
   }
 }
 
+// 1 when the point belongs to the chain of one of the contour slots.
+static int Point_In_Contour_Chains(const Polygon_Point *point) {
+  const Section_Polygon_Store *st = &Polygon_Store;
+  if (!st->contours) return 0;
+  for (int j = 0; j < st->contour_count; j++)
+    for (const Polygon_Point *p = st->contours[j].first; p; p = p->next)
+      if (p == point) return 1;
+  return 0;
+}
+
 void Reset_Polygon_Store(void) {
   Section_Polygon_Store *st = &Polygon_Store;
-  // Work lists never closed into a contour own their points too.
+  // Work lists never closed into a contour own their points too; the
+  // others are freed with their contours.
   if (st->work_heads) {
     for (int i = 0; i < st->work_count; i++) {
       Polygon_Point *head = st->work_heads[i];
       if (!head) continue;
-      int owned = 0;
-      for (int j = 0; st->contours && j < st->contour_count && !owned; j++)
-        owned = st->contours[j].first == head;
-      if (!owned) Free_Point_Chain(head);
+      if (!Point_In_Contour_Chains(head)) Free_Point_Chain(head);
     }
   }
   if (st->contours)
