@@ -108,9 +108,8 @@ void Write_Cap(FILE *file, int face_code, const Mesh_Frame &f, const double *ori
 
 } // namespace
 
-void Write_Section_Mesh_Export(Section_Line_Network *net, FILE *file, int face_code,
-                               int arc_mode, const double start[3], const double end[3],
-                               const double axes[9]) {
+void Write_Section_Mesh_Export(Section_Line_Network *net, FILE *file, int face_code, int arc_mode,
+                               const double start[3], const double end[3], const double axes[9]) {
   int R = 0;
   if (net != nullptr) {
     Reset_Polygon_Store();

@@ -11,8 +11,7 @@
 // With a network the regions are built from it in the arc mode; without one
 // the store's regions are used. axes holds Ex (member axis), Ey and Ez.
 // Writes to the open stream and leaves it open; the store is empty after.
-void Write_Section_Mesh_Export(Section_Line_Network *net, FILE *file, int face_code,
-                               int arc_mode, const double start[3], const double end[3],
-                               const double axes[9]);
+void Write_Section_Mesh_Export(Section_Line_Network *net, FILE *file, int face_code, int arc_mode,
+                               const double start[3], const double end[3], const double axes[9]);
 
 #endif

@@ -212,7 +212,8 @@ void Fold_Arc_Midpoints(Polygon_Point *first) {
     Polygon_Point *A = p->prev, *B = p->next;
     if (p->bulge > 0.0 && A != nullptr && B != nullptr) {
       double L = hypot(B->y - A->y, B->z - A->z);
-      A->bulge = L > 0.0 ? ((p->z - A->z) * (B->y - A->y) - (p->y - A->y) * (B->z - A->z)) / L : 0.0;
+      A->bulge =
+          L > 0.0 ? ((p->z - A->z) * (B->y - A->y) - (p->y - A->y) * (B->z - A->z)) / L : 0.0;
       A->next = B;
       B->prev = A;
       free(p);

@@ -42,7 +42,7 @@ std::string Export_To_File(const Temp_Dir &dir, Section_Line_Network *net, int c
   EXPECT_NE(f, nullptr);
   if (f == nullptr) return "";
   Write_Section_Mesh_Export(net, f, code, 0, Start, End, Axes);
-  EXPECT_EQ(Commit_Save_Stream(f), 1);
+  EXPECT_EQ(Commit_Save_Stream(f), 0);
   return Read_File_Bytes(path);
 }
 

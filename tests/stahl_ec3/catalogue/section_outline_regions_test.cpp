@@ -48,13 +48,12 @@ void Fill_Work_Lists(const std::vector<Points> &lists) {
   }
 }
 
+// Every point of the contour's chain, the closing point included.
 Points Contour_Points(int region, int contour) {
   Points out;
-  int n = Get_Region_Contour_Point_Count(region, contour);
-  for (int k = 0; k <= n; k++) {
-    double y, z, b;
-    if (Get_Region_Contour_Point(region, contour, k, &y, &z, &b)) out.push_back({y, z});
-  }
+  const Polygon_Contour *c = Get_Section_Polygon_Store()->regions[region].outer;
+  for (int i = 0; i < contour; i++) c = c->next;
+  for (const Polygon_Point *p = c->first; p != nullptr; p = p->next) out.push_back({p->y, p->z});
   return out;
 }
 
@@ -70,8 +69,8 @@ Section_Line_Network *Network(const Points &nodes, const std::vector<std::pair<i
   for (size_t i = 0; i < nodes.size(); i++)
     Set_Section_Line_Network_Node(net, (int)i, nodes[i].first, nodes[i].second);
   for (size_t j = 0; j < lines.size(); j++)
-    Set_Section_Line_Network_Line(net, (int)j, lines[j].first, lines[j].second, 0.0, t, t, 0, 0,
-                                  0, 0, 0, 0);
+    Set_Section_Line_Network_Line(net, (int)j, lines[j].first, lines[j].second, 0.0, t, t, 0, 0, 0,
+                                  0, 0, 0);
   return net;
 }
 
@@ -135,10 +134,8 @@ TEST(SectionOutlineJoin, WalkCirclingThroughEmptyListsIsClosed) {
 TEST(SectionOutlineJoin, LineMissingAtItsNodeClosesTheChain) {
   Network_Holder h(Network({{0, 0}, {10, 0}, {20, 0}}, {{0, 1}, {1, 2}}));
   h.net->nodes[1]->use_count = 1;
-  Fill_Work_Lists({{{0, -1}, {10, -1}},
-                   {{10, 1}, {0, 1}},
-                   {{10, -1}, {20, -1}},
-                   {{20, 1}, {10, 1}}});
+  Fill_Work_Lists(
+      {{{0, -1}, {10, -1}}, {{10, 1}, {0, 1}}, {{10, -1}, {20, -1}}, {{20, 1}, {10, 1}}});
   ASSERT_EQ(Link_Section_Line_Polygons(h.net, 0), 2);
   Expect_Points(Contour_Points(0, 0), {{0, -1}, {10, -1}, {10, 1}, {0, 1}, {0, -1}});
   Expect_Points(Contour_Points(1, 0), {{10, -1}, {20, -1}, {20, 1}, {10, 1}, {10, -1}});
@@ -161,9 +158,15 @@ struct Network_Case {
   double y_min, y_max, z_min, z_max;
 };
 
-Section_Line_Network *Make_Tube() { return New_Rectangular_Tube_Line_Network(300, 200, 10, 12); }
-Section_Line_Network *Make_Angle() { return New_Angle_Line_Network(100, 100, 10, 10); }
-Section_Line_Network *Make_Bar() { return Network({{0, 0}, {100, 0}}, {{0, 1}}, 10.0); }
+Section_Line_Network *Make_Tube() {
+  return New_Rectangular_Tube_Line_Network(300, 200, 10, 12);
+}
+Section_Line_Network *Make_Angle() {
+  return New_Angle_Line_Network(100, 100, 10, 10);
+}
+Section_Line_Network *Make_Bar() {
+  return Network({{0, 0}, {100, 0}}, {{0, 1}}, 10.0);
+}
 
 TEST(SectionOutlineRegions, NetworksGiveTheirTrueOutline) {
   // The angle's legs (y 90..100 by z 0..100, y 0..90 by z 90..100) put its
