@@ -212,6 +212,27 @@ TEST(SectionOutlineRegions, TubeHoleIsTheInnerRectangle) {
   EXPECT_EQ(Get_Section_Polygon_Store()->work_heads, nullptr);
 }
 
+// A half-circle wall of radius 50 and thickness 10: in arc mode 2 each side
+// keeps three sub-arcs as bulges and the area is the exact half annulus
+// π/2·(55² − 45²); chords in arc mode 0 cut some of it off.
+TEST(SectionOutlineRegions, ArcModeTwoKeepsTheWallArcsAsBulges) {
+  const double exact = 3.14159265358979 / 2 * (55 * 55 - 45 * 45);
+  Network_Holder h(New_Section_Line_Network(2, 1));
+  Set_Section_Line_Network_Node(h.net, 0, -50, 0);
+  Set_Section_Line_Network_Node(h.net, 1, 50, 0);
+  Set_Section_Line_Network_Line(h.net, 0, 0, 1, 50, 10, 10, 0, 0, 0, 0, 0, 0);
+  ASSERT_EQ(Build_Section_Outline_Regions(h.net, 2), 1);
+  int bulges = 0;
+  for (const Polygon_Point *p = Get_Section_Polygon_Store()->regions[0].outer->first; p->next;
+       p = p->next)
+    if (p->bulge != 0.0) bulges++;
+  EXPECT_EQ(bulges, 6);
+  EXPECT_NEAR(Get_Section_Polygon_Store()->total_area, exact, 1e-6 * exact);
+  ASSERT_EQ(Build_Section_Outline_Regions(h.net, 0), 1);
+  EXPECT_LT(Get_Section_Polygon_Store()->total_area, exact - 1.0);
+  EXPECT_GT(Get_Section_Polygon_Store()->total_area, 0.95 * exact);
+}
+
 TEST(SectionOutlineRegions, NetworkWithoutSectionValuesGivesNothing) {
   EXPECT_EQ(Build_Section_Outline_Regions(nullptr, 0), 0);
   // A wall of thickness 0 cannot be computed.
