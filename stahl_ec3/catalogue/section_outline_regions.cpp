@@ -99,21 +99,55 @@ void Line_Direction_At(const Section_Line_Network *net, const Section_Network_Li
   }
 }
 
+// The line ends at every node in line-table order (start before end for a
+// line from a node to itself), so that a node's entries are found without
+// scanning all lines.
+struct Node_End_Index {
+  int32_t *first; // node_count + 1 offsets into ends
+  int32_t *ends;  // 2 * line + flag
+};
+
+int Build_Node_End_Index(const Section_Line_Network *net, Node_End_Index *index) {
+  index->first = static_cast<int32_t *>(calloc(net->node_count + 1, sizeof(int32_t)));
+  index->ends = static_cast<int32_t *>(calloc(2 * net->line_count + 1, sizeof(int32_t)));
+  if (index->first == nullptr || index->ends == nullptr) return 0;
+  for (int j = 0; j < net->line_count; j++) {
+    index->first[net->lines[j]->start_node + 1]++;
+    index->first[net->lines[j]->end_node + 1]++;
+  }
+  for (int v = 0; v < net->node_count; v++) index->first[v + 1] += index->first[v];
+  int32_t *fill = static_cast<int32_t *>(calloc(net->node_count + 1, sizeof(int32_t)));
+  if (fill == nullptr) return 0;
+  for (int v = 0; v < net->node_count; v++) fill[v] = index->first[v];
+  for (int j = 0; j < net->line_count; j++) {
+    index->ends[fill[net->lines[j]->start_node]++] = 2 * j;
+    index->ends[fill[net->lines[j]->end_node]++] = 2 * j + 1;
+  }
+  free(fill);
+  return 1;
+}
+
+void Free_Node_End_Index(Node_End_Index *index) {
+  free(index->first);
+  free(index->ends);
+  index->first = nullptr;
+  index->ends = nullptr;
+}
+
 // Fills the entries of node v (as many as its use count, lines in table
 // order) sorted by ascending angle; the number of entries.
-int Collect_Node_Incidences(const Section_Line_Network *net, int v, Node_Incidence *e, int cap) {
+int Collect_Node_Incidences(const Section_Line_Network *net, const Node_End_Index *index, int v,
+                            Node_Incidence *e, int cap) {
   int n = 0;
-  for (int j = 0; j < net->line_count && n < cap; j++) {
+  for (int32_t i = index->first[v]; i < index->first[v + 1] && n < cap; i++) {
+    int j = index->ends[i] / 2, flag = index->ends[i] % 2;
     const Section_Network_Line *line = net->lines[j];
-    for (int flag = 0; flag < 2 && n < cap; flag++) {
-      if ((flag == 0 ? line->start_node : line->end_node) != v) continue;
-      Node_Incidence &x = e[n++];
-      x.flag = flag;
-      x.line = line;
-      x.line_index = j;
-      Line_Direction_At(net, line, flag == 0, v, &x.dy, &x.dz);
-      x.angle = (x.dy == 0.0 && x.dz == 0.0) ? 0.0 : atan2(x.dz, x.dy);
-    }
+    Node_Incidence &x = e[n++];
+    x.flag = flag;
+    x.line = line;
+    x.line_index = j;
+    Line_Direction_At(net, line, flag == 0, v, &x.dy, &x.dz);
+    x.angle = (x.dy == 0.0 && x.dz == 0.0) ? 0.0 : atan2(x.dz, x.dy);
   }
   for (int i = 0; i < n; i++)
     for (int j = i + 1; j < n; j++)
@@ -143,15 +177,15 @@ void Close_Chain(Polygon_Point *first, Polygon_Point *tail) {
 // Walks from root r around the nodes, appending every list met, until the
 // walk returns to r. A walk that finds no continuation, or runs longer than
 // there are lists, closes the chain where it stands.
-void Join_Chain(const Section_Line_Network *net, Polygon_Point **heads, int N, int r,
-                Node_Incidence *entries, int cap) {
+void Join_Chain(const Section_Line_Network *net, const Node_End_Index *index, Polygon_Point **heads,
+                int N, int r, Node_Incidence *entries, int cap) {
   Polygon_Point *tail = Last_Point(heads[r]);
   int q = r;
   for (int steps = 0; steps <= N; steps++) {
     int v = List_End_Node(net, q);
     int count = net->nodes[v]->use_count;
     if (count > cap) count = cap;
-    int n = Collect_Node_Incidences(net, v, entries, count);
+    int n = Collect_Node_Incidences(net, index, v, entries, count);
     int at = -1;
     for (int i = 0; i < n && at < 0; i++)
       if (entries[i].line_index == q / 2) at = i;
@@ -290,13 +324,16 @@ int Link_Section_Line_Polygons(Section_Line_Network *net, int arc_mode) {
       if (net->nodes[i]->use_count > cap) cap = net->nodes[i]->use_count;
     Node_Incidence *entries =
         cap > 0 ? static_cast<Node_Incidence *>(calloc(cap, sizeof(Node_Incidence))) : nullptr;
+    Node_End_Index index = {nullptr, nullptr};
+    bool walk = entries != nullptr && Build_Node_End_Index(net, &index) != 0;
     for (int r = 0; r < N; r++) {
       if (heads[r] == nullptr) continue;
-      if (entries == nullptr)
-        Close_Chain(heads[r], Last_Point(heads[r]));
+      if (walk)
+        Join_Chain(net, &index, heads, N, r, entries, cap);
       else
-        Join_Chain(net, heads, N, r, entries, cap);
+        Close_Chain(heads[r], Last_Point(heads[r]));
     }
+    Free_Node_End_Index(&index);
     free(entries);
   }
   for (int r = 0; r < N; r++) Remove_Repeated_Points(heads[r]);
