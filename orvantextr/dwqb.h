@@ -725,8 +725,8 @@ int Fill_DWQB_Section_Values(DWQB_Section_Values *out, const DWQB_Result_Record 
                              const DWQB_Part_Values *part_values,
                              const DWQB_Warping_Values *warping);
 // The section values of the last completed general-path analysis, as
-// computed (no given replacement values): 1 when filled; 0 for a null record
-// or without results, the record then cleared.
+// computed (no given replacement values): 1 when filled; 0 for a null record,
+// without results or when the last analysis failed, the record then cleared.
 int Get_DWQB_Section_Values(DWQB_Section_Values *out);
 // Principal angle in [-pi/4, pi/4] and the moments about the principal axes;
 // Iu belongs to the axis at alpha from the y axis.

@@ -10,5 +10,7 @@ int Get_DWQB_Section_Values(DWQB_Section_Values *out) {
   // Result header, section results and shear-centre record exist only after
   // an analysis on the general path.
   if (!m.results.root || !m.publish_part_values || !m.warping) return 0;
+  // A failed analysis leaves the results of an earlier one behind.
+  if (m.status != 0) return 0;
   return Fill_DWQB_Section_Values(out, m.results.root, m.publish_part_values, m.warping);
 }

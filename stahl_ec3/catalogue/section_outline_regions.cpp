@@ -20,13 +20,12 @@ struct Node_Incidence {
   int32_t line_index;
 };
 
-// The centroid of the model computed last; 0 when the model has no values
-// (a failed analysis leaves the values of an earlier one behind).
+// The centroid of the model computed last; 0 when the model has no values.
 int Get_Model_Centroid(double *yc, double *zc) {
-  const DWQB_Model &m = DWQB_Model_State;
-  if (m.status != 0 || m.results.root == nullptr || !Is_DWQB_General_Path()) return 0;
-  *yc = m.section_values.yc;
-  *zc = m.section_values.zc;
+  DWQB_Section_Values values;
+  if (!Is_DWQB_General_Path() || !Get_DWQB_Section_Values(&values)) return 0;
+  *yc = values.yc;
+  *zc = values.zc;
   return 1;
 }
 

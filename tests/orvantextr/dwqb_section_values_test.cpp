@@ -64,4 +64,17 @@ TEST_F(DwqbSectionValuesTest, GivesTheComputedValuesNotTheGivenOnes) {
   EXPECT_DOUBLE_EQ(v.IT, v.IT_open + v.IT_cells);
 }
 
+// A failed analysis leaves the earlier results in the model: the getter
+// must not hand them out.
+TEST_F(DwqbSectionValuesTest, FailedAnalysisGivesNoValues) {
+  Build_DWQB_I_Section(30, 15, 0.5, 0.5);
+  ASSERT_EQ(Calc_DWQB(), 0);
+  DWQB_Section_Values v;
+  ASSERT_EQ(Get_DWQB_Section_Values(&v), 1);
+  Build_DWQB_Single_Wall(0, 0, 0, 0, 1.0); // zero length
+  ASSERT_NE(Calc_DWQB(), 0);
+  EXPECT_EQ(Get_DWQB_Section_Values(&v), 0);
+  EXPECT_EQ(v.A, 0.0);
+}
+
 } // namespace
