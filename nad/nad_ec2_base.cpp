@@ -19,7 +19,8 @@ void Set_Array(double *dst, const double *src, int count) {
   for (int i = 0; i < count; ++i) dst[i] = src[i];
 }
 
-// The base values of DIN 1045-1 (every base other than EN 1992-1-1/-2).
+// The base values of DIN 1045-1 (every base other than EN 1992-1-1/-2), on a
+// record that holds the standard values.
 void Init_Other_Base(NAD_EC2_Record *r) {
   static const double c_min_dur[12] = {0.0, 0.0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0};
   static const double dc_dur_gamma[12] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
@@ -104,22 +105,9 @@ void Init_Other_Base(NAD_EC2_Record *r) {
   r->k_m_hsc = 1.0;
   r->lambda_lim_coeff = 16.0;
 
-  r->form_As_min_beams = 2;
-  r->form_As_min_columns = 2;
-  r->form_As_vmin_walls = 2;
+  // The switches are those of the standard values but for k2 and k4.
   r->form_k2 = 1;
   r->form_k4 = 1;
-  r->form_v_min = 2;
-  r->form_nu = 2;
-  r->form_vl_min = 2;
-  r->form_nul = 2;
-  r->form_nu1 = 2;
-  r->form_nu1l = 2;
-  r->form_rho_w_min = 2;
-  r->lambda_c_choice = 1;
-  r->fire_steel_class = 0;
-  r->hsc_class = 1;
-  r->form_lambda_lim = 2;
 
   // The bridge values follow the building values just written; the bridge
   // stress limits and the r factors are left as they were.
