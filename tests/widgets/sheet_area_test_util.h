@@ -9,6 +9,7 @@
 #include "platform/orvantwin/zekgui.h"
 #include "widgets/input_fields.h"
 #include "widgets/viewarea.h"
+#include "widgets/viewarea_event.h"
 
 // Defines the sheet over the 1024 x 768 frame and an area whose window is
 // (x1, y1)-(x2, y2), with fresh area settings; the area, or -1 when the
