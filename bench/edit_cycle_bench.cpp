@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "headless_bench_util.h"
 #include "joint_bench_util.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
@@ -86,17 +87,7 @@ bool Open_Headless_Window() {
   static int ready = -1;
   if (ready >= 0) return ready == 1;
   ready = 0;
-  unsetenv("DISPLAY");
-  Zek_Select_Backend(Zek_Headless_Backend());
-  Zek_Load_Event_Script_Text("");
-  NPIXEL_X = 1024;
-  NPIXEL_Y = 768;
-  Init_RFont();
-  if (Init_Grafik_Mode() != 1) return false;
-  Init_Prop_Sheets();
-  Set_NoFrameFlag_to_Next_PropSheet();
-  if (!Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, ZEK_SHEET_MODAL))
-    return false;
+  if (!Open_Headless_Sheet()) return false;
   Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, NPIXEL_Y - 26, 1, PAGE_EVENT);
   Page_Area = Create_Scrollable_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
   if (Page_Area < 0) return false;

@@ -3,10 +3,9 @@
 // in one dialog binding level that is committed at the end of the pass.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
-#include "platform/orvantwin/zekframe.h"
+#include "headless_bench_util.h"
 #include "platform/orvantwin/zekgui.h"
 #include "widgets/input_fields.h"
 #include "widgets/labels.h"
@@ -21,17 +20,7 @@ bool Open_Headless_Page() {
   static int ready = -1;
   if (ready >= 0) return ready == 1;
   ready = 0;
-  unsetenv("DISPLAY");
-  Zek_Select_Backend(Zek_Headless_Backend());
-  Zek_Load_Event_Script_Text("");
-  NPIXEL_X = 1024;
-  NPIXEL_Y = 768;
-  Init_RFont();
-  if (Init_Grafik_Mode() != 1) return false;
-  Init_Prop_Sheets();
-  Set_NoFrameFlag_to_Next_PropSheet();
-  if (!Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, ZEK_SHEET_MODAL))
-    return false;
+  if (!Open_Headless_Sheet()) return false;
   Page_Area = Create_Scrollable_View_Area(10, 10, 1000, 750, 1, 1);
   if (Page_Area < 0) return false;
   ready = 1;

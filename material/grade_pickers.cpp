@@ -357,13 +357,31 @@ void Build_Free_Steel_Page(int view_area, int) {
   if (Free_Steel) Add_Steel_Parameter_Page(view_area, 20, 15, Free_Steel);
 }
 
+namespace {
+
+// Runs a one-page dialog of free parameters (kind 0, the page of the given
+// size), set up on its first use; 1 when it was confirmed.
+int Run_Free_Parameter_Dialog(Dialog_Descriptor *d, Dialog_Page *page, int *ready,
+                              Dialog_Page_Builder builder, const char *tab_label, const char *title,
+                              int page_width, int page_height) {
+  if (!*ready) {
+    Init_Dialog_Descriptor(d);
+    Init_Dialog_Pages(1, page);
+    *ready = 1;
+  }
+  page->builder = builder;
+  std::snprintf(page->tab_label, sizeof page->tab_label, "%s", tab_label);
+  std::snprintf(d->title, sizeof d->title, "%s", title);
+  d->page_height = page_height;
+  d->page_width = page_width;
+  d->kind = 0;
+  return Run_Page_Dialog(d, page);
+}
+
+} // namespace
+
 int Edit_Free_Concrete_Parameters(Old_Concrete_Record *record) {
   if (!record) return 0;
-  if (!Concrete_Dialog_Ready) {
-    Init_Dialog_Descriptor(&Concrete_Descriptor);
-    Init_Dialog_Pages(1, &Concrete_Page);
-    Concrete_Dialog_Ready = 1;
-  }
   // The backup is the record as it came, so that a cancel gives back its own
   // free values; only a record without any is preset to C25/30.
   Old_Concrete_Record backup;
@@ -371,14 +389,9 @@ int Edit_Free_Concrete_Parameters(Old_Concrete_Record *record) {
   if (!Concrete_Has_Free_Values(record)) Preset_Old_Concrete_Grade(record, 3, 0, 2200.0);
   Old_Concrete_Record *outer = Free_Concrete;
   Free_Concrete = record;
-  Concrete_Page.builder = Build_Free_Concrete_Page;
-  std::snprintf(Concrete_Page.tab_label, sizeof Concrete_Page.tab_label, "Betonparameter");
-  std::snprintf(Concrete_Descriptor.title, sizeof Concrete_Descriptor.title,
-                "Freie Definition des Betons");
-  Concrete_Descriptor.page_height = 220;
-  Concrete_Descriptor.page_width = 440;
-  Concrete_Descriptor.kind = 0;
-  const int confirmed = Run_Page_Dialog(&Concrete_Descriptor, &Concrete_Page);
+  const int confirmed = Run_Free_Parameter_Dialog(
+      &Concrete_Descriptor, &Concrete_Page, &Concrete_Dialog_Ready, Build_Free_Concrete_Page,
+      "Betonparameter", "Freie Definition des Betons", 440, 220);
   Free_Concrete = outer;
   if (confirmed) return 1;
   Copy_Old_Concrete_Record(record, &backup);
@@ -387,23 +400,13 @@ int Edit_Free_Concrete_Parameters(Old_Concrete_Record *record) {
 
 int Edit_Free_Steel_Parameters(Old_Reinforcing_Steel_Record *record) {
   if (!record) return 0;
-  if (!Steel_Dialog_Ready) {
-    Init_Dialog_Descriptor(&Steel_Descriptor);
-    Init_Dialog_Pages(1, &Steel_Page);
-    Steel_Dialog_Ready = 1;
-  }
   const Old_Reinforcing_Steel_Record backup = *record;
   if (!Steel_Has_Free_Values(record)) Preset_Old_Reinforcing_Steel_Grade(record, 0);
   Old_Reinforcing_Steel_Record *outer = Free_Steel;
   Free_Steel = record;
-  Steel_Page.builder = Build_Free_Steel_Page;
-  std::snprintf(Steel_Page.tab_label, sizeof Steel_Page.tab_label, "Stahlparameter");
-  std::snprintf(Steel_Descriptor.title, sizeof Steel_Descriptor.title,
-                "Freie Definition des Stahls");
-  Steel_Descriptor.page_height = 170;
-  Steel_Descriptor.page_width = 470;
-  Steel_Descriptor.kind = 0;
-  const int confirmed = Run_Page_Dialog(&Steel_Descriptor, &Steel_Page);
+  const int confirmed = Run_Free_Parameter_Dialog(
+      &Steel_Descriptor, &Steel_Page, &Steel_Dialog_Ready, Build_Free_Steel_Page, "Stahlparameter",
+      "Freie Definition des Stahls", 470, 170);
   Free_Steel = outer;
   if (confirmed) return 1;
   *record = backup;

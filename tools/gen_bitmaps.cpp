@@ -8,8 +8,9 @@
 // import buttons "import_but.bmp" and member family "import_fam.bmp", the
 // file dialog's explorer button "expl_but.bmp", the connection page's
 // cover-plate pictures "lasche1.bmp" to "lasche3.bmp" and the bolt-row
-// arrangements "NSRI_list.bmp". Built by hand when the pictures change:
-//   g++ -std=c++17 -O2 -o /tmp/gen_bitmaps tools/gen_bitmaps.cpp &&
+// arrangements "NSRI_list.bmp". Built by hand from the repository root when
+// the pictures change:
+//   g++ -std=c++17 -O2 -I. -o /tmp/gen_bitmaps tools/gen_bitmaps.cpp &&
 //   /tmp/gen_bitmaps data/env/DATA
 // The widget layer's pictures come from here too: the explorer button strip
 // "deskbuts.bmp", the text-button pictures "textbuttonbg.bmp" and
@@ -26,6 +27,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <vector>
+
+#include "widgets/optical_check_eye_bits.h"
 
 namespace {
 
@@ -1300,26 +1303,14 @@ void Write_Steel_Parameter_Picture(const std::string &dir, int *ok) {
   *ok &= Write_Bmp_16(dir + "/bemop_fyk.bmp", c);
 }
 
-// The eye of the optical-check button, 35 x 20 px black on white: the same
-// bits as the button's one-bit raster, '#' a set bit.
+// The eye of the optical-check button, black on white: the same rows as the
+// button's one-bit raster.
 void Write_Optical_Check_Eye(const std::string &dir, int *ok) {
-  static const char *const rows[20] = {
-      "                                   ", "                                   ",
-      "              #######              ", "           #############           ",
-      "        ######       ######        ", "       ####    #####    ####       ",
-      "     ###     ###   ###     ###     ", "    ###      ##     ##      ###    ",
-      "   ##       ##  ###  ##       ##   ", "  ##        ## ##### ##        ##  ",
-      "  ##        ## ##### ##        ##  ", "   ##       ##  ###  ##       ##   ",
-      "    ###      ##     ##      ###    ", "     ###     ###   ###     ###     ",
-      "       ####    #####    ####       ", "        ######       ######        ",
-      "           #############           ", "              #######              ",
-      "                                   ", "                                   ",
-  };
   Canvas c;
-  c.Init(35, 20, WHITE);
-  for (int y = 0; y < 20; y++)
-    for (int x = 0; x < 35; x++)
-      if (rows[y][x] == '#') c.Dot(x, y, BLACK);
+  c.Init(Optical_Check_Eye_Width, Optical_Check_Eye_Height, WHITE);
+  for (int y = 0; y < Optical_Check_Eye_Height; y++)
+    for (int x = 0; x < Optical_Check_Eye_Width; x++)
+      if (Optical_Check_Eye_Rows[y][x] == '#') c.Dot(x, y, BLACK);
   *ok &= Write_Bmp_16(dir + "/optical_check_eye.bmp", c);
 }
 

@@ -117,6 +117,14 @@ int Link_Label(int x, int y, const char *text, int value, int *target, const int
   return width;
 }
 
+// An enabled label of the formatted text (at most 255 bytes) in the widget
+// font with the style bits added.
+int Add_Formatted_Styled_Label(int x, int y, int style, const char *format, va_list args) {
+  char text[256] = "";
+  if (format) vsnprintf(text, sizeof text, format, args);
+  return Add_Styled_Text_Label(x, y, text, Get_Widget_Font() | style, 1);
+}
+
 } // namespace
 
 int Add_Text_Label(int x, int y, const char *text, int state) {
@@ -140,12 +148,11 @@ int Add_Aligned_Label(int x, int y, const char *text, int vertical_mode, int hor
 
 int Add_Formatted_Label(int x, int y, const char *format, ...) {
   if (!Has_View_Area()) return 0;
-  char text[256] = "";
   va_list args;
   va_start(args, format);
-  if (format) vsnprintf(text, sizeof text, format, args);
+  const int width = Add_Formatted_Styled_Label(x, y, 0, format, args);
   va_end(args);
-  return Add_Text_Label(x, y, text, 1);
+  return width;
 }
 
 int Add_Centered_Label(int x, int y, const char *text, const int *state) {
@@ -176,12 +183,11 @@ int Add_Heading_Label(int x, int y, const char *text, const int *state) {
 
 int Add_Formatted_Heading_Label(int x, int y, const char *format, ...) {
   if (!Has_View_Area()) return 0;
-  char text[256] = "";
   va_list args;
   va_start(args, format);
-  if (format) vsnprintf(text, sizeof text, format, args);
+  const int width = Add_Formatted_Styled_Label(x, y, WIDGET_STYLE_HEADING, format, args);
   va_end(args);
-  return Add_Styled_Text_Label(x, y, text, Get_Widget_Font() | WIDGET_STYLE_HEADING, 1);
+  return width;
 }
 
 int Add_Small_Label(int x, int y, const char *text, const int *state) {

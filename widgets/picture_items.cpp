@@ -163,6 +163,24 @@ int Add_Picture_Click_Area(int area, double x, double y, double height, double w
   return static_cast<int>(width);
 }
 
+namespace {
+
+// The 12 x 12 picture of a picture radio button or check box at (x, y - 10),
+// left of its hidden box: one of four by enabled and marked (none drawn when
+// that one is null). The width the button takes.
+int Add_Marker_Picture(int area, int x, int y, int on, int marked, const char *marked_on,
+                       const char *unmarked_on, const char *marked_off, const char *unmarked_off,
+                       int *state) {
+  const char *picture =
+      on ? (marked ? marked_on : unmarked_on) : (marked ? marked_off : unmarked_off);
+  if (picture)
+    Add_Picture_to_Scrollable_View_Area(area, picture, x, y - 10, x + 12, y + 2, White());
+  Set_Widget_Last_Item(x, x + 12, y - 10, y + 2, state != nullptr);
+  return 20;
+}
+
+} // namespace
+
 int Add_Picture_Radio_Button(int area, double x, double y, int value, int *variable,
                              const char *selected, const char *unselected,
                              const char *selected_inactive, const char *unselected_inactive,
@@ -171,13 +189,8 @@ int Add_Picture_Radio_Button(int area, double x, double y, int value, int *varia
   const int on = state && *state;
   Add_Radio_Button_to_Scrollable_View_Area(area, ix + 20, iy, "", Get_Widget_Font(), White(), value,
                                            variable, state);
-  const int chosen = variable && *variable == value;
-  const char *picture =
-      on ? (chosen ? selected : unselected) : (chosen ? selected_inactive : unselected_inactive);
-  if (picture)
-    Add_Picture_to_Scrollable_View_Area(area, picture, ix, iy - 10, ix + 12, iy + 2, White());
-  Set_Widget_Last_Item(ix, ix + 12, iy - 10, iy + 2, state != nullptr);
-  return 20;
+  return Add_Marker_Picture(area, ix, iy, on, variable && *variable == value, selected, unselected,
+                            selected_inactive, unselected_inactive, state);
 }
 
 int Add_Picture_Check_Box(int area, double x, double y, int *value, const char *checked,
@@ -187,13 +200,8 @@ int Add_Picture_Check_Box(int area, double x, double y, int *value, const char *
   const int on = state && *state;
   Add_Check_Box_to_Scrollable_View_Area(area, ix + 20, iy, "", Get_Widget_Font(), White(), value,
                                         state);
-  const int set = value && *value;
-  const char *picture =
-      on ? (set ? checked : unchecked) : (set ? checked_inactive : unchecked_inactive);
-  if (picture)
-    Add_Picture_to_Scrollable_View_Area(area, picture, ix, iy - 10, ix + 12, iy + 2, White());
-  Set_Widget_Last_Item(ix, ix + 12, iy - 10, iy + 2, state != nullptr);
-  return 20;
+  return Add_Marker_Picture(area, ix, iy, on, value && *value, checked, unchecked, checked_inactive,
+                            unchecked_inactive, state);
 }
 
 int Add_Delete_Loads_Button(int x, int y, const char *hint, int value, int *target, int *state) {

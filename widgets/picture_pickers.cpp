@@ -5,34 +5,25 @@
 
 #include "platform/orvantwin/orvantwin.h"
 #include "priv/wtools/tamo.h"
+#include "widgets/optical_check_eye_bits.h"
 
 int Row_Picker_Cursor_X = 0, Row_Picker_Cursor_Y = 0;
 int Column_Picker_Cursor_X = 0, Column_Picker_Cursor_Y = 0;
 
 namespace {
 
-// The eye of the optical-check button, '#' a set bit; the same picture is
-// drawn into the data folder as "optical_check_eye.bmp".
-const char *const Eye_Rows[EYE_RASTER_HEIGHT] = {
-    "                                   ", "                                   ",
-    "              #######              ", "           #############           ",
-    "        ######       ######        ", "       ####    #####    ####       ",
-    "     ###     ###   ###     ###     ", "    ###      ##     ##      ###    ",
-    "   ##       ##  ###  ##       ##   ", "  ##        ## ##### ##        ##  ",
-    "  ##        ## ##### ##        ##  ", "   ##       ##  ###  ##       ##   ",
-    "    ###      ##     ##      ###    ", "     ###     ###   ###     ###     ",
-    "       ####    #####    ####       ", "        ######       ######        ",
-    "           #############           ", "              #######              ",
-    "                                   ", "                                   ",
-};
+static_assert(Optical_Check_Eye_Width == EYE_RASTER_WIDTH &&
+                  Optical_Check_Eye_Height == EYE_RASTER_HEIGHT,
+              "the eye's rows fill the button raster");
 
+// The eye's rows as the button's one-bit raster, most significant bit first.
 struct Eye_Bits {
   unsigned char bits[EYE_RASTER_HEIGHT * EYE_RASTER_ROW_BYTES];
   Eye_Bits() {
     std::memset(bits, 0, sizeof bits);
     for (int y = 0; y < EYE_RASTER_HEIGHT; y++)
       for (int x = 0; x < EYE_RASTER_WIDTH; x++)
-        if (Eye_Rows[y][x] == '#')
+        if (Optical_Check_Eye_Rows[y][x] == '#')
           bits[y * EYE_RASTER_ROW_BYTES + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
   }
 };

@@ -298,15 +298,8 @@ void pxText(int x, int y, const char *text, int n) {
     cairo_surface_destroy(mask);
     return;
   }
-  cairo_t *cr = cairo_create(mask);
-  cairo_font_options_t *options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
+  cairo_t *cr = Zek_Glyph_Mask_Context(mask);
   cairo_set_font_size(cr, s->em);
-  cairo_set_source_rgba(cr, 0, 0, 0, 1);
   std::vector<cairo_glyph_t> run;
   for (int face = 0; face < 4; ++face) {
     run.clear();
@@ -317,15 +310,7 @@ void pxText(int x, int y, const char *text, int n) {
     cairo_show_glyphs(cr, run.data(), static_cast<int>(run.size()));
   }
   cairo_destroy(cr);
-  cairo_surface_flush(mask);
-  const unsigned char *data = cairo_image_surface_get_data(mask);
-  const int stride = cairo_image_surface_get_stride(mask);
-  const uint32_t rgb = Zek_Foreground_RGB();
-  for (int j = 0; j < mh; ++j)
-    for (int i = 0; i < mw; ++i) {
-      const int a = data[static_cast<long>(j) * stride + i];
-      if (a) Zek_Canvas_Blend(&c, static_cast<int>(mx1 + i), static_cast<int>(my1 + j), rgb, a);
-    }
+  Zek_Canvas_Blend_Mask(&c, mask, mx1, my1);
   cairo_surface_destroy(mask);
   Zek_Canvas_Close(&c);
 }

@@ -528,6 +528,31 @@ void Zek_Canvas_Blend(Zek_Canvas *c, int x, int y, uint32_t rgb, int alpha) {
   Zek_Canvas_Plot(c, x, y, v);
 }
 
+cairo_t *Zek_Glyph_Mask_Context(cairo_surface_t *mask) {
+  cairo_t *cr = cairo_create(mask);
+  cairo_font_options_t *options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  return cr;
+}
+
+void Zek_Canvas_Blend_Mask(Zek_Canvas *c, cairo_surface_t *mask, long x0, long y0) {
+  cairo_surface_flush(mask);
+  const unsigned char *data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  const int mw = cairo_image_surface_get_width(mask), mh = cairo_image_surface_get_height(mask);
+  const uint32_t rgb = Zek_Foreground_RGB();
+  for (int j = 0; j < mh; ++j)
+    for (int i = 0; i < mw; ++i) {
+      const int a = data[static_cast<long>(j) * stride + i];
+      if (a) Zek_Canvas_Blend(c, static_cast<int>(x0 + i), static_cast<int>(y0 + j), rgb, a);
+    }
+}
+
 uint32_t Zek_Colour_RGB(int colour) {
   if (colour >= 0 && colour <= 255) return Palette_RGB(colour);
   if (colour >= ZEK_COLOR_RGB_FLAG && colour <= (ZEK_COLOR_RGB_FLAG | 0xFFFFFF))

@@ -156,30 +156,15 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int flags) {
     Zek_Canvas_Close(&c);
     return;
   }
-  cairo_t *cr = cairo_create(mask);
-  cairo_font_options_t *options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
+  cairo_t *cr = Zek_Glyph_Mask_Context(mask);
   cairo_set_font_face(cr, face);
   cairo_matrix_t m;
   const double gw = Char_Height * Expansion;
   cairo_matrix_init(&m, dx * gw, dy * gw, nx * Char_Height, ny * Char_Height, 0.0, 0.0);
   cairo_set_font_matrix(cr, &m);
-  cairo_set_source_rgba(cr, 0, 0, 0, 1);
   cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
   cairo_destroy(cr);
-  cairo_surface_flush(mask);
-  const unsigned char *data = cairo_image_surface_get_data(mask);
-  const int stride = cairo_image_surface_get_stride(mask);
-  const uint32_t rgb = Zek_Foreground_RGB();
-  for (int j = 0; j < mh; ++j)
-    for (int i = 0; i < mw; ++i) {
-      const int a = data[static_cast<long>(j) * stride + i];
-      if (a) Zek_Canvas_Blend(&c, static_cast<int>(mx1 + i), static_cast<int>(my1 + j), rgb, a);
-    }
+  Zek_Canvas_Blend_Mask(&c, mask, mx1, my1);
   cairo_surface_destroy(mask);
   Zek_Canvas_Close(&c);
 }

@@ -79,6 +79,13 @@ inline void Zek_Canvas_Clip_Rect(const Zek_Canvas *c, int *x1, int *y1, int *x2,
 // copy operation, for the others plotted where the coverage is at least half.
 void Zek_Canvas_Blend(Zek_Canvas *c, int x, int y, uint32_t rgb, int alpha);
 
+// Drawing context on an A8 glyph mask with the text options of the platform
+// (grey antialiasing, no hinting) and an opaque source; the caller destroys it.
+cairo_t *Zek_Glyph_Mask_Context(cairo_surface_t *mask);
+// Blends the coverage of an A8 glyph mask, its top left at (x0, y0), into the
+// canvas in the foreground colour.
+void Zek_Canvas_Blend_Mask(Zek_Canvas *c, cairo_surface_t *mask, long x0, long y0);
+
 // The RGB (0xRRGGBB) of any colour value, and of the current foreground.
 uint32_t Zek_Colour_RGB(int colour);
 uint32_t Zek_Foreground_RGB(void);

@@ -186,6 +186,17 @@ static Section_Line_Network *Catalogue_Network(const Catalogue_Profile_Node *nod
   return net;
 }
 
+// The catalogue profile's line network (the caller frees it); null for a
+// profile without one, *d then the diameter of a round bar, else 0.
+static Section_Line_Network *Profile_Network_Or_Bar(const char *name, double *d) {
+  *d = 0.0;
+  Catalogue_Profile_Node *node = Find_Catalogue_Profile(name);
+  if (!node) return nullptr;
+  Section_Line_Network *net = Catalogue_Network(node);
+  if (!net && node->shape == 'O') *d = node->values[0];
+  return net;
+}
+
 // ------------------------------------------------------------------ screen
 
 void Draw_Section_Line_Network_On_Screen(Section_Line_Network *net, int x0, int y0, int x1,
@@ -222,17 +233,15 @@ void Draw_Section_On_Screen(Section_Line_Network *net, int x0, int y0, int x1, i
 }
 
 void Draw_Catalogue_Profile_On_Screen(const char *name, int x0, int y0, int x1, int y1) {
-  Catalogue_Profile_Node *node = Find_Catalogue_Profile(name);
-  if (!node) return;
-  Section_Line_Network *net = Catalogue_Network(node);
+  double d;
+  Section_Line_Network *net = Profile_Network_Or_Bar(name, &d);
   if (net) {
     Draw_Section_Line_Network_On_Screen(net, x0, y0, x1, y1);
     Free_Section_Line_Network(net);
     return;
   }
-  if (node->shape != 'O') return;
-  const double d = node->values[0], r = d / 2.0;
   if (!(d > 0.0)) return;
+  const double r = d / 2.0;
   const double scale = std::min((x1 - x0) / d, (y1 - y0) / d);
   Set_View_Transform(x0, y0, r, -r, scale);
   Draw_Screen_Ruler(x0, y0, scale, d, d);
@@ -283,18 +292,16 @@ void Draw_Section_Line_Network_Outlines(FILE *oli, Section_Line_Network *net, do
 void Draw_Catalogue_Profile_Outlines(FILE *oli, const char *name, double x0, double y0, double x1,
                                      double y1) {
   if (!oli) return;
-  Catalogue_Profile_Node *node = Find_Catalogue_Profile(name);
-  if (!node) return;
-  Section_Line_Network *net = Catalogue_Network(node);
+  double d;
+  Section_Line_Network *net = Profile_Network_Or_Bar(name, &d);
   if (net) {
     Draw_Section_Line_Network_Outlines(oli, net, x0, y0, x1, y1);
     Free_Section_Line_Network(net);
     return;
   }
-  if (node->shape != 'O') return;
-  const double d = node->values[0], r = d / 2.0;
-  // A bar without a diameter has no scale.
+  // Neither a network nor a bar with a diameter: nothing to scale.
   if (!(d > 0.0)) return;
+  const double r = d / 2.0;
   const double scale = std::min((x1 - x0) / d, (y1 - y0) / d);
   double x[Circle_Points], y[Circle_Points];
   for (int k = 0; k < Circle_Points; k++) {

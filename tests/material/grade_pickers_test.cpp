@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/orvantwin/modal_test_util.h"
+#include "tests/widgets/sheet_area_test_util.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/dialogs.h"
 #include "widgets/input_fields.h"
@@ -109,11 +110,7 @@ class GradePickers : public Modal_Test {
 protected:
   void SetUp() override {
     Modal_Test::SetUp();
-    Reset_Scrollable_View_Area_Settings();
-    Init_Prop_Sheets();
-    Set_NoFrameFlag_to_Next_PropSheet();
-    ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 50, ZEK_SHEET_MODAL), 0);
-    area_ = Create_Scrollable_View_Area(0, 0, 700, 500, 0, 0);
+    area_ = Open_Sheet_With_Area(0, 0, 700, 500);
     ASSERT_GE(area_, 0);
     Clear_Dialog_Contexts();
     Select_Widget_View_Area(area_);
@@ -130,11 +127,7 @@ protected:
     Discard_Binding_Level(0);
     Free_Grade_List(list_);
     Select_Widget_View_Area(-1);
-    Remove_Scrollable_View_Area(area_);
-    Release_Unused_Choice_Tables();
-    Undefine_Prop_Sheet();
-    Exit_Prop_Sheets();
-    Reset_Scrollable_View_Area_Settings();
+    Close_Sheet_With_Area(area_);
     EXPECT_EQ(Get_Dialog_Level_Count(), 0);
     Modal_Test::TearDown();
   }

@@ -10,17 +10,9 @@
 
 namespace {
 
-class DwqbSectionValuesTest : public ::testing::Test {
+class DwqbSectionValuesTest : public DWQB_Mode_Test {
 protected:
-  int32_t saved_extended = 0;
-  void SetUp() override {
-    saved_extended = DWQB_Model_State.extended_mode;
-    Set_DWQB_Extended_Mode(1);
-  }
-  void TearDown() override {
-    Reset_DWQB_Model();
-    Set_DWQB_Extended_Mode(saved_extended);
-  }
+  DwqbSectionValuesTest() : DWQB_Mode_Test(1) {}
 };
 
 TEST_F(DwqbSectionValuesTest, NullOrNoResultsGiveZeroAndAClearedRecord) {

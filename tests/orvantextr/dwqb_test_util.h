@@ -3,7 +3,28 @@
 #ifndef TESTS_ORVANTEXTR_DWQB_TEST_UTIL_H
 #define TESTS_ORVANTEXTR_DWQB_TEST_UTIL_H
 
+#include <gtest/gtest.h>
+
 #include "orvantextr/dwqb.h"
+
+// A test that runs the model in the given extended mode: the mode is saved
+// and set before it, the model reset and the saved mode restored after it.
+class DWQB_Mode_Test : public ::testing::Test {
+protected:
+  explicit DWQB_Mode_Test(int32_t mode) : mode_(mode) {}
+  void SetUp() override {
+    saved_extended_ = DWQB_Model_State.extended_mode;
+    Set_DWQB_Extended_Mode(mode_);
+  }
+  void TearDown() override {
+    Reset_DWQB_Model();
+    Set_DWQB_Extended_Mode(saved_extended_);
+  }
+
+private:
+  int32_t mode_;
+  int32_t saved_extended_ = 0;
+};
 
 // A single straight wall from (y1, z1) to (y2, z2): nodes 1 and 2, line 1.
 inline void Build_DWQB_Single_Wall(double y1, double z1, double y2, double z2, double t) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/orvantwin/modal_test_util.h"
+#include "tests/widgets/sheet_area_test_util.h"
 #include "widgets/labels.h"
 #include "widgets/viewarea.h"
 #include "widgets/widget_builder.h"
@@ -87,10 +88,6 @@ protected:
     Exit_Prop_Sheets();
     Modal_Test::TearDown();
   }
-  static std::string Click(int x, int y) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    return "press " + at + "\nrelease " + at + "\nwait 20\n";
-  }
   Dialog_Descriptor d_;
   Dialog_Page pages_[2];
 };
@@ -100,7 +97,7 @@ protected:
 TEST_F(Dialogs, PageDialogSizeAndButtons) {
   const int x1 = 512 - 108, y1 = 384 - 113, x2 = x1 + 215, y2 = y1 + 225;
   // OK sits inside the right margin, at the bottom less 29.
-  Zek_Load_Event_Script_Text(Click(x2 - 8 - 32 + 16, y2 - 29 + 10).c_str());
+  Zek_Load_Event_Script_Text(Script_Click(x2 - 8 - 32 + 16, y2 - 29 + 10).c_str());
   EXPECT_EQ(Run_Page_Dialog(&d_, &pages_[0]), 1);
   EXPECT_EQ(S.frame_x2 - S.frame_x1 + 1, 216);
   EXPECT_EQ(S.frame_y2 - S.frame_y1 + 1, 226);
@@ -112,7 +109,7 @@ TEST_F(Dialogs, PageDialogSizeAndButtons) {
   EXPECT_EQ(S.view_y2 - S.view_y1, 150);
   EXPECT_EQ(d_.result_page, 0);
   // Cancel at the left edge + left margin - 3.
-  Zek_Load_Event_Script_Text(Click(x1 + 5 + 16, y2 - 29 + 10).c_str());
+  Zek_Load_Event_Script_Text(Script_Click(x1 + 5 + 16, y2 - 29 + 10).c_str());
   EXPECT_EQ(Run_Page_Dialog(&d_, &pages_[0]), 0);
 }
 
@@ -121,8 +118,8 @@ TEST_F(Dialogs, PageDialogSizeAndButtons) {
 TEST_F(Dialogs, RegisterDialogPicksSecondTabAndConfirms) {
   const int x1 = 512 - 118, y1 = 384 - 138, x2 = x1 + 235, y2 = y1 + 275;
   const std::string png = ::testing::TempDir() + "dialogs_two_pages.png";
-  Zek_Load_Event_Script_Text((Click(x1 + 8 + 110 + 50, y1 + 33 + 8 + 15) + "png " + png + "\n" +
-                              Click(x2 - 40 + 16, y2 - 29 + 10))
+  Zek_Load_Event_Script_Text((Script_Click(x1 + 8 + 110 + 50, y1 + 33 + 8 + 15) + "png " + png +
+                              "\n" + Script_Click(x2 - 40 + 16, y2 - 29 + 10))
                                  .c_str());
   EXPECT_EQ(Run_Register_Dialog(&d_, 2, pages_), 1);
   EXPECT_EQ(S.frame_x2 - S.frame_x1 + 1, 236);
@@ -161,7 +158,7 @@ TEST_F(Dialogs, RefusingLeaveCheckKeepsPageWithScaledValues) {
   pages_[0].builder = Build_Length;
   pages_[0].leave_check = Refuse_Once;
   const int x2 = 512 - 108 + 215, y2 = 384 - 113 + 225;
-  const std::string ok = Click(x2 - 40 + 16, y2 - 29 + 10);
+  const std::string ok = Script_Click(x2 - 40 + 16, y2 - 29 + 10);
   Zek_Load_Event_Script_Text((ok + ok).c_str());
   EXPECT_EQ(Run_Page_Dialog(&d_, &pages_[0]), 1);
   EXPECT_EQ(S.checks, 2);
@@ -179,7 +176,7 @@ TEST_F(Dialogs, RefusingCancelCheckKeepsDialogOpen) {
   d_.cancel_check = Refuse_Once_Plain;
   const int x1 = 512 - 108, x2 = x1 + 215, y2 = 384 - 113 + 225;
   Zek_Load_Event_Script_Text(
-      (Click(x1 + 5 + 16, y2 - 29 + 10) + Click(x2 - 40 + 16, y2 - 29 + 10)).c_str());
+      (Script_Click(x1 + 5 + 16, y2 - 29 + 10) + Script_Click(x2 - 40 + 16, y2 - 29 + 10)).c_str());
   EXPECT_EQ(Run_Page_Dialog(&d_, &pages_[0]), 1);
   EXPECT_EQ(S.checks, 1);
 }
@@ -190,12 +187,12 @@ TEST_F(Dialogs, MovedDialogOpensSuccessorAtMovedPlace) {
   const int x1 = 512 - 108, y1 = 384 - 113, x2 = x1 + 215, y2 = y1 + 225;
   Zek_Load_Event_Script_Text(("drag " + std::to_string(x1 + 60) + " " + std::to_string(y1 + 10) +
                               " " + std::to_string(x1 + 110) + " " + std::to_string(y1 + 40) +
-                              "\nwait 20\n" + Click(x2 + 50 - 40 + 16, y2 + 30 - 29 + 10))
+                              "\nwait 20\n" + Script_Click(x2 + 50 - 40 + 16, y2 + 30 - 29 + 10))
                                  .c_str());
   EXPECT_EQ(Run_Page_Dialog(&d_, &pages_[0]), 1);
   Zek_Load_Event_Script_Text(("drag " + std::to_string(x1 + 110) + " " + std::to_string(y1 + 40) +
                               " " + std::to_string(x1 + 60) + " " + std::to_string(y1 + 10) +
-                              "\nwait 20\n" + Click(x2 - 40 + 16, y2 - 29 + 10))
+                              "\nwait 20\n" + Script_Click(x2 - 40 + 16, y2 - 29 + 10))
                                  .c_str());
   EXPECT_EQ(Run_Page_Dialog(&d_, &pages_[0]), 1);
   EXPECT_EQ(S.frame_x1, x1 + 50);
@@ -227,8 +224,8 @@ TEST_F(Dialogs, KeptScrollPositionComesBackInPixels) {
 // tab cannot be chosen, and a greyed first page shows the second.
 TEST_F(Dialogs, SimpleRegisterDialogSkipsGreyedPages) {
   const int x1 = 512 - 120, y1 = 384 - 137, x2 = x1 + 239, y2 = y1 + 274;
-  const std::string tab2 = Click(x1 + 10 + 110 + 50, y1 + 40 + 15);
-  const std::string ok = Click(x2 - 10 - 32 + 16, y2 - 29 + 10);
+  const std::string tab2 = Script_Click(x1 + 10 + 110 + 50, y1 + 40 + 15);
+  const std::string ok = Script_Click(x2 - 10 - 32 + 16, y2 - 29 + 10);
   pages_[1].kind = DIALOG_PAGE_GREYED;
   Zek_Load_Event_Script_Text((tab2 + ok).c_str());
   EXPECT_EQ(Run_Simple_Register_Dialog(150, 200, "Kompakt", 2, pages_, nullptr, nullptr), 1);
@@ -242,7 +239,7 @@ TEST_F(Dialogs, SimpleRegisterDialogSkipsGreyedPages) {
   S = Seen();
   pages_[0].kind = DIALOG_PAGE_GREYED;
   pages_[1].kind = DIALOG_PAGE_SHOWN;
-  Zek_Load_Event_Script_Text(Click(x1 + 10 - 3 + 16, y2 - 29 + 10).c_str());
+  Zek_Load_Event_Script_Text(Script_Click(x1 + 10 - 3 + 16, y2 - 29 + 10).c_str());
   EXPECT_EQ(Run_Simple_Register_Dialog(150, 200, "Kompakt", 2, pages_, nullptr, nullptr), 0);
   EXPECT_EQ(S.builds[0], 0);
   EXPECT_GE(S.builds[1], 1);

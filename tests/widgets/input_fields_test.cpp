@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/orvantwin/modal_test_util.h"
+#include "tests/widgets/sheet_area_test_util.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/message_slots.h"
 #include "widgets/viewarea.h"
@@ -23,11 +24,7 @@ class InputFields : public Modal_Test {
 protected:
   void SetUp() override {
     Modal_Test::SetUp();
-    Reset_Scrollable_View_Area_Settings();
-    Init_Prop_Sheets();
-    Set_NoFrameFlag_to_Next_PropSheet();
-    ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 50, ZEK_SHEET_MODAL), 0);
-    area_ = Create_Scrollable_View_Area(100, 100, 600, 500, 0, 0);
+    area_ = Open_Sheet_With_Area(100, 100, 600, 500);
     ASSERT_GE(area_, 0);
     Clear_Dialog_Contexts();
     Select_Widget_View_Area(area_);
@@ -41,11 +38,7 @@ protected:
     Discard_Binding_Level(0);
     Select_Widget_View_Area(-1);
     Set_Message_Text_Fallback(0);
-    Remove_Scrollable_View_Area(area_);
-    Release_Unused_Choice_Tables();
-    Undefine_Prop_Sheet();
-    Exit_Prop_Sheets();
-    Reset_Scrollable_View_Area_Settings();
+    Close_Sheet_With_Area(area_);
     Modal_Test::TearDown();
   }
   std::string Shown(const Scrollable_View_Item *item) {

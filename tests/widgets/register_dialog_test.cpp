@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/orvantwin/modal_test_util.h"
+#include "tests/widgets/sheet_area_test_util.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/dialogs.h"
 #include "widgets/input_fields.h"
@@ -84,10 +85,6 @@ protected:
     Exit_Prop_Sheets();
     Modal_Test::TearDown();
   }
-  static std::string Click(int x, int y) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    return "press " + at + "\nrelease " + at + "\nwait 20\n";
-  }
   Dialog_Descriptor d_;
   Dialog_Page pages_[2];
 };
@@ -99,11 +96,11 @@ TEST_F(RegisterDialog, TypedValuesReachTheModelInStoredUnits) {
   const int x1 = 512 - 218, y1 = 384 - 163, x2 = x1 + 435, y2 = y1 + 325;
   const int area_x = x1 + 18, area_y = y1 + 81;
   const std::string png = ::testing::TempDir() + "register_dialog.png";
-  const std::string script = Click(x1 + 8 + 210 + 50, y1 + 33 + 8 + 15) +
-                             Click(area_x + 120 + 20, area_y + 30 - 4) +
+  const std::string script = Script_Click(x1 + 8 + 210 + 50, y1 + 33 + 8 + 15) +
+                             Script_Click(area_x + 120 + 20, area_y + 30 - 4) +
                              "text \"2500\"\nkey Enter\ntext \"2.5\"\nkey Enter\n"
                              "text \"-2.5\"\nkey Enter\ntext \"35.50\"\nkey Enter\nwait 20\n" +
-                             "png " + png + "\n" + Click(x2 - 40 + 16, y2 - 29 + 10);
+                             "png " + png + "\n" + Script_Click(x2 - 40 + 16, y2 - 29 + 10);
   Zek_Load_Event_Script_Text(script.c_str());
   ASSERT_EQ(Run_Register_Dialog(&d_, 2, pages_), 1);
   // Both pages showed their forces in the display unit.
@@ -127,9 +124,10 @@ TEST_F(RegisterDialog, TypedValuesReachTheModelInStoredUnits) {
 TEST_F(RegisterDialog, CancelledDialogLeavesNoValueInDisplayUnits) {
   const int x1 = 512 - 218, y1 = 384 - 163, y2 = y1 + 325;
   const int area_x = x1 + 18, area_y = y1 + 81;
-  const std::string script =
-      Click(x1 + 8 + 210 + 50, y1 + 33 + 8 + 15) + Click(area_x + 120 + 20, area_y + 120 - 4) +
-      "text \"12.5\"\nkey Enter\nwait 20\n" + Click(x1 + 5 + 16, y2 - 29 + 10);
+  const std::string script = Script_Click(x1 + 8 + 210 + 50, y1 + 33 + 8 + 15) +
+                             Script_Click(area_x + 120 + 20, area_y + 120 - 4) +
+                             "text \"12.5\"\nkey Enter\nwait 20\n" +
+                             Script_Click(x1 + 5 + 16, y2 - 29 + 10);
   Zek_Load_Event_Script_Text(script.c_str());
   ASSERT_EQ(Run_Register_Dialog(&d_, 2, pages_), 0);
   EXPECT_DOUBLE_EQ(M.force, 12500);

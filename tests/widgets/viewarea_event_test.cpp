@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/orvantwin/modal_test_util.h"
+#include "tests/widgets/sheet_area_test_util.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
 
@@ -16,18 +17,11 @@ class View_Area_Event_Test : public Modal_Test {
 protected:
   void SetUp() override {
     Modal_Test::SetUp();
-    Reset_Scrollable_View_Area_Settings();
-    Init_Prop_Sheets();
-    Set_NoFrameFlag_to_Next_PropSheet();
-    ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 50, ZEK_SHEET_MODAL), 0);
-    area_ = Create_Scrollable_View_Area(100, 100, 600, 500, 0, 0);
+    area_ = Open_Sheet_With_Area(100, 100, 600, 500);
     ASSERT_GE(area_, 0);
   }
   void TearDown() override {
-    Remove_Scrollable_View_Area(area_);
-    Undefine_Prop_Sheet();
-    Exit_Prop_Sheets();
-    Reset_Scrollable_View_Area_Settings();
+    Close_Sheet_With_Area(area_);
     Modal_Test::TearDown();
   }
   void Start() {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "orvantextr/dwqb.h"
+#include "orvantextr/dwqb_test_util.h"
 #include "stahl_ec3/catalogue/section_line_builders.h"
 
 namespace {
@@ -245,17 +246,9 @@ namespace {
 
 // Section values of built networks computed by the thin-walled model on its
 // general path, switched on by the network itself.
-class BuiltSectionValues : public ::testing::Test {
+class BuiltSectionValues : public DWQB_Mode_Test {
 protected:
-  int32_t saved_extended = 0;
-  void SetUp() override {
-    saved_extended = DWQB_Model_State.extended_mode;
-    Set_DWQB_Extended_Mode(0);
-  }
-  void TearDown() override {
-    Reset_DWQB_Model();
-    Set_DWQB_Extended_Mode(saved_extended);
-  }
+  BuiltSectionValues() : DWQB_Mode_Test(0) {}
   DWQB_Section_Values Values_Of(Section_Line_Network *net) {
     DWQB_Section_Values v;
     memset(&v, 0xff, sizeof v);

@@ -6,22 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "orvantextr/dwqb.h"
+#include "orvantextr/dwqb_test_util.h"
 #include "stahl_ec3/catalogue/section_line_network.h"
 
 namespace {
 
-class SectionLineNetwork : public ::testing::Test {
+// Extended mode off, as in a process that never opened the catalogue.
+class SectionLineNetwork : public DWQB_Mode_Test {
 protected:
-  int32_t saved_extended = 0;
-  void SetUp() override {
-    saved_extended = DWQB_Model_State.extended_mode;
-    // As in a process that never opened the catalogue.
-    Set_DWQB_Extended_Mode(0);
-  }
-  void TearDown() override {
-    Reset_DWQB_Model();
-    Set_DWQB_Extended_Mode(saved_extended);
-  }
+  SectionLineNetwork() : DWQB_Mode_Test(0) {}
 };
 
 int Model_Node_Count() {
