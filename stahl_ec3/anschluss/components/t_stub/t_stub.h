@@ -146,6 +146,9 @@ int Compute_T_Stub_Tension(T_Stub_Tension_Record *stub, FILE *document, int leve
 // The literature note of rows with four bolts; connection type 1 IH2, 0 IH4.
 void Print_Four_Bolt_Row_Note(int four_bolt_method, int connection_type, FILE *document, int level);
 
+// The cited source of a four-bolt method (T_STUB_FOUR_BOLT_*), or null for
+// another value.
+const char *Get_Four_Bolt_Method_Citation(int four_bolt_method);
 // Destination initialised, then inputs and link fields copied from the
 // source (results are not); nothing without destination.
 void Copy_T_Stub_Tension(const T_Stub_Tension_Record *source, T_Stub_Tension_Record *destination);
