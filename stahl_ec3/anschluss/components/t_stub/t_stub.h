@@ -159,6 +159,9 @@ int Write_T_Stub_Tension(FILE *file, const T_Stub_Tension_Record *stub);
 int Read_T_Stub_Tension(FILE *file, T_Stub_Tension_Record *stub);
 // 1 when the L-stub switch is set and the stub is free or an extension.
 int Is_L_Stub_Model_Active(const T_Stub_Tension_Record *stub);
+inline int T_Stub_L_Stub_Active(const T_Stub_Tension_Record *stub) {
+  return Is_L_Stub_Model_Active(stub);
+}
 // Echo of the inputs; nothing when record or document is missing.
 void Print_T_Stub_Tension_Input(const T_Stub_Tension_Record *stub, FILE *document, int with_values);
 
