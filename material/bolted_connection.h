@@ -83,6 +83,7 @@ struct Bolted_Connection_Record {
   int32_t lever_arm_switch;     // the anchor's shear load acts with the lever arm
   int32_t design_load_switch;   // 0 resistances only, else checks against the forces
   int32_t summary_switch;       // full check: print U_max and the overall verdict
+  int32_t single_material;      // one material for both plates (input print, pages)
   Safety_Factor_Record *safety; // partial factors, set by the caller
   int32_t k2_switch;            // k2 = 1.0 in the tension resistance
   int32_t result_flags;         // 0x1 failure; further bits of the pin and full checks
