@@ -69,6 +69,7 @@ struct T_Stub_Tension_Record {
   double L_Stub_Share;            // 0.5 .. 0.9
   int One_Bolt_Extension;         // 1 the extension holds one bolt only
   double F_t_Ed[T_STUB_MAX_ROWS]; // design tension per bolt of each row
+  int Link_Setting;               // taken from the element-check data
   int Loads_Given;
   int Print_Verdict;
   const Safety_Factor_Record *Safety_Factors; // the caller's
@@ -144,5 +145,21 @@ int Calc_T_Stub_Effective_Lengths(T_Stub_Tension_Record *stub, int stub_kind, do
 int Compute_T_Stub_Tension(T_Stub_Tension_Record *stub, FILE *document, int level, int stop);
 // The literature note of rows with four bolts; connection type 1 IH2, 0 IH4.
 void Print_Four_Bolt_Row_Note(int four_bolt_method, int connection_type, FILE *document, int level);
+
+// The cited source of a four-bolt method (T_STUB_FOUR_BOLT_*), or null for
+// another value.
+const char *Get_Four_Bolt_Method_Citation(int four_bolt_method);
+// Destination initialised, then inputs and link fields copied from the
+// source (results are not); nothing without destination.
+void Copy_T_Stub_Tension(const T_Stub_Tension_Record *source, T_Stub_Tension_Record *destination);
+// The text block: 0 written / read, 1 on a missing file or record, a failed
+// write, a newer block or head version, a row count outside 1 .. 20, a short
+// group or a failing sub-record.
+int Write_T_Stub_Tension(FILE *file, const T_Stub_Tension_Record *stub);
+int Read_T_Stub_Tension(FILE *file, T_Stub_Tension_Record *stub);
+// 1 when the L-stub switch is set and the stub is free or an extension.
+int Is_L_Stub_Model_Active(const T_Stub_Tension_Record *stub);
+// Echo of the inputs; nothing when record or document is missing.
+void Print_T_Stub_Tension_Input(const T_Stub_Tension_Record *stub, FILE *document, int with_values);
 
 #endif

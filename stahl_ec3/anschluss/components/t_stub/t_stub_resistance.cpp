@@ -889,18 +889,8 @@ void Print_Four_Bolt_Row_Note(int four_bolt_method, int connection_type, FILE *d
                  "%s%sVerbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 ╬_nicht╬r "
                  "behandelt.\n",
                  prefix, named ? "╬t" : "");
-  const char *reference;
-  switch (four_bolt_method) {
-  case T_STUB_FOUR_BOLT_REPORT:
-    reference = "dem Abschlussbericht eines Forschungsvorhabens";
-    break;
-  case T_STUB_FOUR_BOLT_DISSERTATION:
-    reference = "einer Dissertation";
-    break;
-  default:
-    reference = "einem Lehrbuch des Stahlbaus";
-    break;
-  }
+  const char *reference = Get_Four_Bolt_Method_Citation(four_bolt_method);
+  if (!reference) reference = Get_Four_Bolt_Method_Citation(T_STUB_FOUR_BOLT_TEXTBOOK);
   Print_OLI_Text(document, "%sDie Bemessung erfolgt nach %s.\n", Line_Prefix, reference);
   Clear_OLI_Tabs();
   Add_OLI_Space_Before(0.3);
