@@ -1,0 +1,182 @@
+// The drawings of the stand-alone T-stubs: the sizes of both tension views
+// and of the compression section, the flange and axes of the section, the
+// rows of the plan, nothing after an input error, and golden documents.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "common/test_util.h"
+#include "material/bolt.h"
+#include "material/safety.h"
+#include "material/stbmat.h"
+#include "priv/wtools/woliplot.h"
+#include "priv/wtools/woliplot_test_util.h"
+#include "stahl_ec3/anschluss/components/t_stub/t_stub.h"
+#include "stahl_ec3/anschluss/components/t_stub/t_stub_compression.h"
+#include "stahl_ec3/component_sketch/element_t_stub_drawing.h"
+#include "stahl_ec3/olilist/olitext.h"
+
+namespace {
+
+Safety_Factor_Record Factors() {
+  Safety_Factor_Record s;
+  Init_Safety_Factor_Record(&s);
+  s.Standardised = 0;
+  s.gamma_M0 = 1.0;
+  s.gamma_M1 = 1.1;
+  s.gamma_M2 = 1.25;
+  return s;
+}
+Safety_Factor_Record Test_Factors = Factors();
+
+// Column flange, two bolts M20 (c 2, washer 4, head 13) in two rows: tf 17,
+// m 53, e 41, p 83, e1 47.
+T_Stub_Tension_Record Column_Flange_Stub() {
+  T_Stub_Tension_Record s;
+  Init_T_Stub_Tension(&s);
+  s.Bolt.Kind = 0;
+  s.Bolt.Size_Index = 6;
+  s.Bolt.Class_Index = 5;
+  Calc_Bolt_Record_Values(&s.Bolt, nullptr, 0);
+  s.Bolt.Non_Standard_Size = 1;
+  s.Bolt.t_k = 13.0;
+  s.Bolt.t_p = 4.0;
+  s.Stub_Kind = T_STUB_COLUMN_FLANGE;
+  s.n_sr = 2;
+  s.n_b = 2;
+  s.Flange_Plate.t = 17.0;
+  s.Flange_Plate.b = 0.0;
+  s.Flange_Plate.l = 300.0;
+  s.Flange_Plate.material.grade = 0;
+  Calc_Steel_Material_Design_Values(&s.Flange_Plate.material, 17.0, nullptr, 0, "");
+  s.m = 53.0;
+  s.e = 41.0;
+  s.p = 83.0;
+  s.e_1 = 47.0;
+  s.t_w = 11.0;
+  s.Safety_Factors = &Test_Factors;
+  return s;
+}
+
+template <typename Draw> std::string Drawing_Document(Draw draw) {
+  Reset_OLI_Writer_State();
+  Install_Zek_Stdio_Table();
+  Reset_Plot_State();
+  FILE *document = tmpfile();
+  Print_OLI_Text(document, "T-Stummel\n");
+  End_OLI_Text(document);
+  draw(document);
+  Print_OLI_Text(document, "Ende\n");
+  End_OLI_Text(document);
+  std::string bytes = Stream_Bytes(document);
+  fclose(document);
+  Reset_Plot_State();
+  Reset_OLI_Writer_State();
+  return bytes;
+}
+
+TEST(Element_T_Stub_Drawing, Column_Flange_Sizes_Of_Both_Views) {
+  T_Stub_Tension_Record s = Column_Flange_Stub();
+  ASSERT_EQ(Check_T_Stub_Flange_Length(&s, nullptr, 0), 0);
+  T_Stub_Drawing_Layout l;
+  ASSERT_EQ(Calc_T_Stub_Tension_Layout(&s, &l), 0);
+  EXPECT_NEAR(l.w1, 222.0, 1e-9);
+  EXPECT_NEAR(l.h1, 68.0, 1e-9);
+  EXPECT_NEAR(l.w0, 222.0, 1e-9);
+  EXPECT_NEAR(l.h0, 182.667, 1e-3);
+  EXPECT_NEAR(l.r, 8.833, 1e-3);
+  EXPECT_NEAR(l.hole, 24.0, 1e-9);
+
+  // The smaller radius governs: by m, by the flange.
+  s.Flange_Plate.t = 30.0;
+  s.m = 30.0;
+  Calc_T_Stub_Tension_Layout(&s, &l);
+  EXPECT_NEAR(l.r, 5.0, 1e-9);
+  s.Flange_Plate.t = 6.0;
+  s.m = 60.0;
+  Calc_T_Stub_Tension_Layout(&s, &l);
+  EXPECT_NEAR(l.r, 4.0, 1e-9);
+
+  // Four bolts per row: the web drawn with its own thickness.
+  s = Column_Flange_Stub();
+  s.n_sr = 4;
+  s.w_2 = 101.0;
+  Calc_T_Stub_Tension_Layout(&s, &l);
+  EXPECT_NEAR(l.w1, 412.333, 1e-3);
+  EXPECT_NEAR(l.tw_drawn, 11.0, 1e-9);
+}
+
+TEST(Element_T_Stub_Drawing, Section_And_Plan_At_Scale_10) {
+  T_Stub_Tension_Record s = Column_Flange_Stub();
+  const std::string section =
+      Drawing_Document([&](FILE *doc) { Draw_T_Stub_Tension(&s, doc, 10.0, 1); });
+  // Flange from 1.767 to 220.233 (list cm at 1:10), the outer pieces ending
+  // at the holes 24 wide on the axes 42.767 and 179.233.
+  EXPECT_TRUE(Contains(section, "0.017667 0.510000 0.017667 0.680000 0.307667 0.680000"))
+      << "left outer piece";
+  EXPECT_TRUE(Contains(section, "1.912333 0.510000 1.912333 0.680000 2.202333 0.680000"))
+      << "right outer piece";
+  EXPECT_TRUE(Contains(section, "1:10.0"));
+  const std::string plan =
+      Drawing_Document([&](FILE *doc) { Draw_T_Stub_Tension(&s, doc, 10.0, 0); });
+  // The plate from y -3.167 to 182.667.
+  EXPECT_TRUE(Contains(plan, "0.000000 -0.031667 0.000000 1.826667")) << "plate";
+  EXPECT_FALSE(Contains(plan, "1:10.0"));
+  Expect_Golden(Drawing_Document([&](FILE *doc) {
+                  Draw_T_Stub_Tension(&s, doc, 10.0, 1);
+                  Draw_T_Stub_Tension(&s, doc, 10.0, 0);
+                  Draw_T_Stub_Tension(&s, doc, 0.0, 1);
+                  Draw_T_Stub_Tension(&s, doc, 0.0, 0);
+                }),
+                "element_drawing/t_stub_tension.oli");
+}
+
+TEST(Element_T_Stub_Drawing, Nothing_Without_Plan_Or_After_An_Error) {
+  const std::string empty = Drawing_Document([](FILE *) {});
+  T_Stub_Tension_Record s = Column_Flange_Stub();
+  s.Leff_Given = 1;
+  s.l_eff_1 = s.l_eff_2 = 100.0;
+  EXPECT_EQ(Drawing_Document([&](FILE *doc) { Draw_T_Stub_Tension(&s, doc, 10.0, 0); }), empty);
+  s = Column_Flange_Stub();
+  s.Flange_Plate.t = 0.0;
+  EXPECT_EQ(Drawing_Document([&](FILE *doc) { Draw_T_Stub_Tension(&s, doc, 10.0, 1); }), empty);
+}
+
+TEST(Element_T_Stub_Drawing, Compression_Base_Plate) {
+  T_Stub_Compression_Record c;
+  Init_T_Stub_Compression(&c);
+  c.Plate.t = 25.0;
+  c.Plate.b = 250.0;
+  c.Plate.l = 400.0;
+  c.Plate.material.grade = 0;
+  Calc_Steel_Material_Design_Values(&c.Plate.material, 25.0, nullptr, 0, "");
+  c.b_s = 250.0;
+  c.c_1 = 40.0;
+  c.t_s = 20.0;
+  c.Ratio_Given = 4.0;
+  c.Safety_Factors = &Test_Factors;
+  ASSERT_EQ(Check_T_Stub_Compression(&c, nullptr, 0, 0), 0);
+  const std::string bytes =
+      Drawing_Document([&](FILE *doc) { Draw_T_Stub_Compression(&c, doc, 10.0); });
+  // At 1:10 (list cm): the column part's edges at x 40 and 60 over 1.2 t,
+  // the plate outline 0 to 400 from 1.2 t to 2.2 t.
+  EXPECT_TRUE(Contains(bytes, " 1  0.400000 0.000000 0.400000 0.300000\n"));
+  EXPECT_TRUE(Contains(bytes, " 1  0.600000 0.000000 0.600000 0.300000\n"));
+  EXPECT_TRUE(Contains(bytes, " 1  0.000000 0.550000 4.000000 0.550000\n"));
+  EXPECT_TRUE(Contains(bytes, "1:10.0"));
+  // A stub flange that was never calculated has b_eff 0: a plate of no length.
+  T_Stub_Compression_Record f = c;
+  f.c_2 = 60.0;
+  f.b_eff = 0.0;
+  if (Check_T_Stub_Compression(&f, nullptr, 0, 0) == 0) {
+    const std::string flange =
+        Drawing_Document([&](FILE *doc) { Draw_T_Stub_Compression(&f, doc, 10.0); });
+    EXPECT_TRUE(Contains(flange, "1:10.0"));
+  }
+  // The golden document fitted: at 1:10 the texts 40 and 20 have no room.
+  Expect_Golden(Drawing_Document([&](FILE *doc) { Draw_T_Stub_Compression(&c, doc, 0.0); }),
+                "element_drawing/t_stub_compression.oli");
+}
+
+} // namespace
