@@ -8,6 +8,7 @@
 #include "priv/wtools/woliplot.h"
 #include "stahl_ec3/anschluss/components/t_stub/t_stub.h"
 #include "stahl_ec3/anschluss/components/t_stub/t_stub_compression.h"
+#include "stahl_ec3/sketch/element_drawing_frame.h"
 #include "stahl_ec3/sketch/sketch_colors.h"
 #include "stahl_ec3/sketch/sketch_shapes.h"
 #include "zeklib/zekgeom.h"
@@ -59,16 +60,12 @@ int Rows(const T_Stub_Tension_Record *s) {
 
 // Opens the graphic block with the set-up records of every T-stub drawing.
 void Open_Block(FILE *document, double x1, double y1, double x2, double y2, double s) {
-  Plot_Open_Grafic(document, x1, y1, x2, y2, s, s, 0.0, nullptr);
-  Plot_Sketch_Begin();
-  Plot_Set_Extended_Records(1);
+  Open_Element_Drawing(document, x1, y1, x2, y2, s, 0.0);
 }
 
 void Close_Block(FILE *document) {
   Width_Record(1);
-  Plot_End_Group();
-  Fprintf_Checked(Oli_Graphic_File, " -1\n");
-  OLI_setYPositionCM(document, 1, -0.5f);
+  Close_Element_Drawing(document);
 }
 
 void Draw_Section(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FILE *document,

@@ -4,6 +4,7 @@
 #include "platform/orvantgrft/orvantgrft.h"
 #include "priv/wtools/tamo.h"
 #include "priv/wtools/woliplot.h"
+#include "stahl_ec3/sketch/element_drawing_frame.h"
 #include "stahl_ec3/sketch/sketch_colors.h"
 #include "stahl_ec3/sketch/sketch_shapes.h"
 #include "zeklib/zekgeom.h"
@@ -98,14 +99,7 @@ void Draw_Bolted_Connection(Bolted_Connection_Record *r, FILE *document, double 
   const int slot_1 = (r->options & BOLT_OPTION_PIN_10000) ? Sketch_Grey : Sketch_Blue;
   const int slot_2 = (r->options & BOLT_OPTION_PIN_0800) ? Sketch_Grey : Sketch_Light_Blue;
 
-  Plot_Open_Grafic(document, -m, H + 1.6 * m, W + m, -m, s, s, 0.0, nullptr);
-  Plot_Sketch_Begin();
-  Plot_Set_Extended_Records(1);
-  if (label) {
-    Set_Sketch_Color(Sketch_Green);
-    Plot_Text_Aligned(-m, -m, 0, 3, "Maßstab 1:%.1lf", scale);
-    Set_Sketch_Color(Sketch_Line_Color);
-  }
+  Open_Element_Drawing(document, -m, H + 1.6 * m, W + m, -m, s, label ? scale : 0.0);
 
   Width_Record(2);
   const double top = -0.6 * m, bottom = H + 0.6 * m, left = -0.6 * m, right = W + 0.6 * m;
@@ -163,7 +157,5 @@ void Draw_Bolted_Connection(Bolted_Connection_Record *r, FILE *document, double 
     Plot_Fastener(document, m, l.x2, ys, &r->fastener, l.t1_total, t2, tf, r->eye_bar_gap, thread);
     Fastener_Detail = 1;
   }
-  Plot_End_Group();
-  Fprintf_Checked(Oli_Graphic_File, " -1\n");
-  OLI_setYPositionCM(document, 1, -0.5f);
+  Close_Element_Drawing(document);
 }

@@ -6,6 +6,7 @@
 #include "platform/orvantgrft/orvantgrft.h"
 #include "priv/wtools/tamo.h"
 #include "priv/wtools/woliplot.h"
+#include "stahl_ec3/sketch/element_drawing_frame.h"
 #include "stahl_ec3/sketch/sketch_colors.h"
 #include "stahl_ec3/sketch/sketch_shapes.h"
 #include "zeklib/zekgeom.h"
@@ -158,14 +159,7 @@ void Draw_Welded_Connection(Welded_Connection_Record *r, FILE *document, double 
   const double s = label ? 0.1 / scale : Calc_Drawing_Scale(w, h, 14.0, 20.6, 1);
   const double m = 1.0 / s;
 
-  Plot_Open_Grafic(document, -m, h + 0.4 * m, w + m, -m, s, s, 0.0, nullptr);
-  Plot_Sketch_Begin();
-  Plot_Set_Extended_Records(1);
-  if (label) {
-    Set_Sketch_Color(Sketch_Green);
-    Plot_Text_Aligned(-m, -m, 0, 3, "Maßstab 1:%.1lf", scale);
-    Set_Sketch_Color(Sketch_Line_Color);
-  }
+  Open_Element_Drawing(document, -m, h + 0.4 * m, w + m, -m, s, label ? scale : 0.0);
 
   if (r->weld.type == WELD_SLOT || r->weld.type == WELD_PLUG) {
     Draw_Slot_Plan(r, w, h, m);
@@ -189,7 +183,5 @@ void Draw_Welded_Connection(Welded_Connection_Record *r, FILE *document, double 
                             Is_Square_Butt(r) ? second : r->plate_2.t, other);
   }
 
-  Plot_End_Group();
-  Fprintf_Checked(Oli_Graphic_File, " -1\n");
-  OLI_setYPositionCM(document, 1, -0.5f);
+  Close_Element_Drawing(document);
 }

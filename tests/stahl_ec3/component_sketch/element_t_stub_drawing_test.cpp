@@ -16,6 +16,7 @@
 #include "stahl_ec3/anschluss/components/t_stub/t_stub_compression.h"
 #include "stahl_ec3/component_sketch/element_t_stub_drawing.h"
 #include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/sketch/element_drawing_test_util.h"
 
 namespace {
 
@@ -60,20 +61,7 @@ T_Stub_Tension_Record Column_Flange_Stub() {
 }
 
 template <typename Draw> std::string Drawing_Document(Draw draw) {
-  Reset_OLI_Writer_State();
-  Install_Zek_Stdio_Table();
-  Reset_Plot_State();
-  FILE *document = tmpfile();
-  Print_OLI_Text(document, "T-Stummel\n");
-  End_OLI_Text(document);
-  draw(document);
-  Print_OLI_Text(document, "Ende\n");
-  End_OLI_Text(document);
-  std::string bytes = Stream_Bytes(document);
-  fclose(document);
-  Reset_Plot_State();
-  Reset_OLI_Writer_State();
-  return bytes;
+  return Element_Drawing_Document("T-Stummel\n", draw);
 }
 
 TEST(Element_T_Stub_Drawing, Column_Flange_Sizes_Of_Both_Views) {

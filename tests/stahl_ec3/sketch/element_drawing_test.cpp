@@ -17,6 +17,7 @@
 #include "priv/wtools/woliplot_test_util.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/sketch/element_bolted_drawing.h"
+#include "stahl_ec3/sketch/element_drawing_test_util.h"
 #include "stahl_ec3/sketch/element_welded_drawing.h"
 #include "stahl_ec3/sketch/sketch_shapes.h"
 
@@ -90,22 +91,8 @@ Welded_Connection_Record Fillet_Connection() {
   return r;
 }
 
-// A document with a line of text and the drawing after it.
 template <typename Draw> std::string Drawing_Document(Draw draw) {
-  Reset_OLI_Writer_State();
-  Install_Zek_Stdio_Table();
-  Reset_Plot_State();
-  FILE *document = tmpfile();
-  Print_OLI_Text(document, "Zeichnung\n");
-  End_OLI_Text(document);
-  draw(document);
-  Print_OLI_Text(document, "Ende\n");
-  End_OLI_Text(document);
-  std::string bytes = Stream_Bytes(document);
-  fclose(document);
-  Reset_Plot_State();
-  Reset_OLI_Writer_State();
-  return bytes;
+  return Element_Drawing_Document("Zeichnung\n", draw);
 }
 
 TEST(Element_Bolted_Drawing, M20_Layout_Follows_The_Distances) {

@@ -1,0 +1,26 @@
+// The graphic block around the element drawings.
+#include "stahl_ec3/sketch/element_drawing_frame.h"
+
+#include "platform/orvantgrft/orvantgrft.h"
+#include "priv/wtools/tamo.h"
+#include "priv/wtools/woliplot.h"
+#include "stahl_ec3/sketch/sketch_colors.h"
+#include "stahl_ec3/sketch/sketch_shapes.h"
+
+void Open_Element_Drawing(FILE *document, double x1, double y1, double x2, double y2, double s,
+                          double scale) {
+  Plot_Open_Grafic(document, x1, y1, x2, y2, s, s, 0.0, nullptr);
+  Plot_Sketch_Begin();
+  Plot_Set_Extended_Records(1);
+  if (scale > 0.0) {
+    Set_Sketch_Color(Sketch_Green);
+    Plot_Text_Aligned(x1, y2, 0, 3, "Maßstab 1:%.1lf", scale);
+    Set_Sketch_Color(Sketch_Line_Color);
+  }
+}
+
+void Close_Element_Drawing(FILE *document) {
+  Plot_End_Group();
+  Fprintf_Checked(Oli_Graphic_File, " -1\n");
+  OLI_setYPositionCM(document, 1, -0.5f);
+}
