@@ -11,23 +11,11 @@
 #include "stahl_ec3/catalogue/section_polygons.h"
 #include "zeklib/zekalloc.h"
 
-// What the drawings read of a catalogue record:
-//
-//   value               record field
-//   shape letter        shape ('O' round bar, drawn as a circle)
-//   type code           not stored: the shape letter stands for it
-//                       (D I/H, U channel, T tee, L angle, F flat,
-//                       R rectangular and K circular hollow, E elliptical
-//                       hollow, Z zed, O round bar)
-//   h (round bar: d)    values[0]
-//   b                   values[1]
-//   t_w                 values[2]
-//   t_f                 values[3]
-//   A                   values[4]
-//   r                   values[26]
-//
-// Only the shape letter and d are needed here; the outline of every other
-// shape comes from Build_Catalogue_Profile_Outline.
+// Of a catalogue record the drawings read only the shape letter ('O' a
+// round bar, drawn as a circle) and, for a round bar, d (values[0]); the
+// outline of every other shape comes from Build_Catalogue_Profile_Outline.
+// The record's value numbers and the type code of a shape letter are those
+// of catalogue_profile_utils.
 
 namespace {
 
