@@ -22,8 +22,7 @@ void Draw_Element_Sketch_Error_Notice(int x1, int y1) {
 }
 
 int Format_Element_Utilisation(double utilisation, char *text, int size) {
-  if (text == nullptr || size <= 0)
-    return UI_Palette.UI_Dark_Grey;
+  if (text == nullptr || size <= 0) return UI_Palette.UI_Dark_Grey;
   if (utilisation > 999.9 || utilisation < 0.01) {
     std::snprintf(text, (size_t)size, "XXXXXX");
     return UI_Palette.UI_Dark_Grey;
@@ -36,8 +35,8 @@ int Format_Element_Utilisation(double utilisation, char *text, int size) {
   return UI_Palette.UI_Green;
 }
 
-void Add_Element_Utilisation_Row(int area, int x_label, int x_symbol, int x_subscript,
-                                 int x_value, int y, double utilisation) {
+void Add_Element_Utilisation_Row(int area, int x_label, int x_symbol, int x_subscript, int x_value,
+                                 int y, double utilisation) {
   char value[64];
   const int colour = Format_Element_Utilisation(utilisation, value, (int)sizeof value);
   const int bold = UI_Palette.UI_Font_Bold;

@@ -21,7 +21,7 @@ int Format_Element_Utilisation(double utilisation, char *text, int size);
 // The row of the maximum utilisation at y: "maximale Ausnutzung" bold black
 // at x_label; in the verdict colour "U      =" bold at x_symbol, "max" in the
 // small font at (x_subscript, y + 2) and the value text bold at x_value.
-void Add_Element_Utilisation_Row(int area, int x_label, int x_symbol, int x_subscript,
-                                 int x_value, int y, double utilisation);
+void Add_Element_Utilisation_Row(int area, int x_label, int x_symbol, int x_subscript, int x_value,
+                                 int y, double utilisation);
 
 #endif

@@ -252,6 +252,25 @@ void Draw_Screen_Weld_Triangle(int x, int y, int leg, double start_angle, double
   pxFgc(previous);
 }
 
+void Draw_Screen_Weld_Triangle(int x, int y, int leg, int orientation, int fill) {
+  const int side = orientation == 1 ? -leg : leg;
+  Draw_Screen_Weld_Triangle(x, y, leg, orientation == 1 ? PI / 2.0 : 0.0, PI / 2.0, fill, 1, fill);
+  int previous = 0;
+  pxQFgc(&previous);
+  pxFgc(UI_Palette.UI_Black);
+  pxTkLn(x + side, y, x, y - leg, 1);
+  pxFgc(previous);
+}
+
+void Draw_Screen_Flange_Pair(int x, int y, int thickness, int left_width, int right_width,
+                             int height, int fill) {
+  if (height <= 0) return;
+  Draw_Screen_Rectangle(x - left_width, y, x - thickness / 2, y + height, fill, 1,
+                        UI_Palette.UI_Black);
+  Draw_Screen_Rectangle(x + thickness / 2, y, x + right_width, y + height, fill, 1,
+                        UI_Palette.UI_Black);
+}
+
 void Draw_Screen_Fillet_Weld(int x, int y, int leg, int quadrant, int fill, int width,
                              int line_color) {
   if (quadrant < 0 || quadrant > 3) return;

@@ -30,6 +30,15 @@ void Draw_Screen_Weld_Triangle(int x, int y, int leg, double start_angle, double
                                int width, int line_color);
 void Draw_Screen_Fillet_Weld(int x, int y, int leg, int quadrant, int fill, int width,
                              int line_color);
+// A right triangle with its right angle at (x, y) and legs of leg pixels
+// upwards and to the left (orientation 1) or to the right (0), filled and
+// edged in the fill colour, its hypotenuse black.
+void Draw_Screen_Weld_Triangle(int x, int y, int leg, int orientation, int fill);
+// Two flanges of the height below y beside a web of the thickness centred at
+// x: x - left_width to x - thickness/2 and x + thickness/2 to x + right_width,
+// filled and outlined black; nothing for a height of 0 or less.
+void Draw_Screen_Flange_Pair(int x, int y, int thickness, int left_width, int right_width,
+                             int height, int fill);
 void Draw_Screen_Lower_Fillet_Weld(int x, int y, int leg, int quadrant, int fill, int width,
                                    int line_color);
 void Draw_Screen_Circle_Polygon(int cx, int cy, int radius, int fill, int width, int line_color);

@@ -112,6 +112,21 @@ TEST_F(Primitive_Test, Weld_Triangles) {
     EXPECT_EQ(cases[i].fill, Px_Calls(Record_Px(cases[i].draw), {"pxFill"})) << i;
 }
 
+TEST_F(Primitive_Test, Page_Weld_Triangle_And_Flange_Pair) {
+  // Legs up and to the left, edged in the fill colour, hypotenuse black.
+  EXPECT_EQ((Px_Lines{Px_Fgc(7), Fill("3 100 50 100 30 80 50"), Px_Fgc(7), "pxTkLn 100 50 100 30 1",
+                      "pxTkLn 100 50 80 50 1", "pxTkLn 100 30 80 50 1", Px_Fgc(FOUND_COLOUR),
+                      Px_Fgc(UI_Palette.UI_Black), "pxTkLn 80 50 100 30 1", Px_Fgc(FOUND_COLOUR)}),
+            Record_Px([] { Draw_Screen_Weld_Triangle(100, 50, 20, 1, 7); }));
+  EXPECT_EQ((Px_Lines{Fill("3 100 50 120 50 100 30")}),
+            Px_Calls(Record_Px([] { Draw_Screen_Weld_Triangle(100, 50, 20, 0, 7); }), {"pxFill"}));
+  // Web 10 wide at x 100: flanges 60..95 and 105..130, 8 high below y 40.
+  EXPECT_EQ(
+      (Px_Lines{Fill("4 60 40 60 48 95 48 95 40"), Fill("4 105 40 105 48 130 48 130 40")}),
+      Px_Calls(Record_Px([] { Draw_Screen_Flange_Pair(100, 40, 10, 40, 30, 8, 7); }), {"pxFill"}));
+  EXPECT_EQ(Px_Lines{}, Record_Px([] { Draw_Screen_Flange_Pair(100, 40, 10, 40, 30, 0, 7); }));
+}
+
 TEST_F(Primitive_Test, Circle_And_Hexagon_Polygons) {
   const Px_Lines circle =
       Px_Calls(Record_Px([] { Draw_Screen_Circle_Polygon(100, 50, 10, 7, 1, 9); }), {"pxFill"});
