@@ -495,18 +495,23 @@ void Print_Weld_Record(const Weld_Record *weld, int side, int no_penetration_lin
     }
     Print_OLI_Text(document, "\n");
   }
-  if (high_strength_plates && weld->high_strength_filler) {
-    Print_OLI_Text(document, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", Line_Prefix);
-    int index = weld->filler_metal_index;
-    if (!weld->user_filler_strength && index >= 0 && index < FILLER_METAL_COUNT) {
-      Print_OLI_Text(document, " %s", Get_Filler_Metal_Name(index));
-      if (print_tensile_strength)
-        Print_OLI_Text(document, ": Zugfestigkeit f╬\\u,FM╬r = %.1lf N/mm²", weld->fu_FM);
-    } else {
-      Print_OLI_Text(document, ": Zugfestigkeit f╬\\u,FM╬r = %.1lf N/mm²", weld->fu_FM);
-    }
-    Print_OLI_Text(document, "\n");
+  if (high_strength_plates && weld->high_strength_filler)
+    Print_Filler_Metal_Line(document, weld->user_filler_strength, weld->filler_metal_index,
+                            weld->fu_FM, print_tensile_strength);
+}
+
+void Print_Filler_Metal_Line(FILE *document, int user_defined, int class_index, double f_u_fm,
+                             int values) {
+  if (!document) return;
+  Print_OLI_Text(document, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", Line_Prefix);
+  const int known = class_index >= 0 && class_index < FILLER_METAL_COUNT;
+  if (!user_defined && known) Print_OLI_Text(document, " %s", Get_Filler_Metal_Name(class_index));
+  if (user_defined || !known || values) {
+    Print_OLI_Text(document, ": ");
+    Print_OLI_Text(document, "Zugfestigkeit");
+    Print_OLI_Text(document, " f╬\\u,FM╬r = %.1lf N/mm²", f_u_fm);
   }
+  Print_OLI_Text(document, "\n");
 }
 
 void Print_Weld_Record_Filtered(const Weld_Record *weld, int side, int no_penetration_line,

@@ -69,6 +69,12 @@ void Print_Weld_Record_Filtered(const Weld_Record *weld, int side, int no_penetr
 // Filler metals: name without trailing blanks (static, empty outside 0..3)
 // and the tensile strength of the table or the user value.
 const char *Get_Filler_Metal_Name(int index);
+// The line "Schweißzusatzwerkstoff bei hochfesten Blechen": with a user
+// strength ": Zugfestigkeit f_u,FM = f_u_fm"; else the class name and, with
+// values, the strength as well (also for a class outside the table, whose
+// name is left out); then the line's end.
+void Print_Filler_Metal_Line(FILE *document, int user_defined, int class_index, double f_u_fm,
+                             int values);
 double Get_Filler_Metal_fu(int user_value, int index, double user_fu);
 
 // Component strengths in N/mm² of a weld between two plates; the weaker

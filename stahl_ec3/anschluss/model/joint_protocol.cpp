@@ -621,23 +621,11 @@ int Print_Input_Protocol(Joint_Geometry_Block *geometry, FILE *document, int det
 
   if (EC3_NAD_Version && g->Filler_Metal_Option) {
     Print_OLI_Text(document, "%s╬HSchweißnähte\n", Line_Prefix);
-    Print_OLI_Text(document, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", Line_Prefix);
-    if (g->Filler_Strength_Given) {
-      Print_OLI_Text(document, ": ");
-      Print_OLI_Text(document, "Zugfestigkeit");
-      Print_OLI_Text(document, " f╬\\u,FM╬r = %.1lf N/mm²", g->Filler_Strength);
-      // A given strength shows the characteristic values of the whole protocol.
-      detail = 1;
-    } else {
-      Print_OLI_Text(document, " %s", Get_Filler_Metal_Name(g->Filler_Metal));
-      if (detail > 0) {
-        Print_OLI_Text(document, ": ");
-        Print_OLI_Text(document, "Zugfestigkeit");
-        Print_OLI_Text(document, " f╬\\u,FM╬r = %.1lf N/mm²",
-                       Get_Filler_Metal_fu(0, g->Filler_Metal, 0.0));
-      }
-    }
-    Print_OLI_Text(document, "\n");
+    const double f_u = g->Filler_Strength_Given ? g->Filler_Strength
+                                                : Get_Filler_Metal_fu(0, g->Filler_Metal, 0.0);
+    Print_Filler_Metal_Line(document, g->Filler_Strength_Given, g->Filler_Metal, f_u, detail > 0);
+    // A given strength shows the characteristic values of the whole protocol.
+    if (g->Filler_Strength_Given) detail = 1;
   }
 
   int result = 0;
