@@ -263,6 +263,25 @@ TEST_F(TStubTensionPageTest, UtilisationShowsTheVerdictOnlyOnAnEditablePage) {
   EXPECT_EQ(Field(&Stub().F_t_Ed[0]), nullptr);
 }
 
+// Values from a file outside their ranges would index the choices' entry
+// tables: the page brings them back to a valid entry.
+TEST_F(TStubTensionPageTest, ChoiceValuesOutsideTheirEntriesAreBounded) {
+  Stub().Stub_Kind = 9;
+  Stub().n_sr = 4;
+  Stub().Four_Bolt_Method = 7;
+  Stub().Alternative_Method = 5;
+  Prepare_T_Stub_Tension_For_Input(&Stub());
+  Build();
+  EXPECT_EQ(Stub().Stub_Kind, T_STUB_COLUMN_FLANGE);
+  EXPECT_EQ(Stub().Four_Bolt_Method, T_STUB_FOUR_BOLT_TEXTBOOK);
+  Stub().Four_Bolt_Method = T_STUB_FOUR_BOLT_DISSERTATION;
+  Build();
+  EXPECT_EQ(Stub().Alternative_Method, 0);
+  ASSERT_NE(Choice(&Stub().Alternative_Method), nullptr);
+  EXPECT_EQ(Get_Four_Bolt_Method_Choice_Text(3), nullptr);
+  EXPECT_EQ(Get_Four_Bolt_Method_Choice_Text(-1), nullptr);
+}
+
 TEST_F(TStubTensionPageTest, CasesOfferTheirDistances) {
   Prepare_T_Stub_Tension_For_Input(&Stub());
   // Preset: one outer row on the column flange.
