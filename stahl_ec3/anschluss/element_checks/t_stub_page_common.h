@@ -31,14 +31,21 @@ void Add_T_Stub_Page_Symbol(int area, int x, int x_subscript, int y, const char 
                             const char *subscript, const int *cell);
 
 // One value line at y: label at x (none for null), the symbol with its
-// subscript at x_symbol and x_symbol + 8, the number field at x_field with
-// its format and change function (none for null), the unit (none for null)
-// at x_field + 65. The left column takes x + 190 and x + 220.
-void Add_T_Stub_Page_Value_Line(int area, int x, int x_symbol, int x_field, int y,
-                                const char *label, const char *symbol, const char *subscript,
-                                double *value, const char *format,
-                                Scrollable_View_Change_Function change, const char *unit,
-                                int *cell);
+// subscript at x_symbol and x_symbol + 8, the number field at x_symbol + 30
+// with its format and change function (none for null), the unit (none for
+// null) at x_symbol + 95. The left column takes x_symbol = x + 190.
+void Add_T_Stub_Page_Value_Line(int area, int x, int x_symbol, int y, const char *label,
+                                const char *symbol, const char *subscript, double *value,
+                                const char *format, Scrollable_View_Change_Function change,
+                                const char *unit, int *cell);
+// The same with the field at x_field and the unit at x_field + 65 (the load
+// rows: symbol +250, field +300 from the right block); a symbol wider than
+// 7 pixels pushes its subscript right, clear of it.
+void Add_T_Stub_Page_Value_Line_At(int area, int x, int x_symbol, int x_field, int y,
+                                   const char *label, const char *symbol, const char *subscript,
+                                   double *value, const char *format,
+                                   Scrollable_View_Change_Function change, const char *unit,
+                                   int *cell);
 
 // The upper block's closing lines: grey 130 vertical at x + 472 from
 // top - line_step to bottom - line_step, horizontal from x to

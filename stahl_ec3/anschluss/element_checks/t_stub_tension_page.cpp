@@ -44,13 +44,13 @@ void Description(const Page &p, int x, int y, const char *text, const int *cell)
 void Length_Line(Page &p, const char *label, const char *symbol, const char *subscript,
                  double *value, const char *description, const char *hint = nullptr) {
   int *cell = Cell(p);
-  Add_T_Stub_Page_Value_Line(p.area, p.x, p.x + T_STUB_PAGE_SYMBOL, p.x + T_STUB_PAGE_FIELD, p.yl,
-                             label, symbol, subscript, value, "%6.1f", Clamp_Not_Negative, "mm",
-                             cell);
+  Add_T_Stub_Page_Value_Line_At(p.area, p.x, p.x + T_STUB_PAGE_SYMBOL, p.x + T_STUB_PAGE_FIELD,
+                                p.yl, label, symbol, subscript, value, "%6.1f", Clamp_Not_Negative,
+                                "mm", cell);
   Description(p, p.x, p.yl, description, cell);
   if (hint)
     Add_Text_to_Scrollable_View_Area(p.area, p.x, p.yl + 2 * p.is, hint, UI_Palette.UI_Font_Small,
-                                     UI_Palette.UI_Brown, 0);
+                                     *cell ? UI_Palette.UI_Brown : UI_Palette.UI_Dark_Grey, 0);
   p.yl += p.c + (description ? p.is : 0) + (hint ? p.is : 0);
 }
 
@@ -121,8 +121,8 @@ int Plates_Block(Page &p, T_Stub_Tension_Record *st, int top, int four, int meth
                                           &st->Backing_Plates, cell);
     if (st->Backing_Plates) {
       Add_T_Stub_Page_Text(p.area, p.xr + 125, y, "mit", cell);
-      Add_T_Stub_Page_Value_Line(p.area, p.xr + 125, p.xr + 160, p.xr + 190, y, nullptr, "t", "p",
-                                 &st->t_bp, "%6.1f", Clamp_Not_Negative, "mm", cell);
+      Add_T_Stub_Page_Value_Line_At(p.area, p.xr + 125, p.xr + 160, p.xr + 190, y, nullptr, "t",
+                                    "p", &st->t_bp, "%6.1f", Clamp_Not_Negative, "mm", cell);
     }
     y += p.c;
   }
@@ -149,13 +149,13 @@ int Plates_Block(Page &p, T_Stub_Tension_Record *st, int top, int four, int meth
 // Steps with effective lengths given: the two sums and the L-stub.
 void Given_Lengths(Page &p, T_Stub_Tension_Record *st) {
   int *cell = Cell(p);
-  Add_T_Stub_Page_Value_Line(p.area, p.x + 20, p.x + T_STUB_PAGE_SYMBOL, p.x + T_STUB_PAGE_FIELD,
-                             p.yl, "für Modus 1", Sum_L, "eff,1", &st->l_eff_1, "%6.1f",
-                             Clamp_Not_Negative, "mm", cell);
+  Add_T_Stub_Page_Value_Line_At(p.area, p.x + 20, p.x + T_STUB_PAGE_SYMBOL, p.x + T_STUB_PAGE_FIELD,
+                                p.yl, "für Modus 1", Sum_L, "eff,1", &st->l_eff_1, "%6.1f",
+                                Clamp_Not_Negative, "mm", cell);
   p.yl += p.c;
-  Add_T_Stub_Page_Value_Line(p.area, p.x + 20, p.x + T_STUB_PAGE_SYMBOL, p.x + T_STUB_PAGE_FIELD,
-                             p.yl, "für Modus 2", Sum_L, "eff,2", &st->l_eff_2, "%6.1f",
-                             Clamp_Not_Negative, "mm", cell);
+  Add_T_Stub_Page_Value_Line_At(p.area, p.x + 20, p.x + T_STUB_PAGE_SYMBOL, p.x + T_STUB_PAGE_FIELD,
+                                p.yl, "für Modus 2", Sum_L, "eff,2", &st->l_eff_2, "%6.1f",
+                                Clamp_Not_Negative, "mm", cell);
   p.yl += p.c;
   L_Stub_Lines(p, st);
 }
@@ -211,9 +211,10 @@ int Cases(Page &p, T_Stub_Tension_Record *st, int four) {
     return 1;
   }
   cell = Cell(p);
-  Add_T_Stub_Page_Value_Line(p.area, p.x, p.x + T_STUB_PAGE_SYMBOL, p.x + T_STUB_PAGE_FIELD, p.yl,
-                             "Anzahl der Schraubenreihen", "n", "b", &T_Stub_Page_State.row_count,
-                             "%6.0f", Clamp_Bolt_Row_Count, nullptr, cell);
+  Add_T_Stub_Page_Value_Line_At(p.area, p.x, p.x + T_STUB_PAGE_SYMBOL, p.x + T_STUB_PAGE_FIELD,
+                                p.yl, "Anzahl der Schraubenreihen", "n", "b",
+                                &T_Stub_Page_State.row_count, "%6.0f", Clamp_Bolt_Row_Count,
+                                nullptr, cell);
   Description(p, p.x, p.yl, one_row ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe", cell);
   p.yl += p.c + p.is;
   const int rows = Rows_On_Page();
@@ -335,9 +336,9 @@ int Loads_And_Sketch(Page &p, T_Stub_Tension_Record *st, int y, int four, int ro
     Add_T_Stub_Page_Heading(p.area, p.xr, y, "Belastung", cell);
     y += p.c;
     for (int i = 0; i < rows; ++i) {
-      Add_T_Stub_Page_Value_Line(p.area, p.xr, p.xr + 250, p.xr + 300, y,
-                                 "Bemessungswert der Zugkraft", "F", "t,Ed", &st->F_t_Ed[i],
-                                 "%6.1f", Clamp_Absolute_Value, "kN", cell);
+      Add_T_Stub_Page_Value_Line_At(p.area, p.xr, p.xr + 250, p.xr + 300, y,
+                                    "Bemessungswert der Zugkraft", "F", "t,Ed", &st->F_t_Ed[i],
+                                    "%6.1f", Clamp_Absolute_Value, "kN", cell);
       if (rows > 1) {
         char row[32];
         std::snprintf(row, sizeof row, "in Reihe %d", i + 1);
