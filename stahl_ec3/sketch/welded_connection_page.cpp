@@ -234,7 +234,9 @@ int Add_Weld_Forces(const Page &p, Welded_Connection_Record *c, int y, int edita
   y += p.c;
   if (!directional && two_sided && mode_1) y += 12;
   if (!mode_1) return y;
-  const int per_metre = !(c->weld.l_w > 0.1);
+  // The unit follows the conversion of Prepare: kN wherever it went over
+  // the effective length, also for lengths too short to be checked.
+  const int per_metre = !(Conversion_Length(c) > 0.0);
   const char *unit = per_metre ? "kN/m" : "kN";
   if (directional) {
     const char *perp = SCREEN_PERPENDICULAR, *par = SCREEN_PARALLEL;

@@ -328,6 +328,18 @@ TEST_F(WeldedPageTest, NotesOfTheSimplifiedMethodByWeldSides) {
   EXPECT_LE(note->x1, X + 300);
   EXPECT_EQ(note->y1, radio->y1 + 2);
 
+  // A length too short for a check still converts over its length: kN.
+  c.weld.l_w = 0.05;
+  c.F_w_Ed_given = 0.5; // kN over 0.05 mm
+  Build();
+  EXPECT_NE(Text("kN"), nullptr);
+  EXPECT_EQ(Text("kN/m"), nullptr);
+  EXPECT_EQ(Text("bezogen auf die gesamte wirksame Nahtlänge"), nullptr);
+  Accept_Welded_Connection_Input(&c);
+  EXPECT_NEAR(c.F_w_Ed_given, 1.0e7, 1e-3);
+  Prepare_Welded_Connection_For_Input(&c);
+  c.weld.l_w = 0.0;
+
   // A one-sided weld: no note on the sides, the length of its one seam.
   c.sides = WELD_SIDE_LEFT;
   c.load_input = WELD_LOAD_FORCES;
