@@ -8,6 +8,7 @@
 #include "material/plate_input.h"
 #include "platform/orvantwin/zekgui.h"
 #include "shell/buttons/clamps.h"
+#include "stahl_ec3/anschluss/element_checks/t_stub_page_common.h"
 #include "stahl_ec3/sketch/element_page_common.h"
 #include "stahl_ec3/sketch/screen_sketch.h"
 #include "widgets/screentools.h"
@@ -23,20 +24,12 @@ const char SCREEN_BETA[] = "\xBB";
 // The word the concrete grade input gets in its first unread slot.
 const int CONCRETE_INPUT_FLAGS = 0xf0;
 
-// Columns of the page, from its x.
+// Offsets of the page: the load row from the right block, the sketch item
+// from the page's x and y.
 enum {
-  COL_SYMBOL = 190,
-  COL_SUBSCRIPT = 198,
-  COL_FIELD = 220,
-  COL_UNIT = 285,
-  COL_DIVIDER = 472,
-  COL_RIGHT = 492,
-  // The load row, from the right block.
   LOAD_SYMBOL = 200,
-  LOAD_SUBSCRIPT = 208,
   LOAD_FIELD = 250,
   LOAD_UNIT = 315,
-  // The sketch item, from the page's x and y.
   SKETCH_LEFT = 10,
   SKETCH_RIGHT = 462,
   SKETCH_HEIGHT = 160
@@ -57,58 +50,20 @@ bool Is_Base_Plate(const T_Stub_Compression_Record *stub) {
   return stub->c_2 < BASE_PLATE_LIMIT;
 }
 
-// The enabling of a group of items and its colours.
-struct Row_Style {
-  int area;
-  int x;
-  int *cell;
-  int label;
-  int unit;
-};
-
-Row_Style Take_Row_Style(int area, int x, int editable) {
-  Row_Style s;
-  s.area = area;
-  s.x = x;
-  s.cell = Take_Item_Color_Cell(editable ? UI_Palette.UI_On : UI_Palette.UI_Off);
-  s.label = editable ? UI_Palette.UI_Black : UI_Palette.UI_Dark_Grey;
-  s.unit = editable ? UI_Palette.UI_Mid_Grey : UI_Palette.UI_Dark_Grey;
-  return s;
+int *Take_Cell(int editable) {
+  return Take_Item_Color_Cell(editable ? UI_Palette.UI_On : UI_Palette.UI_Off);
 }
 
-void Text(const Row_Style &s, int x, int y, const char *text) {
-  Add_Text_to_Scrollable_View_Area(s.area, x, y, text, UI_Palette.UI_Font_Normal, s.label, 0);
-}
-
-void Heading(const Row_Style &s, int x, int y, const char *text) {
-  Add_Text_to_Scrollable_View_Area(s.area, x, y, text, UI_Palette.UI_Font_Bold, s.label, 0);
-}
-
-// Symbol with its subscript (two pixels lower, small font).
-void Symbol(const Row_Style &s, int x, int sub_x, int y, const char *symbol,
-            const char *subscript) {
-  if (symbol) Text(s, x, y, symbol);
-  if (subscript)
-    Add_Text_to_Scrollable_View_Area(s.area, sub_x, y + 2, subscript, UI_Palette.UI_Font_Small,
-                                     s.label, 0);
-}
-
-// A number row of the left column: label, symbol, field, unit.
-void Number_Row(const Row_Style &s, int y, const char *label, const char *symbol,
-                const char *subscript, double *value, const char *format,
-                Scrollable_View_Change_Function change, const char *unit) {
-  if (label) Text(s, s.x, y, label);
-  Symbol(s, s.x + COL_SYMBOL, s.x + COL_SUBSCRIPT, y, symbol, subscript);
-  Add_Float_Field_to_Scrollable_View_Area(s.area, s.x + COL_FIELD, y, value, format,
-                                          UI_Palette.UI_Font_Normal, s.label, s.cell);
-  Set_Item_Change_Function(s.area, change);
-  if (unit)
-    Add_Text_to_Scrollable_View_Area(s.area, s.x + COL_UNIT, y, unit, UI_Palette.UI_Font_Normal,
-                                     s.unit, 0);
+// A value line of the left column.
+void Left_Line(int area, int x, int y, const char *label, const char *symbol, const char *subscript,
+               double *value, const char *format, Scrollable_View_Change_Function change,
+               const char *unit, int *cell) {
+  Add_T_Stub_Page_Value_Line(area, x, x + T_STUB_PAGE_SYMBOL, y, label, symbol, subscript, value,
+                             format, change, unit, cell);
 }
 
 // "A   /A" with the subscripts c1 and c0, ending before the field column.
-void Add_Area_Ratio_Symbol(const Row_Style &s, int y) {
+void Add_Area_Ratio_Symbol(int area, int x, int y, const int *cell) {
   static const char symbol[] = "A   /A";
   Pop_RFont(UI_Palette.UI_Font_Normal);
   const int width = Get_Text_Width(symbol);
@@ -116,22 +71,17 @@ void Add_Area_Ratio_Symbol(const Row_Style &s, int y) {
   const int sub_width = Get_Text_Width("c0");
   Push_RFont();
   Push_RFont();
-  const int left = s.x + COL_FIELD - 8 - sub_width - width;
-  Symbol(s, left, left + 8, y, symbol, "c1");
-  Add_Text_to_Scrollable_View_Area(s.area, left + width + 1, y + 2, "c0", UI_Palette.UI_Font_Small,
-                                   s.label, 0);
+  const int left = x + T_STUB_PAGE_FIELD - 8 - sub_width - width;
+  Add_T_Stub_Page_Symbol(area, left, left + 8, y, symbol, "c1", cell);
+  Add_T_Stub_Page_Symbol(area, left + width + 1, left + width + 1, y, nullptr, "c0", cell);
 }
 
-// The description of a row, one item step below its label; returns the
-// room it takes.
-int Description(const Row_Style &s, int y, int item_step, const char *text) {
-  Add_Text_to_Scrollable_View_Area(s.area, s.x, y + item_step, text, UI_Palette.UI_Font_Normal,
-                                   s.unit, 0);
+// The description of a row, one item step below its label, in the unit
+// colour; returns the room it takes.
+int Description(int area, int x, int y, int item_step, const char *text, const int *cell) {
+  Add_Text_to_Scrollable_View_Area(area, x, y + item_step, text, UI_Palette.UI_Font_Normal,
+                                   T_Stub_Page_Unit_Colour(cell), 0);
   return item_step;
-}
-
-void Grey_Line(int area, int x1, int y1, int x2, int y2) {
-  Add_Line_to_Scrollable_View_Area(area, x1, y1, x2, y2, UI_Palette.UI_Dark_Grey);
 }
 
 } // namespace
@@ -161,76 +111,72 @@ int Add_T_Stub_Compression_Input_to_PS(T_Stub_Compression_Record *stub, int area
                                             Draw_T_Stub_Compression_Page_Sketch);
   const int left_bottom = top + Element_Sketch_Height + c;
 
-  const int right_x = x + COL_RIGHT;
-  Row_Style plate_rows = Take_Row_Style(area, right_x, editable);
-  Heading(plate_rows, right_x, top, base ? "Fußplatte" : "T-Stummelflansch");
+  const int right_x = x + T_STUB_PAGE_RIGHT;
+  int *plate_cell = Take_Cell(editable);
+  Add_T_Stub_Page_Heading(area, right_x, top, base ? "Fußplatte" : "T-Stummelflansch", plate_cell);
   int right_y = top + c;
   // The dimensions the record's check asks of the plate: a base plate has
   // its length as well.
   int flags = PLATE_THICKNESS | PLATE_WIDTH | (base ? PLATE_LENGTH : 0);
   if (!stub->Link_Setting) flags |= PLATE_MATERIAL;
   Add_Plate_Input_to_PS(&stub->Plate, area, right_x, &right_y, c, item_step, 0, editable,
-                        plate_rows.label, flags, base ? "p" : "f");
-
-  const int upper_bottom = left_bottom > right_y ? left_bottom : right_y;
-  Grey_Line(area, x + COL_DIVIDER, top - c, x + COL_DIVIDER, upper_bottom - c);
-  Grey_Line(area, x, upper_bottom, right_edge - 10, upper_bottom);
+                        T_Stub_Page_Text_Colour(plate_cell), flags, base ? "p" : "f");
+  const int upper_bottom =
+      Close_T_Stub_Page_Upper_Block(area, x, top, left_bottom, right_y, c, right_edge);
 
   // Parameters in the left column.
   const int params_y = upper_bottom + c;
-  Row_Style rows = Take_Row_Style(area, x, editable);
-  Heading(rows, x, params_y, "Nachweisparameter");
+  int *cell = Take_Cell(editable);
+  Add_T_Stub_Page_Heading(area, x, params_y, "Nachweisparameter", cell);
   int ly = params_y + c;
-  Number_Row(rows, ly, "Anschlussbeiwert", SCREEN_BETA, "j", &stub->beta_j, "%6.4f",
-             Default_Small_Beta_j, nullptr);
+  Left_Line(area, x, ly, "Anschlussbeiwert", SCREEN_BETA, "j", &stub->beta_j, "%6.4f",
+            Default_Small_Beta_j, nullptr, cell);
   ly += c;
-  Number_Row(rows, ly, "Lastausbreitungsfaktor", nullptr, nullptr, &stub->Ratio_Given, "%6.3f",
-             Clamp_Not_Negative, nullptr);
-  Add_Area_Ratio_Symbol(rows, ly);
-  ly += Description(rows, ly, item_step, "= 0: wird berechnet") + c;
-  Add_Concrete_Grade_Input_to_PS(&stub->Concrete, area, x, &ly, COL_FIELD, c, CONCRETE_INPUT_FLAGS,
-                                 0, editable);
-  Row_Style spread = Take_Row_Style(area, x, editable);
-  Number_Row(spread, ly, "zusätzliches Ausbreitungsmaß", "c", "1", &stub->c_1, "%6.1f",
-             Clamp_Not_Negative, "mm");
+  Left_Line(area, x, ly, "Lastausbreitungsfaktor", nullptr, nullptr, &stub->Ratio_Given, "%6.3f",
+            Clamp_Not_Negative, nullptr, cell);
+  Add_Area_Ratio_Symbol(area, x, ly, cell);
+  ly += Description(area, x, ly, item_step, "= 0: wird berechnet", cell) + c;
+  Add_Concrete_Grade_Input_to_PS(&stub->Concrete, area, x, &ly, T_STUB_PAGE_FIELD, c,
+                                 CONCRETE_INPUT_FLAGS, 0, editable);
+  cell = Take_Cell(editable);
+  Left_Line(area, x, ly, "zusätzliches Ausbreitungsmaß", "c", "1", &stub->c_1, "%6.1f",
+            Clamp_Not_Negative, "mm", cell);
   ly += c;
-  Number_Row(spread, ly, nullptr, "c", "2", &stub->c_2, "%6.1f", Clamp_Not_Negative, "mm");
-  ly += Description(spread, ly, item_step, "= 0: wird berechnet") + c;
-  Number_Row(spread, ly, "Dicke des Stützenblechs", "t", "s", &stub->t_s, "%6.1f",
-             Clamp_Not_Negative, "mm");
-  ly += Description(spread, ly, item_step, "= Stegdicke des T-Stummels") + c;
+  Left_Line(area, x, ly, nullptr, "c", "2", &stub->c_2, "%6.1f", Clamp_Not_Negative, "mm", cell);
+  ly += Description(area, x, ly, item_step, "= 0: wird berechnet", cell) + c;
+  Left_Line(area, x, ly, "Dicke des Stützenblechs", "t", "s", &stub->t_s, "%6.1f",
+            Clamp_Not_Negative, "mm", cell);
+  ly += Description(area, x, ly, item_step, "= Stegdicke des T-Stummels", cell) + c;
   if (base) {
-    Number_Row(spread, ly, "Breite des Stützenblechs", "b", "s", &stub->b_s, "%6.1f",
-               Clamp_Not_Negative, "mm");
+    Left_Line(area, x, ly, "Breite des Stützenblechs", "b", "s", &stub->b_s, "%6.1f",
+              Clamp_Not_Negative, "mm", cell);
     ly += c;
   }
 
   // Loads and the verdict in the right block.
   int ry = params_y;
   if (stub->Loads_Given) {
-    Row_Style loads = Take_Row_Style(area, right_x, editable);
-    Heading(loads, right_x, ry, "Belastung");
+    int *loads = Take_Cell(editable);
+    Add_T_Stub_Page_Heading(area, right_x, ry, "Belastung", loads);
     ry += c;
-    Text(loads, right_x, ry, "Bemessungswert der Druckkraft");
-    Symbol(loads, right_x + LOAD_SYMBOL, right_x + LOAD_SUBSCRIPT, ry, "F", "c,Ed");
+    // The force field stands 50 px after its symbol, wider than a value line.
+    Add_T_Stub_Page_Text(area, right_x, ry, "Bemessungswert der Druckkraft", loads);
+    Add_T_Stub_Page_Symbol(area, right_x + LOAD_SYMBOL, right_x + LOAD_SYMBOL + 8, ry, "F", "c,Ed",
+                           loads);
     Add_Float_Field_to_Scrollable_View_Area(area, right_x + LOAD_FIELD, ry, &stub->F_c_Ed, "%6.1f",
-                                            UI_Palette.UI_Font_Normal, loads.label, loads.cell);
+                                            UI_Palette.UI_Font_Normal, UI_Palette.UI_Black, loads);
     Set_Item_Change_Function(area, Clamp_Absolute_Value);
     Add_Text_to_Scrollable_View_Area(area, right_x + LOAD_UNIT, ry, "kN", UI_Palette.UI_Font_Normal,
-                                     loads.unit, 0);
+                                     T_Stub_Page_Unit_Colour(loads), 0);
     ry += c;
-    if (editable) {
-      // The separator in the gap between the force row and this one.
-      Grey_Line(area, right_x, ry - 2 * c / 3, right_edge - 10, ry - 2 * c / 3);
-      Add_Element_Utilisation_Row(area, right_x, right_x + LOAD_SYMBOL, right_x + LOAD_SYMBOL + 10,
-                                  right_x + LOAD_FIELD, ry, stub->U_max);
-      ry += c;
-    }
-    Grey_Line(area, right_x, ry + 5, right_edge - 10, ry + 5);
+    Add_T_Stub_Page_Utilisation_Lines(area, right_x, LOAD_SYMBOL, &ry, c, right_edge, stub->U_max,
+                                      editable);
+    Add_Line_to_Scrollable_View_Area(area, right_x, ry + 5, right_edge - 10, ry + 5,
+                                     UI_Palette.UI_Dark_Grey);
     ry += c;
   }
   if (stub->U_max > 0.01) {
-    Row_Style notes = Take_Row_Style(area, right_x, editable);
+    int *notes = Take_Cell(editable);
     static const char *const lines[] = {
         "Das Modell des äquivalenten T-Stummels mit Druckbeanspruchung dient zur Bemessung",
         "- einer Fußplatte mit Biegung aufgrund der Lagerpressung",
@@ -238,14 +184,10 @@ int Add_T_Stub_Compression_Input_to_PS(T_Stub_Compression_Record *stub, int area
     // Wrapped at blanks where the right block is narrower than a line.
     for (const char *line : lines)
       Add_Wrapped_Text_to_Scrollable_View_Area(area, right_x, right_edge - 10 - right_x, &ry, line,
-                                               UI_Palette.UI_Font_Normal, notes.label, c);
+                                               UI_Palette.UI_Font_Normal,
+                                               T_Stub_Page_Text_Colour(notes), c);
   }
-
-  const int final_y = ly > ry ? ly : ry;
-  Grey_Line(area, x + COL_DIVIDER, params_y, x + COL_DIVIDER, final_y - c);
-  Take_Item_Color_Cell(editable ? UI_Palette.UI_On : UI_Palette.UI_Off);
-  *y = final_y;
-  return final_y;
+  return Close_T_Stub_Page(area, x, params_y, ly, ry, c, editable, y);
 }
 
 void Draw_T_Stub_Compression_Page_Sketch(int x1, int y1, int x2, int y2, void *record) {
