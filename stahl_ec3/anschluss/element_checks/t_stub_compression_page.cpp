@@ -28,8 +28,7 @@ const int CONCRETE_INPUT_FLAGS = 0xf0;
 // from the page's x and y.
 enum {
   LOAD_SYMBOL = 200,
-  LOAD_FIELD = 250,
-  LOAD_UNIT = 315,
+  LOAD_FIELD = 250, // the unit 65 px after it
   SKETCH_LEFT = 10,
   SKETCH_RIGHT = 462,
   SKETCH_HEIGHT = 160
@@ -159,15 +158,9 @@ int Add_T_Stub_Compression_Input_to_PS(T_Stub_Compression_Record *stub, int area
     int *loads = Take_Cell(editable);
     Add_T_Stub_Page_Heading(area, right_x, ry, "Belastung", loads);
     ry += c;
-    // The force field stands 50 px after its symbol, wider than a value line.
-    Add_T_Stub_Page_Text(area, right_x, ry, "Bemessungswert der Druckkraft", loads);
-    Add_T_Stub_Page_Symbol(area, right_x + LOAD_SYMBOL, right_x + LOAD_SYMBOL + 8, ry, "F", "c,Ed",
-                           loads);
-    Add_Float_Field_to_Scrollable_View_Area(area, right_x + LOAD_FIELD, ry, &stub->F_c_Ed, "%6.1f",
-                                            UI_Palette.UI_Font_Normal, UI_Palette.UI_Black, loads);
-    Set_Item_Change_Function(area, Clamp_Absolute_Value);
-    Add_Text_to_Scrollable_View_Area(area, right_x + LOAD_UNIT, ry, "kN", UI_Palette.UI_Font_Normal,
-                                     T_Stub_Page_Unit_Colour(loads), 0);
+    Add_T_Stub_Page_Value_Line_At(area, right_x, right_x + LOAD_SYMBOL, right_x + LOAD_FIELD, ry,
+                                  "Bemessungswert der Druckkraft", "F", "c,Ed", &stub->F_c_Ed,
+                                  "%6.1f", Clamp_Absolute_Value, "kN", loads);
     ry += c;
     Add_T_Stub_Page_Utilisation_Lines(area, right_x, LOAD_SYMBOL, &ry, c, right_edge, stub->U_max,
                                       editable);

@@ -1,6 +1,7 @@
 #include "stahl_ec3/anschluss/element_checks/t_stub_page_common.h"
 
 #include "stahl_ec3/sketch/element_page_common.h"
+#include "widgets/textconv.h"
 #include "widgets/uipalette.h"
 
 int T_Stub_Page_Text_Colour(const int *cell) {
@@ -33,20 +34,47 @@ void Add_T_Stub_Page_Symbol(int area, int x, int x_subscript, int y, const char 
                                      colour, 0);
 }
 
-void Add_T_Stub_Page_Value_Line(int area, int x, int x_symbol, int y, const char *label,
-                                const char *symbol, const char *subscript, double *value,
-                                const char *format, Scrollable_View_Change_Function change,
-                                const char *unit, int *cell) {
+namespace {
+
+void Value_Line(int area, int x, int x_symbol, int x_subscript, int x_field, int x_unit, int y,
+                const char *label, const char *symbol, const char *subscript, double *value,
+                const char *format, Scrollable_View_Change_Function change, const char *unit,
+                int *cell) {
   Add_T_Stub_Page_Text(area, x, y, label, cell);
-  Add_T_Stub_Page_Symbol(area, x_symbol, x_symbol + 8, y, symbol, subscript, cell);
+  Add_T_Stub_Page_Symbol(area, x_symbol, x_subscript, y, symbol, subscript, cell);
   if (value) {
-    Add_Float_Field_to_Scrollable_View_Area(area, x_symbol + 30, y, value, format,
+    Add_Float_Field_to_Scrollable_View_Area(area, x_field, y, value, format,
                                             UI_Palette.UI_Font_Normal, UI_Palette.UI_Black, cell);
     if (change) Set_Item_Change_Function(area, change);
   }
   if (unit && *unit)
-    Add_Text_to_Scrollable_View_Area(area, x_symbol + 95, y, unit, UI_Palette.UI_Font_Normal,
+    Add_Text_to_Scrollable_View_Area(area, x_unit, y, unit, UI_Palette.UI_Font_Normal,
                                      T_Stub_Page_Unit_Colour(cell), 0);
+}
+
+} // namespace
+
+void Add_T_Stub_Page_Value_Line(int area, int x, int x_symbol, int y, const char *label,
+                                const char *symbol, const char *subscript, double *value,
+                                const char *format, Scrollable_View_Change_Function change,
+                                const char *unit, int *cell) {
+  Value_Line(area, x, x_symbol, x_symbol + 8, x_symbol + 30, x_symbol + 95, y, label, symbol,
+             subscript, value, format, change, unit, cell);
+}
+
+void Add_T_Stub_Page_Value_Line_At(int area, int x, int x_symbol, int x_field, int y,
+                                   const char *label, const char *symbol, const char *subscript,
+                                   double *value, const char *format,
+                                   Scrollable_View_Change_Function change, const char *unit,
+                                   int *cell) {
+  int x_subscript = x_symbol + 8;
+  if (symbol && *symbol) {
+    const int after_symbol =
+        x_symbol + Get_Text_Width_In_Font(symbol, UI_Palette.UI_Font_Normal) + 1;
+    if (x_subscript < after_symbol) x_subscript = after_symbol;
+  }
+  Value_Line(area, x, x_symbol, x_subscript, x_field, x_field + 65, y, label, symbol, subscript,
+             value, format, change, unit, cell);
 }
 
 int Close_T_Stub_Page_Upper_Block(int area, int x, int top, int left_bottom, int right_bottom,

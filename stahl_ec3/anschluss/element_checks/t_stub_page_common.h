@@ -38,6 +38,14 @@ void Add_T_Stub_Page_Value_Line(int area, int x, int x_symbol, int y, const char
                                 const char *symbol, const char *subscript, double *value,
                                 const char *format, Scrollable_View_Change_Function change,
                                 const char *unit, int *cell);
+// The same with the field at x_field and the unit at x_field + 65 (the load
+// rows: symbol +250, field +300 from the right block); a symbol wider than
+// 7 pixels pushes its subscript right, clear of it.
+void Add_T_Stub_Page_Value_Line_At(int area, int x, int x_symbol, int x_field, int y,
+                                   const char *label, const char *symbol, const char *subscript,
+                                   double *value, const char *format,
+                                   Scrollable_View_Change_Function change, const char *unit,
+                                   int *cell);
 
 // The upper block's closing lines: grey 130 vertical at x + 472 from
 // top - line_step to bottom - line_step, horizontal from x to
