@@ -243,6 +243,17 @@ TEST(Element_T_Stub_Drawing, Compression_Base_Plate) {
         Drawing_Document([&](FILE *doc) { Draw_T_Stub_Compression(&f, doc, 10.0); });
     EXPECT_TRUE(Contains(flange, "1:10.0"));
   }
+  // A stub flange draws the effective width: b_eff 100 about the middle of
+  // W = c1 + c2 + ts = 100, the column part from 40 to 60.
+  T_Stub_Compression_Record g = c;
+  g.c_2 = 40.0;
+  ASSERT_EQ(Check_T_Stub_Compression(&g, nullptr, 0, 0), 0);
+  g.b_eff = 100.0;
+  const std::string stub =
+      Drawing_Document([&](FILE *doc) { Draw_T_Stub_Compression(&g, doc, 10.0); });
+  EXPECT_TRUE(Contains(stub, " 1  0.400000 0.000000 0.400000 0.300000\n"));
+  EXPECT_TRUE(Contains(stub, " 1  0.600000 0.000000 0.600000 0.300000\n"));
+  EXPECT_TRUE(Contains(stub, " 1  0.000000 0.550000 1.000000 0.550000\n"));
   // The golden document fitted: at 1:10 the texts 40 and 20 have no room.
   Expect_Golden(Drawing_Document([&](FILE *doc) { Draw_T_Stub_Compression(&c, doc, 0.0); }),
                 "element_drawing/t_stub_compression.oli");

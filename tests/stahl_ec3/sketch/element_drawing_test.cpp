@@ -138,6 +138,12 @@ Welded_Connection_Record Fillet_Connection() {
   return r;
 }
 
+size_t Count_Of(const std::string &bytes, const std::string &what) {
+  size_t n = 0;
+  for (size_t at = bytes.find(what); at != std::string::npos; at = bytes.find(what, at + 1)) ++n;
+  return n;
+}
+
 template <typename Draw> std::string Drawing_Document(Draw draw) {
   return Element_Drawing_Document("Zeichnung\n", draw);
 }
@@ -357,6 +363,9 @@ TEST(Element_Welded_Drawing, Model_Sizes_By_Weld_Type) {
 
 TEST(Element_Welded_Drawing, Golden_Documents_Of_Fillet_And_Slot_Weld) {
   Welded_Connection_Record r = Fillet_Connection();
+  // 1:10: the window from x -100 to W + m = 142 and y -100 to H + 0.4 m = 65.
+  EXPECT_TRUE(Contains(Drawing_Document([&](FILE *doc) { Draw_Welded_Connection(&r, doc, 10.0); }),
+                       "-1.000000 1.420000 0.650000 -1.000000\n"));
   Expect_Golden(Drawing_Document([&](FILE *doc) {
                   Draw_Welded_Connection(&r, doc, 10.0);
                   Draw_Welded_Connection(&r, doc, 0.0);
@@ -373,6 +382,14 @@ TEST(Element_Welded_Drawing, Golden_Documents_Of_Fillet_And_Slot_Weld) {
   EXPECT_TRUE(Contains(slot, "a = 5.0 mm"));
   EXPECT_FALSE(Contains(slot, "1:"));
   Expect_Golden(slot, "element_drawing/welded_slot.oli");
+  // A plug weld has no core, and its throat text lies at cy - hd/4 = 15.
+  s.weld.type = WELD_PLUG;
+  const std::string plug =
+      Drawing_Document([&](FILE *doc) { Draw_Welded_Connection(&s, doc, 10.0); });
+  EXPECT_TRUE(Contains(plug, " 9 0.600000 0.150000 0.600000 0.150000 210 "));
+  // Plate 2's colour fills plate 2 and, in a slot weld only, the core.
+  EXPECT_EQ(Count_Of(slot, "50 125 125 255\n"), 2u);
+  EXPECT_EQ(Count_Of(plug, "50 125 125 255\n"), 1u);
 }
 
 } // namespace
