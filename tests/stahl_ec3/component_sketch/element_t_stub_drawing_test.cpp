@@ -177,6 +177,10 @@ TEST(Element_T_Stub_Drawing, Extension_Plan_Flange_Band_And_L_Stub_Section) {
                   Draw_T_Stub_Tension(&s, doc, 0.0, 1);
                   Draw_T_Stub_Tension(&s, doc, 0.0, 0);
                   Draw_T_Stub_Tension(&f, doc, 0.0, 1);
+                  f.Inner_Row = 1; // the rows below the beam's tension flange
+                  f.Next_To_Stiffener = 1;
+                  f.m_2 = 40.0;
+                  Draw_T_Stub_Tension(&f, doc, 0.0, 0);
                   s.L_Stub = 1;
                   Draw_T_Stub_Tension(&s, doc, 0.0, 1);
                 }),
