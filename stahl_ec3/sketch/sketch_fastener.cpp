@@ -128,6 +128,7 @@ static void Plot_Fastener_Bolt(double x, double y, const Bolt_Record *bolt, doub
       y_thread = y + t3 + t2 / 2.0;
     else
       y_thread = y - t1 / 2.0;
+    if (y_thread > y_end) y_thread = y_end; // a short engagement ends the thread with the shank
     Fastener_Thread(x, d, c, y_thread, y_end, line_width);
   }
 

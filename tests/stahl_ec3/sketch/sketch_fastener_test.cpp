@@ -193,6 +193,16 @@ TEST_F(Sketch_Fastener_Test, ScrewedIntoAThreadedHoleEndsInItWithoutNut) {
   ASSERT_EQ(p.size(), 2u);
   Expect_Points(p[0], {{90, 80}, {90, 109}, {93, 112}, {107, 112}, {110, 109}, {110, 80}}, "shank");
   EXPECT_NEAR(p[1][1].y, 70, 1e-9) << "head";
+  // Engaged 5 only, the thread that would begin in the middle of that plate
+  // begins and ends where the shank's chamfer begins (5 - 3 below the face).
+  b.Engagement_Length = 5;
+  Draw(&b, 20, 0);
+  std::vector<std::string> lines = Lines();
+  size_t at = 0;
+  while (at < lines.size() && lines[at] != " 4 1") ++at;
+  ASSERT_LT(at + 2, lines.size());
+  Expect_Numbers(lines[at + 1], {90, 102, 110, 102});
+  Expect_Numbers(lines[at + 2], {90, 102, 110, 102});
 
   // An anchor 50 deep with its anchor plate 80 x 15 at the embedded end,
   // dimensioned with detail on.
