@@ -361,6 +361,31 @@ TEST(Element_Welded_Drawing, Model_Sizes_By_Weld_Type) {
   }
 }
 
+TEST(Element_Welded_Drawing, Golden_Document_Of_Filler_And_Butt_Welds) {
+  // Fillet 60 degrees on the left over a filler 3; a square butt weld, the
+  // thicker plate 2 passed first; a single-V butt weld on the right.
+  Welded_Connection_Record f = Fillet_Connection();
+  f.weld.opening_angle = 60.0;
+  f.sides = WELD_SIDE_LEFT;
+  f.filler_plate = 1;
+  f.t_p = 3.0;
+  Welded_Connection_Record b = Fillet_Connection();
+  b.weld.type = WELD_BUTT;
+  b.weld.opening_angle = 0.0;
+  b.weld.full_penetration = 1;
+  Welded_Connection_Record v = b;
+  v.weld.opening_angle = 60.0;
+  v.sides = WELD_SIDE_RIGHT;
+  for (Welded_Connection_Record *r : {&f, &b, &v})
+    ASSERT_EQ(Check_Welded_Connection_Input(r, nullptr, 0, 0), 0);
+  Expect_Golden(Drawing_Document([&](FILE *doc) {
+                  Draw_Welded_Connection(&f, doc, 0.0);
+                  Draw_Welded_Connection(&b, doc, 0.0);
+                  Draw_Welded_Connection(&v, doc, 0.0);
+                }),
+                "element_drawing/welded_cases.oli");
+}
+
 TEST(Element_Welded_Drawing, Golden_Documents_Of_Fillet_And_Slot_Weld) {
   Welded_Connection_Record r = Fillet_Connection();
   // 1:10: the window from x -100 to W + m = 142 and y -100 to H + 0.4 m = 65.
