@@ -155,15 +155,18 @@ int Add_Plates(const Page &p, int y) {
     Text(g, 492, y, "Stahlplatte");
     Add_Plate_Input_to_PS(&r->plate_1, p.area, p.x + 572, &y, c, p.item_step, p.right_edge,
                           p.editable, black, flags, "p");
-    Box(g, 512, y, "M\xF6rtelschicht", &r->filler_present);
+    Box(g, 512, y, "Mörtelschicht", &r->filler_present);
     if (r->filler_present) {
       Text(g, 607, y, "Dicke");
       Symbol(g, 652, 660, y, "t", "m");
       Field(g, 682, y, &r->t_p, "%6.1f", Clamp_Not_Negative);
       Unit(g, 747, y, "mm");
       if (r->fastener.Anchor_Plate > 0) {
+        // The label is wider than the room before the symbol column: it
+        // takes a line of its own, the value row keeps the grout columns.
         y += c;
         Text(g, 512, y, "Einspanngrad der Schraube");
+        y += c;
         static const char alpha[2] = {LF_ALPHA, 0};
         Symbol(g, 652, 660, y, alpha, "M");
         Field(g, 682, y, &r->alpha_M, "%6.2f", Clamp_One_To_Two);
@@ -317,9 +320,7 @@ int Add_Shear_Parameters(const Page &p, int y) {
   const int slip_category = category == BOLT_CATEGORY_B || category == BOLT_CATEGORY_C;
   if (slip_kind) {
     g = Group_If(p, slip_category);
-    Text(g, 0, y,
-         "Gleitfl\xE4"
-         "chenklasse");
+    Text(g, 0, y, "Gleitflächenklasse");
     Choice(g, 310, y, Bolted_Page_Choice_Tables.slip, newer ? BOLTED_SLIP_CLASS_COUNT : 4,
            &r->slip_class);
     if (newer) {
@@ -333,15 +334,11 @@ int Add_Shear_Parameters(const Page &p, int y) {
     Text(g, 0, y, "Nettoquerschnitt im kritischen Schnitt");
     Symbol(g, 250, 260, y, "A", "net");
     Field(g, 294, y, &r->net_area, "%8.3f", Clamp_Not_Negative);
-    Unit(g, 375, y, "cm\xB2");
+    Unit(g, 375, y, "cm²");
     y += c;
   }
   g = Group_If(p, on);
-  Box(g, 20, y,
-      "Loch-/Randabst\xE4nde nicht \xFC"
-      "berpr\xFC"
-      "fen",
-      &r->no_distance_check);
+  Box(g, 20, y, "Loch-/Randabstände nicht überprüfen", &r->no_distance_check);
   y += c;
   if (r->design_load_switch) {
     g = Group_If(p, newer || on);
@@ -355,9 +352,7 @@ int Add_Shear_Parameters(const Page &p, int y) {
       y += c;
       g = Group_If(p, category == BOLT_CATEGORY_C);
       static const char sum_f[] = "\xB2 F";
-      Text(g, Left.label, y,
-           "Summe aller Abscherkr\xE4"
-           "fte");
+      Text(g, Left.label, y, "Summe aller Abscherkräfte");
       Symbol(g, Left.symbol, 270, y, sum_f, "v,Ed");
       Field(g, Left.value, y, &r->sum_F_v_Ed, "%6.1f", Clamp_Absolute_Value);
       Unit(g, Left.unit, y, "kN");
@@ -441,15 +436,13 @@ int Add_Tension_Parameters(const Page &p, int y) {
 
 int Add_Pin_Geometry_Options(const Page &p, int y) {
   const Group g = Group_If(p, 1);
-  Box(g, 512, y,
-      "Geometrische Anforderungen an die Augenst\xE4"
-      "be",
+  Box(g, 512, y, "Geometrische Anforderungen an die Augenstäbe",
       &Bolted_Page_State.pin_geometry_check);
   y += p.c;
   if (Bolted_Page_State.pin_geometry_check) {
-    Radio(g, 532, y, "M\xF6glichkeit A: Dicke und Lochdurchmesser sind vorgegeben", 1,
+    Radio(g, 532, y, "Möglichkeit A: Dicke und Lochdurchmesser sind vorgegeben", 1,
           &Bolted_Page_State.pin_geometry_choice);
-    Radio(g, 532, y + p.item_step, "M\xF6glichkeit B: Geometrie ist vorgegeben", 2,
+    Radio(g, 532, y + p.item_step, "Möglichkeit B: Geometrie ist vorgegeben", 2,
           &Bolted_Page_State.pin_geometry_choice);
     y += p.item_step + p.c;
   }

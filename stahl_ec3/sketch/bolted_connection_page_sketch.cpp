@@ -3,6 +3,7 @@
 // eye bars and fork), fitted into the item rectangle.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "material/bolt_input.h"
@@ -128,6 +129,25 @@ void Horizontal_Dimension(int xa, int xb, int y, const char *text) {
   Draw_Screen_Dimension_Line(xa, y, xb, y, text, 0);
 }
 
+// A horizontal dimension whose label, when wider than the line, stands
+// left of it instead of over the fastener at its end.
+void Horizontal_Dimension_Fitted(int xa, int xb, int y, const char *text) {
+  const int n = (int)std::strlen(text), left = std::min(xa, xb);
+  if (std::abs(xb - xa) >= 6 * n + 6) {
+    Horizontal_Dimension(xa, xb, y, text);
+    return;
+  }
+  Draw_Screen_Dimension_Line(xa, y, xb, y, nullptr, 0);
+  pxText(left - 6 * n - 4, y + 4, text, n);
+}
+
+// A vertical dimension of a thin layer: the label beside the line at
+// label_y instead of at its middle, where it would run into its neighbours.
+void Vertical_Dimension_Label_At(int x, int ya, int yb, const char *text, int label_y) {
+  Draw_Screen_Dimension_Line(x, ya, x, yb, nullptr, 1);
+  pxText(x + 4, label_y, text, (int)std::strlen(text));
+}
+
 int Hole_Width(const Sketch &s, const Bolt_Record &f) {
   if (f.Kind == BOLT_KIND_RIVET || f.Kind == BOLT_KIND_PIN) return Px(s, f.d0);
   const int t = f.Hole_Type;
@@ -240,27 +260,32 @@ void Draw_Anchor(const Sketch &s, const Model &m, const Bolted_Connection_Record
     Draw_Bolt_Input_Sketch(axes[i], Yi, s.scale, &f, T1, T2, TL, 0);
     Axis_Line(axes[i], Yi - T1 + 5, Yi + TL + T2 - 5);
   }
-  // The thicknesses in one chain right of the base plate.
+  // The thicknesses in one chain right of the base plate; the labels of
+  // thin layers stand above the plate and below the grout.
   const int dim_x = right + 15;
   Line(right, Yi - T1, right + 20, Yi - T1);
   Line(right, Yi, right + 20, Yi);
-  Vertical_Dimension(dim_x, Yi - T1, Yi, "tp");
+  Vertical_Dimension_Label_At(dim_x, Yi - T1, Yi, "tp", Yi - T1 - 2);
   if (TL >= 1) {
     Line(right, Yi + TL, right + 20, Yi + TL);
-    Vertical_Dimension(dim_x, Yi, Yi + TL, "tm");
+    Vertical_Dimension_Label_At(dim_x, Yi, Yi + TL, "tm", Yi + TL + 12);
   }
   Vertical_Dimension(dim_x, Yi + TL, Yi + TL + T2, "tf");
   const int plate_half =
       f.Anchor_Plate && f.d_h > 0.1 ? std::max(x.hole / 2, Px(s, f.d_h / 2.0)) : x.hole / 2;
   const int E = Px(s, f.Engagement_Length);
+  // Distances in the concrete, below the embedded ends when the depth is
+  // marked, else below its face.
+  int y_dims = Yi + TL + std::min(T2 / 2, 25);
   if (E >= 1 && E < T2 - 2) {
     const int ex = x.first - plate_half - 15;
     Line(ex - 5, Yi + TL + E, ex + 15, Yi + TL + E);
     static const char delta_e[] = {LF_DELTA, 'e', 0};
     Vertical_Dimension(ex, Yi + TL, Yi + TL + E, delta_e);
+    y_dims = std::min(Yi + TL + E + Px(s, f.t_h) + 20, Yi + TL + T2 - 5);
   }
-  if (A >= 1) Horizontal_Dimension(x.first, left, Yi - T1 / 2, "e1,1");
-  if (P >= 1) Horizontal_Dimension(x.last, x.first, Yi - T1 / 2, "p1");
+  if (A >= 1) Horizontal_Dimension_Fitted(x.first, left, y_dims, "e1,1");
+  if (P >= 1) Horizontal_Dimension_Fitted(x.last, x.first, y_dims, "p1");
 }
 
 // Pins: eye bar 1 in the middle, the fork of plate 2 on both sides at the
@@ -291,9 +316,15 @@ void Draw_Pin_Picture(const Sketch &s, const Model &m, const Bolted_Connection_R
   const int x_dims = (x_free + Xp - h) / 2;
   Vertical_Dimension((Xp + h + Xp + C) / 2, Ym - T1 / 2, Ym - T1 / 2 + T1, "t1");
   Vertical_Dimension(x_dims, yt, yt + T2, "t2");
+  // The clearance left of the fork's free ends, its label below the eye
+  // bar; the hole below the fork, where the axis has ended.
   static const char delta_t[] = {LF_DELTA, 't', 0};
-  if (DT >= 1) Vertical_Dimension(x_dims, yb - T2 - DT, yb - T2, delta_t);
-  Horizontal_Dimension(Xp - h, Xp + h, Ym - T1 / 4, "d0");
+  if (DT >= 1) {
+    const int xg = x_free - 10;
+    Draw_Screen_Dimension_Line(xg, yb - T2 - DT, xg, yb - T2, nullptr, 1);
+    pxText(xg - 6, yb - T2 + 12, delta_t, 2);
+  }
+  Horizontal_Dimension(Xp - h, Xp + h, yb + R, "d0");
   if (r->pin_geometry > 0) Horizontal_Dimension(Xp, Xp + C, Ym + T1 / 4, "e1");
 }
 

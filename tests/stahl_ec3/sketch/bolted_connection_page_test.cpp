@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "common/png_compare.h"
 #include "common/test_util.h"
 #include "material/bolt_input.h"
 #include "material/connection_fixture.h"
 #include "material/input_page_fixture.h"
+#include "platform/orvantwin/zekframe.h"
 #include "stahl_ec3/anschluss/element_checks/element_check_model.h"
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "stahl_ec3/sketch/element_page_common.h"
@@ -384,15 +386,10 @@ TEST_F(BoltedPageTest, KindsShowTheirParametersAndSetTheSwitches) {
     int slip, net_section, punching;
   } cases[] = {
       {"bolt", BOLT_KIND_BOLT, "Kategorie der Zugverbindungen", "Nachweis gegen Zug", 1, 1, 1},
-      {"rivet", BOLT_KIND_RIVET, "Belastung je Niet",
-       "Gleitfl\xE4"
-       "chenklasse",
-       1, 0, 1},
+      {"rivet", BOLT_KIND_RIVET, "Belastung je Niet", "Gleitflächenklasse", 1, 0, 1},
       // No tension parameters: the punching switch stays.
-      {"injection", BOLT_KIND_INJECTION,
-       "Gleitfl\xE4"
-       "chenklasse",
-       "Kategorie der Zugverbindungen", 1, 1, 7},
+      {"injection", BOLT_KIND_INJECTION, "Gleitflächenklasse", "Kategorie der Zugverbindungen", 1,
+       1, 7},
       {"anchor", BOLT_KIND_ANCHOR, "Betonquerschnitt", "Kategorie der Scherverbindungen", 0, 0, 0},
   };
   for (const Case &c : cases) {
@@ -673,6 +670,84 @@ TEST_F(BoltedSketchTest, RedrawsLeaveTheRecordAsOneRedraw) {
   EXPECT_EQ(R().sum_F_v_Ed, once.sum_F_v_Ed);
   EXPECT_EQ(R().net_area, once.net_area);
   EXPECT_EQ(std::memcmp(&state, &Bolted_Page_State, sizeof state), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The page on the whole 1024 × 768 frame, as its owner shows it: built,
+// drawn once for the sketch's height, built again.
+class BoltedPagePngTest : public BoltedPageTest {
+protected:
+  void SetUp() override {
+    BoltedPageTest::SetUp();
+    if (HasFatalFailure()) return;
+    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
+    Exit_Prop_Sheets();
+    Init_Prop_Sheets();
+    Set_NoFrameFlag_to_Next_PropSheet();
+    ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 50, ZEK_SHEET_MODAL), 0);
+    area = Create_Scrollable_View_Area(0, 0, 1023, 767, 0, 1);
+    ASSERT_GE(area, 0);
+  }
+
+  void Show(const char *golden) {
+    Prepare_Bolted_Connection_For_Input(&R());
+    for (int pass = 0; pass < 2; ++pass) {
+      Begin_Page();
+      Set_Bolt_Input_Slot(0);
+      int y = 30;
+      Add_Bolted_Connection_Input_to_PS(&R(), area, 10, &y, 20, 16, 1010, 1);
+      Finish_Scrollable_View_Area(area);
+      ASSERT_EQ(Activate_Prop_Sheet(), 1);
+    }
+    Temp_Dir out;
+    const std::string png = out.file("page.png");
+    ASSERT_EQ(Zek_Frame_Write_PNG(png.c_str()), 1);
+    Expect_Png_Golden(png, golden);
+  }
+
+  Scoped_Env no_display_{"DISPLAY", nullptr};
+  Scoped_Env no_script_{"ZEK_EVENT_SCRIPT", nullptr};
+};
+
+TEST_F(BoltedPagePngTest, PresetPage) {
+  EC3_NAD_Version = 1;
+  R().U_max = 0.734;
+  Show("stahl_ec3/sketch/bolted_page_preset.png");
+}
+
+TEST_F(BoltedPagePngTest, PinPage) {
+  Make_Pin(&R(), &model.safety_factors);
+  R().pin_geometry = 1;
+  R().U_max = 1.2;
+  Show("stahl_ec3/sketch/bolted_page_pin.png");
+}
+
+// The resin around the shank, double shear with a filler plate on both
+// sides of plate 1.
+TEST_F(BoltedPagePngTest, InjectionBoltDoubleShearPage) {
+  R().fastener.Kind = BOLT_KIND_INJECTION;
+  R().fastener.Large_Key_Width = 0;
+  R().fastener.Class_Index = TEST_CLASS_8_8;
+  Calc_Bolt_Record_Values(&R().fastener, nullptr, 0);
+  R().shear_planes = 2;
+  R().filler_present = 1;
+  R().t_p = 6.0;
+  R().shear_category = 1;
+  Show("stahl_ec3/sketch/bolted_page_injection.png");
+}
+
+TEST_F(BoltedPagePngTest, AnchorBoltPage) {
+  Make_Test_Anchor(&R(), TEST_M20, TEST_CLASS_8_8, 1, 300.0, &model.safety_factors);
+  R().filler_present = 1;
+  R().t_p = 30.0;
+  R().alpha_M = 2.0;
+  R().p1 = 150.0;
+  R().e1_1 = 60.0;
+  R().design_load_switch = 1;
+  Show("stahl_ec3/sketch/bolted_page_anchor.png");
 }
 
 } // namespace
