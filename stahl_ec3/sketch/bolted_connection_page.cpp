@@ -524,13 +524,16 @@ int Add_Bolted_Connection_Input_to_PS(Bolted_Connection_Record *r, int area, int
                                       int line_step, int item_step, int right_edge, int editable) {
   if (!r || !y) return y ? *y : 0;
   Fill_Choice_Tables();
-  const int kind = r->fastener.Kind;
-  const Page p = {r, area, x, line_step, item_step, right_edge, editable ? 1 : 0, kind};
-  const int c = line_step, top = *y;
+  const int c = line_step, top = *y, on = editable ? 1 : 0;
   const int grey = UI_Palette.UI_Dark_Grey;
 
   int left = top;
-  Add_Bolt_Input_to_PS(&r->fastener, area, x, &left, c, item_step, right_edge, p.editable, 0, 1);
+  Add_Bolt_Input_to_PS(&r->fastener, area, x, &left, c, item_step, right_edge, on, 0, 1);
+  // The kind as the fastener input shows it; one outside the kinds is laid
+  // out as a bolt.
+  int kind = r->fastener.Kind;
+  if (kind < BOLT_KIND_BOLT || kind > BOLT_KIND_ANCHOR) kind = BOLT_KIND_BOLT;
+  const Page p = {r, area, x, line_step, item_step, right_edge, on, kind};
   const int right = Add_Plates(p, top);
   const int bottom = std::max(left, right);
   Add_Line_to_Scrollable_View_Area(area, x + 472, top - c, x + 472, bottom - c, grey);

@@ -191,6 +191,15 @@ TEST_F(BoltedPageTest, SlipFactorLookupIsBounded) {
   EXPECT_EQ(Enabled(mu), 0);
   EXPECT_STREQ(mu->text, "%4.2f");
   EXPECT_EQ(Choice(&R().slip_class)->extra, 5);
+
+  // Categories and a kind from a damaged file read no table either.
+  R().shear_category = 9;
+  R().tension_category = 9;
+  R().fastener.Kind = 9;
+  Prepare_Bolted_Connection_For_Input(&R());
+  Build();
+  EXPECT_EQ(Shown_Choice(&R().shear_category), "--");
+  EXPECT_EQ(Shown_Choice(&R().tension_category), "--");
 }
 
 // A geometry option of 0 shows the check off with option A chosen.
@@ -499,7 +508,7 @@ TEST_F(BoltedSketchTest, PresetFitsByWidth) {
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(rects[0], "pxRect 492 300 932 471");
   EXPECT_EQ(Element_Sketch_Height, 171);
-  EXPECT_EQ(Px_Calls(all, {"pxText"}).size() >= 5u, true);
+  EXPECT_GE(Px_Calls(all, {"pxText"}).size(), 5u);
   // Both fasteners 70 mm apart; light blue plates.
   const std::vector<int> axes = Axes(all);
   ASSERT_EQ(axes.size(), 2u);
@@ -519,7 +528,6 @@ TEST_F(BoltedSketchTest, PresetFitsByWidth) {
   EXPECT_EQ(sketch->x1, X + 492);
   EXPECT_EQ(sketch->x2, RIGHT - 10);
   EXPECT_EQ(sketch->y2 - sketch->y1, 200);
-  EXPECT_EQ(final_y, std::max(sketch->y1 + 171 + STEP, final_y));
   EXPECT_GE(final_y, sketch->y1 + 171 + STEP);
 }
 
