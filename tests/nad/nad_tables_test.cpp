@@ -308,8 +308,8 @@ TEST_F(NadEC2TableTest, ConstantsAndGermanAnnexRows) {
   ec2->form_As_vmin_walls = 2;
   text = Table();
   for (const char *row : {" 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE", " 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE",
-                          " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE", " 9.6.2(1)     A╬\\s,vmin╬r s. NA-DE",
-                          " 12.6.3(2)    k╬\\p╬r s. NA-DE"})
+                          " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE",
+                          " 9.6.2(1)     A╬\\s,vmin╬r s. NA-DE", " 12.6.3(2)    k╬\\p╬r s. NA-DE"})
     EXPECT_TRUE(Has(text, row)) << row;
   EXPECT_FALSE(Has(text, "k╬\\p╬r = "));
 }
@@ -324,8 +324,8 @@ TEST_F(NadEC2TableTest, BridgeProgramLeavesOutBuildingRows) {
   EXPECT_EQ(text.rfind(HEAD_EC2 + std::string(BODY_START), 0), 0u) << Show_Bytes(text);
   for (const char *gone : {"2.4.2.4", "3.1.6", "6.2.2(1)", "6.2.3", "6.8.7", "9.5.2"})
     EXPECT_FALSE(Has(text, gone)) << gone;
-  for (const char *kept : {" 6.2.2(6)", " 6.3.2(4)", " 6.8.4(1)", " 7.3.4(3)", " 9.2.1.1(1)",
-                           " 9.2.2(5)"})
+  for (const char *kept :
+       {" 6.2.2(6)", " 6.3.2(4)", " 6.8.4(1)", " 7.3.4(3)", " 9.2.1.1(1)", " 9.2.2(5)"})
     EXPECT_TRUE(Has(text, kept)) << kept;
   EXPECT_FALSE(Has(text, "4.4.1.2")); // group 6 is not one of program 114's
 }
