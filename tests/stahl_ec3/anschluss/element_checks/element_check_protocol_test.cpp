@@ -162,6 +162,25 @@ TEST_F(ElementCheckProtocolTest, ResultOfTwoConnections) {
   }
 }
 
+// A model read from its block carries no derived fastener values: the silent
+// run must derive them before the categories are checked, as the protocol's
+// drawing and input check do.
+TEST_F(ElementCheckProtocolTest, ModelReadFromItsBlockChecksSilentlyAsPrinted) {
+  Load_Connections(0.4, 0.7);
+  FILE *file = tmpfile();
+  ASSERT_EQ(Write_Element_Check_Model(file, &model), 0);
+  rewind(file);
+  Element_Check_Model read;
+  ASSERT_EQ(Read_Element_Check_Model(file, &read), 0);
+  fclose(file);
+  EXPECT_EQ(read.bolted.tension_category, BOLT_CATEGORY_E);
+  Run_Element_Checks(&read, nullptr);
+  EXPECT_EQ(read.bolted.result_flags & BOLT_CHECK_FAILED, 0);
+  EXPECT_NEAR(read.bolted.U_max, 0.4, 1e-9);
+  EXPECT_NEAR(read.max_utilisation, 0.7, 1e-9);
+  Free_Element_Check_Model(&read);
+}
+
 TEST_F(ElementCheckProtocolTest, ResultChapterNeedsLoadsAndTwoElements) {
   // One element, even overloaded.
   model.bolted_active = 0;
