@@ -154,8 +154,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Run_Element_Checks(second, document);
     fclose(document);
     Check_Results(*second);
-    // The protocol computes what the silent run computes.
-    FUZZ_CHECK(first->max_utilisation == second->max_utilisation, "silent and printed runs differ");
+    // The protocol computes what the silent run computes. (An element the
+    // silent run refused may pass in the protocol: its drawing's input check
+    // corrects refused file values before the resistance.)
+    if (first->max_utilisation > -0.001)
+      FUZZ_CHECK(first->max_utilisation == second->max_utilisation,
+                 "silent and printed runs differ");
     Free_Element_Check_Model(second);
     delete second;
   }
