@@ -44,30 +44,31 @@ struct Welded_Connection_Record {
   Weld_Record weld;
   int32_t sides; // WELD_BOTH_SIDES, WELD_SIDE_LEFT, WELD_SIDE_RIGHT
   Plate_Record plate_1;
-  Plate_Record plate_2;    // the section forces are those of plate 2
-  int32_t filler_plate;    // a filler plate between the parts (fillet welds)
-  double t_p;              // filler plate thickness
-  int32_t options;         // WELD_OPTION_* bits
-  int32_t load_input;      // WELD_LOAD_*
-  double N_Ed;             // normal force
-  double M_p_Ed;           // moment about an axis parallel to the weld axis
-  double M_s_Ed;           // moment about the axis perpendicular to the weld axis
-  double V_p_Ed;           // shear parallel to the weld axis
-  double V_s_Ed;           // shear perpendicular to the weld axis
-  double F_Ed_sigma_perp;  // force per length perpendicular to the throat plane
-  double F_Ed_tau_perp;    // in the throat plane, perpendicular to the weld axis
-  double F_Ed_tau_par;     // parallel to the weld axis
-  double sigma_perp_Ed;    // stress perpendicular to the throat plane
-  double tau_perp_Ed;      // shear stress perpendicular to the weld axis
-  double tau_par_Ed;       // shear stress parallel to the weld axis
-  double F_w_Ed_given;     // resultant force per length (load input 1)
-  double sigma_w_Ed;       // resultant stress (load input 2)
-  int32_t kept_int_1;      // kept with the record, not used by the checks
-  double kept_real_1;      // kept with the record, not used by the checks
-  int32_t kept_int_2;      // kept with the record, not used by the checks
-  int32_t verify;          // the loads are verified; 0: resistances only
-  int32_t print_verdict;   // the check ends with the final verdict
-  int32_t single_material; // one material for both plates (set by the element checks)
+  Plate_Record plate_2;   // the section forces are those of plate 2
+  int32_t filler_plate;   // a filler plate between the parts (fillet welds)
+  double t_p;             // filler plate thickness
+  int32_t options;        // WELD_OPTION_* bits
+  int32_t load_input;     // WELD_LOAD_*
+  double N_Ed;            // normal force
+  double M_p_Ed;          // moment about an axis parallel to the weld axis
+  double M_s_Ed;          // moment about the axis perpendicular to the weld axis
+  double V_p_Ed;          // shear parallel to the weld axis
+  double V_s_Ed;          // shear perpendicular to the weld axis
+  double F_Ed_sigma_perp; // force per length perpendicular to the throat plane
+  double F_Ed_tau_perp;   // in the throat plane, perpendicular to the weld axis
+  double F_Ed_tau_par;    // parallel to the weld axis
+  double sigma_perp_Ed;   // stress perpendicular to the throat plane
+  double tau_perp_Ed;     // shear stress perpendicular to the weld axis
+  double tau_par_Ed;      // shear stress parallel to the weld axis
+  double F_w_Ed_given;    // resultant force per length (load input 1)
+  double sigma_w_Ed;      // resultant stress (load input 2)
+  int32_t kept_int_1;     // kept with the record, not used by the checks
+  double kept_real_1;     // kept with the record, not used by the checks
+  int32_t kept_int_2;     // kept with the record, not used by the checks
+  int32_t verify;         // the loads are verified; 0: resistances only
+  int32_t print_verdict;  // the check ends with the final verdict
+  // One material for both plates (input print, pages); set by the element checks.
+  int32_t single_material;
   int32_t skip_input_check;
   Safety_Factor_Record *safety; // γM2 and its source, owned by the caller
   double l_eff;                 // effective weld length, set by the input check
