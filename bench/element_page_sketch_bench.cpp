@@ -10,6 +10,7 @@
 
 #include "headless_bench_util.h"
 #include "stahl_ec3/anschluss/element_checks/element_check_model.h"
+#include "stahl_ec3/anschluss/element_checks/element_check_protocol.h"
 #include "stahl_ec3/anschluss/element_checks/t_stub_compression_page.h"
 #include "stahl_ec3/anschluss/element_checks/t_stub_page_conversion.h"
 #include "stahl_ec3/anschluss/element_checks/t_stub_tension_page.h"
@@ -23,9 +24,8 @@ namespace {
 // The preset with its records bound to the shared settings.
 void Open_Preset(Element_Check_Model *model) {
   Set_Element_Check_Model_Defaults(model);
-  model->bolted.safety = &model->safety_factors;
-  model->welded.safety = &model->safety_factors;
-  model->welded.verify = model->with_loads;
+  Link_Bolted_Connection(model);
+  Link_Welded_Connection(model);
   Link_T_Stub_Tension(model);
   Link_T_Stub_Compression(model);
 }
