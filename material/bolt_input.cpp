@@ -649,23 +649,24 @@ void Add_Tapped_Hole_Part(Bolt_Record *b, const Bolt_Page &p, int *y) {
 
 } // namespace
 
-void Prepare_Bolt_Record_For_Input(Bolt_Record *bolt) {
-  if (!bolt) return;
+int Prepare_Bolt_Record_For_Input(Bolt_Record *bolt) {
+  if (!bolt) return 0;
   if (bolt->Non_Standard_Size) bolt->Size_Index = bolt->Matched_Size;
   if (bolt->Own_Strengths) bolt->Class_Index = bolt->Matched_Class;
   bolt->A *= 0.01;
   bolt->A_s *= 0.01;
   bolt->F_pC_Given *= 0.001;
   if (bolt->Hole_Type > BOLT_HOLE_OVERSIZE) Slotted_Hole_Length = bolt->Hole_Allowance + bolt->d;
+  return 0;
 }
 
-void Accept_Bolt_Record_Input(Bolt_Record *bolt) {
-  if (!bolt) return;
+int Accept_Bolt_Record_Input(Bolt_Record *bolt) {
+  if (!bolt) return 1;
   bolt->A *= 100;
   bolt->A_s *= 100;
   bolt->F_pC_Given *= 1000;
   if (bolt->Hole_Type > BOLT_HOLE_OVERSIZE) bolt->Hole_Allowance = Slotted_Hole_Length - bolt->d;
-  Calc_Bolt_Record_Values(bolt, nullptr, 0);
+  return Calc_Bolt_Record_Values(bolt, nullptr, 0);
 }
 
 void Set_Bolt_Input_Slot(int slot) {

@@ -15,11 +15,13 @@ extern double Slotted_Hole_Length;
 
 // Before a page shows the record: kept indices back for the user's size
 // and class, A and A_s in cm², F_p,C in kN, the slot length of a slotted
-// hole into Slotted_Hole_Length.
-void Prepare_Bolt_Record_For_Input(Bolt_Record *bolt);
+// hole into Slotted_Hole_Length. Cannot fail: 0.
+int Prepare_Bolt_Record_For_Input(Bolt_Record *bolt);
 // After the edit: the units back, the slot clearance from
 // Slotted_Hole_Length, then the table values derived without messages.
-void Accept_Bolt_Record_Input(Bolt_Record *bolt);
+// Returns the derivation's result: nonzero when the table values cannot be
+// derived (also for a null record).
+int Accept_Bolt_Record_Input(Bolt_Record *bolt);
 
 // Slot of the next fastener input on the page; every input keeps its own
 // size-list position.

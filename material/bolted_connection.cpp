@@ -428,6 +428,9 @@ int Check_Bolted_Connection_Input(Bolted_Connection_Record *record, FILE *docume
   }
 
   if (kind == BOLT_KIND_BOLT || kind == BOLT_KIND_INJECTION) {
+    // The categories ask for the preload, a derived value that a record read
+    // from a file does not carry yet: derive it first, silently.
+    Calc_Bolt_Record_Values(bolt, nullptr, 0);
     if (Check_Categories(r, document, message_box)) error = 1;
   }
 

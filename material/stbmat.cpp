@@ -415,8 +415,10 @@ int Write_Steel_Material_Record(FILE *file, const Steel_Material_Record *rec) {
   char name[STEEL_MATERIAL_NAME_SIZE];
   memcpy(name, rec->name, sizeof(name));
   name[STEEL_MATERIAL_NAME_SIZE - 1] = '\0';
-  // An empty token would make the reader take the next item as the name.
-  if (!name[0]) strcpy(name, " ");
+  // Written at its full width, as the reader pads it: a short name (a
+  // concrete class) reads back to the bytes it was written with. This also
+  // keeps an empty name from leaving an empty token.
+  Pad_With_Blanks(name, STEEL_MATERIAL_NAME_SIZE);
   Blank_To_Tilde(name);
   if (fprintf(file, " %d\n", STEEL_MATERIAL_VERSION) < 0) return 1;
   if (fprintf(file, " %d %d %lf %lf %lf", rec->grade, rec->user_defined, 0.0, 0.0, rec->beta_w) < 0)

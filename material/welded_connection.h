@@ -67,6 +67,8 @@ struct Welded_Connection_Record {
   int32_t kept_int_2;     // kept with the record, not used by the checks
   int32_t verify;         // the loads are verified; 0: resistances only
   int32_t print_verdict;  // the check ends with the final verdict
+  // One material for both plates (input print, pages); set by the element checks.
+  int32_t single_material;
   int32_t skip_input_check;
   Safety_Factor_Record *safety; // γM2 and its source, owned by the caller
   double l_eff;                 // effective weld length, set by the input check

@@ -40,6 +40,7 @@ void Copy_Welded_Connection_Record(const Welded_Connection_Record *source,
   d->sigma_w_Ed = source->sigma_w_Ed;
   d->kept_int_1 = source->kept_int_1;
   d->kept_real_1 = source->kept_real_1;
+  d->single_material = source->single_material;
 }
 
 int Write_Welded_Connection_Record(FILE *file, const Welded_Connection_Record *connection) {

@@ -14,11 +14,12 @@
 
 static const char Source[] = __FILE__;
 
-enum { APP_PATH_SIZE = 1024, APP_WORD_SIZE = 256, EC3_EUROCODE = 3 };
+enum { APP_PATH_SIZE = 1024, APP_WORD_SIZE = 256, EC2_EUROCODE = 2, EC3_EUROCODE = 3 };
 
 Application_Definition Application_Definitions[APP_DEF_MAX];
 int Application_Definition_Count = 0;
 int EC3_Rule_Groups[EC3_RULE_GROUP_COUNT];
+int EC2_Rule_Groups[EC2_RULE_GROUP_COUNT];
 int EC3_New_Edition_Clauses = 0;
 
 static int Definitions_Scanned = 0;
@@ -205,6 +206,97 @@ int Select_EC3_Rule_Groups(void) {
   return version;
 }
 
+// EN 1992 rule groups of the programs whose definition gives only a count,
+// beside 0, 2 and 30 that every such program applies.
+static void Select_EC2_Groups_By_Number(int number) {
+  static const int groups_32[] = {1,  3,  4,  6,  7,  10, 14, 16, 17, 18,
+                                  19, 20, 21, 22, 23, 24, 27, 29, -1};
+  static const int groups_33[] = {1, 3, 4, 10, 11, 12, 14, 17, 18, 24, 25, 27, 28, -1};
+  static const int groups_50[] = {1,  3,  4,  5,  10, 11, 12, 13, 14, 15, 16,
+                                  17, 18, 21, 24, 25, 26, 27, 28, 29, 31, -1};
+  static const int groups_56[] = {1, 3, 4, 10, 14, 18, 24, 26, -1};
+  static const int groups_58[] = {3, 4, 6, 10, 14, 18, 21, 24, -1};
+  static const int groups_94[] = {1, 3, 4, 8, 18, 25, 26, -1};
+  static const int groups_103[] = {1, 3, 4, 10, 14, 17, 18, 21, 24, 25, 26, -1};
+  static const int groups_104[] = {1, 3, 4, 10, 11, 12, 14, 17, 18, 21, 24, -1};
+  static const int groups_105[] = {1, 3, 4, 10, 11, 12, 14, 17, 18, 21, 24, 25, 26, -1};
+  static const int groups_114[] = {1, 3, 10, 11, 17, 18, 21, 24, 31, -1};
+  static const int groups_115[] = {1, 3, 10, 11, 17, 18, 21, 24, 25, 26, 31, -1};
+  static const int groups_121[] = {1, 3, 4, 10, 14, 17, 18, 21, 24, -1};
+  static const int groups_220[] = {1, 3, 4, 9, 10, 14, 17, 18, 21, 24, 25, -1};
+  static const int groups_242[] = {1, 3, 4, 10, 11, 12, 14, 17, 18, 21, 24, 25, -1};
+  const int *groups = nullptr;
+  switch (number) {
+  case 32:
+    groups = groups_32;
+    break;
+  case 33:
+  case 84:
+    groups = groups_33;
+    break;
+  case 50:
+  case 54:
+    groups = groups_50;
+    break;
+  case 56:
+    groups = groups_56;
+    break;
+  case 58:
+    groups = groups_58;
+    break;
+  case 94:
+    groups = groups_94;
+    break;
+  case 103:
+    groups = groups_103;
+    break;
+  case 104:
+    groups = groups_104;
+    break;
+  case 105:
+    groups = groups_105;
+    break;
+  case 114:
+    groups = groups_114;
+    break;
+  case 115:
+    groups = groups_115;
+    break;
+  case 121:
+    groups = groups_121;
+    break;
+  case 220:
+    groups = groups_220;
+    break;
+  case 242:
+    groups = groups_242;
+    break;
+  default:
+    return;
+  }
+  for (; *groups >= 0; groups++) EC2_Rule_Groups[*groups] = 1;
+  // The bridge programs apply no building rules.
+  if (number == 114 || number == 115) EC2_Rule_Groups[EC2_GROUP_BUILDINGS] = 0;
+}
+
+void Select_EC2_Rule_Groups(void) {
+  memset(EC2_Rule_Groups, 0, sizeof EC2_Rule_Groups);
+  if (Get_Application_Rule_Flag() != 0) {
+    for (int k = 0; k < EC2_RULE_GROUP_COUNT; k++)
+      EC2_Rule_Groups[k] = Is_NAD_Rule_Used(EC2_EUROCODE, k);
+    if (!EC2_Rule_Groups[EC2_GROUP_BUILDINGS] && !EC2_Rule_Groups[EC2_GROUP_BRIDGES]) {
+      const int number = Find_Application_Definition();
+      EC2_Rule_Groups[number == 114 || number == 115 ? EC2_GROUP_BRIDGES : EC2_GROUP_BUILDINGS] = 1;
+    }
+    return;
+  }
+  EC2_Rule_Groups[EC2_GROUP_BUILDINGS] = 1;
+  EC2_Rule_Groups[2] = 1;
+  EC2_Rule_Groups[EC2_GROUP_PARTIAL_FACTORS] = 1;
+  EC2_Rule_Groups[EC2_GROUP_BRIDGES] = 0;
+  Select_EC2_Groups_By_Number(Find_Application_Definition());
+}
+
 void Reset_Application_Definitions(void) {
   for (int i = 0; i < Application_Definition_Count; i++)
     Free_Definition(&Application_Definitions[i]);
@@ -214,5 +306,6 @@ void Reset_Application_Definitions(void) {
   Definition_Known = 0;
   Current_Definition_Index = 0;
   memset(EC3_Rule_Groups, 0, sizeof EC3_Rule_Groups);
+  memset(EC2_Rule_Groups, 0, sizeof EC2_Rule_Groups);
   EC3_New_Edition_Clauses = 0;
 }

@@ -3,7 +3,12 @@
 #ifndef NAD_NAD_APP_H
 #define NAD_NAD_APP_H
 
-enum { APP_DEF_MAX = 300, APP_DEF_EUROCODES = 10, EC3_RULE_GROUP_COUNT = 11 };
+enum {
+  APP_DEF_MAX = 300,
+  APP_DEF_EUROCODES = 10,
+  EC3_RULE_GROUP_COUNT = 11,
+  EC2_RULE_GROUP_COUNT = 33
+};
 
 // Positions of the EN 1993 rule groups in the Eurocode-3 rule string.
 enum {
@@ -33,6 +38,17 @@ extern Application_Definition Application_Definitions[APP_DEF_MAX];
 extern int Application_Definition_Count;
 // Switches of the EN 1993 rule groups, set by Select_EC3_Rule_Groups.
 extern int EC3_Rule_Groups[EC3_RULE_GROUP_COUNT];
+// Positions of the EN 1992 rule string that the tables test by name (the
+// other positions are the clause groups in their order).
+enum {
+  EC2_GROUP_PARTIAL_FACTORS = 0, // 2.4.2.4 (both parts), 5.10.9 of bridges
+  EC2_GROUP_FURTHER_SITUATIONS = 1,
+  EC2_GROUP_FIRE = 27,      // part EN 1992-1-2
+  EC2_GROUP_BUILDINGS = 30, // building rules of EN 1992-1-1
+  EC2_GROUP_BRIDGES = 31    // part EN 1992-2
+};
+// Switches of the EN 1992 rule groups, set by Select_EC2_Rule_Groups.
+extern int EC2_Rule_Groups[EC2_RULE_GROUP_COUNT];
 // Clause numbers of the newer EN 1993 edition when non-zero.
 extern int EC3_New_Edition_Clauses;
 
@@ -48,6 +64,9 @@ int Get_Application_Rule_Flag(void);
 // Sets EC3_Rule_Groups and the edition switch; returns the EN 1993 version
 // variable.
 int Select_EC3_Rule_Groups(void);
+// Sets EC2_Rule_Groups from the program's rule string, or for a definition
+// with a count only from its application number.
+void Select_EC2_Rule_Groups(void);
 // Frees the table and forgets the scan, the cached number and the edition
 // switch, so that the next use scans again.
 void Reset_Application_Definitions(void);

@@ -1,4 +1,5 @@
-// Tables of the nationally determined EN 1993 parameters in the output list.
+// Tables of the nationally determined EN 1993 and EN 1992-1-1 parameters in
+// the output list.
 #ifndef NAD_NAD_TABLES_H
 #define NAD_NAD_TABLES_H
 
@@ -11,5 +12,9 @@ void Print_NAD_EC3_1_5_Table(FILE *document);
 // EN 1993-1-9 table of the fatigue factors gamma_Mf by design concept and
 // consequence of failure, when the fatigue rule group is on.
 void Write_EC3_Fatigue_NAD_Table(FILE *document);
+
+// EN 1992-1-1 table of the active set's concrete parameters, the rows
+// chosen by the EN 1992 rule groups; nothing without document or record.
+void Write_EC2_NAD_Table(FILE *document);
 
 #endif

@@ -18,7 +18,7 @@
 // "but_hinweise_reaktivieren.bmp", the optical-check eye
 // "optical_check_eye.bmp", the busy animation "Anima2.bmp" and hourglass
 // "animsandclock.bmp" under the wait notice and, in tools/, the grade pages' diagrams
-// "bemop_fcd.bmp" and "bemop_fyk.bmp".
+// "bemop_fcd.bmp" and "bemop_fyk.bmp"; the welded page's loads "schweisslast.bmp".
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -1314,6 +1314,59 @@ void Write_Optical_Check_Eye(const std::string &dir, int *ok) {
   *ok &= Write_Bmp_16(dir + "/optical_check_eye.bmp", c);
 }
 
+// The welded page's internal forces of the connected plate, on white (the
+// page's transparent colour): across the weld N, V⊥ and M∥ at the top of
+// plate 2 standing on plate 1, along the weld V∥ and M⊥.
+void Perpendicular_Mark(Canvas &c, int x, int y, Rgb colour) {
+  c.Line(x + 3, y, x + 3, y + 6, colour);
+  c.Line(x, y + 6, x + 6, y + 6, colour);
+}
+
+void Parallel_Mark(Canvas &c, int x, int y, Rgb colour) {
+  c.Line(x + 1, y, x + 1, y + 6, colour);
+  c.Line(x + 4, y, x + 4, y + 6, colour);
+}
+
+void Write_Weld_Load_Picture(const std::string &dir, int *ok) {
+  const Rgb weld = {196, 217, 196};
+  Canvas c;
+  c.Init(291, 151, WHITE);
+  // Across the weld: plate 1 lying, plate 2 standing, a fillet on each side.
+  c.Rect(10, 120, 135, 132, STEEL);
+  c.Frame(10, 120, 135, 132, DARK);
+  c.Rect(66, 45, 78, 119, STEEL);
+  c.Frame(66, 45, 78, 120, DARK);
+  for (int i = 0; i <= 9; i++) {
+    c.Line(66 - i, 119, 66, 119 - 9 + i, weld);
+    c.Line(78 + i, 119, 78, 119 - 9 + i, weld);
+  }
+  c.Line(57, 119, 66, 110, DARK);
+  c.Line(87, 119, 78, 110, DARK);
+  Arrow(c, 72, 44, 72, 8, N_COLOUR);
+  Glyph(c, 82, 8, 'N', 2, N_COLOUR);
+  Arrow(c, 118, 50, 82, 50, V_COLOUR);
+  Glyph(c, 104, 30, 'V', 2, V_COLOUR);
+  Perpendicular_Mark(c, 116, 40, V_COLOUR);
+  Moment_Arrow(c, 72, 92, 20, 1, M_COLOUR);
+  Glyph(c, 28, 84, 'M', 2, M_COLOUR);
+  Parallel_Mark(c, 40, 94, M_COLOUR);
+  c.Line(145, 10, 145, 140, SHADOW);
+  // Along the weld: plate 2 seen from the side on its seam.
+  c.Rect(155, 120, 285, 132, STEEL);
+  c.Frame(155, 120, 285, 132, DARK);
+  c.Rect(175, 60, 265, 114, STEEL);
+  c.Rect(172, 115, 268, 119, weld);
+  c.Frame(175, 60, 265, 119, DARK);
+  c.Frame(172, 115, 268, 119, DARK);
+  Arrow(c, 182, 50, 258, 50, V_COLOUR);
+  Glyph(c, 206, 30, 'V', 2, V_COLOUR);
+  Parallel_Mark(c, 218, 40, V_COLOUR);
+  Moment_Arrow(c, 220, 87, 17, 1, M_COLOUR);
+  Glyph(c, 269, 76, 'M', 2, M_COLOUR);
+  Perpendicular_Mark(c, 281, 86, M_COLOUR);
+  *ok &= Write_Bmp_16(dir + "/schweisslast.bmp", c);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -1344,6 +1397,7 @@ int main(int argc, char **argv) {
   Write_Text_Buttons(dir, &ok);
   Write_Hint_Reactivation_Button(dir, &ok);
   Write_Optical_Check_Eye(dir, &ok);
+  Write_Weld_Load_Picture(dir, &ok);
   // The grade pages' pictures live in the folder tools.
   const std::string tools_dir = dir + "/tools";
   mkdir(tools_dir.c_str(), 0755);

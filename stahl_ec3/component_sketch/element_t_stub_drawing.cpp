@@ -105,7 +105,7 @@ void Draw_Section(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FIL
       double x[3] = {xf, xf + side * r, xf};
       double y[3] = {yt, yt, yt - r};
       Fill_Polygon(3, x, y, Sketch_Blue, Sketch_Fill_Washer);
-      Plot_Polygon(3, x, y);
+      Plot_Polyline(3, x, y);
     }
   }
   // Outline of the middle piece and the web.
@@ -141,9 +141,10 @@ void Draw_Section(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FIL
     axes[n++] = xc - xi;
     if (!lstub) axes[n++] = xc + xi;
   }
+  // The head bears on the backing plates, which lie on the flange.
   Width_Record(1);
   for (int i = 0; i < n; ++i)
-    Plot_Fastener(document, ms, axes[i], yb, &st->Bolt, tf, 0.0, l.tb, 0.0, 1);
+    Plot_Fastener(document, ms, axes[i], yb, &st->Bolt, tf + l.tb, 0.0, 0.0, 0.0, 1);
   for (int i = 0; i < n; ++i) {
     const bool left = axes[i] < xc;
     const double to_end = left ? axes[i] - h0 / 2.0 - (xc - hw) : (xc + hw) - axes[i] - h0 / 2.0;
@@ -156,12 +157,13 @@ void Draw_Section(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FIL
   }
 }
 
-// A band of a beam flange or stiffener with its face at yf, the rows on the
-// side dir (-1 above the face, +1 below); dashed at 0.8 r and solid at r
-// from the face towards the rows.
+// A band of a beam flange or stiffener with its face at yf; dashed at 0.8 r
+// and solid at r from the face towards the rows. The rows lie above the
+// face of a stiffener (variant 0) and of the flange at the lower edge of an
+// extension (variant 2), below the tension flange (variant 1).
 void Plot_Flange_Band(int variant, double xc, double yf, double band_half, double r, double x1,
                       double x2, double thickness, int slot) {
-  const double dir = variant == 0 ? -1.0 : 1.0;
+  const double dir = variant == 1 ? 1.0 : -1.0;
   const double yd = yf + dir * 0.8 * r, ys = yf + dir * r;
   const double yo = yf - dir * thickness;
   Width_Record(1);
@@ -176,7 +178,8 @@ void Plot_Flange_Band(int variant, double xc, double yf, double band_half, doubl
   Solid();
   Width_Record(2);
   if (variant == 2) {
-    Plot_Line(x1, ys, x2, ys);
+    Plot_Line(x1, ys, xc, ys);
+    Plot_Line(xc, ys, x2, ys);
     Plate_Box(x1, std::fmin(yf, yo), x2, std::fmax(yf, yo), slot);
     return;
   }
@@ -212,7 +215,11 @@ void Draw_Plan(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FILE *
   Fill_Rectangle(x1, yup, x2, ylow, Sketch_Blue, Sketch_Fill_Washer);
   const double band = (twd + 0.4 * rv) / 2.0;
   if (kind != T_STUB_EXTENSION) {
-    Fill_Rectangle(xc - band, yup, xc + band, ylow, Sketch_Light_Blue, Sketch_Fill_Washer);
+    Set_Sketch_Color(Sketch_Light_Blue);
+    Plot_Set_Fill_Color(Sketch_Fill_Washer);
+    Plot_Rectangle(xc - band, yup, xc + band, ylow);
+    Plot_Set_Fill_Color(0);
+    Set_Sketch_Color(Sketch_Line_Color);
     Plot_Line(xc - band, yup, xc - band, ylow);
     Plot_Line(xc + band, yup, xc + band, ylow);
     if (kind == T_STUB_COLUMN_FLANGE) Plot_Line(xc - band, yup, xc + band, yup);
@@ -230,7 +237,7 @@ void Draw_Plan(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FILE *
   const double last = first + (rows - 1) * p;
   if (kind == T_STUB_COLUMN_FLANGE && st->Next_To_Stiffener)
     Plot_Flange_Band(0, xc, last + st->m_2 + 0.8 * rv, band, rv, x1, x2,
-                     ylow - (last + st->m_2 + 0.8 * rv), Sketch_Red);
+                     ylow - (last + st->m_2 + 0.8 * rv), Sketch_Light_Red);
   if (kind == T_STUB_END_PLATE && st->Next_To_Stiffener)
     Plot_Flange_Band(1, xc, first - q - 0.8 * rv, band, rv, x1, x2, 1.2 * rv, Sketch_Light_Blue);
   if (kind == T_STUB_END_PLATE) {
@@ -259,14 +266,7 @@ void Draw_Plan(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FILE *
       bx[nb++] = xc + off - st->w_2;
     }
   }
-  for (int i = 0; i < rows; ++i) {
-    const double y = first + i * p;
-    for (int k = 0; k < nb; ++k) Plot_Fastener_Plan_View(document, ms, bx[k], y, &st->Bolt, 0);
-    char text[16];
-    snprintf(text, sizeof text, "%d", i + 1);
-    for (int k = 0; k < nb; ++k) Plot_Text_Centered_Rotated(bx[k], y, text);
-  }
-  // Backing plates beside the rows of a column flange.
+  // Backing plates beside the rows of a column flange, under the bolts.
   if (kind == T_STUB_COLUMN_FLANGE && l.tb > 0.0) {
     for (int i = 0; i < rows; ++i) {
       const double y = first + i * p;
@@ -275,6 +275,13 @@ void Draw_Plan(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FILE *
       Plot_Backing_Plate_Plan(x1, ya, xc - twd / 2.0 - 1.2 * rv, yb2);
       Plot_Backing_Plate_Plan(xc + twd / 2.0 + 1.2 * rv, ya, x2, yb2);
     }
+  }
+  for (int i = 0; i < rows; ++i) {
+    const double y = first + i * p;
+    for (int k = 0; k < nb; ++k) Plot_Fastener_Plan_View(document, ms, bx[k], y, &st->Bolt, 0);
+    char text[16];
+    snprintf(text, sizeof text, "%d", i + 1);
+    for (int k = 0; k < nb; ++k) Plot_Text_Centered_Rotated(bx[k], y, text);
   }
   // Dimensions on the left line.
   const double xd = -0.6 * ms;
@@ -334,7 +341,7 @@ void Plot_Fastener_Plan_View(FILE *document, double a, double x, double y, Bolt_
     hy[i] = y + de / 2.0 * std::sin(angle);
   }
   Fill_Polygon(6, hx, hy, Sketch_Green, Sketch_Fill_Section);
-  Plot_Polygon(6, hx, hy);
+  Plot_Polyline(6, hx, hy);
   if (with_dimensions)
     Plot_Dimension(x + de / 2.0, y + a / 2.0 + de / 2.0, x - de / 2.0, y + a / 2.0 + de / 2.0, 0.1,
                    2);
@@ -449,7 +456,7 @@ void Draw_T_Stub_Tension(T_Stub_Tension_Record *st, FILE *document, double scale
   Open_Block(document, -ms, h + below, w + ms, -kt * ms, s);
   if (view == 1 && scale > 0.001) {
     Set_Sketch_Color(Sketch_Green);
-    Plot_Text_Aligned(-ms, -kt * ms, 0, 3, "Maßstab 1:%.1lf", scale);
+    Plot_Text_Aligned(-ms, -kt * ms, PLOT_V_TOP, PLOT_H_LEFT, "Maßstab 1:%.1lf", scale);
     Set_Sketch_Color(Sketch_Line_Color);
   }
   if (view == 1)
@@ -474,7 +481,7 @@ void Draw_T_Stub_Compression(T_Stub_Compression_Record *st, FILE *document, doub
   Open_Block(document, -ms, H + 0.4 * ms, W + ms, -ms, s);
   if (label) {
     Set_Sketch_Color(Sketch_Green);
-    Plot_Text_Aligned(-ms, -ms, 0, 3, "Maßstab 1:%.1lf", scale);
+    Plot_Text_Aligned(-ms, -ms, PLOT_V_TOP, PLOT_H_LEFT, "Maßstab 1:%.1lf", scale);
     Set_Sketch_Color(Sketch_Line_Color);
   }
   const double xl = W / 2.0 - lp / 2.0, xr = W / 2.0 + lp / 2.0;
@@ -493,7 +500,7 @@ void Draw_T_Stub_Compression(T_Stub_Compression_Record *st, FILE *document, doub
     double x[3] = {xf, xf + side * leg, xf};
     double y[3] = {1.2 * t - leg, 1.2 * t, 1.2 * t};
     Fill_Polygon(3, x, y, Sketch_Blue, Sketch_Fill_Washer);
-    Plot_Polygon(3, x, y);
+    Plot_Polyline(3, x, y);
   }
   Plate_Box(xl, 1.2 * t, xr, 2.2 * t, Sketch_Blue);
   Plot_Dimension(-0.6 * ms, 1.2 * t, -0.6 * ms, 2.2 * t, 0.1, 2);

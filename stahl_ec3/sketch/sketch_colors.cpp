@@ -10,6 +10,7 @@ Sketch_Color Sketch_Color_Table[SKETCH_COLOR_SLOTS];
 int Sketch_Line_Color;
 int Sketch_White;
 int Sketch_Grey;
+int Sketch_Light_Red;
 int Sketch_Red;
 int Sketch_Light_Blue;
 int Sketch_Blue;
@@ -44,6 +45,7 @@ void Init_Sketch_Colors(void) {
   Sketch_Line_Color = 0;
   Sketch_White = 1;
   Sketch_Grey = 2;
+  Sketch_Light_Red = 3;
   Sketch_Red = 4;
   Sketch_Light_Blue = 5;
   Sketch_Blue = 6;

@@ -19,6 +19,7 @@ extern Sketch_Color Sketch_Color_Table[SKETCH_COLOR_SLOTS];
 extern int Sketch_Line_Color;
 extern int Sketch_White;
 extern int Sketch_Grey;
+extern int Sketch_Light_Red;
 extern int Sketch_Red;
 extern int Sketch_Light_Blue;
 extern int Sketch_Blue;

@@ -1,6 +1,7 @@
 // One fastener of a bolt record in longitudinal section through its plates:
 // a bolt, injection bolt or anchor bolt with shank, thread, washers, head
-// and nut; a rivet with its two round heads; a pin with chamfered ends.
+// and nut (screwed into a threaded hole: no nut, an anchor with its anchor
+// plate); a rivet with its two round heads; a pin with chamfered ends.
 // The axis is the vertical x; y grows from the head towards the nut.
 #include <cmath>
 
@@ -64,7 +65,7 @@ static void Fastener_Thread(double x, double d, double c, double y_from, double 
 
 // Bolt, injection bolt and anchor bolt (kinds 0, 2, 4).
 static void Plot_Fastener_Bolt(double x, double y, const Bolt_Record *bolt, double t1, double t2,
-                               double t3, int thread_side, int line_width) {
+                               double t3, int thread_side, int line_width, double dim_offset) {
   const int anchor = bolt->Kind == BOLT_KIND_ANCHOR;
   const double d = bolt->d, k = bolt->t_k, m = bolt->t_m, w = bolt->e;
   const double s = bolt->t_p, ds = bolt->d_p;
@@ -73,9 +74,16 @@ static void Plot_Fastener_Bolt(double x, double y, const Bolt_Record *bolt, doub
   const double s_n = s;
   const double s_h = bolt->Washers == 2 ? s : 0.0;
 
+  // A bolt or anchor screwed into a threaded hole of the second plate ends
+  // its engagement depth below that plate's face, without washer and nut.
+  const double stud = bolt->Engagement_Length;
+  const int screwed = bolt->Threaded_Hole && stud > 0.001 && two_plates;
   const double y_h = y - t1 - s_h;
   double length = t1 + t3 + s_h;
-  if (two_plates) length += s_n + t2 + m + k / 2.0;
+  if (screwed)
+    length += stud - c;
+  else if (two_plates)
+    length += s_n + t2 + m + k / 2.0;
   const double y_end = y_h + length;
 
   // Shank; an anchor starts 1.5 k above the nut with a chamfer there.
@@ -120,21 +128,35 @@ static void Plot_Fastener_Bolt(double x, double y, const Bolt_Record *bolt, doub
       y_thread = y + t3 + t2 / 2.0;
     else
       y_thread = y - t1 / 2.0;
+    if (y_thread > y_end) y_thread = y_end; // a short engagement ends the thread with the shank
     Fastener_Thread(x, d, c, y_thread, y_end, line_width);
   }
 
   // Washers under nut and head.
-  Fastener_Washer(x, y + t3 + t2, s_n, ds);
+  if (!screwed) Fastener_Washer(x, y + t3 + t2, s_n, ds);
   Fastener_Washer(x, y_h, s_h, ds);
 
+  if (anchor && screwed && bolt->Anchor_Plate == 1 && bolt->d_h > 0.1) {
+    // The anchor plate or head at the embedded end.
+    const double ya = y + t3 + stud, yb = ya + bolt->t_h, hw = bolt->d_h / 2.0;
+    double ax[4] = {x - hw, x - hw, x + hw, x + hw};
+    double ay[4] = {ya, yb, yb, ya};
+    Fastener_Body(4, ax, ay, Sketch_Green, Sketch_Fill_Section);
+    Plot_Line(x + hw, ya, x - hw, ya);
+    if (Fastener_Detail && dim_offset > 0.0) {
+      Plot_Dimension(x - hw, yb + dim_offset / 2.0, x + hw, yb + dim_offset / 2.0, 0.1, -2);
+      Plot_Dimension(x + hw + dim_offset / 2.0, ya, x + hw + dim_offset / 2.0, yb, 0.1, -2);
+    }
+  }
   if (anchor) {
     // The anchor's nut sits on top.
     Plot_Fastener_Hex_Side(Sketch_Green, Sketch_Fill_Section, x, y_h, 0.7 * m, 0.15 * m, 0.15 * m,
                            w);
     return;
   }
-  Plot_Fastener_Hex_Side(Sketch_Green, Sketch_Fill_Section, x, y + t3 + t2 + s_n + m, 0.7 * m,
-                         0.15 * m, 0.15 * m, w);
+  if (!screwed)
+    Plot_Fastener_Hex_Side(Sketch_Green, Sketch_Fill_Section, x, y + t3 + t2 + s_n + m, 0.7 * m,
+                           0.15 * m, 0.15 * m, w);
   Plot_Fastener_Hex_Side(Sketch_Green, Sketch_Fill_Section, x, y_h, 0.8 * k, 0.2 * k, 0.0, w);
 }
 
@@ -189,7 +211,7 @@ void Plot_Fastener(FILE *document, double dim_offset, double x, double y, Bolt_R
   } else if (bolt->Kind == BOLT_KIND_PIN) {
     Plot_Fastener_Pin(x, y, bolt, t1, t2, gap);
   } else {
-    Plot_Fastener_Bolt(x, y, bolt, t1, t2, t3, thread_side, line_width);
+    Plot_Fastener_Bolt(x, y, bolt, t1, t2, t3, thread_side, line_width, dim_offset);
     if (Fastener_Detail) {
       const double s_h = bolt->Washers == 2 ? bolt->t_p : 0.0;
       const double y_h = y - t1 - s_h;

@@ -75,7 +75,8 @@ void Plot_Sketch_Hex_Side_Inclined(int fill_slot, int fill_index, int colour_mod
 void Plot_Sketch_Bolt_End(int direction, int fill_slot, int fill_index, double x, double y,
                           double width, double length, int colour_mode);
 
-// The fastener of a bolt record between its plates, axis the vertical x.
+// The fastener of a bolt record between its plates, axis the vertical x; a
+// bolt or anchor in a threaded hole ends its engagement depth into plate 2.
 extern int Fastener_Detail;
 void Set_Fastener_Detail(int on);
 void Plot_Fastener(FILE *document, double dim_offset, double x, double y, Bolt_Record *bolt,

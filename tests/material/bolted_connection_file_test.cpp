@@ -8,6 +8,7 @@
 
 #include "common/test_util.h"
 #include "connection_fixture.h"
+#include "material/bolted_connection_check.h"
 #include "material/bolted_connection_file.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "zeklib/zekmode.h"
@@ -114,6 +115,30 @@ TEST_F(BoltedConnectionFileTest, WrittenBlockReadsBackToTheSameBytes) {
   EXPECT_EQ(back.check_net_section, 1);
   EXPECT_DOUBLE_EQ(back.plate_2.t, record.plate_2.t);
   EXPECT_EQ(Messages(), "");
+}
+
+// The preload is derived, not stored: a category-E connection read from its
+// block is checked as the one that was written, without an input check first.
+TEST_F(BoltedConnectionFileTest, ReadPreloadedConnectionChecksLikeTheWrittenOne) {
+  record.fastener.Large_Key_Width = 1;
+  record.shear_category = BOLT_CATEGORY_A;
+  record.tension_category = BOLT_CATEGORY_E;
+  record.design_load_switch = 1;
+  record.F_t_Ed = 50000.0;
+  record.e1_1 = record.e1_2 = 40.0;
+  record.e2_1 = record.e2_2 = 30.0;
+  record.p1 = 70.0;
+  record.p2 = 80.0;
+  ASSERT_EQ(Check_Bolted_Connection(&record, document, 0), 0) << Text_Lines(Bytes());
+  Bolted_Connection_Record back;
+  ASSERT_EQ(Read(Write(&record), &back), 0);
+  back.safety = &safety;
+  back.design_load_switch = 1;
+  EXPECT_EQ(Check_Bolted_Connection(&back, nullptr, 0), 0);
+  EXPECT_EQ(back.result_flags & BOLT_CHECK_FAILED, 0);
+  // Tension governs: F_t,Rd = 0.9 f_ub A_s / γM2 = 0.9 · 1000 · 157 / 1.25.
+  EXPECT_NEAR(back.U_max, 50000.0 / (0.9 * 1000.0 * 157.0 / 1.25), 0.005);
+  EXPECT_DOUBLE_EQ(back.U_max, record.U_max);
 }
 
 TEST_F(BoltedConnectionFileTest, CopyTakesTheInputButNotLinkedFieldsOrResults) {

@@ -466,6 +466,31 @@ TEST_F(StbMatRecord, BlockRoundTrip) {
   EXPECT_EQ(Read_Steel_Material_Record(nullptr, &b), 1);
 }
 
+// A name shorter than its field (a concrete class) is written at the width
+// the reader pads it to, so that the block read back writes the same bytes.
+TEST_F(StbMatRecord, ShortNameBlockReadsBackToItsBytes) {
+  for (const char *short_name : {" C20/25", ""}) {
+    Steel_Material_Record a;
+    Init_Steel_Material_Record(&a);
+    snprintf(a.name, sizeof(a.name), "%s", short_name);
+    FILE *f = tmpfile();
+    ASSERT_EQ(Write_Steel_Material_Record(f, &a), 0);
+    const std::string bytes = Stream_Bytes(f);
+    fclose(f);
+    std::string field = std::string(short_name) + std::string(25 - strlen(short_name), ' ');
+    for (char &c : field)
+      if (c == ' ') c = '~';
+    EXPECT_TRUE(bytes.find("\n " + field + "\n") != std::string::npos) << bytes;
+    Steel_Material_Record b;
+    Init_Steel_Material_Record(&b);
+    ASSERT_EQ(Read_From(bytes, &b), 0);
+    f = tmpfile();
+    ASSERT_EQ(Write_Steel_Material_Record(f, &b), 0);
+    EXPECT_EQ(Stream_Bytes(f), bytes);
+    fclose(f);
+  }
+}
+
 TEST_F(StbMatRecord, OlderBlockVersions) {
   const std::string head = " 2 1 310 420 0.85 200000 0.3 76923 1.2";
   const std::string bands = " 1 2 3 4 5 6\n";

@@ -47,6 +47,9 @@ void Preset_T_Stub_Tension(T_Stub_Tension_Record *stub) {
   stub->Flange_Plate.t = 20.0;
   stub->Flange_Plate.l = 140.0;
   Set_Bolt_Record_Defaults(&stub->Bolt);
+  // Every read of the T-stub's block sets the weld-check-off switch; a new
+  // model holds it already, so that it reads back to the block it writes.
+  stub->No_Weld_Check = 1;
 }
 
 void Preset_T_Stub_Compression(T_Stub_Compression_Record *stub) {

@@ -120,6 +120,91 @@ TEST(Element_T_Stub_Drawing, Section_And_Plan_At_Scale_10) {
                 "element_drawing/t_stub_tension.oli");
 }
 
+size_t Count(const std::string &bytes, const std::string &what) {
+  size_t n = 0;
+  for (size_t at = bytes.find(what); at != std::string::npos; at = bytes.find(what, at + 1)) ++n;
+  return n;
+}
+
+// An end-plate extension 200 wide with one row: e 30, e1 40, m1 50.
+T_Stub_Tension_Record Extension_Stub() {
+  T_Stub_Tension_Record s = Column_Flange_Stub();
+  s.Stub_Kind = T_STUB_EXTENSION;
+  s.n_b = 1;
+  s.Flange_Plate.l = 200.0;
+  s.e = 30.0;
+  s.e_1 = 40.0;
+  s.m_1 = 50.0;
+  return s;
+}
+
+TEST(Element_T_Stub_Drawing, Extension_Plan_Flange_Band_And_L_Stub_Section) {
+  T_Stub_Tension_Record s = Extension_Stub();
+  ASSERT_EQ(Check_T_Stub_Flange_Length(&s, nullptr, 0), 0);
+  const std::string plan =
+      Drawing_Document([&](FILE *doc) { Draw_T_Stub_Tension(&s, doc, 10.0, 0); });
+  // r = 8.833, H0 = e1 + m1 + 2 rs = 101.333, the plate from -6.333, the
+  // row at 33.667. The beam flange below the row: its dashed line where m1
+  // ends (83.667, in halves meeting at xc = 100), its band from the face
+  // 0.8 r lower down to the plate's lower edge.
+  EXPECT_TRUE(Contains(plan, " 1  0.000000 0.836667 1.000000 0.836667\n")) << "dashed line";
+  EXPECT_TRUE(Contains(plan, " 18 4 0.000000 0.907333 0.000000 1.013333 2.000000 1.013333 "
+                             "2.000000 0.907333"))
+      << "flange band";
+  // One row: the heavy grey line through the left bolt, 0.3 r beyond the plate.
+  EXPECT_TRUE(Contains(plan, "50 110 110 110\n 1  0.300000 -0.089833 0.300000 1.039833\n"));
+
+  // The L-stub keeps the left half: one fastener, no right flange piece.
+  const std::string full =
+      Drawing_Document([&](FILE *doc) { Draw_T_Stub_Tension(&s, doc, 0.0, 1); });
+  s.L_Stub = 1;
+  s.L_Stub_Share = 0.5;
+  ASSERT_TRUE(Is_L_Stub_Model_Active(&s));
+  const std::string lstub =
+      Drawing_Document([&](FILE *doc) { Draw_T_Stub_Tension(&s, doc, 0.0, 1); });
+  EXPECT_EQ(Count(full, "M20"), 2u);
+  EXPECT_EQ(Count(lstub, "M20"), 1u);
+  s.L_Stub = 0;
+  // Four bolts per row (an end plate; a column flange takes two).
+  T_Stub_Tension_Record f = Column_Flange_Stub();
+  f.Stub_Kind = T_STUB_END_PLATE;
+  f.n_sr = 4;
+  f.w_2 = 101.0;
+  const std::string four =
+      Drawing_Document([&](FILE *doc) { Draw_T_Stub_Tension(&f, doc, 0.0, 1); });
+  EXPECT_EQ(Count(four, "M20"), 4u);
+  Expect_Golden(Drawing_Document([&](FILE *doc) {
+                  Draw_T_Stub_Tension(&s, doc, 0.0, 1);
+                  Draw_T_Stub_Tension(&s, doc, 0.0, 0);
+                  Draw_T_Stub_Tension(&f, doc, 0.0, 1);
+                  f.Inner_Row = 1; // the rows below the beam's tension flange
+                  f.Next_To_Stiffener = 1;
+                  f.m_2 = 40.0;
+                  Draw_T_Stub_Tension(&f, doc, 0.0, 0);
+                  s.L_Stub = 1;
+                  Draw_T_Stub_Tension(&s, doc, 0.0, 1);
+                }),
+                "element_drawing/t_stub_extension.oli");
+}
+
+TEST(Element_T_Stub_Drawing, Stiffener_And_Backing_Plates_Of_A_Column_Flange) {
+  T_Stub_Tension_Record s = Column_Flange_Stub();
+  s.Next_To_Stiffener = 1;
+  s.m_2 = 40.0;
+  s.Backing_Plates = 1;
+  s.t_bp = 8.0;
+  ASSERT_EQ(Check_T_Stub_Flange_Length(&s, nullptr, 0), 0);
+  const std::string plan =
+      Drawing_Document([&](FILE *doc) { Draw_T_Stub_Tension(&s, doc, 0.0, 0); });
+  EXPECT_TRUE(Contains(plan, "50 255 100 100\n")) << "the stiffener in its own colour";
+  EXPECT_TRUE(Contains(plan, "50 128 128 0\n")) << "backing plates";
+  Expect_Golden(Drawing_Document([&](FILE *doc) {
+                  Draw_T_Stub_Tension(&s, doc, 0.0, 1);
+                  Draw_T_Stub_Tension(&s, doc, 0.0, 0);
+                }),
+                "element_drawing/t_stub_stiffener_backing.oli");
+}
+
 TEST(Element_T_Stub_Drawing, Nothing_Without_Plan_Or_After_An_Error) {
   const std::string empty = Drawing_Document([](FILE *) {});
   T_Stub_Tension_Record s = Column_Flange_Stub();
@@ -162,6 +247,17 @@ TEST(Element_T_Stub_Drawing, Compression_Base_Plate) {
         Drawing_Document([&](FILE *doc) { Draw_T_Stub_Compression(&f, doc, 10.0); });
     EXPECT_TRUE(Contains(flange, "1:10.0"));
   }
+  // A stub flange draws the effective width: b_eff 100 about the middle of
+  // W = c1 + c2 + ts = 100, the column part from 40 to 60.
+  T_Stub_Compression_Record g = c;
+  g.c_2 = 40.0;
+  ASSERT_EQ(Check_T_Stub_Compression(&g, nullptr, 0, 0), 0);
+  g.b_eff = 100.0;
+  const std::string stub =
+      Drawing_Document([&](FILE *doc) { Draw_T_Stub_Compression(&g, doc, 10.0); });
+  EXPECT_TRUE(Contains(stub, " 1  0.400000 0.000000 0.400000 0.300000\n"));
+  EXPECT_TRUE(Contains(stub, " 1  0.600000 0.000000 0.600000 0.300000\n"));
+  EXPECT_TRUE(Contains(stub, " 1  0.000000 0.550000 1.000000 0.550000\n"));
   // The golden document fitted: at 1:10 the texts 40 and 20 have no room.
   Expect_Golden(Drawing_Document([&](FILE *doc) { Draw_T_Stub_Compression(&c, doc, 0.0); }),
                 "element_drawing/t_stub_compression.oli");

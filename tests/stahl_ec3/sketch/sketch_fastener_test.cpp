@@ -182,6 +182,43 @@ TEST_F(Sketch_Fastener_Test, AnchorThroughOnePlateOutlinesBothLongSides) {
   Expect_Numbers(lines[at + 3], {110, 100, 110, 56});
 }
 
+TEST_F(Sketch_Fastener_Test, ScrewedIntoAThreadedHoleEndsInItWithoutNut) {
+  // Bolt 12 deep into the nut-side plate (face at 100): shank to 112 - 3,
+  // chamfered to 112; no washer or nut below, only the head.
+  Bolt_Record b = M20_Bolt(BOLT_KIND_BOLT);
+  b.Threaded_Hole = 1;
+  b.Engagement_Length = 12;
+  Draw(&b);
+  std::vector<std::vector<Sketch_Point>> p = Polygons();
+  ASSERT_EQ(p.size(), 2u);
+  Expect_Points(p[0], {{90, 80}, {90, 109}, {93, 112}, {107, 112}, {110, 109}, {110, 80}}, "shank");
+  EXPECT_NEAR(p[1][1].y, 70, 1e-9) << "head";
+  // Engaged 5 only, the thread that would begin in the middle of that plate
+  // begins and ends where the shank's chamfer begins (5 - 3 below the face).
+  b.Engagement_Length = 5;
+  Draw(&b, 20, 0);
+  std::vector<std::string> lines = Lines();
+  size_t at = 0;
+  while (at < lines.size() && lines[at] != " 4 1") ++at;
+  ASSERT_LT(at + 2, lines.size());
+  Expect_Numbers(lines[at + 1], {90, 102, 110, 102});
+  Expect_Numbers(lines[at + 2], {90, 102, 110, 102});
+
+  // An anchor 50 deep with its anchor plate 80 x 15 at the embedded end,
+  // dimensioned with detail on.
+  Bolt_Record a = M20_Bolt(BOLT_KIND_ANCHOR);
+  a.Threaded_Hole = 1;
+  a.Engagement_Length = 50;
+  a.Anchor_Plate = 1;
+  a.d_h = 80;
+  a.t_h = 15;
+  Draw(&a);
+  p = Polygons();
+  ASSERT_GE(p.size(), 2u);
+  EXPECT_NEAR(p[0][1].y, 150, 1e-9) << "shank end";
+  Expect_Points(p[2], {{60, 150}, {60, 165}, {140, 165}, {140, 150}}, "anchor plate");
+}
+
 TEST_F(Sketch_Fastener_Test, DetailOffDrawsThinLinesWithoutLabel) {
   Set_Fastener_Detail(0);
   Bolt_Record b = M20_Bolt(BOLT_KIND_BOLT);

@@ -149,6 +149,9 @@ void Print_Four_Bolt_Row_Note(int four_bolt_method, int connection_type, FILE *d
 // The cited source of a four-bolt method (T_STUB_FOUR_BOLT_*), or null for
 // another value.
 const char *Get_Four_Bolt_Method_Citation(int four_bolt_method);
+// The literature entry of a four-bolt method for the list of standards, its
+// lines joined by "\n" (no line end after the last), or null for another value.
+const char *Get_Four_Bolt_Method_Literature(int four_bolt_method);
 // Destination initialised, then inputs and link fields copied from the
 // source (results are not); nothing without destination.
 void Copy_T_Stub_Tension(const T_Stub_Tension_Record *source, T_Stub_Tension_Record *destination);

@@ -126,6 +126,22 @@ const char *Get_Four_Bolt_Method_Citation(int four_bolt_method) {
   }
 }
 
+const char *Get_Four_Bolt_Method_Literature(int four_bolt_method) {
+  switch (four_bolt_method) {
+  case T_STUB_FOUR_BOLT_REPORT:
+    return "Abschlussbericht zum Forschungsvorhaben: Entwicklung eines Bemessungsmodells für\n"
+           "biegesteife Stirnblechverbindungen mit 4 Schrauben in einer Schraubenreihe\n"
+           "auf der Grundlage der prEN 1993-1-8:2003";
+  case T_STUB_FOUR_BOLT_DISSERTATION:
+    return "Dissertation: Zum Tragverhalten biegesteifer Stirnblechverbindungen mit\n"
+           "4 Schrauben in jeder Schraubenreihe";
+  case T_STUB_FOUR_BOLT_TEXTBOOK:
+    return "Handbuch für die Stahlbaupraxis nach Eurocode 3, Band 3";
+  default:
+    return nullptr;
+  }
+}
+
 void Copy_T_Stub_Tension(const T_Stub_Tension_Record *source, T_Stub_Tension_Record *destination) {
   if (!destination) return;
   Init_T_Stub_Tension(destination);

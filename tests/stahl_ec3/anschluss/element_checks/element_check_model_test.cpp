@@ -148,12 +148,10 @@ TEST_F(ElementCheckModelTest, ReadThenWriteReproducesTheBytes) {
   model.output.tolerance = 3.0;
   Set_Remarks(&model, "zwei Zeilen\nmit Blanks");
   model.max_utilisation = 0.7; // a result: not stored
-  // A file as the program writes it: the readers of the T-stub and the
-  // concrete normalise a few values of a preset record once.
-  Element_Check_Model stored;
-  ASSERT_EQ(Read(Write(&model), &stored), 0);
-  std::string first = Write(&stored);
-  Free_Element_Check_Model(&stored);
+  // The preset record itself reads back to its bytes: it holds the T-stub's
+  // weld-check-off switch that every read sets, and the short concrete
+  // name is written at the width the reader pads it to.
+  std::string first = Write(&model);
 
   Element_Check_Model again;
   ASSERT_EQ(Read(first, &again), 0);
@@ -190,6 +188,10 @@ TEST_F(ElementCheckModelTest, NegativeVersionGivesTheNewModel) {
   EXPECT_EQ(stored.nad_version, 1);
   EXPECT_EQ(stored.with_loads, 1);
   EXPECT_DOUBLE_EQ(stored.bolted.plate_2.t, 16.0);
+  EXPECT_EQ(Write(&stored), preset);
+  Free_Element_Check_Model(&stored);
+  // The new model written and read again is the same file.
+  ASSERT_EQ(Read(preset, &stored), 0);
   EXPECT_EQ(Write(&stored), preset);
   Free_Element_Check_Model(&stored);
 }
