@@ -470,7 +470,7 @@ void Draw_T_Stub_Compression(T_Stub_Compression_Record *st, FILE *document, doub
   if (!st) return;
   if (Check_T_Stub_Compression(st, nullptr, 0, 0)) return;
   const double t = st->Plate.t, c1 = st->c_1, ts = st->t_s;
-  const bool base = st->c_2 < 0.1;
+  const bool base = Is_T_Stub_Compression_Base_Plate(st);
   const double lp = base ? st->Plate.l : st->b_eff;
   const double c2 = base ? st->Plate.l - (c1 + ts) : st->c_2;
   const double W = base ? st->Plate.l : c1 + st->c_2 + ts, H = 2.2 * t;

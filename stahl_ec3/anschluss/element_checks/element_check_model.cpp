@@ -185,7 +185,7 @@ void Link_T_Stub_Compression(Element_Check_Model *model) {
   stub.Loads_Given = model->with_loads;
   stub.Print_Verdict = 1;
   stub.Safety_Factors = &model->safety_factors;
-  if (stub.c_2 > 0.1) {
+  if (!Is_T_Stub_Compression_Base_Plate(&stub)) {
     stub.l_eff = stub.Plate.b;
     stub.b_eff = stub.c_2 + stub.c_1 + stub.t_s;
   } else {

@@ -17,8 +17,6 @@
 
 namespace {
 
-// c_2 below: the plate is a base plate, as the record's check reckons it.
-const double BASE_PLATE_LIMIT = 0.1;
 // Screen-font beta.
 const char SCREEN_BETA[] = "\xBB";
 // The word the concrete grade input gets in its first unread slot.
@@ -44,10 +42,6 @@ enum {
   SKETCH_BED = 8,
   SKETCH_BOTTOM_BAND = 18
 };
-
-bool Is_Base_Plate(const T_Stub_Compression_Record *stub) {
-  return stub->c_2 < BASE_PLATE_LIMIT;
-}
 
 int *Take_Cell(int editable) {
   return Take_Item_Color_Cell(editable ? UI_Palette.UI_On : UI_Palette.UI_Off);
@@ -102,7 +96,7 @@ int Add_T_Stub_Compression_Input_to_PS(T_Stub_Compression_Record *stub, int area
   if (!stub || !y) return y ? *y : 0;
   const int c = line_step;
   const int top = *y;
-  const bool base = Is_Base_Plate(stub);
+  const bool base = Is_T_Stub_Compression_Base_Plate(stub);
 
   // Upper block: the sketch on the left, the plate on the right.
   Add_Draw_Function_to_Scrollable_View_Area(area, x + SKETCH_LEFT, top, x + SKETCH_RIGHT,
@@ -198,7 +192,7 @@ void Draw_T_Stub_Compression_Page_Sketch(int x1, int y1, int x2, int y2, void *r
     return;
   }
 
-  const bool base = Is_Base_Plate(stub);
+  const bool base = Is_T_Stub_Compression_Base_Plate(stub);
   const double t = stub->Plate.t, c1 = stub->c_1, ts = stub->t_s;
   // A base plate shorter than c1 + t_s has no free part.
   const double width = base ? std::fmax(stub->Plate.l, c1 + ts) : c1 + stub->c_2 + ts;

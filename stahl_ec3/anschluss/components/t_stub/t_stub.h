@@ -157,7 +157,7 @@ const char *Get_Four_Bolt_Method_Literature(int four_bolt_method);
 void Copy_T_Stub_Tension(const T_Stub_Tension_Record *source, T_Stub_Tension_Record *destination);
 // The text block: 0 written / read, 1 on a missing file or record, a failed
 // write, a newer block or head version, a row count outside 1 .. 20, a short
-// group or a failing sub-record.
+// group, a value that is not finite or a failing sub-record.
 int Write_T_Stub_Tension(FILE *file, const T_Stub_Tension_Record *stub);
 int Read_T_Stub_Tension(FILE *file, T_Stub_Tension_Record *stub);
 // 1 when the L-stub switch is set and the stub is free or an extension.

@@ -13,18 +13,14 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
+#include "zeklib/zekscan.h"
 
 namespace {
 
 const double TINY = 0.001;
-const double BASE_PLATE_LIMIT = 0.1; // c_2 below: a base plate
-const double MAX_RATIO = 9.0;        // A_c1/A_c0, so that k <= 3
+const double MAX_RATIO = 9.0; // A_c1/A_c0, so that k <= 3
 const int MAX_UPDATES = 20;
 const double INDENT_STEP = 0.3;
-
-int Is_Base_Plate(const T_Stub_Compression_Record *stub) {
-  return stub->c_2 < BASE_PLATE_LIMIT;
-}
 
 void Indent(double step) {
   Set_OLI_Indent(Get_OLI_Indent() + step);
@@ -49,6 +45,10 @@ void Print_Spread_Line(FILE *doc, const char *head, double spread, double c_max,
 
 } // namespace
 
+int Is_T_Stub_Compression_Base_Plate(const T_Stub_Compression_Record *stub) {
+  return stub && stub->c_2 < T_STUB_COMPRESSION_FLANGE_C_2 ? 1 : 0;
+}
+
 void Init_T_Stub_Compression(T_Stub_Compression_Record *stub) {
   if (!stub) return;
   memset(stub, 0, sizeof(*stub));
@@ -69,7 +69,7 @@ int Check_T_Stub_Compression(T_Stub_Compression_Record *stub, FILE *document, in
   if (stub->Ratio_Given > TINY && stub->Ratio_Given < 1.0) stub->Ratio_Given = 1.0;
   if (stub->Ratio_Given > MAX_RATIO) stub->Ratio_Given = MAX_RATIO;
 
-  if (!Is_Base_Plate(stub)) {
+  if (!Is_T_Stub_Compression_Base_Plate(stub)) {
     if (Check_Plate_Record(&stub->Plate, document, messages,
                            PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, text))
       error = 1;
@@ -156,14 +156,16 @@ int Read_T_Stub_Compression(FILE *file, T_Stub_Compression_Record *stub) {
   if (!Check_Data_Version(version, T_STUB_COMPRESSION_BLOCK_VERSION, 0)) return 1;
   if (Read_Plate_Record(file, &stub->Plate)) return 1;
   if (fscanf(file, "%lf%lf%lf%lf%lf%lf%lf", &stub->beta_j, &stub->Ratio_Given, &stub->f_ck,
-             &stub->F_c_Ed, &stub->c_1, &stub->c_2, &stub->t_s) != 7)
+             &stub->F_c_Ed, &stub->c_1, &stub->c_2, &stub->t_s) != 7 ||
+      !All_Finite({stub->beta_j, stub->Ratio_Given, stub->f_ck, stub->F_c_Ed, stub->c_1, stub->c_2,
+                   stub->t_s}))
     return 1;
   if (version <= 0) {
     stub->b_s = stub->Plate.b;
     stub->Plate.l = stub->t_s + stub->c_1 + stub->c_2;
     return 0;
   }
-  if (fscanf(file, "%lf", &stub->b_s) != 1) return 1;
+  if (!Scan_Finite_Real(file, &stub->b_s)) return 1;
   if (version >= 2) {
     if (Read_Steel_Material_Record(file, &stub->Concrete)) return 1;
     stub->f_ck = stub->Concrete.fy1;
@@ -184,7 +186,7 @@ int Compute_T_Stub_Compression(T_Stub_Compression_Record *stub, FILE *document, 
     stub->U_max = -1.0;
     failed = 1;
   } else {
-    int base = Is_Base_Plate(stub);
+    int base = Is_T_Stub_Compression_Base_Plate(stub);
     const NAD_EC2_Record *ec2 = Get_NAD_EC2_Record();
     double alpha_cc = ec2->alpha_cc, gamma_c = ec2->gamma_c[0];
     double gamma_M0 = stub->Safety_Factors->gamma_M0;
@@ -229,10 +231,9 @@ int Compute_T_Stub_Compression(T_Stub_Compression_Record *stub, FILE *document, 
           settled = 1;
           break;
         }
-        if (updates >= MAX_UPDATES) break;
         k = Spread_Factor(ratio);
         previous = ratio;
-        updates++;
+        if (++updates >= MAX_UPDATES) break;
       }
       if (!settled) {
         // Not determinable: F_c,Rd stays -1 and the T-stub is not verified.
@@ -327,7 +328,9 @@ int Compute_T_Stub_Compression(T_Stub_Compression_Record *stub, FILE *document, 
       }
     }
 
+    // Not determinable (also a resistance that is not a number): -1.
     double F_c_Rd = f_jd * b_eff * l_eff;
+    if (!std::isfinite(F_c_Rd)) failed = 1;
     if (failed) F_c_Rd = -1.0;
     stub->F_c_Rd = F_c_Rd;
     if (list && F_c_Rd > -TINY) {
@@ -397,7 +400,7 @@ int Compute_T_Stub_Compression(T_Stub_Compression_Record *stub, FILE *document, 
 void Print_T_Stub_Compression_Input(const T_Stub_Compression_Record *stub, FILE *document,
                                     int with_values) {
   if (!stub || !document) return;
-  int base = Is_Base_Plate(stub);
+  int base = Is_T_Stub_Compression_Base_Plate(stub);
   if (base) {
     Print_OLI_Text(document, "%s╬HFußplatte╬r mit ", Line_Prefix);
     Print_Plate_Record(&stub->Plate, document,

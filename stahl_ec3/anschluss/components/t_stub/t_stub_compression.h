@@ -18,6 +18,9 @@ enum {
   T_STUB_COMPRESSION_NOT_VERIFIED = 0x2 // input error, F_c,Rd < 0 or U > 1.001
 };
 
+// c_2 from which on the plate is a T-stub flange; below it a base plate.
+const double T_STUB_COMPRESSION_FLANGE_C_2 = 0.1;
+
 struct T_Stub_Compression_Record {
   Plate_Record Plate;                         // flange or base plate: t_p, b_p, l_p, material
   double beta_j;                              // joint coefficient, default 2/3
@@ -42,6 +45,9 @@ struct T_Stub_Compression_Record {
   double U_max; // -1 after an input error
 };
 
+// 1 for a base plate (c_2 < 0.1), 0 for a T-stub flange or null: the one
+// boundary of the check, the link, the computation and the echo.
+int Is_T_Stub_Compression_Base_Plate(const T_Stub_Compression_Record *stub);
 // Plate initialised, beta_j 2/3, concrete C20/25 with its f_ck, all else 0.
 void Init_T_Stub_Compression(T_Stub_Compression_Record *stub);
 // Input check; 1 on an input error, 0 otherwise (also for null). prefix
@@ -53,10 +59,13 @@ int Check_T_Stub_Compression(T_Stub_Compression_Record *stub, FILE *document, in
 void Copy_T_Stub_Compression(const T_Stub_Compression_Record *source,
                              T_Stub_Compression_Record *destination);
 // 0 written / read, 1 on a missing file or record, a failed write, a newer
-// version, a short group or a failing sub-record.
+// version, a short group, a value that is not finite or a failing
+// sub-record.
 int Write_T_Stub_Compression(FILE *file, const T_Stub_Compression_Record *stub);
 int Read_T_Stub_Compression(FILE *file, T_Stub_Compression_Record *stub);
 // F_c,Rd into the record; 1 when not verified (status bit set), else 0.
+// An iteration of the spread factor that does not settle, or a resistance
+// that is not a number, leaves F_c,Rd -1 and the T-stub not verified.
 int Compute_T_Stub_Compression(T_Stub_Compression_Record *stub, FILE *document, int level);
 // Echo of the inputs; nothing when record or document is missing.
 void Print_T_Stub_Compression_Input(const T_Stub_Compression_Record *stub, FILE *document,

@@ -9,6 +9,7 @@
 #include "stahl_ec3/anschluss/components/t_stub/t_stub.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
+#include "zeklib/zekscan.h"
 
 namespace {
 
@@ -45,15 +46,19 @@ int Read_Head(FILE *f, T_Stub_Tension_Record *s) {
   if (fscanf(f, "%d", &g) != 1) return 1;
   if (!Check_Data_Version(g, HEAD_VERSION, 0)) return 1;
   if (fscanf(f, "%d%d%d", &s->Leff_Given, &s->Inner_Row, &s->Next_To_Stiffener) != 3) return 1;
-  if (fscanf(f, "%lf%lf", &s->l_eff_1, &s->l_eff_2) != 2) return 1;
+  if (fscanf(f, "%lf%lf", &s->l_eff_1, &s->l_eff_2) != 2 || !All_Finite({s->l_eff_1, s->l_eff_2}))
+    return 1;
   if (fscanf(f, "%lf%lf%d%lf%lf%lf%lf%lf", &s->e, &s->e_1, &s->n_b, &s->p, &s->m, &s->b_p, &s->m_2,
-             &s->m_1) != 8)
+             &s->m_1) != 8 ||
+      !All_Finite({s->e, s->e_1, s->p, s->m, s->b_p, s->m_2, s->m_1}))
     return 1;
   if (!Row_Count_Valid(s->n_b)) return 1;
   if (g >= 1 && fscanf(f, "%d", &s->Single_Row) != 1) return 1;
-  if (g >= 2 && fscanf(f, "%d%lf%lf%lf", &s->n_sr, &s->w_2, &s->l_f, &s->a_st) != 4) return 1;
+  if (g >= 2 && (fscanf(f, "%d%lf%lf%lf", &s->n_sr, &s->w_2, &s->l_f, &s->a_st) != 4 ||
+                 !All_Finite({s->w_2, s->l_f, s->a_st})))
+    return 1;
   if (g >= 3 && fscanf(f, "%d", &s->Four_Bolt_Method) != 1) return 1;
-  if (g >= 4 && fscanf(f, "%lf", &s->w) != 1) return 1;
+  if (g >= 4 && !Scan_Finite_Real(f, &s->w)) return 1;
   if (g >= 5 && fscanf(f, "%d", &s->Extension_Stiffener) != 1) return 1;
   if (g >= 6 && fscanf(f, "%d", &s->Free_Edge_Row) != 1) return 1;
   return 0;
@@ -232,20 +237,22 @@ int Read_T_Stub_Tension(FILE *file, T_Stub_Tension_Record *stub) {
   if (Read_Plate_Record(file, &backing)) return 1;
   s->t_bp = backing.t;
   if (Read_Bolt_Record(file, &s->Bolt)) return 1;
-  if (fscanf(file, "%d%d%lf", &s->Stub_Kind, &s->Alternative_Method, &s->F_t_Ed[0]) != 3) return 1;
+  if (fscanf(file, "%d%d%lf", &s->Stub_Kind, &s->Alternative_Method, &s->F_t_Ed[0]) != 3 ||
+      !All_Finite({s->F_t_Ed[0]}))
+    return 1;
   if (v >= 1)
     for (int i = 1; i < s->n_b; i++)
-      if (fscanf(file, "%lf", &s->F_t_Ed[i]) != 1) return 1;
+      if (!Scan_Finite_Real(file, &s->F_t_Ed[i])) return 1;
   if (v >= 3 && fscanf(file, "%d", &s->Backing_Plates) != 1) return 1;
-  if (v >= 4 && fscanf(file, "%lf", &s->t_2) != 1) return 1;
+  if (v >= 4 && !Scan_Finite_Real(file, &s->t_2)) return 1;
   if (v >= 5) {
     if (Read_Plate_Record(file, &s->Stiffener_Plate)) return 1;
-    if (fscanf(file, "%lf%d", &s->t_w, &s->Four_Bolt_IH2) != 2) return 1;
+    if (fscanf(file, "%lf%d", &s->t_w, &s->Four_Bolt_IH2) != 2 || !All_Finite({s->t_w})) return 1;
   }
   if (v >= 6 && fscanf(file, "%d", &s->No_Weld_Check) != 1) return 1;
   if (v >= 7 && fscanf(file, "%d", &s->L_Stub) != 1) return 1;
   if (v >= 8 && fscanf(file, "%d", &s->One_Bolt_Extension) != 1) return 1;
-  if (v >= 9 && fscanf(file, "%lf", &s->L_Stub_Share) != 1) return 1;
+  if (v >= 9 && !Scan_Finite_Real(file, &s->L_Stub_Share)) return 1;
 
   if (v <= 1) {
     s->Flange_Plate.l = s->Flange_Plate.b;

@@ -317,6 +317,11 @@ TEST_F(ElementCheckModelTest, LinksBindTheSharedSettings) {
   Link_T_Stub_Compression(&model);
   EXPECT_DOUBLE_EQ(c.l_eff, 250.0);
   EXPECT_DOUBLE_EQ(c.b_eff, 75.0);
+  // c_2 = 0.1 is a flange, as the check, the computation and the echo take it.
+  c.c_2 = 0.1;
+  Link_T_Stub_Compression(&model);
+  EXPECT_DOUBLE_EQ(c.l_eff, 250.0);
+  EXPECT_DOUBLE_EQ(c.b_eff, 50.1);
 }
 
 } // namespace

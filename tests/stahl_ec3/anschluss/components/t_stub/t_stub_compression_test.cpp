@@ -12,12 +12,45 @@
 #include "nad/nad_ec2.h"
 #include "nad/nad_sets.h"
 #include "stahl_ec3/anschluss/components/t_stub/t_stub_compression.h"
+#include "stahl_ec3/olilist/oliverdict.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
+#include "tests/stahl_ec3/anschluss/components/component_records_table.h"
 #include "zeklib/zekmode.h"
 
 namespace {
 
 const double KN = 1000.0;
+
+// The T-stub of a new stand-alone check: base plate 20 x 250 x 400 under a
+// column plate 10 x 250 with c_1 40, C20/25, the spread factor by iteration.
+// Its input check completes the plate's design values (the missing factor
+// source it reports is the link's to set).
+void Init_Sample_T_Stub(T_Stub_Compression_Record *s) {
+  Init_T_Stub_Compression(s);
+  s->Plate.t = 20.0;
+  s->Plate.b = 250.0;
+  s->Plate.l = 400.0;
+  s->c_1 = 40.0;
+  s->t_s = 10.0;
+  s->b_s = 250.0;
+  Check_T_Stub_Compression(s, nullptr, 0, 0);
+}
+
+double Compute_Sample_T_Stub(T_Stub_Compression_Record *s) {
+  static Safety_Factor_Record factors;
+  Init_Safety_Factor_Record(&factors);
+  factors.Standardised = 1;
+  Update_Safety_Factor_Record(&factors);
+  s->Safety_Factors = &factors;
+  Compute_T_Stub_Compression(s, nullptr, 0);
+  return s->F_c_Rd;
+}
+
+const bool registered =
+    Register_Component_Record_Row(Make_Component_Record_Row<T_Stub_Compression_Record>(
+        "TStubCompression", T_STUB_COMPRESSION_BLOCK_VERSION, Init_T_Stub_Compression,
+        Init_Sample_T_Stub, Copy_T_Stub_Compression, Write_T_Stub_Compression,
+        Read_T_Stub_Compression, Compute_Sample_T_Stub));
 
 std::string Block_Of(const T_Stub_Compression_Record *stub) {
   FILE *f = tmpfile();
@@ -205,6 +238,12 @@ TEST_F(TStubCompression, InputErrorsFormNoResistance) {
   factors.gamma_M0 = 0.0;
   EXPECT_EQ(Check_T_Stub_Compression(&stub, nullptr, 0, 0), 1);
   SetUp_Case();
+  const double gamma_c = ec2->gamma_c[0];
+  ec2->gamma_c[0] = 0.0;
+  EXPECT_EQ(Compute(0), 1);
+  EXPECT_EQ(stub.F_c_Rd, 0.0);
+  ec2->gamma_c[0] = gamma_c;
+  SetUp_Case();
   stub.b_s = 251.0;
   Restart();
   EXPECT_EQ(Check_T_Stub_Compression(&stub, stream, 0, 0), 1);
@@ -246,12 +285,13 @@ TEST_F(TStubCompression, BlockRoundTrip) {
   std::string first = Block_Of(&stub);
   ASSERT_EQ(first.substr(0, 3), " 2\n");
 
-  // The material reader pads the class name; from then on a block read and
-  // written again reproduces its bytes.
+  // A block read and written again reproduces its bytes, the concrete's
+  // class name included.
   T_Stub_Compression_Record back;
   Init_T_Stub_Compression(&back);
   ASSERT_EQ(Read_From(first, &back), 0);
   std::string block = Block_Of(&back);
+  EXPECT_EQ(block, first);
   Init_T_Stub_Compression(&back);
   ASSERT_EQ(Read_From(block, &back), 0);
   EXPECT_EQ(Block_Of(&back), block);
@@ -309,6 +349,84 @@ TEST_F(TStubCompression, EchoOfTheInputs) {
   Print_T_Stub_Compression_Input(&stub, nullptr, 1);
   Print_T_Stub_Compression_Input(nullptr, stream, 1);
   EXPECT_EQ(Bytes(), "");
+}
+
+// A spread factor that does not settle (the thickness is not a number, so
+// no ratio compares), or a resistance that is not a number, is not
+// determinable: F_c,Rd -1, not verified, never "Nachweis erbracht".
+TEST_F(TStubCompression, NotDeterminableResistanceIsNotVerified) {
+  struct Case {
+    const char *name;
+    double ratio_given;
+    void (*spoil)(T_Stub_Compression_Record *);
+    bool unsettled;
+  } cases[] = {
+      {"iteration", 0.0, [](T_Stub_Compression_Record *s) { s->Plate.t = NAN; }, true},
+      {"given ratio", 4.0,
+       [](T_Stub_Compression_Record *s) {
+         s->Concrete.user_defined = 1;
+         s->f_ck = NAN;
+       },
+       false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp_Case();
+    stub.Ratio_Given = c.ratio_given;
+    c.spoil(&stub);
+    stub.Loads_Given = 1;
+    stub.Print_Verdict = 1;
+    stub.F_c_Ed = 100.0 * KN;
+    EXPECT_EQ(Compute(1), 1);
+    EXPECT_EQ(stub.F_c_Rd, -1.0);
+    EXPECT_EQ(stub.Status, T_STUB_COMPRESSION_NOT_VERIFIED);
+    EXPECT_EQ(Has("Drucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r nicht ermittelbar"),
+              c.unsettled);
+    EXPECT_TRUE(Has("F╬\\c,Rd╬r < 0"));
+    EXPECT_TRUE(Has("Tragfähigkeit nicht gewährleistet !!"));
+    EXPECT_FALSE(Has("Nachweis erbracht"));
+  }
+}
+
+// Every real of the block is refused when it is not a finite number.
+TEST_F(TStubCompression, NonFiniteRealsAreRefused) {
+  stub.F_c_Ed = 300.0 * KN;
+  const std::vector<std::string> words = Block_Words(Block_Of(&stub));
+  const int reals = Expect_Non_Finite_Reals_Refused(
+      words,
+      [](const std::string &text) {
+        T_Stub_Compression_Record back;
+        Init_T_Stub_Compression(&back);
+        return Read_From(text, &back);
+      },
+      1);
+  // Plate 16, the eight values, concrete 13.
+  EXPECT_EQ(reals, 16 + 8 + 13);
+}
+
+// The sample's echo under both rule editions, with its design load as the
+// stand-alone check links it.
+TEST_F(TStubCompression, SampleEchoUnderBothRules) {
+  struct Case {
+    int rules;
+    const char *golden;
+  } cases[] = {{0, "components/t_stub_compression_echo_2005.oli"},
+               {1, "components/t_stub_compression_echo_new.oli"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.golden);
+    EC3_NAD_Version = c.rules;
+    Restart();
+    Init_Sample_T_Stub(&stub);
+    stub.Loads_Given = 1;
+    stub.F_c_Ed = 300.0 * KN;
+    Print_T_Stub_Compression_Input(&stub, stream, 1);
+    End_OLI_Text(stream);
+    Expect_Golden(Bytes(), c.golden);
+    EXPECT_TRUE(Has("Fußplatte╬r mit "));
+    EXPECT_TRUE(Has("Lastausbreitungsfaktor n. EC 2-1-1\n"));
+    EXPECT_TRUE(Has("Ausbreitungsmaß c╬\\1╬r = 40.0 mm,  Dicke, Breite des Stützenblechs "
+                    "t╬\\s╬r = 10.0 mm,  b╬\\s╬r = 250.0 mm\n"));
+  }
 }
 
 } // namespace

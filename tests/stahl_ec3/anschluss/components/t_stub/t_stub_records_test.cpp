@@ -7,12 +7,52 @@
 #include <string>
 
 #include "material/bolt.h"
+#include "material/safety.h"
 #include "stahl_ec3/anschluss/components/t_stub/t_stub.h"
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
+#include "tests/stahl_ec3/anschluss/components/component_records_table.h"
 #include "zeklib/zekmode.h"
 
 namespace {
+
+// The T-stub of a new stand-alone check: a single outer row of two default
+// bolts on a column flange 20 mm thick and 140 mm long, e 50, m 30, e_1 60,
+// completed by its input check (design values of the flange's material).
+void Init_Sample_T_Stub(T_Stub_Tension_Record *s) {
+  Init_T_Stub_Tension(s);
+  s->n_sr = 2;
+  s->Single_Row = 1;
+  s->e = 50.0;
+  s->m = 30.0;
+  s->e_1 = 60.0;
+  s->m_1 = 25.0;
+  s->Flange_Plate.t = 20.0;
+  s->Flange_Plate.l = 140.0;
+  Set_Bolt_Record_Defaults(&s->Bolt);
+  s->No_Weld_Check = 1; // every read sets it
+  Check_T_Stub_Flange_Length(s, nullptr, 0);
+}
+
+// F_T,Rd as the stand-alone check forms it: lengths, e_min and m of the
+// geometry, then the resistance with the standardised factors.
+double Compute_Sample_T_Stub(T_Stub_Tension_Record *s) {
+  static Safety_Factor_Record factors;
+  Init_Safety_Factor_Record(&factors);
+  factors.Standardised = 1;
+  Update_Safety_Factor_Record(&factors);
+  s->Safety_Factors = &factors;
+  Calc_T_Stub_Effective_Lengths(s, s->Stub_Kind, s->Bolt.d_p, nullptr, 0);
+  s->e_min = Calc_T_Stub_e_min(s->Stub_Kind, 0.0, 0.0, s->e, s->e_1, nullptr, 0);
+  s->m_used = Calc_T_Stub_m(s->Stub_Kind, 0.0, 0.0, 0.0, 0.0, s->m_1, s->m, nullptr, 0);
+  Compute_T_Stub_Tension(s, nullptr, 0, 0);
+  return s->F_T_Rd;
+}
+
+const bool registered =
+    Register_Component_Record_Row(Make_Component_Record_Row<T_Stub_Tension_Record>(
+        "TStubTension", 9, Init_T_Stub_Tension, Init_Sample_T_Stub, Copy_T_Stub_Tension,
+        Write_T_Stub_Tension, Read_T_Stub_Tension, Compute_Sample_T_Stub));
 
 std::string Block_Of(const T_Stub_Tension_Record *stub, int expected = 0) {
   FILE *f = tmpfile();
@@ -243,6 +283,46 @@ TEST_F(TStubRecords, EchoOfAFreeFourBoltStub) {
   Print_T_Stub_Tension_Input(&stub, nullptr, 1);
   Print_T_Stub_Tension_Input(nullptr, stream, 1);
   EXPECT_EQ(Bytes(), "");
+}
+
+// Every real of the block is refused when it is not a finite number.
+TEST_F(TStubRecords, NonFiniteRealsAreRefused) {
+  const std::vector<std::string> words = Block_Words(Block_Of(&stub));
+  const int reals = Expect_Non_Finite_Reals_Refused(
+      words,
+      [](const std::string &text) {
+        T_Stub_Tension_Record back;
+        Init_T_Stub_Tension(&back);
+        return Read_From(text, &back);
+      },
+      1);
+  // The head's 2 + 7 + 3 + 1, three plates of 16, the bolt's 37, the three
+  // loads, t_2, t_w and the L-stub share.
+  EXPECT_EQ(reals, 13 + 3 * 16 + 37 + 3 + 3);
+}
+
+// The sample's echo under both rule editions, with its design load as the
+// stand-alone check links it.
+TEST_F(TStubRecords, SampleEchoUnderBothRules) {
+  struct Case {
+    int rules;
+    const char *golden;
+  } cases[] = {{0, "components/t_stub_tension_echo_2005.oli"},
+               {1, "components/t_stub_tension_echo_new.oli"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.golden);
+    EC3_NAD_Version = c.rules;
+    Restart();
+    Init_Sample_T_Stub(&stub);
+    stub.Loads_Given = 1;
+    stub.F_t_Ed[0] = 120000.0;
+    Print_T_Stub_Tension_Input(&stub, stream, 1);
+    End_OLI_Text(stream);
+    Expect_Golden(Bytes(), c.golden);
+    EXPECT_TRUE(Has("Nachweis des Stützenflanschs\n"));
+    EXPECT_TRUE(Has("Bemessungswert der Zugkraft je Schraube F╬\\t,Ed╬r = 120.0 kN\n"));
+    EXPECT_TRUE(Has("äußere Schraubenreihe\n"));
+  }
 }
 
 } // namespace
