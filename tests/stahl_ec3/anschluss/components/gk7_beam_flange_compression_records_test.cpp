@@ -142,6 +142,15 @@ TEST_F(Gk7RecordTest, ShortOrMissingInputIsRefused) {
   EXPECT_EQ(Read(" 6\n 1\n 0 1.0 nan 0 270 13 3174\n", &r), 1);
   EXPECT_EQ(Read_Gk7_Beam_Flange_Web_Compression(nullptr, &r), 1);
   EXPECT_EQ(Write_Gk7_Beam_Flange_Web_Compression(stream, nullptr), 1);
+  // A stream that takes no text fails the writer.
+  Gk7 w;
+  Init_Gk7_Beam_Flange_Web_Compression_Sample(&w);
+  FILE *read_only = fopen("/dev/null", "r");
+  ASSERT_NE(read_only, nullptr);
+  EXPECT_EQ(Write_Gk7_Beam_Flange_Web_Compression(read_only, &w), 1);
+  fclose(read_only);
+  EXPECT_EQ(Print_Gk7_Beam_Flange_Web_Compression_Input(&w, nullptr, 1), 0);
+  EXPECT_EQ(Print_Gk7_Beam_Flange_Web_Compression_Input(nullptr, stream, 1), 0);
 }
 
 TEST_F(Gk7RecordTest, CopyCarriesTheUnstoredWeldKindButNoResult) {

@@ -112,6 +112,15 @@ TEST_F(Gk8RecordTest, ShortOrMissingInputIsRefused) {
   EXPECT_EQ(Read(block.substr(0, block.size() - 6), &r), 1);
   EXPECT_EQ(Read_Gk8_Beam_Web_Tension(nullptr, &r), 1);
   EXPECT_EQ(Write_Gk8_Beam_Web_Tension(stream, nullptr), 1);
+  // A stream that takes no text fails the writer.
+  Gk8 w;
+  Init_Gk8_Beam_Web_Tension_Sample(&w);
+  FILE *read_only = fopen("/dev/null", "r");
+  ASSERT_NE(read_only, nullptr);
+  EXPECT_EQ(Write_Gk8_Beam_Web_Tension(read_only, &w), 1);
+  fclose(read_only);
+  EXPECT_EQ(Print_Gk8_Beam_Web_Tension_Input(&w, nullptr, 1), 0);
+  EXPECT_EQ(Print_Gk8_Beam_Web_Tension_Input(nullptr, stream, 1), 0);
 }
 
 TEST_F(Gk8RecordTest, CopyKeepsBeamFillerAndOptionsButNoResult) {

@@ -142,6 +142,15 @@ TEST_F(Gk9RecordTest, ShortOrMissingInputIsRefused) {
   EXPECT_EQ(Read(block.substr(0, block.size() - 4), &r), 1);
   EXPECT_EQ(Read_Gk9_Plate_Tension_Compression_Shear(nullptr, &r), 1);
   EXPECT_EQ(Write_Gk9_Plate_Tension_Compression_Shear(stream, nullptr), 1);
+  // A stream that takes no text fails the writer.
+  Gk9 w;
+  Init_Gk9_Plate_Tension_Compression_Shear_Sample(&w);
+  FILE *read_only = fopen("/dev/null", "r");
+  ASSERT_NE(read_only, nullptr);
+  EXPECT_EQ(Write_Gk9_Plate_Tension_Compression_Shear(read_only, &w), 1);
+  fclose(read_only);
+  EXPECT_EQ(Print_Gk9_Plate_Tension_Compression_Shear_Input(&w, nullptr, 1), 0);
+  EXPECT_EQ(Print_Gk9_Plate_Tension_Compression_Shear_Input(nullptr, stream, 1), 0);
 }
 
 TEST_F(Gk9RecordTest, CopyClearAndRefresh) {
