@@ -49,4 +49,26 @@ int Prepare_Gk7_Beam_Flange_Web_Compression(Gk7_Beam_Flange_Web_Compression_Reco
 int Compute_Gk7_Beam_Flange_Web_Compression(Gk7_Beam_Flange_Web_Compression_Record *record,
                                             FILE *document, int detail);
 
+// Record routines (gk7_beam_flange_compression_records.cpp). Clear sets both
+// results to 0 and returns the record; the refresh takes γM0, γM2 from the
+// annex when genormt is set; the sample is an HE280A beam of class 1.
+Gk7_Beam_Flange_Web_Compression_Record *
+Clear_Gk7_Beam_Flange_Web_Compression_Result(Gk7_Beam_Flange_Web_Compression_Record *record);
+void Update_Gk7_Beam_Flange_Web_Compression_NAD_Factors(
+    Gk7_Beam_Flange_Web_Compression_Record *record);
+void Init_Gk7_Beam_Flange_Web_Compression_Sample(Gk7_Beam_Flange_Web_Compression_Record *record);
+// Destination to the defaults, then every input of the source (no results).
+void Copy_Gk7_Beam_Flange_Web_Compression(const Gk7_Beam_Flange_Web_Compression_Record *source,
+                                          Gk7_Beam_Flange_Web_Compression_Record *destination);
+// The text block; 0 written or read, 1 on a missing argument, a failed
+// write, a refused version or a group that cannot be read.
+int Write_Gk7_Beam_Flange_Web_Compression(FILE *file,
+                                          Gk7_Beam_Flange_Web_Compression_Record *record);
+int Read_Gk7_Beam_Flange_Web_Compression(FILE *file,
+                                         Gk7_Beam_Flange_Web_Compression_Record *record);
+// Echo of the inputs; 0 without record or document, else the status of the
+// last text written.
+int Print_Gk7_Beam_Flange_Web_Compression_Input(
+    const Gk7_Beam_Flange_Web_Compression_Record *record, FILE *document, int values);
+
 #endif

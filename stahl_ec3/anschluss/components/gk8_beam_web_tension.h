@@ -40,4 +40,24 @@ int Prepare_Gk8_Beam_Web_Tension(Gk8_Beam_Web_Tension_Record *record, FILE *docu
 // 0 for a positive F_t_wb_Rd, 1 otherwise.
 int Compute_Gk8_Beam_Web_Tension(Gk8_Beam_Web_Tension_Record *record, FILE *document, int detail);
 
+// Record routines (gk8_beam_web_tension_records.cpp). Clear sets the result
+// to 0 and returns the record; the refresh takes γM0, γM2 from the annex
+// when genormt is set; the sample is an HE280A beam, t_wb 8, b_eff 100.
+Gk8_Beam_Web_Tension_Record *Clear_Gk8_Beam_Web_Tension_Result(Gk8_Beam_Web_Tension_Record *record);
+void Update_Gk8_Beam_Web_Tension_NAD_Factors(Gk8_Beam_Web_Tension_Record *record);
+void Init_Gk8_Beam_Web_Tension_Sample(Gk8_Beam_Web_Tension_Record *record);
+// Destination to the defaults, then every input of the source and the two
+// unstored options (no result).
+void Copy_Gk8_Beam_Web_Tension(const Gk8_Beam_Web_Tension_Record *source,
+                               Gk8_Beam_Web_Tension_Record *destination);
+// The text block; 0 written or read, 1 on a missing argument, a failed
+// write, a refused version or a group that cannot be read. Blocks up to
+// version 2 count the welds; version 3 holds the weld flag inverted.
+int Write_Gk8_Beam_Web_Tension(FILE *file, Gk8_Beam_Web_Tension_Record *record);
+int Read_Gk8_Beam_Web_Tension(FILE *file, Gk8_Beam_Web_Tension_Record *record);
+// Echo of the inputs; 0 without record or document, else the status of the
+// last text written.
+int Print_Gk8_Beam_Web_Tension_Input(const Gk8_Beam_Web_Tension_Record *record, FILE *document,
+                                     int values);
+
 #endif

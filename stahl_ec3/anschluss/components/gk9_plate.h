@@ -38,4 +38,29 @@ int Prepare_Gk9_Plate_Tension_Compression_Shear(Gk9_Plate_Tension_Compression_Sh
 int Compute_Gk9_Plate_Tension_Compression_Shear(Gk9_Plate_Tension_Compression_Shear_Record *record,
                                                 FILE *document, int detail);
 
+// Record routines (gk9_plate_records.cpp). Clear sets the three results to
+// 0 and returns the record; the refresh takes γM0, γM2 from the annex when
+// genormt is set; the sample is a plate 8 x 280 in tension and shear.
+Gk9_Plate_Tension_Compression_Shear_Record *Clear_Gk9_Plate_Tension_Compression_Shear_Result(
+    Gk9_Plate_Tension_Compression_Shear_Record *record);
+void Update_Gk9_Plate_Tension_Compression_Shear_NAD_Factors(
+    Gk9_Plate_Tension_Compression_Shear_Record *record);
+void Init_Gk9_Plate_Tension_Compression_Shear_Sample(
+    Gk9_Plate_Tension_Compression_Shear_Record *record);
+// Destination to the defaults, then every input of the source (no results).
+void Copy_Gk9_Plate_Tension_Compression_Shear(
+    const Gk9_Plate_Tension_Compression_Shear_Record *source,
+    Gk9_Plate_Tension_Compression_Shear_Record *destination);
+// The text block; 0 written or read, 1 on a missing argument, a failed
+// write, a refused version or a group that cannot be read. A successful
+// read ends with PREPARE (no document, no boxes), whatever it reports.
+int Write_Gk9_Plate_Tension_Compression_Shear(FILE *file,
+                                              Gk9_Plate_Tension_Compression_Shear_Record *record);
+int Read_Gk9_Plate_Tension_Compression_Shear(FILE *file,
+                                             Gk9_Plate_Tension_Compression_Shear_Record *record);
+// Echo of the inputs; 0 without record or document, else the status of the
+// last text written.
+int Print_Gk9_Plate_Tension_Compression_Shear_Input(
+    const Gk9_Plate_Tension_Compression_Shear_Record *record, FILE *document, int values);
+
 #endif
