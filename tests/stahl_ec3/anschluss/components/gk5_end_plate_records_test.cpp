@@ -206,6 +206,20 @@ TEST_F(Gk5RecordsTest, OlderBlocksLeaveLaterFieldsAndDeriveTheSecondFlange) {
   }
 }
 
+// A block that ends inside a group is short, in the first group as in the
+// last.
+TEST_F(Gk5RecordsTest, ShortBlocksAreRefused) {
+  Record r;
+  Init_Gk5_End_Plate_Bending_Sample(&r);
+  const std::vector<std::string> words = Block_Words(Block_Of(&r));
+  for (size_t keep : {size_t(5), words.size() - 1}) {
+    SCOPED_TRACE(keep);
+    Record back;
+    Init_Gk5_End_Plate_Bending(&back);
+    EXPECT_EQ(Read_Into(Joined(words, keep), &back), 1);
+  }
+}
+
 TEST_F(Gk5RecordsTest, SpacingsSplitBetweenGroupRowsAndTheRest) {
   Record r;
   Init_Gk5_End_Plate_Bending_Sample(&r);
