@@ -85,4 +85,29 @@ int Prepare_Gk5_End_Plate_Bending(Gk5_End_Plate_Bending_Record *record, FILE *do
 // cannot be determined or is not positive.
 int Compute_Gk5_End_Plate_Bending(Gk5_End_Plate_Bending_Record *record, FILE *document, int detail);
 
+// Record routines. The stored block has version GK5_BLOCK_VERSION; row
+// counts outside the 20-row tables are refused by reader and writer.
+enum { GK5_BLOCK_VERSION = 19 };
+
+// Results to 0, the group index tables to -1; returns the record.
+Gk5_End_Plate_Bending_Record *
+Clear_Gk5_End_Plate_Bending_Result(Gk5_End_Plate_Bending_Record *record);
+// With genormt set: γM0, γM2 and γM7 of the active national annex.
+void Update_Gk5_End_Plate_Bending_NAD_Factors(Gk5_End_Plate_Bending_Record *record);
+// Beam HE280A, end plate 20 x 280 x 400, two rows of the default bolts.
+void Init_Gk5_End_Plate_Bending_Sample(Gk5_End_Plate_Bending_Record *record);
+// Destination to the defaults, then every stored field and the working
+// options of the source (none without a source); results stay cleared.
+void Copy_Gk5_End_Plate_Bending(const Gk5_End_Plate_Bending_Record *source,
+                                Gk5_End_Plate_Bending_Record *destination);
+// 0 written or read, 1 on a missing argument, a failed write, a short
+// group, a failing sub-record, a refused version or a row count outside
+// the tables.
+int Write_Gk5_End_Plate_Bending(FILE *file, const Gk5_End_Plate_Bending_Record *record);
+int Read_Gk5_End_Plate_Bending(FILE *file, Gk5_End_Plate_Bending_Record *record);
+// Echo of the inputs; 0 without record or document, else the status of
+// the last text written.
+int Print_Gk5_End_Plate_Bending_Input(const Gk5_End_Plate_Bending_Record *record, FILE *document,
+                                      int values);
+
 #endif

@@ -48,4 +48,27 @@ int Prepare_Gk6_Flange_Cleat_Bending(Gk6_Flange_Cleat_Bending_Record *record, FI
 int Compute_Gk6_Flange_Cleat_Bending(Gk6_Flange_Cleat_Bending_Record *record, FILE *document,
                                      int detail);
 
+// Record routines. The stored block has version GK6_BLOCK_VERSION.
+enum { GK6_BLOCK_VERSION = 7 };
+
+// F_a_Rd and l_eff to 0; returns the record.
+Gk6_Flange_Cleat_Bending_Record *
+Clear_Gk6_Flange_Cleat_Bending_Result(Gk6_Flange_Cleat_Bending_Record *record);
+// With genormt set: γM0, γM2 and γM7 of the active national annex.
+void Update_Gk6_Flange_Cleat_Bending_NAD_Factors(Gk6_Flange_Cleat_Bending_Record *record);
+// Catalogue angle L 150 X 100 X 10, width 260, default bolts at e_1 40.
+void Init_Gk6_Flange_Cleat_Bending_Sample(Gk6_Flange_Cleat_Bending_Record *record);
+// Destination to the defaults, then every stored field of the source (none
+// without a source); results stay 0.
+void Copy_Gk6_Flange_Cleat_Bending(const Gk6_Flange_Cleat_Bending_Record *source,
+                                   Gk6_Flange_Cleat_Bending_Record *destination);
+// 0 written or read, 1 on a missing argument, a failed write, a short
+// group, a failing sub-record or a refused version.
+int Write_Gk6_Flange_Cleat_Bending(FILE *file, const Gk6_Flange_Cleat_Bending_Record *record);
+int Read_Gk6_Flange_Cleat_Bending(FILE *file, Gk6_Flange_Cleat_Bending_Record *record);
+// Echo of the inputs; 0 without record or document, else the status of
+// the last text written.
+int Print_Gk6_Flange_Cleat_Bending_Input(const Gk6_Flange_Cleat_Bending_Record *record,
+                                         FILE *document, int values);
+
 #endif

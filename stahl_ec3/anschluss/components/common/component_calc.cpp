@@ -50,6 +50,10 @@ double Calc_Plate_W_pl(double b, double t) {
   return b * t * t / 4.0;
 }
 
+double Calc_Plate_W_el(double b, double t) {
+  return b * t * t / 6.0;
+}
+
 double Calc_Omega_Shear_Interaction(double b_eff, double t_w, double A, double beta, FILE *document,
                                     int detail) {
   const bool print = document && detail >= 1;

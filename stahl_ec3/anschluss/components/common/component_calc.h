@@ -1,4 +1,4 @@
-// Calculations several basic components share: the plastic modulus of a
+// Calculations several basic components share: the plastic and elastic moduli of a
 // plate strip, the shear-interaction factor omega and the web-buckling
 // factor rho (EN 1993-1-8 6.2.6.2), the web-panel area, supplementary web
 // plates, bolt rows above stiffeners and the required length of a
@@ -19,6 +19,8 @@
 
 // W_pl = b·t²/4 (mm³).
 double Calc_Plate_W_pl(double b, double t);
+// W_el = b·t²/6 (mm³).
+double Calc_Plate_W_el(double b, double t);
 
 // omega of Table 6.3 with x = b_eff·t_w/A (A: A_vc, or A_wp under the newer
 // rules) for the transformation parameter beta; -1 when beta lies outside
