@@ -190,4 +190,18 @@ TEST_F(Gk10RecordsTest, EchoLines) {
   EXPECT_EQ(Print_Gk10_Bolts_Tension_Input(&r, nullptr, 1), 0);
 }
 
+// A real that is not finite, in the block or any of its sub-blocks, is
+// refused like an item that cannot be read.
+TEST_F(Gk10RecordsTest, NonFiniteRealsAreRefused) {
+  const int reals = Expect_Non_Finite_Reals_Refused(
+      Block_Words(Block(sample)),
+      [&](const std::string &text) {
+        Gk10_Bolts_Tension_Record r;
+        Init_Gk10_Bolts_Tension(&r);
+        return Read(text, &r);
+      },
+      1);
+  EXPECT_GT(reals, 20);
+}
+
 } // namespace

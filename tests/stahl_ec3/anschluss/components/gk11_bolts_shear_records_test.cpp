@@ -213,4 +213,18 @@ TEST_F(Gk11RecordsTest, SlipClassesAndOptionalLines) {
   EXPECT_TRUE(Contains(text, "└╬\\M2╬r = 0.00  (benutzerdefiniert)\n")) << Show_Bytes(text);
 }
 
+// A real that is not finite, in the block or any of its sub-blocks, is
+// refused like an item that cannot be read.
+TEST_F(Gk11RecordsTest, NonFiniteRealsAreRefused) {
+  const int reals = Expect_Non_Finite_Reals_Refused(
+      Block_Words(Block(sample)),
+      [&](const std::string &text) {
+        Gk11_Bolts_Shear_Record r;
+        Init_Gk11_Bolts_Shear(&r);
+        return Read(text, &r);
+      },
+      1);
+  EXPECT_GT(reals, 20);
+}
+
 } // namespace

@@ -266,4 +266,18 @@ TEST_F(Gk12RecordsTest, EchoOfAngleAndSingleRow) {
   EXPECT_FALSE(Contains(Echo(r, 0), "langer Anschluss"));
 }
 
+// A real that is not finite, in the block or any of its sub-blocks, is
+// refused like an item that cannot be read.
+TEST_F(Gk12RecordsTest, NonFiniteRealsAreRefused) {
+  const int reals = Expect_Non_Finite_Reals_Refused(
+      Block_Words(Block(sample)),
+      [&](const std::string &text) {
+        Gk12_Plate_Bearing_Record r;
+        Init_Gk12_Plate_Bearing(&r);
+        return Read(text, &r);
+      },
+      1);
+  EXPECT_GT(reals, 20);
+}
+
 } // namespace
