@@ -1,11 +1,10 @@
 // Record routines of basic component 10: the stored block of the bolts in
 // tension, its sample, copy and input echo.
-#include <cstring>
+#include "stahl_ec3/anschluss/components/gk10_bolts_tension.h"
 
 #include "material/bolt_resistance.h"
 #include "material/stbmat.h"
 #include "stahl_ec3/anschluss/components/common/component_records.h"
-#include "stahl_ec3/anschluss/components/gk10_bolts_tension.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "zeklib/zekscan.h"

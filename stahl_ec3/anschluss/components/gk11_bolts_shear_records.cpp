@@ -1,12 +1,11 @@
 // Record routines of basic component 11: the stored block of the bolts in
 // shear, its sample, copy and input echo.
-#include <cstring>
+#include "stahl_ec3/anschluss/components/gk11_bolts_shear.h"
 
 #include "material/bolt_resistance.h"
 #include "material/bolt_slip.h"
 #include "material/plate.h"
 #include "stahl_ec3/anschluss/components/common/component_records.h"
-#include "stahl_ec3/anschluss/components/gk11_bolts_shear.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "zeklib/zekscan.h"

@@ -1,13 +1,13 @@
 // Record routines of basic component 12: the stored block of the plate in
 // bearing with its conversions of old blocks, its sample, copy and input echo.
+#include "stahl_ec3/anschluss/components/gk12_plate_bearing.h"
+
 #include <cmath>
-#include <cstring>
 
 #include "material/bolt_resistance.h"
 #include "material/stbmat.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/anschluss/components/common/component_records.h"
-#include "stahl_ec3/anschluss/components/gk12_plate_bearing.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "stahl_ec3/profile/profile_block.h"

@@ -204,4 +204,13 @@ TEST_F(Gk10RecordsTest, NonFiniteRealsAreRefused) {
   EXPECT_GT(reals, 20);
 }
 
+// A stream that takes no text makes the writer fail.
+TEST_F(Gk10RecordsTest, WriteFailureIsReported) {
+  FILE *closed = fopen("/dev/null", "r");
+  ASSERT_NE(closed, nullptr);
+  EXPECT_EQ(Write_Gk10_Bolts_Tension(closed, &sample), 1);
+  fclose(closed);
+  EXPECT_EQ(Write_Gk10_Bolts_Tension(stream, nullptr), 1);
+}
+
 } // namespace

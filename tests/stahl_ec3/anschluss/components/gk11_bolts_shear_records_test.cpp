@@ -227,4 +227,13 @@ TEST_F(Gk11RecordsTest, NonFiniteRealsAreRefused) {
   EXPECT_GT(reals, 20);
 }
 
+// A stream that takes no text makes the writer fail.
+TEST_F(Gk11RecordsTest, WriteFailureIsReported) {
+  FILE *closed = fopen("/dev/null", "r");
+  ASSERT_NE(closed, nullptr);
+  EXPECT_EQ(Write_Gk11_Bolts_Shear(closed, &sample), 1);
+  fclose(closed);
+  EXPECT_EQ(Write_Gk11_Bolts_Shear(stream, nullptr), 1);
+}
+
 } // namespace

@@ -280,4 +280,13 @@ TEST_F(Gk12RecordsTest, NonFiniteRealsAreRefused) {
   EXPECT_GT(reals, 20);
 }
 
+// A stream that takes no text makes the writer fail.
+TEST_F(Gk12RecordsTest, WriteFailureIsReported) {
+  FILE *closed = fopen("/dev/null", "r");
+  ASSERT_NE(closed, nullptr);
+  EXPECT_EQ(Write_Gk12_Plate_Bearing(closed, &sample), 1);
+  fclose(closed);
+  EXPECT_EQ(Write_Gk12_Plate_Bearing(stream, nullptr), 1);
+}
+
 } // namespace
