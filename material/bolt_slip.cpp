@@ -11,6 +11,9 @@
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "zeklib/zekgeom.h"
 
+const Slip_Class_Row Slip_Class_Table[SLIP_CLASS_TABLE_SIZE] = {
+    {"A", 0.5}, {"B", 0.4}, {"C", 0.3}, {"D", 0.2}, {"C", 0.35}};
+
 namespace {
 
 const double SQRT_3 = 1.7320508075688772;
@@ -21,8 +24,6 @@ const char *const Slot_Along = "p";
 
 // k_s by hole type (Table 3.6).
 const double Slip_k_s[6] = {1.0, 0.85, 0.85, 0.76, 0.7, 0.63};
-// μ by slip class A to E.
-const double Slip_Factor_mu[5] = {0.5, 0.4, 0.3, 0.2, 0.35};
 
 const char *Title_End(int detail) {
   return detail >= 2 ? ": " : "";
@@ -85,7 +86,7 @@ int Slip_Resistance(Bolted_Connection_Record *record, FILE *document, int detail
   int hole = Hole_Index(bolt);
   double k_s = Slip_k_s[hole];
   int n = record->shear_planes;
-  double mu = Slip_Factor_mu[Slip_Class_Index(record)];
+  double mu = Slip_Class_Table[Slip_Class_Index(record)].mu;
   FILE *doc = detail > 0 ? document : nullptr;
 
   if (doc && detail > 1) {

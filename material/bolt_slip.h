@@ -7,6 +7,15 @@
 
 struct Bolted_Connection_Record;
 
+// The slip-surface classes of preloaded bolts by index: letter and friction
+// coefficient μ (the last row is class C with the higher coefficient).
+struct Slip_Class_Row {
+  const char *Letter;
+  double mu;
+};
+enum { SLIP_CLASS_TABLE_SIZE = 5 };
+extern const Slip_Class_Row Slip_Class_Table[SLIP_CLASS_TABLE_SIZE];
+
 // Write F_s,Rd or F_s,Rd,ser (N). 0 for a rivet (nothing computed); 1 when
 // the fastener is not a preloaded slip-resistant bolt or the value came out
 // below -0.001 N.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "material/bolt_resistance.h"
+#include "material/bolt_slip.h"
 #include "material/plate.h"
 #include "material/stbmat.h"
 #include "stahl_ec3/olilist/olitext.h"
@@ -30,8 +31,6 @@ int Is_Slip_Category(int category) {
 int Bounded_Slip_Class(int slip_class) {
   return slip_class < 0 ? 0 : slip_class > 4 ? 4 : slip_class;
 }
-const char *const Slip_Class_Letters[] = {"A", "B", "C", "D", "C"};
-const double Slip_Class_Mu[] = {0.5, 0.4, 0.3, 0.2, 0.35};
 
 void Print_Eye_Bars_Or_Plates(const Bolted_Connection_Record *r, FILE *doc, int mask,
                               int with_values, const char *name) {
@@ -185,7 +184,7 @@ void Print_Fastener_Checks(const Bolted_Connection_Record *r, FILE *doc, const c
   if (r->check_slip && Is_Slip_Category(category)) {
     const int c = Bounded_Slip_Class(r->slip_class);
     Print_OLI_Text(doc, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl ã = %.2lf)\n", Line_Prefix,
-                   Slip_Class_Letters[c], Slip_Class_Mu[c]);
+                   Slip_Class_Table[c].Letter, Slip_Class_Table[c].mu);
     if (category == BOLT_CATEGORY_C && r->net_area > 0.1)
       Print_OLI_Text(doc,
                      "%sGleiten:  Nettofläche längs der kritischen Risslinie durch die Löcher "

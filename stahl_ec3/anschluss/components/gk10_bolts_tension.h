@@ -31,4 +31,21 @@ int Prepare_Gk10_Bolts_Tension(Gk10_Bolts_Tension_Record *record, FILE *document
 // 0 when ΣF_t,Rd is positive, 1 otherwise.
 int Compute_Gk10_Bolts_Tension(Gk10_Bolts_Tension_Record *record, FILE *document, int detail);
 
+// Record routines: the result cleared; the annex factors refreshed when the
+// record is genormt; the sample of the record family; a copy of the stored
+// fields and the settings kept outside the block (never the result).
+void Clear_Gk10_Bolts_Tension_Result(Gk10_Bolts_Tension_Record *record);
+void Update_Gk10_Bolts_Tension_NAD_Factors(Gk10_Bolts_Tension_Record *record);
+void Init_Gk10_Bolts_Tension_Sample(Gk10_Bolts_Tension_Record *record);
+void Copy_Gk10_Bolts_Tension(const Gk10_Bolts_Tension_Record *source,
+                             Gk10_Bolts_Tension_Record *destination);
+// The text block of version 6; 0 on success, 1 on a missing record or
+// file, a failed write, a newer version, a short group or a failing
+// sub-record.
+int Write_Gk10_Bolts_Tension(FILE *file, const Gk10_Bolts_Tension_Record *record);
+int Read_Gk10_Bolts_Tension(FILE *file, Gk10_Bolts_Tension_Record *record);
+// The input echo; the status of its last line, 0 without record or document.
+int Print_Gk10_Bolts_Tension_Input(const Gk10_Bolts_Tension_Record *record, FILE *document,
+                                   int with_values);
+
 #endif

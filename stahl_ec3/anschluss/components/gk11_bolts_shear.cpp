@@ -22,14 +22,14 @@ const int THREAD_IN_SHEAR_PLANE = 4;
 const double ABSENT = 0.001;
 
 const char *const Category_Letters[6] = {"-", "A", "B", "C", "D", "E"};
-const char *const Slip_Class_Letters[4] = {"A", "B", "C", "D"};
 
 const char *Category_Letter(int category) {
   return category >= 0 && category < 6 ? Category_Letters[category] : "-";
 }
 
 const char *Slip_Class_Letter(int slip_class) {
-  return slip_class >= 0 && slip_class < 4 ? Slip_Class_Letters[slip_class] : "-";
+  return slip_class >= 0 && slip_class < SLIP_CLASS_TABLE_SIZE ? Slip_Class_Table[slip_class].Letter
+                                                               : "-";
 }
 
 // The partial factors handed to the bolted connections.

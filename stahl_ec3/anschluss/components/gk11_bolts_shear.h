@@ -36,4 +36,21 @@ int Prepare_Gk11_Bolts_Shear(Gk11_Bolts_Shear_Record *record, FILE *document, in
 // 0 when every computed resistance is positive, 1 otherwise.
 int Compute_Gk11_Bolts_Shear(Gk11_Bolts_Shear_Record *record, FILE *document, int detail);
 
+// Record routines: the result cleared; the annex factors refreshed when the
+// record is genormt; the sample of the record family; a copy of the stored
+// fields and the settings kept outside the block (never the result).
+void Clear_Gk11_Bolts_Shear_Result(Gk11_Bolts_Shear_Record *record);
+void Update_Gk11_Bolts_Shear_NAD_Factors(Gk11_Bolts_Shear_Record *record);
+void Init_Gk11_Bolts_Shear_Sample(Gk11_Bolts_Shear_Record *record);
+void Copy_Gk11_Bolts_Shear(const Gk11_Bolts_Shear_Record *source,
+                           Gk11_Bolts_Shear_Record *destination);
+// The text block of version 9; 0 on success, 1 on a missing record or
+// file, a failed write, a newer version, a short group or a failing
+// sub-record.
+int Write_Gk11_Bolts_Shear(FILE *file, const Gk11_Bolts_Shear_Record *record);
+int Read_Gk11_Bolts_Shear(FILE *file, Gk11_Bolts_Shear_Record *record);
+// The input echo; the status of its last line, 0 without record or document.
+int Print_Gk11_Bolts_Shear_Input(const Gk11_Bolts_Shear_Record *record, FILE *document,
+                                 int with_values);
+
 #endif

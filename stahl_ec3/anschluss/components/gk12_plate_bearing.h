@@ -41,4 +41,23 @@ int Prepare_Gk12_Plate_Bearing(Gk12_Plate_Bearing_Record *record, FILE *document
 // 0 when ΣF_b,Rd is positive, 1 otherwise.
 int Compute_Gk12_Plate_Bearing(Gk12_Plate_Bearing_Record *record, FILE *document, int detail);
 
+// Record routines: the result cleared; the annex factors refreshed when the
+// record is genormt; the sample of the record family; a copy of the stored
+// fields and the settings kept outside the block (never the result).
+void Clear_Gk12_Plate_Bearing_Result(Gk12_Plate_Bearing_Record *record);
+void Update_Gk12_Plate_Bearing_NAD_Factors(Gk12_Plate_Bearing_Record *record);
+void Init_Gk12_Plate_Bearing_Sample(Gk12_Plate_Bearing_Record *record);
+void Copy_Gk12_Plate_Bearing(const Gk12_Plate_Bearing_Record *source,
+                             Gk12_Plate_Bearing_Record *destination);
+// The text block of version 8; 0 on success, 1 on a missing record or
+// file, a failed write, a newer version, a short group or a failing
+// sub-record.
+// An old block (version 5 or below) derives n_s1 from p1 and, with two
+// rows, shows a note, never in refresh mode.
+int Write_Gk12_Plate_Bearing(FILE *file, Gk12_Plate_Bearing_Record *record);
+int Read_Gk12_Plate_Bearing(FILE *file, Gk12_Plate_Bearing_Record *record);
+// The input echo; the status of its last line, 0 without record or document.
+int Print_Gk12_Plate_Bearing_Input(const Gk12_Plate_Bearing_Record *record, FILE *document,
+                                   int with_values);
+
 #endif

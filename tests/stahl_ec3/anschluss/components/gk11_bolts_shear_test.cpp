@@ -133,6 +133,16 @@ TEST_F(Gk11BoltsShearTest, FrictionGripTakesTheSlipResistance) {
   EXPECT_EQ(bolts.Tension_Category, 5);
   EXPECT_NEAR(bolts.F_v_Rd_Sum / KN, 2 * 0.8 * 171.36 / 1.25, 0.01);
   EXPECT_TRUE(Printed("Kategorie der Scherverbindung C,  Gleitflächenklasse B:\n"));
+  // The last class of the table is C with μ 0.35, not a class without letter.
+  bolts.Slip_Class = 4;
+  Restart();
+  EXPECT_EQ(Run(stream, 1), 0);
+  EXPECT_TRUE(Printed("Kategorie der Scherverbindung C,  Gleitflächenklasse C:\n"))
+      << Show_Bytes(Text());
+  EXPECT_NEAR(bolts.F_v_Rd_Sum / KN, 2 * 2 * 0.35 * 171.36 / 1.25, 0.01);
+  bolts.Slip_Class = 1;
+  Restart();
+  EXPECT_EQ(Run(stream, 1), 0);
   EXPECT_TRUE(
       Printed(std::string("Abschertragfähigkeit für 2 Schrauben (2-schnittig):  ▓F╬\\v,Rd╬r "
                           "= 2") +
