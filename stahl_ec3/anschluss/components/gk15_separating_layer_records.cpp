@@ -9,6 +9,7 @@
 #include "stahl_ec3/olilist/olidoc.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
+#include "zeklib/zekscan.h"
 
 typedef Gk15_End_Plate_Separating_Layer_Record Gk15_Record;
 
@@ -118,15 +119,18 @@ int Read_Gk15_End_Plate_Separating_Layer(FILE *f, Gk15_Record *r) {
   if (fscanf(f, "%lf%d%lf%lf%d%d%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &r->gamma_Me, &r->genormt,
              &r->gamma_M0, &r->gamma_M2, &r->Uniform_Bolt_Forces, &r->n_sr, &n_s, &r->F_p_C,
              &r->N_k, &r->M_k, &r->V_Ed, &r->z_se, &r->t_p, &r->t_fb, &r->h_b, &r->u_e,
-             &r->z_b) != 17)
+             &r->z_b) != 17 ||
+      !All_Finite({r->gamma_Me, r->gamma_M0, r->gamma_M2, r->F_p_C, r->N_k, r->M_k, r->V_Ed,
+                   r->z_se, r->t_p, r->t_fb, r->h_b, r->u_e, r->z_b}))
     return 1;
   if (n_s < 0 || n_s > GK15_MAX_ROWS) return 1;
   r->n_s = n_s;
   for (int i = 0; i < n_s; ++i)
-    if (fscanf(f, "%lf%lf", &r->F_r[i], &r->z_r[i]) != 2) return 1;
+    if (fscanf(f, "%lf%lf", &r->F_r[i], &r->z_r[i]) != 2 || !All_Finite({r->F_r[i], r->z_r[i]}))
+      return 1;
   if (Read_Plate_Record(f, &r->Layer)) return 1;
   if (Read_Bolt_Record(f, &r->Bolt)) return 1;
-  if (v >= 1 && fscanf(f, "%lf", &r->a_p) != 1) return 1;
+  if (v >= 1 && (fscanf(f, "%lf", &r->a_p) != 1 || !All_Finite({r->a_p}))) return 1;
   if (v >= 2 && fscanf(f, "%d", &r->Approval_Edition) != 1) return 1;
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "stahl_ec3/profile/profile_block.h"
 #include "stahl_ec3/profile/profile_print.h"
+#include "zeklib/zekscan.h"
 
 Gk19_Weld_Record *Clear_Gk19_Weld_Result(Gk19_Weld_Record *r) {
   if (!r) return nullptr;
@@ -80,7 +81,8 @@ int Read_Gk19_Weld(FILE *f, Gk19_Weld_Record *r) {
   if (!Check_Data_Version(v, GK19_BLOCK_VERSION, 0)) return 1;
   if (v > 9998) v = GK19_BLOCK_VERSION;
   if (v >= 1) {
-    if (fscanf(f, "%lf%d%d%lf", &r->gamma_M2, &r->Weld_Side, &r->With_Filler_Plate, &r->t_p) != 4)
+    if (fscanf(f, "%lf%d%d%lf", &r->gamma_M2, &r->Weld_Side, &r->With_Filler_Plate, &r->t_p) != 4 ||
+        !All_Finite({r->gamma_M2, r->t_p}))
       return 1;
     if (Read_Weld_Record(f, &r->Weld)) return 1;
     if (Read_Plate_Record(f, &r->Plate_1)) return 1;

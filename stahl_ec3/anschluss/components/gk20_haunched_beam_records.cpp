@@ -12,6 +12,7 @@
 #include "stahl_ec3/profile/profile_block.h"
 #include "stahl_ec3/profile/profile_check.h"
 #include "stahl_ec3/profile/profile_print.h"
+#include "zeklib/zekscan.h"
 
 typedef Gk20_Haunched_Beam_Compression_Record Gk20_Record;
 
@@ -149,17 +150,22 @@ int Read_Gk20_Haunched_Beam_Compression(FILE *f, Gk20_Record *r) {
   if (v > 9998) v = GK20_BLOCK_VERSION;
   double unused = 0.0;
   if (v >= 1) {
-    if (fscanf(f, "%lf%lf%lf%lf", &r->t_wv, &r->t_fv, &r->b_fv, &r->alpha_v) != 4) return 1;
-    if (fscanf(f, "%lf%lf%lf%d%lf", &r->t_wb, &r->t_fb, &r->b_fb, &r->Haunch_Flange_Class,
-               &r->gamma_M0) != 5)
+    if (fscanf(f, "%lf%lf%lf%lf", &r->t_wv, &r->t_fv, &r->b_fv, &r->alpha_v) != 4 ||
+        !All_Finite({r->t_wv, r->t_fv, r->b_fv, r->alpha_v}))
       return 1;
-    if (v >= 2 && fscanf(f, "%lf", &r->gamma_M1) != 1) return 1;
+    if (fscanf(f, "%lf%lf%lf%d%lf", &r->t_wb, &r->t_fb, &r->b_fb, &r->Haunch_Flange_Class,
+               &r->gamma_M0) != 5 ||
+        !All_Finite({r->t_wb, r->t_fb, r->b_fb, r->gamma_M0}))
+      return 1;
+    if (v >= 2 && (fscanf(f, "%lf", &r->gamma_M1) != 1 || !All_Finite({r->gamma_M1}))) return 1;
     if (Read_Steel_Material_Record(f, &r->Haunch_Material)) return 1;
     if (fscanf(f, "%d%lf%lf%lf%lf%lf", &r->Check_Haunch_Flange, &r->L_v, &r->s_v, &r->V_Ed_v,
-               &unused, &unused) != 6)
+               &unused, &unused) != 6 ||
+        !All_Finite({r->L_v, r->s_v, r->V_Ed_v}))
       return 1;
     if (fscanf(f, "%d%lf%lf%lf%lf%lf", &r->Check_Beam_Web, &r->sigma_com_Ed, &unused, &r->h_b,
-               &r->c_st, &r->s_b) != 6)
+               &r->c_st, &r->s_b) != 6 ||
+        !All_Finite({r->sigma_com_Ed, r->h_b, r->c_st, r->s_b}))
       return 1;
   }
   if (v >= 3 && fscanf(f, "%d", &r->genormt) != 1) return 1;
@@ -174,12 +180,14 @@ int Read_Gk20_Haunched_Beam_Compression(FILE *f, Gk20_Record *r) {
   if (v >= 6 && fscanf(f, "%d", &r->Welds_Present) != 1) return 1;
   if (v >= 7) {
     if (fscanf(f, "%lf%lf%lf%d", &r->a_f, &r->gamma_M2, &r->Contact_Share,
-               &r->Haunch_Profile_Given) != 4)
+               &r->Haunch_Profile_Given) != 4 ||
+        !All_Finite({r->a_f, r->gamma_M2, r->Contact_Share}))
       return 1;
     if (Read_Profile_Record(f, &r->Haunch_Profile)) return 1;
   }
-  if (v >= 8 && fscanf(f, "%d%d%d%lf", &r->Use_Filler_Metal, &r->Filler_Metal_Index,
-                       &r->Filler_Metal_User_Value, &r->f_u_FM) != 4)
+  if (v >= 8 && (fscanf(f, "%d%d%d%lf", &r->Use_Filler_Metal, &r->Filler_Metal_Index,
+                        &r->Filler_Metal_User_Value, &r->f_u_FM) != 4 ||
+                 !All_Finite({r->f_u_FM})))
     return 1;
   // Older blocks hold the throat of the haunch's web weld, not its leg.
   if (v <= 6) r->s_v *= std::sqrt(2.0);

@@ -217,4 +217,17 @@ TEST_F(Gk15RecordsTest, ClearFactorsAndInitialiser) {
   EXPECT_EQ(r.t_p, 20.0);
 }
 
+// Every real of the block, the sub-blocks' too, must be a finite number.
+TEST_F(Gk15RecordsTest, NonFiniteRealsAreRefused) {
+  const int reals = Expect_Non_Finite_Reals_Refused(
+      Block_Words(Block_Of(sample)),
+      [](const std::string &text) {
+        Gk15 r;
+        Init_Gk15_End_Plate_Separating_Layer(&r);
+        return Read_Into(text, &r);
+      },
+      1);
+  EXPECT_GT(reals, 18); // 13 loads and sizes, 4 row values, a_p and the sub-blocks'
+}
+
 } // namespace

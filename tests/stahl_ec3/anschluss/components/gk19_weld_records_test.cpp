@@ -178,4 +178,16 @@ TEST_F(Gk19RecordsTest, ClearAndFactors) {
   EXPECT_EQ(copy.F_w_Rd_Sum, 0.0);
 }
 
+// Every real of the block, the sub-blocks' too, must be a finite number.
+TEST_F(Gk19RecordsTest, NonFiniteRealsAreRefused) {
+  const int reals = Expect_Non_Finite_Reals_Refused(
+      Block_Words(Block_Of(sample)),
+      [this](const std::string &text) {
+        Gk19_Weld_Record r = sample;
+        return Read_Into(text, &r);
+      },
+      1);
+  EXPECT_GT(reals, 2);
+}
+
 } // namespace

@@ -268,4 +268,23 @@ TEST_F(Gk20RecordsTest, ClearFactorsAndCopy) {
   EXPECT_EQ(copy.F_c_v_Rd, 0.0);
 }
 
+// Every real of the block but the placeholders must be a finite number.
+TEST_F(Gk20RecordsTest, NonFiniteRealsAreRefused) {
+  const std::vector<std::string> words = Block_Words(Block_Of(sample));
+  const size_t line_5 = Line_5(words);
+  int reals = 0;
+  for (size_t k = 0; k < words.size(); ++k) {
+    if (words[k].find('.') == std::string::npos) continue;
+    const bool placeholder = k == line_5 + 4 || k == line_5 + 5 || k == line_5 + 8;
+    ++reals;
+    for (const char *bad : {"nan", "-inf", "1e999"}) {
+      Gk20 r;
+      Init_Gk20_Haunched_Beam_Compression(&r);
+      EXPECT_EQ(Read_Into(With_Word(words, k, bad), &r), placeholder ? 0 : 1)
+          << "word " << k << ": " << bad;
+    }
+  }
+  EXPECT_GT(reals, 20);
+}
+
 } // namespace
