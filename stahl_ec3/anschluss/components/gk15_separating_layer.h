@@ -61,4 +61,31 @@ double Calc_Gk15_Separating_Layer(Gk15_End_Plate_Separating_Layer_Record *record
 int Compute_Gk15_End_Plate_Separating_Layer(Gk15_End_Plate_Separating_Layer_Record *record,
                                             FILE *document, int detail);
 
+// The record as a text block, and its other record routines.
+const int GK15_BLOCK_VERSION = 2;
+
+// The five results to 0; the record (null for null).
+Gk15_End_Plate_Separating_Layer_Record *
+Clear_Gk15_End_Plate_Separating_Layer_Result(Gk15_End_Plate_Separating_Layer_Record *record);
+// With the genormt flag, γM0 and γM2 from the active annex.
+void Update_Gk15_End_Plate_Separating_Layer_NAD_Factors(
+    Gk15_End_Plate_Separating_Layer_Record *record);
+// Two rows of default bolts under an elastomer layer 10 x 130 x 320.
+void Init_Gk15_End_Plate_Separating_Layer_Sample(Gk15_End_Plate_Separating_Layer_Record *record);
+// The defaults, then every stored field of the source (none without one).
+void Copy_Gk15_End_Plate_Separating_Layer(const Gk15_End_Plate_Separating_Layer_Record *source,
+                                          Gk15_End_Plate_Separating_Layer_Record *destination);
+// 0 written; 1 on a missing file or record, a row count outside the table
+// or a failed write.
+int Write_Gk15_End_Plate_Separating_Layer(FILE *file,
+                                          const Gk15_End_Plate_Separating_Layer_Record *record);
+// 0 read; 1 on a missing file or record, a newer version, a short group, a
+// row count outside the table or a failing sub-block.
+int Read_Gk15_End_Plate_Separating_Layer(FILE *file,
+                                         Gk15_End_Plate_Separating_Layer_Record *record);
+// The inputs in the output list, the loads beside their sign convention;
+// 0 without record or document, else the status of the last text.
+int Print_Gk15_End_Plate_Separating_Layer_Input(
+    const Gk15_End_Plate_Separating_Layer_Record *record, FILE *document, int with_values);
+
 #endif

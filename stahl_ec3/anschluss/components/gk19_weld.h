@@ -42,4 +42,25 @@ int Prepare_Gk19_Weld(Gk19_Weld_Record *record, FILE *document, int additional_i
 // 0 when the resistance is positive (and the throat suffices), 1 otherwise.
 int Compute_Gk19_Weld(Gk19_Weld_Record *record, FILE *document, int detail);
 
+// The record as a text block, and its other record routines.
+const int GK19_BLOCK_VERSION = 4;
+
+// The result to 0; the record (null for null).
+Gk19_Weld_Record *Clear_Gk19_Weld_Result(Gk19_Weld_Record *record);
+// With the genormt flag, γM2 from the active annex.
+void Update_Gk19_Weld_NAD_Factors(Gk19_Weld_Record *record);
+// The preset fillet weld joining plates of 13 and 20 mm.
+void Init_Gk19_Weld_Sample(Gk19_Weld_Record *record);
+// The defaults, then every stored field and the working option of the
+// source (none without one).
+void Copy_Gk19_Weld(const Gk19_Weld_Record *source, Gk19_Weld_Record *destination);
+// 0 written; 1 on a missing file or record or a failed write.
+int Write_Gk19_Weld(FILE *file, const Gk19_Weld_Record *record);
+// 0 read; 1 on a missing file or record, a newer version, a short group or
+// a failing sub-block.
+int Read_Gk19_Weld(FILE *file, Gk19_Weld_Record *record);
+// The inputs in the output list; 0 without record or document, else the
+// status of the last text.
+int Print_Gk19_Weld_Input(const Gk19_Weld_Record *record, FILE *document, int with_values);
+
 #endif

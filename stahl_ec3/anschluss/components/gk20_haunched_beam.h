@@ -69,4 +69,31 @@ int Prepare_Gk20_Haunched_Beam_Compression(Gk20_Haunched_Beam_Compression_Record
 int Compute_Gk20_Haunched_Beam_Compression(Gk20_Haunched_Beam_Compression_Record *record,
                                            FILE *document, int detail);
 
+// The record as a text block, and its other record routines.
+const int GK20_BLOCK_VERSION = 8;
+
+// The results to 0; the record (null for null).
+Gk20_Haunched_Beam_Compression_Record *
+Clear_Gk20_Haunched_Beam_Compression_Result(Gk20_Haunched_Beam_Compression_Record *record);
+// With the genormt flag, γM0, γM1 and γM2 from the active annex.
+void Update_Gk20_Haunched_Beam_Compression_NAD_Factors(
+    Gk20_Haunched_Beam_Compression_Record *record);
+// Beam HE280A with a haunch cut from HE300A, 1200 mm long at 20°, prepared.
+void Init_Gk20_Haunched_Beam_Compression_Sample(Gk20_Haunched_Beam_Compression_Record *record);
+// The defaults, then every stored field and the weld kind of the source
+// (none without one).
+void Copy_Gk20_Haunched_Beam_Compression(const Gk20_Haunched_Beam_Compression_Record *source,
+                                         Gk20_Haunched_Beam_Compression_Record *destination);
+// 0 written; 1 on a missing file or record or a failed write.
+int Write_Gk20_Haunched_Beam_Compression(FILE *file,
+                                         const Gk20_Haunched_Beam_Compression_Record *record);
+// 0 read; 1 on a missing file or record, a newer version, a short group or
+// a failing sub-block. Blocks up to version 6 hold the weld throat in
+// place of s_v, which is then turned into the leg (× √2).
+int Read_Gk20_Haunched_Beam_Compression(FILE *file, Gk20_Haunched_Beam_Compression_Record *record);
+// The inputs in the output list with the haunch values derived from them;
+// 0 without record or document, else the status of the last text.
+int Print_Gk20_Haunched_Beam_Compression_Input(const Gk20_Haunched_Beam_Compression_Record *record,
+                                               FILE *document, int with_values);
+
 #endif
