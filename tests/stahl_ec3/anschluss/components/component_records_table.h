@@ -99,7 +99,11 @@ Make_Component_Record_Row(const char *name, int block_version, std::function<voi
     const std::string bytes = bytes_of(s.get());
     *from_sample = prepare_compute(s.get());
     auto r = fresh();
-    Read_Component_Block(bytes, [&](FILE *f) { return read(f, r.get()); });
+    // A block that does not read gives no result to compare.
+    if (Read_Component_Block(bytes, [&](FILE *f) { return read(f, r.get()); }) != 0) {
+      *from_block = -1.0;
+      return;
+    }
     *from_block = prepare_compute(r.get());
   };
   return row;
