@@ -10,6 +10,7 @@
 #include "stahl_ec3/profile/profile_block.h"
 #include "stahl_ec3/profile/profile_check.h"
 #include "stahl_ec3/profile/profile_print.h"
+#include "zeklib/zekscan.h"
 
 namespace {
 
@@ -236,11 +237,13 @@ int Read_Gk1_Column_Web_Panel_Shear(FILE *file, Gk1_Column_Web_Panel_Shear_Recor
   if (v > 9998) v = BLOCK_VERSION;
   if (v >= 1) {
     if (fscanf(file, "%lf%lf%lf%lf%lf%lf", &r->d_c, &r->t_wc, &r->t_fc, &r->b_fc, &r->A_vc,
-               &r->gamma_M0) != 6)
+               &r->gamma_M0) != 6 ||
+        !All_Finite({r->d_c, r->t_wc, r->t_fc, r->b_fc, r->A_vc, r->gamma_M0}))
       return 1;
     double reserved[2];
     if (fscanf(file, "%d%d%lf%lf%lf%lf", &r->Stiffeners_Present, &r->Web_Plate_Count, &r->d_st,
-               &r->a_s, &reserved[0], &reserved[1]) != 6)
+               &r->a_s, &reserved[0], &reserved[1]) != 6 ||
+        !All_Finite({r->d_st, r->a_s, reserved[0], reserved[1]}))
       return 1;
     if (Read_Steel_Material_Record(file, &r->Web_Material)) return 1;
     if (Read_Plate_Record(file, &r->Stiffener_Plate)) return 1;
@@ -253,13 +256,17 @@ int Read_Gk1_Column_Web_Panel_Shear(FILE *file, Gk1_Column_Web_Panel_Shear_Recor
   }
   if (v >= 4) {
     if (fscanf(file, "%lf%lf%lf%lf%lf%lf%d%d", &r->h_c, &r->h_r, &r->f_y_fb, &r->t_fb, &r->b_fb,
-               &r->h_b, &r->Bolted, &r->Two_Sided) != 8)
+               &r->h_b, &r->Bolted, &r->Two_Sided) != 8 ||
+        !All_Finite({r->h_c, r->h_r, r->f_y_fb, r->t_fb, r->b_fb, r->h_b}))
       return 1;
     if (Read_Profile_Record(file, &r->Beam_Profile)) return 1;
-    if (fscanf(file, "%d%lf", &r->Web_Plate_Welds_Counted, &r->gamma_M2) != 2) return 1;
+    if (fscanf(file, "%d%lf", &r->Web_Plate_Welds_Counted, &r->gamma_M2) != 2 ||
+        !All_Finite({r->gamma_M2}))
+      return 1;
   }
-  if (v >= 5 && fscanf(file, "%d%d%d%lf", &r->Use_Filler_Metal, &r->Filler_Metal_Index,
-                       &r->Filler_Metal_User_Value, &r->f_u_FM) != 4)
+  if (v >= 5 && (fscanf(file, "%d%d%d%lf", &r->Use_Filler_Metal, &r->Filler_Metal_Index,
+                        &r->Filler_Metal_User_Value, &r->f_u_FM) != 4 ||
+                 !All_Finite({r->f_u_FM})))
     return 1;
   if (v < 4) Derive_Old_Block(r);
   return 0;

@@ -137,6 +137,26 @@ TEST_F(Gk1RecordsTest, BlockHoldsTheTableLinesWithReservedZeros) {
   EXPECT_TRUE(Contains(block, " 270.000000 140.000000 ")) << block;
   const std::string tail = "\n 0 1.250000\n 1 2 1 700.000000\n"; // lines 12 and 13
   EXPECT_EQ(block.substr(block.size() - tail.size()), tail);
+  // Into a fresh record the result, r_c and the unstored options stay as
+  // initialised.
+  Record r;
+  Init_Gk1_Column_Web_Panel_Shear(&r);
+  ASSERT_EQ(Read_Into(block, &r), 0);
+  EXPECT_EQ(r.V_wp_Rd, 0.0);
+  EXPECT_EQ(r.r_c, 0.0);
+  EXPECT_EQ(r.Web_Plate_Weld_Method, 1);
+  EXPECT_EQ(r.Stiffener_Zone, 0);
+  EXPECT_DOUBLE_EQ(r.f_u_FM, 700.0);
+  // Every real of the block and its sub-blocks is refused when not finite.
+  const int reals = Expect_Non_Finite_Reals_Refused(
+      Block_Words(block),
+      [](const std::string &text) {
+        Record fresh;
+        Init_Gk1_Column_Web_Panel_Shear(&fresh);
+        return Read_Into(text, &fresh);
+      },
+      1);
+  EXPECT_GT(reals, 20);
   // No block for a missing argument.
   EXPECT_EQ(Write_Gk1_Column_Web_Panel_Shear(nullptr, &s), 1);
   FILE *f = tmpfile();
