@@ -45,6 +45,8 @@ void Derive_Old_Block(Gk1_Column_Web_Panel_Shear_Record *r) {
   Init_Profile_IPE200(&r->Beam_Profile);
   r->t_fb = r->t_fc;
   r->b_fb = r->b_fc;
+  // The block holds no design values: those of the web thickness first.
+  Calc_Steel_Material_Design_Values(&r->Web_Material, r->t_wc, nullptr, 0, "");
   r->f_y_fb = r->Web_Material.design_fy;
   r->h_b = r->t_fc + r->d_st;
   r->h_r = 0.7 * r->h_b;

@@ -177,19 +177,22 @@ TEST_F(Gk1RecordsTest, OldBlocksDeriveTheBeamAndLeverArm) {
     double A_vc; // expected shear area (0: as stored)
     double t_fb; // = t_fc
     double h_b;  // t_fc + d_st
+    double t_wc; // stored web thickness of a parametric column
+    double f_yb; // S235 at the web thickness
   };
   const Case cases[] = {
-      {"v3 parametric", 3, 0, 260.0, 0.0, 10.0, 200.0},
-      {"v1 parametric", 1, 0, 260.0, 0.0, 10.0, 200.0},
-      {"v3 rolled profile", 3, 1, 270.0, 8.0 * 270.0, 13.0, 203.0},
-      {"v3 welded profile", 3, 2, 300.0, 10.0 * (300.0 - 12.0 - 12.0), 12.0, 202.0},
+      {"v3 parametric", 3, 0, 260.0, 0.0, 10.0, 200.0, 9.0, 235.0},
+      {"v1 parametric", 1, 0, 260.0, 0.0, 10.0, 200.0, 9.0, 235.0},
+      {"v2 parametric thick web", 2, 0, 260.0, 0.0, 10.0, 200.0, 45.0, 215.0},
+      {"v3 rolled profile", 3, 1, 270.0, 8.0 * 270.0, 13.0, 203.0, 9.0, 235.0},
+      {"v3 welded profile", 3, 2, 300.0, 10.0 * (300.0 - 12.0 - 12.0), 12.0, 202.0, 9.0, 235.0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     Record stored;
     Init_Gk1_Column_Web_Panel_Shear(&stored);
     stored.d_c = 200.0;
-    stored.t_wc = 9.0;
+    stored.t_wc = c.t_wc;
     stored.t_fc = 10.0;
     stored.b_fc = 220.0;
     stored.A_vc = 1500.0;
@@ -222,7 +225,7 @@ TEST_F(Gk1RecordsTest, OldBlocksDeriveTheBeamAndLeverArm) {
     EXPECT_NEAR(r.b_fb, r.b_fc, 1e-9);
     EXPECT_NEAR(r.h_b, c.h_b, 1e-9);
     EXPECT_NEAR(r.h_r, 0.7 * c.h_b, 1e-9);
-    EXPECT_NEAR(r.f_y_fb, r.Web_Material.design_fy, 1e-9);
+    EXPECT_NEAR(r.f_y_fb, c.f_yb, 1e-9);
     EXPECT_STREQ(std::string(r.Beam_Profile.name).substr(0, 6).c_str(), "IPE200");
     EXPECT_NEAR(r.Beam_Profile.h, 200.0, 1e-9);
     EXPECT_DOUBLE_EQ(r.gamma_M0, 1.1);
