@@ -148,12 +148,8 @@ void Init_Gk1_Column_Web_Panel_Shear_Sample(Gk1_Column_Web_Panel_Shear_Record *r
   Init_Profile_IPE200(&record->Beam_Profile);
   Prepare_Gk1_Column_Web_Panel_Shear(record, nullptr, 0, nullptr);
   record->h_r = 0.7 * record->h_b;
-  double factors[COMPONENT_NAD_FACTOR_COUNT];
-  if (record->genormt && Get_Component_NAD_Factors(factors) == 0) {
-    record->gamma_M0 = factors[COMPONENT_GAMMA_M0];
-    record->gamma_M2 = factors[COMPONENT_GAMMA_M2];
-  }
-  Copy_Steel_Material_Record(&record->Web_Material, &record->Web_Plate.material);
+  // The annex factors and the web plate's material, as a refresh gives them.
+  Update_Gk1_Column_Web_Panel_Shear_NAD_Factors(record);
 }
 
 void Copy_Gk1_Column_Web_Panel_Shear(const Gk1_Column_Web_Panel_Shear_Record *source,
