@@ -61,4 +61,28 @@ int Prepare_Gk1_Column_Web_Panel_Shear(Gk1_Column_Web_Panel_Shear_Record *record
 int Compute_Gk1_Column_Web_Panel_Shear(Gk1_Column_Web_Panel_Shear_Record *record, FILE *document,
                                        int detail);
 
+// Record routines. Clear sets V_wp_Rd to 0 and returns the record.
+Gk1_Column_Web_Panel_Shear_Record *
+Clear_Gk1_Column_Web_Panel_Shear_Result(Gk1_Column_Web_Panel_Shear_Record *record);
+// With genormt, γM0 and γM2 of the active annex; the web plate always gets
+// the column-web material.
+void Update_Gk1_Column_Web_Panel_Shear_NAD_Factors(Gk1_Column_Web_Panel_Shear_Record *record);
+// HE280A column and IPE200 beam, bolted, one-sided, prepared, annex factors.
+void Init_Gk1_Column_Web_Panel_Shear_Sample(Gk1_Column_Web_Panel_Shear_Record *record);
+// Destination to the defaults, then every stored field of the source (none
+// for null); the result stays 0.
+void Copy_Gk1_Column_Web_Panel_Shear(const Gk1_Column_Web_Panel_Shear_Record *source,
+                                     Gk1_Column_Web_Panel_Shear_Record *destination);
+// The text block (version 5); 0 written, 1 on a missing argument or a
+// failed write.
+int Write_Gk1_Column_Web_Panel_Shear(FILE *file, const Gk1_Column_Web_Panel_Shear_Record *record);
+// Reads a block into an initialised record; 0 read, 1 on a missing
+// argument, a newer version, a short group or a failing sub-record.
+int Read_Gk1_Column_Web_Panel_Shear(FILE *file, Gk1_Column_Web_Panel_Shear_Record *record);
+// Input echo; values prints the design values, flange the column flange of
+// a parametric column. 0 without record or document, else the status of
+// the last text (0 or -1).
+int Print_Gk1_Column_Web_Panel_Shear_Input(const Gk1_Column_Web_Panel_Shear_Record *record,
+                                           FILE *document, int values, int flange);
+
 #endif

@@ -91,6 +91,9 @@ TEST_P(ComponentRecords, VersionsAboveTheOwnAreRefusedBut9999Reads) {
   std::string written;
   EXPECT_EQ(row.read_fresh(With_Version(block, row.block_version + 1), &written), 1);
   EXPECT_EQ(written, defaults);
+  // Nor does a refusal touch a record that holds other values.
+  EXPECT_EQ(row.read_into_sample(With_Version(defaults, row.block_version + 1), &written), 1);
+  EXPECT_EQ(written, block);
   EXPECT_EQ(row.read_fresh(With_Version(block, 9999), &written), 0);
   EXPECT_EQ(Stored_Words(written), Stored_Words(block));
 }
