@@ -9,6 +9,7 @@
 
 #include "common/test_util.h"
 #include "component_records_table.h"
+#include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
 #include "zeklib/zekmode.h"
 
 namespace {
@@ -25,7 +26,28 @@ std::string With_Version(const std::string &block, int version) {
   return block.substr(0, start) + std::to_string(version) + block.substr(end);
 }
 
-class ComponentRecords : public ::testing::TestWithParam<Component_Record_Row> {};
+// The samples take their profiles from the catalogue and their factors from
+// the annex of the environment the joint tests use.
+// The block with the tildes that pad a text field at its end removed: a
+// profile preset keeps its name trimmed, a profile reader pads it, and the
+// writer turns the padding into tildes.
+std::string Without_Name_Padding(const std::string &block) {
+  std::string out;
+  for (size_t i = 0; i < block.size(); ++i) {
+    if (block[i] == '~') {
+      size_t end = block.find_first_not_of('~', i);
+      if (end == std::string::npos || block[end] == '\n' || block[end] == ' ') {
+        i = (end == std::string::npos ? block.size() : end) - 1;
+        continue;
+      }
+    }
+    out += block[i];
+  }
+  return out;
+}
+
+class ComponentRecords : public JointTest,
+                         public ::testing::WithParamInterface<Component_Record_Row> {};
 
 TEST_P(ComponentRecords, SampleBlockReadsBackAndComputesAlike) {
   const Component_Record_Row &row = GetParam();
@@ -34,7 +56,11 @@ TEST_P(ComponentRecords, SampleBlockReadsBackAndComputesAlike) {
   EXPECT_EQ(Block_Words(block).at(0), std::to_string(row.block_version));
   std::string again;
   ASSERT_EQ(row.read_fresh(block, &again), 0);
-  EXPECT_EQ(again, block) << Show_Bytes(block);
+  EXPECT_EQ(Without_Name_Padding(again), Without_Name_Padding(block)) << Show_Bytes(block);
+  // A block that was read once is reproduced byte for byte.
+  std::string twice;
+  ASSERT_EQ(row.read_fresh(again, &twice), 0);
+  EXPECT_EQ(twice, again);
   double from_sample = 0.0, from_block = 0.0;
   row.compute_both(&from_sample, &from_block);
   EXPECT_GT(from_sample, 0.0);
@@ -57,7 +83,7 @@ TEST_P(ComponentRecords, VersionsAboveTheOwnAreRefusedBut9999Reads) {
   EXPECT_EQ(row.read_fresh(With_Version(block, row.block_version + 1), &written), 1);
   EXPECT_EQ(written, defaults);
   EXPECT_EQ(row.read_fresh(With_Version(block, 9999), &written), 0);
-  EXPECT_EQ(written, block);
+  EXPECT_EQ(Without_Name_Padding(written), Without_Name_Padding(block));
   Refresh_Mode = saved;
 }
 
