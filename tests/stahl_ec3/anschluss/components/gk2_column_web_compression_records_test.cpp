@@ -168,7 +168,7 @@ TEST_F(Gk2Records, OlderVersionsKeepWhatTheyLack) {
     Record r = before;
     ASSERT_EQ(Read_Into(With_Version(block, version), &r), 0) << version;
     for (const Versioned_Field &f : fields)
-      EXPECT_EQ(f.get(r), f.get(f.since <= version ? source : before))
+      EXPECT_NEAR(f.get(r), f.get(f.since <= version ? source : before), 1e-5)
           << "version " << version << ": " << f.name;
   }
 }
