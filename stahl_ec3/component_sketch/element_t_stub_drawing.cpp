@@ -17,31 +17,10 @@ namespace {
 
 const double Pi = 3.14159265358979323846;
 
-void Width_Record(int width_class) {
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", width_class);
-}
-void Solid() {
-  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
-}
-void Dashed() {
-  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
-}
-void Dash_Dotted() {
-  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
-}
-
-void Fill_Polygon(int n, double *x, double *y, int slot, int fill) {
-  Set_Sketch_Color(slot);
-  Plot_Set_Fill_Color(fill);
-  Plot_Filled_Polygon(n, x, y);
-  Plot_Set_Fill_Color(0);
-  Set_Sketch_Color(Sketch_Line_Color);
-}
-
 void Fill_Rectangle(double x1, double y1, double x2, double y2, int slot, int fill) {
   double x[4] = {x1, x1, x2, x2};
   double y[4] = {y1, y2, y2, y1};
-  Fill_Polygon(4, x, y, slot, fill);
+  Fill_Element_Polygon(4, x, y, slot, fill);
 }
 
 // A filled rectangle outlined all round.
@@ -64,7 +43,7 @@ void Open_Block(FILE *document, double x1, double y1, double x2, double y2, doub
 }
 
 void Close_Block(FILE *document) {
-  Width_Record(1);
+  Element_Line_Width(1);
   Close_Element_Drawing(document);
 }
 
@@ -81,7 +60,7 @@ void Draw_Section(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FIL
   const double w = four ? st->w_2 : 0.0;
   const double xo = hw - edge; // outer axis from the centre
   const double xi = xo - w;    // inner axis from the centre
-  Width_Record(2);
+  Element_Line_Width(2);
   // Flange pieces between the holes; the L-stub ends at the web.
   Plate_Box(xc - hw, yt, xc - xo - h0 / 2.0, yb, Sketch_Blue);
   if (!lstub) Plate_Box(xc + xo + h0 / 2.0, yt, xc + hw, yb, Sketch_Blue);
@@ -104,7 +83,7 @@ void Draw_Section(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FIL
       const double xf = xc + side * twd / 2.0;
       double x[3] = {xf, xf + side * r, xf};
       double y[3] = {yt, yt, yt - r};
-      Fill_Polygon(3, x, y, Sketch_Blue, Sketch_Fill_Washer);
+      Fill_Element_Polygon(3, x, y, Sketch_Blue, Sketch_Fill_Washer);
       Plot_Polyline(3, x, y);
     }
   }
@@ -118,13 +97,13 @@ void Draw_Section(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FIL
   Plot_Line(inner_left, yt, inner_left, yb);
   if (!lstub) Plot_Line(inner_right, yt, inner_right, yb);
   // Where m is measured: 0.8 r from the web faces.
-  Width_Record(1);
-  Dashed();
+  Element_Line_Width(1);
+  Element_Line_Dashed();
   const double xm = twd / 2.0 + 0.8 * r;
   Plot_Line(xc - xm, yt, xc - xm, ytop);
   if (!lstub) Plot_Line(xc + xm, yt, xc + xm, ytop);
-  Width_Record(2);
-  Solid();
+  Element_Line_Width(2);
+  Element_Line_Solid();
   // Dimensions.
   const double yd = 0.25 * ms;
   Plot_Dimension(-0.6 * ms, yt, -0.6 * ms, yb, 0.1, 2);
@@ -134,15 +113,9 @@ void Draw_Section(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FIL
   if (four) Plot_Dimension(xc + twd / 2.0, yd, xc - twd / 2.0, yd, 0.1, -2);
   // Fasteners and backing plates at every drawn hole.
   double axes[4];
-  int n = 0;
-  axes[n++] = xc - xo;
-  if (!lstub) axes[n++] = xc + xo;
-  if (four) {
-    axes[n++] = xc - xi;
-    if (!lstub) axes[n++] = xc + xi;
-  }
+  const int n = T_Stub_Bolt_Axes(xc, xo, xi, four, lstub, axes);
   // The head bears on the backing plates, which lie on the flange.
-  Width_Record(1);
+  Element_Line_Width(1);
   for (int i = 0; i < n; ++i)
     Plot_Fastener(document, ms, axes[i], yb, &st->Bolt, tf + l.tb, 0.0, 0.0, 0.0, 1);
   for (int i = 0; i < n; ++i) {
@@ -166,8 +139,8 @@ void Plot_Flange_Band(int variant, double xc, double yf, double band_half, doubl
   const double dir = variant == 1 ? 1.0 : -1.0;
   const double yd = yf + dir * 0.8 * r, ys = yf + dir * r;
   const double yo = yf - dir * thickness;
-  Width_Record(1);
-  Dashed();
+  Element_Line_Width(1);
+  Element_Line_Dashed();
   if (variant == 2) {
     Plot_Line(x1, yd, xc, yd);
     Plot_Line(xc, yd, x2, yd);
@@ -175,8 +148,8 @@ void Plot_Flange_Band(int variant, double xc, double yf, double band_half, doubl
     Plot_Line(x1, yd, xc - band_half, yd);
     Plot_Line(xc + band_half, yd, x2, yd);
   }
-  Solid();
-  Width_Record(2);
+  Element_Line_Solid();
+  Element_Line_Width(2);
   if (variant == 2) {
     Plot_Line(x1, ys, xc, ys);
     Plot_Line(xc, ys, x2, ys);
@@ -211,7 +184,7 @@ void Draw_Plan(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FILE *
     yup = kind == T_STUB_COLUMN_FLANGE ? ylow - (l.e1 + (rows - 1) * p + l.e1b + rv)
                                        : ylow - (e1p + (rows - 1) * p + q + 2.0 * rv);
   }
-  Width_Record(2);
+  Element_Line_Width(2);
   Fill_Rectangle(x1, yup, x2, ylow, Sketch_Blue, Sketch_Fill_Washer);
   const double band = (twd + 0.4 * rv) / 2.0;
   if (kind != T_STUB_EXTENSION) {
@@ -223,14 +196,14 @@ void Draw_Plan(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FILE *
     Plot_Line(xc - band, yup, xc - band, ylow);
     Plot_Line(xc + band, yup, xc + band, ylow);
     if (kind == T_STUB_COLUMN_FLANGE) Plot_Line(xc - band, yup, xc + band, yup);
-    Width_Record(1);
-    Dashed();
+    Element_Line_Width(1);
+    Element_Line_Dashed();
     Plot_Line(xc - twd / 2.0 - rv, yup, xc - twd / 2.0 - rv, ylow);
     Plot_Line(xc + twd / 2.0 + rv, yup, xc + twd / 2.0 + rv, ylow);
-    Solid();
+    Element_Line_Solid();
     Plot_Line(xc - twd / 2.0 - 1.2 * rv, yup, xc - twd / 2.0 - 1.2 * rv, ylow);
     Plot_Line(xc + twd / 2.0 + 1.2 * rv, yup, xc + twd / 2.0 + 1.2 * rv, ylow);
-    Width_Record(2);
+    Element_Line_Width(2);
   }
   // Row positions.
   double first = kind == T_STUB_END_PLATE ? yup + q + 2.0 * rv : yup + l.e1;
@@ -241,9 +214,9 @@ void Draw_Plan(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FILE *
   if (kind == T_STUB_END_PLATE && st->Next_To_Stiffener)
     Plot_Flange_Band(1, xc, first - q - 0.8 * rv, band, rv, x1, x2, 1.2 * rv, Sketch_Light_Blue);
   if (kind == T_STUB_END_PLATE) {
-    Width_Record(3);
+    Element_Line_Width(3);
     Plot_Line(x1, ylow, x2, ylow);
-    Width_Record(2);
+    Element_Line_Width(2);
   }
   if (kind == T_STUB_EXTENSION) {
     Plot_Dimension(x2, -1.2 * ms, x1, -1.2 * ms, 0.1, 2);
@@ -300,10 +273,10 @@ void Draw_Plan(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FILE *
     Plot_Dimension(xd, first, xd, first + st->m_1, 0.1, 2);
   }
   // The plate outline once more; a single row gets the heavy grey line.
-  Width_Record(1);
-  Dash_Dotted();
+  Element_Line_Width(1);
+  Element_Line_Dash_Dotted();
   Plot_Rectangle_Lines(x1, yup, x2, ylow);
-  Width_Record(3);
+  Element_Line_Width(3);
   Set_Sketch_Color(Sketch_Grey);
   if (rows == 1) {
     if (kind == T_STUB_EXTENSION)
@@ -312,8 +285,8 @@ void Draw_Plan(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FILE *
       Plot_Line(x1 - 0.3 * rv, first, x2 + 0.3 * rv, first);
   }
   Set_Sketch_Color(Sketch_Line_Color);
-  Width_Record(1);
-  Solid();
+  Element_Line_Width(1);
+  Element_Line_Solid();
 }
 
 } // namespace
@@ -322,7 +295,7 @@ void Plot_Fastener_Plan_View(FILE *document, double a, double x, double y, Bolt_
                              int with_dimensions) {
   (void)document;
   if (!bolt) return;
-  Width_Record(Fastener_Detail ? 2 : 1);
+  Element_Line_Width(Fastener_Detail ? 2 : 1);
   const double de = bolt->e, dp = bolt->d_p;
   if (bolt->Washers == 2 && bolt->t_p > 0.001) {
     Set_Sketch_Color(Sketch_Brown);
@@ -340,15 +313,15 @@ void Plot_Fastener_Plan_View(FILE *document, double a, double x, double y, Bolt_
     hx[i] = x + de / 2.0 * std::cos(angle);
     hy[i] = y + de / 2.0 * std::sin(angle);
   }
-  Fill_Polygon(6, hx, hy, Sketch_Green, Sketch_Fill_Section);
+  Fill_Element_Polygon(6, hx, hy, Sketch_Green, Sketch_Fill_Section);
   Plot_Polyline(6, hx, hy);
   if (with_dimensions)
     Plot_Dimension(x + de / 2.0, y + a / 2.0 + de / 2.0, x - de / 2.0, y + a / 2.0 + de / 2.0, 0.1,
                    2);
-  Width_Record(1);
-  Dashed();
+  Element_Line_Width(1);
+  Element_Line_Dashed();
   Plot_Arc(x, y, bolt->d, 0.0, 360.0);
-  Solid();
+  Element_Line_Solid();
 }
 
 void Plot_Root_Fillet(int side, int fill_index, int color_slot, double x, double y, double r) {
@@ -363,28 +336,28 @@ void Plot_Root_Fillet(int side, int fill_index, int color_slot, double x, double
     px[i + 1] = cx + r * std::cos(rad) * (side == 0 ? 1.0 : 1.0);
     py[i + 1] = cy + r * std::sin(rad);
   }
-  Fill_Polygon(10, px, py, color_slot, fill_index);
+  Fill_Element_Polygon(10, px, py, color_slot, fill_index);
   for (int i = 1; i < 9; ++i) Plot_Line(px[i], py[i], px[i + 1], py[i + 1]);
 }
 
 void Plot_Backing_Plate_Plan(double x1, double y1, double x2, double y2) {
-  Width_Record(2);
+  Element_Line_Width(2);
   Fill_Rectangle(x1, y1, x2, y2, Sketch_Olive, Sketch_Fill_Washer);
   double x[5] = {x1, x2, x2, x1, x1};
   double y[5] = {y1, y1, y2, y2, y1};
   Plot_Polyline(5, x, y);
-  Width_Record(1);
+  Element_Line_Width(1);
 }
 
 void Plot_Backing_Plate_Section(double x, double y, double hole, double tb, double outward,
                                 double inward, double dimension_x) {
-  Width_Record(2);
+  Element_Line_Width(2);
   if (tb > 0.001) {
     Plate_Box(x + hole / 2.0, y - tb, x + hole / 2.0 + inward, y, Sketch_Olive);
     Plate_Box(x - hole / 2.0 - outward, y - tb, x - hole / 2.0, y, Sketch_Olive);
     Plot_Dimension(dimension_x, y - tb, dimension_x, y, 0.1, -2);
   }
-  Width_Record(1);
+  Element_Line_Width(1);
 }
 
 int Calc_T_Stub_Tension_Layout(const T_Stub_Tension_Record *st, T_Stub_Drawing_Layout *l) {
@@ -486,7 +459,7 @@ void Draw_T_Stub_Compression(T_Stub_Compression_Record *st, FILE *document, doub
   }
   const double xl = W / 2.0 - lp / 2.0, xr = W / 2.0 + lp / 2.0;
   const double xa = xl + c1, xb = xr - c2;
-  Width_Record(2);
+  Element_Line_Width(2);
   // The bearing surface.
   Fill_Rectangle(-0.6 * ms, H, W + 0.6 * ms, H, Sketch_Grey, Sketch_Fill_Marked);
   Plot_Line(-0.6 * ms, H, W + 0.6 * ms, H);
@@ -499,7 +472,7 @@ void Draw_T_Stub_Compression(T_Stub_Compression_Record *st, FILE *document, doub
     const double xf = side < 0 ? xa : xb;
     double x[3] = {xf, xf + side * leg, xf};
     double y[3] = {1.2 * t - leg, 1.2 * t, 1.2 * t};
-    Fill_Polygon(3, x, y, Sketch_Blue, Sketch_Fill_Washer);
+    Fill_Element_Polygon(3, x, y, Sketch_Blue, Sketch_Fill_Washer);
     Plot_Polyline(3, x, y);
   }
   Plate_Box(xl, 1.2 * t, xr, 2.2 * t, Sketch_Blue);
@@ -509,4 +482,15 @@ void Draw_T_Stub_Compression(T_Stub_Compression_Record *st, FILE *document, doub
   Plot_Dimension(xb, 0.0, xa, 0.0, 0.1, 2);
   Plot_Dimension(xr, -0.6 * ms, xl, -0.6 * ms, 0.1, 2);
   Close_Block(document);
+}
+
+int T_Stub_Bolt_Axes(double xc, double outer, double inner, int four, int lstub, double axes[4]) {
+  int n = 0;
+  axes[n++] = xc - outer;
+  if (!lstub) axes[n++] = xc + outer;
+  if (four) {
+    axes[n++] = xc - inner;
+    if (!lstub) axes[n++] = xc + inner;
+  }
+  return n;
 }

@@ -20,6 +20,10 @@ struct T_Stub_Drawing_Layout {
   double ee, e, m, e1, e1b, tb;
 };
 int Calc_T_Stub_Tension_Layout(const T_Stub_Tension_Record *stub, T_Stub_Drawing_Layout *layout);
+// The bolt axes about the web at xc: the outer bolts at xc -/+ outer, with
+// four bolts per row the inner ones at xc -/+ inner; an L-stub keeps the
+// left half. Returns the number of axes in axes[0..3].
+int T_Stub_Bolt_Axes(double xc, double outer, double inner, int four, int lstub, double axes[4]);
 
 // view 1 section, view 0 plan; scale > 0.001 prescribes 1:scale (label in
 // the section), else fitted. Nothing after an input error.

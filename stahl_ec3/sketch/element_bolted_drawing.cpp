@@ -11,31 +11,13 @@
 
 namespace {
 
-void Width_Record(int width_class) {
-  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", width_class);
-}
-void Solid() {
-  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
-}
-void Dashed() {
-  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
-}
-
-void Fill_Polygon(int n, double *x, double *y, int slot, int fill) {
-  Set_Sketch_Color(slot);
-  Plot_Set_Fill_Color(fill);
-  Plot_Filled_Polygon(n, x, y);
-  Plot_Set_Fill_Color(0);
-  Set_Sketch_Color(Sketch_Line_Color);
-}
-
 // One plate piece from xa to xb (xa < xb) between ya and yb: filled in the
 // plate's colour, outlined except at an open end (a plate running on).
 void Plate_Piece(double xa, double xb, double ya, double yb, int slot, bool open_left,
                  bool open_right) {
   double x[4] = {xa, xa, xb, xb};
   double y[4] = {ya, yb, yb, ya};
-  Fill_Polygon(4, x, y, slot, Sketch_Fill_Washer);
+  Fill_Element_Polygon(4, x, y, slot, Sketch_Fill_Washer);
   Plot_Line(xa, ya, xb, ya);
   Plot_Line(xa, yb, xb, yb);
   if (!open_left) Plot_Line(xa, ya, xa, yb);
@@ -46,7 +28,7 @@ void Plate_Piece(double xa, double xb, double ya, double yb, int slot, bool open
 void Plate_Box(double xa, double xb, double ya, double yb, int slot) {
   double x[5] = {xa, xa, xb, xb, xa};
   double y[5] = {ya, yb, yb, ya, ya};
-  Fill_Polygon(4, x, y, slot, Sketch_Fill_Washer);
+  Fill_Element_Polygon(4, x, y, slot, Sketch_Fill_Washer);
   Plot_Polyline(5, x, y);
 }
 
@@ -102,7 +84,7 @@ void Tapped_Plate_2(const Bolted_Connection_Record *r, const Bolted_Drawing_Layo
   x[n] = l.x2 + l.E2, y[n++] = ya;
   x[n] = l.x2 + l.E2, y[n++] = ya + t2;
   x[n] = 0.0, y[n++] = ya + t2;
-  Fill_Polygon(n, x, y, slot, Sketch_Fill_Washer);
+  Fill_Element_Polygon(n, x, y, slot, Sketch_Fill_Washer);
   const int right_end = n - 3; // the edge from the upper to the lower right corner
   for (int i = 0; i + 1 < n; ++i)
     if (!(i == right_end && Is_Anchor(l))) Plot_Line(x[i], y[i], x[i + 1], y[i + 1]);
@@ -172,7 +154,7 @@ void Draw_Plates(Bolted_Connection_Record *r, const Bolted_Drawing_Layout &l, do
         const double xa = x + side * d / 2.0, xb = x + side * l.hole / 2.0;
         double px[4] = {xa, xa, xb, xb};
         double py[4] = {ya, yb, yb, ya};
-        Fill_Polygon(4, px, py, Sketch_Brown, Sketch_Fill_Weld);
+        Fill_Element_Polygon(4, px, py, Sketch_Brown, Sketch_Fill_Weld);
         Plot_Rectangle_Lines(xa, ya, xb, yb);
       }
     }
@@ -213,7 +195,7 @@ void Draw_Pin_Plates(Bolted_Connection_Record *r, const Bolted_Drawing_Layout &l
   const double xs = xp - g - E1, xo = xs - rc, xk = xo - rc, xe = xk - E1 / 2.0;
   double x[12] = {xp - h, xo, xk, xe, xe, xk, xo, xp - h, xp - h, xs, xs, xp - h};
   double y[12] = {ya, ya, ya + rc, ya + rc, yd - rc, yd - rc, yd, yd, yc2, yc2, yb, yb};
-  Fill_Polygon(12, x, y, slot_fork, Sketch_Fill_Washer);
+  Fill_Element_Polygon(12, x, y, slot_fork, Sketch_Fill_Washer);
   Plot_Polyline(12, x, y);
   Set_Sketch_Color(Sketch_White);
   Plot_Line(xe, ya + rc, xe, yd - rc); // the shank runs on
@@ -237,7 +219,7 @@ void Draw_Section_A_A(Bolted_Connection_Record *r, const Bolted_Drawing_Layout &
   Plot_Text_Aligned(0.0, yt, PLOT_V_BOTTOM, PLOT_H_LEFT, "Schnitt A-A");
   Fprintf_Checked(Oli_Graphic_File, " 7 %d\n", 9);
 
-  Width_Record(2);
+  Element_Line_Width(2);
   const double xr = xp - e1 + e2, xend = xp + 1.5 * e1;
   Set_Sketch_Color(slot_1);
   Plot_Set_Fill_Color(Sketch_Fill_Washer);
@@ -247,9 +229,9 @@ void Draw_Section_A_A(Bolted_Connection_Record *r, const Bolted_Drawing_Layout &
   Plot_Filled_Polygon(4, x, y);
   Plot_Set_Fill_Color(0);
   Set_Sketch_Color(Sketch_Line_Color);
-  Dashed();
+  Element_Line_Dashed();
   Plot_Line(xr, yt, xr, yt + 2.0 * e2);
-  Solid();
+  Element_Line_Solid();
   Set_Sketch_Color(Sketch_White);
   Plot_Filled_Circle(xp, yt + e2, d0);
   Set_Sketch_Color(Sketch_Line_Color);
@@ -263,7 +245,7 @@ void Draw_Section_A_A(Bolted_Connection_Record *r, const Bolted_Drawing_Layout &
   Plot_Dimension(xp, yt + e2, xp - e1, yt + e2, 0.1, 2);
   Plot_Dimension(right, yt, right, yt + e2, 0.1, 0);
   Plot_Dimension(right, yt + e2, right, yt + 2.0 * e2, 0.1, 0);
-  Width_Record(1);
+  Element_Line_Width(1);
 }
 
 } // namespace
@@ -364,13 +346,13 @@ void Draw_Bolted_Connection(Bolted_Connection_Record *r, FILE *document, double 
 
   Open_Element_Drawing(document, -m, bottom, W + m, -m, s, label ? scale : 0.0);
 
-  Width_Record(2);
+  Element_Line_Width(2);
   if (l.kind == BOLT_KIND_PIN)
     Draw_Pin_Plates(r, l, m);
   else
     Draw_Plates(r, l, m);
 
-  Width_Record(1);
+  Element_Line_Width(1);
   const int thread = (r->options & BOLT_OPTION_THREAD_IN_SHEAR_PLANE) ? 1 : 0;
   const double t2 = r->plate_2.t, ys = l.shear_plane;
   Plot_Fastener(document, m, l.x1, ys, &r->fastener, l.t1_total, t2, l.filler, r->eye_bar_gap,

@@ -24,3 +24,27 @@ void Close_Element_Drawing(FILE *document) {
   Fprintf_Checked(Oli_Graphic_File, " -1\n");
   OLI_setYPositionCM(document, 1, -0.5f);
 }
+
+void Element_Line_Width(int width_class) {
+  Fprintf_Checked(Oli_Graphic_File, " 4 %d\n", width_class);
+}
+
+void Element_Line_Solid(void) {
+  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 0, " ", 0);
+}
+
+void Element_Line_Dashed(void) {
+  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+}
+
+void Element_Line_Dash_Dotted(void) {
+  Fprintf_Checked(Oli_Graphic_File, " 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
+}
+
+void Fill_Element_Polygon(int n, double *x, double *y, int slot, int fill) {
+  Set_Sketch_Color(slot);
+  Plot_Set_Fill_Color(fill);
+  Plot_Filled_Polygon(n, x, y);
+  Plot_Set_Fill_Color(0);
+  Set_Sketch_Color(Sketch_Line_Color);
+}

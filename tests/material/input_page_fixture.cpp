@@ -28,6 +28,16 @@ void InputPageTest::TearDown() {
   Modal_Test::TearDown();
 }
 
+void InputPageTest::Open_Frame_Sized_Page(int x1, int y1, int x2, int y2) {
+  for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
+  Exit_Prop_Sheets();
+  Init_Prop_Sheets();
+  Set_NoFrameFlag_to_Next_PropSheet();
+  ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 50, ZEK_SHEET_MODAL), 0);
+  area = Create_Scrollable_View_Area(x1, y1, x2, y2, 0, 1);
+  ASSERT_GE(area, 0);
+}
+
 void InputPageTest::Begin_Page() {
   Clear_Scrollable_View_Area(area);
   Reset_Item_Color_Cells();

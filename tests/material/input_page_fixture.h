@@ -23,6 +23,9 @@ protected:
   // Empties the page and the ring of item colour cells, as a register page
   // does before it adds its inputs.
   void Begin_Page();
+  // Replaces the sheet by a frameless one over the whole 1024 × 768 frame
+  // with one view area over (x1, y1)-(x2, y2), for the pictures of a page.
+  void Open_Frame_Sized_Page(int x1, int y1, int x2, int y2);
 
   // The items of the kind (0: all) in the order added.
   std::vector<const Scrollable_View_Item *> Items(int kind = 0) const;

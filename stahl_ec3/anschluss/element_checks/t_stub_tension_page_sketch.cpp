@@ -96,13 +96,7 @@ void Draw_Section(const T_Stub_Tension_Record &st, int x1, int y1, int x2, int y
 
   // Bolt axes, backing plates and fasteners.
   double axes[4];
-  int n = 0;
-  axes[n++] = xc - xo;
-  if (!lstub) axes[n++] = xc + xo;
-  if (four) {
-    axes[n++] = xc - xi;
-    if (!lstub) axes[n++] = xc + xi;
-  }
+  const int n = T_Stub_Bolt_Axes(xc, xo, xi, four, lstub, axes);
   const int TB = px.L(l.tb), TF = Yb - Yt;
   for (int i = 0; i < n && TB >= 1; ++i) {
     const bool left = axes[i] < xc;

@@ -640,13 +640,8 @@ TEST_F(WeldedSketchTest, ThousandRedrawsKeepThePageForm) {
 class WeldedPagePictureTest : public WeldedPageTest {
 protected:
   void Picture(const char *name) {
-    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
-    Exit_Prop_Sheets();
-    Init_Prop_Sheets();
-    Set_NoFrameFlag_to_Next_PropSheet();
-    ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 50, ZEK_SHEET_MODAL), 0);
-    area = Create_Scrollable_View_Area(4, 4, 1019, 763, 0, 1);
-    ASSERT_GE(area, 0);
+    Open_Frame_Sized_Page(4, 4, 1019, 763);
+    if (HasFatalFailure()) return;
     Set_Scrollable_View_Area_Background(area, ZEK_COLOR_RGB(255, 251, 240));
     // Two builds: the second reserves the height the first drawing took.
     for (int pass = 0; pass < 2; ++pass) {

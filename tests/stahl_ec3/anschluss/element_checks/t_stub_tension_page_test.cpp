@@ -467,13 +467,8 @@ protected:
   // A page-sized sheet, built, its sketch drawn once so that the page
   // reserves its height, built again and shown.
   void Show(const std::string &name) {
-    for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; i++) Remove_Scrollable_View_Area(i);
-    Exit_Prop_Sheets();
-    Init_Prop_Sheets();
-    Set_NoFrameFlag_to_Next_PropSheet();
-    ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 50, ZEK_SHEET_MODAL), 0);
-    area = Create_Scrollable_View_Area(0, 0, 1013, 757, 0, 1);
-    ASSERT_GE(area, 0);
+    Open_Frame_Sized_Page(0, 0, 1013, 757);
+    if (HasFatalFailure()) return;
     Build();
     ASSERT_NE(Sketch_Item(), nullptr);
     const Scrollable_View_Item sketch = *Sketch_Item();
