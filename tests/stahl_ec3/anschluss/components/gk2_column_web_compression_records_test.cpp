@@ -247,6 +247,11 @@ TEST_F(Gk2Records, EchoOfStiffenersAndWebPlates) {
   EXPECT_TRUE(Contains(other, "Tragfähigkeit der Schweißnähte wird nicht berücksichtigt\n"));
   EXPECT_FALSE(Contains(other, "Schweißzusatzwerkstoff"));
   EXPECT_TRUE(Contains(other, "└╬\\M1╬r = 1.00  (benutzerdefiniert)\n"));
+  // The 2005 rules name the shear area A_vc.
+  Restart();
+  Set_EC3_NAD_Version(0);
+  Print_Gk2_Column_Web_Compression_Input(&r, stream, 0);
+  EXPECT_TRUE(Contains(Text(), "Schubfläche (ohne Verstärkung) A╬\\vc╬r = "));
 }
 
 TEST_F(Gk2Records, EchoOfTheLoadIntroductions) {
