@@ -67,4 +67,31 @@ int Prepare_Gk2_Column_Web_Compression(Gk2_Column_Web_Compression_Record *record
 int Compute_Gk2_Column_Web_Compression(Gk2_Column_Web_Compression_Record *record, FILE *document,
                                        int detail);
 
+// Record routines (gk2_column_web_compression_records.cpp). The clear
+// returns the record; write and read 0 or 1; the echo 0 without record or
+// document, else the status of its last text.
+Gk2_Column_Web_Compression_Record *
+Clear_Gk2_Column_Web_Compression_Result(Gk2_Column_Web_Compression_Record *record);
+// With genormt: gamma_M0, gamma_M1, gamma_M2 of the annex; the web plate
+// always gets the web material.
+void Update_Gk2_Column_Web_Compression_NAD_Factors(Gk2_Column_Web_Compression_Record *record);
+void Init_Gk2_Column_Web_Compression_Sample(Gk2_Column_Web_Compression_Record *record);
+// Destination to the defaults, then every field but the results.
+void Copy_Gk2_Column_Web_Compression(const Gk2_Column_Web_Compression_Record *source,
+                                     Gk2_Column_Web_Compression_Record *destination);
+int Write_Gk2_Column_Web_Compression(FILE *file, Gk2_Column_Web_Compression_Record *record);
+int Read_Gk2_Column_Web_Compression(FILE *file, Gk2_Column_Web_Compression_Record *record);
+int Print_Gk2_Column_Web_Compression_Input(const Gk2_Column_Web_Compression_Record *record,
+                                           FILE *document, int with_values);
+
+// Echo items shared by the column web in compression and in tension: the
+// supplementary web plates with their weld, and the stiffeners with their
+// distance (none for null), recess and weld (a contact share above 0.001
+// is added to the weld line).
+void Print_Column_Web_Plates_Input(FILE *document, int count, const Plate_Record *plate, double a_s,
+                                   int with_values);
+void Print_Column_Web_Stiffeners_Input(FILE *document, const Plate_Record *plate,
+                                       const double *d_st, double c_st, double a_st,
+                                       double contact_share, int with_values);
+
 #endif

@@ -66,4 +66,24 @@ double Calc_Gk3_Effective_Web_Width(int bolted, FILE *document, int detail, doub
 double Calc_Gk3_Web_Plate_Weld(const Gk3_Column_Web_Tension_Record *record, FILE *document,
                                int detail, double b_eff_t_wc);
 
+// Record routines (gk3_column_web_tension_records.cpp). The clear returns
+// the record; write and read 0 or 1; the echo 0 without record or
+// document, else the status of its last text.
+Gk3_Column_Web_Tension_Record *
+Clear_Gk3_Column_Web_Tension_Result(Gk3_Column_Web_Tension_Record *record);
+// With genormt: gamma_M0 and gamma_M2 of the annex; the web plate always
+// gets the web material.
+void Update_Gk3_Column_Web_Tension_NAD_Factors(Gk3_Column_Web_Tension_Record *record);
+void Init_Gk3_Column_Web_Tension_Sample(Gk3_Column_Web_Tension_Record *record);
+// Destination to the defaults, then every field but the results and the
+// column end distance.
+void Copy_Gk3_Column_Web_Tension(const Gk3_Column_Web_Tension_Record *source,
+                                 Gk3_Column_Web_Tension_Record *destination);
+int Write_Gk3_Column_Web_Tension(FILE *file, Gk3_Column_Web_Tension_Record *record);
+int Read_Gk3_Column_Web_Tension(FILE *file, Gk3_Column_Web_Tension_Record *record);
+// with_beam non-zero also shows the column flange and the beam of a bolted
+// connection.
+int Print_Gk3_Column_Web_Tension_Input(const Gk3_Column_Web_Tension_Record *record, FILE *document,
+                                       int with_values, int with_beam);
+
 #endif

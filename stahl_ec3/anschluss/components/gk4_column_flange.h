@@ -118,4 +118,25 @@ int Check_Gk4_Group_Spacings(const double *p, int first, int last, FILE *documen
 int Compute_Gk4_Welded_Column_Flange(Gk4_Column_Flange_Bending_Record *record, FILE *document,
                                      int detail);
 
+// Record routines (gk4_column_flange_records.cpp). The clear returns the
+// record (results 0, group rows -1); write and read 0 or 1 (a block whose
+// row or stiffener counts leave the tables is refused, and a record with
+// such counts is not written); the echo 0 without record or document, else
+// the status of its last text.
+enum { GK4_BLOCK_VERSION = 19 };
+Gk4_Column_Flange_Bending_Record *
+Clear_Gk4_Column_Flange_Bending_Result(Gk4_Column_Flange_Bending_Record *record);
+// With genormt: gamma_M0, gamma_M2 and gamma_M7 of the annex.
+void Update_Gk4_Column_Flange_Bending_NAD_Factors(Gk4_Column_Flange_Bending_Record *record);
+void Init_Gk4_Column_Flange_Bending_Sample(Gk4_Column_Flange_Bending_Record *record);
+// Destination to the defaults, then every field but the results.
+void Copy_Gk4_Column_Flange_Bending(const Gk4_Column_Flange_Bending_Record *source,
+                                    Gk4_Column_Flange_Bending_Record *destination);
+int Write_Gk4_Column_Flange_Bending(FILE *file, Gk4_Column_Flange_Bending_Record *record);
+// After any read of a given record: Ultimate_Flange_Strength 0, a_st_1 =
+// a_st and t_st_1 = the stiffener thickness.
+int Read_Gk4_Column_Flange_Bending(FILE *file, Gk4_Column_Flange_Bending_Record *record);
+int Print_Gk4_Column_Flange_Bending_Input(const Gk4_Column_Flange_Bending_Record *record,
+                                          FILE *document, int with_values);
+
 #endif
