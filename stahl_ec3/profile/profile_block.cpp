@@ -19,7 +19,7 @@ void Reset_Profile_Block_Notices(void) {
   Manager_Available_Shown = 0;
 }
 
-int Write_Profile_Record(FILE *file, Profile_Record *profile) {
+int Write_Profile_Record(FILE *file, const Profile_Record *profile) {
   if (file == nullptr || profile == nullptr) return 1;
   int (*out)(FILE *, const char *, ...) = Zek_Stdio_Table.fprintf_fct;
   int failed = 0;
@@ -28,11 +28,15 @@ int Write_Profile_Record(FILE *file, Profile_Record *profile) {
           profile->type, profile->h, profile->t_w, profile->b_fo, profile->t_fo, profile->b_fu,
           profile->t_fu, profile->rolled, profile->r_o, profile->a_o, profile->a_u) < 0)
     failed = 1;
-  // The name goes as one token; an unterminated field is cut to its size.
-  profile->name[PROFILE_NAME_SIZE - 1] = '\0';
-  Blank_To_Tilde(profile->name);
-  int written = out(file, " %s\n", profile->name);
-  Tilde_To_Blank(profile->name);
+  // The name goes as one token, padded to its field as the reader keeps it
+  // (a block read back writes the same bytes); an unterminated field is cut
+  // to its size.
+  char name[PROFILE_NAME_SIZE];
+  std::memcpy(name, profile->name, sizeof name);
+  name[PROFILE_NAME_SIZE - 1] = '\0';
+  Pad_With_Blanks(name, PROFILE_NAME_SIZE);
+  Blank_To_Tilde(name);
+  int written = out(file, " %s\n", name);
   if (written < 0) failed = 1;
   if (Write_Steel_Material_Record(file, &profile->material) != 0) failed = 1;
   if (out(file, " %lf %d\n", profile->r_2o, profile->manager) < 0) failed = 1;

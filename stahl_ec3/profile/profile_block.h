@@ -10,7 +10,7 @@
 const int PROFILE_BLOCK_VERSION = 11;
 
 // 0 on success, 1 on a missing argument or a failed write.
-int Write_Profile_Record(FILE *file, Profile_Record *profile);
+int Write_Profile_Record(FILE *file, const Profile_Record *profile);
 // Initialises the profile and reads one block into it; 0 on success, 1 on a
 // missing argument, a refused version or an item that cannot be read.
 int Read_Profile_Record(FILE *file, Profile_Record *profile);

@@ -54,7 +54,7 @@ void Copy_Gk12_Plate_Bearing(const Gk12_Plate_Bearing_Record *source,
 // sub-record.
 // An old block (version 5 or below) derives n_s1 from p1 and, with two
 // rows, shows a note, never in refresh mode.
-int Write_Gk12_Plate_Bearing(FILE *file, Gk12_Plate_Bearing_Record *record);
+int Write_Gk12_Plate_Bearing(FILE *file, const Gk12_Plate_Bearing_Record *record);
 int Read_Gk12_Plate_Bearing(FILE *file, Gk12_Plate_Bearing_Record *record);
 // The input echo; the status of its last line, 0 without record or document.
 int Print_Gk12_Plate_Bearing_Input(const Gk12_Plate_Bearing_Record *record, FILE *document,

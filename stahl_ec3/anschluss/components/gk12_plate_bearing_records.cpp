@@ -108,9 +108,9 @@ void Copy_Gk12_Plate_Bearing(const Gk12_Plate_Bearing_Record *source,
   d->L_j = source->L_j;
 }
 
-int Write_Gk12_Plate_Bearing(FILE *file, Gk12_Plate_Bearing_Record *record) {
+int Write_Gk12_Plate_Bearing(FILE *file, const Gk12_Plate_Bearing_Record *record) {
   if (!file || !record) return 1;
-  Gk12_Plate_Bearing_Record *r = record;
+  const Gk12_Plate_Bearing_Record *r = record;
   if (fprintf(file, " %d\n", BLOCK_VERSION) < 0) return 1;
   // The first value has no meaning any more and is always 0.
   if (fprintf(file, " %d %lf\n", 0, r->gamma_M2) < 0) return 1;

@@ -67,11 +67,7 @@ int Write_Gk19_Weld(FILE *f, const Gk19_Weld_Record *r) {
   if (Write_Plate_Record(f, &r->Plate_2)) return 1;
   if (fprintf(f, " %d %d", r->genormt, r->Directional_Method) < 0) return 1;
   if (fprintf(f, " %d %d\n", r->Angle_Connection, r->Connected_Leg) < 0) return 1;
-  // The name goes padded to its field, as the reader keeps it, so that a
-  // block reads back to the same bytes.
-  Profile_Record angle = r->Angle_Profile;
-  Pad_With_Blanks(angle.name, PROFILE_NAME_SIZE);
-  return Write_Profile_Record(f, &angle) ? 1 : 0;
+  return Write_Profile_Record(f, &r->Angle_Profile) ? 1 : 0;
 }
 
 int Read_Gk19_Weld(FILE *f, Gk19_Weld_Record *r) {

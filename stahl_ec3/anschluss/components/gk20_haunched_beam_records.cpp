@@ -124,18 +124,12 @@ int Write_Gk20_Haunched_Beam_Compression(FILE *f, const Gk20_Record *r) {
   if (fprintf(f, " %d\n", r->Stiffeners_Present) < 0) return 1;
   if (Write_Plate_Record(f, &r->Stiffener_Plate)) return 1;
   if (fprintf(f, " %d\n", r->Beam_Profile_Given) < 0) return 1;
-  // Profile names go padded to their field, as the reader keeps them, so
-  // that a block reads back to the same bytes.
-  Profile_Record profile = r->Beam_Profile;
-  Pad_With_Blanks(profile.name, PROFILE_NAME_SIZE);
-  if (Write_Profile_Record(f, &profile)) return 1;
+  if (Write_Profile_Record(f, &r->Beam_Profile)) return 1;
   if (fprintf(f, " %d", r->Welds_Present) < 0) return 1;
   if (fprintf(f, " %lf %lf %lf %d\n", r->a_f, r->gamma_M2, r->Contact_Share,
               r->Haunch_Profile_Given) < 0)
     return 1;
-  profile = r->Haunch_Profile;
-  Pad_With_Blanks(profile.name, PROFILE_NAME_SIZE);
-  if (Write_Profile_Record(f, &profile)) return 1;
+  if (Write_Profile_Record(f, &r->Haunch_Profile)) return 1;
   if (fprintf(f, " %d %d %d %lf\n", r->Use_Filler_Metal, r->Filler_Metal_Index,
               r->Filler_Metal_User_Value, r->f_u_FM) < 0)
     return 1;

@@ -79,7 +79,7 @@ void Init_Gk2_Column_Web_Compression_Sample(Gk2_Column_Web_Compression_Record *r
 // Destination to the defaults, then every field but the results.
 void Copy_Gk2_Column_Web_Compression(const Gk2_Column_Web_Compression_Record *source,
                                      Gk2_Column_Web_Compression_Record *destination);
-int Write_Gk2_Column_Web_Compression(FILE *file, Gk2_Column_Web_Compression_Record *record);
+int Write_Gk2_Column_Web_Compression(FILE *file, const Gk2_Column_Web_Compression_Record *record);
 int Read_Gk2_Column_Web_Compression(FILE *file, Gk2_Column_Web_Compression_Record *record);
 int Print_Gk2_Column_Web_Compression_Input(const Gk2_Column_Web_Compression_Record *record,
                                            FILE *document, int with_values);

@@ -25,7 +25,7 @@ int Weld_Present(const Record *r) {
   return (r->Web_Plate_Count > 0 && r->a_s > 0.1) || (r->Stiffeners_Present && r->a_st > 0.1);
 }
 
-int Write_Block(FILE *f, Record *r) {
+int Write_Block(FILE *f, const Record *r) {
   if (fprintf(f, " %d\n", BLOCK_VERSION) < 0) return 1;
   if (fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", r->A_vc, r->d_c, r->t_wc, 0.0,
               r->sigma_com_Ed, r->gamma_M0, r->gamma_M1, r->beta) < 0)
@@ -268,7 +268,7 @@ void Copy_Gk2_Column_Web_Compression(const Gk2_Column_Web_Compression_Record *so
   d->e_end = s->e_end;
 }
 
-int Write_Gk2_Column_Web_Compression(FILE *file, Gk2_Column_Web_Compression_Record *record) {
+int Write_Gk2_Column_Web_Compression(FILE *file, const Gk2_Column_Web_Compression_Record *record) {
   if (!file || !record) return 1;
   return Write_Block(file, record);
 }

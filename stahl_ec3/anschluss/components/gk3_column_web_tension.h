@@ -79,7 +79,7 @@ void Init_Gk3_Column_Web_Tension_Sample(Gk3_Column_Web_Tension_Record *record);
 // column end distance.
 void Copy_Gk3_Column_Web_Tension(const Gk3_Column_Web_Tension_Record *source,
                                  Gk3_Column_Web_Tension_Record *destination);
-int Write_Gk3_Column_Web_Tension(FILE *file, Gk3_Column_Web_Tension_Record *record);
+int Write_Gk3_Column_Web_Tension(FILE *file, const Gk3_Column_Web_Tension_Record *record);
 int Read_Gk3_Column_Web_Tension(FILE *file, Gk3_Column_Web_Tension_Record *record);
 // with_beam non-zero also shows the column flange and the beam of a bolted
 // connection.

@@ -27,7 +27,7 @@ int Weld_Present(const Record *r) {
          (r->Stiffeners_Present && r->a_st > 0.1);
 }
 
-int Write_Block(FILE *f, Record *r) {
+int Write_Block(FILE *f, const Record *r) {
   if (fprintf(f, " %d\n", BLOCK_VERSION) < 0) return 1;
   if (fprintf(f, " %lf %lf %lf %lf %lf %lf %d %lf %d\n", r->d_c, r->t_wc, r->A_vc, r->gamma_M0,
               r->beta, 0.0, r->Web_Plate_Count, r->a_s, 0) < 0)
@@ -189,7 +189,7 @@ void Copy_Gk3_Column_Web_Tension(const Gk3_Column_Web_Tension_Record *source,
   d->f_u_FM = s->f_u_FM;
 }
 
-int Write_Gk3_Column_Web_Tension(FILE *file, Gk3_Column_Web_Tension_Record *record) {
+int Write_Gk3_Column_Web_Tension(FILE *file, const Gk3_Column_Web_Tension_Record *record) {
   if (!file || !record) return 1;
   return Write_Block(file, record);
 }

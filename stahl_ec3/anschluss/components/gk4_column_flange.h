@@ -132,7 +132,7 @@ void Init_Gk4_Column_Flange_Bending_Sample(Gk4_Column_Flange_Bending_Record *rec
 // Destination to the defaults, then every field but the results.
 void Copy_Gk4_Column_Flange_Bending(const Gk4_Column_Flange_Bending_Record *source,
                                     Gk4_Column_Flange_Bending_Record *destination);
-int Write_Gk4_Column_Flange_Bending(FILE *file, Gk4_Column_Flange_Bending_Record *record);
+int Write_Gk4_Column_Flange_Bending(FILE *file, const Gk4_Column_Flange_Bending_Record *record);
 // After any read of a given record: Ultimate_Flange_Strength 0, a_st_1 =
 // a_st and t_st_1 = the stiffener thickness.
 int Read_Gk4_Column_Flange_Bending(FILE *file, Gk4_Column_Flange_Bending_Record *record);

@@ -45,7 +45,7 @@ int Bolted(const Record *r) {
   return r->Connection_Kind > 0;
 }
 
-int Write_Block(FILE *f, Record *r) {
+int Write_Block(FILE *f, const Record *r) {
   const int n = r->Tension_Row_Count, m = r->Row_Count, k = r->Stiffener_Count;
   if (fprintf(f, " %d\n", GK4_BLOCK_VERSION) < 0) return 1;
   if (fprintf(f, " %d %d %d %d\n", r->Connection_Kind, r->Backing_Plates, n,
@@ -441,7 +441,7 @@ void Copy_Gk4_Column_Flange_Bending(const Gk4_Column_Flange_Bending_Record *sour
   d->Sum_p_st = s->Sum_p_st;
 }
 
-int Write_Gk4_Column_Flange_Bending(FILE *file, Gk4_Column_Flange_Bending_Record *record) {
+int Write_Gk4_Column_Flange_Bending(FILE *file, const Gk4_Column_Flange_Bending_Record *record) {
   if (!file || !record) return 1;
   if (!Row_Count_Valid(record->Row_Count) || !Row_Count_Valid(record->Tension_Row_Count) ||
       !Stiffener_Count_Valid(record->Stiffener_Count))

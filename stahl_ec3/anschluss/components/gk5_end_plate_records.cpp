@@ -9,7 +9,6 @@
 #include "material/plate.h"
 #include "material/stbmat.h"
 #include "material/weld.h"
-#include "stahl_ec3/anschluss/components/common/component_profile_block.h"
 #include "stahl_ec3/anschluss/components/common/component_records.h"
 #include "stahl_ec3/anschluss/components/gk5_end_plate.h"
 #include "stahl_ec3/anschluss/components/t_stub/t_stub.h"
@@ -309,7 +308,7 @@ int Write_Gk5_End_Plate_Bending(FILE *f, const Gk5_End_Plate_Bending_Record *r) 
     return 1;
   if (Write_Steel_Material_Record(f, &r->Beam_Material)) return 1;
   if (fprintf(f, " %d\n", r->Profiles_Given) < 0) return 1;
-  if (Write_Component_Profile(f, &r->Beam_Profile)) return 1;
+  if (Write_Profile_Record(f, &r->Beam_Profile)) return 1;
   if (fprintf(f, " %d %d", r->Four_Bolt_Method, n) < 0) return 1;
   if (Write_Spacings(f, r->p_rows, n_g > 0 ? n_g - 1 : 0, n - 1)) return 1;
   if (fprintf(f, " %lf %d %d %lf %lf %lf %d %d\n", r->gamma_M7, r->No_Weld_Check,

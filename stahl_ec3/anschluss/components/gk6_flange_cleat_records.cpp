@@ -6,7 +6,6 @@
 #include "material/bolt.h"
 #include "material/bolt_resistance.h"
 #include "material/stbmat.h"
-#include "stahl_ec3/anschluss/components/common/component_profile_block.h"
 #include "stahl_ec3/anschluss/components/common/component_records.h"
 #include "stahl_ec3/anschluss/components/gk6_flange_cleat.h"
 #include "stahl_ec3/olilist/olitext.h"
@@ -81,7 +80,7 @@ int Write_Gk6_Flange_Cleat_Bending(FILE *f, const Gk6_Flange_Cleat_Bending_Recor
   if (Write_Bolt_Record(f, &r->Bolt)) return 1;
   if (Write_Steel_Material_Record(f, &r->Angle_Material)) return 1;
   if (fprintf(f, " %d %lf %d\n", r->genormt, r->t_fc, r->Profile_Given) < 0) return 1;
-  if (Write_Component_Profile(f, &r->Angle_Profile)) return 1;
+  if (Write_Profile_Record(f, &r->Angle_Profile)) return 1;
   return fprintf(f, " %lf %d %d\n", r->gamma_M7, r->Leg_Bending_Check, r->Alternative_Method) < 0;
 }
 

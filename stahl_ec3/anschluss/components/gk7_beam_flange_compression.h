@@ -63,7 +63,7 @@ void Copy_Gk7_Beam_Flange_Web_Compression(const Gk7_Beam_Flange_Web_Compression_
 // The text block; 0 written or read, 1 on a missing argument, a failed
 // write, a refused version or a group that cannot be read.
 int Write_Gk7_Beam_Flange_Web_Compression(FILE *file,
-                                          Gk7_Beam_Flange_Web_Compression_Record *record);
+                                          const Gk7_Beam_Flange_Web_Compression_Record *record);
 int Read_Gk7_Beam_Flange_Web_Compression(FILE *file,
                                          Gk7_Beam_Flange_Web_Compression_Record *record);
 // Echo of the inputs; 0 without record or document, else the status of the

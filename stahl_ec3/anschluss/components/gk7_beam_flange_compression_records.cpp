@@ -84,7 +84,7 @@ void Copy_Gk7_Beam_Flange_Web_Compression(const Gk7_Beam_Flange_Web_Compression_
 }
 
 int Write_Gk7_Beam_Flange_Web_Compression(FILE *file,
-                                          Gk7_Beam_Flange_Web_Compression_Record *record) {
+                                          const Gk7_Beam_Flange_Web_Compression_Record *record) {
   if (!file || !record) return 1;
   const Gk7_Beam_Flange_Web_Compression_Record *r = record;
   if (fprintf(file, " %d\n", GK7_BLOCK_VERSION) < 0) return 1;

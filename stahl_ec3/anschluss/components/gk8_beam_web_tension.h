@@ -53,7 +53,7 @@ void Copy_Gk8_Beam_Web_Tension(const Gk8_Beam_Web_Tension_Record *source,
 // The text block; 0 written or read, 1 on a missing argument, a failed
 // write, a refused version or a group that cannot be read. Blocks up to
 // version 2 count the welds; version 3 holds the weld flag inverted.
-int Write_Gk8_Beam_Web_Tension(FILE *file, Gk8_Beam_Web_Tension_Record *record);
+int Write_Gk8_Beam_Web_Tension(FILE *file, const Gk8_Beam_Web_Tension_Record *record);
 int Read_Gk8_Beam_Web_Tension(FILE *file, Gk8_Beam_Web_Tension_Record *record);
 // Echo of the inputs; 0 without record or document, else the status of the
 // last text written.

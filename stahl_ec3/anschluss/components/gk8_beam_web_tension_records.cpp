@@ -69,7 +69,7 @@ void Copy_Gk8_Beam_Web_Tension(const Gk8_Beam_Web_Tension_Record *source,
   d->f_u_FM = source->f_u_FM;
 }
 
-int Write_Gk8_Beam_Web_Tension(FILE *file, Gk8_Beam_Web_Tension_Record *record) {
+int Write_Gk8_Beam_Web_Tension(FILE *file, const Gk8_Beam_Web_Tension_Record *record) {
   if (!file || !record) return 1;
   const Gk8_Beam_Web_Tension_Record *r = record;
   if (fprintf(file, " %d\n", GK8_BLOCK_VERSION) < 0) return 1;

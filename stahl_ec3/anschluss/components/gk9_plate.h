@@ -54,8 +54,8 @@ void Copy_Gk9_Plate_Tension_Compression_Shear(
 // The text block; 0 written or read, 1 on a missing argument, a failed
 // write, a refused version or a group that cannot be read. A successful
 // read ends with PREPARE (no document, no boxes), whatever it reports.
-int Write_Gk9_Plate_Tension_Compression_Shear(FILE *file,
-                                              Gk9_Plate_Tension_Compression_Shear_Record *record);
+int Write_Gk9_Plate_Tension_Compression_Shear(
+    FILE *file, const Gk9_Plate_Tension_Compression_Shear_Record *record);
 int Read_Gk9_Plate_Tension_Compression_Shear(FILE *file,
                                              Gk9_Plate_Tension_Compression_Shear_Record *record);
 // Echo of the inputs; 0 without record or document, else the status of the

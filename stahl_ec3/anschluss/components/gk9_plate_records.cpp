@@ -87,8 +87,8 @@ void Copy_Gk9_Plate_Tension_Compression_Shear(
   d->Compression_Hole = source->Compression_Hole;
 }
 
-int Write_Gk9_Plate_Tension_Compression_Shear(FILE *file,
-                                              Gk9_Plate_Tension_Compression_Shear_Record *record) {
+int Write_Gk9_Plate_Tension_Compression_Shear(
+    FILE *file, const Gk9_Plate_Tension_Compression_Shear_Record *record) {
   if (!file || !record) return 1;
   const Gk9_Plate_Tension_Compression_Shear_Record *r = record;
   if (fprintf(file, " %d\n", GK9_BLOCK_VERSION) < 0) return 1;

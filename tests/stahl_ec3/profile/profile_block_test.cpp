@@ -126,11 +126,12 @@ TEST_F(ProfileBlock, BlankNameIsWrittenAsTildesAndReadBack) {
 }
 
 TEST_F(ProfileBlock, OverlongNamesAreCutToTheField) {
-  // An unterminated name field is written cut to 39 characters.
+  // An unterminated name field is written cut to 39 characters; the record
+  // itself is left as it was.
   Profile_Record p = Welded_I();
   memset(p.name, 'N', PROFILE_NAME_SIZE);
   ASSERT_EQ(Write_Profile_Record(stream, &p), 0);
-  EXPECT_EQ(p.name[PROFILE_NAME_SIZE - 1], '\0');
+  EXPECT_EQ(p.name[PROFILE_NAME_SIZE - 1], 'N');
   rewind(stream);
   Profile_Record q;
   ASSERT_EQ(Read_Profile_Record(stream, &q), 0);
@@ -141,6 +142,25 @@ TEST_F(ProfileBlock, OverlongNamesAreCutToTheField) {
   Profile_Record r;
   EXPECT_EQ(Read_Profile_Record(stream, &r), 1);
   EXPECT_EQ(std::string(r.name), std::string(39, 'X'));
+}
+
+TEST_F(ProfileBlock, ShortNamesGoPaddedSoABlockReadBackWritesItsBytes) {
+  // The reader pads a name to its field; the writer pads it too, so a block
+  // written from a trimmed name and one written after reading it agree.
+  Profile_Record p = Welded_I();
+  std::memset(p.name, 0, PROFILE_NAME_SIZE);
+  std::strcpy(p.name, "HE280A");
+  ASSERT_EQ(Write_Profile_Record(stream, &p), 0);
+  EXPECT_STREQ(p.name, "HE280A");
+  const std::string once = Stream_Bytes(stream);
+  EXPECT_NE(once.find(" HE280A" + std::string(PROFILE_NAME_SIZE - 1 - 6, '~') + "\n"),
+            std::string::npos);
+  rewind(stream);
+  Profile_Record q;
+  ASSERT_EQ(Read_Profile_Record(stream, &q), 0);
+  Feed("");
+  ASSERT_EQ(Write_Profile_Record(stream, &q), 0);
+  EXPECT_EQ(Stream_Bytes(stream), once);
 }
 
 TEST_F(ProfileBlock, OlderVersionsReadDefaults) {

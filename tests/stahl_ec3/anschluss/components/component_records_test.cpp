@@ -1,6 +1,5 @@
 // Every component record family through the same checks of its stored
-// block: a sample read into a fresh record writes the same stored words
-// (a block read once reproduces its bytes from then on) and gives
+// block: a sample read into a fresh record writes the same bytes and gives
 // the same result, copies carry the stored fields only, a newer version is
 // refused before anything is read and 9999 reads as the current one. The
 // rows run on the profile catalogue and the national-annex set
@@ -31,17 +30,6 @@ std::string With_Version(const std::string &block, int version) {
 
 // Samples take their profiles from the catalogue and their partial factors
 // from the active annex; no message box may stop a read.
-// The stored words of a block; a name's blank padding (written as '~') is
-// what the profile reader adds by rule, so trailing pads do not count.
-std::vector<std::string> Stored_Words(const std::string &block) {
-  std::vector<std::string> words = Block_Words(block);
-  for (std::string &w : words) {
-    const size_t end = w.find_last_not_of('~');
-    w.erase(end == std::string::npos ? 0 : end + 1);
-  }
-  return words;
-}
-
 class ComponentRecords : public JointTest,
                          public ::testing::WithParamInterface<Component_Record_Row> {
 protected:
@@ -67,11 +55,7 @@ TEST_P(ComponentRecords, SampleBlockReadsBackAndComputesAlike) {
   EXPECT_EQ(Block_Words(block).at(0), std::to_string(row.block_version));
   std::string again;
   ASSERT_EQ(row.read_fresh(block, &again), 0);
-  EXPECT_EQ(Stored_Words(again), Stored_Words(block)) << Show_Bytes(block);
-  // A block read and written again reproduces its bytes.
-  std::string twice;
-  ASSERT_EQ(row.read_fresh(again, &twice), 0);
-  EXPECT_EQ(twice, again);
+  EXPECT_EQ(again, block) << Show_Bytes(block);
   double from_sample = 0.0, from_block = 0.0;
   row.compute_both(&from_sample, &from_block);
   EXPECT_GT(from_sample, 0.0);
@@ -95,7 +79,7 @@ TEST_P(ComponentRecords, VersionsAboveTheOwnAreRefusedBut9999Reads) {
   EXPECT_EQ(row.read_into_sample(With_Version(defaults, row.block_version + 1), &written), 1);
   EXPECT_EQ(written, block);
   EXPECT_EQ(row.read_fresh(With_Version(block, 9999), &written), 0);
-  EXPECT_EQ(Stored_Words(written), Stored_Words(block));
+  EXPECT_EQ(written, block);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ComponentRecords, ::testing::ValuesIn(Component_Record_Rows()),

@@ -22,44 +22,13 @@ namespace {
 
 typedef Gk20_Haunched_Beam_Compression_Record Gk20;
 
-// The sample's beam and haunch come from the catalogue and its factors
-// from the annex: the family's row makes and computes its records with the
-// catalogue and the standard annex of data/env and leaves both reset.
-class Catalogue_And_Annex {
-public:
-  Catalogue_And_Annex() {
-    if (!getenv("DATA")) data_.reset(new Scoped_Env("DATA", TRELIX_SOURCE_DIR "/data/env/DATA"));
-    if (!getenv("EXEC")) exec_.reset(new Scoped_Env("EXEC", TRELIX_SOURCE_DIR "/data/env/EXEC"));
-    Install_Zek_Stdio_Table();
-    Reset_Profile_Catalogue_State();
-    Reset_NAD_Module();
-    Set_Active_NAD("EC-Standardparameter");
-  }
-  ~Catalogue_And_Annex() {
-    Reset_NAD_Module();
-    Reset_Profile_Catalogue_State();
-  }
-
-private:
-  Temp_Dir dram_dir_;
-  Scoped_Env dram_{"DRAM", dram_dir_.path().c_str()};
-  std::unique_ptr<Scoped_Env> data_, exec_;
-};
-
 const bool registered = Register_Component_Record_Row(Make_Component_Record_Row<Gk20>(
     "Gk20", GK20_BLOCK_VERSION, Init_Gk20_Haunched_Beam_Compression,
-    [](Gk20 *r) {
-      Catalogue_And_Annex scope;
-      Init_Gk20_Haunched_Beam_Compression_Sample(r);
-    },
+    [](Gk20 *r) { Init_Gk20_Haunched_Beam_Compression_Sample(r); },
     Copy_Gk20_Haunched_Beam_Compression,
     [](FILE *f, Gk20 *r) { return Write_Gk20_Haunched_Beam_Compression(f, r); },
-    [](FILE *f, Gk20 *r) {
-      Catalogue_And_Annex scope;
-      return Read_Gk20_Haunched_Beam_Compression(f, r);
-    },
+    [](FILE *f, Gk20 *r) { return Read_Gk20_Haunched_Beam_Compression(f, r); },
     [](Gk20 *r) {
-      Catalogue_And_Annex scope;
       int boxes = 0;
       Prepare_Gk20_Haunched_Beam_Compression(r, nullptr, 0, &boxes);
       Compute_Gk20_Haunched_Beam_Compression(r, nullptr, 0);

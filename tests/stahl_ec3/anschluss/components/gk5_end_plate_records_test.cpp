@@ -14,7 +14,6 @@
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "stahl_ec3/profile/profile_block.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
-#include "tests/stahl_ec3/anschluss/components/component_record_catalogue.h"
 #include "tests/stahl_ec3/anschluss/components/component_records_table.h"
 #include "zeklib/zekmode.h"
 
@@ -36,12 +35,9 @@ double Prepare_Compute(Record *r) {
 }
 
 const bool registered = Register_Component_Record_Row(Make_Component_Record_Row<Record>(
-    "Gk5", GK5_BLOCK_VERSION, With_Component_Catalogue(std::function(Init_Gk5_End_Plate_Bending)),
-    With_Component_Catalogue(std::function(Init_Gk5_End_Plate_Bending_Sample)),
-    With_Component_Catalogue(std::function(Copy_Gk5_End_Plate_Bending)),
-    With_Component_Catalogue(std::function(Write_Gk5_End_Plate_Bending)),
-    With_Component_Catalogue(std::function(Read_Gk5_End_Plate_Bending)),
-    With_Component_Catalogue(std::function(Prepare_Compute))));
+    "Gk5", GK5_BLOCK_VERSION, Init_Gk5_End_Plate_Bending, Init_Gk5_End_Plate_Bending_Sample,
+    Copy_Gk5_End_Plate_Bending, Write_Gk5_End_Plate_Bending, Read_Gk5_End_Plate_Bending,
+    Prepare_Compute));
 
 std::string Block_Of(Record *r) {
   return Component_Block_Bytes([&](FILE *f) { return Write_Gk5_End_Plate_Bending(f, r); });

@@ -14,7 +14,6 @@
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "stahl_ec3/profile/profile_block.h"
 #include "tests/stahl_ec3/anschluss/common/joint_fixture.h"
-#include "tests/stahl_ec3/anschluss/components/component_record_catalogue.h"
 #include "tests/stahl_ec3/anschluss/components/component_records_table.h"
 
 namespace {
@@ -33,13 +32,9 @@ double Prepare_Compute(Record *r) {
 }
 
 const bool registered = Register_Component_Record_Row(Make_Component_Record_Row<Record>(
-    "Gk6", GK6_BLOCK_VERSION,
-    With_Component_Catalogue(std::function(Init_Gk6_Flange_Cleat_Bending)),
-    With_Component_Catalogue(std::function(Init_Gk6_Flange_Cleat_Bending_Sample)),
-    With_Component_Catalogue(std::function(Copy_Gk6_Flange_Cleat_Bending)),
-    With_Component_Catalogue(std::function(Write_Gk6_Flange_Cleat_Bending)),
-    With_Component_Catalogue(std::function(Read_Gk6_Flange_Cleat_Bending)),
-    With_Component_Catalogue(std::function(Prepare_Compute))));
+    "Gk6", GK6_BLOCK_VERSION, Init_Gk6_Flange_Cleat_Bending, Init_Gk6_Flange_Cleat_Bending_Sample,
+    Copy_Gk6_Flange_Cleat_Bending, Write_Gk6_Flange_Cleat_Bending, Read_Gk6_Flange_Cleat_Bending,
+    Prepare_Compute));
 
 std::string Block_Of(Record *r) {
   return Component_Block_Bytes([&](FILE *f) { return Write_Gk6_Flange_Cleat_Bending(f, r); });
