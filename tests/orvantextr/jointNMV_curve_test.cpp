@@ -54,17 +54,15 @@ TEST(JointNMVCurve, RefinedCurveIsTheSectionPolygon) {
   Ipe300_Joint joint;
   JointNMV_Interaction *curve = Calc_JointNMV_Interaction_Curve(joint.model, joint.result, 0.0);
   ASSERT_NE(curve, nullptr);
-  EXPECT_LE(curve->count, 10 * (4 + 4 + 4));
+  // Points on an edge between corners fall away as collinear: the corners remain.
+  EXPECT_EQ(curve->count, 8);
   // The eight corners of the polygon, clockwise from max M.
   const double corner[8][2] = {{0.0, Mpl},  {Nw, Mf},   {Npl, 0.0},  {Nw, -Mf},
                                {0.0, -Mpl}, {-Nw, -Mf}, {-Npl, 0.0}, {-Nw, Mf}};
-  for (int c = 0; c < 8; c++) {
+  for (int c = 0; c < curve->count && c < 8; c++) {
     SCOPED_TRACE(c);
-    double best = 1e30;
-    for (int k = 0; k < curve->count; k++)
-      best = std::fmin(best, std::hypot((curve->points[k].N - corner[c][0]) / Npl,
-                                        (curve->points[k].M - corner[c][1]) / Mpl));
-    EXPECT_LT(best, 0.0005);
+    Expect_Near_Rel(curve->points[c].N, corner[c][0], Npl);
+    Expect_Near_Rel(curve->points[c].M, corner[c][1], Mpl);
   }
   // Closed and convex: every turn goes the same way, and every point lies on
   // the polygon (outside no edge, on one of them).
