@@ -305,7 +305,14 @@ int Calc_JointNMV_Axis_Sums(const JointNMV_Model *model, double z, int side, dou
 
 int Get_Signed_Truncated_Value(double a, int kind, double b, double m) {
   if (a == b) return 0;
-  int value = static_cast<int>(m);
+  // Truncated toward zero; beyond the integer range it stays at the range's end.
+  int value = 0;
+  if (m >= 2147483647.0)
+    value = 2147483647;
+  else if (m <= -2147483647.0)
+    value = -2147483647;
+  else if (m == m)
+    value = static_cast<int>(m);
   if (b > a) value = -value;
   if (kind == 2) value = -value;
   return value;

@@ -226,8 +226,15 @@ TEST(JointNMVCurve, SignedTruncatedValue) {
     double b, m;
     int expected;
   } cases[] = {
-      {1.0, 0, 2.0, 3.7, -3}, {1.0, 2, 2.0, 3.7, 3},  {2.0, 2, 2.0, 3.7, 0},
-      {2.0, 0, 1.0, 3.7, 3},  {2.0, 2, 1.0, -3.7, 3}, {0.0, 1, 1.0, 0.9, 0},
+      {1.0, 0, 2.0, 3.7, -3},
+      {1.0, 2, 2.0, 3.7, 3},
+      {2.0, 2, 2.0, 3.7, 0},
+      {2.0, 0, 1.0, 3.7, 3},
+      {2.0, 2, 1.0, -3.7, 3},
+      {0.0, 1, 1.0, 0.9, 0},
+      // Beyond the integer range the value stays at its end instead of overflowing.
+      {0.0, 0, 1.0, 1e12, -2147483647},
+      {1.0, 0, 0.0, -1e12, -2147483647},
   };
   for (const Case &c : cases)
     EXPECT_EQ(Get_Signed_Truncated_Value(c.a, c.kind, c.b, c.m), c.expected)
