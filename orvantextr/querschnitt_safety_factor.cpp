@@ -319,10 +319,9 @@ int Iterate_Querschnitt_Safety_Factor(Querschnitt *section, const Section_Forces
     if (std::fabs(a.f - f_prev) < window) {
       Load_Factor_Result joint = *result;
       Joint_Solve(section, forces, options, k_t, &trial, &joint);
-      total += joint.iterations;
       if (joint.status == 0) {
         *result = joint;
-        result->iterations = total;
+        result->iterations = total + joint.iterations;
         return 1;
       }
       window *= 0.5;
