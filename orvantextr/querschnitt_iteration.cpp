@@ -167,6 +167,7 @@ void Check_Convergence(int n, const double *x, const double *f, int *iflag) {
 
 void Eval_Equilibrium(int n, const double *x, double *fvec, double *fjac, int ld, int *iflag) {
   if (*iflag == 3) return;
+  Count_Iteration_Call(*iflag);
   Strain_Plane plane;
   Plane_From_X(x, n, &plane);
   Section_Resultants r;
@@ -225,6 +226,7 @@ double Utilisation_At(const double *x, int n) {
 
 void Eval_Limit_State(int n, const double *x, double *fvec, double *fjac, int ld, int *iflag) {
   if (*iflag == 3) return;
+  Count_Iteration_Call(*iflag);
   Ensure_Basis();
   Strain_Plane plane;
   Plane_From_X(x, n, &plane);
@@ -319,6 +321,7 @@ void Calc_Limit_Direction_Residual(const double *resultants, double domain, doub
 
 void Eval_Limit_Plane_Residuals(int *n, double *x, double *fvec, double *fjac, int *ld,
                                 int *iflag) {
+  Count_Iteration_Call(*iflag);
   if (*iflag == 1) {
     if (Limit_Plane_Residual_At(x, fvec)) Check_Convergence(*n, x, fvec, iflag);
     return;
@@ -352,6 +355,10 @@ void Eval_Limit_Plane_Residuals(int *n, double *x, double *fvec, double *fjac, i
       fvec[1] /= r;
     }
   }
+}
+
+double Calc_Force_Ratio(const double *forces, const double *resultants, int n) {
+  return Projected_Factor(forces, resultants, n);
 }
 
 Iteration_State *Get_Iteration_State(void) {

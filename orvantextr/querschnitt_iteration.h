@@ -6,6 +6,7 @@
 #define ORVANTEXTR_QUERSCHNITT_ITERATION_H
 
 #include "orvantextr/querschnitt.h"
+#include "orvantextr/querschnitt_limits.h"
 
 // Internal forces: normal force, the two moments and the work term of the
 // groups' initial strain planes (the first four values of Section_Resultants).
@@ -42,6 +43,9 @@ struct Load_Factor_Result {
   double load_factor; // -1.0 when none was found
   double utilisation;
   int status; // 0 direct or bracketed, 1 limit-surface fallback, else solver state + 1
+  // Written only by the safety-factor search:
+  double material_factor; // k of the result
+  int code;               // Safety_Factor_Code_...
 };
 
 // Result of Solve_Strain_Plane_For_Forces.
@@ -117,5 +121,66 @@ int Build_Direction_Basis(const double *target);
 void Eval_Limit_Plane_Residuals(int *n, double *x, double *fvec, double *fjac, int *ldfjac,
                                 int *iflag);
 void Calc_Limit_Direction_Residual(const double *resultants, double domain, double *out);
+
+// ---------------------------------------------------------------- safety factor
+
+// Bounds of the material factor k and the required safety coefficient
+// (gamma_fix <= 0: from the steel strain of the limit state).
+struct Safety_Factor_Params {
+  double k_min;
+  double k_max;
+  double reserved;
+  double gamma_fix;
+};
+
+// Load_Factor_Result::code of the safety-factor search.
+const int Safety_Factor_Code_Converged = 0;
+const int Safety_Factor_Code_At_K_Min = 1;
+const int Safety_Factor_Code_Short_At_K_Max = 2;
+const int Safety_Factor_Code_Failed = 4096;
+
+// The material factor k in [k_min, k_max] at which the limit load factor of
+// the forces equals the safety coefficient; 1 when the last solve converged.
+int Iterate_Querschnitt_Safety_Factor(Querschnitt *section, const Section_Forces *forces,
+                                      const Safety_Factor_Params *params,
+                                      const Iteration_Options *options, Load_Factor_Result *result);
+// Solver function of the joint solve: x = {-eps0, kappa cos, kappa sin, ln k}.
+void Eval_Safety_Factor_Equations(int *n, double *x, double *fvec, double *fjac, int *ldfjac,
+                                  int *iflag);
+// gamma_given when positive, else 1.75 to 2.1 from the largest strain (per
+// mille) of the two-sided groups; the extent is filled when given.
+int Calc_Strain_Safety_Coefficient(Querschnitt *section, const Strain_Plane *plane,
+                                   double gamma_given, double *gamma, Strain_Extent *extent);
+
+// ---------------------------------------------------------------- solve wrappers
+
+// Evaluation counters of the equation routines (section evaluations and
+// Jacobian requests), counted while the switch is nonzero.
+void Reset_Iteration_Counts(void);
+void Get_Iteration_Counts(int *evaluations, int *jacobians);
+int Set_Iteration_Counting(int on);
+// Counts one call of an equation routine with this flag (1 or 2).
+void Count_Iteration_Call(int iflag);
+
+// (forces·resultants)/|forces|² over n components, 1e10 when it would be larger.
+double Calc_Force_Ratio(const double *forces, const double *resultants, int n);
+
+// Result of Solve_Strain_Plane_For_Small_Forces.
+struct Force_Plane_Result {
+  Strain_Plane_Record solve; // plane, residual, iterations, status
+  Section_Forces resultants;
+  double ratio; // (F·R)/|F|² for the forces as given
+};
+
+// Solve_Strain_Plane_For_Forces after lifting forces below 0.001 of the
+// section's reference magnitudes.
+int Solve_Strain_Plane_For_Small_Forces(Querschnitt *section, const Section_Forces *forces,
+                                        double steel_factor, const Iteration_Options *options,
+                                        Force_Plane_Result *result, int flags);
+// Solve_Limit_Strain_Plane, restarted from the load-factor plane's angle
+// under limit-strain scales 1/(8 mu) .. 1/mu when it fails.
+int Solve_Limit_Strain_Plane_Restarted(Querschnitt *section, const Section_Forces *forces,
+                                       double steel_factor, const Iteration_Options *options,
+                                       Limit_Plane_Record *result, int flags);
 
 #endif

@@ -667,8 +667,13 @@ int Calc_Querschnitt_Extent(Querschnitt *section, const Strain_Plane *plane,
 
 // ---------------------------------------------------------------- limit factor
 
-int Calc_Strain_Plane_Limit_Factor(Querschnitt *section, const Strain_Plane *plane, double *out) {
-  if (!section || !plane || !out) return 0;
+namespace {
+
+// Multiplies the limit strains of the limit-factor test; 1.0 outside the
+// restarted limit-plane solve.
+double Limit_Strain_Scale = 1.0;
+
+int Unscaled_Limit_Factor(Querschnitt *section, const Strain_Plane *plane, double *out) {
   Prepare_Querschnitt(section, 0);
   Frame_Data local;
   Frame_Data *F = Plane_Frame(section, plane, &local);
@@ -716,12 +721,34 @@ int Calc_Strain_Plane_Limit_Factor(Querschnitt *section, const Strain_Plane *pla
   return 1;
 }
 
+} // namespace
+
+void Set_Limit_Strain_Scale(double scale) {
+  Limit_Strain_Scale = scale > 0.0 && std::isfinite(scale) ? scale : 1.0;
+}
+
+double Get_Limit_Strain_Scale(void) {
+  return Limit_Strain_Scale;
+}
+
+int Calc_Strain_Plane_Limit_Factor(Querschnitt *section, const Strain_Plane *plane, double *out) {
+  if (!section || !plane || !out) return 0;
+  if (!Unscaled_Limit_Factor(section, plane, out)) return 0;
+  // Ratios of strain to limit strain: limits times the scale divide them.
+  if (Limit_Strain_Scale != 1.0)
+    for (int i = 0; i < 3; ++i) out[i] /= Limit_Strain_Scale;
+  return 1;
+}
+
 int Calc_Strain_Plane_Utilisation(Querschnitt *section, const Strain_Plane *plane, double *mu) {
   if (!section || !plane || !mu) return 0;
   Prepare_Querschnitt(section, 0);
   Frame_Data local;
   Frame_Data *F = Plane_Frame(section, plane, &local);
-  if (Two_Sided_Utilisation(section, plane, *F, mu)) return 1;
+  if (Two_Sided_Utilisation(section, plane, *F, mu)) {
+    *mu /= Limit_Strain_Scale;
+    return 1;
+  }
   double out[3];
   if (!Calc_Strain_Plane_Limit_Factor(section, plane, out)) return 0;
   *mu = out[2];

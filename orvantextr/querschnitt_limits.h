@@ -79,4 +79,9 @@ int Add_Convex_Hull_Node(Querschnittsknoten *node, Hull_Work *work);
 int Compare_Hull_Points(const void *first, const void *second);
 int Add_Strain_Planes(const Strain_Plane *first, const Strain_Plane *second, Strain_Plane *out);
 
+// Scale of the limit strains in the limit-factor test (and the utilisation);
+// a value that is not positive and finite sets 1.0.
+void Set_Limit_Strain_Scale(double scale);
+double Get_Limit_Strain_Scale(void);
+
 #endif
