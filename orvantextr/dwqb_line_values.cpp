@@ -156,7 +156,10 @@ int Get_DWQB_Line_Warping_Normalised(const DWQB_Line *line, double e,
   if (out == nullptr) return 0;
   memset(out, 0, sizeof(*out));
   if (line == nullptr) return 0;
-  return Get_DWQB_Line_Point_Values(line, 0, out->v, e, 0.0, 0.0, 1);
+  int result = Get_DWQB_Line_Point_Values(line, 0, out->v, e, 0.0, 0.0, 1);
+  // Without the shear-centre record of an analysis there is no pole.
+  if (DWQB_Model_State.warping == nullptr) out->v[0] = out->v[1] = out->v[2] = 0.0;
+  return result;
 }
 
 int Calc_DWQB_Shear_Flow_Extremes(int32_t angle_system, double angle, int32_t n,
