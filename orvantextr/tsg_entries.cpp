@@ -1,7 +1,7 @@
 // Entry counts of the partial-section tree and its public forwarders.
 #include "orvantextr/tsg_entries.h"
 
-int Count_TSG_Entries(const DWQB_TSG_Pieces *node, int32_t leaves) {
+int Count_TSG_Entries(const TSG_Node *node, int32_t leaves) {
   if (node == nullptr) return 0;
   if (leaves == 0) return node->count;
   if (node->count <= 0 || node->first == nullptr) return 0;

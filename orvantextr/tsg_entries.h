@@ -7,9 +7,12 @@
 
 #include "orvantextr/tsg.h"
 
+// A node of the partial-section tree: its entry array and their number.
+typedef DWQB_TSG_Pieces TSG_Node;
+
 // leaves 0: the node's entries (0 for null); otherwise the leaves below its
 // entries, each entry counted through its child (a childless entry as 1).
-int Count_TSG_Entries(const DWQB_TSG_Pieces *node, int32_t leaves);
+int Count_TSG_Entries(const TSG_Node *node, int32_t leaves);
 // Get_TSG_Entry under its public name.
 DWQB_TSG_Line *Query_TSG_Entry(DWQB_TSG_Tree *tree, int32_t n, int32_t leaves, int32_t *top_index,
                                int32_t *leaf_index);
