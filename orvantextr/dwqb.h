@@ -863,8 +863,7 @@ void Get_DWQB_Line_Geometry_Centre_Point(const DWQB_Line_Geometry *geometry, dou
                                          double *z);
 void Get_DWQB_Line_Centre_Point(const DWQB_Line *line, double e, double *y, double *z);
 // Local parameter e and across offset c of a point relative to a line.
-void Find_DWQB_Line_Local_Position(const DWQB_Line *line, double y, double z, double *e,
-                                   double *c);
+void Find_DWQB_Line_Local_Position(const DWQB_Line *line, double y, double z, double *e, double *c);
 // Walks the centre line (n < 0: the geometry's own arc chords) or an outline
 // piece (n < 0: its own subdivisions) as n straight segments; 0 when an
 // argument is missing or a call returned 0, else the last call's result.

@@ -42,12 +42,9 @@ TEST(DwqbLineWalks, CentrePointsOfStraightAndArcWalls) {
   struct Case {
     double sagitta, e, y, z;
   } cases[] = {
-      {0, 0.5, 7.5, 0},
-      {0, -1, 0, 0},
-      {5, 0, 5, 5},
-      {5, 0.5, 5 + 5 * std::sqrt(0.5), 5 * std::sqrt(0.5)},
-      {-5, 0, 5, -5},
-      {-5, 1, 10, 0},
+      {0, 0.5, 7.5, 0}, {0, -1, 0, 0},
+      {5, 0, 5, 5},     {5, 0.5, 5 + 5 * std::sqrt(0.5), 5 * std::sqrt(0.5)},
+      {-5, 0, 5, -5},   {-5, 1, 10, 0},
   };
   for (const Case &k : cases) {
     DWQB_Line line = Line_Of(0, 0, 10, 0, k.sagitta, 1, 1);
