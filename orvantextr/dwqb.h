@@ -239,8 +239,8 @@ struct DWQB_Section_Values {
   double Wu_max, Wu_min, Wv_max, Wv_min;
   double Wu, Wv;
   double yM, zM;
-  double yM2, zM2; // second copy
-  double uM, vM;
+  double yM2, zM2; // shear centre about the centroid
+  double uM, vM;   // the same in the principal axes
   double Iw_c, Iw;
   double iw; // sqrt |Iw / IpM|
   double Iwz, Iwy;
@@ -850,5 +850,50 @@ struct DWQB_TSG_Array {
   int32_t capacity;
 };
 int Append_DWQB_TSG_Line(DWQB_Line *line, int32_t kind, void *array);
+
+// ---------------------------------------------------------------- line walks and cut outlines
+
+// Segment of a walk: end points and their line parameters; 0 stops the walk.
+typedef int (*DWQB_Segment_Callback)(double y1, double z1, double y2, double z2, double e1,
+                                     double e2, void *user);
+
+// Centre-line point at e of a geometry or of a line's own geometry; (0, 0)
+// for a null argument. Outputs may be null.
+void Get_DWQB_Line_Geometry_Centre_Point(const DWQB_Line_Geometry *geometry, double e, double *y,
+                                         double *z);
+void Get_DWQB_Line_Centre_Point(const DWQB_Line *line, double e, double *y, double *z);
+// Local parameter e and across offset c of a point relative to a line.
+void Find_DWQB_Line_Local_Position(const DWQB_Line *line, double y, double z, double *e, double *c);
+// Walks the centre line (n < 0: the geometry's own arc chords) or an outline
+// piece (n < 0: its own subdivisions) as n straight segments; 0 when an
+// argument is missing or a call returned 0, else the last call's result.
+int Walk_DWQB_Line_Geometry(const DWQB_Line_Geometry *geometry, int32_t n,
+                            DWQB_Segment_Callback callback, void *user);
+int Walk_DWQB_Outline_Piece(const DWQB_Outline_Piece *piece, int32_t n,
+                            DWQB_Segment_Callback callback, void *user);
+// Point systems: 0 input axes, 1 about the centroid, 2 about the shear
+// centre; angle systems: 0 input axes, 1 principal axes. 1 for a known system.
+int Convert_DWQB_Point_To_Input_Axes(int32_t system, double y, double z, double *y_out,
+                                     double *z_out);
+int Convert_DWQB_Angle_To_Input_Axes(int32_t system, double angle, double *angle_out);
+
+// Area integrals of a segment chain as seen from the origin, signed by
+// orientation: A, S_z = integral of y dA, S_y = integral of z dA.
+struct Cut_Area_Accumulator {
+  const DWQB_Line *line; // its id is printed with a break
+  int32_t started;
+  double e_cut;
+  double y, z; // end point of the last segment
+  double A, Sz, Sy;
+};
+// The line's outline before the cut (e <= e_cut), closed along the cut
+// through the centre line; 0 for a null line or when a straight piece's
+// callback returned 0, else 1.
+int Walk_DWQB_Cut_Outline(const DWQB_Line *line, double e_cut, DWQB_Segment_Callback callback,
+                          void *user);
+// Segment callback summing into the Cut_Area_Accumulator given as user;
+// prints a break in the chain to the standard output. Always 1.
+int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double e1,
+                                    double e2, void *user);
 
 #endif

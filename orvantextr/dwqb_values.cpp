@@ -485,10 +485,13 @@ int Fill_DWQB_Section_Values(DWQB_Section_Values *out, const DWQB_Result_Record 
   s.Wz = std::min(s.Wz_max, s.Wz_min);
 
   double ca = std::cos(p.alpha), sa = std::sin(p.alpha);
-  s.yM = s.yM2 = w[0];
-  s.zM = s.zM2 = w[1];
-  s.uM = s.yM * ca + s.zM * sa;
-  s.vM = s.zM * ca - s.yM * sa;
+  // The shear centre about the centroid, then turned into the principal axes.
+  s.yM = w[0];
+  s.zM = w[1];
+  s.yM2 = s.yM - s.yc;
+  s.zM2 = s.zM - s.zc;
+  s.uM = s.yM2 * ca + s.zM2 * sa;
+  s.vM = s.zM2 * ca - s.yM2 * sa;
   s.Iu = p.I_xi;
   s.Iv = p.I_eta;
   s.Ip = s.Iu + s.Iv;

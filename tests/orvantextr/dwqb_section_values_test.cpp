@@ -1,6 +1,7 @@
 // The public getter of the model's section values: refusals, the cleared
 // record without results, and the computed values where the caller's given
 // replacement values enter the model's own published copy.
+#include <cmath>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,62 @@ TEST_F(DwqbSectionValuesTest, FailedAnalysisGivesNoValues) {
   ASSERT_NE(Calc_DWQB(), 0);
   EXPECT_EQ(Get_DWQB_Section_Values(&v), 0);
   EXPECT_EQ(v.A, 0.0);
+}
+
+// An unequal angle with its corner at the origin: the shear centre sits at
+// the corner, the centroid well off it, so I_M exceeds I_p by A times the
+// squared distance between the two.
+TEST_F(DwqbSectionValuesTest, AngleShearCentreIsTakenAboutTheCentroid) {
+  Reset_DWQB_Model();
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 12, 0);
+  Add_DWQB_Node(3, 0, 8);
+  Add_DWQB_Line_Uniform(1, 1, 2, 1);
+  Add_DWQB_Line_Uniform(2, 1, 3, 1);
+  ASSERT_EQ(Calc_DWQB(), 0);
+  DWQB_Section_Values v;
+  ASSERT_EQ(Get_DWQB_Section_Values(&v), 1);
+  EXPECT_NEAR(v.yM, 0.0, 0.05);
+  EXPECT_NEAR(v.zM, 0.0, 0.05);
+  ASSERT_GT(v.yc, 2.0);
+  ASSERT_GT(v.zc, 1.0);
+  EXPECT_DOUBLE_EQ(v.yM2, v.yM - v.yc);
+  EXPECT_DOUBLE_EQ(v.zM2, v.zM - v.zc);
+  const double d2 = (v.yM - v.yc) * (v.yM - v.yc) + (v.zM - v.zc) * (v.zM - v.zc);
+  EXPECT_NEAR(v.IpM - v.Ip, v.A * d2, 1e-9 * v.IpM);
+  EXPECT_NEAR(v.uM * v.uM + v.vM * v.vM, d2, 1e-9 * d2);
+  EXPECT_NEAR(v.iM, std::sqrt(v.IpM / v.A), 1e-12 * v.iM);
+  EXPECT_NEAR(v.iw, std::sqrt(std::fabs(v.Iw / v.IpM)), 1e-12);
+  const double ca = std::cos(v.alpha), sa = std::sin(v.alpha);
+  const double eta = (v.yM - v.yc) * ca + (v.zM - v.zc) * sa;
+  const double zeta = (v.zM - v.zc) * ca - (v.yM - v.yc) * sa;
+  const DWQB_Part_Values *p = DWQB_Model_State.publish_part_values;
+  EXPECT_NEAR(v.beta_v, p->r_xi - 2 * eta, 1e-9);
+  EXPECT_NEAR(v.beta_u, p->r_eta - 2 * zeta, 1e-9);
+}
+
+// A doubly symmetric I placed off the origin: principal axes along y and z,
+// the shear centre at the centroid, so the Wagner terms vanish; open, no cells.
+TEST_F(DwqbSectionValuesTest, ShiftedDoublySymmetricSection) {
+  Build_DWQB_I_Section(30, 15, 0.5, 0.5);
+  Move_DWQB_Model(7, 5, 0);
+  ASSERT_EQ(Calc_DWQB(), 0);
+  DWQB_Section_Values v;
+  ASSERT_EQ(Get_DWQB_Section_Values(&v), 1);
+  EXPECT_NEAR(v.yc, 7, 1e-9);
+  EXPECT_NEAR(v.zc, 5, 1e-9);
+  EXPECT_NEAR(v.alpha, 0.0, 1e-12);
+  EXPECT_NEAR(v.Iu, v.Iy, 1e-9 * v.Iy);
+  EXPECT_NEAR(v.Iv, v.Iz, 1e-9 * v.Iy);
+  EXPECT_NEAR(v.uM, 0.0, 1e-9);
+  EXPECT_NEAR(v.vM, 0.0, 1e-9);
+  EXPECT_NEAR(v.IpM, v.Ip, 1e-9 * v.Ip);
+  EXPECT_NEAR(v.beta_u, 0.0, 1e-9);
+  EXPECT_NEAR(v.beta_v, 0.0, 1e-9);
+  EXPECT_EQ(v.cells, 0);
+  EXPECT_EQ(v.IT_cells, 0.0);
+  EXPECT_EQ(v.perim_in, 0.0);
+  EXPECT_EQ(v.IT, v.IT_open);
 }
 
 } // namespace

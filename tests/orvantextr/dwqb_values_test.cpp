@@ -654,14 +654,17 @@ TEST_F(DwqbValuesFill, DwqbValuesFillDerivedFields) {
   EXPECT_EQ(s.Ip, 480.0);
   EXPECT_NEAR(s.iu, 6.0, 1e-12);
   EXPECT_NEAR(s.ip, std::sqrt(48.0), 1e-12);
-  // Shear centre turned into the principal axes.
+  // Shear centre (1, 2) about the centroid (1, 4), then turned into the
+  // principal axes.
   const double c = std::cos(0.3), sn = std::sin(0.3);
-  const double uM = 1 * c + 2 * sn, vM = 2 * c - 1 * sn;
+  const double uM = 0 * c - 2 * sn, vM = -2 * c - 0 * sn;
   EXPECT_EQ(s.yM, 1.0);
-  EXPECT_EQ(s.zM2, 2.0);
+  EXPECT_EQ(s.zM, 2.0);
+  EXPECT_EQ(s.yM2, 0.0);
+  EXPECT_EQ(s.zM2, -2.0);
   EXPECT_NEAR(s.uM, uM, 1e-14);
   EXPECT_NEAR(s.vM, vM, 1e-14);
-  const double IpM = 480 + 10 * (1 + 4); // |M|^2 does not change by turning
+  const double IpM = 480 + 10 * (0 + 4); // |M - S|^2 does not change by turning
   EXPECT_NEAR(s.IpM, IpM, 1e-12);
   EXPECT_NEAR(s.iM, std::sqrt(IpM / 10), 1e-12);
   EXPECT_NEAR(s.iw, std::sqrt(400 / IpM), 1e-12);
