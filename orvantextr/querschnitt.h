@@ -388,4 +388,73 @@ unsigned Get_Querschnitt_Solve_Serial(const Querschnitt *section);
 // What was kept for the section (null: for any section) is forgotten.
 void Touch_Querschnitt_Solve(const Querschnitt *section);
 
+// ---------------------------------------------------------------- list family and editing
+
+// Match functions for Find_PtrArr_Item: the same element; an element whose
+// internal number equals the int the key points to.
+int Match_Element_Pointer(const void *element, const void *key);
+int Match_Element_Number(const void *element, const void *key);
+
+// The uniform names of the four element lists (index from 0; removing
+// neither frees nor releases; -1 and null for a missing section or element).
+Querschnittsknoten *Remove_Querschnittsknoten_At(Querschnitt *section, int index);
+int Count_Querschnittsknoten(const Querschnitt *section);
+int Find_Querschnittsknoten_Index(const Querschnitt *section, const Querschnittsknoten *node);
+Querschnittsknoten *Get_Querschnittsknoten_At(const Querschnitt *section, int index);
+Querschnittsknoten *Find_Querschnittsknoten_By_Id(const Querschnitt *section, int id);
+
+Querschnittskante *Remove_Querschnittskante_At(Querschnitt *section, int index);
+int Count_Querschnittskanten(const Querschnitt *section);
+int Find_Querschnittskante_Index(const Querschnitt *section, const Querschnittskante *edge);
+Querschnittskante *Get_Querschnittskante_At(const Querschnitt *section, int index);
+Querschnittskante *Find_Querschnittskante_By_Id(const Querschnitt *section, int id);
+
+Spannungsdehnungslinie *Remove_Spannungsdehnungslinie_At(Querschnitt *section, int index);
+int Count_Spannungsdehnungslinien(const Querschnitt *section);
+int Find_Spannungsdehnungslinie_Index(const Querschnitt *section,
+                                      const Spannungsdehnungslinie *line);
+Spannungsdehnungslinie *Get_Spannungsdehnungslinie_At(const Querschnitt *section, int index);
+Spannungsdehnungslinie *Find_Spannungsdehnungslinie_By_Id(const Querschnitt *section, int id);
+
+Querschnittsgruppe *Remove_Querschnittsgruppe_At(Querschnitt *section, int index);
+int Count_Querschnittsgruppen(const Querschnitt *section);
+int Find_Querschnittsgruppe_Index(const Querschnitt *section, const Querschnittsgruppe *group);
+Querschnittsgruppe *Get_Querschnittsgruppe_At(const Querschnitt *section, int index);
+Querschnittsgruppe *Find_Querschnittsgruppe_By_Id(const Querschnitt *section, int id);
+
+void Free_Querschnittsknoten(Querschnittsknoten *node);
+// Input coordinates; the placed ones follow at the next placement.
+int Set_Querschnittsknoten_Coordinates(Querschnittsknoten *node, double y, double z);
+// Releases both nodes and frees the edge.
+void Free_Querschnittskante(Querschnittskante *edge);
+// Rise and type (1 for a rise other than 0).
+int Set_Querschnittskante_Stich(Querschnittskante *edge, double stich);
+
+int Set_Querschnittsgruppe_Spannungsdehnungslinie(Querschnittsgruppe *group,
+                                                  Spannungsdehnungslinie *line);
+int Set_Querschnittskreis_Radius(Querschnittsgruppe *group, double radius);
+// Member counts of the right group kind, 0 for another kind.
+int Count_Querschnittspunkte(const Querschnittsgruppe *group);
+int Count_Querschnittsflaeche_Kanten(const Querschnittsgruppe *group);
+int Count_Querschnittslinien(const Querschnittsgruppe *group);
+Querschnittspunkt *Get_Querschnittspunkt(const Querschnittsgruppe *group, int index);
+Querschnittskante *Get_Querschnittsflaeche_Kante(const Querschnittsgruppe *group, int index);
+Querschnittslinie *Get_Querschnittslinie(const Querschnittsgruppe *group, int index);
+// Area of a point member, thickness of a line member.
+int Set_Querschnittsgruppe_Member_Value(Querschnittspunkt *member, double value);
+int Set_Querschnittsgruppe_Member_Value(Querschnittslinie *member, double value);
+
+// Returns the previous options and stores the new ones; the default options
+// and nothing stored for a missing group or options.
+Group_Options Set_Querschnittsgruppe_Options(Querschnittsgruppe *group,
+                                             const Group_Options *options);
+Group_Options Get_Querschnittsgruppe_Options(const Querschnittsgruppe *group);
+// The 14 parameters of the group's line into previous (may be null), then
+// the given ones (may be null) into that line. A missing group gives the
+// parameters of the built-in "B35", a group without line zeros. 1 when a
+// line was there.
+int Set_Querschnittsgruppe_Material(Querschnittsgruppe *group, const double *params,
+                                    double *previous);
+int Get_Querschnittsgruppe_Material(const Querschnittsgruppe *group, double *params);
+
 #endif

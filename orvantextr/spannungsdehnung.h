@@ -78,4 +78,59 @@ Spannungsdehnungslinie *Find_Builtin_Spannungsdehnungslinie(const char *name);
 // Built-in law at index 0 .. Builtin_Law_Count - 1, or null.
 Spannungsdehnungslinie *Get_Builtin_Spannungsdehnungslinie(int index);
 
+// ---------------------------------------------------------------- line records
+
+// Frees the name, releases the reference line and frees the line; a
+// built-in law is never freed.
+void Free_Spannungsdehnungslinie(Spannungsdehnungslinie *line);
+// Flag word, name, parameters and reference block of source onto target;
+// header, prepared law and list membership of target stay. 1, or 0 when
+// either is missing or the name cannot be copied (target then unchanged).
+int Copy_Spannungsdehnungslinie(Spannungsdehnungslinie *target,
+                                const Spannungsdehnungslinie *source);
+// A new copy of the whole record with its own name; null when out of memory.
+Spannungsdehnungslinie *Clone_Spannungsdehnungslinie(const Spannungsdehnungslinie *line);
+// Replaces the reference block: reference (may be null) and its factor.
+int Set_Spannungsdehnungslinie_Reference(Spannungsdehnungslinie *line,
+                                         Spannungsdehnungslinie *reference, double value);
+// Lower and upper limit strain; 1 for a one-sided law (upper Law_Open_End),
+// 2 for a two-sided one, 0 for a missing argument.
+int Get_Spannungsdehnungslinie_Limit_Strains(const Spannungsdehnungslinie *line, double *lower,
+                                             double *upper);
+
+// Parameter 9 (first) and the slope parameter 8 (second) of a line.
+struct Spannungsdehnungslinie_Param_Pair {
+  double first;
+  double second;
+};
+void Set_Spannungsdehnungslinie_Param_Pair(Spannungsdehnungslinie *line,
+                                           const Spannungsdehnungslinie_Param_Pair *pair);
+// (1.0, 0.1) for a missing line.
+Spannungsdehnungslinie_Param_Pair
+Get_Spannungsdehnungslinie_Param_Pair(const Spannungsdehnungslinie *line);
+
+// Process-wide factors on strains, stresses and moduli, one triple for
+// strains at or below the threshold and one above; enable bit 0 switches
+// the lower triple on, bit 1 the upper one. Disabled factors act as 1.0.
+struct Stress_Strain_Reduction_Factors {
+  double threshold;
+  double strain_low, stress_low, modulus_low;
+  double strain_high, stress_high, modulus_high;
+  int enable;
+};
+Stress_Strain_Reduction_Factors Get_Reduction_Factors(void);
+// Null changes nothing.
+void Set_Reduction_Factors(const Stress_Strain_Reduction_Factors *factors);
+// Stress and modulus factor of the strain's side; outputs may be null.
+void Get_Reduction_Factors_At(double strain, double *stress_factor, double *modulus_factor);
+
+// Stress of a line at a strain through a prepared working copy (the line
+// itself stays as it is); 1 when determined, 0 when it cannot be prepared.
+int Calc_Spannungsdehnungslinie_Stress(const Spannungsdehnungslinie *line, double strain,
+                                       double *stress);
+// Stress and tangent modulus of an already prepared law with a factor and
+// the reduction factors; nothing is written outside the segments. Always 1.
+int Calc_Stress_Strain_Law_Value(const Spannungsdehnungslinie *law, double factor, double strain,
+                                 double *stress, double *modulus);
+
 #endif
