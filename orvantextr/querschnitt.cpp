@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "orvantextr/querschnitt_text.h"
 #include "zeklib/ptrarr.h"
 #include "zeklib/zekalloc.h"
 
@@ -403,20 +404,14 @@ QUERSCHNITT_LIST_FAMILY(Querschnittsgruppe, groups)
 
 #undef QUERSCHNITT_LIST_FAMILY
 
-static void Print_Element(FILE *stream, const Querschnitt_Element *element) {
-  if (!element || !element->kind) return;
-  fprintf(stream, " %s %d (%d, R%d)\n", element->kind->long_name, element->id, element->number,
-          element->references);
-}
-
 void Print_Querschnitt_Elements(FILE *stream, const Querschnitt *section) {
   if (!stream || !section) return;
-  Print_Element(stream, &section->header);
+  Dump_Element_Ref(stream, &section->header);
   const PtrArr *lists[4] = {section->nodes, section->edges, section->lines, section->groups};
   for (const PtrArr *list : lists) {
     int count = Get_PtrArr_Count(list);
     for (int i = 0; i < count; ++i)
-      Print_Element(stream, static_cast<const Querschnitt_Element *>(list->table[i]));
+      Dump_Element_Ref(stream, static_cast<const Querschnitt_Element *>(list->table[i]));
   }
 }
 
