@@ -2,6 +2,7 @@
 // lists of a section, freeing, placement and the collected limit strains.
 #include "orvantextr/querschnitt.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -334,6 +335,8 @@ int Set_Group_Initial_Strain_Plane(Querschnittsgruppe *group, const Initial_Stra
 // Appends and numbers the element: number 0 or below gets the highest plus one.
 static int Add_Element(Querschnitt *section, PtrArr *list, Querschnitt_Element *element) {
   if (!section || !list || !element) return 0;
+  // No number is left above the highest one to give.
+  if (element->number <= 0 && section->highest_number == INT_MAX) return 0;
   if (!Append_Item(list, element)) return 0;
   if (element->number <= 0) {
     element->number = ++section->highest_number;

@@ -242,7 +242,7 @@ Spannungsdehnungslinie *Read_Spannungsdehnungslinie(FILE *stream, Querschnitt *s
   char name[Record_Name_Max + 1];
   if (fscanf(stream, " %i " NAME_OPEN "%99[^" NAME_CLOSE "]" NAME_CLOSE "%n", &flags, name,
              &closed) != 2 ||
-      closed < 0)
+      closed < 0 || name[0] == '\0')
     return nullptr;
 
   double params[Law_Param_Count] = {};

@@ -354,6 +354,14 @@ TEST(QuerschnittText, LineReadCases) {
     fclose(stream);
   }
 
+  // A name that is empty up to a zero byte would be written as "«»", which no
+  // reader takes: it is refused.
+  const char zero_bytes[] = "M 1 1 4194306 \xAE\0S\xAF 0";
+  const std::string zero_name(zero_bytes, sizeof zero_bytes - 1);
+  FILE *zero = Text_Stream(zero_name);
+  EXPECT_EQ(Read_Spannungsdehnungslinie(zero, nullptr), nullptr);
+  fclose(zero);
+
   // A name of 99 characters is read, one of 100 is not.
   for (int length : {99, 100}) {
     std::string text = "M 1 1 4194306 \xAE" + std::string(length, 'x') + "\xAF 0";
@@ -425,6 +433,9 @@ TEST(QuerschnittText, ReadElementsAreNumberedAsAdded) {
   EXPECT_EQ(Get_Element_Number(&Get_Querschnittsknoten(section, 2)->header), 2);
   EXPECT_EQ(section->highest_number, 6);
   Free_Querschnitt(section);
+
+  // With the highest number taken there is none left to give: the read fails.
+  EXPECT_EQ(Read_Text("Q 1 0\n2\nN 1 2147483647\n0 0\nN 2 0\n1 0\n0\n0\n0\n"), nullptr);
 
   // Lookups by number take the first element with it; an edge read names its nodes.
   section = Read_Text("Q 1 0\n2\nN 1 4\n0 0\nN 2 4\n1 0\n1\nE 9 0\n0 4 4 0.5\n0\n0\n");
