@@ -20,10 +20,7 @@ const char *Category_Text(int category) {
 }
 
 void Take_NAD_Factors(Gk10_Bolts_Tension_Record *r) {
-  double factors[COMPONENT_NAD_FACTOR_COUNT];
-  if (Get_Component_NAD_Factors(factors)) return;
-  r->gamma_M2 = factors[COMPONENT_GAMMA_M2];
-  r->gamma_M7 = factors[COMPONENT_GAMMA_M7];
+  Take_Component_NAD_Factors(r->genormt, nullptr, nullptr, &r->gamma_M2, nullptr, &r->gamma_M7);
 }
 
 } // namespace

@@ -19,10 +19,7 @@ const int THREAD_BIT = 4;
 const double ABSENT = 0.001;
 
 void Take_NAD_Factors(Gk11_Bolts_Shear_Record *r) {
-  double factors[COMPONENT_NAD_FACTOR_COUNT];
-  if (Get_Component_NAD_Factors(factors)) return;
-  r->gamma_M2 = factors[COMPONENT_GAMMA_M2];
-  r->gamma_M3 = factors[COMPONENT_GAMMA_M3];
+  Take_Component_NAD_Factors(r->genormt, nullptr, nullptr, &r->gamma_M2, &r->gamma_M3, nullptr);
 }
 
 } // namespace

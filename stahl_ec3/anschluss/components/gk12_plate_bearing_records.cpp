@@ -23,9 +23,7 @@ const int BLOCK_VERSION = 8;
 const double ABSENT = 0.001;
 
 void Take_NAD_Factors(Gk12_Plate_Bearing_Record *r) {
-  double factors[COMPONENT_NAD_FACTOR_COUNT];
-  if (Get_Component_NAD_Factors(factors)) return;
-  r->gamma_M2 = factors[COMPONENT_GAMMA_M2];
+  Take_Component_NAD_Factors(r->genormt, nullptr, nullptr, &r->gamma_M2, nullptr, nullptr);
 }
 
 // Blocks up to version 5 knew one row, or two when a spacing was given: the

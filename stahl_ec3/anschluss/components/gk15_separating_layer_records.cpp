@@ -21,11 +21,8 @@ Gk15_Record *Clear_Gk15_End_Plate_Separating_Layer_Result(Gk15_Record *r) {
 }
 
 void Update_Gk15_End_Plate_Separating_Layer_NAD_Factors(Gk15_Record *r) {
-  if (!r || !r->genormt) return;
-  double f[COMPONENT_NAD_FACTOR_COUNT];
-  if (Get_Component_NAD_Factors(f)) return;
-  r->gamma_M0 = f[COMPONENT_GAMMA_M0];
-  r->gamma_M2 = f[COMPONENT_GAMMA_M2];
+  if (r)
+    Take_Component_NAD_Factors(r->genormt, &r->gamma_M0, nullptr, &r->gamma_M2, nullptr, nullptr);
 }
 
 void Init_Gk15_End_Plate_Separating_Layer_Sample(Gk15_Record *r) {

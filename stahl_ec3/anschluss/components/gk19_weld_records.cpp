@@ -19,10 +19,7 @@ Gk19_Weld_Record *Clear_Gk19_Weld_Result(Gk19_Weld_Record *r) {
 }
 
 void Update_Gk19_Weld_NAD_Factors(Gk19_Weld_Record *r) {
-  if (!r || !r->genormt) return;
-  double f[COMPONENT_NAD_FACTOR_COUNT];
-  if (Get_Component_NAD_Factors(f)) return;
-  r->gamma_M2 = f[COMPONENT_GAMMA_M2];
+  if (r) Take_Component_NAD_Factors(r->genormt, nullptr, nullptr, &r->gamma_M2, nullptr, nullptr);
 }
 
 void Init_Gk19_Weld_Sample(Gk19_Weld_Record *r) {

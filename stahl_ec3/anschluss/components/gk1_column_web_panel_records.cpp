@@ -128,11 +128,8 @@ Clear_Gk1_Column_Web_Panel_Shear_Result(Gk1_Column_Web_Panel_Shear_Record *recor
 
 void Update_Gk1_Column_Web_Panel_Shear_NAD_Factors(Gk1_Column_Web_Panel_Shear_Record *record) {
   if (!record) return;
-  double factors[COMPONENT_NAD_FACTOR_COUNT];
-  if (record->genormt && Get_Component_NAD_Factors(factors) == 0) {
-    record->gamma_M0 = factors[COMPONENT_GAMMA_M0];
-    record->gamma_M2 = factors[COMPONENT_GAMMA_M2];
-  }
+  Take_Component_NAD_Factors(record->genormt, &record->gamma_M0, nullptr, &record->gamma_M2,
+                             nullptr, nullptr);
   Copy_Steel_Material_Record(&record->Web_Material, &record->Web_Plate.material);
 }
 

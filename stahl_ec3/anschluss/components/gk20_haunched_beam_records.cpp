@@ -37,12 +37,9 @@ Gk20_Record *Clear_Gk20_Haunched_Beam_Compression_Result(Gk20_Record *r) {
 }
 
 void Update_Gk20_Haunched_Beam_Compression_NAD_Factors(Gk20_Record *r) {
-  if (!r || !r->genormt) return;
-  double f[COMPONENT_NAD_FACTOR_COUNT];
-  if (Get_Component_NAD_Factors(f)) return;
-  r->gamma_M0 = f[COMPONENT_GAMMA_M0];
-  r->gamma_M1 = f[COMPONENT_GAMMA_M1];
-  r->gamma_M2 = f[COMPONENT_GAMMA_M2];
+  if (r)
+    Take_Component_NAD_Factors(r->genormt, &r->gamma_M0, &r->gamma_M1, &r->gamma_M2, nullptr,
+                               nullptr);
 }
 
 void Init_Gk20_Haunched_Beam_Compression_Sample(Gk20_Record *r) {

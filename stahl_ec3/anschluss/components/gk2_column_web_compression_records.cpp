@@ -195,14 +195,8 @@ Clear_Gk2_Column_Web_Compression_Result(Gk2_Column_Web_Compression_Record *recor
 
 void Update_Gk2_Column_Web_Compression_NAD_Factors(Gk2_Column_Web_Compression_Record *record) {
   if (!record) return;
-  if (record->genormt) {
-    double factors[COMPONENT_NAD_FACTOR_COUNT] = {};
-    if (Get_Component_NAD_Factors(factors) == 0) {
-      record->gamma_M0 = factors[COMPONENT_GAMMA_M0];
-      record->gamma_M1 = factors[COMPONENT_GAMMA_M1];
-      record->gamma_M2 = factors[COMPONENT_GAMMA_M2];
-    }
-  }
+  Take_Component_NAD_Factors(record->genormt, &record->gamma_M0, &record->gamma_M1,
+                             &record->gamma_M2, nullptr, nullptr);
   Copy_Steel_Material_Record(&record->Web_Material, &record->Web_Plate.material);
 }
 

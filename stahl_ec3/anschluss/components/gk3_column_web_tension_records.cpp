@@ -126,13 +126,8 @@ Clear_Gk3_Column_Web_Tension_Result(Gk3_Column_Web_Tension_Record *record) {
 
 void Update_Gk3_Column_Web_Tension_NAD_Factors(Gk3_Column_Web_Tension_Record *record) {
   if (!record) return;
-  if (record->genormt) {
-    double factors[COMPONENT_NAD_FACTOR_COUNT] = {};
-    if (Get_Component_NAD_Factors(factors) == 0) {
-      record->gamma_M0 = factors[COMPONENT_GAMMA_M0];
-      record->gamma_M2 = factors[COMPONENT_GAMMA_M2];
-    }
-  }
+  Take_Component_NAD_Factors(record->genormt, &record->gamma_M0, nullptr, &record->gamma_M2,
+                             nullptr, nullptr);
   Copy_Steel_Material_Record(&record->Web_Material, &record->Web_Plate.material);
 }
 

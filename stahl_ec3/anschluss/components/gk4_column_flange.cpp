@@ -714,16 +714,7 @@ int Prepare_Gk4_Column_Flange_Bending(Gk4_Column_Flange_Bending_Record *r, FILE 
 int Compute_Gk4_Column_Flange_Bending(Gk4_Column_Flange_Bending_Record *r, FILE *document,
                                       int detail) {
   if (!r) return 1;
-  r->Rows_Above_Stiffener = r->Governing_Group_Rows = 0;
-  r->F_t_fc_Rd_Above_Stiffener = r->l_eff_Above_Stiffener = 0.0;
-  r->F_t_fc_Rd_Group_Gov = r->l_eff_Group_Gov = 0.0;
-  r->F_t_fc_Rd = r->b_eff_b_fc = 0.0;
-  for (int i = 0; i < GK4_MAX_ROWS; ++i) {
-    r->F_t_fc_Rd_Row[i] = r->l_eff_Row[i] = r->l_eff_1_Row[i] = 0.0;
-    r->psi_F_Row[i] = r->m_2_Row[i] = r->m_Row[i] = 0.0;
-    r->l_eff_Group[i] = r->F_t_fc_Rd_Group[i] = 0.0;
-    r->Group_First_Row[i] = r->Group_Last_Row[i] = -1;
-  }
+  Clear_Gk4_Column_Flange_Bending_Result(r);
   if (r->Connection_Kind >= GK4_END_PLATE) {
     const int status = Compute_Bolted(r, document, detail);
     for (int i = 0; i < GK4_MAX_ROWS; ++i)

@@ -339,12 +339,9 @@ Clear_Gk4_Column_Flange_Bending_Result(Gk4_Column_Flange_Bending_Record *record)
 }
 
 void Update_Gk4_Column_Flange_Bending_NAD_Factors(Gk4_Column_Flange_Bending_Record *record) {
-  if (!record || !record->genormt) return;
-  double factors[COMPONENT_NAD_FACTOR_COUNT] = {};
-  if (Get_Component_NAD_Factors(factors)) return;
-  record->gamma_M0 = factors[COMPONENT_GAMMA_M0];
-  record->gamma_M2 = factors[COMPONENT_GAMMA_M2];
-  record->gamma_M7 = factors[COMPONENT_GAMMA_M7];
+  if (record)
+    Take_Component_NAD_Factors(record->genormt, &record->gamma_M0, nullptr, &record->gamma_M2,
+                               nullptr, &record->gamma_M7);
 }
 
 void Init_Gk4_Column_Flange_Bending_Sample(Gk4_Column_Flange_Bending_Record *record) {

@@ -188,12 +188,9 @@ Gk5_End_Plate_Bending_Record *Clear_Gk5_End_Plate_Bending_Result(Gk5_End_Plate_B
 }
 
 void Update_Gk5_End_Plate_Bending_NAD_Factors(Gk5_End_Plate_Bending_Record *r) {
-  if (!r || !r->genormt) return;
-  double factors[COMPONENT_NAD_FACTOR_COUNT];
-  if (Get_Component_NAD_Factors(factors)) return;
-  r->gamma_M0 = factors[COMPONENT_GAMMA_M0];
-  r->gamma_M2 = factors[COMPONENT_GAMMA_M2];
-  r->gamma_M7 = factors[COMPONENT_GAMMA_M7];
+  if (r)
+    Take_Component_NAD_Factors(r->genormt, &r->gamma_M0, nullptr, &r->gamma_M2, nullptr,
+                               &r->gamma_M7);
 }
 
 void Init_Gk5_End_Plate_Bending_Sample(Gk5_End_Plate_Bending_Record *r) {

@@ -23,12 +23,9 @@ Clear_Gk6_Flange_Cleat_Bending_Result(Gk6_Flange_Cleat_Bending_Record *r) {
 }
 
 void Update_Gk6_Flange_Cleat_Bending_NAD_Factors(Gk6_Flange_Cleat_Bending_Record *r) {
-  if (!r || !r->genormt) return;
-  double factors[COMPONENT_NAD_FACTOR_COUNT];
-  if (Get_Component_NAD_Factors(factors)) return;
-  r->gamma_M0 = factors[COMPONENT_GAMMA_M0];
-  r->gamma_M2 = factors[COMPONENT_GAMMA_M2];
-  r->gamma_M7 = factors[COMPONENT_GAMMA_M7];
+  if (r)
+    Take_Component_NAD_Factors(r->genormt, &r->gamma_M0, nullptr, &r->gamma_M2, nullptr,
+                               &r->gamma_M7);
 }
 
 void Init_Gk6_Flange_Cleat_Bending_Sample(Gk6_Flange_Cleat_Bending_Record *r) {

@@ -15,10 +15,7 @@ namespace {
 const int GK8_BLOCK_VERSION = 5;
 
 void Take_NAD_Factors(Gk8_Beam_Web_Tension_Record *r) {
-  double factors[COMPONENT_NAD_FACTOR_COUNT];
-  if (!r->genormt || Get_Component_NAD_Factors(factors)) return;
-  r->gamma_M0 = factors[COMPONENT_GAMMA_M0];
-  r->gamma_M2 = factors[COMPONENT_GAMMA_M2];
+  Take_Component_NAD_Factors(r->genormt, &r->gamma_M0, nullptr, &r->gamma_M2, nullptr, nullptr);
 }
 
 } // namespace

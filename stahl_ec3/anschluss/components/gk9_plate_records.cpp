@@ -12,10 +12,7 @@ const int GK9_BLOCK_VERSION = 5;
 const double INPUT_LIMIT = 0.01;
 
 void Take_NAD_Factors(Gk9_Plate_Tension_Compression_Shear_Record *r) {
-  double factors[COMPONENT_NAD_FACTOR_COUNT];
-  if (!r->genormt || Get_Component_NAD_Factors(factors)) return;
-  r->gamma_M0 = factors[COMPONENT_GAMMA_M0];
-  r->gamma_M2 = factors[COMPONENT_GAMMA_M2];
+  Take_Component_NAD_Factors(r->genormt, &r->gamma_M0, nullptr, &r->gamma_M2, nullptr, nullptr);
 }
 
 // The newer rules' net section: holes deducted and b_net strictly inside (0, b).

@@ -10,6 +10,18 @@ int Get_Component_NAD_Factors(double factors[COMPONENT_NAD_FACTOR_COUNT]) {
   return 0;
 }
 
+int Take_Component_NAD_Factors(int genormt, double *gamma_M0, double *gamma_M1, double *gamma_M2,
+                               double *gamma_M3, double *gamma_M7) {
+  double factors[COMPONENT_NAD_FACTOR_COUNT];
+  if (!genormt || Get_Component_NAD_Factors(factors)) return 0;
+  if (gamma_M0) *gamma_M0 = factors[COMPONENT_GAMMA_M0];
+  if (gamma_M1) *gamma_M1 = factors[COMPONENT_GAMMA_M1];
+  if (gamma_M2) *gamma_M2 = factors[COMPONENT_GAMMA_M2];
+  if (gamma_M3) *gamma_M3 = factors[COMPONENT_GAMMA_M3];
+  if (gamma_M7) *gamma_M7 = factors[COMPONENT_GAMMA_M7];
+  return 1;
+}
+
 void Indent_Component_Echo(void) {
   Set_OLI_Indent(Get_OLI_Indent() + 0.3);
 }

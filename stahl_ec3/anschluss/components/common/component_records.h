@@ -24,6 +24,11 @@ enum {
 // an annex record (factors then untouched).
 int Get_Component_NAD_Factors(double factors[COMPONENT_NAD_FACTOR_COUNT]);
 
+// With the genormt flag set and an annex record at hand: its factors into
+// the places given (null: not taken). 1 when they were taken.
+int Take_Component_NAD_Factors(int genormt, double *gamma_M0, double *gamma_M1, double *gamma_M2,
+                               double *gamma_M3, double *gamma_M7);
+
 // The echo's indent one step (0.3) in or out.
 void Indent_Component_Echo(void);
 void Outdent_Component_Echo(void);
