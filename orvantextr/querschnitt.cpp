@@ -2,9 +2,11 @@
 // lists of a section, freeing, placement and the collected limit strains.
 #include "orvantextr/querschnitt.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
+#include "orvantextr/querschnitt_text.h"
 #include "zeklib/ptrarr.h"
 #include "zeklib/zekalloc.h"
 
@@ -333,6 +335,8 @@ int Set_Group_Initial_Strain_Plane(Querschnittsgruppe *group, const Initial_Stra
 // Appends and numbers the element: number 0 or below gets the highest plus one.
 static int Add_Element(Querschnitt *section, PtrArr *list, Querschnitt_Element *element) {
   if (!section || !list || !element) return 0;
+  // No number is left above the highest one to give.
+  if (element->number <= 0 && section->highest_number == INT_MAX) return 0;
   if (!Append_Item(list, element)) return 0;
   if (element->number <= 0) {
     element->number = ++section->highest_number;
@@ -403,20 +407,14 @@ QUERSCHNITT_LIST_FAMILY(Querschnittsgruppe, groups)
 
 #undef QUERSCHNITT_LIST_FAMILY
 
-static void Print_Element(FILE *stream, const Querschnitt_Element *element) {
-  if (!element || !element->kind) return;
-  fprintf(stream, " %s %d (%d, R%d)\n", element->kind->long_name, element->id, element->number,
-          element->references);
-}
-
 void Print_Querschnitt_Elements(FILE *stream, const Querschnitt *section) {
   if (!stream || !section) return;
-  Print_Element(stream, &section->header);
+  Dump_Element_Ref(stream, &section->header);
   const PtrArr *lists[4] = {section->nodes, section->edges, section->lines, section->groups};
   for (const PtrArr *list : lists) {
     int count = Get_PtrArr_Count(list);
     for (int i = 0; i < count; ++i)
-      Print_Element(stream, static_cast<const Querschnitt_Element *>(list->table[i]));
+      Dump_Element_Ref(stream, static_cast<const Querschnitt_Element *>(list->table[i]));
   }
 }
 
