@@ -40,14 +40,6 @@ int Add_Read_Element(Querschnitt *section, Querschnitt_Element *element) {
   }
 }
 
-// A line that was never added: its reference, its name and itself.
-void Free_Read_Line(Spannungsdehnungslinie *line) {
-  if (!line) return;
-  if (line->linked) Release_Element_Ref(&line->linked->header);
-  Zek_Free(__FILE__, __LINE__, "Spannungsdehnungslinie", line->name);
-  Zek_Free(__FILE__, __LINE__, "Spannungsdehnungslinie", line);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- references
@@ -267,14 +259,14 @@ Spannungsdehnungslinie *Read_Spannungsdehnungslinie(FILE *stream, Querschnitt *s
     double value = 0.0;
     int number = 0;
     if (fscanf(stream, " %lf %d", &value, &number) != 2) {
-      Free_Read_Line(line);
+      Free_Spannungsdehnungslinie(line);
       return nullptr;
     }
     line->linked_factor = value;
     if (number >= 1) {
       Spannungsdehnungslinie *linked = Find_Spannungsdehnungslinie_By_Number(section, number);
       if (!linked) {
-        Free_Read_Line(line);
+        Free_Spannungsdehnungslinie(line);
         return nullptr;
       }
       line->linked = linked;
@@ -284,7 +276,7 @@ Spannungsdehnungslinie *Read_Spannungsdehnungslinie(FILE *stream, Querschnitt *s
   }
   Copy_Element_Ref(&line->header, &reference);
   if (section && !Add_Read_Element(section, &line->header)) {
-    Free_Read_Line(line);
+    Free_Spannungsdehnungslinie(line);
     return nullptr;
   }
   return line;
