@@ -48,6 +48,8 @@ void Clear_DWQB_Model(void) {
   m.first_node = m.last_node = nullptr;
   m.cache_line = nullptr;
   m.cache_id = 0;
+  // The results refer to the lines just cleared: none are left.
+  m.results.root = nullptr;
   for (int i = 0; i < 2; i++) {
     Delete_Querschnitt(m.plastic_sections[i]);
     m.plastic_sections[i] = nullptr;

@@ -70,6 +70,19 @@ TEST_F(DwqbSectionValuesTest, FailedAnalysisGivesNoValues) {
   EXPECT_EQ(v.A, 0.0);
 }
 
+// Clearing the model drops the results of its lines: no values, and a walk
+// of the results finds none (they referred to lines now free).
+TEST_F(DwqbSectionValuesTest, ClearedModelHasNoResults) {
+  Build_DWQB_I_Section(30, 15, 0.5, 0.5);
+  ASSERT_EQ(Calc_DWQB(), 0);
+  ASSERT_NE(DWQB_Model_State.results.root, nullptr);
+  Reset_DWQB_Model();
+  EXPECT_EQ(DWQB_Model_State.results.root, nullptr);
+  DWQB_Section_Values v;
+  EXPECT_EQ(Get_DWQB_Section_Values(&v), 0);
+  EXPECT_EQ(v.A, 0.0);
+}
+
 // An unequal angle with its corner at the origin: the shear centre sits at
 // the corner, the centroid well off it, so I_M exceeds I_p by A times the
 // squared distance between the two.
