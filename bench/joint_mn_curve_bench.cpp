@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "orvantextr/jointNMV.h"
+#include "tests/orvantextr/jointNMV_ipe300.h"
 
 // The linker's --wrap works on the mangled name of Solve_JointNMV.
 #define REAL_SOLVE __real__Z14Solve_JointNMVPK14JointNMV_ModelP15JointNMV_Result
@@ -24,15 +25,9 @@ extern "C" int WRAP_SOLVE(const JointNMV_Model *model, JointNMV_Result *result) 
 namespace {
 
 void BM_Joint_MN_Curve(benchmark::State &state) {
-  JointNMV_Model *model = New_JointNMV_Model(4, 4, 0, 0);
-  JointNMV_Result *result = New_JointNMV_Result(4, 4, 0, 0);
-  const double z[4] = {0.14465, 0.06965, -0.06965, -0.14465};
-  const double F[4] = {377.175, 232.422, 232.422, 377.175};
-  for (int i = 0; i < 4; i++) {
-    model->tension[i].F_Rd = model->compression[i].F_Rd = F[i];
-    model->tension[i].z = model->compression[i].z = z[i];
-    model->tension[i].V_Rd = 100.0;
-  }
+  Ipe300_Joint joint;
+  JointNMV_Model *model = joint.model;
+  JointNMV_Result *result = joint.result;
   const int refine = static_cast<int>(state.range(0));
   long points = 0;
   Solves = 0;
@@ -50,8 +45,6 @@ void BM_Joint_MN_Curve(benchmark::State &state) {
     state.counters["solves"] =
         static_cast<double>(Solves) / static_cast<double>(state.iterations());
   state.counters["points"] = static_cast<double>(points);
-  Free_JointNMV_Model(model);
-  Free_JointNMV_Result(result);
 }
 
 } // namespace

@@ -7,28 +7,14 @@
 #include <benchmark/benchmark.h>
 
 #include "orvantextr/querschnitt_iteration.h"
+#include "tests/orvantextr/querschnitt_rect_util.h"
 
 namespace {
 
 Querschnitt *Make_Rectangle(void) {
   Querschnitt *q = New_Querschnitt(1, 0);
-  double p[14] = {235000.0, 235000.0, -1.119, 1.119, 25.0, 0.0, 1.0};
-  Spannungsdehnungslinie *law = New_Spannungsdehnungslinie(1, 2, nullptr, p);
-  Add_Spannungsdehnungslinie(q, law);
-  Querschnittsgruppe *group = New_Querschnittsflaeche(2, law);
-  group->options.flags = 1;
-  Add_Querschnittsgruppe(q, group);
-  const double y[4] = {-0.01, 0.01, 0.01, -0.01}, z[4] = {-0.1, -0.1, 0.1, 0.1};
-  Querschnittsknoten *nodes[4];
-  for (int i = 0; i < 4; ++i) {
-    nodes[i] = New_Querschnittsknoten(10 + i, y[i], z[i]);
-    Add_Querschnittsknoten(q, nodes[i]);
-  }
-  for (int i = 0; i < 4; ++i) {
-    Querschnittskante *edge = New_Querschnittskante(20 + i, nodes[i], nodes[(i + 1) % 4], 0);
-    Add_Querschnittskante(q, edge);
-    Add_Querschnittsflaeche_Kante(group, edge);
-  }
+  Querschnittsgruppe *group = Add_Rectangle(q, Add_Steel_Law(q, 1), -0.01, 0.01, -0.1, 0.1);
+  group->options.flags = 1; // the material factor applies
   return q;
 }
 
