@@ -110,15 +110,34 @@ int32_t Table_Mode = 0;
 int User_Count = 0;
 int User_Capacity = 0;
 StGuete_Record *User_Grades = nullptr;
+int User_Last_Hit = 0; // position of the last found entry, tried first
 
 int32_t Family_Of(int32_t id) {
   return id >> 16;
 }
 
-StGuete_Record *Find_User_Grade(int32_t stored_id) {
+// Position of the entry with that stored id, or -1.
+int Find_User_Position(int32_t stored_id) {
+  if (User_Last_Hit >= 0 && User_Last_Hit < User_Count &&
+      User_Grades[User_Last_Hit].id == stored_id)
+    return User_Last_Hit;
   for (int i = 0; i < User_Count; ++i)
-    if (User_Grades[i].id == stored_id) return &User_Grades[i];
-  return nullptr;
+    if (User_Grades[i].id == stored_id) {
+      User_Last_Hit = i;
+      return i;
+    }
+  return -1;
+}
+
+StGuete_Record *Find_User_Grade(int32_t stored_id) {
+  int position = Find_User_Position(stored_id);
+  return position < 0 ? nullptr : &User_Grades[position];
+}
+
+void Free_User_Name(StGuete_Record *entry) {
+  if (entry->name && entry->name != Unknown_Name)
+    Zek_Free(Source, __LINE__, "StGuete_Name", const_cast<char *>(entry->name));
+  entry->name = Unknown_Name;
 }
 
 } // namespace
@@ -186,10 +205,58 @@ int32_t Register_User_StGuete(const StGuete_Record *record) {
   // Copy the new name before the old one is freed: both may be the same text.
   const char *name = copy.name ? Zek_Strdup(Source, __LINE__, "StGuete_Name", copy.name) : nullptr;
   if (!name) name = Unknown_Name;
-  if (entry->name != Unknown_Name)
-    Zek_Free(Source, __LINE__, "StGuete_Name", const_cast<char *>(entry->name));
+  Free_User_Name(entry);
   *entry = copy;
   entry->id = stored_id;
   entry->name = name;
   return stored_id;
+}
+
+int Get_StGuete_Design_Strengths(int32_t id, double t, double gamma_M,
+                                 Plate_Design_Strengths *out) {
+  if (!out) return 0;
+  int found = (id & StGuete_User_Bit) || (id & 0xffff) < StGuete_Table_Rows;
+  double f = Get_StGuete_Fy(id, t);
+  if (gamma_M != 0.0) {
+    double limit = f / gamma_M;
+    out->compression = limit;
+    out->tension = limit;
+    out->comparison = limit;
+    out->shear = limit * 0.5773502691896258;
+  } else {
+    out->compression = out->tension = out->shear = out->comparison = 0.0;
+  }
+  return found;
+}
+
+int32_t Get_StGuete_Id_At(int position, const int32_t *ids, int n) {
+  if (!ids || position < 0 || position >= n) return 5;
+  return ids[position];
+}
+
+int Remove_User_StGuete(int32_t id) {
+  if (User_Count <= 0) return 0;
+  int position = Find_User_Position((id & 0x7fff) | StGuete_User_Bit);
+  if (position < 0) return 0;
+  Free_User_Name(&User_Grades[position]);
+  std::memmove(&User_Grades[position], &User_Grades[position + 1],
+               sizeof(StGuete_Record) * static_cast<size_t>(User_Count - position - 1));
+  --User_Count;
+  User_Last_Hit = 0;
+  return 1;
+}
+
+void Clear_User_StGuete(void) {
+  for (int i = 0; i < User_Count; ++i) Free_User_Name(&User_Grades[i]);
+  User_Count = 0;
+  User_Last_Hit = 0;
+}
+
+int Get_User_StGuete_Count(void) {
+  return User_Count;
+}
+
+const StGuete_Record *Get_User_StGuete_At(int position) {
+  if (position < 0 || position >= User_Count) return Get_Default_StGuete_Record(1);
+  return &User_Grades[position];
 }

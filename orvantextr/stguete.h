@@ -40,4 +40,24 @@ double Get_StGuete_E_G(int32_t id, double *G);
 // that number); returns number | 0x8000, or 0 for a null record or no memory.
 int32_t Register_User_StGuete(const StGuete_Record *record);
 
+// Design strengths of a grade, N/mm².
+struct Plate_Design_Strengths {
+  double compression; // f/gamma_M
+  double tension;     // f/gamma_M
+  double shear;       // f/(gamma_M sqrt 3)
+  double comparison;  // f/gamma_M
+};
+// f is fy of the band of thickness t [mm]; all 0 for gamma_M 0. 0 for a
+// built-in index above 52 (then from the family's fallback), else 1.
+int Get_StGuete_Design_Strengths(int32_t id, double t, double gamma_M, Plate_Design_Strengths *out);
+// ids[position] for 0 <= position < n, else 5 (the row "S235").
+int32_t Get_StGuete_Id_At(int position, const int32_t *ids, int n);
+// 1 when the user grade of that number was removed; later entries keep their order.
+int Remove_User_StGuete(int32_t id);
+// Frees the user grades' names and empties the list (its storage stays).
+void Clear_User_StGuete(void);
+int Get_User_StGuete_Count(void);
+// The entry at that position, or the EN fallback record outside 0..count-1.
+const StGuete_Record *Get_User_StGuete_At(int position);
+
 #endif
