@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/test_util.h"
+#include "orvantextr/dwqb.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "zeklib/basepath.h"
 
@@ -99,6 +100,18 @@ TEST_F(QImportExchange, SektanFileReplacesTheText) {
                                                 "alt                     \xAF\n");
   std::string program = dir.path() + "/Sektan/Vexa.EXE";
   EXPECT_EQ(Read_File_Bytes(dir.file("args")), program + "\n3\n" + Exchange() + "\nBolmar\n0\n");
+}
+
+TEST_F(QImportExchange, SektanIsToldWhenImportedSectionsAreInUse) {
+  Install_Sektan();
+  ASSERT_TRUE(Write_File_Bytes(dir.file("Sektan/Fasrin.exe"), "x"));
+  const int32_t saved_extended = DWQB_Model_State.extended_mode;
+  Enable_QImport();
+  QImport_Section *made = Run_Sektan_Exchange(2, nullptr);
+  Set_DWQB_Extended_Mode(saved_extended);
+  ASSERT_NE(made, nullptr);
+  std::string lines = Read_File_Bytes(dir.file("args"));
+  EXPECT_EQ(lines.substr(lines.size() - 10), "\nBolmar\n1\n");
 }
 
 TEST_F(QImportExchange, KindOutsideTheMaskStartsWithoutAFile) {
