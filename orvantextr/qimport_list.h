@@ -64,4 +64,9 @@ int32_t Commit_QImport_Store(int32_t n);
 // number of files removed.
 int32_t Delete_Numbered_QImport_Stores(void);
 
+// Sektan.EIN beside the position's files with one block per section (a
+// missing part or a short row writes " -1" and ends the block); 0 when the
+// file is in place.
+int32_t Write_Sektan_EIN_File(void);
+
 #endif

@@ -288,4 +288,45 @@ TEST_F(QImportStoreTest, OnlyNumberedStoresAreDeleted) {
   EXPECT_TRUE(std::filesystem::exists(dir.file("B001.ZVD")));
 }
 
+TEST_F(QImportStoreTest, SektanEINBlocks) {
+  Scoped_Env exec("EXEC", nullptr);
+  Make_Section(1, "Bl'ech", Thin_Text);
+  // A node row with one number short: " -1" and the block ends there.
+  Make_Section(1, "Kurz", "\nNODES 2\n 1 0 0\n 2 10\nLINES 1\n 1 1 2 1.0\n");
+  Make_Section(2, "Poly", "\nPOLYS 0\n 2\n 1 0 0 0\n 2 5 0 0.5\n");
+  Make_Section(2, "Ohne", "\nNODES 0\n");
+  ASSERT_EQ(Write_Sektan_EIN_File(), 0);
+  EXPECT_EQ(Read_File_Bytes(dir.file("B001Sektan.EIN")),
+            "\n#Q000001\n 1 0 /\n 'Blech                   ' /\n 2 /\n"
+            " 1 0.000000 0.000000 /\n 2 10.000000 0.000000 /\n 1 /\n 1 1 2 1.000000 /\n"
+            "\n#Q000002\n 1 0 /\n 'Kurz                    ' /\n 2 /\n"
+            " 1 0.000000 0.000000 /\n -1\n"
+            "\n#Q000003\n 2 0 /\n 'Poly                    ' /\n 0 /\n 2 /\n"
+            " 1 0.000000 0.000000 0.000000 /\n 2 5.000000 0.000000 0.500000 /\n"
+            "\n#Q000004\n 2 0 /\n 'Ohne                    ' /\n -1\n");
+}
+
+TEST_F(QImportStoreTest, SektanEINExtendedRows) {
+  Temp_Dir exec_dir;
+  std::filesystem::create_directory(exec_dir.file("Sektan"));
+  ASSERT_TRUE(Write_File_Bytes(exec_dir.file("Sektan/Vexa.EXE"), "x"));
+  ASSERT_TRUE(Write_File_Bytes(exec_dir.file("Sektan/Fasrin.exe"), "x"));
+  Scoped_Env exec("EXEC", exec_dir.path().c_str());
+  // No NEWLINES part: " -1" and the value row still follows (FEMVALUES with
+  // a count of 2: flags 12).
+  Make_Section(1, "A", "\nNODES 0\nLINES 0\nFEMVALUES\n 2 1.5 2.5\n");
+  Make_Section(1, "B",
+               "\nNODES 0\nLINES 1\n 1 1 2 1\nNEWLINES\n"
+               " 1 1 2 0 0 1 2 3 4 6 7 8 9 0 90 180 0\n");
+  ASSERT_EQ(Write_Sektan_EIN_File(), 0);
+  EXPECT_EQ(Read_File_Bytes(dir.file("B001Sektan.EIN")),
+            "\n#Q000001\n 1 1 /\n 'A                       ' /\n 0 /\n 0 /\n -1\n"
+            " 12 1.500000 2.500000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 /\n"
+            "\n#Q000002\n 1 1 /\n 'B                       ' /\n 0 /\n 1 /\n"
+            " 1 1 2 1.000000 /\n 1 /\n"
+            " 4 1 1 2 1.000000 2.000000 3.000000 6.000000 7.000000 8.000000 9.000000"
+            " 1.570796 3.141593 /\n"
+            " 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 /\n");
+}
+
 } // namespace
