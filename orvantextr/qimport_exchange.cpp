@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "orvantextr/qimport_list.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "zeklib/basepath.h"
 #include "zeklib/zekalloc.h"
@@ -13,8 +14,6 @@
 #include "zeklib/zektext.h"
 
 // Names of the exchange file and of this program as Sektan knows them.
-static const char QImport_Exchange_Name[] = "XPRT.TMP";
-static const char QImport_Caller_Name[] = "Bolmar";
 
 // A byte "▀" of code page 850, the bar under the installation message.
 static const char BAR_UPPER_HALF = '\xDF';
@@ -35,7 +34,7 @@ char *Get_QImport_Exchange_File_Name(char *buffer, size_t size) {
   for (const char *p = base; *p; ++p)
     if (*p == '/' || *p == '\\' || *p == ':') file = p + 1;
   int folder = static_cast<int>(file - base);
-  int n = snprintf(buffer, size, "%.*s%.4s%s", folder, base, file, QImport_Exchange_Name);
+  int n = snprintf(buffer, size, "%.*s%.4s%s", folder, base, file, Get_QImport_Exchange_Name());
   if (n < 0 || static_cast<size_t>(n) >= size) {
     buffer[0] = '\0';
     return nullptr;
@@ -85,6 +84,8 @@ void Read_QImport_Exchange_File(QImport_Section *section) {
   section->kind = head[0];
   memcpy(section->name, name, 24);
   section->name[24] = '\0';
+  // A name from Sektan's file reaches the list and Sektan.EIN only cleaned.
+  Clean_QImport_Name(section->name);
   section->text = text;
   section->length = static_cast<int32_t>(got) + 1;
 }
@@ -136,7 +137,7 @@ QImport_Section *Run_Sektan_Exchange(int32_t kind_mask, QImport_Section *section
   // Each argument goes to Sektan as it is, never through a shell; the
   // program file is named the way this system writes paths.
   const char *with_sections = Is_QImport_Enabled() && Is_Sektan_Available() ? "1" : "0";
-  const char *argv[] = {mapped, mask, exchange, QImport_Caller_Name, with_sections, nullptr};
+  const char *argv[] = {mapped, mask, exchange, Get_QImport_Caller_Name(), with_sections, nullptr};
   Init_Message();
   Fill_Message("    Warte auf");
   Fill_Message("    Sektan");
