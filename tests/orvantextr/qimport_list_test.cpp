@@ -330,3 +330,21 @@ TEST_F(QImportStoreTest, SektanEINExtendedRows) {
 }
 
 } // namespace
+
+namespace {
+
+// The names handed to Sektan and used as file names: control characters
+// and empty names are refused and leave the setting as it was.
+TEST(QImportSettingNames, ControlCharactersAndEmptyNamesAreRefused) {
+  const std::string before = Get_QImport_Exchange_Name();
+  EXPECT_EQ(Set_QImport_Exchange_Name("X\nY.TMP"), nullptr);
+  EXPECT_EQ(Set_QImport_Exchange_Name(""), nullptr);
+  EXPECT_EQ(Set_QImport_Caller_Name("Bol\x01mar"), nullptr);
+  EXPECT_EQ(before, Get_QImport_Exchange_Name());
+  EXPECT_STREQ(Get_QImport_Caller_Name(), "Bolmar");
+  ASSERT_NE(Set_QImport_Exchange_Name("NEXT.TMP"), nullptr);
+  EXPECT_STREQ(Get_QImport_Exchange_Name(), "NEXT.TMP");
+  Set_QImport_Exchange_Name(before.c_str());
+}
+
+} // namespace
