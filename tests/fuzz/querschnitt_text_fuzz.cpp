@@ -7,6 +7,7 @@
 #include "orvantextr/querschnitt_text.h"
 #include "orvantextr/spannungsdehnung.h"
 #include "tests/fuzz/fuzz_common.h"
+#include "tests/orvantextr/querschnitt_text_model.h"
 
 namespace {
 
@@ -23,43 +24,11 @@ void Fuzz_Setup(void) {}
 void Fuzz_Write_Seeds(void) {
   Querschnitt *section = New_Querschnitt(7, 0);
   Fuzz_Seed("empty", Write_Section(section));
-  const double y[4] = {0, 0.3, 0.3, 0}, z[4] = {0, 0, 0.5, 0.5};
-  Querschnittsknoten *node[4];
-  Querschnittskante *edge[4];
-  for (int i = 0; i < 4; ++i) {
-    node[i] = New_Querschnittsknoten(i + 1, y[i], z[i]);
-    Add_Querschnittsknoten(section, node[i]);
-  }
-  for (int i = 0; i < 4; ++i) {
-    edge[i] = New_Querschnittskante(i + 1, node[i], node[(i + 1) % 4], i == 1 ? 0.05 : 0.0);
-    Add_Querschnittskante(section, edge[i]);
-  }
-  const Spannungsdehnungslinie *c30 = Find_Builtin_Spannungsdehnungslinie("C30/37");
-  Spannungsdehnungslinie *concrete =
-      New_Spannungsdehnungslinie(1, c30->type, c30->name, c30->params);
-  const double steel_params[14] = {235000, 235000, -1.11905, 1.11905, 25, 0, 1};
-  Spannungsdehnungslinie *steel = New_Spannungsdehnungslinie(2, 2, "S235", steel_params);
-  Spannungsdehnungslinie *reduced =
-      New_Spannungsdehnungslinie(3, 2, "S235 reduziert", steel_params);
-  reduced->linked = steel;
-  reduced->linked_factor = 0.5;
-  Add_Element_Ref(&steel->header);
-  Add_Spannungsdehnungslinie(section, concrete);
-  Add_Spannungsdehnungslinie(section, steel);
-  Add_Spannungsdehnungslinie(section, reduced);
-  Querschnittsgruppe *area = New_Querschnittsflaeche(1, concrete);
-  for (Querschnittskante *e : edge) Add_Querschnittsflaeche_Kante(area, e);
-  Add_Querschnittsgruppe(section, area);
-  Querschnittsgruppe *points = New_Querschnittspunktgruppe(2, steel);
-  Add_Querschnittspunkt(points, node[0], 0.0004);
-  Add_Querschnittspunkt(points, node[2], 0.0004);
-  Add_Querschnittsgruppe(section, points);
-  Add_Querschnittsgruppe(section, New_Querschnittskreis(3, steel, node[1], 0.012));
-  Querschnittsgruppe *lines = New_Querschnittsliniengruppe(4, reduced);
-  Add_Querschnittslinie(lines, edge[0], 0.01);
-  Add_Querschnittsgruppe(section, lines);
-  Fuzz_Seed("model", Write_Section(section));
   Free_Querschnitt(section);
+  {
+    Querschnitt_Text_Model model;
+    Fuzz_Seed("model", Write_Section(model.section));
+  }
   // An older line record with ten parameters and renumbered nodes.
   Fuzz_Seed("older", "Q 1 0\n2\nN 1 0\n0 0\nN 2 0\n1 0\n1\nE 1 0\n0 1 2 0\n"
                      "1\nM 1 0\n2 \xAE"
