@@ -215,7 +215,14 @@ static int Read_Imported_Section(FILE *file, const char *text) {
   // Tag line: the request text without its trailing blanks.
   char tag[41];
   int length = Copy_Text_Trim_Pad(text, tag, sizeof(tag), 2);
-  if (length <= 0 || !Find_Tag_Line(file, tag, 1)) return 99;
+  if (length <= 0) return 99;
+  if (!Find_Tag_Line(file, tag, 1)) {
+    // The file written for the imported-section list holds the key ("#Q"
+    // and six digits) without the request text's leading blanks.
+    char key[41];
+    int key_length = Copy_Text_Trim_Pad(tag, key, sizeof(key), 1);
+    if (key_length <= 0 || key_length == length || !Find_Tag_Line(file, key, 1)) return 99;
+  }
 
   char line[100];
   int ident = 0, details = 0;
