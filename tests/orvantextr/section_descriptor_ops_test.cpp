@@ -107,13 +107,15 @@ TEST(SectionDescriptorText, BindsTheNumberedSectionAndRejectsBadBlocks) {
       {dangling, 0, "X"},
       {plain, 1, "X"},
       {std::string(plain).replace(plain.find(at), 3, "\xAE\xAF"), 0, "IPE300"},
+      // A name that starts with a zero byte would be written as «».
+      {std::string(plain).replace(plain.find(at), 3, std::string("\xAE\0N\xAF", 4)), 0, "IPE300"},
       {std::string(plain).replace(plain.find(at), 3, "\xAE" + std::string(40, 'N') + "\xAF"), 1,
        "NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN"},
       {"0 5 110\n 0 5 x", 0, "IPE300"},
   };
   for (const Case &c : cases) {
     FILE *in = tmpfile();
-    fputs(c.text.c_str(), in);
+    fwrite(c.text.data(), 1, c.text.size(), in);
     rewind(in);
     Section_Descriptor r;
     Init_Section_Descriptor(&r);
