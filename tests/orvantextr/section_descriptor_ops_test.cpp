@@ -337,6 +337,20 @@ TEST_F(SectionDescriptorImported, EditedSectionReplacesTheOldAndAnUnchangedEditM
   EXPECT_EQ(d.section, edited);
   EXPECT_EQ(edited->use_count, 1);
   EXPECT_EQ(Count_QImport_Sections(), 1);
+
+  // A descriptor without a section gets the one Sektan makes, unless
+  // cancelled.
+  Section_Descriptor empty;
+  Init_Section_Descriptor(&empty);
+  Set_Section_Descriptor_Imported(&empty, 5, 110, nullptr);
+  EXPECT_EQ(Edit_Section_Descriptor_Imported(&empty), 0);
+  EXPECT_EQ(empty.section, nullptr);
+  EXPECT_EQ(Count_QImport_Sections(), 1);
+  Scoped_Env drawn("FAKE_SEKTAN_MODE", "draw");
+  ASSERT_EQ(Edit_Section_Descriptor_Imported(&empty), 1);
+  EXPECT_EQ(empty.section, edited); // the same section as the first: merged
+  EXPECT_EQ(edited->use_count, 2);
+  EXPECT_EQ(Count_QImport_Sections(), 1);
 }
 
 TEST_F(SectionDescriptorImported, SavedSectionsAreTheUsedOnesAndReloadBack) {
