@@ -100,4 +100,48 @@ int32_t Get_Profil_Family(const char *name);
 // Empties the cache of the last profile.
 void Clear_Profil_Cache(void);
 
+// ---- Cache of loaded rolled profiles ------------------------------------
+
+// Ids of cached profiles: the k-th registered (from 1) has 0x20000 + k.
+const int32_t CACHED_PROFILE_ID_BASE = 0x20000;
+enum { CACHED_PROFILE_NAME_SIZE = 36, CACHED_PROFILE_GROWTH = 10 };
+
+struct Cached_Profile {
+  int32_t id;
+  int32_t family; // Get_Profil_Family of the name
+  char name[CACHED_PROFILE_NAME_SIZE];
+  float values[PROFIL_VALUE_COUNT];
+};
+
+// Names are trimmed and cut to 35 characters, then compared exactly. The
+// id of the cached name, else the profile is looked up (Get_Profil_Record)
+// and appended; 0 when it is unknown (nothing is added) or memory runs out.
+int32_t Register_Cached_Profile(const char *name);
+// The id of a cached name, 0 when not cached. Copies the first min(n, 35)
+// values, sets values n > 35 to 0 up to the n-th; values and family may be
+// null.
+int32_t Get_Cached_Profile_By_Name(const char *name, float *values, int32_t n, int32_t *family);
+// As by name; name (may be null) receives the name cut to size - 1.
+int32_t Get_Cached_Profile_By_Id(int32_t id, char *name, int32_t size, float *values, int32_t n,
+                                 int32_t *family);
+// 1 when Search_Profil_File does not find the name, 0 when it does.
+int Profil_File_Lacks_Name(char *name, FILE *file, int32_t records, float *values, char *code);
+// Empties the cache and frees its entries; ids start again at 0x20001.
+void Clear_Cached_Profiles(void);
+// Number of cached profiles and the entries' capacity.
+int32_t Count_Cached_Profiles(void);
+int32_t Cached_Profiles_Capacity(void);
+
+// Variants whose every argument is an address; a name is a character field
+// of the given length, not zero-terminated, of which at most 35 count.
+// Without the profile manager the result is -1 and PROFIL is not read.
+void Get_Profil_Record_F(int32_t *result, float *values, const char *field, const int32_t *length);
+void Register_Cached_Profile_F(int32_t *result, const char *field, const int32_t *length);
+void Get_Cached_Profile_By_Name_F(int32_t *result, float *values, const int32_t *n, int32_t *family,
+                                  const char *field, const int32_t *length);
+// The field receives the name padded with blanks to its length (cut when
+// shorter).
+void Get_Cached_Profile_By_Id_F(int32_t *result, const int32_t *id, float *values, const int32_t *n,
+                                int32_t *family, char *field, const int32_t *length);
+
 #endif

@@ -4,10 +4,13 @@
 // fillets, and the torsion and warping constants by the handbook formulas.
 #include "profile_tables.h"
 
+#include "orvantextr/tube_names.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -565,6 +568,22 @@ static std::vector<Profile_Out> Build_Profiles() {
   return out;
 }
 
+// The standard round tubes of the tube tables, only in PROFIL, named
+// "R<diameter>X<wall>" by the tables' texts (R21.3X2.0); they sort as one
+// run before the RO tubes.
+static std::vector<Profile_Out> Build_Tube_Series() {
+  std::vector<Profile_Out> out;
+  for (const Tube_Diameter_Row &row : Tube_Diameter_Table)
+    for (int t = row.first; t <= row.last; t++) {
+      std::string dia = row.diameter, wall = Tube_Thickness_Texts[t];
+      dia.erase(0, dia.find_first_not_of(' '));
+      wall.erase(0, wall.find_first_not_of(' '));
+      Add_Circ_Hollow(out, atof(dia.c_str()), atof(wall.c_str()));
+      out.back().first = out.back().profil = "R" + dia + "X" + wall;
+    }
+  return out;
+}
+
 // Names must fit their fields and be unique in both files.
 static int Check_Profiles(const std::vector<Profile_Out> &list) {
   if (list.size() > static_cast<size_t>(PROFIL_MAX_RECORDS)) {
@@ -602,9 +621,11 @@ int main(int argc, char **argv) {
     return 2;
   }
   std::vector<Profile_Out> list = Build_Profiles();
-  if (!Check_Profiles(list)) return 1;
+  std::vector<Profile_Out> profil = list;
+  for (const Profile_Out &o : Build_Tube_Series()) profil.push_back(o);
+  if (!Check_Profiles(profil)) return 1;
   std::string dir = argv[1];
-  if (!Write_File(dir + "/PROFIL", Profil_Bytes(list)) ||
+  if (!Write_File(dir + "/PROFIL", Profil_Bytes(profil)) ||
       !Write_File(dir + "/ProfilData.bin", Catalogue_Bytes(list))) {
     fprintf(stderr, "gen_profiles: cannot write the profile files in %s\n", dir.c_str());
     return 1;

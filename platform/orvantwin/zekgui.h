@@ -905,4 +905,20 @@ void Wait_Seconds(double seconds);
 // "file" x y") and draws nothing; 0 when the file exists, -1 otherwise.
 int Draw_RPC_File(const char *file, int x, int y);
 
+// ===== String lists =======================================================
+
+// The texts of a selection list, each with its colour index, in the order
+// they were added. New_Stringlist_of_PS gives the handle of an empty list
+// (1 ..); Fill_Stringlist_of_PS appends a copy of text and returns its
+// position (0 ..), -1 for an unknown handle or a null text.
+int New_Stringlist_of_PS(void);
+int Fill_Stringlist_of_PS(int list, int color, const char *text);
+// Number of texts, 0 for an unknown handle.
+int Count_Stringlist_of_PS(int list);
+// The text at index (its colour through color, may be null); null when the
+// handle or the index is unknown. Valid until the list changes.
+const char *Stringlist_Text_of_PS(int list, int index, int *color);
+// Frees the list; its handle becomes unknown.
+void Free_Stringlist_of_PS(int list);
+
 #endif

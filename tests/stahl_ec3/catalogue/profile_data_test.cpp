@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -135,7 +136,14 @@ TEST_F(ProfileDataFiles, SizesAreWholeRecordsAndBothFilesHoldTheSameSections) {
   EXPECT_EQ(0u, catalogue_bytes.size() % 200);
   EXPECT_EQ(0u, profil_bytes.size() % 160);
   EXPECT_LT(profil.size(), 2364u);
-  EXPECT_EQ(catalogue.size(), profil.size());
+  // PROFIL alone carries the run of standard round tubes "R<d>X<t>".
+  size_t tubes = 0;
+  for (const Profil_Rec &p : profil) {
+    float d = 0.0f, t = 0.0f;
+    if (sscanf(p.name.c_str(), "R%fX%f", &d, &t) == 2) tubes++;
+  }
+  EXPECT_EQ(1237u, tubes);
+  EXPECT_EQ(catalogue.size() + tubes, profil.size());
 }
 
 TEST_F(ProfileDataFiles, CatalogueIsSortedByTheNameFoldedToLowerCase) {
