@@ -212,10 +212,15 @@ static int Read_Imported_Section(FILE *file, const char *text) {
   t.flags = 0;
   if (!file || !text) return 99;
 
-  // Tag line: the request text without its trailing blanks.
-  char tag[41];
+  // Tag line: the request text without its trailing blanks ("    #Q" and
+  // six digits), else the key alone from the fifth character on, as the
+  // writer of the exchange file puts it at the start of its line.
+  char tag[41], key[41];
   int length = Copy_Text_Trim_Pad(text, tag, sizeof(tag), 2);
-  if (length <= 0 || !Find_Tag_Line(file, tag, 1)) return 99;
+  int key_length = Copy_Text_Trim_Pad(length > 4 ? tag + 4 : "", key, sizeof(key), 3);
+  if (length <= 0 ||
+      (!Find_Tag_Line(file, tag, 1) && (key_length <= 0 || !Find_Tag_Line(file, key, 1))))
+    return 99;
 
   char line[100];
   int ident = 0, details = 0;
