@@ -905,4 +905,24 @@ void Wait_Seconds(double seconds);
 // "file" x y") and draws nothing; 0 when the file exists, -1 otherwise.
 int Draw_RPC_File(const char *file, int x, int y);
 
+// ===== String lists of prop sheets ===============================
+// A selection list's entries: texts (code page 850, copied) with the colour
+// index each is shown in, in the order they were added. Handles are above 0
+// and unique in the process.
+
+// A new empty list; its handle.
+int New_Stringlist_of_PS(void);
+// Appends the text in that colour to the list. The position of the new
+// entry (from 0), or -1 for an unknown list or a null text.
+int Fill_Stringlist_of_PS(int list, int colour, const char *text);
+// The number of entries; -1 for an unknown list.
+int Count_Stringlist_of_PS(int list);
+// The text of entry index (its colour into *colour when given), or null
+// for an unknown list or an index outside the entries.
+const char *Get_Stringlist_Text_of_PS(int list, int index, int *colour);
+// Removes every entry; the list stays.
+void Clear_Stringlist_of_PS(int list);
+// Frees the list; its handle is then unknown.
+void Free_Stringlist_of_PS(int list);
+
 #endif
