@@ -819,6 +819,48 @@ TEST_F(QuerschnittswerteImportTest, WrittenExchangeFileIsReadUnderItsSettableNam
   while (QImport_First != nullptr) Delete_QImport_Section(QImport_First);
 }
 
+// With Sektan installed the writer adds the detailed line rows and the given
+// values, and the section values take them: a wall 10 long growing from 1 to
+// 3 thick (A = 20), the torsion constant 5.5 and the warping constant 7.25.
+TEST_F(QuerschnittswerteImportTest, WrittenDetailedRowsAndGivenValuesAreRead) {
+  int32_t was_enabled = Is_QImport_Enabled();
+  Temp_Dir exec;
+  ASSERT_EQ(mkdir((exec.path() + "/Sektan").c_str(), 0755), 0);
+  ASSERT_TRUE(Write_File_Bytes(exec.file("Sektan/Vexa.EXE"), "x"));
+  ASSERT_TRUE(Write_File_Bytes(exec.file("Sektan/Fasrin.exe"), "x"));
+  Scoped_Env exec_env("EXEC", exec.path().c_str());
+  Reset_QImport_Switches();
+  Enable_QImport();
+  const char text[] = "\nNODES 2\n 1 0 0\n 2 10 0\nLINES 1\n 1 1 2 2.0\nNEWLINES\n"
+                      " 1 1 2 0 0 1 3 0 0 0 0 0 0 0 0 0 0\nFEMVALUES\n 2 5.5 7.25\n";
+  QImport_Section *s = New_QImport_Section();
+  s->kind = 1;
+  snprintf(s->name, sizeof s->name, "%-24.24s", "Keil");
+  s->length = (int32_t)sizeof(text);
+  s->text = static_cast<char *>(malloc(s->length));
+  memcpy(s->text, text, s->length);
+  ASSERT_EQ(Write_Sektan_EIN_File(), 0);
+
+  Section_Descriptor d;
+  Init_Section_Descriptor(&d);
+  d.type = SECTION_TYPE_IMPORTED;
+  d.section = s;
+  Invalidate_Querschnittswerte_Cache();
+  ASSERT_EQ(Calc_Section_Descriptor_Values(&d, 0.0, nullptr, SECTION_KIND_PLAIN), 1)
+      << Read_File_Bytes(dir_.file("Sektan.EIN"));
+  EXPECT_NEAR(Values()[DWQB_V_A], 20.0, 1e-6);
+  EXPECT_NEAR(Values()[DWQB_V_IT], 5.5, 1e-9);
+  EXPECT_NEAR(Values()[DWQB_V_IW], 7.25, 1e-9);
+  const DWQB_Line *line = Find_DWQB_Line(1);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->t1, 1.0);
+  EXPECT_EQ(line->t2, 3.0);
+
+  while (QImport_First != nullptr) Delete_QImport_Section(QImport_First);
+  Reset_QImport_Switches();
+  if (was_enabled) Enable_QImport();
+}
+
 // A number that is not finite (or beyond the range of its field) makes its
 // line unreadable: the block is refused before the model sees it.
 TEST_F(QuerschnittswerteImportTest, NonFiniteNumbersAreRefused) {
