@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "orvantextr/dwqb.h"
+#include "orvantextr/qimport_list.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "zeklib/basepath.h"
 #include "zeklib/zekalloc.h"
@@ -61,7 +62,8 @@ int32_t Get_QImport_Section_Number(const QImport_Section *section) {
 }
 
 FILE *Open_Sektan_EIN_File(const char *mode) {
-  return Fopen_Base_Path_Name("Sektan.EIN", mode);
+  // The writer's settable name: the reader finds the file the writer made.
+  return Fopen_Base_Path_Name(Get_Sektan_EIN_Name(), mode);
 }
 
 void Enable_QImport(void) {

@@ -33,7 +33,8 @@ QImport_Section *Add_QImport_Section_Ref(QImport_Section *section, int32_t n);
 // Position in the list counted from 1, or 0 when it is not in the list.
 int32_t Get_QImport_Section_Number(const QImport_Section *section);
 
-// "Sektan.EIN" beside the position's files, or null.
+// The exchange file beside the position's files under its settable name
+// (Set_Sektan_EIN_Name, initially "Sektan.EIN"), or null.
 FILE *Open_Sektan_EIN_File(const char *mode);
 
 // Switches on imported sections and the extended thin-walled analysis.

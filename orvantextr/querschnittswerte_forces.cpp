@@ -2,6 +2,17 @@
 #include "orvantextr/querschnittswerte_forces.h"
 
 #include <cmath>
+#include <cstring>
+
+int Reset_Querschnittswerte_State(void) {
+  // The analysis counter counts runs over the process and survives.
+  const int32_t runs = Querschnittswerte.analysis_runs;
+  memset(&Querschnittswerte, 0, sizeof(Querschnittswerte));
+  Querschnittswerte.cos_alpha = 1.0;
+  Querschnittswerte.sin_alpha = 0.0;
+  Querschnittswerte.analysis_runs = runs;
+  return 0;
+}
 
 enum { F_N, F_VY, F_VZ, F_MT, F_MY, F_MZ, F_MW, F_B };
 

@@ -1,9 +1,15 @@
-// Internal forces of a section moved between two reference systems and back,
-// and the stress evaluation without the second torsion moment.
+// Emptying the state of the section computed last, internal forces of a
+// section moved between two reference systems and back, and the stress
+// evaluation without the second torsion moment.
 #ifndef ORVANTEXTR_QUERSCHNITTSWERTE_FORCES_H
 #define ORVANTEXTR_QUERSCHNITTSWERTE_FORCES_H
 
 #include "orvantextr/querschnittswerte.h"
+
+// Section kind 0, no stress points and no plate elements, every stored value
+// 0 and the principal direction back to angle 0; the cache key is left as it
+// is (Invalidate_Querschnittswerte_Cache marks it outdated). 0.
+int Reset_Querschnittswerte_State(void);
 
 // Forces N, Vy, Vz, Mt, My, Mz, Mw, B in place: levers from the reference point
 // (y0, z0) to the load point (sectorial omega), the normal-force point (yN, zN)

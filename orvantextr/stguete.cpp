@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/orvantwin/zekgui.h"
 #include "zeklib/zekalloc.h"
 
 namespace {
@@ -227,6 +228,16 @@ int Get_StGuete_Design_Strengths(int32_t id, double t, double gamma_M,
     out->compression = out->tension = out->shear = out->comparison = 0.0;
   }
   return found;
+}
+
+int Fill_StGuete_Name_List(int list, const int32_t *ids, int n, int32_t current) {
+  if (!ids || n <= 0) return 0;
+  int position = 0;
+  for (int i = 0; i < n; i++) {
+    Fill_Stringlist_of_PS(list, BLACK_CI, Get_StGuete_Name(ids[i]));
+    if (ids[i] == current) position = i;
+  }
+  return position;
 }
 
 int32_t Get_StGuete_Id_At(int position, const int32_t *ids, int n) {

@@ -50,6 +50,10 @@ struct Plate_Design_Strengths {
 // f is fy of the band of thickness t [mm]; all 0 for gamma_M 0. 0 for a
 // built-in index above 52 (then from the family's fallback), else 1.
 int Get_StGuete_Design_Strengths(int32_t id, double t, double gamma_M, Plate_Design_Strengths *out);
+// Appends the name of each of the n grades to the prop-sheet string list in
+// black; the position of the last grade equal to current (0 when none or
+// for null ids or n <= 0).
+int Fill_StGuete_Name_List(int list, const int32_t *ids, int n, int32_t current);
 // ids[position] for 0 <= position < n, else 5 (the row "S235").
 int32_t Get_StGuete_Id_At(int position, const int32_t *ids, int n);
 // 1 when the user grade of that number was removed; later entries keep their order.

@@ -905,20 +905,24 @@ void Wait_Seconds(double seconds);
 // "file" x y") and draws nothing; 0 when the file exists, -1 otherwise.
 int Draw_RPC_File(const char *file, int x, int y);
 
-// ===== String lists =======================================================
+// ===== String lists of prop sheets ===============================
+// A selection list's entries: texts (code page 850, copied) with the colour
+// index each is shown in, in the order they were added. Handles are above 0
+// and unique in the process.
 
-// The texts of a selection list, each with its colour index, in the order
-// they were added. New_Stringlist_of_PS gives the handle of an empty list
-// (1 ..); Fill_Stringlist_of_PS appends a copy of text and returns its
-// position (0 ..), -1 for an unknown handle or a null text.
+// A new empty list; its handle.
 int New_Stringlist_of_PS(void);
-int Fill_Stringlist_of_PS(int list, int color, const char *text);
-// Number of texts, 0 for an unknown handle.
+// Appends the text in that colour to the list. The position of the new
+// entry (from 0), or -1 for an unknown list or a null text.
+int Fill_Stringlist_of_PS(int list, int colour, const char *text);
+// The number of entries; -1 for an unknown list.
 int Count_Stringlist_of_PS(int list);
-// The text at index (its colour through color, may be null); null when the
-// handle or the index is unknown. Valid until the list changes.
-const char *Stringlist_Text_of_PS(int list, int index, int *color);
-// Frees the list; its handle becomes unknown.
+// The text of entry index (its colour into *colour when given), or null
+// for an unknown list or an index outside the entries.
+const char *Get_Stringlist_Text_of_PS(int list, int index, int *colour);
+// Removes every entry; the list stays.
+void Clear_Stringlist_of_PS(int list);
+// Frees the list; its handle is then unknown.
 void Free_Stringlist_of_PS(int list);
 
 #endif

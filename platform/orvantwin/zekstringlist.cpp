@@ -1,63 +1,68 @@
-// The texts of selection lists, kept by handle until the list is freed.
+// String lists of prop sheets: the entries of selection lists, kept by
+// handle until they are freed.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/orvantwin/zekgui.h"
 
 namespace {
 
-struct Stringlist {
-  bool used = false;
-  std::vector<std::pair<int, std::string>> texts;
+struct Stringlist_Entry {
+  std::string text;
+  int colour;
 };
 
-// Handle k is slot k - 1; freed slots are used again.
-std::vector<Stringlist> Stringlists;
+struct Stringlist {
+  int handle;
+  std::vector<Stringlist_Entry> entries;
+};
 
-Stringlist *Find_Stringlist(int list) {
-  if (list < 1 || list > static_cast<int>(Stringlists.size())) return nullptr;
-  Stringlist &s = Stringlists[static_cast<size_t>(list - 1)];
-  return s.used ? &s : nullptr;
+std::vector<Stringlist> Lists;
+int Next_Handle = 1;
+
+Stringlist *Find_List(int handle) {
+  if (handle <= 0) return nullptr;
+  for (Stringlist &list : Lists)
+    if (list.handle == handle) return &list;
+  return nullptr;
 }
 
 } // namespace
 
 int New_Stringlist_of_PS(void) {
-  for (size_t k = 0; k < Stringlists.size(); k++)
-    if (!Stringlists[k].used) {
-      Stringlists[k].used = true;
-      return static_cast<int>(k + 1);
-    }
-  Stringlists.emplace_back();
-  Stringlists.back().used = true;
-  return static_cast<int>(Stringlists.size());
+  Lists.push_back(Stringlist{Next_Handle, {}});
+  return Next_Handle++;
 }
 
-int Fill_Stringlist_of_PS(int list, int color, const char *text) {
-  Stringlist *s = Find_Stringlist(list);
-  if (s == nullptr || text == nullptr) return -1;
-  s->texts.emplace_back(color, text);
-  return static_cast<int>(s->texts.size()) - 1;
+int Fill_Stringlist_of_PS(int list, int colour, const char *text) {
+  Stringlist *l = Find_List(list);
+  if (l == nullptr || text == nullptr) return -1;
+  l->entries.push_back(Stringlist_Entry{text, colour});
+  return static_cast<int>(l->entries.size()) - 1;
 }
 
 int Count_Stringlist_of_PS(int list) {
-  Stringlist *s = Find_Stringlist(list);
-  return s == nullptr ? 0 : static_cast<int>(s->texts.size());
+  const Stringlist *l = Find_List(list);
+  return l != nullptr ? static_cast<int>(l->entries.size()) : -1;
 }
 
-const char *Stringlist_Text_of_PS(int list, int index, int *color) {
-  Stringlist *s = Find_Stringlist(list);
-  if (s == nullptr || index < 0 || index >= static_cast<int>(s->texts.size())) return nullptr;
-  const std::pair<int, std::string> &entry = s->texts[static_cast<size_t>(index)];
-  if (color != nullptr) *color = entry.first;
-  return entry.second.c_str();
+const char *Get_Stringlist_Text_of_PS(int list, int index, int *colour) {
+  const Stringlist *l = Find_List(list);
+  if (l == nullptr || index < 0 || index >= static_cast<int>(l->entries.size())) return nullptr;
+  if (colour != nullptr) *colour = l->entries[index].colour;
+  return l->entries[index].text.c_str();
+}
+
+void Clear_Stringlist_of_PS(int list) {
+  Stringlist *l = Find_List(list);
+  if (l != nullptr) l->entries.clear();
 }
 
 void Free_Stringlist_of_PS(int list) {
-  Stringlist *s = Find_Stringlist(list);
-  if (s == nullptr) return;
-  s->texts.clear();
-  s->texts.shrink_to_fit();
-  s->used = false;
+  for (size_t i = 0; i < Lists.size(); i++) {
+    if (Lists[i].handle == list) {
+      Lists.erase(Lists.begin() + static_cast<long>(i));
+      return;
+    }
+  }
 }

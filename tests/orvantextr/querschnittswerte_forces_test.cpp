@@ -2,6 +2,7 @@
 #include "orvantextr/querschnittswerte_forces.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,49 @@ TEST(SectionForceTransform, QuarterTurnAndFullRoundTrip) {
   EXPECT_GT(fabs(g[7] - START[7]), 1.0);
   Transform_Section_Forces_Back(0.3, -0.2, 1.5, 0.7, 0.9, 0.4, -0.6, 1.1, g);
   for (int i = 0; i < 8; ++i) EXPECT_NEAR(g[i], START[i], 1e-9) << i;
+}
+
+TEST(SectionValuesState, ResetEmptiesTheRecordButKeepsTheCacheKey) {
+  Set_DWQB_Extended_Mode(1);
+  Invalidate_Querschnittswerte_Cache();
+  Section_Request r;
+  memset(&r, 0, sizeof(r));
+  r.code = 1;
+  Section_Request_Dimensions d;
+  memset(&d, 0, sizeof(d));
+  const float dims[4] = {20, 10, 0.56f, 0.85f};
+  memcpy(d.f, dims, sizeof(dims));
+  const char *text = "    I-Querschnitt                       ";
+  ASSERT_EQ(Calc_Querschnittswerte(nullptr, &r, text, &d, SECTION_KIND_PRINCIPAL, nullptr), 0);
+  ASSERT_GT(Get_Querschnittswerte_Stress_Point_Count(), 0);
+  ASSERT_GT(Get_Querschnittswerte_Element_Count(), 0);
+  // A turned principal direction and stresses of an evaluation to forget.
+  Querschnittswerte.cos_alpha = 0.6;
+  Querschnittswerte.sin_alpha = 0.8;
+  const double n_only[8] = {100, 0, 0, 0, 0, 0, 0, 0};
+  Calc_Stress_Point_Extremes(n_only);
+  ASSERT_GT(Get_Querschnittswerte_Extremes()->max[STRESS_SIGMA], 0.0);
+
+  EXPECT_EQ(Reset_Querschnittswerte_State(), 0);
+  EXPECT_EQ(Get_Querschnittswerte_Section_Kind(), 0u);
+  EXPECT_EQ(Get_Querschnittswerte_Stress_Point_Count(), 0);
+  EXPECT_EQ(Get_Querschnittswerte_Element_Count(), 0);
+  EXPECT_EQ(Get_Querschnittswerte_Stress_Point(0), nullptr);
+  EXPECT_EQ(Get_Querschnittswerte_Element(0, nullptr, nullptr, nullptr), -2);
+  EXPECT_EQ(Get_Querschnittswerte_Extremes()->max[STRESS_SIGMA], 0.0);
+  EXPECT_EQ(Querschnittswerte.points[0].c_N, 0.0);
+  EXPECT_EQ(Querschnittswerte.elements[0].ct, 0.0);
+  EXPECT_EQ(Querschnittswerte.cos_alpha, 1.0);
+  EXPECT_EQ(Querschnittswerte.sin_alpha, 0.0);
+
+  // The key still matches: the same request finds an empty record (1) and
+  // recomputes only once the cache is marked outdated.
+  EXPECT_EQ(Calc_Querschnittswerte(nullptr, &r, text, &d, SECTION_KIND_PRINCIPAL, nullptr), 1);
+  Invalidate_Querschnittswerte_Cache();
+  EXPECT_EQ(Calc_Querschnittswerte(nullptr, &r, text, &d, SECTION_KIND_PRINCIPAL, nullptr), 0);
+  EXPECT_GT(Get_Querschnittswerte_Stress_Point_Count(), 0);
+  Invalidate_Querschnittswerte_Cache();
+  Reset_Querschnittswerte_State();
 }
 
 } // namespace

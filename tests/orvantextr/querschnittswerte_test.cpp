@@ -17,6 +17,8 @@
 #include "orvantextr/dwqb.h"
 #include "orvantextr/profil.h"
 #include "orvantextr/qimport.h"
+#include "orvantextr/qimport_list.h"
+#include "orvantextr/section_descriptor.h"
 #include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "zeklib/basepath.h"
 
@@ -761,6 +763,100 @@ TEST_F(QuerschnittswerteImportTest, DetailedRecordsAndGivenValuesNeedSektan) {
   EXPECT_EQ(line->t1, 1.0);
   EXPECT_EQ(line->t2, 2.0);
 
+  Reset_QImport_Switches();
+  if (was_enabled) Enable_QImport();
+}
+
+// The list's texts written by the exchange-file writer under a settable name
+// and read back by a descriptor of an imported section: one wall from
+// (0, -10) to (0, 10), 2 thick: A = 20 * 2, I_y = 2 * 20^3 / 12, I_z = 20 * 2^3 / 12.
+TEST_F(QuerschnittswerteImportTest, WrittenExchangeFileIsReadUnderItsSettableName) {
+  Scoped_Env exec_env("EXEC", nullptr);
+  auto add = [](int kind, const char *name, const char *text) {
+    QImport_Section *s = New_QImport_Section();
+    s->kind = kind;
+    snprintf(s->name, sizeof s->name, "%-24.24s", name);
+    s->length = (int32_t)strlen(text) + 1;
+    s->text = static_cast<char *>(malloc(s->length));
+    memcpy(s->text, text, s->length);
+    return s;
+  };
+  // A block cut short by a row without its z ends with " -1".
+  QImport_Section *cut = add(1, "Kurz", "\nNODES 2\n 1 0 0\n 2 10\nLINES 1\n 1 1 2 1.0\n");
+  QImport_Section *wall =
+      add(1, "Wand", "\nNODES 2\n 1 0 -10\n 2 0 10\nLINES 1\n 1 1 2 2.0\nVALUES\n.A__40\n");
+  ASSERT_NE(Set_Sektan_EIN_Name("Wand.EIN"), nullptr);
+  ASSERT_EQ(Write_Sektan_EIN_File(), 0);
+  std::string written = Read_File_Bytes(dir_.file("Wand.EIN"));
+  EXPECT_NE(written.find("\n#Q000002\n 1 0 /\n 'Wand                    ' /\n"), std::string::npos)
+      << written;
+
+  Section_Descriptor d;
+  Init_Section_Descriptor(&d);
+  d.type = SECTION_TYPE_IMPORTED;
+  d.section = wall;
+  Invalidate_Querschnittswerte_Cache();
+  ASSERT_EQ(Calc_Section_Descriptor_Values(&d, 0.0, nullptr, SECTION_KIND_PLAIN), 1);
+  EXPECT_NEAR(Values()[DWQB_V_A], 40.0, 1e-9);
+  EXPECT_NEAR(Values()[DWQB_V_IY], 1333.3333, 1e-3);
+  EXPECT_NEAR(Values()[DWQB_V_IZ], 13.3333, 1e-3);
+  EXPECT_NEAR(Values()[DWQB_V_YC], 0.0, 1e-9);
+  EXPECT_NEAR(Values()[DWQB_V_ZC], 0.0, 1e-9);
+  EXPECT_STREQ(DWQB_Model_State.section.table.name, "Wand                    ");
+  EXPECT_EQ(Get_Querschnittswerte_Section_Kind(), (uint32_t)SECTION_KIND_PLAIN);
+
+  // The block cut short cannot be read.
+  d.section = cut;
+  Invalidate_Querschnittswerte_Cache();
+  EXPECT_EQ(Calc_Section_Descriptor_Values(&d, 0.0, nullptr, SECTION_KIND_PLAIN), 0);
+  EXPECT_EQ(Get_Querschnittswerte_Section_Kind(), 0u);
+
+  // Under the old name there is no file.
+  Set_Sektan_EIN_Name("Sektan.EIN");
+  d.section = wall;
+  Invalidate_Querschnittswerte_Cache();
+  EXPECT_EQ(Calc_Section_Descriptor_Values(&d, 0.0, nullptr, SECTION_KIND_PLAIN), 0);
+  while (QImport_First != nullptr) Delete_QImport_Section(QImport_First);
+}
+
+// With Sektan installed the writer adds the detailed line rows and the given
+// values, and the section values take them: a wall 10 long growing from 1 to
+// 3 thick (A = 20), the torsion constant 5.5 and the warping constant 7.25.
+TEST_F(QuerschnittswerteImportTest, WrittenDetailedRowsAndGivenValuesAreRead) {
+  int32_t was_enabled = Is_QImport_Enabled();
+  Temp_Dir exec;
+  ASSERT_EQ(mkdir((exec.path() + "/Sektan").c_str(), 0755), 0);
+  ASSERT_TRUE(Write_File_Bytes(exec.file("Sektan/Vexa.EXE"), "x"));
+  ASSERT_TRUE(Write_File_Bytes(exec.file("Sektan/Fasrin.exe"), "x"));
+  Scoped_Env exec_env("EXEC", exec.path().c_str());
+  Reset_QImport_Switches();
+  Enable_QImport();
+  const char text[] = "\nNODES 2\n 1 0 0\n 2 10 0\nLINES 1\n 1 1 2 2.0\nNEWLINES\n"
+                      " 1 1 2 0 0 1 3 0 0 0 0 0 0 0 0 0 0\nFEMVALUES\n 2 5.5 7.25\n";
+  QImport_Section *s = New_QImport_Section();
+  s->kind = 1;
+  snprintf(s->name, sizeof s->name, "%-24.24s", "Keil");
+  s->length = (int32_t)sizeof(text);
+  s->text = static_cast<char *>(malloc(s->length));
+  memcpy(s->text, text, s->length);
+  ASSERT_EQ(Write_Sektan_EIN_File(), 0);
+
+  Section_Descriptor d;
+  Init_Section_Descriptor(&d);
+  d.type = SECTION_TYPE_IMPORTED;
+  d.section = s;
+  Invalidate_Querschnittswerte_Cache();
+  ASSERT_EQ(Calc_Section_Descriptor_Values(&d, 0.0, nullptr, SECTION_KIND_PLAIN), 1)
+      << Read_File_Bytes(dir_.file("Sektan.EIN"));
+  EXPECT_NEAR(Values()[DWQB_V_A], 20.0, 1e-6);
+  EXPECT_NEAR(Values()[DWQB_V_IT], 5.5, 1e-9);
+  EXPECT_NEAR(Values()[DWQB_V_IW], 7.25, 1e-9);
+  const DWQB_Line *line = Find_DWQB_Line(1);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->t1, 1.0);
+  EXPECT_EQ(line->t2, 3.0);
+
+  while (QImport_First != nullptr) Delete_QImport_Section(QImport_First);
   Reset_QImport_Switches();
   if (was_enabled) Enable_QImport();
 }

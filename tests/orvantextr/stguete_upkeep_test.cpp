@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/orvantwin/zekgui.h"
 
 namespace {
 
@@ -124,6 +128,45 @@ TEST_F(StGueteUpkeep, EmptyListAndPositionsOutside) {
   Clear_User_StGuete();
   EXPECT_EQ(Get_User_StGuete_Count(), 0);
   EXPECT_STREQ(Get_StGuete_Name(0x8001), "?????");
+}
+
+// The grade names in list order, each in black.
+std::vector<std::string> List_Texts(int list) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < Count_Stringlist_of_PS(list); i++) {
+    int colour = -1;
+    const char *text = Get_Stringlist_Text_of_PS(list, i, &colour);
+    EXPECT_EQ(colour, BLACK_CI) << i;
+    texts.push_back(text ? text : "(null)");
+  }
+  return texts;
+}
+
+TEST_F(StGueteUpkeep, NameListFillsTheStringListAndFindsTheCurrentGrade) {
+  StGuete_Record user = Grade(2, "Werk 2", 300.0);
+  ASSERT_EQ(Register_User_StGuete(&user), 0x8002);
+  int list = New_Stringlist_of_PS();
+  ASSERT_GT(list, 0);
+  // The last match wins.
+  const int32_t twice[3] = {5, 7, 5};
+  EXPECT_EQ(Fill_StGuete_Name_List(list, twice, 3, 5), 2);
+  EXPECT_EQ(List_Texts(list),
+            (std::vector<std::string>{"S235 (St37)", "S355 (St52)", "S235 (St37)"}));
+
+  // EN rows, a user grade and one never registered; no match gives 0.
+  Clear_Stringlist_of_PS(list);
+  const int32_t mixed[4] = {0x10007, 0x8002, 0x8009, 0x10035};
+  EXPECT_EQ(Fill_StGuete_Name_List(list, mixed, 4, 0x8002), 1);
+  EXPECT_EQ(Fill_StGuete_Name_List(list, mixed, 1, 0x10006), 0);
+  EXPECT_EQ(List_Texts(list),
+            (std::vector<std::string>{"S355", "Werk 2", "?????", "?????", "S355"}));
+
+  // Nothing to add.
+  Clear_Stringlist_of_PS(list);
+  EXPECT_EQ(Fill_StGuete_Name_List(list, nullptr, 3, 5), 0);
+  EXPECT_EQ(Fill_StGuete_Name_List(list, twice, 0, 5), 0);
+  EXPECT_EQ(Count_Stringlist_of_PS(list), 0);
+  Free_Stringlist_of_PS(list);
 }
 
 } // namespace

@@ -63,24 +63,24 @@ TEST(TubeNames, ChoiceListsHoldTheTableTextsOfTheRow) {
   EXPECT_EQ(Fill_Tube_Diameter_List(list, 3), 54); // position of the last text
   ASSERT_EQ(Count_Stringlist_of_PS(list), 55);
   int color = 0;
-  EXPECT_STREQ(Stringlist_Text_of_PS(list, 0, &color), "  10.2");
+  EXPECT_STREQ(Get_Stringlist_Text_of_PS(list, 0, &color), "  10.2");
   EXPECT_EQ(color, 3);
-  EXPECT_STREQ(Stringlist_Text_of_PS(list, 6, nullptr), "  21.3");
-  EXPECT_STREQ(Stringlist_Text_of_PS(list, 54, nullptr), "1016.0");
+  EXPECT_STREQ(Get_Stringlist_Text_of_PS(list, 6, nullptr), "  21.3");
+  EXPECT_STREQ(Get_Stringlist_Text_of_PS(list, 54, nullptr), "1016.0");
   Free_Stringlist_of_PS(list);
 
   // 42.4 mm: thicknesses 1.2 (index 1) to 10.0 (index 19).
   list = New_Stringlist_of_PS();
   EXPECT_EQ(Fill_Tube_Thickness_List(13, list, 0), 18);
   ASSERT_EQ(Count_Stringlist_of_PS(list), 19);
-  EXPECT_STREQ(Stringlist_Text_of_PS(list, 0, nullptr), " 1.2");
-  EXPECT_STREQ(Stringlist_Text_of_PS(list, 18, nullptr), "10.0");
+  EXPECT_STREQ(Get_Stringlist_Text_of_PS(list, 0, nullptr), " 1.2");
+  EXPECT_STREQ(Get_Stringlist_Text_of_PS(list, 18, nullptr), "10.0");
   // Outside the table nothing is added.
   EXPECT_EQ(Fill_Tube_Thickness_List(55, list, 0), 0);
   EXPECT_EQ(Fill_Tube_Thickness_List(-1, list, 0), 0);
   EXPECT_EQ(Count_Stringlist_of_PS(list), 19);
   Free_Stringlist_of_PS(list);
-  EXPECT_EQ(Count_Stringlist_of_PS(list), 0);
+  EXPECT_EQ(Count_Stringlist_of_PS(list), -1);
   EXPECT_EQ(Fill_Stringlist_of_PS(list, 0, "x"), -1); // freed handle
 }
 
