@@ -1,5 +1,6 @@
 // Reinforced-concrete section: builder, characteristic point states and the
-// strain-plane, load-factor and cracked-geometry analyses.
+// strain-plane, forces, load-factor, safety-factor and cracked-geometry
+// analyses.
 #include "orvantextr/querschnitt_reinforced.h"
 
 #include <cmath>
@@ -122,6 +123,13 @@ template <typename Visit> int Walk_Characteristic_Points(const Querschnitt *sect
   return 1;
 }
 
+void Put_Extents(const Strain_Extent &e, Reinforced_Section_Result *result) {
+  result->extent_1 = e.two_sided_min;
+  result->extent_2 = e.one_sided_min;
+  result->extent_3 = e.one_sided_max;
+  result->extent_4 = e.two_sided_max;
+}
+
 void Store_Extents(Querschnitt *section, const Strain_Plane *plane,
                    Reinforced_Section_Result *result, int *ok) {
   Strain_Extent e;
@@ -129,10 +137,7 @@ void Store_Extents(Querschnitt *section, const Strain_Plane *plane,
     *ok = 0;
     return;
   }
-  result->extent_1 = e.two_sided_min;
-  result->extent_2 = e.one_sided_min;
-  result->extent_3 = e.one_sided_max;
-  result->extent_4 = e.two_sided_max;
+  Put_Extents(e, result);
 }
 
 int Store_Neutral_Axis(Querschnitt *section, const Strain_Plane *plane,
@@ -154,6 +159,48 @@ int Stiffness_Centre(Querschnitt *section, int selection, int level, double *A, 
   if (yc) *yc = values.yc;
   if (zc) *zc = values.zc;
   return 1;
+}
+
+const Iteration_Options Analysis_Options = {1e-6, 100};
+
+// Reference point into the result and the caller's moments moved about it.
+int Shift_To_Reference(Querschnitt *section, Section_Forces *forces,
+                       Reinforced_Section_Result *result, double *stiffness) {
+  if (!Stiffness_Centre(section, 1, 1, stiffness, &result->ref_y, &result->ref_z)) return 0;
+  forces->My += result->ref_z * forces->N;
+  forces->Mz -= result->ref_y * forces->N;
+  return 1;
+}
+
+// Last steps of both safety-factor paths: the state of plane and factor k
+// with load factor f, resultants into the caller's forces and, divided by
+// f, about (y_r, z_r) into the result.
+int Finish_Safety_State(Querschnitt *section, const Strain_Plane *plane, double f, double k,
+                        double y_r, double z_r, Section_Forces *forces,
+                        Reinforced_Section_Result *result) {
+  result->load_factor = f;
+  result->plane_angle = plane->angle * Rad_To_Deg;
+  result->plane_eps0 = plane->eps0;
+  result->factor_used = k;
+  double r[4];
+  if (!Calc_Querschnitt_Resultants(section, plane, k, r)) return 0;
+  *forces = Section_Forces{r[0], r[1], r[2], r[3]};
+  const double g = f != 0.0 ? 1.0 / f : 0.0;
+  result->N = g * r[0];
+  result->My = g * (r[1] - r[0] * z_r);
+  result->Mz = g * (y_r * r[0] + r[2]);
+  int ok = 1;
+  Store_Extents(section, plane, result, &ok);
+  return ok && Calc_Querschnitt_Point_States(section, plane, result);
+}
+
+// Axial stiffness of the factored steel groups. The live selection always
+// counts the one-sided groups, so their share is taken off again.
+double Factored_Steel_Stiffness(Querschnitt *section) {
+  double with_steel = 0.0, without = 0.0;
+  Stiffness_Centre(section, Stiffness_Steel_Groups, 0, &with_steel, nullptr, nullptr);
+  Stiffness_Centre(section, 1, 0, &without, nullptr, nullptr);
+  return with_steel - without;
 }
 
 } // namespace
@@ -220,16 +267,107 @@ int Analyse_Reinforced_Strain_Plane(Querschnitt *section, const double *input, i
   return Calc_Querschnitt_Point_States(section, &plane, result);
 }
 
+int Get_Reinforced_Limit_Plane(Querschnitt *section, const Section_Forces *forces,
+                               Strain_Plane *plane) {
+  if (!section || !forces || !plane) return 0;
+  Limit_Plane_Record record;
+  memset(&record, 0, sizeof record);
+  if (!Solve_Limit_Strain_Plane_Restarted(section, forces, 1.0, &Analysis_Options, &record, 0))
+    return 0;
+  // The solve keeps the plane as its angle and domain parameter.
+  const double param[2] = {record.angle, record.domain};
+  return Calc_Limit_Strain_Plane(section, param, plane) != 0;
+}
+
+int Analyse_Reinforced_Forces(Querschnitt *section, Section_Forces *forces,
+                              Reinforced_Section_Result *result) {
+  if (!section || !forces || !result) return 0;
+  if (!Shift_To_Reference(section, forces, result, nullptr)) return 0;
+  Strain_Plane plane;
+  if (!Get_Reinforced_Limit_Plane(section, forces, &plane)) return 0;
+  double limit[3];
+  if (!Calc_Strain_Plane_Limit_Factor(section, &plane, limit)) return 0;
+  const double r = limit[2];
+  if (r >= 1.2) return 0;
+  if (r > 1.0) {
+    // A plane a little beyond the limits: the load-factor state replaces it
+    // when it carries the forces within half a percent.
+    Load_Factor_Result state;
+    memset(&state, 0, sizeof state);
+    if (!Calc_Querschnitt_Load_Factor(section, forces, 1.0, &Analysis_Options, &state, 0) ||
+        !(state.load_factor > 0.995))
+      return 0;
+    plane = state.plane;
+  }
+  result->plane_eps0 = plane.eps0;
+  result->plane_angle = plane.angle * Rad_To_Deg;
+  int ok = 1;
+  Store_Extents(section, &plane, result, &ok);
+  if (!ok) return 0;
+  double R[4];
+  if (!Calc_Querschnitt_Resultants(section, &plane, 1.0, R)) return 0;
+  *forces = Section_Forces{R[0], R[1], R[2], R[3]};
+  result->N = R[0];
+  result->My = R[1] - R[0] * result->ref_z;
+  result->Mz = R[2] + R[0] * result->ref_y;
+  if (!Store_Neutral_Axis(section, &plane, result)) return 0;
+  return Calc_Querschnitt_Point_States(section, &plane, result);
+}
+
+int Analyse_Reinforced_Safety_Factor_At(Querschnitt *section, Section_Forces *forces,
+                                        const Safety_Factor_Params *params, const double *reference,
+                                        Reinforced_Section_Result *result) {
+  if (!section || !forces || !params || !reference || !result) return 0;
+  const double k = params->k_min, b = params->reserved, c = reference[0];
+  if (!(k >= 0.0001) || !(b > 0.0) || !(c >= 0.0001)) return 0;
+  Load_Factor_Result first;
+  memset(&first, 0, sizeof first);
+  if (!Calc_Querschnitt_Load_Factor(section, forces, k, &Analysis_Options, &first, 0)) return 0;
+  // A coefficient below 0.0001 is derived from the steel strain of this state.
+  const double given = params->gamma_fix >= 0.0001 ? params->gamma_fix : 0.0;
+  double gamma = given;
+  Strain_Extent e;
+  if (!Calc_Strain_Safety_Coefficient(section, &first.plane, given, &gamma, &e)) return 0;
+  Put_Extents(e, result);
+  const double t = first.load_factor / gamma;
+  if (!(t > 1.0)) return 0;
+  const double k2 = (c / b) * 0.01 * (k * 100.0 * (b / c) / t);
+  Load_Factor_Result second;
+  memset(&second, 0, sizeof second);
+  if (!Calc_Querschnitt_Load_Factor(section, forces, k2, &Analysis_Options, &second, 0)) return 0;
+  return Finish_Safety_State(section, &second.plane, second.load_factor, k2, reference[1],
+                             reference[2], forces, result);
+}
+
+int Analyse_Reinforced_Safety_Factor(Querschnitt *section, Section_Forces *forces,
+                                     const Safety_Factor_Params *params,
+                                     Reinforced_Section_Result *result) {
+  if (!section || !forces || !params || !result) return 0;
+  double reference[3] = {0.0, 0.0, 0.0};
+  if (!Shift_To_Reference(section, forces, result, &reference[0])) return 0;
+  reference[1] = result->ref_y;
+  reference[2] = result->ref_z;
+  // The search starts from the forces as handed in, whatever a failed
+  // two-stage attempt wrote into them.
+  const Section_Forces given = *forces;
+  if (Analyse_Reinforced_Safety_Factor_At(section, forces, params, reference, result)) return 1;
+  *forces = given;
+  Load_Factor_Result search;
+  memset(&search, 0, sizeof search);
+  if (!Iterate_Querschnitt_Safety_Factor(section, forces, params, &Analysis_Options, &search) ||
+      search.code == Safety_Factor_Code_Failed)
+    return 0;
+  return Finish_Safety_State(section, &search.plane, search.load_factor, search.material_factor,
+                             reference[1], reference[2], forces, result);
+}
+
 int Analyse_Reinforced_Load_Factor(Querschnitt *section, Section_Forces *forces,
                                    Reinforced_Section_Result *result) {
   if (!section || !forces || !result) return 0;
-  if (!Stiffness_Centre(section, 1, 1, nullptr, &result->ref_y, &result->ref_z)) return 0;
-  forces->My += result->ref_z * forces->N;
-  forces->Mz -= result->ref_y * forces->N;
-  const Iteration_Options options = {1e-6, 100};
+  if (!Shift_To_Reference(section, forces, result, nullptr)) return 0;
   Load_Factor_Result limit;
   memset(&limit, 0, sizeof limit);
-  if (!Calc_Querschnitt_Load_Factor(section, forces, 1.0, &options, &limit, 0)) return 0;
+  if (!Calc_Querschnitt_Load_Factor(section, forces, 1.0, &Analysis_Options, &limit, 0)) return 0;
   const double f = limit.load_factor;
   const double g = f != 0.0 ? 1.0 / f : 0.0;
   const Section_Forces &L = limit.resultants;
@@ -338,15 +476,26 @@ int Run_Querschnitt_Analysis(int kind, const double *input, Reinforced_Section_R
     const int flags = input[3] == 1.0 ? 16 : 32;
     ok = kind == 1 ? Analyse_Reinforced_Strain_Plane(section, plane, flags, result)
                    : Analyse_Reinforced_Section_Geometry(section, plane, flags, result);
-  } else if (kind == 3) {
+  } else {
     result->N_in = N;
     result->My_in = My;
     result->Mz_in = Mz;
     Section_Forces forces = {N, My, Mz, 0.0};
-    ok = Analyse_Reinforced_Load_Factor(section, &forces, result);
+    if (kind == 2) {
+      ok = Analyse_Reinforced_Forces(section, &forces, result);
+    } else if (kind == 3) {
+      ok = Analyse_Reinforced_Load_Factor(section, &forces, result);
+    } else if (section) {
+      // input 3..5: safety coefficient, least steel ratio in percent of the
+      // concrete, greatest steel factor per concrete stiffness.
+      double A1 = 0.0;
+      Stiffness_Centre(section, 1, 0, &A1, nullptr, nullptr);
+      const double A2 = Factored_Steel_Stiffness(section);
+      const Safety_Factor_Params params = {A2 > 0.0 ? A1 / A2 * 0.01 * input[4] : 0.0,
+                                           100.0 * input[5] * A1, A2, input[3]};
+      ok = Analyse_Reinforced_Safety_Factor(section, &forces, &params, result);
+    }
   }
-  // The forces and safety-factor analyses (kinds 2 and 4) are not built:
-  // their result stays cleared.
   if (!ok) memset(result, 0, sizeof *result);
   return 1;
 }

@@ -46,9 +46,27 @@ int Calc_Querschnitt_Point_States(Querschnitt *section, const Strain_Plane *plan
 // input = (angle in radians, strain 1, strain 2) at the extreme fibres.
 int Analyse_Reinforced_Strain_Plane(Querschnitt *section, const double *input, int fibre_flags,
                                     Reinforced_Section_Result *result);
+// The limit strain plane whose resultants point along the forces.
+int Get_Reinforced_Limit_Plane(Querschnitt *section, const Section_Forces *forces,
+                               Strain_Plane *plane);
+// Limit state along the forces; the caller's forces receive its resultants.
+int Analyse_Reinforced_Forces(Querschnitt *section, Section_Forces *forces,
+                              Reinforced_Section_Result *result);
 // Limit load factor of the forces (moments already about the reference point).
 int Analyse_Reinforced_Load_Factor(Querschnitt *section, Section_Forces *forces,
                                    Reinforced_Section_Result *result);
+// Safety factor in two limit states: at the material factor k_min, then at
+// k_min reduced by the reserve over the safety coefficient. reference =
+// (axial stiffness c, y_r, z_r); params->reserved carries the stiffness b of
+// the factored groups. The caller's forces receive the final resultants.
+int Analyse_Reinforced_Safety_Factor_At(Querschnitt *section, Section_Forces *forces,
+                                        const Safety_Factor_Params *params, const double *reference,
+                                        Reinforced_Section_Result *result);
+// The two-stage safety factor about the section's reference point, with the
+// safety-factor search on k when that fails.
+int Analyse_Reinforced_Safety_Factor(Querschnitt *section, Section_Forces *forces,
+                                     const Safety_Factor_Params *params,
+                                     Reinforced_Section_Result *result);
 // Least strain of the concrete and greatest of the bars with their points,
 // into the four working slots of the geometry analysis.
 int Find_Extreme_Strain_Points(Querschnitt *section, const Strain_Plane *plane,

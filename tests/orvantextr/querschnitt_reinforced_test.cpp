@@ -8,7 +8,9 @@
 #include <cstring>
 #include <vector>
 
+#include "orvantextr/querschnitt_limits.h"
 #include "orvantextr/querschnitt_state.h"
+#include "orvantextr/querschnitt_transforms.h"
 #include "orvantextr/spannungsdehnung.h"
 
 namespace {
@@ -182,6 +184,184 @@ TEST(QuerschnittReinforced, LoadFactorKeepsEquilibrium) {
   // The limit resultants divided by the load factor give back the forces.
   EXPECT_NEAR(r.N, -1000.0, 1.0);
   EXPECT_NEAR(r.My, 20.0, 0.05);
+  Forget_Current_Querschnitt();
+  Free_Querschnitt(s);
+}
+
+// Pure bending at the limit: -3.5 at the top, the bars yield. From F_c = F_t
+// with the parabola-rectangle block (0.8095 b x f_c, centroid 0.416 x):
+// x = 314.16 / (0.8095 * 0.3 * 17500) = 0.07392 m, steel strain 17.81,
+// M = 314.16 * (0.45 - 0.416 x) = 131.71 kNm (top compressed: My < 0).
+const double Limit_M = 131.71;
+
+// Capacity under pure bending with the bars' contribution times k, by the
+// same block (the bars yield for k up to 2).
+double Bending_Capacity(double k) {
+  const double Ft = k * 2.0 * M_PI * 1e-4 * 500000.0;
+  const double x = Ft / ((1.0 - 2.0 / 10.5) * 0.3 * 17500.0);
+  const double ka = (3.0 * 3.5 * 3.5 - 4.0 * 3.5 + 2.0) / (2.0 * 3.5 * (3.0 * 3.5 - 2.0));
+  return Ft * (0.45 - ka * x);
+}
+
+TEST(QuerschnittReinforced, ForcesGiveTheLimitStateAlongThem) {
+  Querschnitt *s = Build_Beam();
+  ASSERT_NE(s, nullptr);
+  EXPECT_NEAR(Bending_Capacity(1.0), Limit_M, 0.01);
+  Set_Current_Querschnitt(0, 0, 0, s, 1, 0);
+
+  Section_Forces direction = {0.0, -50.0, 0.0, 0.0};
+  Strain_Plane plane;
+  ASSERT_EQ(Get_Reinforced_Limit_Plane(s, &direction, &plane), 1);
+  double top = 0.0, bars = 0.0;
+  Calc_Strain_At_Point(s, &plane, 0.0, 0.25, &top);
+  Calc_Strain_At_Point(s, &plane, 0.1, -0.2, &bars);
+  EXPECT_NEAR(top, -3.5, 1e-3);
+  EXPECT_NEAR(bars, 17.81, 0.02);
+
+  const double input[3] = {0.0, -50.0, 0.0};
+  Reinforced_Section_Result r;
+  ASSERT_EQ(Run_Querschnitt_Analysis(2, input, &r), 1);
+  EXPECT_EQ(r.My_in, -50.0);
+  EXPECT_NEAR(r.My, -Limit_M, Limit_M * 1e-3);
+  EXPECT_NEAR(r.N, 0.0, 0.1);
+  EXPECT_NEAR(r.Mz, 0.0, 0.01);
+  EXPECT_NEAR(r.extent_2, -3.5, 1e-3);           // top concrete fibre
+  EXPECT_NEAR(r.extent_4, 17.81, 0.02);          // bars
+  EXPECT_NEAR(r.axis_z, 0.25 - 0.07392, 2e-4);   // neutral axis at x
+  EXPECT_NEAR(r.point_stress[4], 500000.0, 1.0); // bars yield
+  EXPECT_NEAR(r.point_strain[2], -3.5, 1e-3);    // corner (0.15, 0.25)
+  EXPECT_EQ(r.load_factor, 0.0);
+
+  // The caller's forces receive the limit resultants.
+  Section_Forces forces = {0.0, -50.0, 0.0, 0.0};
+  Reinforced_Section_Result direct;
+  memset(&direct, 0, sizeof direct);
+  ASSERT_EQ(Analyse_Reinforced_Forces(s, &forces, &direct), 1);
+  EXPECT_NEAR(forces.My, -Limit_M, Limit_M * 1e-3);
+  Forget_Current_Querschnitt();
+  Free_Querschnitt(s);
+}
+
+TEST(QuerschnittReinforced, ForcesRefuseAPlaneBeyondTheLimits) {
+  Querschnitt *s = Build_Beam();
+  ASSERT_NE(s, nullptr);
+  // Limits shrunk by the limit-strain scale: the limit plane then exceeds
+  // them by 1/scale. Below 1.2 the load-factor state must still carry the
+  // forces (factor above 0.995); the bars yield, so the shrunk limits lower
+  // the capacity only a little (about 131.6 kNm at 1/1.1).
+  struct Case {
+    double over; // 1/scale
+    double My;
+    int ok;
+  } cases[] = {
+      {1.25, -65.0, 0}, {1.2, -65.0, 0}, {1.1, -65.0, 1}, {1.1, -125.0, 1}, {1.1, -140.0, 0}};
+  for (const Case &c : cases) {
+    Set_Limit_Strain_Scale(1.0 / c.over);
+    Section_Forces forces = {0.0, c.My, 0.0, 0.0};
+    Reinforced_Section_Result r;
+    memset(&r, 0, sizeof r);
+    const int ok = Analyse_Reinforced_Forces(s, &forces, &r);
+    Set_Limit_Strain_Scale(1.0);
+    EXPECT_EQ(ok, c.ok) << c.over << " " << c.My;
+    if (ok) {
+      // The kept plane is the load-factor state within the shrunk limits.
+      EXPECT_NEAR(r.extent_2, -3.5 / c.over, 2e-3);
+      EXPECT_NEAR(r.My, -131.6, 0.2);
+    }
+  }
+  Free_Querschnitt(s);
+}
+
+void Factor_The_Bars(Querschnitt *s) {
+  for (int g = 1; g < Get_Querschnittsgruppe_Count(s); ++g)
+    Get_Querschnittsgruppe(s, g)->options.flags = 1;
+}
+
+TEST(QuerschnittReinforced, SafetyFactorInTwoLimitStates) {
+  Querschnitt *s = Build_Beam();
+  ASSERT_NE(s, nullptr);
+  Factor_The_Bars(s);
+  Set_Current_Querschnitt(0, 0, 0, s, 1, 0);
+  const double A1 = 0.15, A2 = 2.0 * M_PI * 1e-4;
+  // Half the limit moment: f = 2 at k = 1; the bars strain 17.8 > 3 gives
+  // gamma 1.75, t = 2 / 1.75 and k' = 0.875; the second state carries
+  // M(0.875) = 116.30 kNm, f' = 1.7660.
+  const double input[6] = {0.0, -Limit_M / 2, 0.0, 0.0, 100.0 * A2 / A1, 2.0 / (100.0 * A1)};
+  Reinforced_Section_Result r;
+  ASSERT_EQ(Run_Querschnitt_Analysis(4, input, &r), 1);
+  EXPECT_NEAR(r.factor_used, 0.875, 0.875e-3);
+  EXPECT_NEAR(r.load_factor, Bending_Capacity(0.875) / (Limit_M / 2), 1.766e-3);
+  EXPECT_NEAR(r.load_factor, 1.7660, 2e-3);
+  EXPECT_NEAR(r.My, -Limit_M / 2, 0.1); // resultants over f' give back the load
+  EXPECT_NEAR(r.N, 0.0, 0.1);
+  EXPECT_NEAR(r.extent_4, 20.85, 0.05); // bar strain of the second state
+
+  // The same with the reference handed in and a given coefficient: f = 2
+  // against gamma 1.6 gives k' = 0.8.
+  Section_Forces forces = {0.0, -Limit_M / 2, 0.0, 0.0};
+  const Safety_Factor_Params given = {1.0, 2.0, A2, 1.6};
+  const double reference[3] = {A1, 0.0, 0.0};
+  Reinforced_Section_Result at;
+  memset(&at, 0, sizeof at);
+  ASSERT_EQ(Analyse_Reinforced_Safety_Factor_At(s, &forces, &given, reference, &at), 1);
+  EXPECT_NEAR(at.factor_used, 0.8, 0.8e-3);
+  EXPECT_NEAR(at.load_factor, Bending_Capacity(0.8) / (Limit_M / 2), 2e-3);
+  EXPECT_NEAR(forces.My, -Bending_Capacity(0.8), 0.2); // limit resultants
+
+  // Refusals: k, b or c too small, and a load the section cannot carry
+  // with the coefficient (t = f / gamma not above 1).
+  struct Refusal {
+    Safety_Factor_Params params;
+    double c, My;
+  } refusals[] = {{{0.00005, 2.0, A2, 1.6}, A1, -Limit_M / 2},
+                  {{1.0, 2.0, 0.0, 1.6}, A1, -Limit_M / 2},
+                  {{1.0, 2.0, A2, 1.6}, 0.00005, -Limit_M / 2},
+                  {{1.0, 2.0, A2, 2.1}, A1, -Limit_M / 2},
+                  {{1.0, 2.0, A2, 0.0}, A1, -2.0 * Limit_M}};
+  for (const Refusal &c : refusals) {
+    Section_Forces f = {0.0, c.My, 0.0, 0.0};
+    const double ref[3] = {c.c, 0.0, 0.0};
+    EXPECT_EQ(Analyse_Reinforced_Safety_Factor_At(s, &f, &c.params, ref, &at), 0)
+        << c.params.k_min << " " << c.params.reserved << " " << c.c << " " << c.My;
+  }
+  Forget_Current_Querschnitt();
+  Free_Querschnitt(s);
+}
+
+TEST(QuerschnittReinforced, SafetyFactorSearchWhenTwoStagesFail) {
+  Querschnitt *s = Build_Beam();
+  ASSERT_NE(s, nullptr);
+  Factor_The_Bars(s);
+  Set_Current_Querschnitt(0, 0, 0, s, 1, 0);
+  const double A1 = 0.15;
+  // No least ratio (k_min 0): the search on k in [0, 2] for gamma 2 finds
+  // the bars of the section itself for half its limit moment.
+  const double half[6] = {0.0, -Limit_M / 2, 0.0, 2.0, 0.0, 2.0 / (100.0 * A1)};
+  Reinforced_Section_Result r;
+  ASSERT_EQ(Run_Querschnitt_Analysis(4, half, &r), 1);
+  EXPECT_NEAR(r.load_factor, 2.0, 2e-3);
+  EXPECT_NEAR(r.factor_used, 1.0, 5e-3);
+  EXPECT_NEAR(r.My, -Limit_M / 2, 0.2);
+
+  // Beyond the capacity even at k_max = 2 (M(2) = 244.1 kNm against 300):
+  // the state at k_max with its load factor below the coefficient.
+  const double over[6] = {
+      0.0, -300.0, 0.0, 0.0, 100.0 * 2.0 * M_PI * 1e-4 / A1, 2.0 / (100.0 * A1)};
+  ASSERT_EQ(Run_Querschnitt_Analysis(4, over, &r), 1);
+  EXPECT_DOUBLE_EQ(r.factor_used, 2.0);
+  EXPECT_NEAR(r.load_factor, Bending_Capacity(2.0) / 300.0, 1e-3);
+  EXPECT_LT(r.load_factor, 1.75);
+
+  // Without factored bars (b = 0) only the search runs, and k cannot lift
+  // the capacity: the state at k_max with the plain load factor.
+  Forget_Current_Querschnitt();
+  Free_Querschnitt(s);
+  s = Build_Beam();
+  Set_Current_Querschnitt(0, 0, 0, s, 1, 0);
+  const double plain[6] = {0.0, -80.0, 0.0, 2.0, 1.0, 2.0 / (100.0 * A1)};
+  ASSERT_EQ(Run_Querschnitt_Analysis(4, plain, &r), 1);
+  EXPECT_NEAR(r.load_factor, Limit_M / 80.0, 2e-3);
+  EXPECT_DOUBLE_EQ(r.factor_used, 2.0);
   Forget_Current_Querschnitt();
   Free_Querschnitt(s);
 }
