@@ -167,4 +167,87 @@ TEST_F(CheckEntries, EntryVariantsForwardTheirForces) {
   Querschnittsnachweis_Buckling_Utilisation = 0.0;
 }
 
+// ---------------------------------------------------------------- settings in the check
+
+TEST_F(CheckEntries, CheckTakesTheEN1999ConstantForAluminium) {
+  // Aluminium 3004 H14 (f_0 180 N/mm²), comparison stress only.
+  const float I[4] = {30, 15, 0.7f, 1.0f};
+  Shape(1, I, 4);
+  request.grade_id = 0;
+  block.method_word = (float)(2u << 16);
+  block.stress_word = (float)(4u << 16);
+  Querschnittsnachweis_Options options = {2, 0};
+  Querschnittsnachweis_Result r;
+  double U = 0;
+  auto Run = [&]() {
+    Invalidate_Querschnittswerte_Cache();
+    Calc_Querschnittsnachweis(&options, -100, 0, 50, 0, 40, 0, 0, 0, &request, text, &block, 1.0,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, &U, 1.0, nullptr, 0, 0, nullptr, nullptr, &r);
+  };
+  Run();
+  EXPECT_NEAR(18.0 * std::sqrt(1.2), r.sigma_v_Rd, 1e-9);
+  double U_default = U;
+  double previous = Set_EN1999_Elastic_Constant(1.44);
+  Run();
+  EXPECT_NEAR(18.0 * 1.2, r.sigma_v_Rd, 1e-9);
+  EXPECT_NEAR(U_default * std::sqrt(1.2) / 1.2, U, 1e-9);
+  Set_EN1999_Elastic_Constant(previous);
+}
+
+TEST_F(CheckEntries, CheckComputesItsSectionValuesInTheSetMode) {
+  const float I[4] = {30, 15, 0.7f, 1.0f};
+  Shape(1, I, 4);
+  block.stress_word = 1;
+  block.method_word = 2;
+  Querschnittsnachweis_Options options = {0, 0};
+  struct Case {
+    int32_t mode;
+    int spatial;
+    uint32_t kind;
+  } cases[] = {{Section_Values_Mode_Automatic, 0, SECTION_KIND_PLANE},
+               {Section_Values_Mode_Automatic, 1, SECTION_KIND_PLAIN},
+               {SECTION_KIND_PRINCIPAL, 0, SECTION_KIND_PRINCIPAL},
+               {SECTION_KIND_RESULTANT, 1, SECTION_KIND_RESULTANT}};
+  for (const Case &c : cases) {
+    Set_Section_Values_Mode(c.mode);
+    Invalidate_Querschnittswerte_Cache();
+    Calc_Querschnittsnachweis(&options, -100, 0, 50, 0, 40, 0, 0, 0, &request, text, &block, 1.0,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, 1.0, nullptr, 0, c.spatial, nullptr, nullptr,
+                              nullptr);
+    EXPECT_EQ(c.kind, Get_Querschnittswerte_Section_Kind()) << c.mode << " " << c.spatial;
+  }
+  Set_Section_Values_Mode(Section_Values_Mode_Automatic);
+}
+
+TEST_F(CheckEntries, CheckKeepsItsPlasticResultsWhenAsked) {
+  const float I[4] = {30, 15, 0.7f, 1.0f};
+  Shape(1, I, 4);
+  block.section_kind_word = 0x1000003;
+  block.strain_params[3] = 1.0f;
+  Querschnittsnachweis_Options options = {1, 0};
+  auto Run = [&](uint32_t method) {
+    block.method_word = (float)(method << 16);
+    Invalidate_Querschnittswerte_Cache();
+    return Calc_Querschnittsnachweis(&options, -500, 0, 0, 0, 0, 0, 0, 0, &request, text, &block,
+                                     1.0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, 1.0, nullptr, 0, 0, nullptr,
+                                     nullptr, nullptr);
+  };
+  ASSERT_EQ(0, Set_Keep_Check_Results(0));
+  EXPECT_EQ(nullptr, Get_Kept_Check_Results());
+  Run(4); // not kept while the switch is off
+  Set_Keep_Check_Results(1);
+  int32_t *kept = Get_Kept_Check_Results();
+  ASSERT_NE(nullptr, kept);
+  kept[0] = kept[1] = 7;
+  Run(4);
+  EXPECT_EQ(1, kept[0]); // the strain iteration succeeded
+  EXPECT_EQ(7, kept[1]);
+  Run(5);
+  EXPECT_EQ(0, kept[1]); // no analysis hook: the line model computes nothing
+  Set_Keep_Check_Results(0);
+}
+
 } // namespace
