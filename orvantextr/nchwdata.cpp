@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "orvantextr/alguete.h"
+#include "orvantextr/check_settings.h"
 #include "orvantextr/class_limits.h"
 #include "orvantextr/plo_output.h"
 #include "orvantextr/profil.h"
@@ -50,15 +51,6 @@ void Profile_Name(const char *text, char *name, size_t size) {
 
 bool Is_Catalogue(const Section_Request *request) {
   return request->catalogue > 0 && request->code != SECTION_CODE_IMPORTED;
-}
-
-int32_t Shape_Family(const Section_Request *request, const char *text) {
-  if (Is_Catalogue(request)) {
-    char name[40];
-    Profile_Name(text, name, sizeof name);
-    return Get_Profil_Family(name);
-  }
-  return 0;
 }
 
 bool Fire_Case(const Querschnittsnachweis_Options *options, uint32_t rule) {
@@ -112,6 +104,15 @@ void Finish_Record(Querschnittsnachweis_Result *r, uint32_t selected, uint32_t m
 }
 
 } // namespace
+
+int32_t Get_Section_Text_Family(const Section_Request *request, const char *text) {
+  if (request && Is_Catalogue(request)) {
+    char name[40];
+    Profile_Name(text, name, sizeof name);
+    return Get_Profil_Family(name);
+  }
+  return 0;
+}
 
 uint32_t Select_Querschnittsnachweis_Methods(const Querschnittsnachweis_Options *options,
                                              const Section_Request *request, const char *text,
@@ -186,7 +187,7 @@ uint32_t Select_Querschnittsnachweis_Methods(const Querschnittsnachweis_Options 
         mask = (mask & ~(QNW_PLO | QNW_TSV_LINES)) | m;
       }
     }
-    int32_t family = Shape_Family(request, text);
+    int32_t family = Get_Section_Text_Family(request, text);
     if (mask & QNW_EL_750) {
       if (!(Is_Catalogue(request) && family == PROFIL_FAMILY_I)) mask &= ~QNW_EL_750;
       mask |= Elastic_Set_DIN;
@@ -498,8 +499,7 @@ uint32_t Calc_Querschnittsnachweis(const Querschnittsnachweis_Options *options, 
     return flags;
   }
 
-  uint32_t kind = !spatial ? SECTION_KIND_PLANE
-                           : (request->code == 12 ? SECTION_KIND_ROUND : SECTION_KIND_PLAIN);
+  uint32_t kind = (uint32_t)Get_Effective_Section_Values_Mode(request->code, spatial);
   Section_Request_Dimensions dims;
   static_assert(sizeof(dims) <= sizeof(Section_Check_Block), "dimension block in the check block");
   memcpy(&dims, block, sizeof(dims));
@@ -541,7 +541,7 @@ uint32_t Calc_Querschnittsnachweis(const Querschnittsnachweis_Options *options, 
   double A = v[DWQB_V_A];
   double Wy = std::min(std::fabs(v[DWQB_V_WU_VMAX]), std::fabs(v[DWQB_V_WU_VMIN]));
   double Wz = std::min(std::fabs(v[DWQB_V_WV_UMAX]), std::fabs(v[DWQB_V_WV_UMIN]));
-  int32_t family = Shape_Family(request, text);
+  int32_t family = Get_Section_Text_Family(request, text);
 
   // Plastic moduli for element 750.
   double Wpl_y = 0.0, Wpl_z = 0.0;
@@ -612,6 +612,7 @@ uint32_t Calc_Querschnittsnachweis(const Querschnittsnachweis_Options *options, 
     DWQB_PLO_Result R;
     DWQB_PLO_Line_Results *lines = nullptr;
     int ok = Calc_DWQB_PLO(&Fo, &Mo, nullptr, &R, Querschnittsnachweis_Protocol ? &lines : nullptr);
+    if (int32_t *kept = Get_Kept_Check_Results()) kept[0] = ok;
     if (result) result->plo = R;
     if (ok && (R.flags & 0x1000000)) {
       U_pl = std::max(U_pl, R.U);
@@ -641,6 +642,7 @@ uint32_t Calc_Querschnittsnachweis(const Querschnittsnachweis_Options *options, 
     TSV_Line_Result *lr = result ? &result->tsv_lines : &tmp;
     TSV_Line_List *lines = nullptr;
     int ok = Calc_TSV_Ex_Section(Fp, limits, nullptr, lr, &lines);
+    if (int32_t *kept = Get_Kept_Check_Results()) kept[1] = ok;
     if (ok && (lr->flags & TSV_LINE_SUCCESS)) {
       U_pl = std::max(U_pl, lr->U_pl);
       plastic_ok = true;
@@ -705,7 +707,7 @@ uint32_t Calc_Querschnittsnachweis(const Querschnittsnachweis_Options *options, 
           }
           if (low) sv_Rd = 1.1 * f_yd;
         }
-        if (code == 2) sv_Rd *= std::sqrt(1.2);
+        if (code == 2) sv_Rd *= std::sqrt(Get_EN1999_Elastic_Constant());
         r_v = sv_Rd > 0 ? sv_max / sv_Rd : 0.0;
       }
     }

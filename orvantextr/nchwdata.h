@@ -161,4 +161,9 @@ void Set_Section_Kind_Word(const Section_Request *request, Section_Check_Block *
 uint32_t Get_Section_Kind_Word(const Section_Request *request, const Section_Check_Block *block);
 float *Get_TSV_Section_Record(const Section_Request *request, Section_Check_Block *block);
 
+// Family of a catalogue profile (Get_Profil_Family of the name behind the
+// four-character prefix of the section text, up to a blank); 0 for a
+// parametric, imported or given section.
+int32_t Get_Section_Text_Family(const Section_Request *request, const char *text);
+
 #endif
