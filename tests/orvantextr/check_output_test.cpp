@@ -300,6 +300,29 @@ TEST_F(CheckOutput, EdgeCases) {
          return Capture([&] { Print_Check_Verification_Lines(7, plain.r, 1); });
        },
        "El. 755:  \xC0\xCE\\M\xC1\xCEr = 1.000,  \xC0\xCE\\M\xD3\xCEr = 1.200\n", nullptr},
+      // Flanges 20 x 1, web 28 x 1 cm, S235: tau = 235000 / sqrt 3 kN/m², the
+      // torsion shares 20 / 68 and 28 / 68, flange centres 2 cm off the web.
+      {"two flanges: resistances of the parts",
+       [&] {
+         Parametric(1, {30, 20, 1, 1});
+         Current.params.method_word = En_Word(3);
+         Current.params.section_kind_word = TSV_KIND_VALID | TSV_SHAPE_TWO_FLANGES;
+         float *r = Current.params.tsv_record;
+         r[TSV_UPPER_Y] = 2, r[TSV_LOWER_Y] = -2;
+         r[TSV_UPPER_W] = r[TSV_LOWER_W] = 20, r[TSV_UPPER_T] = r[TSV_LOWER_T] = 1;
+         r[TSV_WEB_H] = 28, r[TSV_WEB_T] = 1;
+         return Capture([&] { Print_Check_Verification_Lines(7, plain.r, 0); });
+       },
+       "    plastische Grenzschnittgr\x94\xE1"
+       "en der Querschnittsteile in KN,m:\n"
+       "     V\xCE\\pl,o\xCEr = 271.4,  M\xCE\\pl,xp,o\xCEr = 1.32,  N\xCE\\pl,o\xCEr = 470.0,  "
+       "M\xCE\\pl,o\xCEr = 23.50,  I\xCE\\T,o\xCEr/I\xCE\\T\xCEr = 0.29,  \xBD\xCE\\o\xCEr = 0.20\n"
+       "     V\xCE\\pl,s\xCEr = 379.9,  M\xCE\\pl,xp,s\xCEr = 1.87,  N\xCE\\pl,s\xCEr = 658.0,  "
+       "M\xCE\\pl,s\xCEr = 46.06,  I\xCE\\T,s\xCEr/I\xCE\\T\xCEr = 0.41\n"
+       "     V\xCE\\pl,u\xCEr = 271.4,  M\xCE\\pl,xp,u\xCEr = 1.32,  N\xCE\\pl,u\xCEr = 470.0,  "
+       "M\xCE\\pl,u\xCEr = 23.50,  I\xCE\\T,u\xCEr/I\xCE\\T\xCEr = 0.29,  \xBD\xCE\\u\xCEr = "
+       "-0.20\n",
+       nullptr},
       {"gamma_M 0: no design strengths",
        [&] {
          Partial_Forces_Tube(20, 1);
@@ -385,11 +408,46 @@ TEST_F(CheckOutput, EdgeCases) {
     SetUp();
     std::string text = c.run();
     EXPECT_TRUE(Contains(text, c.present)) << c.name << "\n" << Show_Bytes(text);
-    if (c.absent) EXPECT_FALSE(Contains(text, c.absent)) << c.name << "\n" << Show_Bytes(text);
+    if (c.absent) {
+      EXPECT_FALSE(Contains(text, c.absent)) << c.name << "\n" << Show_Bytes(text);
+    }
   }
   std::string only =
       Capture([&] { Print_Check_Stress_Kinds(Querschnittsnachweis_Protocol, 0x100); });
   EXPECT_EQ(",  Ausnutzung aus ", only);
+}
+
+// The value behind a label in a protocol line, or NaN.
+double Value_After(const std::string &text, const std::string &label) {
+  size_t at = text.find(label);
+  if (at == std::string::npos) return NAN;
+  return atof(text.c_str() + at + label.size());
+}
+
+// A Z section, h 100, web 5 cm, flanges t 1 cm: flanges of 5 cm turn the
+// principal axes by less than 0.001 rad, flanges of 6 cm by more.
+TEST_F(CheckOutput, PrincipalAxesLineAboveOneMilliradian) {
+  for (float b : {5.0f, 6.0f}) {
+    SetUp();
+    Parametric(6, {100, b, 5, 1});
+    std::string text = Capture([&] {
+      Print_Check_Section_Data(En2005, &Current.request, &Current.params, Current.name, 1);
+    });
+    double Iy = Value_After(text, "I\xCE\\m\xCEr = "), Iz = Value_After(text, "I\xCE\\n\xCEr = ");
+    double Iyz = Value_After(text, "I\xCE\\mn\xCEr = ");
+    ASSERT_FALSE(std::isnan(Iyz)) << text;
+    double alpha = 0.5 * std::atan(2 * std::fabs(Iyz) / (Iy - Iz)); // printed values, 0.1 cm^4
+    if (b == 5.0f) {
+      EXPECT_GT(alpha, 0.0005);
+      EXPECT_LT(alpha, 0.00095);
+      EXPECT_FALSE(Contains(text, "Hauptachsen")) << text;
+    } else {
+      EXPECT_GT(alpha, 0.00105);
+      double printed = Value_After(text, "\xBA = ");
+      EXPECT_NEAR(alpha * 180 / Pi, std::fabs(printed), 0.006) << text;
+      EXPECT_TRUE(Contains(text, "Querschnittswerte (Hauptachsen):  I\xCE\\\xC1\xCEr = ")) << text;
+    }
+  }
 }
 
 TEST_F(CheckOutput, PlateAndElasticLines) {
