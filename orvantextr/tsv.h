@@ -29,6 +29,8 @@ struct Section_Check_Block {
   float strain_params[4];
   float beta_y, L_y, beta_z, L_z;
   float k_y_theta, k_E_theta;
+  float fire_temperature; // °C, for the protocol
+  float shear_tolerance;  // of the strain iteration's shear utilisation
 };
 
 // Indices of the partial-section record.
