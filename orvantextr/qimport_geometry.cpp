@@ -115,3 +115,362 @@ Section_Line_Network *Build_QImport_Line_Network(QImport_Section *section) {
   free(zs);
   return net;
 }
+
+// The line model of one section: nodes and lines of "NODES" and "LINES".
+struct QImport_Line_Node {
+  int32_t id;
+  double y, z;
+};
+struct QImport_Line {
+  int32_t id;
+  double t;
+  int32_t start, end; // indices into the node table
+};
+static const QImport_Section *Line_Model_Section = nullptr;
+static int32_t Line_Model_Node_Count = 0;
+static QImport_Line_Node *Line_Model_Nodes = nullptr;
+static int32_t Line_Model_Line_Count = 0;
+static QImport_Line *Line_Model_Lines = nullptr;
+
+static void Empty_Line_Model(void) {
+  free(Line_Model_Nodes);
+  free(Line_Model_Lines);
+  Line_Model_Nodes = nullptr;
+  Line_Model_Lines = nullptr;
+  Line_Model_Node_Count = 0;
+  Line_Model_Line_Count = 0;
+  Line_Model_Section = nullptr;
+}
+
+// Index of the node with the id, -1 when the model has none.
+static int32_t Find_Node_Id(int32_t id) {
+  for (int32_t i = 0; i < Line_Model_Node_Count; i++)
+    if (Line_Model_Nodes[i].id == id) return i;
+  return -1;
+}
+
+int32_t Load_QImport_Line_Model(QImport_Section *section) {
+  Empty_Line_Model();
+  if (!Has_Text(section)) return 0;
+  double ey, ez;
+  Read_Centroid(section, &ey, &ez);
+  int32_t nodes = -1, lines = -1;
+  if (!Find_QImport_Section_Tag(section, "NODES", &nodes) || nodes < 0) return 0;
+  nodes = Bounded_Count(section, nodes);
+  Line_Model_Nodes =
+      (QImport_Line_Node *)calloc((size_t)(nodes > 0 ? nodes : 1), sizeof(QImport_Line_Node));
+  if (Line_Model_Nodes == nullptr) return 0;
+  char row[Row_Size];
+  for (int32_t i = 0; i < nodes; i++) {
+    QImport_Line_Node *n = &Line_Model_Nodes[i];
+    if (Next_Row(section, row) == nullptr || sscanf(row, "%d%lf%lf", &n->id, &n->y, &n->z) != 3) {
+      Empty_Line_Model();
+      return 0;
+    }
+    n->y -= ey;
+    n->z -= ez;
+  }
+  Line_Model_Node_Count = nodes;
+  if (!Find_QImport_Section_Tag(section, "LINES", &lines) || lines < 0) {
+    Empty_Line_Model();
+    return 0;
+  }
+  lines = Bounded_Count(section, lines);
+  Line_Model_Lines = (QImport_Line *)calloc((size_t)(lines > 0 ? lines : 1), sizeof(QImport_Line));
+  if (Line_Model_Lines == nullptr) {
+    Empty_Line_Model();
+    return 0;
+  }
+  for (int32_t i = 0; i < lines; i++) {
+    QImport_Line *l = &Line_Model_Lines[i];
+    int start = 0, end = 0;
+    if (Next_Row(section, row) == nullptr ||
+        sscanf(row, "%d%d%d%lf", &l->id, &start, &end, &l->t) != 4) {
+      Empty_Line_Model();
+      return 0;
+    }
+    l->start = Find_Node_Id(start);
+    l->end = Find_Node_Id(end);
+    if (l->start < 0 || l->end < 0) {
+      Empty_Line_Model();
+      return 0;
+    }
+  }
+  Line_Model_Line_Count = lines;
+  Line_Model_Section = section;
+  return lines;
+}
+
+static const double Sqrt_Half = 0.7071067811865475;
+
+// Line of the section's model (loaded when another section is cached), or
+// null.
+static const QImport_Line *Model_Line(QImport_Section *section, int32_t line) {
+  if (section == nullptr) return nullptr;
+  if (section != Line_Model_Section) Load_QImport_Line_Model(section);
+  if (section != Line_Model_Section || line < 0 || line >= Line_Model_Line_Count) return nullptr;
+  return &Line_Model_Lines[line];
+}
+
+// Unit direction u from start to end and right normal n; 0 for length 0.
+static int Line_Frame(const QImport_Line *l, double u[2], double n[2]) {
+  const QImport_Line_Node *a = &Line_Model_Nodes[l->start];
+  const QImport_Line_Node *b = &Line_Model_Nodes[l->end];
+  double dy = b->y - a->y, dz = b->z - a->z;
+  double length = sqrt(dy * dy + dz * dz);
+  if (!(length > 0.0)) return 0;
+  u[0] = dy / length;
+  u[1] = dz / length;
+  n[0] = dz / length;
+  n[1] = -dy / length;
+  return 1;
+}
+
+static void Put_Vector(double out[3], double y, double z) {
+  out[0] = 0.0;
+  out[1] = y;
+  out[2] = z;
+}
+
+int32_t Get_QImport_Line_Side_Count(QImport_Section *section, int32_t line) {
+  return Model_Line(section, line) != nullptr ? 4 : 0;
+}
+
+int32_t Get_QImport_Line_Side_Normal(QImport_Section *section, int32_t line, int32_t side,
+                                     double vector[3]) {
+  const QImport_Line *l = Model_Line(section, line);
+  double u[2], n[2];
+  if (l == nullptr || side < 0 || side > 4 || vector == nullptr || !Line_Frame(l, u, n)) return 0;
+  switch (side % 4) {
+  case 0:
+    Put_Vector(vector, n[0], n[1]);
+    break;
+  case 1:
+    Put_Vector(vector, u[0], u[1]);
+    break;
+  case 2:
+    Put_Vector(vector, -n[0], -n[1]);
+    break;
+  default:
+    Put_Vector(vector, -u[0], -u[1]);
+    break;
+  }
+  return 1;
+}
+
+int32_t Get_QImport_Line_Corner(QImport_Section *section, int32_t line, int32_t side, int32_t *flag,
+                                double point[3], double vector[3]) {
+  const QImport_Line *l = Model_Line(section, line);
+  double u[2], n[2];
+  if (l == nullptr || side < 0 || side > 4 || point == nullptr || vector == nullptr ||
+      !Line_Frame(l, u, n))
+    return 0;
+  // Corners run start +n, end +n, end -n, start -n; the diagonal points out
+  // of the band at each.
+  const int at_end[4] = {0, 1, 1, 0};
+  const double across[4] = {1, 1, -1, -1};
+  const double along[4] = {-1, 1, 1, -1};
+  int c = side % 4;
+  const QImport_Line_Node *p = &Line_Model_Nodes[at_end[c] ? l->end : l->start];
+  double h = across[c] * l->t / 2.0;
+  Put_Vector(point, p->y + n[0] * h, p->z + n[1] * h);
+  Put_Vector(vector, (along[c] * u[0] + across[c] * n[0]) * Sqrt_Half,
+             (along[c] * u[1] + across[c] * n[1]) * Sqrt_Half);
+  if (flag != nullptr) *flag = 1;
+  return 1;
+}
+
+// The polygon model of one section: rings of points, arcs expanded.
+struct QImport_Polygon_Point {
+  double y, z;
+  double rise; // 0 for a straight edge to the next point
+  QImport_Polygon_Point *next;
+};
+struct QImport_Polygon {
+  int32_t count;
+  QImport_Polygon_Point *first;
+};
+static const int32_t Polygon_Model_Room = 100;
+static const QImport_Section *Polygon_Model_Section = nullptr;
+static int32_t Polygon_Model_Count = 0;
+static QImport_Polygon Polygon_Model[Polygon_Model_Room];
+
+static void Empty_Polygon_Model(void) {
+  for (int32_t i = 0; i < Polygon_Model_Count; i++) {
+    QImport_Polygon_Point *p = Polygon_Model[i].first;
+    while (p != nullptr) {
+      QImport_Polygon_Point *next = p->next;
+      free(p);
+      p = next;
+    }
+    Polygon_Model[i].first = nullptr;
+    Polygon_Model[i].count = 0;
+  }
+  Polygon_Model_Count = 0;
+  Polygon_Model_Section = nullptr;
+}
+
+static QImport_Polygon_Point *New_Point(double y, double z, double rise) {
+  QImport_Polygon_Point *p = (QImport_Polygon_Point *)calloc(1, sizeof(QImport_Polygon_Point));
+  if (p != nullptr) {
+    p->y = y;
+    p->z = z;
+    p->rise = rise;
+  }
+  return p;
+}
+
+// Replaces the arc from p to q by points on its circle inserted after p; the
+// number inserted, -1 when memory runs out.
+static int32_t Expand_Arc(QImport_Polygon_Point *p, const QImport_Polygon_Point *q) {
+  double dy = q->y - p->y, dz = q->z - p->z;
+  double length = sqrt(dy * dy + dz * dz);
+  if (p->rise == 0.0 || !(length > 0.0)) return 0;
+  double h = p->rise * length;
+  if (fabs(h) < 0.00001 * length) h = 0.00001 * length;
+  double c = h / 2.0 - length * length / (8.0 * h);
+  double cy = (p->y + q->y) / 2.0 - c * dz / length;
+  double cz = (p->z + q->z) / 2.0 + c * dy / length;
+  double phi = h > 0.0 ? atan2(length, -2.0 * c) : atan2(length, 2.0 * c);
+  int32_t k = (int32_t)(10.0 * phi);
+  if (k < 3) k = 3;
+  double step = (h > 0.0 ? -2.0 : 2.0) * phi / (k + 1);
+  double py = p->y - cy, pz = p->z - cz;
+  QImport_Polygon_Point *at = p;
+  for (int32_t j = 1; j <= k; j++) {
+    double co = cos(j * step), si = sin(j * step);
+    QImport_Polygon_Point *n = New_Point(cy + co * py - si * pz, cz + co * pz + si * py, 0.0);
+    if (n == nullptr) return -1;
+    n->next = at->next;
+    at->next = n;
+    at = n;
+  }
+  return k;
+}
+
+static int Expand_Polygon_Arcs(QImport_Polygon *polygon) {
+  QImport_Polygon_Point *p = polygon->first;
+  while (p != nullptr) {
+    QImport_Polygon_Point *next = p->next;
+    int32_t k = Expand_Arc(p, next != nullptr ? next : polygon->first);
+    if (k < 0) return 0;
+    polygon->count += k;
+    p = next;
+  }
+  return 1;
+}
+
+int32_t Load_QImport_Polygon_Model(QImport_Section *section) {
+  Empty_Polygon_Model();
+  if (!Has_Text(section)) return 0;
+  double ey, ez;
+  Read_Centroid(section, &ey, &ez);
+  int32_t p = 0;
+  if (!Find_QImport_Section_Tag(section, "POLYS", &p)) return 0;
+  Polygon_Model_Section = section;
+  if (p < 0) return 0;
+  if (p > Polygon_Model_Room - 1) p = Polygon_Model_Room - 1;
+  char row[Row_Size];
+  for (int32_t i = 0; i <= p; i++) {
+    QImport_Polygon *polygon = &Polygon_Model[Polygon_Model_Count++];
+    int32_t points = 0;
+    if (Next_Row(section, row) == nullptr || sscanf(row, "%d", &points) != 1 || points < 0 ||
+        points > section->length / 2) {
+      Empty_Polygon_Model();
+      return 0;
+    }
+    QImport_Polygon_Point *last = nullptr;
+    for (int32_t j = 0; j < points; j++) {
+      int id;
+      double y, z, rise;
+      QImport_Polygon_Point *point = nullptr;
+      if (Next_Row(section, row) == nullptr ||
+          sscanf(row, "%d%lf%lf%lf", &id, &y, &z, &rise) != 4 ||
+          (point = New_Point(y - ey, z - ez, rise)) == nullptr) {
+        Empty_Polygon_Model();
+        return 0;
+      }
+      if (last == nullptr)
+        polygon->first = point;
+      else
+        last->next = point;
+      last = point;
+      polygon->count++;
+    }
+  }
+  for (int32_t i = 0; i < Polygon_Model_Count; i++)
+    if (!Expand_Polygon_Arcs(&Polygon_Model[i])) {
+      Empty_Polygon_Model();
+      return 0;
+    }
+  Polygon_Model_Section = section;
+  return Polygon_Model_Count;
+}
+
+// Polygon of the section's model (loaded when another section is cached).
+static const QImport_Polygon *Model_Polygon(QImport_Section *section, int32_t polygon) {
+  if (section == nullptr) return nullptr;
+  if (section != Polygon_Model_Section) Load_QImport_Polygon_Model(section);
+  if (section != Polygon_Model_Section || polygon < 0 || polygon >= Polygon_Model_Count)
+    return nullptr;
+  return &Polygon_Model[polygon];
+}
+
+static const QImport_Polygon_Point *Point_At(const QImport_Polygon *polygon, int32_t k) {
+  const QImport_Polygon_Point *p = polygon->first;
+  for (int32_t i = 0; i < k && p != nullptr; i++) p = p->next;
+  return p;
+}
+
+int32_t Get_QImport_Polygon_Point_Count(QImport_Section *section, int32_t polygon) {
+  const QImport_Polygon *m = Model_Polygon(section, polygon);
+  return m != nullptr ? m->count : 0;
+}
+
+int32_t Get_QImport_Polygon_Segment_Normal(QImport_Section *section, int32_t polygon, int32_t k,
+                                           double vector[3]) {
+  const QImport_Polygon *m = Model_Polygon(section, polygon);
+  if (m == nullptr || k < 0 || k >= m->count || vector == nullptr) return 0;
+  const QImport_Polygon_Point *a = Point_At(m, k);
+  const QImport_Polygon_Point *b = a->next != nullptr ? a->next : m->first;
+  double dy = b->y - a->y, dz = b->z - a->z;
+  double length = sqrt(dy * dy + dz * dz);
+  if (!(length > 0.0)) return 0;
+  Put_Vector(vector, dz / length, -dy / length);
+  return 1;
+}
+
+int32_t Get_QImport_Polygon_Corner(QImport_Section *section, int32_t polygon, int32_t k,
+                                   int32_t *side, double point[3], double vector[3]) {
+  const QImport_Polygon *m = Model_Polygon(section, polygon);
+  if (m == nullptr || m->count <= 0 || k < 0 || k > m->count || point == nullptr ||
+      vector == nullptr)
+    return 0;
+  int32_t at = k == m->count ? 0 : k;
+  const QImport_Polygon_Point *p = Point_At(m, at);
+  const QImport_Polygon_Point *prev = Point_At(m, at == 0 ? m->count - 1 : at - 1);
+  const QImport_Polygon_Point *next = p->next != nullptr ? p->next : m->first;
+  Put_Vector(point, p->y, p->z);
+  int32_t out = 0;
+  double ay = p->y - prev->y, az = p->z - prev->z;
+  double by = p->y - next->y, bz = p->z - next->z;
+  double la = sqrt(ay * ay + az * az), lb = sqrt(by * by + bz * bz);
+  if (la > 0.0 && lb > 0.0) {
+    ay /= la;
+    az /= la;
+    by /= lb;
+    bz /= lb;
+    double sy = ay + by, sz = az + bz;
+    int32_t turn = sz * (ay - by) - sy * (az - bz) > 0.0 ? -1 : 1;
+    double s2 = sy * sy + sz * sz;
+    if (s2 > 0.04000000000000001) {
+      double norm = turn * sqrt(s2);
+      Put_Vector(vector, sy / norm, sz / norm);
+      out = turn;
+    } else {
+      Put_Vector(vector, sy, sz);
+    }
+  }
+  if (side != nullptr) *side = out;
+  return 1;
+}

@@ -96,3 +96,222 @@ TEST_F(QImportGeometryTest, NetworkRefusesMissingOrBrokenParts) {
 }
 
 } // namespace
+
+namespace {
+
+// Line 1 from (0, 0) to (4, 3) about the centroid (5, -2), t = 2: u = (0.8,
+// 0.6), right normal n = (0.6, -0.8). Line 2 has length 0.
+const char Line_Text[] = "\nOBJECT 1 0 0 \xAE"
+                         "Blech                   \xAF\n"
+                         "\nNODES 2\n1 5 -2\n2 9 1\n\nLINES 2\n1 1 2 2.0\n2 2 2 1.0\n"
+                         "VALUES\n.EY_5\n.EZ_-2\n";
+
+void Expect_Vector(const double v[3], double y, double z) {
+  EXPECT_EQ(v[0], 0.0);
+  EXPECT_NEAR(v[1], y, 1e-12);
+  EXPECT_NEAR(v[2], z, 1e-12);
+}
+
+TEST_F(QImportGeometryTest, LineNormalsAndCornersOfTheBand) {
+  QImport_Section *s = Make_Section(1, Line_Text);
+  EXPECT_EQ(Load_QImport_Line_Model(s), 2);
+  EXPECT_EQ(Get_QImport_Line_Side_Count(s, 0), 4);
+  EXPECT_EQ(Get_QImport_Line_Side_Count(s, 2), 0);
+  EXPECT_EQ(Get_QImport_Line_Side_Count(s, -1), 0);
+  const double normal[5][2] = {{0.6, -0.8}, {0.8, 0.6}, {-0.6, 0.8}, {-0.8, -0.6}, {0.6, -0.8}};
+  for (int side = 0; side < 5; side++) {
+    double v[3];
+    ASSERT_EQ(Get_QImport_Line_Side_Normal(s, 0, side, v), 1) << side;
+    Expect_Vector(v, normal[side][0], normal[side][1]);
+  }
+  const double h = 0.7071067811865475;
+  struct {
+    double y, z, vy, vz;
+  } corner[5] = {{0.6, -0.8, -0.2 * h, -1.4 * h},
+                 {4.6, 2.2, 1.4 * h, -0.2 * h},
+                 {3.4, 3.8, 0.2 * h, 1.4 * h},
+                 {-0.6, 0.8, -1.4 * h, 0.2 * h},
+                 {0.6, -0.8, -0.2 * h, -1.4 * h}};
+  for (int side = 0; side < 5; side++) {
+    int32_t flag = 0;
+    double p[3], v[3];
+    ASSERT_EQ(Get_QImport_Line_Corner(s, 0, side, &flag, p, v), 1) << side;
+    EXPECT_EQ(flag, 1);
+    Expect_Vector(p, corner[side].y, corner[side].z);
+    Expect_Vector(v, corner[side].vy, corner[side].vz);
+  }
+  double p[3], v[3];
+  int32_t flag = 0;
+  EXPECT_EQ(Get_QImport_Line_Side_Normal(s, 0, 5, v), 0);
+  EXPECT_EQ(Get_QImport_Line_Side_Normal(s, 1, 0, v), 0); // length 0
+  EXPECT_EQ(Get_QImport_Line_Corner(s, 1, 0, &flag, p, v), 0);
+  EXPECT_EQ(Get_QImport_Line_Corner(s, 2, 0, &flag, p, v), 0);
+}
+
+TEST_F(QImportGeometryTest, LineModelFailsOnMissingPartsAndUnknownNodes) {
+  std::string text = Line_Text;
+  std::string unknown = text;
+  unknown.replace(unknown.find("1 1 2 2.0"), 9, "1 1 7 2.0");
+  std::string no_lines = text;
+  no_lines.replace(no_lines.find("LINES"), 5, "LINEZ");
+  std::string short_line = text;
+  short_line.replace(short_line.find("1 1 2 2.0"), 9, "1 1 2    ");
+  EXPECT_EQ(Load_QImport_Line_Model(nullptr), 0);
+  for (const std::string &t : {unknown, no_lines, short_line}) {
+    QImport_Section *s = Make_Section(1, t);
+    EXPECT_EQ(Load_QImport_Line_Model(s), 0) << t;
+    EXPECT_EQ(Get_QImport_Line_Side_Count(s, 0), 0);
+  }
+}
+
+TEST_F(QImportGeometryTest, CachesAreKeptForTheSameSectionAndReplacedForAnother) {
+  QImport_Section *a = Make_Section(1, Line_Text);
+  QImport_Section *b = Make_Section(2, "\nPOLYS 0\n3\n1 0 0 0\n2 4 0 0\n3 0 4 0\n");
+  double v[3];
+  ASSERT_EQ(Get_QImport_Line_Side_Normal(a, 0, 1, v), 1);
+  ASSERT_EQ(Get_QImport_Polygon_Point_Count(b, 0), 3);
+  // The node moves to (9, -2) in the text: the cached model still has the
+  // old direction until another section replaces it.
+  char *node = strstr(a->text, "2 9 1");
+  node[4] = '-';
+  node[5] = '2';
+  ASSERT_EQ(Get_QImport_Line_Side_Normal(a, 0, 1, v), 1);
+  Expect_Vector(v, 0.8, 0.6);
+  b->text[strlen(b->text) - 2] = '1'; // third point rises: arcs inserted
+  EXPECT_EQ(Get_QImport_Polygon_Point_Count(b, 0), 3);
+  QImport_Section *c = Make_Section(1, Line_Text);
+  QImport_Section *d = Make_Section(2, "\nPOLYS 0\n1\n1 0 0 0\n");
+  EXPECT_EQ(Get_QImport_Line_Side_Count(c, 0), 4);
+  EXPECT_EQ(Get_QImport_Polygon_Point_Count(d, 0), 1);
+  ASSERT_EQ(Get_QImport_Line_Side_Normal(a, 0, 1, v), 1);
+  Expect_Vector(v, 1.0, 0.0);
+  EXPECT_GT(Get_QImport_Polygon_Point_Count(b, 0), 3);
+}
+
+// One polygon (0, 0) -> (2, 0) -> (1, -3) with the rise of the first edge.
+std::string Arc_Text(double rise) {
+  char text[200];
+  snprintf(text, sizeof text,
+           "\nPOLYS 0\n3\n1 10 20 %.17g\n2 12 20 0\n3 11 17 0\nVALUES\n.EY_10\n"
+           ".EZ_20\n",
+           rise);
+  return text;
+}
+
+TEST_F(QImportGeometryTest, ArcsBecomePointsOnTheirCircle) {
+  const double quarter = (1.0 - 0.7071067811865475) / 1.4142135623730951;
+  struct {
+    double rise;
+    int inserted;
+  } cases[] = {{0.5, 15}, {-0.5, 15}, {quarter, 7}, {0.001, 3}, {1e-12, 3}, {0.0, 0}};
+  for (const auto &c : cases) {
+    QImport_Section *s = Make_Section(2, Arc_Text(c.rise));
+    EXPECT_EQ(Load_QImport_Polygon_Model(s), 1);
+    EXPECT_EQ(Get_QImport_Polygon_Point_Count(s, 0), 3 + c.inserted) << c.rise;
+  }
+  // Half circle about (1, 0): inserted point j at angle j·π/16 from the start.
+  const double pi = 3.141592653589793;
+  int32_t side;
+  double p[3], v[3];
+  for (int sign = -1; sign <= 1; sign += 2) {
+    QImport_Section *s = Make_Section(2, Arc_Text(0.5 * sign));
+    for (int j = 0; j <= 16; j++) {
+      ASSERT_EQ(Get_QImport_Polygon_Corner(s, 0, j, &side, p, v), 1);
+      Expect_Vector(p, 1.0 - cos(j * pi / 16), sign * sin(j * pi / 16));
+    }
+  }
+  // Quarter circle: radius √2 about (1, -1), its middle point at the height
+  // √2 - 1.
+  QImport_Section *s = Make_Section(2, Arc_Text(quarter));
+  ASSERT_EQ(Get_QImport_Polygon_Corner(s, 0, 4, &side, p, v), 1);
+  Expect_Vector(p, 1.0, 0.41421356237309515);
+  ASSERT_EQ(Get_QImport_Polygon_Corner(s, 0, 8, &side, p, v), 1);
+  Expect_Vector(p, 2.0, 0.0);
+}
+
+TEST_F(QImportGeometryTest, PolygonCornersAndEdgeNormals) {
+  // Square with an extra point on its first edge and a doubled last point.
+  QImport_Section *s = Make_Section(2, "\nPOLYS 0\n6\n1 0 0 0\n2 2 0 0\n3 4 0 0\n4 4 4 0\n"
+                                       "5 0 4 0\n6 0 4 0\n");
+  ASSERT_EQ(Load_QImport_Polygon_Model(s), 1);
+  ASSERT_EQ(Get_QImport_Polygon_Point_Count(s, 0), 6);
+  const double h = 0.7071067811865475;
+  struct {
+    int k, side;
+    double y, z, vy, vz;
+  } cases[] = {
+      {1, 0, 2, 0, 0, 0},  // collinear: straight, a + b = 0 unscaled
+      {2, 1, 4, 0, h, -h}, // convex corner: outward bisector
+      {3, 1, 4, 4, h, h},  //
+      {4, 0, 0, 4, 9, 9},  // zero edge to the next point: vector kept
+      {5, 0, 0, 4, 9, 9},  // zero edge from the previous point
+  };
+  for (const auto &c : cases) {
+    int32_t side = 7;
+    double p[3], v[3] = {9, 9, 9};
+    ASSERT_EQ(Get_QImport_Polygon_Corner(s, 0, c.k, &side, p, v), 1) << c.k;
+    EXPECT_EQ(side, c.side) << c.k;
+    EXPECT_EQ(p[1], c.y);
+    EXPECT_EQ(p[2], c.z);
+    if (c.vy == 9) {
+      EXPECT_EQ(v[1], 9);
+      EXPECT_EQ(v[2], 9);
+    } else {
+      Expect_Vector(v, c.vy, c.vz);
+    }
+  }
+  // Point 0 and point 6 are the first point after the doubled last one.
+  int32_t side;
+  double p[3], v[3];
+  for (int k : {0, 6}) {
+    ASSERT_EQ(Get_QImport_Polygon_Corner(s, 0, k, &side, p, v), 1);
+    EXPECT_EQ(side, 1);
+    Expect_Vector(p, 0, 0);
+    Expect_Vector(v, -h, -h);
+  }
+  EXPECT_EQ(Get_QImport_Polygon_Corner(s, 0, 7, &side, p, v), 0);
+  EXPECT_EQ(Get_QImport_Polygon_Corner(s, 0, -1, &side, p, v), 0);
+  EXPECT_EQ(Get_QImport_Polygon_Corner(s, 1, 0, &side, p, v), 0);
+  // A hole runs the other way round: its corner turns to side -1.
+  QImport_Section *hole = Make_Section(2, "\nPOLYS 0\n3\n1 0 0 0\n2 0 4 0\n3 4 0 0\n");
+  ASSERT_EQ(Get_QImport_Polygon_Corner(hole, 0, 0, &side, p, v), 1);
+  EXPECT_EQ(side, -1);
+  Expect_Vector(v, h, h);
+
+  struct {
+    int k, ok;
+    double y, z;
+  } edges[] = {{0, 1, 0, -1}, {2, 1, 1, 0}, {4, 0, 0, 0},
+               {5, 1, -1, 0}, {6, 0, 0, 0}, {-1, 0, 0, 0}};
+  for (const auto &e : edges) {
+    ASSERT_EQ(Get_QImport_Polygon_Segment_Normal(s, 0, e.k, v), e.ok) << e.k;
+    if (e.ok) Expect_Vector(v, e.y, e.z);
+  }
+}
+
+std::string Many_Polygons(int count, int present) {
+  std::string text = "\nPOLYS " + std::to_string(count) + "\n";
+  for (int i = 0; i < present; i++) text += "3\n1 0 0 0\n2 1 0 0\n3 0 1 0\n";
+  return text;
+}
+
+TEST_F(QImportGeometryTest, PolygonModelLimitsAndFailures) {
+  QImport_Section *many = Make_Section(2, Many_Polygons(150, 151));
+  EXPECT_EQ(Load_QImport_Polygon_Model(many), 100);
+  EXPECT_EQ(Get_QImport_Polygon_Point_Count(many, 99), 3);
+  EXPECT_EQ(Get_QImport_Polygon_Point_Count(many, 100), 0);
+  // Count p means p + 1 polygons; one missing empties the model.
+  EXPECT_EQ(Load_QImport_Polygon_Model(Make_Section(2, Many_Polygons(2, 3))), 3);
+  EXPECT_EQ(Load_QImport_Polygon_Model(Make_Section(2, Many_Polygons(2, 2))), 0);
+  QImport_Section *empty = Make_Section(2, Many_Polygons(-1, 1));
+  EXPECT_EQ(Load_QImport_Polygon_Model(empty), 0);
+  EXPECT_EQ(Get_QImport_Polygon_Point_Count(empty, 0), 0);
+  QImport_Section *short_point = Make_Section(2, "\nPOLYS 0\n3\n1 0 0 0\n2 1 0\n3 0 1 0\n");
+  EXPECT_EQ(Load_QImport_Polygon_Model(short_point), 0);
+  EXPECT_EQ(Get_QImport_Polygon_Point_Count(short_point, 0), 0);
+  EXPECT_EQ(Load_QImport_Polygon_Model(Make_Section(2, "\nPOLYS 0\n2000000000\n1 0 0 0\n")), 0);
+  EXPECT_EQ(Load_QImport_Polygon_Model(Make_Section(2, "\nPOLYZ 0\n")), 0);
+  EXPECT_EQ(Load_QImport_Polygon_Model(nullptr), 0);
+}
+
+} // namespace
