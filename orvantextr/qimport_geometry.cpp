@@ -7,6 +7,9 @@
 #include <cstring>
 
 #include "orvantextr/qimport_list.h"
+#include "platform/orvantwin/zekgui.h"
+#include "stahl_ec3/catalogue/section_mesh_export.h"
+#include "stahl_ec3/catalogue/section_polygon_collector.h"
 
 // Text rows are read one line at a time: a row is copied up to its line
 // break (and the end of the text), so a short row never takes the fields of
@@ -33,6 +36,32 @@ static int Has_Text(const QImport_Section *section) {
 static int32_t Bounded_Count(const QImport_Section *section, int32_t count) {
   int32_t room = section->length / 2;
   return count > room ? room : count;
+}
+
+// Finds the tag as Find_QImport_Section_Tag does (the rows follow at the
+// text cursor) and reads the count on the tag line itself, never a number
+// of the next line; 0 when the tag or its count is missing.
+static int Find_Tag_Count(QImport_Section *section, const char *tag, int32_t *count) {
+  if (!Find_QImport_Section_Tag(section, tag, nullptr)) return 0;
+  size_t n = strlen(tag);
+  const char *end = section->text + section->length;
+  for (const char *p = section->text; p < end; p++) {
+    p = static_cast<const char *>(memchr(p, '\n', (size_t)(end - p)));
+    if (p == nullptr) return 0;
+    const char *line = p + 1;
+    if ((size_t)(end - line) < n || strncmp(line, tag, n) != 0) continue;
+    char row[Row_Size];
+    int k = 0;
+    while (line + n + k < end && line[n + k] != '\n' && line[n + k] != '\0' && k < Row_Size - 1)
+      k++;
+    memcpy(row, line + n, (size_t)k);
+    row[k] = '\0';
+    int value = 0;
+    if (sscanf(row, "%d", &value) != 1) return 0;
+    *count = value;
+    return 1;
+  }
+  return 0;
 }
 
 static void Read_Centroid(QImport_Section *section, double *ey, double *ez) {
@@ -79,7 +108,7 @@ Section_Line_Network *Build_QImport_Line_Network(QImport_Section *section) {
   double ey, ez;
   Read_Centroid(section, &ey, &ez);
   int32_t nodes = -1;
-  if (!Find_QImport_Section_Tag(section, "NODES", &nodes) || nodes < 0) return nullptr;
+  if (!Find_Tag_Count(section, "NODES", &nodes) || nodes < 0) return nullptr;
   nodes = Bounded_Count(section, nodes);
   size_t room = (size_t)(nodes > 0 ? nodes : 1);
   int *ids = (int *)malloc(sizeof(int) * room);
@@ -155,7 +184,7 @@ int32_t Load_QImport_Line_Model(QImport_Section *section) {
   double ey, ez;
   Read_Centroid(section, &ey, &ez);
   int32_t nodes = -1, lines = -1;
-  if (!Find_QImport_Section_Tag(section, "NODES", &nodes) || nodes < 0) return 0;
+  if (!Find_Tag_Count(section, "NODES", &nodes) || nodes < 0) return 0;
   nodes = Bounded_Count(section, nodes);
   Line_Model_Nodes =
       (QImport_Line_Node *)calloc((size_t)(nodes > 0 ? nodes : 1), sizeof(QImport_Line_Node));
@@ -171,7 +200,7 @@ int32_t Load_QImport_Line_Model(QImport_Section *section) {
     n->z -= ez;
   }
   Line_Model_Node_Count = nodes;
-  if (!Find_QImport_Section_Tag(section, "LINES", &lines) || lines < 0) {
+  if (!Find_Tag_Count(section, "LINES", &lines) || lines < 0) {
     Empty_Line_Model();
     return 0;
   }
@@ -366,7 +395,7 @@ int32_t Load_QImport_Polygon_Model(QImport_Section *section) {
   double ey, ez;
   Read_Centroid(section, &ey, &ez);
   int32_t p = 0;
-  if (!Find_QImport_Section_Tag(section, "POLYS", &p)) return 0;
+  if (!Find_Tag_Count(section, "POLYS", &p)) return 0;
   Polygon_Model_Section = section;
   if (p < 0) return 0;
   if (p > Polygon_Model_Room - 1) p = Polygon_Model_Room - 1;
@@ -473,4 +502,163 @@ int32_t Get_QImport_Polygon_Corner(QImport_Section *section, int32_t polygon, in
   }
   if (side != nullptr) *side = out;
   return 1;
+}
+
+// Head row of a "NEWPOLYS" polygon: orientation word and point count; 0 at
+// the end of the part (a negative word or a row that cannot be read).
+static int Next_Polygon_Head(const QImport_Section *section, int *w, int *n) {
+  char row[Row_Size];
+  if (Next_Row(section, row) == nullptr) return 0;
+  if (sscanf(row, "%d", w) != 1 || *w < 0) return 0;
+  return sscanf(row, "%d%d", w, n) == 2 && *n >= 0 && *n <= section->length / 2;
+}
+
+// Puts the "NEWPOLYS" polygons into the collector as contours; 0 when they
+// cannot be read or memory runs out.
+static int Collect_New_Polygons(QImport_Section *section, int arc_mode) {
+  int w, n, count = 0;
+  char row[Row_Size];
+  while (Next_Polygon_Head(section, &w, &n)) {
+    count++;
+    for (int i = 0; i < n; i++)
+      if (Next_Row(section, row) == nullptr) return 0;
+  }
+  double ey, ez;
+  if (!Init_Polygon_Collector(count, arc_mode)) return 0;
+  Read_Centroid(section, &ey, &ez);
+  Find_QImport_Section_Tag(section, "NEWPOLYS", nullptr);
+  for (int c = 0; c < count; c++) {
+    if (!Next_Polygon_Head(section, &w, &n)) return 0;
+    Begin_Polygon_Collector_Contour();
+    // A point goes in once its successor is known: its bulge is the rise
+    // times the chord to that successor.
+    double fy = 0, fz = 0, py = 0, pz = 0, prise = 0;
+    for (int i = 0; i < n; i++) {
+      int id;
+      double y, z, rise;
+      if (Next_Row(section, row) == nullptr || sscanf(row, "%d%lf%lf%lf", &id, &y, &z, &rise) != 4)
+        return 0;
+      y -= ey;
+      z -= ez;
+      if (i == 0) {
+        fy = y;
+        fz = z;
+      } else {
+        Add_Polygon_Collector_Point(py, pz, prise * hypot(y - py, z - pz));
+      }
+      py = y;
+      pz = z;
+      prise = rise;
+    }
+    if (n > 0) Add_Polygon_Collector_Point(py, pz, prise * hypot(fy - py, fz - pz));
+    Close_Polygon_Collector_Contour(w != 0 ? 1 : -1);
+  }
+  Assemble_Polygon_Collector_Regions();
+  return 1;
+}
+
+int32_t Write_QImport_Section_Mesh(FILE *document, QImport_Section *section, int face_code,
+                                   int arc_mode, const double start[3], const double end[3],
+                                   const double axes[9]) {
+  if (section == nullptr) return 0;
+  if (section->kind == 1) {
+    Section_Line_Network *net = Build_QImport_Line_Network(section);
+    if (net == nullptr) return 0;
+    Write_Section_Mesh_Export(net, document, face_code, arc_mode, start, end, axes);
+    Free_Section_Line_Network(net);
+    return 1;
+  }
+  // Polygons that cannot be read leave the store empty: no faces.
+  if (Find_QImport_Section_Tag(section, "NEWPOLYS", nullptr) &&
+      !Collect_New_Polygons(section, arc_mode))
+    Init_Polygon_Collector(0, arc_mode);
+  Write_Section_Mesh_Export(nullptr, document, face_code, arc_mode, start, end, axes);
+  return 1;
+}
+
+struct Picture_Frame {
+  int scale, x0, y0;
+};
+
+static int Pixel_X(const Picture_Frame &f, double y) {
+  return (int)(y * f.scale + f.x0);
+}
+static int Pixel_Y(const Picture_Frame &f, double z) {
+  return (int)(z * f.scale + f.y0);
+}
+
+// Bands of the thin-walled picture: y1 z1 y2 z2 t per line.
+static void Draw_Picture_Lines(QImport_Section *section, const Picture_Frame &f, int count) {
+  int fill = Nearest_Color_Index(128, 192, 192);
+  int edge = Nearest_Color_Index(64, 96, 128);
+  char row[Row_Size];
+  for (int i = 0; i < count; i++) {
+    double y1, z1, y2, z2, t;
+    if (Next_Row(section, row) == nullptr ||
+        sscanf(row, "%lf%lf%lf%lf%lf", &y1, &z1, &y2, &z2, &t) != 5)
+      return;
+    double dy = y2 - y1, dz = z2 - z1;
+    double length = sqrt(dy * dy + dz * dz);
+    if (!(length > 0.0)) continue;
+    double ny = dz / length * t / 2.0, nz = -dy / length * t / 2.0;
+    int x[4] = {Pixel_X(f, y1 - ny), Pixel_X(f, y1 + ny), Pixel_X(f, y2 + ny), Pixel_X(f, y2 - ny)};
+    int y[4] = {Pixel_Y(f, z1 - nz), Pixel_Y(f, z1 + nz), Pixel_Y(f, z2 + nz), Pixel_Y(f, z2 - nz)};
+    pxFgc(fill);
+    pxFill(4, x, y);
+    pxFgc(edge);
+    for (int k = 0; k < 4; k++) pxLine(x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
+  }
+}
+
+// Polygons of the solid picture: the first filled, the others holes in the
+// background colour, every one outlined in black.
+static void Draw_Picture_Polygons(QImport_Section *section, const Picture_Frame &f, int count,
+                                  int background) {
+  int fill = Nearest_Color_Index(200, 200, 170);
+  char row[Row_Size];
+  for (int p = 0; p <= count; p++) {
+    int n = 0;
+    if (Next_Row(section, row) == nullptr || sscanf(row, "%d", &n) != 1 || n < 0 ||
+        n > section->length / 2)
+      return;
+    int *x = (int *)malloc(sizeof(int) * (size_t)(n > 0 ? n : 1));
+    int *y = (int *)malloc(sizeof(int) * (size_t)(n > 0 ? n : 1));
+    int read = 0;
+    while (x != nullptr && y != nullptr && read < n) {
+      double py, pz;
+      if (Next_Row(section, row) == nullptr || sscanf(row, "%lf%lf", &py, &pz) != 2) break;
+      x[read] = Pixel_X(f, py);
+      y[read] = Pixel_Y(f, pz);
+      read++;
+    }
+    if (read == n && n > 0) {
+      pxFgc(p == 0 ? fill : background);
+      pxFill(n, x, y);
+      pxFgc(BLACK_CI);
+      for (int k = 0; k < n; k++) pxLine(x[k], y[k], x[(k + 1) % n], y[(k + 1) % n]);
+    }
+    free(x);
+    free(y);
+    if (read != n) return;
+  }
+}
+
+void Draw_QImport_Section_Picture(QImport_Section *section, int x0, int y0, int x1, int y1,
+                                  int margin, int kind_filter) {
+  int background = Nearest_Color_Index(255, 251, 240);
+  pxFgc(background);
+  pxRect(x0, y0, x1, y1);
+  if (!Has_Text(section) || (kind_filter != 3 && kind_filter != section->kind)) return;
+  int32_t count = 0;
+  if (!Find_Tag_Count(section, "PICTURE", &count)) return;
+  int w = x1 - x0 - 2 * margin, h = y1 - y0 - 2 * margin;
+  Picture_Frame f = {w < h ? w : h, x0 + margin + w / 2, y0 + margin + h / 2};
+  int vx1, vy1, vx2, vy2;
+  pxQVwp(&vx1, &vy1, &vx2, &vy2);
+  pxView(x0, y0, x1, y1);
+  if (section->kind == 1)
+    Draw_Picture_Lines(section, f, count);
+  else if (section->kind == 2)
+    Draw_Picture_Polygons(section, f, count, background);
+  pxView(vx1, vy1, vx2, vy2);
 }

@@ -315,3 +315,159 @@ TEST_F(QImportGeometryTest, PolygonModelLimitsAndFailures) {
 }
 
 } // namespace
+
+#include "platform/orvantwin/zekframe.h"
+#include "stahl_ec3/catalogue/section_polygon_collector.h"
+
+namespace {
+
+std::string Mesh_Of(QImport_Section *s, int32_t *result) {
+  const double start[3] = {0, 0, 0}, end[3] = {1, 0, 0};
+  const double axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  char *buffer = nullptr;
+  size_t size = 0;
+  FILE *file = open_memstream(&buffer, &size);
+  *result = Write_QImport_Section_Mesh(file, s, 7, 0, start, end, axes);
+  fclose(file);
+  std::string text(buffer, size);
+  free(buffer);
+  return text;
+}
+
+int Count_Lines(const std::string &text, const std::string &line) {
+  int n = 0;
+  for (size_t at = 0; (at = text.find("\n" + line + "\n", at)) != std::string::npos; at++) n++;
+  return n;
+}
+
+// Outer square ±2 cm about the centroid (12, 22) with a square hole ±1 cm;
+// the hole's orientation word 0 makes it run clockwise.
+const char Ring_Text[] = "\nOBJECT 2 0 0 \xAE"
+                         "Rohr                    \xAF\n"
+                         "\nNEWPOLYS\n1 4\n1 10 20 0\n2 14 20 0\n3 14 24 0\n4 10 24 0\n"
+                         "0 4\n1 11 21 0\n2 13 21 0\n3 13 23 0\n4 11 23 0\n -1\n"
+                         "VALUES\n.EY_12\n.EZ_22\n";
+
+TEST_F(QImportGeometryTest, MeshOfPolygonsAndOfLineNetworks) {
+  int32_t result = 0;
+  std::string mesh = "\n" + Mesh_Of(Make_Section(2, Ring_Text), &result);
+  EXPECT_EQ(result, 1);
+  // One region with one hole: eight side faces and two caps of 4 + 4 + 1 +
+  // 2 corners.
+  EXPECT_EQ(Count_Lines(mesh, "4 7 1"), 8);
+  EXPECT_EQ(Count_Lines(mesh, "11 7 0"), 2);
+  EXPECT_EQ(Count_Lines(mesh, "4 7 0"), 0);
+  EXPECT_NE(mesh.find("\n 0 0.00000 -0.02000 -0.02000 0.00000 0.00000 0.00000\n"),
+            std::string::npos)
+      << mesh;
+  EXPECT_NE(mesh.find("\n 0 0.00000 0.01000 0.01000 0.00000 0.00000 0.00000\n"), std::string::npos);
+
+  // A plate 10 x 1 cm about its centroid: four side faces and two caps.
+  const char plate[] = "\nNODES 2\n1 0 0\n2 10 0\n\nNEWLINES\n"
+                       "1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\nVALUES\n.EY_5\n.EZ_0\n";
+  mesh = "\n" + Mesh_Of(Make_Section(1, plate), &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Count_Lines(mesh, "4 7 1"), 4) << mesh;
+  EXPECT_EQ(Count_Lines(mesh, "4 7 0"), 2);
+  EXPECT_NE(mesh.find(" 0.00000 0.05000 0.00500 "), std::string::npos);
+  std::string text = Network_Text;
+  text.replace(text.find("NEWLINES"), 8, "OLDLINES");
+  EXPECT_EQ(Mesh_Of(Make_Section(1, text), &result), "");
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Mesh_Of(nullptr, &result), "");
+  EXPECT_EQ(result, 0);
+  // Without polygons the store is written as it stands.
+  Make_Circle_Region(10, 0);
+  EXPECT_NE(Mesh_Of(Make_Section(2, "\nPOLYS 0\n"), &result).find(" 7 0\n"), std::string::npos);
+  EXPECT_EQ(result, 1);
+  // Unreadable polygons leave nothing to write.
+  Make_Circle_Region(10, 0);
+  EXPECT_EQ(Mesh_Of(Make_Section(2, "\nNEWPOLYS\n1 4\n1 0 0 0\n -1\n"), &result), "");
+}
+
+long Rgb_Of(int colour) {
+  int r, g, b;
+  pxQCR(colour, &r, &g, &b);
+  return (long)r << 16 | g << 8 | b;
+}
+
+class QImportPictureTest : public QImportGeometryTest {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(Zek_Frame_Create(200, 150), 1);
+    pxView(0, 0, 199, 149);
+    pxFgc(ZEK_COLOR_RGB(255, 255, 255));
+    pxRect(0, 0, 199, 149);
+  }
+  void TearDown() override {
+    Zek_Frame_Destroy();
+    QImportGeometryTest::TearDown();
+  }
+  void Keep(const char *name) {
+    if (const char *dir = getenv("TRELIX_KEEP_PNG"))
+      Zek_Frame_Write_PNG((std::string(dir) + "/" + name).c_str());
+  }
+};
+
+// Scale 130 pixels per unit about (100, 75) in the rectangle (0, 0)-(200, 150)
+// with margin 10: the outer square ±0.375 spans pixels 51..148 and 26..123
+// (truncated), the hole ±0.125 spans 83..116 and 58..91.
+const char Solid_Picture[] =
+    "\nOBJECT 2 0 0 \xAE"
+    "Kasten                  \xAF\n"
+    "PICTURE 1\n4\n-0.375 -0.375\n0.375 -0.375\n0.375 0.375\n-0.375 0.375\n"
+    "4\n-0.125 -0.125\n0.125 -0.125\n0.125 0.125\n-0.125 0.125\n";
+
+TEST_F(QImportPictureTest, SolidPictureWithHoleAndKindFilter) {
+  QImport_Section *s = Make_Section(2, Solid_Picture);
+  const long background = Rgb_Of(Nearest_Color_Index(255, 251, 240));
+  const long fill = Rgb_Of(Nearest_Color_Index(200, 200, 170));
+  Draw_QImport_Section_Picture(s, 0, 0, 200, 150, 10, 3);
+  Keep("qimport_picture_solid.png");
+  EXPECT_EQ(Zek_Frame_Pixel(60, 40), fill);
+  EXPECT_EQ(Zek_Frame_Pixel(100, 75), background) << "hole";
+  EXPECT_EQ(Zek_Frame_Pixel(5, 5), background) << "margin";
+  EXPECT_EQ(Zek_Frame_Pixel(51, 75), 0x000000) << "outline";
+  EXPECT_EQ(Zek_Frame_Pixel(100, 123), 0x000000) << "outline";
+  EXPECT_EQ(Zek_Frame_Pixel(100, 124), background);
+  EXPECT_EQ(Zek_Frame_Pixel(83, 75), 0x000000) << "hole outline";
+  Draw_QImport_Section_Picture(s, 0, 0, 200, 150, 10, 2);
+  EXPECT_EQ(Zek_Frame_Pixel(60, 40), fill);
+  Draw_QImport_Section_Picture(s, 0, 0, 200, 150, 10, 1);
+  EXPECT_EQ(Zek_Frame_Pixel(60, 40), background) << "a kind-1 filter draws no polygons";
+  EXPECT_EQ(Zek_Frame_Pixel(51, 75), background);
+}
+
+TEST_F(QImportPictureTest, ThinWalledBandsAndClipping) {
+  // A band of t = 0.125 along z = 0: rows 66..83 (75 ± 8.125 truncated).
+  QImport_Section *s =
+      Make_Section(1, "\nPICTURE 1\n-0.375 0 0.375 0 0.125\n0.2 0.2 0.2 0.2 0.1\n");
+  const long background = Rgb_Of(Nearest_Color_Index(255, 251, 240));
+  Draw_QImport_Section_Picture(s, 0, 0, 200, 150, 10, 1);
+  Keep("qimport_picture_band.png");
+  EXPECT_EQ(Zek_Frame_Pixel(100, 75), Rgb_Of(Nearest_Color_Index(128, 192, 192)));
+  EXPECT_EQ(Zek_Frame_Pixel(100, 66), Rgb_Of(Nearest_Color_Index(64, 96, 128))) << "edge";
+  EXPECT_EQ(Zek_Frame_Pixel(100, 83), Rgb_Of(Nearest_Color_Index(64, 96, 128))) << "edge";
+  EXPECT_EQ(Zek_Frame_Pixel(148, 75), Rgb_Of(Nearest_Color_Index(64, 96, 128))) << "end";
+  EXPECT_EQ(Zek_Frame_Pixel(100, 60), background);
+  EXPECT_EQ(Zek_Frame_Pixel(126, 49), background) << "zero-length line not drawn";
+
+  // A polygon beyond the rectangle is clipped to it; the view port comes back.
+  pxFgc(ZEK_COLOR_RGB(255, 255, 255));
+  pxRect(0, 0, 199, 149);
+  QImport_Section *big = Make_Section(2, "\nPICTURE 0\n4\n-2 -2\n2 -2\n2 2\n-2 2\n");
+  Draw_QImport_Section_Picture(big, 50, 40, 149, 109, 5, 3);
+  EXPECT_EQ(Zek_Frame_Pixel(60, 50), Rgb_Of(Nearest_Color_Index(200, 200, 170)));
+  EXPECT_EQ(Zek_Frame_Pixel(40, 30), 0xFFFFFF);
+  EXPECT_EQ(Zek_Frame_Pixel(160, 120), 0xFFFFFF);
+  int v[4];
+  pxQVwp(&v[0], &v[1], &v[2], &v[3]);
+  EXPECT_EQ(v[0], 0);
+  EXPECT_EQ(v[2], 199);
+  // No "PICTURE" count: only the background.
+  Draw_QImport_Section_Picture(Make_Section(2, "\nPICTURE\n4\n-2 -2\n2 -2\n2 2\n-2 2\n"), 50, 40,
+                               149, 109, 5, 3);
+  EXPECT_EQ(Zek_Frame_Pixel(60, 50), background);
+}
+
+} // namespace
