@@ -380,6 +380,12 @@ TEST_F(QImportGeometryTest, MeshOfPolygonsAndOfLineNetworks) {
   Make_Circle_Region(10, 0);
   EXPECT_NE(Mesh_Of(Make_Section(2, "\nPOLYS 0\n"), &result).find(" 7 0\n"), std::string::npos);
   EXPECT_EQ(result, 1);
+  // A contour of undefined area (a "nan" coordinate) makes no region beside
+  // the square.
+  mesh = "\n" + Mesh_Of(Make_Section(2, "\nNEWPOLYS\n1 4\n1 0 0 0\n2 4 0 0\n3 4 4 0\n4 0 4 0\n"
+                                        "1 3\n1 nan 0 0\n2 1 0 0\n3 1 1 0\n -1\n"),
+                        &result);
+  EXPECT_EQ(Count_Lines(mesh, "4 7 0"), 2);
   // Unreadable polygons leave nothing to write.
   Make_Circle_Region(10, 0);
   EXPECT_EQ(Mesh_Of(Make_Section(2, "\nNEWPOLYS\n1 4\n1 0 0 0\n -1\n"), &result), "");
