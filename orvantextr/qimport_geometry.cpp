@@ -64,6 +64,13 @@ static int Find_Tag_Count(QImport_Section *section, const char *tag, int32_t *co
   return 0;
 }
 
+// Length of an edge, 0 when it has none or none that a unit vector can be
+// made of (an infinite or undefined length).
+static double Edge_Length(double dy, double dz) {
+  double length = hypot(dy, dz);
+  return std::isfinite(length) ? length : 0.0;
+}
+
 static void Read_Centroid(QImport_Section *section, double *ey, double *ez) {
   *ey = 0.0;
   *ez = 0.0;
@@ -246,7 +253,7 @@ static int Line_Frame(const QImport_Line *l, double u[2], double n[2]) {
   const QImport_Line_Node *a = &Line_Model_Nodes[l->start];
   const QImport_Line_Node *b = &Line_Model_Nodes[l->end];
   double dy = b->y - a->y, dz = b->z - a->z;
-  double length = sqrt(dy * dy + dz * dz);
+  double length = Edge_Length(dy, dz);
   if (!(length > 0.0)) return 0;
   u[0] = dy / length;
   u[1] = dz / length;
@@ -353,9 +360,11 @@ static QImport_Polygon_Point *New_Point(double y, double z, double rise) {
 // number inserted, -1 when memory runs out.
 static int32_t Expand_Arc(QImport_Polygon_Point *p, const QImport_Polygon_Point *q) {
   double dy = q->y - p->y, dz = q->z - p->z;
-  double length = sqrt(dy * dy + dz * dz);
+  double length = Edge_Length(dy, dz);
   if (p->rise == 0.0 || !(length > 0.0)) return 0;
   double h = p->rise * length;
+  // An arc of no defined height stays a straight edge.
+  if (!std::isfinite(h)) return 0;
   if (fabs(h) < 0.00001 * length) h = 0.00001 * length;
   double c = h / 2.0 - length * length / (8.0 * h);
   double cy = (p->y + q->y) / 2.0 - c * dz / length;
@@ -463,7 +472,7 @@ int32_t Get_QImport_Polygon_Segment_Normal(QImport_Section *section, int32_t pol
   const QImport_Polygon_Point *a = Point_At(m, k);
   const QImport_Polygon_Point *b = a->next != nullptr ? a->next : m->first;
   double dy = b->y - a->y, dz = b->z - a->z;
-  double length = sqrt(dy * dy + dz * dz);
+  double length = Edge_Length(dy, dz);
   if (!(length > 0.0)) return 0;
   Put_Vector(vector, dz / length, -dy / length);
   return 1;
@@ -483,7 +492,7 @@ int32_t Get_QImport_Polygon_Corner(QImport_Section *section, int32_t polygon, in
   int32_t out = 0;
   double ay = p->y - prev->y, az = p->z - prev->z;
   double by = p->y - next->y, bz = p->z - next->z;
-  double la = sqrt(ay * ay + az * az), lb = sqrt(by * by + bz * bz);
+  double la = Edge_Length(ay, az), lb = Edge_Length(by, bz);
   if (la > 0.0 && lb > 0.0) {
     ay /= la;
     az /= la;
@@ -580,11 +589,18 @@ struct Picture_Frame {
   int scale, x0, y0;
 };
 
+// A pixel far outside the screen stands for any coordinate beyond it, so the
+// conversion to int stays defined.
+static int Pixel(double v) {
+  if (!(v > -1e6)) return -1000000;
+  if (v > 1e6) return 1000000;
+  return (int)v;
+}
 static int Pixel_X(const Picture_Frame &f, double y) {
-  return (int)(y * f.scale + f.x0);
+  return Pixel(y * f.scale + f.x0);
 }
 static int Pixel_Y(const Picture_Frame &f, double z) {
-  return (int)(z * f.scale + f.y0);
+  return Pixel(z * f.scale + f.y0);
 }
 
 // Bands of the thin-walled picture: y1 z1 y2 z2 t per line.
@@ -598,7 +614,7 @@ static void Draw_Picture_Lines(QImport_Section *section, const Picture_Frame &f,
         sscanf(row, "%lf%lf%lf%lf%lf", &y1, &z1, &y2, &z2, &t) != 5)
       return;
     double dy = y2 - y1, dz = z2 - z1;
-    double length = sqrt(dy * dy + dz * dz);
+    double length = Edge_Length(dy, dz);
     if (!(length > 0.0)) continue;
     double ny = dz / length * t / 2.0, nz = -dy / length * t / 2.0;
     int x[4] = {Pixel_X(f, y1 - ny), Pixel_X(f, y1 + ny), Pixel_X(f, y2 + ny), Pixel_X(f, y2 - ny)};

@@ -203,7 +203,8 @@ TEST_F(QImportGeometryTest, ArcsBecomePointsOnTheirCircle) {
   struct {
     double rise;
     int inserted;
-  } cases[] = {{0.5, 15}, {-0.5, 15}, {quarter, 7}, {0.001, 3}, {1e-12, 3}, {0.0, 0}};
+  } cases[] = {{0.5, 15},  {-0.5, 15}, {quarter, 7}, {0.001, 3},
+               {1e-12, 3}, {0.0, 0},   {NAN, 0},     {1e308, 0}};
   for (const auto &c : cases) {
     QImport_Section *s = Make_Section(2, Arc_Text(c.rise));
     EXPECT_EQ(Load_QImport_Polygon_Model(s), 1);
