@@ -79,7 +79,9 @@ void Sort_Polygon_Contours_Into_Regions(void) {
   int r = 0;
   for (int i = 0; i < st->contour_count; i++) {
     Polygon_Contour *c = &st->contours[i];
-    if (c->area <= 0.0) continue;
+    // The same test as the count above: a contour of undefined area (NaN)
+    // is neither region nor hole.
+    if (!(c->area > 0.0)) continue;
     c->next = nullptr;
     st->regions[r].hole_count = 0;
     st->regions[r].area = c->area;
