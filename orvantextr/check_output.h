@@ -72,7 +72,5 @@ void Print_Elastic_Check_Line(int32_t element, const Check_Data_Record *record);
 // Lists the lines of the current line model (the extended method's plastic
 // analysis with zero forces); 1 when listed. indent may be null.
 int Print_TSV_Ex_Section_Lines(FILE *stream, const char *indent);
-// Frees the items and the list; null is ignored.
-void Free_TSV_Ex_Line_List(TSV_Line_List *list);
 
 #endif

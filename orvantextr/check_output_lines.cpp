@@ -8,6 +8,7 @@
 #include "orvantextr/check_output_int.h"
 #include "orvantextr/check_settings.h"
 #include "orvantextr/nchwdata.h"
+#include "orvantextr/tsv_presets.h"
 #include "zeklib/zekalloc.h"
 
 namespace {
@@ -294,12 +295,6 @@ void Print_Elastic_Check_Line(int32_t element, const Check_Data_Record *record) 
 }
 
 // ------------------------------------------------------- lines of the section
-
-void Free_TSV_Ex_Line_List(TSV_Line_List *list) {
-  if (!list) return;
-  Zek_Free(__FILE__, __LINE__, "TSV_Line_List", list->items);
-  Zek_Free(__FILE__, __LINE__, "TSV_Line_List", list);
-}
 
 int Print_TSV_Ex_Section_Lines(FILE *stream, const char *indent) {
   if (!stream) return 0;

@@ -11,6 +11,7 @@
 #include "orvantextr/profil.h"
 #include "orvantextr/querschnittswerte.h"
 #include "orvantextr/stguete.h"
+#include "orvantextr/tsv_presets.h"
 
 double Querschnittsnachweis_Buckling_Utilisation = 0.0;
 FILE *Querschnittsnachweis_Protocol = nullptr;
@@ -642,6 +643,7 @@ uint32_t Calc_Querschnittsnachweis(const Querschnittsnachweis_Options *options, 
     TSV_Line_Result *lr = result ? &result->tsv_lines : &tmp;
     TSV_Line_List *lines = nullptr;
     int ok = Calc_TSV_Ex_Section(Fp, limits, nullptr, lr, &lines);
+    Free_TSV_Ex_Line_List(lines);
     if (int32_t *kept = Get_Kept_Check_Results()) kept[1] = ok;
     if (ok && (lr->flags & TSV_LINE_SUCCESS)) {
       U_pl = std::max(U_pl, lr->U_pl);

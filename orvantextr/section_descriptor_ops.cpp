@@ -171,17 +171,13 @@ int Edit_Section_Descriptor_Imported(Section_Descriptor *descriptor) {
   return 1;
 }
 
-// Tube names come from the rolled-section file's walk where the library has
-// it; without it a tube has no name (" ??? ").
-void Get_Tube_Profile_Name(int32_t diameter, int32_t thickness, char *name) __attribute__((weak));
-
 static void Tube_Name(int32_t diameter, int32_t thickness, char *name) {
   if (diameter < 0) diameter = 0;
   if (diameter > TUBE_DIAMETER_COUNT - 1) diameter = TUBE_DIAMETER_COUNT - 1;
   if (thickness < 0) thickness = 0;
   if (thickness > TUBE_THICKNESS_COUNT - 1) thickness = TUBE_THICKNESS_COUNT - 1;
   char tube[PROFIL_NAME_FIELD] = " ??? ";
-  if (Get_Tube_Profile_Name != nullptr) Get_Tube_Profile_Name(diameter, thickness, tube);
+  Get_Tube_Profile_Name(diameter, thickness, tube);
   snprintf(name, SECTION_NAME_SIZE, "%.15s", tube);
 }
 

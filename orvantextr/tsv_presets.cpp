@@ -147,6 +147,12 @@ TSV_Line_List *Reserve_TSV_Ex_Line_List(TSV_Line_List *list, int32_t count) {
   return list;
 }
 
+void Free_TSV_Ex_Line_List(TSV_Line_List *list) {
+  if (!list) return;
+  Zek_Free(__FILE__, __LINE__, "TSV_Line_List", list->items);
+  Zek_Free(__FILE__, __LINE__, "TSV_Line_List", list);
+}
+
 TSV_Line_Record *Find_TSV_Ex_Line(const TSV_Line_List *list, int32_t id) {
   if (!list || !list->items) return nullptr;
   for (int32_t i = 0; i < list->count && i < list->capacity; i++)

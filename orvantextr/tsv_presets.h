@@ -38,6 +38,8 @@ int Preset_TSV_Ex_Method(const uint32_t *template_word, const Section_Request *r
 // null when memory runs out (a given list then keeps its records). Items and
 // list come from Zek_Calloc/Zek_Realloc.
 TSV_Line_List *Reserve_TSV_Ex_Line_List(TSV_Line_List *list, int32_t count);
+// Frees the items and the list; null is ignored.
+void Free_TSV_Ex_Line_List(TSV_Line_List *list);
 // The line record with that id, or null.
 TSV_Line_Record *Find_TSV_Ex_Line(const TSV_Line_List *list, int32_t id);
 

@@ -8,6 +8,11 @@
 
 #include "orvantextr/dwqb.h"
 #include "orvantextr/querschnittswerte.h"
+#include "orvantextr/tsv_presets.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace {
 
@@ -248,6 +253,36 @@ TEST_F(CheckEntries, CheckKeepsItsPlasticResultsWhenAsked) {
   Run(5);
   EXPECT_EQ(0, kept[1]); // no analysis hook: the line model computes nothing
   Set_Keep_Check_Results(0);
+}
+
+// The line model's analysis hands back its list of lines; the check frees it.
+TSV_Line_List *Handed_Lines = nullptr;
+int Solve_With_Lines(void *, const void *, const void *, const void *, void *, void *lines,
+                     void *) {
+  Handed_Lines = Reserve_TSV_Ex_Line_List(nullptr, 3);
+  *static_cast<TSV_Line_List **>(lines) = Handed_Lines;
+  return 0;
+}
+
+TEST_F(CheckEntries, CheckFreesTheLinesTheLineModelHandsBack) {
+  const float I[4] = {30, 15, 0.7f, 1.0f};
+  Shape(1, I, 4);
+  block.section_kind_word = 0x1000003;
+  block.method_word = (float)(5 << 16);
+  DWQB_PLO_Hooks hooks = {nullptr, Solve_With_Lines, nullptr, nullptr};
+  DWQB_PLO_Hooks *saved = DWQB_Model_State.plo_hooks;
+  DWQB_Model_State.plo_hooks = &hooks;
+  Querschnittsnachweis_Options options = {1, 0};
+  Invalidate_Querschnittswerte_Cache();
+  Calc_Querschnittsnachweis(&options, -500, 0, 0, 0, 0, 0, 0, 0, &request, text, &block, 1.0,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, 1.0, nullptr, 0, 0, nullptr, nullptr, nullptr);
+  DWQB_Model_State.plo_hooks = saved;
+  ASSERT_NE(nullptr, Handed_Lines);
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_TRUE(__asan_address_is_poisoned(Handed_Lines)); // freed
+#endif
+  Handed_Lines = nullptr;
 }
 
 } // namespace

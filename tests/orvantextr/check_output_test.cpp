@@ -15,6 +15,7 @@
 #include "orvantextr/nchwdata.h"
 #include "orvantextr/profil.h"
 #include "orvantextr/querschnittswerte.h"
+#include "orvantextr/tsv_presets.h"
 #include "zeklib/zekalloc.h"
 
 namespace {
