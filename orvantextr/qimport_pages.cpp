@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "orvantextr/qimport_geometry.h"
 #include "orvantextr/qimport_list.h"
+#include "stahl_ec3/catalogue/section_drawing.h"
 
 // Glyphs of the list font used by the value tables.
 #define LF_ETA_TEXT "\xC1"
@@ -322,8 +324,115 @@ void Print_Marked_QImport_Sections_Plain(FILE *oli) {
   }
 }
 
-// Values page: stands in for the outline drawing until the network of the
-// "NEWLINES" part can be built.
+// The value of the key, 0 when it is missing.
+static double Value_Or_Zero(QImport_Section *section, const char *key) {
+  double value = 0.0;
+  if (!Get_QImport_Section_Value(section, key, &value)) value = 0.0;
+  return value;
+}
+
+static void Print_Dimension_Table(FILE *oli, QImport_Section *section, int32_t flags, double b,
+                                  double h) {
+  const int mm = (flags & QIMPORT_PAGE_MM) != 0;
+  const double k = mm ? 10.0 : 1.0;
+  const char *unit = mm ? "mm" : "cm";
+  const int digits = mm ? 1 : 2;
+  fprintf(oli, "#SHOWTABLE\n");
+  Print_Caption(oli, section, flags);
+  fprintf(oli, " 0 0 -1 -1 0\n");
+  fprintf(oli,
+          " Querschnittsabmessungen:  y╬\\min╬r = %.*f %s, y╬\\max╬r = %.*f %s, z╬\\min╬r = %.*f "
+          "%s, z╬\\max╬r = %.*f %s\n",
+          digits, Value_Or_Zero(section, ".YMN") * k, unit, digits,
+          Value_Or_Zero(section, ".YMX") * k, unit, digits, Value_Or_Zero(section, ".ZMN") * k,
+          unit, digits, Value_Or_Zero(section, ".ZMX") * k, unit);
+  fprintf(oli, " Querschnittsbreite/höhe:  b = %.*f %s, h = %.*f %s\n", digits, b * k, unit, digits,
+          h * k, unit);
+  const double ey = Value_Or_Zero(section, ".EY_"), ez = Value_Or_Zero(section, ".EZ_");
+  fprintf(oli,
+          " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.*f %s, e╬\\z╬r = %.*f %s, " LF_ALPHA_TEXT
+          " = %.2f °\n",
+          digits, ey * k, unit, digits, ez * k, unit,
+          Value_Or_Zero(section, ".ALF") * 57.29577951308232);
+  if (flags & QIMPORT_PAGE_WARPING)
+    fprintf(oli,
+            " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.*f %s, z╬\\SM╬r = %.*f %s\n",
+            digits, (Value_Or_Zero(section, ".YM_") - ey) * k, unit, digits,
+            (Value_Or_Zero(section, ".ZM_") - ez) * k, unit);
+  fprintf(oli, "#END_OF_TEXT\n");
+}
+
+static void Print_Value_Table(FILE *oli, QImport_Section *section, int32_t flags) {
+  struct Value_Row {
+    const char *key;
+    const char *format;
+    int absolute;
+    int warping; // only with the warping values
+    int glyph;   // the format takes the omega glyph first
+  };
+  static const Value_Row rows[] = {
+      {".A__", " Querschnittsfläche         A   = %12.2f cm╬/2╬r\n", 0, 0, 0},
+      {".I11", " Biegeträgheitsmoment       I╬\\" LF_ETA_TEXT "╬r  = %12.2f cm╬/4╬r\n", 0, 0, 0},
+      {".I22", " Biegeträgheitsmoment       I╬\\" LF_ZETA_TEXT "╬r  = %12.2f cm╬/4╬r\n", 0, 0, 0},
+      {".W1+", " Widerstandsmoment          W" LF_ETA_TEXT "+ = %12.2f cm╬/3╬r\n", 1, 0, 0},
+      {".W1-", " Widerstandsmoment          W" LF_ETA_TEXT "- = %12.2f cm╬/3╬r\n", 1, 0, 0},
+      {".W2+", " Widerstandsmoment          W" LF_ZETA_TEXT "+ = %12.2f cm╬/3╬r\n", 1, 0, 0},
+      {".W2-", " Widerstandsmoment          W" LF_ZETA_TEXT "- = %12.2f cm╬/3╬r\n", 1, 0, 0},
+      {".IT_", " Torsionsträgheitsmoment    I╬\\T╬r  = %12.2f cm╬/4╬r\n", 0, 0, 0},
+      {".CM_", " Wölbträgheitsmoment        I╬\\%s╬r  = %12.2f cm╬/6╬r\n", 0, 1, 1},
+      {".iM_", " Querschnittsstrecke        i╬\\M╬r  = %12.2f cm\n", 0, 1, 0},
+      {".r1_", " Querschnittsstrecke        r╬\\" LF_ETA_TEXT "╬r  = %12.2f cm\n", 0, 1, 0},
+      {".r2_", " Querschnittsstrecke        r╬\\" LF_ZETA_TEXT "╬r  = %12.2f cm\n", 0, 1, 0},
+      {".rom", " Querschnittsstrecke        r╬\\%s╬r  = %12.2f\n", 0, 1, 1},
+  };
+  fprintf(oli, "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n");
+  for (const Value_Row &row : rows) {
+    double value = 0.0;
+    if (row.warping && !(flags & QIMPORT_PAGE_WARPING)) continue;
+    if (!Get_QImport_Section_Value(section, row.key, &value)) continue;
+    if (row.absolute) value = std::fabs(value);
+    if (row.glyph)
+      fprintf(oli, row.format, LF_OMEGA_TEXT, value);
+    else
+      fprintf(oli, row.format, value);
+  }
+  fprintf(oli, "#END_OF_TEXT\n");
+}
+
 void Print_QImport_Section_Values(FILE *oli, QImport_Section *section, int32_t flags) {
-  Print_QImport_Line_Section(oli, section, flags);
+  if (oli == nullptr || section == nullptr) return;
+  Section_Line_Network *net = Build_QImport_Line_Network(section);
+  if (net == nullptr) {
+    Print_QImport_Line_Section(oli, section, flags);
+    return;
+  }
+  Calc_Section_Line_Network_Outlines(net);
+  const double b = net->y_max - net->y_min, h = net->z_max - net->z_min;
+  if (!(b > 0.0) || !(h > 0.0)) { // no outline to scale
+    Free_Section_Line_Network(net);
+    Print_QImport_Line_Section(oli, section, flags);
+    return;
+  }
+  double W, H;
+  if (b / h > 1.3333333333333333) {
+    W = 6.0;
+    H = 6.0 * h / b;
+  } else {
+    W = 4.5 * b / h;
+    H = 4.5;
+  }
+  Print_Dimension_Table(oli, section, flags, b, h);
+  fprintf(oli, "#SETFLAGS\n %d\n\n", 4231);
+  fprintf(oli, "#SETYPOS\n%d 1\n", 768);
+  fprintf(oli, "#SHOWGRAFIC\n0 0 0\n0 0 0\n%d\n", -1);
+  fprintf(oli, "%f %f %f %f\n", 0.0, W, 0.0, H);
+  Draw_Section_Line_Network_Outlines(oli, net, 0.0, 0.0, W, H);
+  fprintf(oli, "%d\n", -1);
+  Free_Section_Line_Network(net);
+  fprintf(oli, "#SETMARGINS\n%d %f 0\n", 257, 8.5);
+  fprintf(oli, "#SETYPOS\n%d 1\n", 1024);
+  fprintf(oli, "#SETYPOS\n%d -0.25\n", 256);
+  Print_Value_Table(oli, section, flags);
+  fprintf(oli, "#SETMARGINS\n%d 0 0\n", 257);
+  fprintf(oli, "#SETYPOS\n%d 0\n", 4);
 }
