@@ -501,9 +501,11 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
     std::sort(rule_units.begin(), rule_units.end());
     bool ruled = !rule_units.empty();
 
-    // A ruled table wider than the text area is set smaller to fit.
-    if (ruled) {
-      double units = std::max(static_cast<double>(columns), rule_units.back()) + 0.5;
+    // A table wider than the text area is set smaller to fit, so that its
+    // rows keep their columns.
+    {
+      double units =
+          std::max(static_cast<double>(columns), ruled ? rule_units.back() : 0.0) + 0.5;
       double unit_per_pt = Oli_Char_Unit_Pt(1.0);
       if (units * unit_per_pt * size > avail)
         size = std::max(Min_Table_Size, avail / (units * unit_per_pt));

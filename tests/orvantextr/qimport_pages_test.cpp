@@ -17,19 +17,19 @@
 
 namespace {
 
-// A T of a 20 x 1.5 cm flange at z = -15 and a 30 x 1 cm web down to
-// z = 15 (A = 60 cm², centroid at z = -7.5), with a line of length 0 at
-// the web's foot.
-const char T_Text[] = "\nOBJECT\n1 4 5\n\xAE"
-                      "T-Profil                \xAF\n"
-                      "\nNODES 4\n1 -10 -15\n2 0 -15\n3 10 -15\n4 0 15\n"
-                      "\nLINES 4\n11 1 2 1.5\n12 2 3 1.5\n13 2 4 1.0\n14 4 4 1.0\n"
+// A channel: flanges 10 x 1.5 cm at z = -15 and z = 15, a 30 x 1 cm web on
+// y = 0 (A = 60 cm², centroid at y = 2.5 cm), and a line of length 0 at
+// the lower flange's tip.
+const char Channel_Text[] = "\nOBJECT\n1 4 5\n\xAE"
+                      "U-Profil                \xAF\n"
+                      "\nNODES 4\n1 10 -15\n2 0 -15\n3 0 15\n4 10 15\n"
+                      "\nLINES 4\n11 1 2 1.5\n12 2 3 1.0\n13 3 4 1.5\n14 4 4 1.0\n"
                       "\nNEWLINES\n11 1 2 0 0 1.5 1.5 0 0 0 0 0 0 0 0 0 0\n"
-                      "12 2 3 0 0 1.5 1.5 0 0 0 0 0 0 0 0 0 0\n"
-                      "13 2 4 0 0 1 1 0 0 0 0 0 0 0 0 0 0\n -1\n"
-                      "\nVALUES\n.A__ 60\n.EY_ 0\n.EZ_ -7.5\n.ALF 0.5\n.I11 6750\n.I22 1002.5\n"
-                      ".W1+ 300\n.W1- -600\n.W2+ 100.25\n.W2- -100.25\n.IT_ 32.5\n"
-                      ".YMN -10\n.YMX 10\n.ZMN -15.75\n.ZMX 15\n.YM_ 0\n.ZM_ -15\n"
+                      "12 2 3 0 0 1 1 0 0 0 0 0 0 0 0 0 0\n"
+                      "13 3 4 0 0 1.5 1.5 0 0 0 0 0 0 0 0 0 0\n -1\n"
+                      "\nVALUES\n.A__ 60\n.EY_ 2.5\n.EZ_ 0\n.ALF 0.5\n.I11 9000\n.I22 550\n"
+                      ".W1+ 571.4\n.W1- -571.4\n.W2+ 73.33\n.W2- -183.3\n.IT_ 32.5\n"
+                      ".YMN -0.5\n.YMX 10\n.ZMN -15.75\n.ZMX 15.75\n.YM_ -3.4\n.ZM_ 0\n"
                       ".CM_ 120\n.iM_ 13.1\n.r1_ 5.5\n.r2_ 0\n.rom 2.25\n";
 
 // Four nodes of a 10 cm square and no lines, without a centroid.
@@ -86,7 +86,7 @@ void Expect_Clean_List(const std::string &list) {
 class QImportPagesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    t_ = Make_Section(1, "T-Profil", T_Text);
+    channel_ = Make_Section(1, "U-Profil", Channel_Text);
     square_ = Make_Section(1, "Quadrat", Square_Text);
     solid_ = Make_Section(2, "Vollquerschnitt", Solid_Text);
   }
@@ -94,7 +94,7 @@ protected:
     while (QImport_First != nullptr) Delete_QImport_Section(QImport_First);
     Set_QImport_Graphic_Factor(1710);
   }
-  QImport_Section *t_ = nullptr, *square_ = nullptr, *solid_ = nullptr;
+  QImport_Section *channel_ = nullptr, *square_ = nullptr, *solid_ = nullptr;
 };
 
 // From (0, 0) along +y in a window reaching 4 cm below: reach ½·4 = 2 cm,
@@ -110,36 +110,39 @@ TEST_F(QImportPagesTest, AxisArrowReachesHalfTheNearestEdge) {
   Plot_QImport_Axis_Arrow(nullptr, 0, 0, 5, 0, "x", -10, 10, -4, 20, 10, 20);
 }
 
-// Extent 20 + 1.5 by 30 + 1.5 cm grows by d = 5.7626 to 27.2626 x 37.2626:
-// narrower than 7/9, so 9 cm high and 6.5847 cm wide, tables at 8.0847 cm,
-// size trunc(6.5847·9·1710) = 101338.
-TEST_F(QImportPagesTest, DrawingPageOfTSection) {
-  std::string page = Page(Print_QImport_Line_Section, t_, 0);
+// Extent 10 + 1.5 by 30 + 1.5 cm grows by d = 3.8652 to 15.3652 x 35.3652:
+// narrower than 7/9, so 9 cm high and 3.9102 cm wide, tables at 5.4102 cm,
+// size trunc(3.9102·9·1710) = 60177.
+TEST_F(QImportPagesTest, DrawingPageOfChannel) {
+  std::string page = Page(Print_QImport_Line_Section, channel_, 0);
   EXPECT_TRUE(Contains(page, "#SETFLAGS\n 4295\n\n#SETYPOS\n768 1\n#SHOWGRAFIC\n1 0 1\n"
-                             " Sonderquerschnitt: T-Profil                \n"));
-  EXPECT_TRUE(Contains(page, "0 0 0\n101338\n136.312972 -136.312972 186.312972 -186.312972\n"));
-  EXPECT_TRUE(Contains(page, "-1\n\n#SETMARGINS\n257 8.084709 0\n#SETYPOS\n1024 1\n"
+                             " Sonderquerschnitt: U-Profil                \n"));
+  EXPECT_TRUE(Contains(page, "0 0 0\n60177\n126.824189 -26.824189 176.824189 -176.824189\n"));
+  EXPECT_TRUE(Contains(page, "-1\n\n#SETMARGINS\n257 5.410199 0\n#SETYPOS\n1024 1\n"
                              "#SETYPOS\n256 1.0\n#SHOWTABLE\n"));
   // Bands and numbers only for the three lines of length; the zero line
-  // stays in the table.
+  // stays in the table. The upper flange runs from y = 10 to 0: its left
+  // normal is (0, -1).
   EXPECT_EQ(Count(page, "18 4\n"), 3u);
-  EXPECT_TRUE(Contains(page, "18 4\n-100.00 -142.50  -100.00 -157.50  0.00 -157.50  0.00 -142.50\n"));
+  EXPECT_TRUE(
+      Contains(page, "18 4\n100.00 -157.50  100.00 -142.50  0.00 -142.50  0.00 -157.50\n"));
   EXPECT_EQ(Count(page, " 210 \xAE" "1"), 3u);
   EXPECT_TRUE(Contains(page, " \xCE" "b  14\xCEr     4    4   10.0\n"));
-  EXPECT_TRUE(Contains(page, " \xCE" "b   4\xCEr      0.0   150.0\n"));
-  // Axes from the centroid (0, -7.5): reach ½·(18.6313 - 7.5 + ... ) from
-  // the window's top edge z = -18.6313: ½·11.1313 = 5.5656 cm.
-  EXPECT_TRUE(Contains(page, " 1 0.000000 -75.000000 55.656486 -75.000000\n"));
+  EXPECT_TRUE(Contains(page, " \xCE" "b   1\xCEr    100.0  -150.0\n"));
+  // Axes from the centroid (2.5, 0): the window's edge y = 5 - 7.6826 is the
+  // nearest, reach ½·(2.5 + 2.6826) = 2.5912 cm.
+  EXPECT_TRUE(Contains(page, " 1 25.000000 0.000000 50.912095 0.000000\n"));
+  EXPECT_TRUE(Contains(page, " 1 25.000000 0.000000 25.000000 25.912095\n"));
   EXPECT_EQ(Count(page, "Global_Node_Mask\n"), 5u);
   EXPECT_TRUE(Contains(page, "210 \xAEm\xAF\n"));
   EXPECT_TRUE(Contains(page, "210 \xAEn\xAF\n"));
   EXPECT_TRUE(Contains(page, "210 \xAES\xAF\n"));
   EXPECT_EQ(page.substr(page.size() - 46), "#END_OF_TEXT\n#SETMARGINS\n257 0 0\n#SETYPOS\n4 0\n");
-  Expect_Golden(page, "orvantextr/qimport_pages/drawing_t.oli");
+  Expect_Golden(page, "orvantextr/qimport_pages/drawing_channel.oli");
   Expect_Clean_List(page);
   // The factor scales the size number only.
   Set_QImport_Graphic_Factor(1000);
-  EXPECT_TRUE(Contains(Page(Print_QImport_Line_Section, t_, 0), "0 0 0\n59262\n"));
+  EXPECT_TRUE(Contains(Page(Print_QImport_Line_Section, channel_, 0), "0 0 0\n35191\n"));
 }
 
 // A square extent (w = h = 12.2474 cm) is 7 cm wide; without lines tmax is
@@ -170,29 +173,29 @@ TEST_F(QImportPagesTest, DrawingPageNeedsItsParts) {
     QImport_Section *s = Make_Section(1, "Kaputt", text);
     EXPECT_EQ(Page(Print_QImport_Line_Section, s, 0), "") << text;
   }
-  Print_QImport_Line_Section(nullptr, t_, 0);
+  Print_QImport_Line_Section(nullptr, channel_, 0);
   EXPECT_EQ(Page(Print_QImport_Line_Section, nullptr, 0), "");
 }
 
-// Flags 2 and 8: dimensions in mm, the shear centre 75 mm above the
-// centroid, the angle 0.5 rad = 28.65°, the warping lines with the omega
+// Flags 2 and 8: dimensions in mm, the shear centre 59 mm behind the
+// web's side of the centroid, the angle 0.5 rad = 28.65°, the warping lines with the omega
 // glyph; absolute moduli. Without flag 2 the warping lines stay out.
 TEST_F(QImportPagesTest, ValuesPageWithWarpingInMillimetres) {
-  std::string page = Page(Print_QImport_Section_Values, t_, QIMPORT_PAGE_WARPING | QIMPORT_PAGE_MM);
-  EXPECT_TRUE(Contains(page, "y\xCE\\min\xCEr = -100.0 mm, y\xCE\\max\xCEr = 100.0 mm, "
-                             "z\xCE\\min\xCEr = -157.5 mm, z\xCE\\max\xCEr = 150.0 mm\n"));
-  EXPECT_TRUE(Contains(page, "e\xCE\\y\xCEr = 0.0 mm, e\xCE\\z\xCEr = -75.0 mm, \xBA = 28.65 \xF8\n"));
-  EXPECT_TRUE(Contains(page, "y\xCE\\SM\xCEr = 0.0 mm, z\xCE\\SM\xCEr = -75.0 mm\n"));
+  std::string page = Page(Print_QImport_Section_Values, channel_, QIMPORT_PAGE_WARPING | QIMPORT_PAGE_MM);
+  EXPECT_TRUE(Contains(page, "y\xCE\\min\xCEr = -5.0 mm, y\xCE\\max\xCEr = 100.0 mm, "
+                             "z\xCE\\min\xCEr = -157.5 mm, z\xCE\\max\xCEr = 157.5 mm\n"));
+  EXPECT_TRUE(Contains(page, "e\xCE\\y\xCEr = 25.0 mm, e\xCE\\z\xCEr = 0.0 mm, \xBA = 28.65 \xF8\n"));
+  EXPECT_TRUE(Contains(page, "y\xCE\\SM\xCEr = -59.0 mm, z\xCE\\SM\xCEr = 0.0 mm\n"));
   EXPECT_TRUE(Contains(page, "#SETFLAGS\n 4231\n\n#SETYPOS\n768 1\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n"));
-  EXPECT_TRUE(Contains(page, " W\xC1- =       600.00 cm\xCE/3\xCEr\n"));
+  EXPECT_TRUE(Contains(page, " W\xD3- =       183.30 cm\xCE/3\xCEr\n"));
   EXPECT_TRUE(Contains(page, " I\xCE\\\xD0\xCEr  =       120.00 cm\xCE/6\xCEr\n"));
   EXPECT_TRUE(Contains(page, " r\xCE\\\xD0\xCEr  =         2.25\n#END_OF_TEXT\n"));
   EXPECT_TRUE(Contains(page, "#SETMARGINS\n257 8.500000 0\n#SETYPOS\n1024 1\n#SETYPOS\n256 -0.25\n"));
-  Expect_Golden(page, "orvantextr/qimport_pages/values_t_flags_2_8.oli");
+  Expect_Golden(page, "orvantextr/qimport_pages/values_channel_flags_2_8.oli");
   Expect_Clean_List(page);
 
-  std::string plain = Page(Print_QImport_Section_Values, t_, 0);
-  EXPECT_TRUE(Contains(plain, "y\xCE\\min\xCEr = -10.00 cm"));
+  std::string plain = Page(Print_QImport_Section_Values, channel_, 0);
+  EXPECT_TRUE(Contains(plain, "y\xCE\\min\xCEr = -0.50 cm"));
   EXPECT_TRUE(Contains(plain, "\xBA = 28.65 \xF8\n"));
   EXPECT_FALSE(Contains(plain, "SM\xCEr"));
   EXPECT_FALSE(Contains(plain, "cm\xCE/6"));
@@ -221,23 +224,23 @@ TEST_F(QImportPagesTest, SolidPage) {
 // Marked sections in list order, thin-walled by the flags, others solid.
 TEST_F(QImportPagesTest, MarkedSectionsDispatch) {
   Mark_QImport_Section(solid_);
-  Mark_QImport_Section(t_);
+  Mark_QImport_Section(channel_);
   FILE *oli = tmpfile();
   Print_Marked_QImport_Sections(oli, QIMPORT_PAGE_VALUES);
   std::string all = Stream_Bytes(oli);
   fclose(oli);
   FILE *solid = tmpfile();
   Print_QImport_Solid_Section(solid, solid_);
-  EXPECT_EQ(all, Page(Print_QImport_Section_Values, t_, QIMPORT_PAGE_VALUES) + Stream_Bytes(solid));
+  EXPECT_EQ(all, Page(Print_QImport_Section_Values, channel_, QIMPORT_PAGE_VALUES) + Stream_Bytes(solid));
   fclose(solid);
   oli = tmpfile();
   Print_Marked_QImport_Sections_Plain(oli);
   std::string plain = Stream_Bytes(oli);
   fclose(oli);
-  EXPECT_EQ(plain.substr(0, plain.find("#SHOWTABLE\n1 0 1")), Page(Print_QImport_Line_Section, t_, 0));
-  EXPECT_EQ(Page(Print_QImport_Section_Flags, t_, 0), Page(Print_QImport_Line_Section, t_, 0));
+  EXPECT_EQ(plain.substr(0, plain.find("#SHOWTABLE\n1 0 1")), Page(Print_QImport_Line_Section, channel_, 0));
+  EXPECT_EQ(Page(Print_QImport_Section_Flags, channel_, 0), Page(Print_QImport_Line_Section, channel_, 0));
   while (QImport_First != nullptr) Delete_QImport_Section(QImport_First);
-  t_ = square_ = solid_ = nullptr;
+  channel_ = square_ = solid_ = nullptr;
   oli = tmpfile();
   Print_Marked_QImport_Sections(oli, 0);
   EXPECT_EQ(Stream_Bytes(oli), "");
