@@ -137,7 +137,8 @@ void Plot_QImport_Axis_Arrow(FILE *oli, double y0, double z0, double y1, double 
   double length = std::sqrt(dy * dy + dz * dz);
   if (!(length > 0.0)) return;
   double ey = dy / length, ez = dz / length;
-  double reach = std::fmin(std::fmin(z_high - z0, z0 - z_low), std::fmin(y_right - y0, y0 - y_left));
+  double reach =
+      std::fmin(std::fmin(z_high - z0, z0 - z_low), std::fmin(y_right - y0, y0 - y_left));
   reach *= 0.5;
   double cy = scale * (y0 + ey * reach), cz = scale * (z0 + ez * reach);
   fprintf(oli, " 6 0.04\n");
@@ -233,10 +234,10 @@ void Print_QImport_Line_Section(FILE *oli, QImport_Section *section, int32_t fla
   double ey = 0.0, ez = 0.0;
   if (Get_QImport_Section_Value(section, ".EY_", &ey) &&
       Get_QImport_Section_Value(section, ".EZ_", &ez)) {
-    Plot_QImport_Axis_Arrow(oli, ey, ez, ey + 1000.0, ez, "m", y_left, y_right, z_low, z_high,
-                            10.0, u);
-    Plot_QImport_Axis_Arrow(oli, ey, ez, ey, ez + 1000.0, "n", y_left, y_right, z_low, z_high,
-                            10.0, u);
+    Plot_QImport_Axis_Arrow(oli, ey, ez, ey + 1000.0, ez, "m", y_left, y_right, z_low, z_high, 10.0,
+                            u);
+    Plot_QImport_Axis_Arrow(oli, ey, ez, ey, ez + 1000.0, "n", y_left, y_right, z_low, z_high, 10.0,
+                            u);
     fprintf(oli, " 34 %f %f Global_Node_Mask\n", ey * 10.0, ez * 10.0);
     double ty = ey * 10.0 - 0.3 * u, tz = ez * 10.0 - 0.1 * u;
     fprintf(oli, " 9 %f %f %f %f 210 «S»\n", ty, tz, ty, tz);
@@ -246,7 +247,8 @@ void Print_QImport_Line_Section(FILE *oli, QImport_Section *section, int32_t fla
   fprintf(oli, "#SETYPOS\n%d 1\n", 1024);
   if (!(flags & QIMPORT_PAGE_NO_CAPTION)) fprintf(oli, "#SETYPOS\n%d 1.0\n", 256);
 
-  Print_Table_Head(oli, " ╬H╬_Punktkoordinaten╬r", "   Nr.      y       z", "    -      mm      mm");
+  Print_Table_Head(oli, " ╬H╬_Punktkoordinaten╬r", "   Nr.      y       z",
+                   "    -      mm      mm");
   for (int i = 0; i < n; i++)
     fprintf(oli, " ╬b%4d╬r %8.1f%8.1f\n", nodes[i].id, nodes[i].y * 10.0, nodes[i].z * 10.0);
   fprintf(oli, "#END_OF_TEXT\n");
@@ -349,11 +351,12 @@ static void Print_Dimension_Table(FILE *oli, QImport_Section *section, int32_t f
   fprintf(oli, " Querschnittsbreite/höhe:  b = %.*f %s, h = %.*f %s\n", digits, b * k, unit, digits,
           h * k, unit);
   const double ey = Value_Or_Zero(section, ".EY_"), ez = Value_Or_Zero(section, ".EZ_");
-  fprintf(oli,
-          " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.*f %s, e╬\\z╬r = %.*f %s, " LF_ALPHA_TEXT
-          " = %.2f °\n",
-          digits, ey * k, unit, digits, ez * k, unit,
-          Value_Or_Zero(section, ".ALF") * 57.29577951308232);
+  fprintf(
+      oli,
+      " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.*f %s, e╬\\z╬r = %.*f %s, " LF_ALPHA_TEXT
+      " = %.2f °\n",
+      digits, ey * k, unit, digits, ez * k, unit,
+      Value_Or_Zero(section, ".ALF") * 57.29577951308232);
   if (flags & QIMPORT_PAGE_WARPING)
     fprintf(oli,
             " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.*f %s, z╬\\SM╬r = %.*f %s\n",

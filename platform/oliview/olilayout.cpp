@@ -504,8 +504,7 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
     // A table wider than the text area is set smaller to fit, so that its
     // rows keep their columns.
     {
-      double units =
-          std::max(static_cast<double>(columns), ruled ? rule_units.back() : 0.0) + 0.5;
+      double units = std::max(static_cast<double>(columns), ruled ? rule_units.back() : 0.0) + 0.5;
       double unit_per_pt = Oli_Char_Unit_Pt(1.0);
       if (units * unit_per_pt * size > avail)
         size = std::max(Min_Table_Size, avail / (units * unit_per_pt));
@@ -721,7 +720,8 @@ void Layout_Block(Cursor &c, const Oli_Block &b) {
     Set_Y_Position(c, b);
     break;
   case OLI_BLOCK_SET_MARGINS:
-    if (b.mode & OLI_SET_MARGIN_LEFT) c.left = Clamp_Margin(b.value, OLI_TEXT_WIDTH_PT - Min_Text_Width);
+    if (b.mode & OLI_SET_MARGIN_LEFT)
+      c.left = Clamp_Margin(b.value, OLI_TEXT_WIDTH_PT - Min_Text_Width);
     if (b.mode & OLI_SET_MARGIN_RIGHT)
       c.right = Clamp_Margin(b.value2, OLI_TEXT_WIDTH_PT - Min_Text_Width - c.left);
     break;

@@ -647,7 +647,9 @@ bool Symbol_Name(const std::string &line, size_t from, std::string *name) {
 }
 
 // Points of a polygon record that stand on the lines after its count: lines
-// of numbers only, taken while they hold no more than the points missing.
+// of numbers only whose first number has a decimal point (a record starts
+// with its whole code), taken while they hold no more than the points
+// missing.
 void Take_Polygon_Points(Oli_Reader *r, std::vector<double> *v) {
   if (!Is_Whole((*v)[0]) || (*v)[0] < 0.0) return;
   const size_t wanted = 1 + 2 * static_cast<size_t>((*v)[0]);
@@ -656,8 +658,11 @@ void Take_Polygon_Points(Oli_Reader *r, std::vector<double> *v) {
     std::string line = Line_Text(r, r->next);
     if (Keyword_Of(line) != KW_NONE) return;
     size_t stop = Parse_Numbers(line, 0, &numbers);
+    size_t first = line.find_first_not_of(" \t");
+    size_t first_end = line.find_first_of(" \t", first);
     if (stop != line.size() || numbers.empty() || numbers.size() % 2 != 0 ||
-        numbers.size() > wanted - v->size())
+        numbers.size() > wanted - v->size() ||
+        line.substr(first, first_end - first).find('.') == std::string::npos)
       return;
     v->insert(v->end(), numbers.begin(), numbers.end());
     r->next++;

@@ -21,16 +21,16 @@ namespace {
 // y = 0 (A = 60 cm², centroid at y = 2.5 cm), and a line of length 0 at
 // the lower flange's tip.
 const char Channel_Text[] = "\nOBJECT\n1 4 5\n\xAE"
-                      "U-Profil                \xAF\n"
-                      "\nNODES 4\n1 10 -15\n2 0 -15\n3 0 15\n4 10 15\n"
-                      "\nLINES 4\n11 1 2 1.5\n12 2 3 1.0\n13 3 4 1.5\n14 4 4 1.0\n"
-                      "\nNEWLINES\n11 1 2 0 0 1.5 1.5 0 0 0 0 0 0 0 0 0 0\n"
-                      "12 2 3 0 0 1 1 0 0 0 0 0 0 0 0 0 0\n"
-                      "13 3 4 0 0 1.5 1.5 0 0 0 0 0 0 0 0 0 0\n -1\n"
-                      "\nVALUES\n.A__ 60\n.EY_ 2.5\n.EZ_ 0\n.ALF 0.5\n.I11 9000\n.I22 550\n"
-                      ".W1+ 571.4\n.W1- -571.4\n.W2+ 73.33\n.W2- -183.3\n.IT_ 32.5\n"
-                      ".YMN -0.5\n.YMX 10\n.ZMN -15.75\n.ZMX 15.75\n.YM_ -3.4\n.ZM_ 0\n"
-                      ".CM_ 120\n.iM_ 13.1\n.r1_ 5.5\n.r2_ 0\n.rom 2.25\n";
+                            "U-Profil                \xAF\n"
+                            "\nNODES 4\n1 10 -15\n2 0 -15\n3 0 15\n4 10 15\n"
+                            "\nLINES 4\n11 1 2 1.5\n12 2 3 1.0\n13 3 4 1.5\n14 4 4 1.0\n"
+                            "\nNEWLINES\n11 1 2 0 0 1.5 1.5 0 0 0 0 0 0 0 0 0 0\n"
+                            "12 2 3 0 0 1 1 0 0 0 0 0 0 0 0 0 0\n"
+                            "13 3 4 0 0 1.5 1.5 0 0 0 0 0 0 0 0 0 0\n -1\n"
+                            "\nVALUES\n.A__ 60\n.EY_ 2.5\n.EZ_ 0\n.ALF 0.5\n.I11 9000\n.I22 550\n"
+                            ".W1+ 571.4\n.W1- -571.4\n.W2+ 73.33\n.W2- -183.3\n.IT_ 32.5\n"
+                            ".YMN -0.5\n.YMX 10\n.ZMN -15.75\n.ZMX 15.75\n.YM_ -3.4\n.ZM_ 0\n"
+                            ".CM_ 120\n.iM_ 13.1\n.r1_ 5.5\n.r2_ 0\n.rom 2.25\n";
 
 // Four nodes of a 10 cm square and no lines, without a centroid.
 const char Square_Text[] = "\nOBJECT\n1 4 6\n\xAE"
@@ -124,11 +124,14 @@ TEST_F(QImportPagesTest, DrawingPageOfChannel) {
   // stays in the table. The upper flange runs from y = 10 to 0: its left
   // normal is (0, -1).
   EXPECT_EQ(Count(page, "18 4\n"), 3u);
-  EXPECT_TRUE(
-      Contains(page, "18 4\n100.00 -157.50  100.00 -142.50  0.00 -142.50  0.00 -157.50\n"));
-  EXPECT_EQ(Count(page, " 210 \xAE" "1"), 3u);
-  EXPECT_TRUE(Contains(page, " \xCE" "b  14\xCEr     4    4   10.0\n"));
-  EXPECT_TRUE(Contains(page, " \xCE" "b   1\xCEr    100.0  -150.0\n"));
+  EXPECT_TRUE(Contains(page, "18 4\n100.00 -157.50  100.00 -142.50  0.00 -142.50  0.00 -157.50\n"));
+  EXPECT_EQ(Count(page, " 210 \xAE"
+                        "1"),
+            3u);
+  EXPECT_TRUE(Contains(page, " \xCE"
+                             "b  14\xCEr     4    4   10.0\n"));
+  EXPECT_TRUE(Contains(page, " \xCE"
+                             "b   1\xCEr    100.0  -150.0\n"));
   // Axes from the centroid (2.5, 0): the window's edge y = 5 - 7.6826 is the
   // nearest, reach ½·(2.5 + 2.6826) = 2.5912 cm.
   EXPECT_TRUE(Contains(page, " 1 25.000000 0.000000 50.912095 0.000000\n"));
@@ -181,16 +184,20 @@ TEST_F(QImportPagesTest, DrawingPageNeedsItsParts) {
 // web's side of the centroid, the angle 0.5 rad = 28.65°, the warping lines with the omega
 // glyph; absolute moduli. Without flag 2 the warping lines stay out.
 TEST_F(QImportPagesTest, ValuesPageWithWarpingInMillimetres) {
-  std::string page = Page(Print_QImport_Section_Values, channel_, QIMPORT_PAGE_WARPING | QIMPORT_PAGE_MM);
+  std::string page =
+      Page(Print_QImport_Section_Values, channel_, QIMPORT_PAGE_WARPING | QIMPORT_PAGE_MM);
   EXPECT_TRUE(Contains(page, "y\xCE\\min\xCEr = -5.0 mm, y\xCE\\max\xCEr = 100.0 mm, "
                              "z\xCE\\min\xCEr = -157.5 mm, z\xCE\\max\xCEr = 157.5 mm\n"));
-  EXPECT_TRUE(Contains(page, "e\xCE\\y\xCEr = 25.0 mm, e\xCE\\z\xCEr = 0.0 mm, \xBA = 28.65 \xF8\n"));
+  EXPECT_TRUE(
+      Contains(page, "e\xCE\\y\xCEr = 25.0 mm, e\xCE\\z\xCEr = 0.0 mm, \xBA = 28.65 \xF8\n"));
   EXPECT_TRUE(Contains(page, "y\xCE\\SM\xCEr = -59.0 mm, z\xCE\\SM\xCEr = 0.0 mm\n"));
-  EXPECT_TRUE(Contains(page, "#SETFLAGS\n 4231\n\n#SETYPOS\n768 1\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n"));
+  EXPECT_TRUE(
+      Contains(page, "#SETFLAGS\n 4231\n\n#SETYPOS\n768 1\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n"));
   EXPECT_TRUE(Contains(page, " W\xD3- =       183.30 cm\xCE/3\xCEr\n"));
   EXPECT_TRUE(Contains(page, " I\xCE\\\xD0\xCEr  =       120.00 cm\xCE/6\xCEr\n"));
   EXPECT_TRUE(Contains(page, " r\xCE\\\xD0\xCEr  =         2.25\n#END_OF_TEXT\n"));
-  EXPECT_TRUE(Contains(page, "#SETMARGINS\n257 8.500000 0\n#SETYPOS\n1024 1\n#SETYPOS\n256 -0.25\n"));
+  EXPECT_TRUE(
+      Contains(page, "#SETMARGINS\n257 8.500000 0\n#SETYPOS\n1024 1\n#SETYPOS\n256 -0.25\n"));
   Expect_Golden(page, "orvantextr/qimport_pages/values_channel_flags_2_8.oli");
   Expect_Clean_List(page);
 
@@ -231,14 +238,17 @@ TEST_F(QImportPagesTest, MarkedSectionsDispatch) {
   fclose(oli);
   FILE *solid = tmpfile();
   Print_QImport_Solid_Section(solid, solid_);
-  EXPECT_EQ(all, Page(Print_QImport_Section_Values, channel_, QIMPORT_PAGE_VALUES) + Stream_Bytes(solid));
+  EXPECT_EQ(all, Page(Print_QImport_Section_Values, channel_, QIMPORT_PAGE_VALUES) +
+                     Stream_Bytes(solid));
   fclose(solid);
   oli = tmpfile();
   Print_Marked_QImport_Sections_Plain(oli);
   std::string plain = Stream_Bytes(oli);
   fclose(oli);
-  EXPECT_EQ(plain.substr(0, plain.find("#SHOWTABLE\n1 0 1")), Page(Print_QImport_Line_Section, channel_, 0));
-  EXPECT_EQ(Page(Print_QImport_Section_Flags, channel_, 0), Page(Print_QImport_Line_Section, channel_, 0));
+  EXPECT_EQ(plain.substr(0, plain.find("#SHOWTABLE\n1 0 1")),
+            Page(Print_QImport_Line_Section, channel_, 0));
+  EXPECT_EQ(Page(Print_QImport_Section_Flags, channel_, 0),
+            Page(Print_QImport_Line_Section, channel_, 0));
   while (QImport_First != nullptr) Delete_QImport_Section(QImport_First);
   channel_ = square_ = solid_ = nullptr;
   oli = tmpfile();
