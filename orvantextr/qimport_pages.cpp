@@ -66,7 +66,8 @@ int Find_Node(const Page_Node *nodes, int count, int id) {
 int Read_Line_Parts(QImport_Section *section, Page_Node **nodes_out, int *node_count,
                     Page_Line **lines_out, int *line_count) {
   int32_t n = 0, m = 0;
-  if (!Find_QImport_Section_Tag(section, "NODES", &n) || n <= 0) return 0;
+  // Every row takes a line of the text: a count beyond its length is damaged.
+  if (!Find_QImport_Section_Tag(section, "NODES", &n) || n <= 0 || n > section->length) return 0;
   Page_Node *nodes = static_cast<Page_Node *>(calloc(n, sizeof *nodes));
   if (nodes == nullptr) return 0;
   for (int i = 0; i < n; i++) {
@@ -76,7 +77,7 @@ int Read_Line_Parts(QImport_Section *section, Page_Node **nodes_out, int *node_c
       return 0;
     }
   }
-  if (!Find_QImport_Section_Tag(section, "LINES", &m) || m < 0) {
+  if (!Find_QImport_Section_Tag(section, "LINES", &m) || m < 0 || m > section->length) {
     free(nodes);
     return 0;
   }

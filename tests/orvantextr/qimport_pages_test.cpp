@@ -171,6 +171,7 @@ TEST_F(QImportPagesTest, DrawingPageNeedsItsParts) {
       "\nNODES 2\n1 0 0\n2 1 0\n",
       "\nNODES 2\n1 0 0\n2 1 0\n\nLINES 1\n1 1 9 1\n",
       "\nNODES 2\n1 0 0\n2 1 0\n\nLINES 2\n1 1 2 1\n",
+      "\nNODES 2000000000\n1 0 0\n2 1 0\n\nLINES 1\n1 1 2 1\n",
   };
   for (const char *text : texts) {
     QImport_Section *s = Make_Section(1, "Kaputt", text);
@@ -226,6 +227,15 @@ TEST_F(QImportPagesTest, SolidPage) {
   Expect_Golden(page, "orvantextr/qimport_pages/solid.oli");
   Expect_Clean_List(page);
   EXPECT_EQ(Print_QImport_Solid_Section(nullptr, solid_), -1);
+  // A name holding the list's markup byte or frame bytes cannot break the page.
+  snprintf(solid_->name, sizeof solid_->name,
+           "A\xCE"
+           "B\xAE"
+           "C\xAF\nD");
+  oli = tmpfile();
+  Print_QImport_Solid_Section(oli, solid_);
+  EXPECT_TRUE(Contains(Stream_Bytes(oli), "\n Sonderquerschnitt: ABCD\n"));
+  fclose(oli);
 }
 
 // Marked sections in list order, thin-walled by the flags, others solid.
