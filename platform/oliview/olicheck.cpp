@@ -129,6 +129,25 @@ Oli_Ink_Box Grafic_Ink(const Oli_Block &block, const Oli_Layout_Item &item) {
   return ink;
 }
 
+// The parts of a graphic that are checked apart: its captions and its
+// drawing, so that text below a wide caption and beside the drawing is free.
+void Grafic_Parts(const Oli_Block &block, const Oli_Layout_Item &item,
+                  std::vector<Oli_Ink_Box> *parts) {
+  Oli_Block captions = block;
+  captions.records.clear();
+  parts->push_back(Grafic_Ink(captions, item));
+  Oli_Block drawing = block;
+  for (std::string &caption : drawing.caption) caption.clear();
+  parts->push_back(Grafic_Ink(drawing, item));
+}
+
+bool Parts_Overlap(const std::vector<Oli_Ink_Box> &a, const std::vector<Oli_Ink_Box> &b) {
+  for (const Oli_Ink_Box &x : a)
+    for (const Oli_Ink_Box &y : b)
+      if (Boxes_Overlap(x, y)) return true;
+  return false;
+}
+
 bool Same_Frame(const Oli_Layout_Item &a, const Oli_Layout_Item &b) {
   return std::fabs(a.x - b.x) < Same_Frame_Pt && std::fabs(a.y - b.y) < Same_Frame_Pt &&
          std::fabs(a.width - b.width) < Same_Frame_Pt &&
@@ -147,10 +166,12 @@ int Block_Line(const Oli_Document *doc, int block) {
   return doc->blocks[block].line;
 }
 
-// One drawing of a page: the graphics on one frame and their joint ink.
+// One drawing of a page: the graphics on one frame, their joint ink and
+// the inks of their captions and drawings.
 struct Drawing {
   const Oli_Layout_Item *first;
   Oli_Ink_Box ink;
+  std::vector<Oli_Ink_Box> parts;
 };
 
 void Check_Page(const Oli_Document *doc, const Oli_Layout *layout, int page,
@@ -167,10 +188,14 @@ void Check_Page(const Oli_Document *doc, const Oli_Layout *layout, int page,
       Drawing *layer_of = nullptr;
       for (Drawing &d : drawings)
         if (Same_Frame(*d.first, item)) layer_of = &d;
-      if (layer_of)
+      if (layer_of) {
         layer_of->ink = Union_Box(layer_of->ink, ink);
-      else
-        drawings.push_back({&item, ink});
+      } else {
+        drawings.push_back({&item, ink, {}});
+        layer_of = &drawings.back();
+      }
+      if (item.block >= 0 && item.block < static_cast<int>(doc->blocks.size()))
+        Grafic_Parts(doc->blocks[item.block], item, &layer_of->parts);
     }
   }
   for (size_t i = 0; i < drawings.size(); ++i) {
@@ -180,7 +205,7 @@ void Check_Page(const Oli_Document *doc, const Oli_Layout *layout, int page,
     o.grafic_line = Block_Line(doc, d.first->block);
     o.grafic = d.ink;
     for (const auto &line : lines) {
-      if (!Boxes_Overlap(d.ink, line.second)) continue;
+      if (!Parts_Overlap(d.parts, {line.second})) continue;
       o.other_kind = OLI_ITEM_TEXT;
       o.other_line = Block_Line(doc, line.first->source_block);
       o.other = line.second;
@@ -189,7 +214,7 @@ void Check_Page(const Oli_Document *doc, const Oli_Layout *layout, int page,
     }
     o.text.clear();
     for (size_t j = i + 1; j < drawings.size(); ++j) {
-      if (!Boxes_Overlap(d.ink, drawings[j].ink)) continue;
+      if (!Parts_Overlap(d.parts, drawings[j].parts)) continue;
       o.other_kind = OLI_ITEM_GRAFIC;
       o.other_line = Block_Line(doc, drawings[j].first->block);
       o.other = drawings[j].ink;

@@ -5,7 +5,9 @@
 // page: a text line by its glyphs and underlines (a short line beside a
 // picture in the right margin keeps clear of it), a graphic by its lines,
 // fills, texts and captions inside its window (not the window itself); a
-// symbol of the font folder (record 27) counts as its whole window. Graphic
+// symbol of the font folder (record 27) counts as its whole window. A
+// graphic's captions and its drawing are checked as two boxes, so that text
+// may stand below a caption wider than the drawing and beside the drawing. Graphic
 // blocks placed on exactly the same frame are layers of one drawing (a block
 // drawn over another at a restored position) and are checked as one.
 #ifndef OLIVIEW_OLICHECK_H

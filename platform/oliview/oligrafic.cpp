@@ -36,6 +36,8 @@ const double CAP_HEIGHT_EM = 0.73;
 const double SYMBOL_FRAME_PT = 0.3;
 const double SYMBOL_NAME_PT = 6.0;
 const double THINNEST_LINE_PT = 0.1 * PT_PER_MM;
+const double NODE_MASK_RADIUS_PT = 0.6 * PT_PER_MM;
+const double NODE_MASK_LINE_PT = 0.15 * PT_PER_MM;
 
 enum { MAX_DASHES = 16, MAX_GROUP_DEPTH = 256 };
 
@@ -58,6 +60,7 @@ struct Grafic_Style {
   double text_angle_deg;
   int text_style;
   int font_selector;
+  int text_background; // record 21: 1 lays texts on paper-white boxes
 };
 
 // The window on paper: point (x, y) of the window lies at
@@ -245,6 +248,13 @@ void Draw_Text_At(cairo_t *cr, const Grafic_Style &st, double size_pt, double ax
   cairo_new_path(cr);
   cairo_translate(cr, ax, ay);
   if (std::isfinite(angle_deg)) cairo_rotate(cr, -angle_deg * OLI_PI / 180.0);
+  if (st.text_background) {
+    const double pad = 0.1 * size_pt;
+    cairo_rectangle(cr, dx - pad, baseline - CAP_HEIGHT_EM * size_pt - pad, width + 2.0 * pad,
+                    CAP_HEIGHT_EM * size_pt + 2.0 * pad);
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_fill(cr);
+  }
   cairo_set_source_rgb(cr, st.text_r, st.text_g, st.text_b);
   Oli_Draw_Runs(cr, runs, size_pt, &tabs, dx, baseline);
   cairo_restore(cr);
@@ -405,6 +415,22 @@ void Draw_Symbol(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
   cairo_restore(cr);
 }
 
+// Record 34: the node mask, a small paper-white circle outlined in the line
+// colour, centred on the point whatever the window's scale.
+void Draw_Node_Mask(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
+  double px, py;
+  Map_Point(ctx->frame, rec.numbers[0], rec.numbers[1], &px, &py);
+  cairo_t *cr = ctx->cr;
+  cairo_new_path(cr);
+  cairo_arc(cr, px, py, NODE_MASK_RADIUS_PT, 0.0, 2.0 * OLI_PI);
+  cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, ctx->style.line_r, ctx->style.line_g, ctx->style.line_b);
+  cairo_set_line_width(cr, NODE_MASK_LINE_PT);
+  cairo_set_dash(cr, nullptr, 0, 0.0);
+  cairo_stroke(cr);
+}
+
 void Set_Color(const Oli_Grafic_Record &rec, double *r, double *g, double *b) {
   *r = Clamp_Unit(rec.numbers[0] / 255.0);
   *g = Clamp_Unit(rec.numbers[1] / 255.0);
@@ -420,6 +446,7 @@ int Needed_Numbers(int code) {
   case 2:
   case 3:
   case 27:
+  case 34:
     return 2;
   case 9:
   case 10:
@@ -432,6 +459,7 @@ int Needed_Numbers(int code) {
   case 14:
   case 18:
   case 20:
+  case 21:
   case 38:
   case 62:
     return 1;
@@ -506,11 +534,17 @@ void Draw_Record(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
   case 20:
     st.fill_index = To_Int(v[0]);
     break;
+  case 21:
+    st.text_background = To_Int(v[0]) == 1;
+    break;
   case 24:
     Draw_Rectangle(ctx, rec);
     break;
   case 27:
     Draw_Symbol(ctx, rec);
+    break;
+  case 34:
+    Draw_Node_Mask(ctx, rec);
     break;
   case 30:
   case 52:
@@ -555,14 +589,24 @@ int Window_Usable(const Oli_Block *block) {
   return 1;
 }
 
+// Paper centimetres per unit of the window: 1, or for a head with a size
+// the factor that gives the window that area (1 for a window without area).
+double Window_Scale(const Oli_Block *block) {
+  if (!(block->grafic_size > 0.0)) return 1.0;
+  const double area = std::fabs(block->window[1] - block->window[0]) *
+                      std::fabs(block->window[3] - block->window[2]);
+  if (!(area > 0.0)) return 1.0;
+  return std::sqrt(block->grafic_size / OLI_GRAFIC_SIZE_PER_CM2 / area);
+}
+
 double Drawing_Width_Pt(const Oli_Block *block) {
   if (!block || !Window_Usable(block)) return 0.0;
-  return std::fabs(block->window[1] - block->window[0]) * OLI_PT_PER_CM;
+  return std::fabs(block->window[1] - block->window[0]) * Window_Scale(block) * OLI_PT_PER_CM;
 }
 
 double Drawing_Height_Pt(const Oli_Block *block) {
   if (!block || !Window_Usable(block)) return 0.0;
-  return std::fabs(block->window[3] - block->window[2]) * OLI_PT_PER_CM;
+  return std::fabs(block->window[3] - block->window[2]) * Window_Scale(block) * OLI_PT_PER_CM;
 }
 
 // Caption lines centred over the drawing; one wider than the drawing starts
@@ -609,8 +653,9 @@ void Draw_Block_Records(cairo_t *cr, const Oli_Block *block, double x, double y,
   f.height = Drawing_Height_Pt(block);
   f.x0 = block->window[0];
   f.y0 = block->window[3];
-  f.kx = block->window[1] >= block->window[0] ? OLI_PT_PER_CM : -OLI_PT_PER_CM;
-  f.ky = block->window[3] >= block->window[2] ? -OLI_PT_PER_CM : OLI_PT_PER_CM;
+  const double k = Window_Scale(block) * OLI_PT_PER_CM;
+  f.kx = block->window[1] >= block->window[0] ? k : -k;
+  f.ky = block->window[3] >= block->window[2] ? -k : k;
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_rectangle(cr, f.left, f.top, f.width, f.height);

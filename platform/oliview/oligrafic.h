@@ -1,6 +1,9 @@
 // Drawing of a graphic block of the output list: its window is the size on
-// paper (cm); records are drawn in paper centimetres with the window's
-// first corner at the lower left.
+// paper (cm), or, for a head with a drawing size, in units of its own scaled
+// to that area (olimodel.h); records are drawn in window units with the
+// window's first corner at the lower left. Line widths, texts and the node
+// mask of record 34 (a small white circle with an outline) keep their paper
+// size; record 21 with 1 lays the texts that follow on white boxes.
 #ifndef OLIVIEW_OLIGRAFIC_H
 #define OLIVIEW_OLIGRAFIC_H
 

@@ -47,6 +47,10 @@ const Oli_Tabs_Pt No_Tabs = Oli_Tabs_Pt();
 // A stored position waits for the content that follows it: when that
 // content does not fit and starts a new page, the position moves with it to
 // the top of that page, so that what is restored to it stands beside it.
+// The slot of the position that "#SETYPOS" keeps, apart from the slots of
+// "#STOREY".
+const int Set_Ypos_Slot = -2147483647 - 1;
+
 struct Stored_Position {
   int slot;
   int page;
@@ -497,9 +501,10 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
     std::sort(rule_units.begin(), rule_units.end());
     bool ruled = !rule_units.empty();
 
-    // A ruled table wider than the text area is set smaller to fit.
-    if (ruled) {
-      double units = std::max(static_cast<double>(columns), rule_units.back()) + 0.5;
+    // A table wider than the text area is set smaller to fit, so that its
+    // rows keep their columns.
+    {
+      double units = std::max(static_cast<double>(columns), ruled ? rule_units.back() : 0.0) + 0.5;
       double unit_per_pt = Oli_Char_Unit_Pt(1.0);
       if (units * unit_per_pt * size > avail)
         size = std::max(Min_Table_Size, avail / (units * unit_per_pt));
@@ -644,6 +649,39 @@ void Add_Bookmark(Cursor &c, const Oli_Block &b) {
   c.pending.push_back(index);
 }
 
+// Remembers the position in the slot (the position moves with the content
+// that follows when that opens a new page).
+void Store_Position(Cursor &c, int slot_number) {
+  Stored_Position stored = {slot_number, c.page, c.y, 1};
+  for (Stored_Position &slot : c.slots)
+    if (slot.slot == slot_number) {
+      slot = stored;
+      return;
+    }
+  c.slots.push_back(stored);
+}
+
+// "#SETYPOS": the mode word's bits choose where the distance counts from
+// (olilayout.h); the position before the move may be kept.
+void Set_Y_Position(Cursor &c, const Oli_Block &b) {
+  double d = std::isfinite(b.value) ? b.value * OLI_CM_PT : 0;
+  d = std::max(-Max_Distance_Pt, std::min(Max_Distance_Pt, d));
+  if (b.mode & OLI_SET_YPOS_STORE) Store_Position(c, Set_Ypos_Slot);
+  double from = c.y;
+  if (b.mode & OLI_SET_YPOS_BELOW_ALL) {
+    from = std::max(c.y, c.lowest[c.page]);
+  } else if (b.mode & OLI_SET_YPOS_RESTORE) {
+    for (const Stored_Position &slot : c.slots)
+      if (slot.slot == Set_Ypos_Slot) {
+        c.page = slot.page;
+        from = slot.y;
+      }
+  } else if (!(b.mode & OLI_SET_YPOS_FROM_HERE)) {
+    return;
+  }
+  Move_Y(c, from + d);
+}
+
 void Layout_Block(Cursor &c, const Oli_Block &b) {
   switch (b.kind) {
   case OLI_BLOCK_PARA:
@@ -678,6 +716,15 @@ void Layout_Block(Cursor &c, const Oli_Block &b) {
       Move_Y(c, c.y + d);
     break;
   }
+  case OLI_BLOCK_SET_YPOS:
+    Set_Y_Position(c, b);
+    break;
+  case OLI_BLOCK_SET_MARGINS:
+    if (b.mode & OLI_SET_MARGIN_LEFT)
+      c.left = Clamp_Margin(b.value, OLI_TEXT_WIDTH_PT - Min_Text_Width);
+    if (b.mode & OLI_SET_MARGIN_RIGHT)
+      c.right = Clamp_Margin(b.value2, OLI_TEXT_WIDTH_PT - Min_Text_Width - c.left);
+    break;
   case OLI_BLOCK_STOREY: {
     Stored_Position stored = {b.mode, c.page, c.y, 1};
     bool found = false;

@@ -36,6 +36,20 @@ const double OLI_BODY_TOP_PT = OLI_HEADER_RULE_PT + 0.4 * OLI_CM_PT;
 const double OLI_FOOTER_BASELINE_PT = OLI_PAGE_HEIGHT_PT - OLI_MARGIN_BOTTOM_PT;
 const double OLI_BODY_BOTTOM_PT = OLI_FOOTER_BASELINE_PT - 8.0 - 0.3 * OLI_CM_PT;
 
+// Mode bits of "#SETYPOS" (mode word, distance cm): the distance counts
+// from the current position (0x100), from the position kept last (0x400) or
+// from below everything on the page (0x4); 0x200 keeps the position before
+// the move. Bits of "#SETMARGINS" (mode word, left cm, right cm): 0x1 sets
+// the left margin, 0x100 the right one.
+enum {
+  OLI_SET_YPOS_BELOW_ALL = 0x4,
+  OLI_SET_YPOS_FROM_HERE = 0x100,
+  OLI_SET_YPOS_STORE = 0x200,
+  OLI_SET_YPOS_RESTORE = 0x400,
+  OLI_SET_MARGIN_LEFT = 0x1,
+  OLI_SET_MARGIN_RIGHT = 0x100
+};
+
 // Font sizes: class 3 8 pt, 4 10 pt, 5 12 pt; lines are 1.25 times the size.
 const double OLI_NORMAL_SIZE_PT = 10.0;
 const double OLI_LINE_FACTOR = 1.25;

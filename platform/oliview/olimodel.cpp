@@ -57,7 +57,10 @@ enum Oli_Keyword {
   KW_CONVERSION,
   KW_LAYOUT,
   KW_MARGINSCHAR,
-  KW_RESETMAXMARGIN
+  KW_RESETMAXMARGIN,
+  KW_SETFLAGS,
+  KW_SETYPOS,
+  KW_SETMARGINS
 };
 
 struct Keyword_Entry {
@@ -85,6 +88,9 @@ const Keyword_Entry Keywords[] = {
     {"#LAYOUT", KW_LAYOUT},
     {"#MARGINSCHAR", KW_MARGINSCHAR},
     {"#RESETMAXMARGIN", KW_RESETMAXMARGIN},
+    {"#SETFLAGS", KW_SETFLAGS},
+    {"#SETYPOS", KW_SETYPOS},
+    {"#SETMARGINS", KW_SETMARGINS},
 };
 
 struct Oli_Line {
@@ -299,6 +305,7 @@ void Init_Block(Oli_Block *block, int kind, size_t line_index) {
   for (int &count : block->title_count) count = 0;
   for (int &flag : block->caption_flag) flag = 0;
   for (double &corner : block->window) corner = 0.0;
+  block->grafic_size = -1.0;
   block->mode = 0;
   block->value = 0.0;
   block->value2 = 0.0;
@@ -580,11 +587,13 @@ int Record_Numbers(int code, bool *framed) {
   case 13:
   case 16:
   case 20:
+  case 21:
   case 62:
     return 1;
   case 14:
   case 23:
   case 27:
+  case 34: // the point, then the mask's name
     return 2;
   case 2:
   case 3:
@@ -637,6 +646,29 @@ bool Symbol_Name(const std::string &line, size_t from, std::string *name) {
   return found && !symbol.empty();
 }
 
+// Points of a polygon record that stand on the lines after its count: lines
+// of numbers only whose first number has a decimal point (a record starts
+// with its whole code), taken while they hold no more than the points
+// missing.
+void Take_Polygon_Points(Oli_Reader *r, std::vector<double> *v) {
+  if (!Is_Whole((*v)[0]) || (*v)[0] < 0.0) return;
+  const size_t wanted = 1 + 2 * static_cast<size_t>((*v)[0]);
+  std::vector<double> numbers;
+  while (v->size() < wanted && !At_End(r)) {
+    std::string line = Line_Text(r, r->next);
+    if (Keyword_Of(line) != KW_NONE) return;
+    size_t stop = Parse_Numbers(line, 0, &numbers);
+    size_t first = line.find_first_not_of(" \t");
+    size_t first_end = line.find_first_of(" \t", first);
+    if (stop != line.size() || numbers.empty() || numbers.size() % 2 != 0 ||
+        numbers.size() > wanted - v->size() ||
+        line.substr(first, first_end - first).find('.') == std::string::npos)
+      return;
+    v->insert(v->end(), numbers.begin(), numbers.end());
+    r->next++;
+  }
+}
+
 // One record line of a graphic block; false for a line that is dropped.
 bool Read_Grafic_Record(Oli_Reader *r, size_t at, const std::string &line,
                         Oli_Grafic_Record *record) {
@@ -669,7 +701,9 @@ bool Read_Grafic_Record(Oli_Reader *r, size_t at, const std::string &line,
   }
   if (record->code == 27 && !Symbol_Name(line, stop, &record->text))
     Report(r, at, "symbol", "symbol record without a symbol name");
+  if (record->code == 34) record->text = Strip_Blank(line.substr(stop));
   std::vector<double> &v = record->numbers;
+  if (record->code == 18) Take_Polygon_Points(r, &v);
   if (record->code == 18 || record->code == 38) {
     // A count that does not match keeps what was read, and the count is set
     // to it so that the record stays consistent for the drawing.
@@ -692,8 +726,8 @@ bool Read_Grafic_Record(Oli_Reader *r, size_t at, const std::string &line,
   return true;
 }
 
-// "#SHOWGRAFIC": two caption groups, "-1", the window and the records up to
-// " -1".
+// "#SHOWGRAFIC": two caption groups, "-1" or the drawing's size, the window
+// and the records up to " -1".
 void Read_Grafic_Block(Oli_Reader *r, size_t head) {
   Oli_Block block;
   Init_Block(&block, OLI_BLOCK_GRAFIC, head);
@@ -717,7 +751,16 @@ void Read_Grafic_Block(Oli_Reader *r, size_t head) {
       block.caption[slot] = Strip_Blank(line);
     }
   }
-  Expect_Terminator(r, "graphic head");
+  // The head ends with -1, or with the drawing's size (its area on paper).
+  block.grafic_size = -1.0;
+  if (!Take_Numbers(r, "the graphic head", &numbers, &at)) {
+    Skip_To_Block(r);
+    return;
+  }
+  if (numbers.size() != 1 || !Is_Whole(numbers[0]) || (numbers[0] != -1.0 && numbers[0] <= 0.0))
+    Report(r, at, "terminator", "graphic head without its closing -1 or drawing size");
+  else
+    block.grafic_size = numbers[0];
   if (!Take_Numbers(r, "the graphic window", &numbers, &at)) {
     Skip_To_Block(r);
     return;
@@ -793,6 +836,17 @@ void Read_Layout_Record(Oli_Reader *r, int keyword, size_t head, const std::stri
     kind = OLI_BLOCK_RESET_MAX_MARGIN;
     need = 0;
     break;
+  case KW_SETFLAGS:
+    kind = OLI_BLOCK_FLAGS;
+    break;
+  case KW_SETYPOS:
+    kind = OLI_BLOCK_SET_YPOS;
+    need = 2;
+    break;
+  case KW_SETMARGINS:
+    kind = OLI_BLOCK_SET_MARGINS;
+    need = 3;
+    break;
   default:
     return;
   }
@@ -810,14 +864,23 @@ void Read_Layout_Record(Oli_Reader *r, int keyword, size_t head, const std::stri
     block.value = numbers[0];
     break;
   case KW_YPOS:
+  case KW_SETYPOS:
     block.mode = To_Int(numbers[0]);
     block.value = numbers[1];
+    break;
+  case KW_SETFLAGS:
+    if (!Is_Whole(numbers[0]) || numbers[0] < 0.0 || numbers[0] > 4294967295.0) {
+      Report(r, at, "layout flags", "unreadable flag word of " + name);
+      return;
+    }
+    block.flags = static_cast<unsigned int>(numbers[0]);
     break;
   case KW_STOREY:
   case KW_RESTOREY:
     block.mode = To_Int(numbers[0]);
     break;
   case KW_MARGINS:
+  case KW_SETMARGINS:
     block.mode = To_Int(numbers[0]);
     block.value = numbers[1];
     block.value2 = numbers[2];

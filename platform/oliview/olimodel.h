@@ -14,6 +14,7 @@
 // font, vertically its line height); 4 points.
 enum { OLI_UNIT_CM = 1, OLI_UNIT_CHAR = 2, OLI_UNIT_POINT = 4 };
 enum { OLI_MODEL_MAX_TABS = 100 };
+enum { OLI_GRAFIC_SIZE_PER_CM2 = 1710 };
 
 struct Oli_Distance {
   int unit; // OLI_UNIT_*
@@ -46,8 +47,9 @@ struct Oli_Para_Style {
 // One record of a graphic block: its code, the numbers in order as written
 // (every number read is finite), and its framed text («...», without the
 // frame bytes) or, for code 27, the symbol name (after the font folder
-// "%FONT%\", without ".ocm"); code 38 keeps the count, the pattern lengths
-// and the 0; code 18 the count and the points.
+// "%FONT%\", without ".ocm"); code 34 the name of the mask drawn at its
+// point; code 38 keeps the count, the pattern lengths and the 0; code 18 the
+// count and the points (which may stand on the lines after the count).
 struct Oli_Grafic_Record {
   int code;
   int line; // line number in the file
@@ -75,7 +77,11 @@ enum Oli_Block_Kind {
   // flags: mode word; value, value2: left chars and font size in pt;
   // value3, value4: right chars and font size in pt
   OLI_BLOCK_MARGINS_CHAR,
-  OLI_BLOCK_RESET_MAX_MARGIN
+  OLI_BLOCK_RESET_MAX_MARGIN,
+  // "#SETYPOS": mode word, value: distance in cm (olilayout.h)
+  OLI_BLOCK_SET_YPOS,
+  // "#SETMARGINS": mode word, value: left cm, value2: right cm
+  OLI_BLOCK_SET_MARGINS
 };
 
 struct Oli_Block {
@@ -103,10 +109,14 @@ struct Oli_Block {
   std::vector<std::string> rows;
 
   // OLI_BLOCK_GRAFIC: caption flags and lines, the window as written (x1,
-  // x2, y1, y2 in cm on paper) and the records in order.
+  // x2, y1, y2 in cm on paper) and the records in order. A head that ends
+  // with a size in place of -1 gives the drawing's area on paper in units of
+  // 1/OLI_GRAFIC_SIZE_PER_CM2 cm²: its window is then in units of its own,
+  // scaled uniformly to that area; grafic_size is -1 otherwise.
   int caption_flag[6];
   std::string caption[6];
   double window[4];
+  double grafic_size;
   std::vector<Oli_Grafic_Record> records;
 
   // Layout records and the contents entry.

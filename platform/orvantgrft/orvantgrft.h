@@ -29,6 +29,10 @@
 //   content does not fit and opens a new page, the position moves with it.
 //   #RESTOREY goes back there, so that what follows stands beside it; text
 //   lines set beside a graphic that stands to their right end before it.
+// - Pages written straight as markup use the decimal forms "#SETFLAGS"
+//   (" <flags>", as #FLAGS), "#SETYPOS" ("<mode word> <distance cm>") and
+//   "#SETMARGINS" ("<mode word> <left cm> <right cm>"); their mode bits are
+//   in platform/oliview/olilayout.h.
 #ifndef ORVANTGRFT_ORVANTGRFT_H
 #define ORVANTGRFT_ORVANTGRFT_H
 

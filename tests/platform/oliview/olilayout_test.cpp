@@ -225,6 +225,36 @@ TEST(OliLayoutPositions, MarginsPushPopAndVerticalMoves) {
   EXPECT_EQ(out.layout.flags, 0x280u);
 }
 
+// A drawing of 60177/1710 cm² with a window twice as high as wide is
+// sqrt(35.19/2) = 4.195 cm wide; "#SETYPOS" keeps the position before the
+// drawing and goes back there for the text beside it, which stands at the
+// margin "#SETMARGINS" gives; mode 4 continues below both.
+TEST(OliLayoutPositions, DecimalRecordsSetTextBesideASizedDrawing) {
+  Laid_Out out;
+  Lay_Out(Para({"Kopf"}) + "#SETFLAGS\n 4295\n\n#SETYPOS\n768 1\n" +
+              "#SHOWGRAFIC\n0 0 0\n0 0 0\n60177\n100 0 200 0\n 1 0 0 100 200\n-1\n\n" +
+              "#SETMARGINS\n257 6 0\n#SETYPOS\n1024 1\n#SETYPOS\n256 1.0\n" + Para({"Daneben"}) +
+              "#SETMARGINS\n257 0 0\n#SETYPOS\n4 0\n" + Para({"Unten"}),
+          &out);
+  std::vector<const Oli_Layout_Item *> grafics = Items_Of(out.layout.pages[0], OLI_ITEM_GRAFIC);
+  ASSERT_EQ(grafics.size(), 1u);
+  const Oli_Layout_Item *g = grafics[0];
+  EXPECT_NEAR(g->width, std::sqrt(60177.0 / 1710.0 / 2.0) * OLI_CM_PT, 0.01);
+  EXPECT_NEAR(g->height, 2.0 * g->width, 0.01);
+  const Oli_Layout_Item *head = Find_Text(out.layout, "Kopf").item;
+  const Oli_Layout_Item *beside = Find_Text(out.layout, "Daneben").item;
+  const Oli_Layout_Item *below = Find_Text(out.layout, "Unten").item;
+  ASSERT_TRUE(head && beside && below);
+  EXPECT_NEAR(beside->x, OLI_MARGIN_LEFT_PT + 6 * OLI_CM_PT, 0.01);
+  // Two centimetres below where the drawing's move started: one for the
+  // move, one for its caption room.
+  EXPECT_NEAR(beside->y - head->y, Line_10 + 2 * OLI_CM_PT, 0.01);
+  EXPECT_LT(beside->y, g->y + g->height);
+  EXPECT_GT(below->y, g->y + g->height);
+  EXPECT_NEAR(below->x, OLI_MARGIN_LEFT_PT, 0.01);
+  EXPECT_EQ(out.layout.flags, 4295u);
+}
+
 TEST(OliLayoutPositions, ConversionRecordLeavesThePageAsItIs) {
   Laid_Out plain, converted;
   Lay_Out(Para({"Vorher"}) + Para({"Nachher"}), &plain);

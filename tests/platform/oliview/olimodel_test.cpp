@@ -37,12 +37,12 @@ int Parse(const std::string &bytes, Oli_Document *doc, std::string *report = nul
 // One letter per block: P paragraph, T table, G graphic, C contents, N new
 // page, R reserve, Y y position, S store, s restore, M margins, u push, o pop,
 // F flags, B bookmark, V conversion, L layout, m margins in characters, x
-// reset of the widest content.
+// reset of the widest content, y and g the decimal y position and margins.
 std::string Kinds(const Oli_Document &doc) {
-  static const char letters[] = "?PTGCNRYSsMuoFBVLmx";
+  static const char letters[] = "?PTGCNRYSsMuoFBVLmxyg";
   std::string out;
   for (const Oli_Block &block : doc.blocks)
-    out += block.kind >= 1 && block.kind <= OLI_BLOCK_RESET_MAX_MARGIN ? letters[block.kind] : '?';
+    out += block.kind >= 1 && block.kind <= OLI_BLOCK_SET_MARGINS ? letters[block.kind] : '?';
   return out;
 }
 
@@ -495,6 +495,46 @@ TEST(OliModelRecords, GraphicRecordsOfLaterWriters) {
   EXPECT_EQ(r[3].text, "Schweiss");
   EXPECT_EQ(r[4].text, "╬{C 1 230 0 0}rot ╬{C 768}");
   EXPECT_EQ(doc.blocks[1].text, ""); // contents without position
+}
+
+// Pages written straight as markup: decimal layout records, a graphic head
+// that ends with the drawing's size, polygon points on the lines after the
+// count, the text-box switch and the node mask.
+TEST(OliModelRecords, DecimalLayoutRecordsAndSizedGraphics) {
+  const std::string list = "#SETFLAGS\n 4295\n\n#SETYPOS\n768 1\n"
+                           "#SHOWGRAFIC\n0 0 0\n0 0 0\n60177\n126.8 -26.8 176.8 -176.8\n"
+                           "20 11\n18 4\n1.00 2.00  3.00 4.00  5.00 6.00  7.00 8.00\n"
+                           " 18 3\n 0.000000 0.000000\n 1.000000 0.000000\n 0.000000 1.000000\n"
+                           " 21 1\n 34 1.5 -2.5 Global_Node_Mask\n-1\n\n"
+                           "#SETMARGINS\n257 5.41 0\n#SETYPOS\n4 0\n";
+  Oli_Document doc;
+  std::string report;
+  ASSERT_EQ(Parse(list, &doc, &report), 0) << report;
+  ASSERT_EQ(Kinds(doc), "FyGgy");
+  EXPECT_EQ(doc.blocks[0].flags, 4295u);
+  EXPECT_EQ(doc.blocks[1].mode, 768);
+  EXPECT_EQ(doc.blocks[1].value, 1.0);
+  const Oli_Block &g = doc.blocks[2];
+  EXPECT_EQ(g.grafic_size, 60177.0);
+  ASSERT_EQ(g.records.size(), 5u);
+  EXPECT_EQ(g.records[1].numbers, (std::vector<double>{4, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(g.records[2].numbers, (std::vector<double>{3, 0, 0, 1, 0, 0, 1}));
+  EXPECT_EQ(g.records[3].numbers, (std::vector<double>{1}));
+  EXPECT_EQ(g.records[4].numbers, (std::vector<double>{1.5, -2.5}));
+  EXPECT_EQ(g.records[4].text, "Global_Node_Mask");
+  EXPECT_EQ(doc.blocks[3].mode, 257);
+  EXPECT_EQ(doc.blocks[3].value, 5.41);
+  // A head closed by -1 has no size; neither 0 nor a broken number is one,
+  // and a polygon short of points keeps those it found.
+  ASSERT_EQ(Parse("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n-1\n", &doc), 0);
+  EXPECT_EQ(doc.blocks[0].grafic_size, -1.0);
+  EXPECT_EQ(Parse("#SHOWGRAFIC\n0 0 0\n0 0 0\n0\n0 1 0 1\n-1\n", &doc), 1);
+  EXPECT_EQ(Parse("#SHOWGRAFIC\n0 0 0\n0 0 0\n12.5\n0 1 0 1\n-1\n", &doc), 1);
+  EXPECT_EQ(
+      Parse("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0 1\n18 3\n 0.0 0.0\n 1.0 0.0\n 7 2\n-1\n", &doc),
+      1);
+  EXPECT_EQ(doc.blocks[0].records[0].numbers, (std::vector<double>{2, 0, 0, 1, 0}));
+  EXPECT_EQ(Parse("#SETFLAGS\n 12.5\n", &doc), 1);
 }
 
 // ---- Damaged input ---------------------------------------------------------
