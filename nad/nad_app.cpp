@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "nad/nad_sheet.h"
 #include "nad/nad_version.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "platform/orvantwin/zekgui.h"
@@ -191,13 +192,8 @@ static void Select_Groups_By_Number(int number) {
 }
 
 int Select_EC3_Rule_Groups(void) {
-  memset(EC3_Rule_Groups, 0, sizeof EC3_Rule_Groups);
-  if (Get_Application_Rule_Flag() == 1) {
-    for (int k = 0; k < EC3_RULE_GROUP_COUNT; k++)
-      EC3_Rule_Groups[k] = Is_NAD_Rule_Used(EC3_EUROCODE, k);
-  } else {
+  if (!Select_NAD_Rule_Switches(EC3_EUROCODE, EC3_Rule_Groups, EC3_RULE_GROUP_COUNT))
     Select_Groups_By_Number(Find_Application_Definition());
-  }
   int version = Get_NAD_Version_Env(EC3_EUROCODE);
   if (version == 0)
     EC3_New_Edition_Clauses = 0;
@@ -280,10 +276,7 @@ static void Select_EC2_Groups_By_Number(int number) {
 }
 
 void Select_EC2_Rule_Groups(void) {
-  memset(EC2_Rule_Groups, 0, sizeof EC2_Rule_Groups);
-  if (Get_Application_Rule_Flag() != 0) {
-    for (int k = 0; k < EC2_RULE_GROUP_COUNT; k++)
-      EC2_Rule_Groups[k] = Is_NAD_Rule_Used(EC2_EUROCODE, k);
+  if (Select_NAD_Rule_Switches(EC2_EUROCODE, EC2_Rule_Groups, EC2_RULE_GROUP_COUNT)) {
     if (!EC2_Rule_Groups[EC2_GROUP_BUILDINGS] && !EC2_Rule_Groups[EC2_GROUP_BRIDGES]) {
       const int number = Find_Application_Definition();
       EC2_Rule_Groups[number == 114 || number == 115 ? EC2_GROUP_BRIDGES : EC2_GROUP_BUILDINGS] = 1;

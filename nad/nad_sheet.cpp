@@ -1,0 +1,179 @@
+// Frame of the national-annex editor pages and output tables.
+#include "nad/nad_sheet.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "nad/nad_app.h"
+#include "nad/nad_sets.h"
+#include "nad/nad_standards.h"
+#include "platform/orvantgrft/orvantgrft.h"
+#include "platform/orvantwin/zekgui.h"
+#include "widgets/viewarea.h"
+
+enum { SHEET_HEADING_FONT = 0x11000, SHEET_NORMAL_FONT = 4096, SHEET_SMALL_FONT = 4098 };
+
+static int Colour_Of(int rgb) {
+  return Nearest_RGB_Color((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+void Prepare_NAD_Sheet_State(NAD_Sheet_State *sheet, int editable, int row_rgb, int title_rgb,
+                             int separator_rgb) {
+  if (sheet->row_box_colour == 0) {
+    sheet->row_box_colour = Colour_Of(row_rgb);
+    sheet->title_colour = Colour_Of(title_rgb);
+    sheet->separator_colour = Colour_Of(separator_rgb);
+    sheet->text_colour = Nearest_RGB_Color(0, 0, 0);
+    sheet->white_key = Nearest_RGB_Color(255, 255, 255);
+    sheet->heading_font = SHEET_HEADING_FONT;
+    sheet->normal_font = SHEET_NORMAL_FONT;
+    sheet->small_font = SHEET_SMALL_FONT;
+  }
+  sheet->always_one = 1;
+  sheet->editable = editable != 0;
+}
+
+int Add_NAD_Sheet_Row(const NAD_Sheet_State *sheet, int area, int y, int height, const char *clause,
+                      const char *symbol, const char *description, int font) {
+  if (height != 0) {
+    Add_Box_to_Scrollable_View_Area(area, NAD_SHEET_LEFT, y - 5, NAD_SHEET_CLAUSE_BOX_RIGHT,
+                                    y + height, sheet->row_box_colour);
+    Add_Box_to_Scrollable_View_Area(area, NAD_SHEET_TEXT_BOX_LEFT, y - 5, NAD_SHEET_RIGHT,
+                                    y + height, sheet->row_box_colour);
+  }
+  if (clause && *clause)
+    Add_Text_to_Scrollable_View_Area(area, NAD_SHEET_CLAUSE_X, y, clause, font, sheet->text_colour,
+                                     0);
+  if (symbol && *symbol)
+    Add_Text_to_Scrollable_View_Area(area, NAD_SHEET_SYMBOL_X, y, symbol, font, sheet->text_colour,
+                                     0);
+  if (description && *description)
+    Add_Text_to_Scrollable_View_Area(area, NAD_SHEET_TEXT_X, y, description, font,
+                                     sheet->text_colour, 0);
+  return y + height;
+}
+
+void Add_NAD_Sheet_Text(const NAD_Sheet_State *sheet, int area, int x, int y, const char *text,
+                        int small) {
+  if (!text || !*text) return;
+  Add_Text_to_Scrollable_View_Area(area, x, y, text, small ? sheet->small_font : sheet->normal_font,
+                                   sheet->text_colour, 0);
+}
+
+void Add_NAD_Sheet_Symbol(const NAD_Sheet_State *sheet, int area, int x, int y, const char *glyph,
+                          const char *index) {
+  Add_NAD_Sheet_Text(sheet, area, x, y, glyph, 0);
+  Add_NAD_Sheet_Text(sheet, area, x, y + 2, index, 1);
+}
+
+void Add_NAD_Sheet_Description(const NAD_Sheet_State *sheet, int area, int y, const char *first,
+                               const char *second) {
+  if (second && *second) {
+    Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_TEXT_X, y - 5, first, 1);
+    Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_TEXT_X, y + 6, second, 1);
+  } else {
+    Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_TEXT_X, y, first, 1);
+  }
+}
+
+void Add_NAD_Sheet_Value(const NAD_Sheet_State *sheet, int area, int x, int y, double *value,
+                         const char *format, int *enabled) {
+  Add_Float_Field_to_Scrollable_View_Area(area, x, y, value, format, 0, sheet->text_colour,
+                                          enabled ? enabled : (int *)&sheet->editable);
+}
+
+int Add_NAD_Sheet_Part(NAD_Sheet_State *sheet, int area, int b, const char *title, int *expanded) {
+  Add_Box_to_Scrollable_View_Area(area, NAD_SHEET_LEFT, b + 17, NAD_SHEET_RIGHT, b + 36,
+                                  sheet->title_colour);
+  Add_Check_Box_to_Scrollable_View_Area(area, 26, b + 30, title, sheet->heading_font,
+                                        sheet->text_colour, expanded, &sheet->always_one);
+  if (!*expanded) return b + 30;
+  Add_NAD_Sheet_Row(sheet, area, b + 49, 11, "", "", "", sheet->normal_font);
+  Add_NAD_Sheet_Row(sheet, area, b + 60, 30, "Kapitel", "Parameter", "Erläuterung",
+                    sheet->heading_font);
+  Add_Line_to_Scrollable_View_Area(area, NAD_SHEET_LEFT, b + 66, NAD_SHEET_RIGHT, b + 66,
+                                   sheet->text_colour);
+  return b + 90;
+}
+
+void Add_NAD_Function_Choice(NAD_Sheet_State *sheet, int area, int y,
+                             const NAD_Function_Choice *choice, int *form, double *value,
+                             int *enabled) {
+  if (!enabled) enabled = &sheet->editable;
+  Add_Radio_Button_to_Scrollable_View_Area(area, NAD_SHEET_CHOICE_X, y, "    ", sheet->normal_font,
+                                           sheet->text_colour, 1, form, enabled);
+  Add_Radio_Button_to_Scrollable_View_Area(area, NAD_SHEET_CHOICE_X, y + 18, "    ",
+                                           sheet->normal_font, sheet->text_colour, 2, form,
+                                           enabled);
+  Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_CHOICE_X, y, choice->glyph, 0);
+  Add_NAD_Sheet_Text(sheet, area, 75, y + 2, choice->index, 1);
+  if (*form != 2) {
+    Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_CHOICE_X, y + 18,
+                       choice->x_text ? choice->x_text : "   x", 0);
+    Add_Float_Field_to_Scrollable_View_Area(area, NAD_SHEET_VALUE_X, y, value, choice->format, 0,
+                                            sheet->text_colour, enabled);
+    Add_NAD_Sheet_Text(sheet, area, 82, y + 18, "(Funktion wird ignoriert)", 1);
+  } else {
+    Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_CHOICE_X, y + 18, "   mit x =", 0);
+    if (choice->short_function_text)
+      Add_NAD_Sheet_Text(sheet, area, 99, y, "= Funkt. von x", 0);
+    else
+      Add_NAD_Sheet_Text(sheet, area, 87, y, "= Funktion von x", 0);
+    Add_Float_Field_to_Scrollable_View_Area(area, NAD_SHEET_VALUE_X, y + 18, value, choice->format,
+                                            0, sheet->text_colour, enabled);
+  }
+  if (choice->bitmap)
+    Add_Picture_to_Scrollable_View_Area(area, choice->bitmap, NAD_SHEET_TEXT_X, choice->picture_y1,
+                                        NAD_SHEET_RIGHT, choice->picture_y2, sheet->white_key);
+}
+
+int Select_NAD_Rule_Switches(int eurocode, int *switches, int count) {
+  memset(switches, 0, sizeof(int) * (size_t)count);
+  if (Get_Application_Rule_Flag() == 0) return 0;
+  for (int k = 0; k < count; k++) switches[k] = Is_NAD_Rule_Used(eurocode, k);
+  return 1;
+}
+
+void Print_NAD_Table_Text(FILE *document, const char *format, ...) {
+  if (!document) return;
+  va_list arguments;
+  va_start(arguments, format);
+  vfprintf(document, format, arguments);
+  va_end(arguments);
+}
+
+void Write_NAD_Output_Head(FILE *document) {
+  if (!document) return;
+  OLI_setFlags(document, 896);
+  OLI_reserveSpaceCM(document, 6.0f);
+  Print_NAD_Table_Text(document, "#SHOWTABLE\n1 1 0\n");
+  Print_NAD_Table_Text(document, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
+  Print_NAD_Table_Text(document, " %s\n", Get_NAD_Name());
+  Print_NAD_Table_Text(document, "0 0 -1 -1\n");
+  Print_NAD_Table_Text(document, "#END_OF_TEXT\n");
+  OLI_setYPositionCM(document, 1, -0.5f);
+}
+
+void Begin_NAD_Output_Table(FILE *document, int standard, int first_part) {
+  if (!document) return;
+  if (!first_part) OLI_reserveSpaceCM(document, 4.0f);
+  Print_NAD_Table_Text(document, "#SHOWTABLE\n0 0 1\n");
+  if (first_part) {
+    Print_NAD_Table_Text(document, " %s", Get_Standard_Designation(standard, 0, 0));
+    Print_NAD_Table_Text(document, ", NA %s", Get_NAD_Name());
+    Print_NAD_Table_Text(document, "\n");
+  } else {
+    Print_NAD_Table_Text(document, " %s\n", Get_Standard_Designation(standard, 0, 0));
+  }
+  Print_NAD_Table_Text(document, "0 0 -1 -1\n");
+  Print_NAD_Table_Text(document, "#END_OF_TEXT\n");
+  OLI_setYPositionCM(document, 1, -0.5f);
+  if (!first_part) OLI_setMarginsCM(document, 1, 0.0f, 0.0f);
+  Print_NAD_Table_Text(document, "#SHOWTABLE\n0 0 0\n");
+  Print_NAD_Table_Text(document, "1 0 -1 -1 2\n 12 42\n");
+  Print_NAD_Table_Text(document, " Kapitel      Wert                          Bedeutung\n");
+}
+
+void End_NAD_Output_Table(FILE *document) {
+  Print_NAD_Table_Text(document, "#END_OF_TEXT\n");
+}
