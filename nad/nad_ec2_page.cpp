@@ -90,7 +90,6 @@ struct Choice_Spec {
 
 static int Choice(int y, int height, const Choice_Spec &spec, int *form, double *value,
                   int *enabled = nullptr, const NAD_Function_Layout *layout = nullptr) {
-  Row(y, height, "");
   const NAD_Function_Choice choice = {
       spec.glyph,  spec.index,  spec.x_text, spec.short_function_text,
       spec.format, spec.bitmap, y - 3,       y + height - 2};
@@ -109,7 +108,6 @@ static int Annex_Choice(int y, int height, const Choice_Spec &spec, int *form, d
     if (both_forms) plain.x_text = "";
     return Choice(y, height, plain, form, value);
   }
-  Row(y, height, "");
   for (int k = 1; k <= 2; k++)
     Add_Radio_Button_to_Scrollable_View_Area(Page_Area, NAD_SHEET_CHOICE_X, y + 18 * (k - 1),
                                              "    ", EC2_Sheet.normal_font, EC2_Sheet.text_colour,
@@ -151,7 +149,7 @@ static int Partial_Factor_Rows(int y, double *gamma_c, double *gamma_s) {
     Value(NAD_SHEET_VALUE_X, y, &gamma_s[i], "%5.2f");
     y += 18;
   }
-  return Row(y, 7, "");
+  return y + 7; // an empty row
 }
 
 // 3.1.6: αcc with position 2, αct with position 3.
@@ -187,7 +185,6 @@ static int Shear_Resistance_Rows(int y, const char *paragraph, double *C_Rdc, in
   const int choice_y = y;
   y = Choice(y, 50, NU_MIN, form_v_min, v_min, nullptr, &NU_MIN_LAYOUT);
   if (*form_v_min == 2) Over_Gamma_c(178, choice_y + 18);
-  Row(y, 18, "");
   Symbol_Value(y, "k", "   1", k1);
   return y + 18;
 }
@@ -224,7 +221,6 @@ static int Column_Reinforcement_Rows(int y, int *form, double *As_min, double *m
   static const NAD_Function_Layout layout = {0, "%5.2f", 0, "%5.3f", nullptr};
   Row(y, 40, "(2)");
   y = Choice(y, 40, spec, form, As_min, nullptr, &layout);
-  Row(y, 23, "");
   Text(NAD_SHEET_CHOICE_X, y, "   min A");
   Small_Text(100, y + 2, "s,min");
   Value(NAD_SHEET_VALUE_X, y, min_As_min, "%5.3f");
@@ -290,10 +286,8 @@ static int Draw_Redistribution_Group(int y, NAD_EC2_Record *r) {
   Row(y, 18, "", "zur Ermittlung des erlaubten", "Umlagerungsverhältnisses");
   Symbol_Value(y, "k", "   3", &r->k_redistribution[2]);
   y += 18;
-  Row(y, 18, "");
   Symbol_Value(y, "k", "   5", &r->k_redistribution[4]);
   y += 18;
-  Row(y, 18, "");
   Symbol_Value(y, "k", "   6", &r->k_redistribution[5]);
   y += 18;
   // One picture beside both choices.
@@ -339,7 +333,6 @@ static int Draw_Shear_Groups(int y, NAD_EC2_Record *r) {
                                        "NAD\\NAD_Func2c.bmp", 1,       "   x    "};
     static const NAD_Function_Layout vl_min_layout = {0, "%5.3f", 0, "%6.4f", nullptr};
     y = Choice(y, 50, vl_min, &r->form_vl_min, &r->vl_min_coeff, nullptr, &vl_min_layout);
-    Row(y, 18, "");
     Symbol_Value(y, "k", "   l1", &r->kl1);
     y += 18;
     y = Row(y, 21, "(2)", "Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft");
@@ -431,7 +424,7 @@ static int Draw_Building_Groups(int y, NAD_EC2_Record *r) {
     Row(y, 20, "(2)", "im Grenzzustand der", "Gebrauchstauglichkeit");
     Value(NAD_SHEET_PAIR_X, y, &r->gamma_c_ser, "%5.2f");
     Value(NAD_SHEET_VALUE_X, y, &r->gamma_s_ser, "%5.2f");
-    y = Row(y + 20, 7, "");
+    y += 20 + 7; // and an empty row
   }
   if (buildings && (Rule(2) || Rule(3)))
     y = Strength_Factor_Rows(y, "(1)P", &r->alpha_cc, "(2)P", &r->alpha_ct);
@@ -512,7 +505,6 @@ static int Draw_Building_Groups(int y, NAD_EC2_Record *r) {
     Third_Line(y, "Rissbild");
     Symbol_Value(y, "k", "   3", &r->k3_crack);
     y += 20;
-    Row(y, 32, "");
     Symbol_Value(y, "k", "   4", &r->k4_crack, "%5.3f");
     y += 32;
   }
@@ -665,7 +657,7 @@ static int Draw_Bridge_Rows(int y, NAD_EC2_Record *r) {
       Value(NAD_SHEET_VALUE_X, y, &r->r_inf_post, "%5.2f");
       y += 18;
     }
-    y = Row(y, 7, "");
+    y += 7; // an empty row
   }
   if (Rule(2) || Rule(3))
     y = Strength_Factor_Rows(y, "(101)P", &r->br_alpha_cc, "(102)P", &r->br_alpha_ct);
