@@ -100,6 +100,15 @@ TEST_F(NadEc1Values, BlockBytesAndRoundTrip) {
   EXPECT_STREQ(back.tables[0]->value_set_name, "Werte 2024");
   EXPECT_EQ(back.tables[8]->loaded, 0);
   EXPECT_EQ(back.tables[8]->values[0], 0.0);
+  // The file keeps three decimals: 1.23456 came back as 1.235.
+  EXPECT_EQ(Compare_NAD_EC1_Tables(&tables_, &back), 1);
+  tables_.tables[0]->values[0] = 1.235;
+  tables_.tables[0]->values[2] = 12.346;
+  tables_.tables[2]->values[2] = 123.457;
+  tables_.tables[8]->loaded = 1; // values on one side only
+  EXPECT_EQ(Compare_NAD_EC1_Tables(&tables_, &back), 1);
+  tables_.tables[8]->loaded = 0;
+  EXPECT_EQ(Compare_NAD_EC1_Tables(&tables_, &back), 0);
   Free_NAD_EC1_Tables(&back);
 }
 
