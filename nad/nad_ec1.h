@@ -3,6 +3,8 @@
 #ifndef NAD_NAD_EC1_H
 #define NAD_NAD_EC1_H
 
+#include <cstdio>
+
 enum { NAD_EC1_TABLES = 10 };
 
 struct NAD_EC1_Table {
@@ -43,5 +45,26 @@ void Load_NAD_EC1_Values(int number, const char *name, NAD_EC1_Tables *tables);
 void Apply_NAD_EC1_Variant(NAD_EC1_Tables *tables, int variant);
 // Frees the tables and clears the pointers.
 void Free_NAD_EC1_Tables(NAD_EC1_Tables *tables);
+
+// ---- Value blocks, comparison and copy (nad_ec1_values.cpp) ----
+
+// Writes the "~DATA" line, every table that holds values and the "~TAB99"
+// list of a value block; the result of the last write, negative when it
+// failed (-1 for a null file or record).
+int Write_NAD_EC1_Tables(FILE *file, const NAD_EC1_Tables *tables);
+// Writes the value block of the named set as <DRAM>\WUSL-NADs.def: behind
+// the file's old content when append is not 0, else as its only block. The
+// file is replaced through a temporary, so a failed write keeps the old one.
+// 0 on success; -1 when DRAM is not set, an old file cannot be read or the
+// new one cannot be written.
+int Write_NAD_EC1_Values(int append, const char *name, const NAD_EC1_Tables *tables);
+// 0 when the tables both records hold have the same values (within 0.0001)
+// and the list and the two counts agree, else 1; the selector is no part.
+int Compare_NAD_EC1_Tables(const NAD_EC1_Tables *a, const NAD_EC1_Tables *b);
+// Copies the values of every table the destination holds (marked
+// "benutzerdefiniert, editierbar"; a table without values of the same shape
+// in the source loses its values), the list and the two counts; the selector
+// stays. 0 when either record is null, else 1.
+int Copy_NAD_EC1_Tables(NAD_EC1_Tables *dst, const NAD_EC1_Tables *src);
 
 #endif

@@ -275,10 +275,12 @@ void Init_NAD_EC2_Standard(NAD_EC2_Record *r) {
   r->br_k1_fatigue = 0.85;
   r->br_As_min_columns = 0.1;
   r->br_rho_min_columns = 0.002;
+  // 5.10.9(1)P: r_sup and r_inf of pre-tensioned or unbonded tendons, then
+  // of post-tensioned ones.
   r->r_sup_pre = 1.05;
-  r->r_inf_pre = 0.9;
+  r->r_inf_pre = 0.95;
   r->r_sup_post = 1.1;
-  // r_inf_post has no standard value and keeps what the record held.
+  r->r_inf_post = 0.9;
 
   r->form_As_min_beams = 2;
   r->form_As_min_columns = 2;

@@ -141,7 +141,7 @@ struct NAD_EC2_Record {
   int unlabelled_int;
 };
 
-// Standard values and names; version 20; r_inf_post is left as it was.
+// Standard values and names; version 20.
 void Init_NAD_EC2_Standard(NAD_EC2_Record *rec);
 // Writes the text block behind "#EC2"; a null stream or record writes nothing.
 void Write_NAD_EC2_Record(FILE *fp, const NAD_EC2_Record *rec);

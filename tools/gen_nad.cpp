@@ -32,8 +32,6 @@ void Standard_Set(NAD_Set *s) {
   Init_NAD_EC5_Standard(&s->ec5);
   Init_NAD_EC6_Standard(&s->ec6);
   Init_NAD_EC9_Standard(&s->ec9);
-  // Init_NAD_EC2_Standard leaves r_inf_post as it was.
-  s->ec2.r_inf_post = 0.9;
 }
 
 // The German set: the recommended values where the German annexes keep them.

@@ -1,6 +1,8 @@
 // Base values of the EN 1992 record, the built-in annex "Deutschland" and
 // the record copy.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -37,7 +39,9 @@ TEST(NadEc2Base, EnBasesAreTheStandardValues) {
   EXPECT_EQ(std::memcmp(&a, &standard, sizeof a), 0);
   EXPECT_EQ(a.version, 20);
   EXPECT_DOUBLE_EQ(a.gamma_c[NAD_EC2_ACCIDENTAL], 1.2);
-  EXPECT_DOUBLE_EQ(a.r_inf_post, 0.0); // never written
+  // r_inf of both tendon kinds, so a fresh record shows no 0.
+  EXPECT_DOUBLE_EQ(a.r_inf_pre, 0.95);
+  EXPECT_DOUBLE_EQ(a.r_inf_post, 0.9);
   EXPECT_EQ(Init_EC2_NAD_Record(4, nullptr), 0);
 }
 
@@ -139,6 +143,25 @@ TEST(NadEc2Base, DeutschlandIsReadOnce) {
   EXPECT_EQ(again.form_nu1, 1);
   EXPECT_EQ(again.version, 5); // later calls leave the skipped fields
   Get_Deutschland_EC2_NAD_Record(nullptr);
+}
+
+// The annex is read once per process, so its failed first load runs in a
+// process of its own.
+TEST(NadEc2BaseDeathTest, FailedLoadHandsOnTheStandardValues) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const Scoped_Env data("DATA", "/nonexistent/trelix-data");
+        NAD_EC2_Record r = Zeroed();
+        r.gamma_c[0] = 7.0;
+        Get_Deutschland_EC2_NAD_Record(&r);
+        const bool standard = r.gamma_c[0] == 1.5 && r.gamma_s[0] == 1.15 && r.alpha_cc == 1.0 &&
+                              r.C_Rdc_gamma_c == 0.18 && r.r_inf_post == 0.9 && r.form_nu == 2 &&
+                              r.version == 20 && std::strcmp(r.interface_names[0], "verzahnt") == 0;
+        std::fprintf(stderr, "gamma_c %g alpha_cc %g\n", r.gamma_c[0], r.alpha_cc);
+        std::exit(standard ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "gamma_c 1.5 alpha_cc 1");
 }
 
 } // namespace

@@ -91,11 +91,9 @@ NAD_EC2_Record Read_Text(const std::string &text, int *result = nullptr, double 
 
 TEST(NadEc2Record, StandardValues) {
   NAD_EC2_Record r = Cleared();
-  r.r_inf_post = 0.77; // has no standard value: left alone
   Init_NAD_EC2_Standard(&r);
   EXPECT_EQ(r.variant, 0);
   EXPECT_EQ(r.version, 20);
-  EXPECT_DOUBLE_EQ(r.r_inf_post, 0.77);
 
   EXPECT_STREQ(r.exposure_names[0], "---");
   EXPECT_STREQ(r.exposure_names[1], "X0 ");
@@ -141,8 +139,9 @@ TEST(NadEc2Record, StandardValues) {
       {r.br_alpha_cc, 0.85},
       {r.br_k_stress[1], 0.45},
       {r.r_sup_pre, 1.05},
-      {r.r_inf_pre, 0.9},
+      {r.r_inf_pre, 0.95},
       {r.r_sup_post, 1.1},
+      {r.r_inf_post, 0.9},
       {r.theta0_denominator, 200},
       {r.gamma_M_fi, 1.0},
       {r.lambda_c_factor, 0.5},
@@ -420,9 +419,10 @@ TEST(NadEc2Record, BridgeValuesOfOlderVariantSets) {
   EXPECT_DOUBLE_EQ(r.br_gamma_c[3], 1.3);
   EXPECT_DOUBLE_EQ(r.r_inf_pre, 0.95);
 
-  // Version 16 without variant: r_inf of post-tensioning is left alone.
+  // Version 16 without variant: r_inf of post-tensioning keeps the standard
+  // value, whatever the record held before.
   r = Read_Text(Block_Text(16), nullptr, 0.5);
-  EXPECT_DOUBLE_EQ(r.r_inf_post, 0.5);
+  EXPECT_DOUBLE_EQ(r.r_inf_post, 0.9);
   EXPECT_DOUBLE_EQ(r.r_sup_post, 1.0);
   EXPECT_DOUBLE_EQ(r.br_gamma_c[3], 1.2);
   EXPECT_DOUBLE_EQ(r.k_hsc, Real_Of(120));

@@ -230,7 +230,7 @@ TEST(NadLegacyCompare, En1992Rules) {
       {"equal", [](NAD_EC2_Record *) {}, 0},
       {"gamma_c within 0.0001", [](NAD_EC2_Record *r) { r->gamma_c[0] += 0.00005; }, 0},
       {"gamma_c beyond 0.0001", [](NAD_EC2_Record *r) { r->gamma_c[0] += 0.0002; }, 1},
-      {"last bridge real", [](NAD_EC2_Record *r) { r->r_inf_post = 0.9; }, 1},
+      {"last bridge real", [](NAD_EC2_Record *r) { r->r_inf_post = 0.8; }, 1},
       {"first real", [](NAD_EC2_Record *r) { r->c_min_dur[0] = 1; }, 1},
       {"form int", [](NAD_EC2_Record *r) { r->br_form_nu1 = 1; }, 1},
       {"unlabelled int", [](NAD_EC2_Record *r) { r->unlabelled_int = 3; }, 1},
