@@ -177,3 +177,22 @@ void Begin_NAD_Output_Table(FILE *document, int standard, int first_part) {
 void End_NAD_Output_Table(FILE *document) {
   Print_NAD_Table_Text(document, "#END_OF_TEXT\n");
 }
+
+void Write_NAD_Table_Title(FILE *document, int standard, int with_name) {
+  if (!document) return;
+  Print_NAD_Table_Text(document, "#SHOWTABLE\n0 0 1\n");
+  Print_NAD_Table_Text(document, " %s", Get_Standard_Designation(standard, 0, 0));
+  if (with_name) Print_NAD_Table_Text(document, ", NA %s", Get_NAD_Name());
+  Print_NAD_Table_Text(document, "\n0 0 -1 -1\n#END_OF_TEXT\n");
+}
+
+void Write_NAD_Table_Columns(FILE *document) {
+  Print_NAD_Table_Text(document, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+  Print_NAD_Table_Text(document, " Kapitel      Wert                          Bedeutung\n");
+}
+
+void Print_NAD_Factor_Row(FILE *document, const char *symbol, int width, double value,
+                          const char *meaning) {
+  Print_NAD_Table_Text(document, "              %-*.*s = %-5.2lf               %-40s\n", width,
+                       width, symbol, value, meaning);
+}

@@ -104,4 +104,15 @@ void Write_NAD_Output_Head(FILE *document);
 void Begin_NAD_Output_Table(FILE *document, int standard, int first_part);
 void End_NAD_Output_Table(FILE *document);
 
+// ---- Pieces of the table frame for tables whose title block differs ----
+// Title block of a table: the standard's designation, with ", NA" and the
+// set's name when with_name is non-zero. Nothing without document.
+void Write_NAD_Table_Title(FILE *document, int standard, int with_name);
+// The table up to its column titles ("Kapitel", "Wert", "Bedeutung").
+void Write_NAD_Table_Columns(FILE *document);
+// One partial-factor row: the symbol (list markup included) cut to width
+// characters, the value and the meaning.
+void Print_NAD_Factor_Row(FILE *document, const char *symbol, int width, double value,
+                          const char *meaning);
+
 #endif
