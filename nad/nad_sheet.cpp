@@ -201,4 +201,21 @@ void Add_NAD_Function_Choice_Laid_Out(NAD_Sheet_State *sheet, int area, int y,
   if (choice->bitmap)
     Add_Picture_to_Scrollable_View_Area(area, choice->bitmap, NAD_SHEET_TEXT_X, choice->picture_y1,
                                         NAD_SHEET_RIGHT, choice->picture_y2, sheet->white_key);
-}
+  void Write_NAD_Table_Title(FILE * document, int standard, int with_name) {
+    if (!document) return;
+    Print_NAD_Table_Text(document, "#SHOWTABLE\n0 0 1\n");
+    Print_NAD_Table_Text(document, " %s", Get_Standard_Designation(standard, 0, 0));
+    if (with_name) Print_NAD_Table_Text(document, ", NA %s", Get_NAD_Name());
+    Print_NAD_Table_Text(document, "\n0 0 -1 -1\n#END_OF_TEXT\n");
+  }
+
+  void Write_NAD_Table_Columns(FILE * document) {
+    Print_NAD_Table_Text(document, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    Print_NAD_Table_Text(document, " Kapitel      Wert                          Bedeutung\n");
+  }
+
+  void Print_NAD_Factor_Row(FILE * document, const char *symbol, int width, double value,
+                            const char *meaning) {
+    Print_NAD_Table_Text(document, "              %-*.*s = %-5.2lf               %-40s\n", width,
+                         width, symbol, value, meaning);
+  }

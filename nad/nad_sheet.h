@@ -122,4 +122,15 @@ void Add_NAD_Function_Choice_Laid_Out(NAD_Sheet_State *sheet, int area, int y,
                                       const NAD_Function_Layout *layout, int *form, double *value,
                                       int *enabled);
 
+// ---- Pieces of the table frame for tables whose title block differs ----
+// Title block of a table: the standard's designation, with ", NA" and the
+// set's name when with_name is non-zero. Nothing without document.
+void Write_NAD_Table_Title(FILE *document, int standard, int with_name);
+// The table up to its column titles ("Kapitel", "Wert", "Bedeutung").
+void Write_NAD_Table_Columns(FILE *document);
+// One partial-factor row: the symbol (list markup included) cut to width
+// characters, the value and the meaning.
+void Print_NAD_Factor_Row(FILE *document, const char *symbol, int width, double value,
+                          const char *meaning);
+
 #endif
