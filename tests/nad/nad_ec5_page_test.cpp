@@ -14,6 +14,7 @@
 #include "nad/nad_ec5_page.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/modal_test_util.h"
+#include "platform/orvantwin/zekpx_record.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -322,6 +323,35 @@ TEST_F(NadEc5PageTest, OptionsTableFollowsTheSwitchWord) {
   for (const int *s : switches) EXPECT_NE(View_Area_Bound(area, SVI_CHECK_BOX, s), nullptr);
   EXPECT_EQ(Click(View_Area_Bound(area, SVI_CHECK_BOX, &record.na21_sill)), 1);
   EXPECT_EQ(record.na21_sill, 1);
+}
+
+TEST_F(NadEc5PageTest, PicturesCopyTheirPieceOfTheBitmap) {
+  struct Case {
+    int piece;
+    std::string call; // source rectangle, then the target at (10, 20)
+  };
+  const Case cases[] = {
+      {1, "0 0 367 129 10 20 377 149"},
+      {6, "0 540 375 696 10 20 385 176"},
+      {9, "0 940 375 1048 10 20 385 128"},
+  };
+  for (const Case &c : cases) {
+    Zek_Px_Record_Start();
+    int piece = c.piece;
+    Draw_EC5_NAD_Picture(10, 20, 400, 300, &piece);
+    Zek_Px_Record_Stop();
+    ASSERT_EQ(Zek_Px_Recorded().size(), 1u) << c.piece;
+    EXPECT_EQ(Zek_Px_Recorded()[0], "pxDrawPartialTransparentDIB \"NAD\\EC5OrvantNads.bmp\" " +
+                                        c.call + " 201 -1 255 251 240")
+        << c.piece;
+  }
+  for (int piece : {0, 10, -1}) {
+    Zek_Px_Record_Start();
+    Draw_EC5_NAD_Picture(10, 20, 400, 300, &piece);
+    Draw_EC5_NAD_Picture(10, 20, 400, 300, nullptr);
+    Zek_Px_Record_Stop();
+    EXPECT_TRUE(Zek_Px_Recorded().empty()) << piece;
+  }
 }
 
 TEST_F(NadEc5PageTest, PageLooksRight) {
