@@ -2,6 +2,7 @@
 #include "nad/nad_ec5_page.h"
 
 #include "nad/nad_app.h"
+#include "nad/nad_catalogue.h"
 #include "nad/nad_sets.h"
 #include "nad/nad_sheet.h"
 #include "platform/orvantgrft/orvantgrft.h"
@@ -371,12 +372,6 @@ int Draw_EC5_NAD_Sheet(int area, NAD_EC5_Record *record, int editable) {
 
 // ---- Output tables ------------------------------------------------------------
 
-// The EN 1995 record of the active set, the set loaded on first use.
-static NAD_EC5_Record *Active_EC5_Record(void) {
-  Get_NAD_Variant();
-  return &Active_NAD_Set.ec5;
-}
-
 static void Put(FILE *document, const char *text) {
   Print_NAD_Table_Text(document, "%s", text);
 }
@@ -493,7 +488,7 @@ static void Write_Options_Table(FILE *d, const NAD_EC5_Record *r, int crack_writ
 
 void Write_EC5_NAD_Tables(FILE *d) {
   if (!d) return;
-  const NAD_EC5_Record *r = Active_EC5_Record();
+  const NAD_EC5_Record *r = Get_NAD_EC5_Record();
   if (!r) return;
   Select_EC5_Rule_Groups();
   const int *rules = EC5_Rule_Groups;

@@ -2,6 +2,7 @@
 #include "nad/nad_ec6_page.h"
 
 #include "nad/nad_app.h"
+#include "nad/nad_catalogue.h"
 #include "nad/nad_sets.h"
 #include "nad/nad_sheet.h"
 #include "platform/orvantgrft/orvantgrft.h"
@@ -40,12 +41,6 @@ static void Select_EC6_Rule_Switches(int switches[EC6_RULE_COUNT]) {
   const int program = Find_Application_Definition();
   switches[EC6_RULE_ULTIMATE] = 1;
   switches[EC6_RULE_FURTHER_SITUATIONS] = program == 100 || program == 94;
-}
-
-// The active set's record, the set loaded first when none is.
-static NAD_EC6_Record *Active_EC6_Record(void) {
-  Get_NAD_Variant();
-  return &Active_NAD_Set.ec6;
 }
 
 // One design situation: the shaded row, its name and the factor's field.
@@ -98,7 +93,7 @@ int Draw_EC6_NAD_Sheet(int area, NAD_EC6_Record *record, int editable) {
 
 void Write_EC6_NAD_Tables(FILE *document) {
   if (!document) return;
-  const NAD_EC6_Record *record = Active_EC6_Record();
+  const NAD_EC6_Record *record = Get_NAD_EC6_Record();
   if (!record) return;
   int rules[EC6_RULE_COUNT];
   Select_EC6_Rule_Switches(rules);
