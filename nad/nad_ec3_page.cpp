@@ -16,41 +16,6 @@ static int Edition_Read = 0;
 
 enum { ROW = 18, CLAUSE_ROW = 23, SUBSCRIPT_DX = 8, SECTION_GAP = 24, E0L_FONT = 0x1000 };
 
-// ---- Shared pieces --------------------------------------------------------
-
-int Add_NAD_Shaded_Row(const NAD_Sheet_State *sheet, int area, int y, int height, int above,
-                       int shade, const char *clause, const char *parameter,
-                       const char *explanation, int font) {
-  if (shade && height != 0) {
-    const int bottom = y + (height == 1 ? 2 : height);
-    Add_Box_to_Scrollable_View_Area(area, NAD_SHEET_LEFT, y - above, NAD_SHEET_CLAUSE_BOX_RIGHT,
-                                    bottom, sheet->row_box_colour);
-    Add_Box_to_Scrollable_View_Area(area, NAD_SHEET_TEXT_BOX_LEFT, y - above, NAD_SHEET_RIGHT,
-                                    bottom, sheet->row_box_colour);
-  }
-  Add_NAD_Sheet_Row(sheet, area, y, 0, clause, parameter, explanation, font);
-  return y + height;
-}
-
-void Add_NAD_Section_Heading(NAD_Sheet_State *sheet, int area, int y, const char *title,
-                             int *expanded) {
-  Add_Box_to_Scrollable_View_Area(area, NAD_SHEET_LEFT, y - 13, NAD_SHEET_RIGHT, y + 6,
-                                  sheet->title_colour);
-  Add_Check_Box_to_Scrollable_View_Area(area, 26, y, title, sheet->heading_font, sheet->text_colour,
-                                        expanded, &sheet->always_one);
-}
-
-int Add_NAD_Column_Heads(NAD_Sheet_State *sheet, int area, int strip_y, int strip_height,
-                         int above) {
-  const int heads = Add_NAD_Shaded_Row(sheet, area, strip_y, strip_height, above, 1, nullptr,
-                                       nullptr, nullptr, sheet->normal_font);
-  Add_NAD_Shaded_Row(sheet, area, heads, 30, above, 1, "Kapitel", "Parameter", "Erläuterung",
-                     sheet->heading_font);
-  Add_Line_to_Scrollable_View_Area(area, NAD_SHEET_LEFT, heads + 6, NAD_SHEET_RIGHT, heads + 6,
-                                   sheet->text_colour);
-  return heads + 30;
-}
-
 // ---- Rows of the EN 1993 page ---------------------------------------------
 
 int Add_EC3_1_NAD_Row(int area, int y, int height, const char *clause, const char *parameter,

@@ -1,6 +1,4 @@
-// The EN 1993 parameter page of a national-annex set, and the pieces of its
-// layout that the pages built like it (EN 1995, 1996, 1999) share: section
-// headings, column heads and rows shaded from above their text.
+// The EN 1993 parameter page of a national-annex set.
 #ifndef NAD_NAD_EC3_PAGE_H
 #define NAD_NAD_EC3_PAGE_H
 
@@ -9,27 +7,6 @@
 
 // Grey of the labels that follow another setting.
 enum { NAD_EC3_GREY_RGB = 0xC0C0C0 };
-
-// ---- Shared by the pages built like the EN 1993 page ----------------------
-
-// A row whose clause (x 4-56) and explanation (x 200-382) cells are shaded,
-// when shade is non-zero, from y - above to y + height (a height of 1 counts
-// as 2); then the non-empty texts at x 10, 67 and 206 in the font word (null
-// texts are skipped). Returns y + height.
-int Add_NAD_Shaded_Row(const NAD_Sheet_State *sheet, int area, int y, int height, int above,
-                       int shade, const char *clause, const char *parameter,
-                       const char *explanation, int font);
-// Section heading at y: a band (4, y - 13)-(382, y + 6) in the title colour
-// and the check box at (26, y) with the title in the heading font, bound to
-// expanded and enabled by the always-one int.
-void Add_NAD_Section_Heading(NAD_Sheet_State *sheet, int area, int y, const char *title,
-                             int *expanded);
-// The strip row (strip_y, strip_height), the column heads "Kapitel",
-// "Parameter", "Erläuterung" on a 30-pixel row below it and the black line 6
-// below the heads, rows shaded from `above` pixels over their y. Returns the
-// y of the first content row (heads + 30).
-int Add_NAD_Column_Heads(NAD_Sheet_State *sheet, int area, int strip_y, int strip_height,
-                         int above);
 
 // ---- The EN 1993 page -----------------------------------------------------
 

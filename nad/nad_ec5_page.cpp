@@ -3,6 +3,7 @@
 
 #include "nad/nad_app.h"
 #include "nad/nad_catalogue.h"
+#include "nad/nad_ec3_page.h"
 #include "nad/nad_sets.h"
 #include "nad/nad_sheet.h"
 #include "platform/orvantgrft/orvantgrft.h"
@@ -41,19 +42,8 @@ void Select_EC5_Rule_Groups(void) {
 
 int Add_EC5_NAD_Row(int area, int y, int height, const char *clause, const char *parameter,
                     const char *explanation, int font) {
-  if (height > 0) {
-    const int bottom = y + (height == 1 ? 2 : height);
-    Add_Box_to_Scrollable_View_Area(area, NAD_SHEET_LEFT, y - 10, NAD_SHEET_CLAUSE_BOX_RIGHT,
-                                    bottom, EC5_Sheet.row_box_colour);
-    Add_Box_to_Scrollable_View_Area(area, NAD_SHEET_TEXT_BOX_LEFT, y - 10, NAD_SHEET_RIGHT, bottom,
-                                    EC5_Sheet.row_box_colour);
-  }
-  const int x[3] = {NAD_SHEET_CLAUSE_X, NAD_SHEET_SYMBOL_X, NAD_SHEET_TEXT_X};
-  const char *texts[3] = {clause, parameter, explanation};
-  for (int i = 0; i < 3; i++)
-    if (texts[i] && *texts[i])
-      Add_Text_to_Scrollable_View_Area(area, x[i], y, texts[i], font, EC5_Sheet.text_colour, 0);
-  return height ? y + height : y;
+  return Add_NAD_Shaded_Row(&EC5_Sheet, area, y, height, 10, height > 0, clause, parameter,
+                            explanation, font);
 }
 
 void Draw_EC5_NAD_Picture(int x1, int y1, int, int, void *piece) {

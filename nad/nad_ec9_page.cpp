@@ -82,11 +82,7 @@ int Draw_EC9_NAD_Sheet(int area, NAD_EC9_Record *record, int editable) {
                           NAD_SHEET_SEPARATOR_RGB);
   Clear_Scrollable_View_Area(area);
   // Column heads without a section title above them.
-  Add_NAD_Sheet_Row(&EC9_Sheet, area, 24, 6, "", "", "", EC9_Sheet.normal_font);
-  Add_NAD_Sheet_Row(&EC9_Sheet, area, 30, 30, "Kapitel", "Parameter", "Erläuterung",
-                    EC9_Sheet.heading_font);
-  Add_Line_to_Scrollable_View_Area(area, NAD_SHEET_LEFT, 36, NAD_SHEET_RIGHT, 36,
-                                   EC9_Sheet.text_colour);
+  Add_NAD_Column_Heads(&EC9_Sheet, area, 24, 6, 5);
   int c = Add_Clause_Row(area, 60, 23, "6.1.3", "Teilsicherheitsbeiwerte", nullptr);
   if (record) {
     const int sections = EC9_Rule_Groups[EC9_GROUP_SECTIONS];

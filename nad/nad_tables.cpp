@@ -24,8 +24,7 @@ enum {
 static void Print_Factor_Row(FILE *document, const char *label, double value, const char *meaning) {
   char symbol[32];
   snprintf(symbol, sizeof symbol, "└╬\\M%s╬r", label);
-  Print_NAD_Table_Text(document, "              %-11.11s = %-5.2lf               %-40s\n", symbol,
-                       value, meaning);
+  Print_NAD_Factor_Row(document, symbol, 11, value, meaning);
 }
 
 static void Print_Bow_Imperfections(FILE *document, const NAD_EC3_1_Record *ec3_1, int newer) {
