@@ -218,13 +218,14 @@ static void Read_Values_File(FILE *file, const char *name, NAD_EC1_Tables *table
   }
 }
 
-void Load_NAD_EC1_Values(int number, const char *name, NAD_EC1_Tables *tables) {
-  if (!tables || !name) return;
+int Load_NAD_EC1_Values(int number, const char *name, NAD_EC1_Tables *tables) {
+  if (!tables || !name) return 0;
   FILE *file = number != 0 ? Open_Env_File("DRAM", "WUSL-NADs.def")
                            : Open_Env_File("DATA", "NAD\\WUSL-Tabs.val");
-  if (!file) return;
+  if (!file) return 0;
   Read_Values_File(file, name, tables);
   fclose(file);
+  return 1;
 }
 
 void Init_NAD_EC1_Standard(NAD_EC1_Tables *tables) {

@@ -38,8 +38,8 @@ int Read_WUSL_Table_Definitions(NAD_EC1_Tables *tables);
 // <DATA>\NAD\WUSL-Tabs.val.
 void Init_NAD_EC1_Standard(NAD_EC1_Tables *tables);
 // Values of the named set: <DRAM>\WUSL-NADs.def for number != 0, else
-// <DATA>\NAD\WUSL-Tabs.val.
-void Load_NAD_EC1_Values(int number, const char *name, NAD_EC1_Tables *tables);
+// <DATA>\NAD\WUSL-Tabs.val. 0 when the file cannot be opened, else 1.
+int Load_NAD_EC1_Values(int number, const char *name, NAD_EC1_Tables *tables);
 // Variant != 0: selector 2 and table 9 drops its values; else selector 1 and
 // table 8 likewise.
 void Apply_NAD_EC1_Variant(NAD_EC1_Tables *tables, int variant);

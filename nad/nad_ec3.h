@@ -83,4 +83,19 @@ int Compare_NAD_EC3_8_Record(const NAD_EC3_8_Record *a, const NAD_EC3_8_Record *
 // and 2).
 int Find_Key_Line_Until(FILE *fp, const char *key, const char *stop_key, int *number);
 
+// ---- Second preset and copies ----------------------------------------------
+// Switch word 1 and both sub-records preset.
+void Preset_EC3_NAD_Record(NAD_EC3_Record *rec);
+// The standard values but gamma_M1 1.1, accidental gamma_M2 1.15, the factor
+// f applied to chi_LT and L/e0 600, 550, 350, 250, 150 in both analyses.
+// Returns rec (null for null).
+NAD_EC3_1_Record *Preset_EC3_1_NAD_Record(NAD_EC3_1_Record *rec);
+// The standard values; returns rec (null for null).
+NAD_EC3_8_Record *Preset_EC3_8_NAD_Record(NAD_EC3_8_Record *rec);
+// Copies of every value; the destination keeps its layout versions and its
+// switch word. Nothing when either record is null.
+void Copy_EC3_NAD_Record(NAD_EC3_Record *destination, const NAD_EC3_Record *source);
+void Copy_EC3_1_NAD_Record(NAD_EC3_1_Record *destination, const NAD_EC3_1_Record *source);
+void Copy_EC3_8_NAD_Record(NAD_EC3_8_Record *destination, const NAD_EC3_8_Record *source);
+
 #endif

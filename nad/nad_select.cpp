@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "nad/nad_catalogue.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/zekgui.h"
 #include "widgets/viewarea.h"
@@ -44,15 +45,9 @@ static void Take_Screen_Centre(int *x, int *y) {
   }
 }
 
-// The flag of a country code from the flag picture (one flag each 19 rows).
-static void Draw_NAD_Flag(int x1, int y1, int, int, void *user_data) {
-  const char *data = ZekGetEnv("DATA");
-  if (!data) return;
-  const int code = static_cast<int>(reinterpret_cast<intptr_t>(user_data));
-  char path[1024];
-  std::snprintf(path, sizeof path, "%s\\NAD\\EuroFlags.bmp", data);
-  pxDrawPartialTransparentDIB(path, 0, 19 * code, 25, 19 * code + 18, x1, y1, x1 + 24, y1 + 18, 201,
-                              -1, 255, 251, 240);
+// A row's flag: the code travels in the item's user data.
+static void Draw_Row_Flag(int x1, int y1, int, int, void *user_data) {
+  Draw_NAD_Code_Flag(static_cast<int>(reinterpret_cast<intptr_t>(user_data)), x1, y1);
 }
 
 // The row text: names wider than the row lose characters from the end,
@@ -96,7 +91,7 @@ static void Build_NAD_Rows(int area) {
     }
     Add_Draw_Function_to_Scrollable_View_Area(
         area, 5, y + 2, 220, y + 27, reinterpret_cast<void *>(static_cast<intptr_t>(e->code)),
-        Draw_NAD_Flag);
+        Draw_Row_Flag);
     char text[ROW_TEXT_MAX + 1];
     Shorten_Row_Name(e->name, text);
     Add_Text_to_Scrollable_View_Area(area, 37, y + 14, text, 4096 | 0x11000,

@@ -15,6 +15,7 @@ int WUSL_Definitions_Pending = 1;
 NAD_List_Record NAD_List = {};
 char *Active_NAD_Name = nullptr;
 int Active_NAD_Code = 0;
+int NAD_Trace_Switch = 0;
 
 static char NAD_Title[NAD_TITLE_SIZE];
 
@@ -111,6 +112,8 @@ int Activate_NAD(void) {
   } else {
     // An unknown name is never turned into a file name: the default set
     // takes its place.
+    if (NAD_Trace_Switch && Active_NAD_Name)
+      printf("Can't find %s, taking Deutschland instead\n", Active_NAD_Name);
     Set_Active_Name(NAME_GERMANY);
     Active_NAD_Code = NAD_List.count > 1 ? NAD_List.entry[1].code : NAD_CODE_GERMANY;
     number = NAD_List.count > 1 ? NAD_List.entry[1].number : 0;
@@ -141,15 +144,17 @@ int Choose_NAD(void) {
   return Show_NAD_Selection_Sheet();
 }
 
-// First use of every getter: scan the application definitions and choose
-// "Deutschland" when no set has been chosen yet.
-static void Ensure_Active_NAD(int need_record) {
+void Choose_Default_NAD_Set(void) {
+  if (Active_NAD_Name) return;
+  Build_NAD_List();
+  Set_Active_Name(NAME_GERMANY);
+  if (NAD_Trace_Switch) printf("\nSET: Preparing %s ...\n", Active_NAD_Name);
+  Activate_NAD();
+}
+
+void Ensure_Active_NAD(int need_record) {
   Scan_Application_Definitions();
-  if (!Active_NAD_Name) {
-    Build_NAD_List();
-    Set_Active_Name(NAME_GERMANY);
-    Activate_NAD();
-  }
+  Choose_Default_NAD_Set();
   if (need_record && Active_NAD_Set.header.code < 0) Reset_NAD_Set_Standard(&Active_NAD_Set);
 }
 
@@ -205,11 +210,7 @@ int Read_ACTIV_NADNAME(FILE *file) {
 
 void Write_ACTIV_NADNAME(FILE *stream) {
   if (!stream) return;
-  if (!Active_NAD_Name) {
-    Build_NAD_List();
-    Set_Active_Name(NAME_GERMANY);
-    Activate_NAD();
-  }
+  Choose_Default_NAD_Set();
   std::fprintf(stream, "\n\nACTIV_NADNAME\n");
   std::fprintf(stream, "«%s»\n", Active_NAD_Name ? Active_NAD_Name : NAME_GERMANY);
 }

@@ -105,4 +105,14 @@ void Init_NAD_Module(void);
 // for tests.
 void Reset_NAD_Module(void);
 
+// ---- Shared first-use steps of the getters ----
+// Trace switch of the component: when set, traces go to standard output.
+extern int NAD_Trace_Switch;
+// Without an active name: rebuilds the catalogue and activates "Deutschland".
+void Choose_Default_NAD_Set(void);
+// First use of every getter: scans the application definitions, chooses the
+// default set, and with need_record fills a set not loaded yet with the
+// standard values.
+void Ensure_Active_NAD(int need_record);
+
 #endif

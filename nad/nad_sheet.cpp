@@ -84,17 +84,9 @@ void Add_NAD_Sheet_Value(const NAD_Sheet_State *sheet, int area, int x, int y, d
 }
 
 int Add_NAD_Sheet_Part(NAD_Sheet_State *sheet, int area, int b, const char *title, int *expanded) {
-  Add_Box_to_Scrollable_View_Area(area, NAD_SHEET_LEFT, b + 17, NAD_SHEET_RIGHT, b + 36,
-                                  sheet->title_colour);
-  Add_Check_Box_to_Scrollable_View_Area(area, 26, b + 30, title, sheet->heading_font,
-                                        sheet->text_colour, expanded, &sheet->always_one);
+  Add_NAD_Section_Heading(sheet, area, b + 30, title, expanded);
   if (!*expanded) return b + 30;
-  Add_NAD_Sheet_Row(sheet, area, b + 49, 11, "", "", "", sheet->normal_font);
-  Add_NAD_Sheet_Row(sheet, area, b + 60, 30, "Kapitel", "Parameter", "Erläuterung",
-                    sheet->heading_font);
-  Add_Line_to_Scrollable_View_Area(area, NAD_SHEET_LEFT, b + 66, NAD_SHEET_RIGHT, b + 66,
-                                   sheet->text_colour);
-  return b + 90;
+  return Add_NAD_Column_Heads(sheet, area, b + 49, 11, 5);
 }
 
 void Add_NAD_Function_Choice(NAD_Sheet_State *sheet, int area, int y,
@@ -133,21 +125,10 @@ void Write_NAD_Output_Head(FILE *document) {
 void Begin_NAD_Output_Table(FILE *document, int standard, int first_part) {
   if (!document) return;
   if (!first_part) OLI_reserveSpaceCM(document, 4.0f);
-  Print_NAD_Table_Text(document, "#SHOWTABLE\n0 0 1\n");
-  if (first_part) {
-    Print_NAD_Table_Text(document, " %s", Get_Standard_Designation(standard, 0, 0));
-    Print_NAD_Table_Text(document, ", NA %s", Get_NAD_Name());
-    Print_NAD_Table_Text(document, "\n");
-  } else {
-    Print_NAD_Table_Text(document, " %s\n", Get_Standard_Designation(standard, 0, 0));
-  }
-  Print_NAD_Table_Text(document, "0 0 -1 -1\n");
-  Print_NAD_Table_Text(document, "#END_OF_TEXT\n");
+  Write_NAD_Table_Title(document, standard, first_part);
   OLI_setYPositionCM(document, 1, -0.5f);
   if (!first_part) OLI_setMarginsCM(document, 1, 0.0f, 0.0f);
-  Print_NAD_Table_Text(document, "#SHOWTABLE\n0 0 0\n");
-  Print_NAD_Table_Text(document, "1 0 -1 -1 2\n 12 42\n");
-  Print_NAD_Table_Text(document, " Kapitel      Wert                          Bedeutung\n");
+  Write_NAD_Table_Columns(document);
 }
 
 void End_NAD_Output_Table(FILE *document) {
@@ -201,4 +182,58 @@ void Add_NAD_Function_Choice_Laid_Out(NAD_Sheet_State *sheet, int area, int y,
   if (choice->bitmap)
     Add_Picture_to_Scrollable_View_Area(area, choice->bitmap, NAD_SHEET_TEXT_X, choice->picture_y1,
                                         NAD_SHEET_RIGHT, choice->picture_y2, sheet->white_key);
+}
+
+void Write_NAD_Table_Title(FILE *document, int standard, int with_name) {
+  if (!document) return;
+  Print_NAD_Table_Text(document, "#SHOWTABLE\n0 0 1\n");
+  Print_NAD_Table_Text(document, " %s", Get_Standard_Designation(standard, 0, 0));
+  if (with_name) Print_NAD_Table_Text(document, ", NA %s", Get_NAD_Name());
+  Print_NAD_Table_Text(document, "\n0 0 -1 -1\n#END_OF_TEXT\n");
+}
+
+void Write_NAD_Table_Columns(FILE *document) {
+  Print_NAD_Table_Text(document, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+  Print_NAD_Table_Text(document, " Kapitel      Wert                          Bedeutung\n");
+}
+
+void Print_NAD_Factor_Row(FILE *document, const char *symbol, int width, double value,
+                          const char *meaning) {
+  Print_NAD_Table_Text(document, "              %-*.*s = %-5.2lf               %-40s\n", width,
+                       width, symbol, value, meaning);
+}
+
+// ---- Section headings, column heads and shaded rows ----
+
+int Add_NAD_Shaded_Row(const NAD_Sheet_State *sheet, int area, int y, int height, int above,
+                       int shade, const char *clause, const char *parameter,
+                       const char *explanation, int font) {
+  if (shade && height != 0) {
+    const int bottom = y + (height == 1 ? 2 : height);
+    Add_Box_to_Scrollable_View_Area(area, NAD_SHEET_LEFT, y - above, NAD_SHEET_CLAUSE_BOX_RIGHT,
+                                    bottom, sheet->row_box_colour);
+    Add_Box_to_Scrollable_View_Area(area, NAD_SHEET_TEXT_BOX_LEFT, y - above, NAD_SHEET_RIGHT,
+                                    bottom, sheet->row_box_colour);
+  }
+  Add_NAD_Sheet_Row(sheet, area, y, 0, clause, parameter, explanation, font);
+  return y + height;
+}
+
+void Add_NAD_Section_Heading(NAD_Sheet_State *sheet, int area, int y, const char *title,
+                             int *expanded) {
+  Add_Box_to_Scrollable_View_Area(area, NAD_SHEET_LEFT, y - 13, NAD_SHEET_RIGHT, y + 6,
+                                  sheet->title_colour);
+  Add_Check_Box_to_Scrollable_View_Area(area, 26, y, title, sheet->heading_font, sheet->text_colour,
+                                        expanded, &sheet->always_one);
+}
+
+int Add_NAD_Column_Heads(NAD_Sheet_State *sheet, int area, int strip_y, int strip_height,
+                         int above) {
+  const int heads = Add_NAD_Shaded_Row(sheet, area, strip_y, strip_height, above, 1, nullptr,
+                                       nullptr, nullptr, sheet->normal_font);
+  Add_NAD_Shaded_Row(sheet, area, heads, 30, above, 1, "Kapitel", "Parameter", "Erläuterung",
+                     sheet->heading_font);
+  Add_Line_to_Scrollable_View_Area(area, NAD_SHEET_LEFT, heads + 6, NAD_SHEET_RIGHT, heads + 6,
+                                   sheet->text_colour);
+  return heads + 30;
 }

@@ -122,4 +122,36 @@ void Add_NAD_Function_Choice_Laid_Out(NAD_Sheet_State *sheet, int area, int y,
                                       const NAD_Function_Layout *layout, int *form, double *value,
                                       int *enabled);
 
+// ---- Pieces of the table frame for tables whose title block differs ----
+// Title block of a table: the standard's designation, with ", NA" and the
+// set's name when with_name is non-zero. Nothing without document.
+void Write_NAD_Table_Title(FILE *document, int standard, int with_name);
+// The table up to its column titles ("Kapitel", "Wert", "Bedeutung").
+void Write_NAD_Table_Columns(FILE *document);
+// One partial-factor row: the symbol (list markup included) cut to width
+// characters, the value and the meaning.
+void Print_NAD_Factor_Row(FILE *document, const char *symbol, int width, double value,
+                          const char *meaning);
+
+// ---- Section headings, column heads and rows shaded from above their text ----
+
+// A row whose clause (x 4-56) and explanation (x 200-382) cells are shaded,
+// when shade is non-zero, from y - above to y + height (a height of 1 counts
+// as 2); then the non-empty texts at x 10, 67 and 206 in the font word (null
+// texts are skipped). Returns y + height.
+int Add_NAD_Shaded_Row(const NAD_Sheet_State *sheet, int area, int y, int height, int above,
+                       int shade, const char *clause, const char *parameter,
+                       const char *explanation, int font);
+// Section heading at y: a band (4, y - 13)-(382, y + 6) in the title colour
+// and the check box at (26, y) with the title in the heading font, bound to
+// expanded and enabled by the always-one int.
+void Add_NAD_Section_Heading(NAD_Sheet_State *sheet, int area, int y, const char *title,
+                             int *expanded);
+// The strip row (strip_y, strip_height), the column heads "Kapitel",
+// "Parameter", "Erläuterung" on a 30-pixel row below it and the black line 6
+// below the heads, rows shaded from `above` pixels over their y. Returns the
+// y of the first content row (heads + 30).
+int Add_NAD_Column_Heads(NAD_Sheet_State *sheet, int area, int strip_y, int strip_height,
+                         int above);
+
 #endif

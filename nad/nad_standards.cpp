@@ -27,6 +27,23 @@ int Get_EC2_Version_Flag(void) {
 }
 
 namespace {
+int EC2_Fire_Prestandard_Switch = 0;
+}
+
+int Set_EC2_Fire_Prestandard_Switch(int value) {
+  EC2_Fire_Prestandard_Switch = value;
+  return value;
+}
+
+int Get_EC2_Fire_Prestandard_Switch(void) {
+  return EC2_Fire_Prestandard_Switch;
+}
+
+int Get_EC3_Edition_Switch(void) {
+  return Standards_EC3_NAD_Version;
+}
+
+namespace {
 
 // One row of the designations: long and short form, each without and with
 // the edition; the edition texts of the newer EN 1993 editions where the
@@ -301,6 +318,23 @@ const Standard_Citation_Text Citation_EN1993_1_3_New = {
      "  Deutsche Fassung EN 1993-1-3:2024, Ausgabe April 2025", 0},
     {"EN 1993-1-3/NA, Nationaler Anhang zur EN 1993-1-3, Ausgabe April 2026", 0}};
 
+// DIN 1045-1 in its first edition, without the corrections (EN 1992
+// edition switch not 1).
+const Standard_Citation_Text Citation_DIN1045_1_First = {
+    {"DIN 1045-1 Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und "
+     "Konstruktion,",
+     "  Ausgabe Juli 2001",
+     "  Erläuterungen zu DIN 1045-1, Deutscher Ausschuss für Stahlbeton, Heft 525,",
+     "  Beuth Verlag, Berlin 2003", 0},
+    {0}};
+const char DIN1045_1_First_Edition[] = "DIN 1045-1 (7.01)";
+// EN 1992-1-2 cited as the prestandard (prestandard switch set).
+const Standard_Citation_Text Citation_EN1992_1_2_Prestandard = {
+    {"ENV 1992-1-2, Eurocode 2 (Vornorm): Planung von Stahlbeton- und Spannbetontragwerken -",
+     "  Teil 1-2: Allgemeine Regeln - Tragwerksbemessung für den Brandfall;",
+     "  Deutsche Fassung ENV 1992-1-2:1995, Ausgabe Mai 1997", 0},
+    {0}};
+
 char Designation_Text[NAD_DESIGNATION_SIZE];
 char Citation_Text[NAD_CITATION_LINES][NAD_CITATION_LINE_SIZE];
 
@@ -323,6 +357,8 @@ const char *Get_Standard_Designation(int number, int with_edition, int short_for
     text = short_form ? row->short_name : row->name;
   else if (Standards_EC3_NAD_Version != 0 && row->new_edition)
     text = short_form ? row->new_short_edition : row->new_edition;
+  else if (number == 1 && EC2_Version_Flag != 1)
+    text = DIN1045_1_First_Edition;
   else
     text = short_form ? row->short_edition : row->edition;
   snprintf(Designation_Text, sizeof Designation_Text, "%s", text);
@@ -350,6 +386,8 @@ int Get_Standard_Citation(int number, const char *lines[NAD_CITATION_LINES]) {
     else if (number == 36)
       citation = &Citation_EN1993_1_3_New;
   }
+  if (number == 1 && EC2_Version_Flag != 1) citation = &Citation_DIN1045_1_First;
+  if (number == 10 && EC2_Fire_Prestandard_Switch != 0) citation = &Citation_EN1992_1_2_Prestandard;
   int count = 0;
   for (int i = 0; i < 5 && citation->lines[i]; i++)
     Append_Citation_Line(&count, citation->lines[i]);

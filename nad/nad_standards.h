@@ -18,7 +18,8 @@ extern int Standards_EC3_NAD_Version;
 // Stores the value as the edition switch and returns it.
 int Set_EC3_Edition_Switch(int value);
 // EN 1992 edition switch (1 at start): chooses the DIN 1045-1 base values of
-// the EN 1992 record. The setter returns the value.
+// the EN 1992 record and the DIN 1045-1 edition texts (1 the edition with
+// its second correction, else the first edition). The setter returns it.
 int Set_EC2_Version_Flag(int value);
 int Get_EC2_Version_Flag(void);
 
@@ -31,5 +32,13 @@ const char *Get_Standard_Designation(int number, int with_edition, int short_for
 // texts overwritten by the next call; unused entries point at "") and
 // returns their count. A number above 36 gives one empty line.
 int Get_Standard_Citation(int number, const char *lines[NAD_CITATION_LINES]);
+
+// ---- Further switches of the standards list ----
+// EN 1992-1-2 prestandard switch (0 at start): when set, standard 10 is
+// cited as the prestandard ENV 1992-1-2. The setter returns the value.
+int Set_EC2_Fire_Prestandard_Switch(int value);
+int Get_EC2_Fire_Prestandard_Switch(void);
+// The EN 1993 edition switch.
+int Get_EC3_Edition_Switch(void);
 
 #endif

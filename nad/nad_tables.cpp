@@ -24,8 +24,7 @@ enum {
 static void Print_Factor_Row(FILE *document, const char *label, double value, const char *meaning) {
   char symbol[32];
   snprintf(symbol, sizeof symbol, "└╬\\M%s╬r", label);
-  Print_NAD_Table_Text(document, "              %-11.11s = %-5.2lf               %-40s\n", symbol,
-                       value, meaning);
+  Print_NAD_Factor_Row(document, symbol, 11, value, meaning);
 }
 
 static void Print_Bow_Imperfections(FILE *document, const NAD_EC3_1_Record *ec3_1, int newer) {
@@ -161,6 +160,51 @@ void Write_EC3_Fatigue_NAD_Table(FILE *document) {
                        "Vorankündigung\n",
                        ec3_8->gamma_Mf_sl_low, ec3_8->gamma_Mf_sl_high);
   End_NAD_Output_Table(document);
+}
+
+enum { STANDARD_EC3_1_8 = 13, STANDARD_EC3_6 = 27 };
+
+void Write_EC3_Joints_NAD_Table(FILE *document) {
+  const NAD_EC3_Record *record = Get_NAD_EC3_Record();
+  Select_EC3_Rule_Groups();
+  if (!document || !record || !EC3_Rule_Groups[EC3_GROUP_PARTIAL_FACTORS] ||
+      !EC3_Rule_Groups[EC3_GROUP_JOINTS])
+    return;
+  const NAD_EC3_8_Record *ec3_8 = &record->ec3_8;
+  Begin_NAD_Output_Table(document, STANDARD_EC3_1_8, 1);
+  Print_NAD_Table_Text(document, EC3_New_Edition_Clauses ? " 4.3.2 " : " 2.2(2)");
+  Print_NAD_Table_Text(
+      document, "                                     Teilsicherheitsbeiwerte für Anschlüsse\n");
+  // gamma_Mu of the anchorage is not printed.
+  Print_Factor_Row(document, "3", ec3_8->gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
+  Print_Factor_Row(document, "3,ser", ec3_8->gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
+  Print_Factor_Row(document, "4", ec3_8->gamma_M4, "Injektionsschrauben");
+  Print_Factor_Row(document, "6,ser", ec3_8->gamma_M6_ser, "Bolzen (GZG)");
+  Print_Factor_Row(document, "7", ec3_8->gamma_M7, "Vorspannung hochfester Schrauben");
+  Print_Factor_Row(document, "5", ec3_8->gamma_M5, "Hohlprofile in Fachwerken");
+  End_NAD_Output_Table(document);
+}
+
+void Write_EC3_Crane_NAD_Table(FILE *document) {
+  const NAD_EC3_Record *record = Get_NAD_EC3_Record();
+  Select_EC3_Rule_Groups();
+  if (!document || !record || !EC3_Rule_Groups[EC3_GROUP_CRANE_RUNWAYS]) return;
+  Begin_NAD_Output_Table(document, STANDARD_EC3_6, 1);
+  Print_NAD_Table_Text(
+      document, " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
+      record->ec3_8.gamma_M_ser);
+  End_NAD_Output_Table(document);
+}
+
+void Write_EC3_NAD_Tables(FILE *document) {
+  if (!document || !Get_NAD_EC3_Record()) return;
+  OLI_setMarginsCM(document, 1, 0.0f, 0.0f);
+  Write_NAD_Output_Head(document);
+  Print_NAD_EC3_1_Table(document);
+  Write_EC3_Joints_NAD_Table(document);
+  Print_NAD_EC3_1_5_Table(document);
+  Write_EC3_Fatigue_NAD_Table(document);
+  Write_EC3_Crane_NAD_Table(document);
 }
 
 // ---- EN 1992-1-1 ----------------------------------------------------------

@@ -79,3 +79,10 @@ const char *Read_Version_Text(const char *folder) {
   fclose(file);
   return text;
 }
+
+int Set_All_NAD_Version_Env(unsigned int version) {
+  if (version > NAD_VERSION_MAX) return 0;
+  int all = 1;
+  for (unsigned int n = 0; n <= NAD_EUROCODE_MAX; n++) all &= Set_NAD_Version_Env(n, version);
+  return all;
+}

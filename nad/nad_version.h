@@ -12,4 +12,8 @@ int Get_NAD_Version_Env(unsigned int eurocode);
 // applied; a static buffer of 256 characters, or null.
 const char *Read_Version_Text(const char *folder);
 
+// Sets the version variable of every Eurocode 0 to 9 to the value; a value
+// above 99 sets nothing. 1 when all ten were set, else 0.
+int Set_All_NAD_Version_Env(unsigned int version);
+
 #endif

@@ -9,6 +9,7 @@
 #include "nad/nad_app.h"
 #include "nad/nad_sets.h"
 #include "nad/nad_sheet.h"
+#include "platform/orvantgrft/orvantgrft.h"
 #include "platform/orvantwin/modal_test_util.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
@@ -172,6 +173,27 @@ TEST(NadSheetOutput, HeadBlockAndTableFrame) {
   // Nothing without a document.
   Write_NAD_Output_Head(nullptr);
   Begin_NAD_Output_Table(nullptr, 4, 1);
+}
+
+// The separate title and column pieces write what the table frame writes.
+TEST(NadSheetOutput, TitleAndColumnPiecesMatchTheFrame) {
+  Reset_NAD_Module();
+  Reset_Application_Definitions();
+  FILE *frame = tmpfile();
+  FILE *pieces = tmpfile();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(pieces, nullptr);
+  Begin_NAD_Output_Table(frame, 29, 1);
+  Write_NAD_Table_Title(pieces, 29, 1);
+  OLI_setYPositionCM(pieces, 1, -0.5f);
+  Write_NAD_Table_Columns(pieces);
+  const std::string expected = Stream_Bytes(frame);
+  EXPECT_EQ(Stream_Bytes(pieces), expected);
+  EXPECT_NE(expected.find(" EN 1999-1-1 (EC 9), NA " + std::string(Get_NAD_Name()) + "\n"),
+            std::string::npos);
+  fclose(frame);
+  fclose(pieces);
+  Write_NAD_Table_Title(nullptr, 29, 1);
 }
 
 } // namespace

@@ -29,6 +29,8 @@ protected:
   }
   void TearDown() override {
     Set_EC3_Edition_Switch(0);
+    Set_EC2_Version_Flag(1);
+    Set_EC2_Fire_Prestandard_Switch(0);
     Reset_NAD_Module();
   }
   void Activate(const char *name) {
@@ -194,6 +196,57 @@ TEST_F(NadStandardsText, EditionSwitchChangesOnlyTheFourEn1993Parts) {
   ASSERT_EQ(Get_Standard_Citation(13, lines), 4);
   EXPECT_STREQ(lines[3],
                "EN 1993-1-8/NA, Nationaler Anhang zur EN 1993-1-8, Ausgabe November 2020");
+}
+
+TEST_F(NadStandardsText, En1992SwitchesChooseTheDin1045AndPrestandardTexts) {
+  Activate("Deutschland");
+  EXPECT_EQ(Get_EC2_Version_Flag(), 1);
+  EXPECT_EQ(Get_EC2_Fire_Prestandard_Switch(), 0);
+  const char *lines[NAD_CITATION_LINES];
+  struct Case {
+    int edition_flag, prestandard;
+    const char *din_long, *din_short; // standard 1 with edition
+    int din_lines;
+    const char *din_second;
+    const char *fire_first; // standard 10
+    int fire_lines;         // with the German annex line unless prestandard
+  };
+  const Case cases[] = {
+      {1, 0, "DIN 1045-1 (7.01) mit Ber.2 (6.05)", "DIN 1045-1 (7.01)", 4,
+       "  Ausgabe Juli 2001.  Berichtigung 2 zur DIN 1045-1 (7.01), Juni 2005",
+       "EN 1992-1-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und "
+       "Spannbetontragwerken -",
+       4},
+      {0, 1, "DIN 1045-1 (7.01)", "DIN 1045-1 (7.01)", 4, "  Ausgabe Juli 2001",
+       "ENV 1992-1-2, Eurocode 2 (Vornorm): Planung von Stahlbeton- und Spannbetontragwerken -", 3},
+      // Any edition flag but 1 is the first edition.
+      {2, 0, "DIN 1045-1 (7.01)", "DIN 1045-1 (7.01)", 4, "  Ausgabe Juli 2001",
+       "EN 1992-1-2, Eurocode 2: Bemessung und Konstruktion von Stahlbeton- und "
+       "Spannbetontragwerken -",
+       4},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(Set_EC2_Version_Flag(c.edition_flag), c.edition_flag);
+    EXPECT_EQ(Set_EC2_Fire_Prestandard_Switch(c.prestandard), c.prestandard);
+    SCOPED_TRACE(testing::Message()
+                 << "flag " << c.edition_flag << " prestandard " << c.prestandard);
+    EXPECT_STREQ(Get_Standard_Designation(1, 1, 0), c.din_long);
+    EXPECT_STREQ(Get_Standard_Designation(1, 1, 1), c.din_short);
+    EXPECT_STREQ(Get_Standard_Designation(1, 0, 0), "DIN 1045-1");
+    // The prestandard changes the citation only.
+    EXPECT_STREQ(Get_Standard_Designation(10, 1, 0), "EN 1992-1-2 (EC 2, Brandfall, 12.10)");
+    ASSERT_EQ(Get_Standard_Citation(1, lines), c.din_lines);
+    EXPECT_STREQ(lines[1], c.din_second);
+    const int fire = Get_Standard_Citation(10, lines);
+    EXPECT_EQ(fire, c.fire_lines);
+    EXPECT_STREQ(lines[0], c.fire_first);
+    if (c.prestandard) {
+      EXPECT_STREQ(lines[2], "  Deutsche Fassung ENV 1992-1-2:1995, Ausgabe Mai 1997");
+    }
+    // Other standards keep their texts.
+    ASSERT_EQ(Get_Standard_Citation(4, lines), 4);
+    EXPECT_STREQ(lines[3], "EN 1992-1-1/NA, Nationaler Anhang zur EN 1992-1-1, Ausgabe April 2013");
+  }
 }
 
 TEST_F(NadStandardsText, ListOfTheStandardSet) {

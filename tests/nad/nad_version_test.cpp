@@ -2,6 +2,7 @@
 // folder.
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -50,9 +51,27 @@ TEST(NadVersionEnv, GetReadsTwoDigitsAtMost) {
   EXPECT_EQ(Get_NAD_Version_Env(3), 12);
 }
 
+TEST(NadVersionEnv, SetAllPublishesTheValueForEveryEurocodeOrNone) {
+  std::vector<Scoped_Env> kept;
+  kept.reserve(10);
+  for (int n = 0; n < 10; n++)
+    kept.emplace_back(("Zek_EC" + std::to_string(n) + "_NAD_Version").c_str(), "7");
+  EXPECT_EQ(Set_All_NAD_Version_Env(100), 0);
+  for (unsigned n = 0; n < 10; n++) EXPECT_EQ(Get_NAD_Version_Env(n), 7) << n;
+  EXPECT_EQ(Set_All_NAD_Version_Env(static_cast<unsigned>(-1)), 0);
+  EXPECT_EQ(Get_NAD_Version_Env(0), 7);
+  EXPECT_EQ(Set_All_NAD_Version_Env(99), 1);
+  for (int n = 0; n < 10; n++)
+    EXPECT_STREQ(getenv(("Zek_EC" + std::to_string(n) + "_NAD_Version").c_str()), "99") << n;
+  EXPECT_EQ(Set_All_NAD_Version_Env(0), 1);
+  for (unsigned n = 0; n < 10; n++) EXPECT_EQ(Get_NAD_Version_Env(n), 0) << n;
+  EXPECT_EQ(getenv("Zek_EC10_NAD_Version"), nullptr);
+}
+
 TEST(NadStandards, EditionSwitchIsStoredAndReturned) {
   int saved = Standards_EC3_NAD_Version;
   EXPECT_EQ(Set_EC3_Edition_Switch(1), 1);
+  EXPECT_EQ(Get_EC3_Edition_Switch(), 1);
   EXPECT_EQ(Standards_EC3_NAD_Version, 1);
   EXPECT_EQ(Set_EC3_Edition_Switch(0), 0);
   EXPECT_EQ(Standards_EC3_NAD_Version, 0);
