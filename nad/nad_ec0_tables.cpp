@@ -4,6 +4,7 @@
 #include "nad/nad_ec0_page.h"
 
 #include "nad/nad_app.h"
+#include "nad/nad_catalogue.h"
 #include "nad/nad_sets.h"
 #include "nad/nad_sheet.h"
 #include "platform/orvantgrft/orvantgrft.h"

@@ -188,11 +188,6 @@ NAD_EC9_Record *Get_NAD_EC9_Record(void) {
   return &Active_NAD_Set.ec9;
 }
 
-NAD_EC0_Record *Get_NAD_EC0_Record(void) {
-  Ensure_Active_NAD(1);
-  return &Active_NAD_Set.ec0;
-}
-
 int Get_NAD_Variant(void) {
   Ensure_Active_NAD(1);
   return Active_NAD_Set.header.variant;

@@ -91,7 +91,6 @@ const char *Get_NAD_Title(void);
 NAD_EC2_Record *Get_NAD_EC2_Record(void);
 NAD_EC3_Record *Get_NAD_EC3_Record(void);
 NAD_EC9_Record *Get_NAD_EC9_Record(void);
-NAD_EC0_Record *Get_NAD_EC0_Record(void);
 int Get_NAD_Variant(void);
 
 // The ACTIV_NADNAME block of a joint data file.

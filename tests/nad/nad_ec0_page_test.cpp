@@ -11,6 +11,7 @@
 
 #include "common/test_util.h"
 #include "nad/nad_app.h"
+#include "nad/nad_catalogue.h"
 #include "nad/nad_ec0.h"
 #include "nad/nad_ec0_page.h"
 #include "nad/nad_sets.h"
