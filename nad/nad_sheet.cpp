@@ -9,6 +9,7 @@
 #include "nad/nad_standards.h"
 #include "platform/orvantgrft/orvantgrft.h"
 #include "platform/orvantwin/zekgui.h"
+#include "widgets/textconv.h"
 #include "widgets/viewarea.h"
 
 enum { SHEET_HEADING_FONT = 0x11000, SHEET_NORMAL_FONT = 4096, SHEET_SMALL_FONT = 4098 };
@@ -99,32 +100,7 @@ int Add_NAD_Sheet_Part(NAD_Sheet_State *sheet, int area, int b, const char *titl
 void Add_NAD_Function_Choice(NAD_Sheet_State *sheet, int area, int y,
                              const NAD_Function_Choice *choice, int *form, double *value,
                              int *enabled) {
-  if (!enabled) enabled = &sheet->editable;
-  Add_Radio_Button_to_Scrollable_View_Area(area, NAD_SHEET_CHOICE_X, y, "    ", sheet->normal_font,
-                                           sheet->text_colour, 1, form, enabled);
-  Add_Radio_Button_to_Scrollable_View_Area(area, NAD_SHEET_CHOICE_X, y + 18, "    ",
-                                           sheet->normal_font, sheet->text_colour, 2, form,
-                                           enabled);
-  Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_CHOICE_X, y, choice->glyph, 0);
-  Add_NAD_Sheet_Text(sheet, area, 75, y + 2, choice->index, 1);
-  if (*form != 2) {
-    Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_CHOICE_X, y + 18,
-                       choice->x_text ? choice->x_text : "   x", 0);
-    Add_Float_Field_to_Scrollable_View_Area(area, NAD_SHEET_VALUE_X, y, value, choice->format, 0,
-                                            sheet->text_colour, enabled);
-    Add_NAD_Sheet_Text(sheet, area, 82, y + 18, "(Funktion wird ignoriert)", 1);
-  } else {
-    Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_CHOICE_X, y + 18, "   mit x =", 0);
-    if (choice->short_function_text)
-      Add_NAD_Sheet_Text(sheet, area, 99, y, "= Funkt. von x", 0);
-    else
-      Add_NAD_Sheet_Text(sheet, area, 87, y, "= Funktion von x", 0);
-    Add_Float_Field_to_Scrollable_View_Area(area, NAD_SHEET_VALUE_X, y + 18, value, choice->format,
-                                            0, sheet->text_colour, enabled);
-  }
-  if (choice->bitmap)
-    Add_Picture_to_Scrollable_View_Area(area, choice->bitmap, NAD_SHEET_TEXT_X, choice->picture_y1,
-                                        NAD_SHEET_RIGHT, choice->picture_y2, sheet->white_key);
+  Add_NAD_Function_Choice_Laid_Out(sheet, area, y, choice, nullptr, form, value, enabled);
 }
 
 int Select_NAD_Rule_Switches(int eurocode, int *switches, int count) {
@@ -176,4 +152,53 @@ void Begin_NAD_Output_Table(FILE *document, int standard, int first_part) {
 
 void End_NAD_Output_Table(FILE *document) {
   Print_NAD_Table_Text(document, "#END_OF_TEXT\n");
+}
+
+// ---- Choices whose constant and x stand elsewhere ----
+
+void Add_NAD_Function_Choice_Laid_Out(NAD_Sheet_State *sheet, int area, int y,
+                                      const NAD_Function_Choice *choice,
+                                      const NAD_Function_Layout *layout, int *form, double *value,
+                                      int *enabled) {
+  static const NAD_Function_Layout plain = {0, nullptr, 0, nullptr, nullptr};
+  if (!layout) layout = &plain;
+  if (!enabled) enabled = &sheet->editable;
+  const int constant_x = layout->constant_x ? layout->constant_x : NAD_SHEET_VALUE_X;
+  const int function_x = layout->function_x ? layout->function_x : NAD_SHEET_VALUE_X;
+  Add_Radio_Button_to_Scrollable_View_Area(area, NAD_SHEET_CHOICE_X, y, "    ", sheet->normal_font,
+                                           sheet->text_colour, 1, form, enabled);
+  Add_Radio_Button_to_Scrollable_View_Area(area, NAD_SHEET_CHOICE_X, y + 18, "    ",
+                                           sheet->normal_font, sheet->text_colour, 2, form,
+                                           enabled);
+  Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_CHOICE_X, y, choice->glyph, 0);
+  Add_NAD_Sheet_Text(sheet, area, 75, y + 2, choice->index, 1);
+  if (*form != 2) {
+    Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_CHOICE_X, y + 18,
+                       choice->x_text ? choice->x_text : "   x", 0);
+    if (layout->constant_text)
+      Add_NAD_Sheet_Text(sheet, area, 87, y, layout->constant_text, 0);
+    else
+      Add_Float_Field_to_Scrollable_View_Area(area, constant_x, y, value,
+                                              layout->constant_format ? layout->constant_format
+                                                                      : choice->format,
+                                              0, sheet->text_colour, enabled);
+    Add_NAD_Sheet_Text(sheet, area, 82, y + 18, "(Funktion wird ignoriert)", 1);
+  } else {
+    Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_CHOICE_X, y + 18, "   mit x =", 0);
+    // The function text keeps clear of a long index.
+    int text_x = choice->short_function_text ? 99 : 87;
+    const int index_end = choice->index && *choice->index
+                              ? 75 + Get_Text_Width_In_Font(choice->index, sheet->small_font) + 4
+                              : 0;
+    if (text_x < index_end) text_x = index_end;
+    Add_NAD_Sheet_Text(sheet, area, text_x, y,
+                       choice->short_function_text ? "= Funkt. von x" : "= Funktion von x", 0);
+    Add_Float_Field_to_Scrollable_View_Area(area, function_x, y + 18, value,
+                                            layout->function_format ? layout->function_format
+                                                                    : choice->format,
+                                            0, sheet->text_colour, enabled);
+  }
+  if (choice->bitmap)
+    Add_Picture_to_Scrollable_View_Area(area, choice->bitmap, NAD_SHEET_TEXT_X, choice->picture_y1,
+                                        NAD_SHEET_RIGHT, choice->picture_y2, sheet->white_key);
 }

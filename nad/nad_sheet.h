@@ -104,4 +104,22 @@ void Write_NAD_Output_Head(FILE *document);
 void Begin_NAD_Output_Table(FILE *document, int standard, int first_part);
 void End_NAD_Output_Table(FILE *document);
 
+// ---- Choices whose constant and x stand elsewhere ----
+// Where a choice shows its constant (switch 1) and its x (switch 2) and in
+// which format; 0 and null keep x 136 and the choice's format. A constant
+// text stands at (87, y) in place of the constant's field (a limit value
+// that takes no input).
+struct NAD_Function_Layout {
+  int constant_x;
+  const char *constant_format;
+  int function_x;
+  const char *function_format;
+  const char *constant_text;
+};
+// Add_NAD_Function_Choice with the layout (null: the plain one).
+void Add_NAD_Function_Choice_Laid_Out(NAD_Sheet_State *sheet, int area, int y,
+                                      const NAD_Function_Choice *choice,
+                                      const NAD_Function_Layout *layout, int *form, double *value,
+                                      int *enabled);
+
 #endif

@@ -327,6 +327,21 @@ void Free_DWQB_PLO_Line_Results(DWQB_PLO_Line_Results *lines) {
   Zek_Free(__FILE__, __LINE__, "plo lines", lines);
 }
 
+DWQB_PLO_Options Current_Section_PLO_Options(int32_t flags) {
+  const double *v = DWQB_Model_State.section.values.v;
+  DWQB_PLO_Options options;
+  memset(&options, 0, sizeof options);
+  options.flags = flags;
+  options.alpha = v[DWQB_V_ALPHA];
+  options.y_ref = v[DWQB_V_YC];
+  options.z_ref = v[DWQB_V_ZC];
+  options.y_M = v[DWQB_V_YM];
+  options.z_M = v[DWQB_V_ZM];
+  options.tolerance = 0.001;
+  options.length = 100.0;
+  return options;
+}
+
 int Calc_DWQB_PLO(const DWQB_PLO_Forces *F, const DWQB_PLO_Material *M, const DWQB_PLO_Options *O,
                   DWQB_PLO_Result *R, DWQB_PLO_Line_Results **V) {
   DWQB_PLO_Line_Results *lines = nullptr;
@@ -361,19 +376,7 @@ int Calc_DWQB_PLO(const DWQB_PLO_Forces *F, const DWQB_PLO_Material *M, const DW
 
     // Options and the warping criterion.
     const double *v = DWQB_Model_State.section.values.v;
-    DWQB_PLO_Options opt;
-    if (O) {
-      opt = *O;
-    } else {
-      memset(&opt, 0, sizeof(opt));
-      opt.alpha = v[DWQB_V_ALPHA];
-      opt.y_ref = v[DWQB_V_YC];
-      opt.z_ref = v[DWQB_V_ZC];
-      opt.y_M = v[DWQB_V_YM];
-      opt.z_M = v[DWQB_V_ZM];
-      opt.tolerance = 0.001;
-      opt.length = 100.0;
-    }
+    DWQB_PLO_Options opt = O ? *O : Current_Section_PLO_Options(0);
     int no_warping =
         (opt.flags & DWQB_PLO_No_Warping) ||
         (!(opt.flags & DWQB_PLO_Force_Warping) &&

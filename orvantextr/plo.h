@@ -82,6 +82,10 @@ struct DWQB_PLO_Line_Results {
   int32_t capacity;
 };
 
+// Options referred to the current section: its principal angle, centroid and
+// shear centre, tolerance 0.001, length 100, with the given flags.
+DWQB_PLO_Options Current_Section_PLO_Options(int32_t flags);
+
 // 1 when the limit state was computed, 0 otherwise. options null: defaults
 // from the last analysis. lines null: no line results; otherwise the record
 // there is reused (or allocated) and handed back.

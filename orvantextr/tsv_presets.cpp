@@ -162,18 +162,7 @@ TSV_Line_Record *Find_TSV_Ex_Line(const TSV_Line_List *list, int32_t id) {
 
 DWQB_PLO_Options Make_Check_Reference_Record(const Section_Request *request,
                                              const Section_Check_Block *block) {
-  const double *v = DWQB_Model_State.section.values.v;
-  DWQB_PLO_Options reference;
-  memset(&reference, 0, sizeof reference);
-  reference.flags = (int32_t)Get_Check_Method_Word(request, block);
-  reference.alpha = v[DWQB_V_ALPHA];
-  reference.y_ref = v[DWQB_V_YC];
-  reference.z_ref = v[DWQB_V_ZC];
-  reference.y_M = v[DWQB_V_YM];
-  reference.z_M = v[DWQB_V_ZM];
-  reference.tolerance = 0.001;
-  reference.length = 100.0;
-  return reference;
+  return Current_Section_PLO_Options((int32_t)Get_Check_Method_Word(request, block));
 }
 
 int Calc_TSV_Ex_Forces_With_Reference(const double *forces, const double *limits,

@@ -1,5 +1,6 @@
 // Geometry of imported sections: the line network, the line and polygon
 // models with their queries, the mesh and the preview.
+#include "orvantextr/dwqb.h"
 #include "orvantextr/qimport_geometry.h"
 
 #include <cmath>
@@ -22,11 +23,16 @@ QImport_Section *Make_Section(int kind, const std::string &text) {
   return s;
 }
 
+// The mesh export switches the thin-walled model into its general path for
+// the process: each test leaves the mode as it found it.
 class QImportGeometryTest : public ::testing::Test {
 protected:
+  QImportGeometryTest() : extended_(DWQB_Model_State.extended_mode) {}
   void TearDown() override {
     while (QImport_First != nullptr) Delete_QImport_Section(QImport_First);
+    Set_DWQB_Extended_Mode(extended_);
   }
+  int extended_;
 };
 
 // Three nodes about the centroid (5, -2): (0, 0), (10, 0), (0, 10). Rows of

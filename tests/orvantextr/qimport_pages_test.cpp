@@ -1,6 +1,7 @@
 // Output-list pages of imported sections: the drawing page, the values page
 // and the solid page of sections stored as texts, checked by hand values,
 // against golden lists, and read back and laid out by the viewer.
+#include "orvantextr/dwqb.h"
 #include "orvantextr/qimport_pages.h"
 
 #include <cstring>
@@ -85,7 +86,10 @@ void Expect_Clean_List(const std::string &list) {
 
 class QImportPagesTest : public ::testing::Test {
 protected:
+  // The outlines switch the thin-walled model into its general path for
+  // the process: each test leaves the mode as it found it.
   void SetUp() override {
+    extended_ = DWQB_Model_State.extended_mode;
     channel_ = Make_Section(1, "U-Profil", Channel_Text);
     square_ = Make_Section(1, "Quadrat", Square_Text);
     solid_ = Make_Section(2, "Vollquerschnitt", Solid_Text);
@@ -93,8 +97,10 @@ protected:
   void TearDown() override {
     while (QImport_First != nullptr) Delete_QImport_Section(QImport_First);
     Set_QImport_Graphic_Factor(1710);
+    Set_DWQB_Extended_Mode(extended_);
   }
   QImport_Section *channel_ = nullptr, *square_ = nullptr, *solid_ = nullptr;
+  int extended_ = 0;
 };
 
 // From (0, 0) along +y in a window reaching 4 cm below: reach ½·4 = 2 cm,
