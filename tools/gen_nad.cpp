@@ -254,11 +254,20 @@ void Raised_Face(Canvas *c, int top, int w, int h) {
   Fill(c, w - 1, top, w - 1, top + h - 1, DARK);
 }
 
+// Copies the picture w x h at (x, top) to x + w and x + 2w.
+void Copy_States(Canvas *c, int x, int top, int w, int h) {
+  for (int k = 1; k <= 2; k++)
+    for (int y = top; y < top + h; y++)
+      for (int i = 0; i < w; i++)
+        c->pixels[static_cast<size_t>(y) * c->width + x + k * w + i] =
+            c->pixels[static_cast<size_t>(y) * c->width + x + i];
+}
+
 // The sheet's pictures, each at its row: 577 the decoration beside
 // "Auswahl:", 587 the small edit button, 598 the large choice button.
 int Write_Buttons(const std::string &path) {
   Canvas c;
-  Init_Canvas(&c, 42, 640, FACE_KEY);
+  Init_Canvas(&c, 3 * 42, 640, FACE_KEY);
   // Decoration, 42 x 8: a rule of small flags.
   for (int x = 0; x < 42; x += 7) {
     Fill(&c, x, 577, x + 4, 578, BLACK);
@@ -282,7 +291,7 @@ int Write_Buttons(const std::string &path) {
   Fill(&c, 6, 632, 14, 633, DARK);
   // Cancel button at 435 (20 x 20, a red cross) and ok button at 458
   // (20 x 21, a green tick) on the page key colour.
-  Fill(&c, 0, 435, 41, 478, PAGE_KEY);
+  Fill(&c, 0, 435, 3 * 42 - 1, 478, PAGE_KEY);
   Raised_Face(&c, 435, 20, 20);
   for (int k = 0; k < 10; k++) {
     Fill(&c, 5 + k, 440 + k, 6 + k, 440 + k, DE_RED);
@@ -291,6 +300,13 @@ int Write_Buttons(const std::string &path) {
   Raised_Face(&c, 458, 20, 21);
   for (int k = 0; k < 4; k++) Fill(&c, 4 + k, 468 + k, 5 + k, 469 + k, OK_GREEN);
   for (int k = 0; k < 9; k++) Fill(&c, 8 + k, 471 - k, 9 + k, 472 - k, OK_GREEN);
+  // A picture button shows the picture at x w of its row (x 2w while the
+  // pointer is on it, x 0 when disabled): each picture in all three places.
+  Copy_States(&c, 0, 577, 42, 8);
+  Copy_States(&c, 0, 587, 9, 7);
+  Copy_States(&c, 0, 598, 40, 41);
+  Copy_States(&c, 0, 435, 20, 20);
+  Copy_States(&c, 0, 458, 20, 21);
   return Write_Bmp(path, &c);
 }
 
