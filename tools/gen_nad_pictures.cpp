@@ -299,7 +299,7 @@ int Write_Building_Factors(const std::string &nad) {
   Text(&p, 8, 1113 + o - 44,
        u8"Die Werte der ψ2E-Spalte sind die ψ2-Werte für die Erdbebensituation", 10, GREY);
   Table_Head(&p, 1113 + o, nullptr, nullptr, PSI_COLUMNS, PSI_X, 4);
-  Text(&p, 170, 1113 + o - 22, "Kat.", 11, BOLD);
+  Text(&p, 192, 1113 + o - 22, "Kat.", 11, BOLD);
   const char *const categories[] = {u8"Wohn-, Büroräume",
                                     u8"Versammlungs-, Verkaufsräume",
                                     u8"Lagerräume",
@@ -317,7 +317,7 @@ int Write_Building_Factors(const std::string &nad) {
   Row_Labels(&p, 1113 + o, categories, 14, 430);
   const char *const letters[] = {"A, B", "C, D", "E", nullptr, "F", "G", "H"};
   for (int i = 0; i < 7; i++)
-    if (letters[i]) Text(&p, 176, 1113 + o + 22 * i, letters[i], 11);
+    if (letters[i]) Text(&p, 198, 1113 + o + 22 * i, letters[i], 11);
   Text(&p, 8, 1399 + o + 40, u8"Anmerkung: Flüssigkeitsdruck/Maschinenlasten, Zwang sowie", 10,
        GREY);
   Text(&p, 8, 1399 + o + 54,
@@ -442,11 +442,10 @@ int Write_Bridge_Factors(const std::string &nad) {
                                   "Qc"};
     Row_Labels(&p, 2530 - t, second, 22, 378);
     Text(&p, 8, 3044 - t - 22, u8"Gleisfaktoren α", 11, BOLD);
-    const char *const tracks[] = {u8"α, wenn nur 1 Gleis belastet wird",
-                                  u8"α, wenn 2 Gleise gleichzeitig belastet werden",
-                                  u8"α, wenn 3 oder mehr Gleise belastet werden"};
+    const char *const tracks[] = {u8"α: nur 1 Gleis belastet", u8"α: 2 Gleise gleichzeitig",
+                                  u8"α: 3 oder mehr Gleise"};
     Row_Labels(&p, 3044 - t, tracks, 3, 378);
-    // The α fields stand at x 281: the long labels end before it.
+    // The α fields stand at x 281: the labels end before it.
     ok &= End_Picture(&p, nad + "/NAD_bridge_bahn_psi.bmp");
   }
   return ok;
