@@ -302,3 +302,32 @@ void Reset_Application_Definitions(void) {
   memset(EC2_Rule_Groups, 0, sizeof EC2_Rule_Groups);
   EC3_New_Edition_Clauses = 0;
 }
+
+// ---- Current-definition state as a whole (display options) ----------------
+
+static int Shown_Eurocode_Mask = NAD_ALL_EUROCODES_MASK;
+static int No_Definition_State = 1;
+
+void Get_NAD_Definition_State(NAD_Definition_State *state) {
+  state->known = Definition_Known;
+  state->index = Current_Definition_Index;
+  state->eurocode_mask = Shown_Eurocode_Mask;
+  state->application_number = Current_Application_Number < 0 ? 0 : Current_Application_Number;
+  state->no_definition = No_Definition_State;
+}
+
+void Set_NAD_Definition_State(const NAD_Definition_State *state) {
+  Definition_Known = state->known;
+  Current_Definition_Index = state->index;
+  Shown_Eurocode_Mask = state->eurocode_mask;
+  Current_Application_Number = state->application_number;
+  No_Definition_State = state->no_definition;
+}
+
+int Application_Eurocode_Mask(const Application_Definition *entry) {
+  if (!entry->has_rule_strings) return NAD_ALL_EUROCODES_MASK;
+  int mask = 0;
+  for (int e = 0; e < APP_DEF_EUROCODES; e++)
+    if (entry->rule_strings[e]) mask |= 1 << e;
+  return mask;
+}

@@ -71,4 +71,23 @@ void Select_EC2_Rule_Groups(void);
 // switch, so that the next use scans again.
 void Reset_Application_Definitions(void);
 
+// ---- Current-definition state as a whole (display options) ----------------
+
+// Eurocodes 0, 1, 2, 3, 5, 6 and 9: every rule of the component shown.
+enum { NAD_ALL_EUROCODES_MASK = 623 };
+
+struct NAD_Definition_State {
+  int known;              // 1 when a definition is current
+  int index;              // its entry in Application_Definitions
+  int eurocode_mask;      // the Eurocodes shown (bit e for Eurocode e)
+  int application_number; // cache of Find_Application_Definition
+  int no_definition;      // 1 when no definition applies: all rules shown
+};
+
+void Get_NAD_Definition_State(NAD_Definition_State *state);
+void Set_NAD_Definition_State(const NAD_Definition_State *state);
+// Bit e set for each Eurocode e the definition has a rule string for; a
+// definition with a count only shows all Eurocodes.
+int Application_Eurocode_Mask(const Application_Definition *entry);
+
 #endif

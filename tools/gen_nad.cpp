@@ -1,7 +1,8 @@
 // Writes the environment's national-annex files: the built-in sets
 // DATA/NAD/Standard.NAD (recommended values of the Eurocodes) and
 // DATA/NAD/Deutschland.NAD (German national annexes), the pictures of the
-// annex choice DATA/NAD/EuroFlags.bmp and DATA/NAD/Buttons.bmp, and the
+// annex choice DATA/NAD/EuroFlags.bmp and DATA/NAD/Buttons.bmp, the pictures
+// of the annex pages (gen_nad_pictures.cpp), and the
 // application definitions EXEC/Trelix<nn>/APP<nnnn>.DEF of the four product
 // modes. Run by the build: gen_nad <environment folder>.
 // The sets are built with the nad library. Text is code page 850: « is 0xAE,
@@ -14,6 +15,7 @@
 
 #include "nad/nad_file.h"
 #include "nad/nad_sets.h"
+#include "tools/gen_nad_pictures.h"
 
 namespace {
 
@@ -130,15 +132,6 @@ int Write_Application_Definition(const std::string &exec, const Product_Mode *m)
 
 // ---- Pictures --------------------------------------------------------------
 
-struct Rgb {
-  int r, g, b;
-};
-
-struct Canvas {
-  int width, height;
-  std::vector<Rgb> pixels;
-};
-
 void Init_Canvas(Canvas *c, int w, int h, Rgb fill) {
   c->width = w;
   c->height = h;
@@ -158,6 +151,8 @@ void Frame(Canvas *c, int x1, int y1, int x2, int y2, Rgb color) {
   Fill(c, x1, y1, x1, y2, color);
   Fill(c, x2, y1, x2, y2, color);
 }
+
+} // namespace
 
 // 24-bit BMP, rows stored bottom-up and padded to four bytes.
 int Write_Bmp(const std::string &path, const Canvas *c) {
@@ -194,6 +189,8 @@ int Write_Bmp(const std::string &path, const Canvas *c) {
   return std::fclose(f) == 0 && ok;
 }
 
+namespace {
+
 const Rgb PAGE_KEY = {255, 251, 240}; // view-area background, transparent
 const Rgb FACE_KEY = {212, 208, 200}; // key colour of the sheet's pictures
 const Rgb BLACK = {0, 0, 0};
@@ -203,6 +200,7 @@ const Rgb DE_RED = {221, 0, 0};
 const Rgb DE_GOLD = {255, 206, 0};
 const Rgb EU_BLUE = {0, 51, 153};
 const Rgb EU_YELLOW = {255, 204, 0};
+const Rgb OK_GREEN = {0, 150, 40};
 
 enum { FLAG_STEP = 19, FLAG_ROWS = 32, FLAG_WIDTH = 26 };
 
@@ -245,11 +243,29 @@ int Write_Flags(const std::string &path) {
   return Write_Bmp(path, &c);
 }
 
+// A raised button face w x h with its top at row top.
+void Raised_Face(Canvas *c, int top, int w, int h) {
+  Fill(c, 0, top, w - 1, top + h - 1, {236, 233, 226});
+  Fill(c, 0, top, w - 1, top, WHITE);
+  Fill(c, 0, top, 0, top + h - 1, WHITE);
+  Fill(c, 0, top + h - 1, w - 1, top + h - 1, DARK);
+  Fill(c, w - 1, top, w - 1, top + h - 1, DARK);
+}
+
+// Copies the picture w x h at (x, top) to x + w and x + 2w.
+void Copy_States(Canvas *c, int x, int top, int w, int h) {
+  for (int k = 1; k <= 2; k++)
+    for (int y = top; y < top + h; y++)
+      for (int i = 0; i < w; i++)
+        c->pixels[static_cast<size_t>(y) * c->width + x + k * w + i] =
+            c->pixels[static_cast<size_t>(y) * c->width + x + i];
+}
+
 // The sheet's pictures, each at its row: 577 the decoration beside
 // "Auswahl:", 587 the small edit button, 598 the large choice button.
 int Write_Buttons(const std::string &path) {
   Canvas c;
-  Init_Canvas(&c, 42, 640, FACE_KEY);
+  Init_Canvas(&c, 3 * 42, 640, FACE_KEY);
   // Decoration, 42 x 8: a rule of small flags.
   for (int x = 0; x < 42; x += 7) {
     Fill(&c, x, 577, x + 4, 578, BLACK);
@@ -271,6 +287,24 @@ int Write_Buttons(const std::string &path) {
   Fill(&c, 11, 611, 31, 616, DE_RED);
   Fill(&c, 11, 617, 31, 622, DE_GOLD);
   Fill(&c, 6, 632, 14, 633, DARK);
+  // Cancel button at 435 (20 x 20, a red cross) and ok button at 458
+  // (20 x 21, a green tick) on the page key colour.
+  Fill(&c, 0, 435, 3 * 42 - 1, 478, PAGE_KEY);
+  Raised_Face(&c, 435, 20, 20);
+  for (int k = 0; k < 10; k++) {
+    Fill(&c, 5 + k, 440 + k, 6 + k, 440 + k, DE_RED);
+    Fill(&c, 14 - k, 440 + k, 15 - k, 440 + k, DE_RED);
+  }
+  Raised_Face(&c, 458, 20, 21);
+  for (int k = 0; k < 4; k++) Fill(&c, 4 + k, 468 + k, 5 + k, 469 + k, OK_GREEN);
+  for (int k = 0; k < 9; k++) Fill(&c, 8 + k, 471 - k, 9 + k, 472 - k, OK_GREEN);
+  // A picture button shows the picture at x w of its row (x 2w while the
+  // pointer is on it, x 0 when disabled): each picture in all three places.
+  Copy_States(&c, 0, 577, 42, 8);
+  Copy_States(&c, 0, 587, 9, 7);
+  Copy_States(&c, 0, 598, 40, 41);
+  Copy_States(&c, 0, 435, 20, 20);
+  Copy_States(&c, 0, 458, 20, 21);
   return Write_Bmp(path, &c);
 }
 
@@ -295,6 +329,7 @@ int main(int argc, char **argv) {
   for (const Product_Mode &m : Product_Modes) ok &= Write_Application_Definition(env + "/EXEC", &m);
   ok &= Write_Flags(nad + "/EuroFlags.bmp");
   ok &= Write_Buttons(nad + "/Buttons.bmp");
+  ok &= Write_NAD_Page_Pictures(nad);
   if (!ok) std::fprintf(stderr, "%s: a file could not be written\n", argv[0]);
   return ok ? 0 : 1;
 }
