@@ -36,10 +36,6 @@ void Copy_EC0_NAD_Record(NAD_EC0_Record *destination, const NAD_EC0_Record *sour
   for (int i = 0; i < NAD_EC0_REALS; i++) destination->value[i] = source->value[i];
 }
 
-int Stub_Return_Zero(void) {
-  return 0;
-}
-
 // Heading of a section: the box, the check box of blanks under the title
 // text, so that a click on the heading opens or closes the section.
 static void Add_EC0_Heading(int area, int offset, const char *title, int *expanded) {

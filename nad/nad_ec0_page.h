@@ -12,9 +12,6 @@
 // either record is missing.
 void Copy_EC0_NAD_Record(NAD_EC0_Record *destination, const NAD_EC0_Record *source);
 
-// Closes the record files of the national-annex component; returns 0.
-int Stub_Return_Zero(void);
-
 // The page "Faktoren für den Hochbau" / "Faktoren für den Brückenbau" on the
 // view area; its number fields edit the record in place while editable is
 // non-zero. Without a record the area is left empty. Returns 0.

@@ -79,7 +79,6 @@ TEST(NadEc0Record, CopyKeepsTheVersionAndCompareUsesTheTolerance) {
   Copy_EC0_NAD_Record(nullptr, &a);
   Copy_EC0_NAD_Record(&b, nullptr);
   EXPECT_EQ(b.version, 3);
-  EXPECT_EQ(Stub_Return_Zero(), 0);
 }
 
 // The page in the page area of a headless 1024 x 768 sheet whose escape
