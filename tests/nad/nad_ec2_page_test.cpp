@@ -13,6 +13,7 @@
 #include "nad/nad_ec2_page.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/modal_test_util.h"
+#include "tests/nad/nad_page_layout_check.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -350,6 +351,22 @@ TEST_F(NadEC2PageTest, ChoicesOffThePlainColumn) {
   EXPECT_EQ(Texts("=  Grenzwert"), 0);
   ASSERT_NE(Field(&rec.lambda_c_factor), nullptr);
   EXPECT_EQ(Field(&rec.lambda_c_factor)->y1, Button(&rec.lambda_c_choice, 2)->y1);
+}
+
+// With every part expanded, editable or not and with or without the German
+// annex, no text runs into another text or a picture or out of the
+// explanation column.
+TEST_F(NadEC2PageTest, TextsKeepClearOfEachOtherAndOfThePictures) {
+  struct Case {
+    int editable, variant;
+  };
+  for (const Case c : {Case{1, 0}, Case{0, 0}, Case{1, 1}, Case{0, 1}}) {
+    SCOPED_TRACE("editable " + std::to_string(c.editable) + ", variant " +
+                 std::to_string(c.variant));
+    rec.variant = c.variant;
+    Draw(c.editable);
+    for (const std::string &problem : NAD_Page_Layout_Problems(area)) ADD_FAILURE() << problem;
+  }
 }
 
 TEST_F(NadEC2PageTest, NullRecordDrawsNothing) {
