@@ -186,7 +186,9 @@ int Read_NAD_EC0_Record(FILE *file, NAD_EC0_Record *record, int from_set_file) {
 
 int Compare_NAD_EC0_Record(const NAD_EC0_Record *a, const NAD_EC0_Record *b) {
   if (!a || !b) return 1;
+  // The slack keeps a difference of 0.0001 between two typed values (2.0
+  // and 2.0001) equal despite their binary rounding.
   for (int i = 0; i < NAD_EC0_REALS; i++)
-    if (std::fabs(a->value[i] - b->value[i]) > 0.0001) return 1;
+    if (std::fabs(a->value[i] - b->value[i]) > 0.0001 + 1e-9) return 1;
   return 0;
 }

@@ -2,7 +2,12 @@
 // driver is called only when the running program cites entries of it.
 #include "nad/nad_output_dispatch.h"
 
+#include "nad/nad_ec0_page.h"
 #include "nad/nad_ec2_tables.h"
+#include "nad/nad_ec5_page.h"
+#include "nad/nad_ec6_page.h"
+#include "nad/nad_ec9_page.h"
+#include "nad/nad_tables.h"
 
 int Write_NAD_Parameter_Tables(FILE *document) {
   if (!document) return 0;

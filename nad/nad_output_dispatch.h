@@ -24,12 +24,4 @@ int Write_NAD_Load_Factor_Tables(FILE *document);
 void Write_NAD_Load_Factor_Output(FILE *document);
 void Write_NAD_Load_Factor_Output_2(FILE *document);
 
-// Output drivers of the other Eurocodes, defined beside their pages; each
-// writes nothing without document.
-int Write_EC0_NAD_Tables(FILE *document);
-void Write_EC3_NAD_Tables(FILE *document);
-void Write_EC5_NAD_Tables(FILE *document);
-void Write_EC6_NAD_Tables(FILE *document);
-void Write_EC9_NAD_Tables(FILE *document);
-
 #endif

@@ -93,5 +93,7 @@ int Calc_Polygon_Equivalent_Rectangle(int n, double *y, double *z, double *b, do
 
 // Always 1 (counted as one record by the national-annex routines).
 int Stub_Return_One(void);
+// Always 0 (the national-annex component's close of its record files).
+int Stub_Return_Zero(void);
 
 #endif

@@ -31,6 +31,8 @@ const double Beside_Grafic_Gap = 0.3 * OLI_CM_PT;
 // Baseline below the top of a line, times the font size.
 const double Baseline_Factor = 0.97;
 const double Min_Text_Width = 2.0 * OLI_CM_PT;
+// Space kept between a table and the content set beside it.
+const double Beside_Gap = 0.3 * OLI_CM_PT;
 const double Min_Table_Size = 6.0;
 // Regular tab width of a paragraph without tab stops, in character units.
 const double Default_Tab_Units = 8.0;
@@ -76,6 +78,7 @@ struct Cursor {
   int open_group;
   std::string contents;
   int block;
+  const Oli_Document *doc; // the blocks, for the look ahead of side-by-side tables
 };
 
 double Unit_Width(int face, double size_pt) {
@@ -449,9 +452,34 @@ struct Table_Row {
   int lines;
 };
 
+// The width a table may take when what follows it is set beside it: a
+// later #RESTOREY of a slot not stored again in between, then (past space
+// reservations) a left margin further right. The table ends clear of that
+// margin; otherwise its width is the text area's.
+double Side_By_Side_Width(const Cursor &c, double avail) {
+  if (!c.doc) return avail;
+  const std::vector<Oli_Block> &blocks = c.doc->blocks;
+  std::vector<int> stored_again;
+  for (size_t i = static_cast<size_t>(c.block) + 1; i < blocks.size(); ++i) {
+    const Oli_Block &n = blocks[i];
+    if (n.kind == OLI_BLOCK_STOREY) stored_again.push_back(n.mode);
+    if (n.kind != OLI_BLOCK_RESTOREY) continue;
+    if (std::find(stored_again.begin(), stored_again.end(), n.mode) != stored_again.end()) break;
+    size_t k = i + 1;
+    while (k < blocks.size() && blocks[k].kind == OLI_BLOCK_RESERVE) ++k;
+    if (k < blocks.size() && blocks[k].kind == OLI_BLOCK_MARGINS &&
+        std::isfinite(blocks[k].value)) {
+      double room = blocks[k].value * OLI_CM_PT - c.left - Beside_Gap;
+      if (room >= Min_Text_Width && room < avail) return room;
+    }
+    break;
+  }
+  return avail;
+}
+
 void Layout_Table(Cursor &c, const Oli_Block &b) {
   c.y += Table_Pad_Top;
-  double origin = X_Left(c), avail = Avail_Width(c);
+  double origin = X_Left(c), avail = Side_By_Side_Width(c, Avail_Width(c));
 
   // Title lines: the first group large and bold, the second normal, the
   // third small.
@@ -950,6 +978,7 @@ int Oli_Layout_Document(const Oli_Document *doc, Oli_Layout *layout, FILE *repor
   c.max_right = 0;
   c.open_group = -1;
   c.block = -1;
+  c.doc = doc;
   Add_Page(c);
   if (doc) {
     for (size_t i = 0; i < doc->blocks.size(); ++i) {

@@ -20,16 +20,6 @@ TEST(NadOutputEntries, CountsPerEurocode) {
   EXPECT_EQ(Count_EC9_NAD_Entries(), 2);
 }
 
-// The dispatch calls the drivers that live beside the other Eurocodes'
-// pages; it is tested once all of them are part of the library.
-#if __has_include("nad/nad_ec3_page.h") &&                                                         \
-                  __has_include(                                                                   \
-                      "nad/nad_ec5_page.h") &&                                                     \
-                      __has_include("nad/nad_ec6_page.h") &&                                       \
-                                    __has_include("nad/nad_ec9_page.h") &&                         \
-                                                  (__has_include("nad/nad_ec0_tables.h") ||        \
-                                                   __has_include("nad/nad_ec0_page.h"))
-
 class NadOutputDispatchTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -73,7 +63,5 @@ TEST_F(NadOutputDispatchTest, LoadFactorTablesAndMissingDocument) {
   const std::string load_factors = Output(Write_NAD_Load_Factor_Tables);
   EXPECT_NE(load_factors.find("EN 1990"), std::string::npos) << Show_Bytes(load_factors);
 }
-
-#endif
 
 } // namespace

@@ -250,6 +250,7 @@ TEST(CtoolsNumbers, SimpsonQuadraticRoundSign) {
   EXPECT_EQ(Sign_With_Tolerance(1e-7), 0);
   EXPECT_EQ(Sign_With_Tolerance(2), 1);
   EXPECT_EQ(Stub_Return_One(), 1);
+  EXPECT_EQ(Stub_Return_Zero(), 0);
 }
 
 } // namespace

@@ -474,6 +474,53 @@ TEST(OliLayoutTables, HeadIsRepeatedOnTheNextPage) {
   EXPECT_EQ(expected, 81);
 }
 
+// The right edge (from the text area's left) of the rightmost item of the
+// table whose head word is given and of the rows below it on its page.
+double Right_Edge_Of_Table(const Oli_Layout &layout, const std::string &head) {
+  Found found = Find_Text(layout, head);
+  if (!found.item) return -1;
+  double right = 0;
+  for (const Oli_Layout_Item &item : layout.pages[found.page - 1].items)
+    if (item.kind == OLI_ITEM_TEXT && item.x == found.item->x && item.y >= found.item->y)
+      right = std::max(right, item.dx + item.width);
+  return right;
+}
+
+TEST(OliLayoutTables, TableKeepsClearOfTheTableSetBesideIt) {
+  // Rows of 45 characters: wider than 9.5 cm in the normal size.
+  std::vector<std::string> rows = {"Einwirkungsart                     Sup   Inf"};
+  for (int i = 0; i < 5; ++i) rows.push_back("Fl\x81ssigkeitsdruck/Maschinenlasten   1.35  1.00");
+  std::vector<std::string> right = rows;
+  right[0] = "Rechts                             Sup   Inf";
+  const std::string left_table = Table("1 0 -1 -1 2", " 34 40", rows);
+  const std::string right_table = Table("1 0 -1 -1 2", " 34 40", right);
+  const double margin = 9.5 * OLI_CM_PT;
+  struct Case {
+    const char *name;
+    std::string between; // what stands between the two tables
+    bool beside;
+  } cases[] = {
+      {"restored beside", "#RESTOREY\n4\n#MARGINS\n65537 9.5 0\n", true},
+      {"space reserved first", "#RESTOREY\n4\n#RESERVE\n3\n#MARGINS\n1 9.5 0\n", true},
+      {"stored again below", "#YPOS\n4 0\n#STOREY\n4\n#RESTOREY\n4\n#MARGINS\n1 9.5 0\n", false},
+  };
+  for (const Case &c : cases) {
+    Laid_Out out;
+    Lay_Out("#STOREY\n4\n" + left_table + c.between + right_table, &out);
+    const double edge = Right_Edge_Of_Table(out.layout, "Einwirkungsart");
+    ASSERT_GT(edge, 0) << c.name;
+    if (c.beside) {
+      EXPECT_LE(edge, margin - 0.3 * OLI_CM_PT + 0.01) << c.name;
+      Found other = Find_Text(out.layout, "Rechts");
+      ASSERT_TRUE(other.item) << c.name;
+      // On the same line (the baselines differ by the smaller size only).
+      EXPECT_NEAR(other.item->y, Find_Text(out.layout, "Einwirkungsart").item->y, 2.0) << c.name;
+    } else {
+      EXPECT_GT(edge, margin) << c.name; // below: the full width
+    }
+  }
+}
+
 // ---- Graphic blocks -------------------------------------------------------
 
 std::string Grafic(double width_cm, double height_cm) {
