@@ -369,6 +369,29 @@ TEST_F(NadEC2PageTest, TextsKeepClearOfEachOtherAndOfThePictures) {
   }
 }
 
+// Every function picture is drawn at the size of its bitmap, unstretched.
+TEST_F(NadEC2PageTest, PicturesStandAtTheirBitmapsSize) {
+  for (const int variant : {0, 1}) {
+    rec.variant = variant;
+    Draw(1);
+    const auto pictures = View_Area_Items(area, SVI_PICTURE);
+    ASSERT_GE(pictures.size(), 13u);
+    for (const Scrollable_View_Item *it : pictures) {
+      std::string name = it->text;
+      SCOPED_TRACE(name);
+      name.replace(name.find('\\'), 1, "/");
+      const std::string bmp = Read_File_Bytes(TRELIX_SOURCE_DIR "/data/env/DATA/" + name);
+      ASSERT_GE(bmp.size(), 26u);
+      auto word = [&bmp](size_t at) {
+        return static_cast<int>(static_cast<unsigned char>(bmp[at]) |
+                                static_cast<unsigned char>(bmp[at + 1]) << 8);
+      };
+      EXPECT_EQ(it->x2 - it->x1 + 1, word(18));
+      EXPECT_EQ(it->y2 - it->y1 + 1, word(22));
+    }
+  }
+}
+
 TEST_F(NadEC2PageTest, NullRecordDrawsNothing) {
   Draw(1);
   const size_t items = View_Area_Items(area).size();
