@@ -4,6 +4,7 @@
 
 #include "nad/nad_app.h"
 #include "nad/nad_sheet.h"
+#include "widgets/textconv.h"
 #include "widgets/viewarea.h"
 
 // Glyph bytes of the screen font.
@@ -35,18 +36,34 @@ static void Box(int y, int height) {
   Add_NAD_Sheet_Row(&EC2_Sheet, Page_Area, y, height, "", "", "", EC2_Sheet.normal_font);
 }
 
-// The texts of a row: the clause or paragraph and a description of one or
-// two lines; returns the y of the next row.
+// A description of up to three lines at y within the explanation column,
+// its lines kept room - 15 above y (0: the row's height); returns the base
+// line for a further line.
+static int Description(int y, int room, const char *first, const char *second = nullptr,
+                       const char *third = nullptr) {
+  const char *const lines[3] = {first, second, third};
+  return Add_NAD_Sheet_Fitted_Description(&EC2_Sheet, Page_Area, y, room, lines, 3);
+}
+
+// The texts of a row: the clause or paragraph and a description of up to
+// three lines; returns the y of the next row. room is the height free for
+// the description when rows without one follow (0: the row's height).
 static int Row(int y, int height, const char *clause, const char *first = nullptr,
-               const char *second = nullptr) {
+               const char *second = nullptr, const char *third = nullptr, int room = 0) {
   Add_NAD_Sheet_Row(&EC2_Sheet, Page_Area, y, 0, clause, "", "", EC2_Sheet.normal_font);
-  Add_NAD_Sheet_Description(&EC2_Sheet, Page_Area, y, first, second);
+  Description(y, room ? room : height, first, second, third);
   return y + height;
 }
 
-// The third line of a description that began at y.
-static void Third_Line(int y, const char *text) {
-  Add_NAD_Sheet_Text(&EC2_Sheet, Page_Area, NAD_SHEET_TEXT_X, y + 17, text, 1);
+// A function picture beside the choice rows from y on, height high: from
+// the rows' top (above pixels over y) to above the first text line of the
+// next row, which may start 13 above that row's y. The bitmaps are drawn at
+// these sizes: 177 wide, height + above - 14 high.
+enum { PICTURE_ABOVE = 5, PICTURE_CLEAR_BELOW = 15 };
+static void Picture(const char *bitmap, int y, int height, int above = PICTURE_ABOVE) {
+  Add_Picture_to_Scrollable_View_Area(Page_Area, bitmap, NAD_SHEET_TEXT_X, y - above,
+                                      NAD_SHEET_RIGHT, y + height - PICTURE_CLEAR_BELOW,
+                                      EC2_Sheet.white_key);
 }
 
 static void Text(int x, int y, const char *text) {
@@ -88,11 +105,14 @@ struct Choice_Spec {
   const char *x_text;
 };
 
+// picture_above: how far above y the picture starts (less where the row
+// above needs the room for its description).
 static int Choice(int y, int height, const Choice_Spec &spec, int *form, double *value,
-                  int *enabled = nullptr, const NAD_Function_Layout *layout = nullptr) {
+                  int *enabled = nullptr, const NAD_Function_Layout *layout = nullptr,
+                  int picture_above = PICTURE_ABOVE) {
   const NAD_Function_Choice choice = {
-      spec.glyph,  spec.index,  spec.x_text, spec.short_function_text,
-      spec.format, spec.bitmap, y - 3,       y + height - 2};
+      spec.glyph,  spec.index,  spec.x_text,       spec.short_function_text,
+      spec.format, spec.bitmap, y - picture_above, y + height - PICTURE_CLEAR_BELOW};
   Add_NAD_Function_Choice_Laid_Out(&EC2_Sheet, Page_Area, y, &choice, layout, form, value, enabled);
   return y + height;
 }
@@ -114,13 +134,17 @@ static int Annex_Choice(int y, int height, const Choice_Spec &spec, int *form, d
                                              k, form, &EC2_Sheet.editable);
   Text(NAD_SHEET_CHOICE_X, y, spec.glyph);
   Small_Text(75, y + 2, spec.index);
-  Small_Text(105, y, "(Fkt. wird ignoriert)");
+  // The hint keeps clear of a long index and ends before the picture.
+  const char *ignored = "(Fkt. wird ignoriert)";
+  const int index_end = 75 + Get_Text_Width_In_Font(spec.index, EC2_Sheet.small_font) + 1;
+  int hint_x = index_end > 105 ? index_end : 105;
+  const int hint_width = Get_Text_Width_In_Font(ignored, EC2_Sheet.small_font);
+  if (hint_x + hint_width > NAD_SHEET_TEXT_X) hint_x = NAD_SHEET_TEXT_X - hint_width;
+  Small_Text(hint_x, y, ignored);
   Text(NAD_SHEET_CHOICE_X, y + 18, spec.glyph);
   Small_Text(75, y + 20, spec.index);
   Text(NAD_SHEET_VALUE_X, y + 18, "s. NA-DE");
-  if (spec.bitmap)
-    Add_Picture_to_Scrollable_View_Area(Page_Area, spec.bitmap, NAD_SHEET_TEXT_X, y - 3,
-                                        NAD_SHEET_RIGHT, y + height - 2, EC2_Sheet.white_key);
+  if (spec.bitmap) Picture(spec.bitmap, y, height);
   return y + height;
 }
 
@@ -221,8 +245,10 @@ static int Column_Reinforcement_Rows(int y, int *form, double *As_min, double *m
   static const NAD_Function_Layout layout = {0, "%5.2f", 0, "%5.3f", nullptr};
   Row(y, 40, "(2)");
   y = Choice(y, 40, spec, form, As_min, nullptr, &layout);
-  Text(NAD_SHEET_CHOICE_X, y, "   min A");
-  Small_Text(100, y + 2, "s,min");
+  // Three pixels left of the choice column: the index clears both the A and
+  // the field.
+  Text(NAD_SHEET_CHOICE_X - 3, y, "   min A");
+  Small_Text(99, y + 2, "s,min");
   Value(NAD_SHEET_VALUE_X, y, min_As_min, "%5.3f");
   Text(186, y, "A");
   Small_Text(195, y + 2, "c");
@@ -232,8 +258,8 @@ static int Column_Reinforcement_Rows(int y, int *form, double *As_min, double *m
 // 6.8.7: k1 of the fatigue strength of concrete.
 static int Fatigue_Strength_Rows(int y, const char *paragraph, double *k1) {
   Box(y, 66);
-  Row(y, 36, "6.8.7", "Nachweis gegen Ermüdung des", "Betons unter Druck- oder");
-  Third_Line(y, "Querkraftbeanspruchung");
+  Row(y, 36, "6.8.7", "Nachweis gegen Ermüdung des", "Betons unter Druck- oder",
+      "Querkraftbeanspruchung");
   y += 36;
   Row(y, 30, paragraph, "Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons");
   Symbol_Value(y, "k", "   1", k1);
@@ -245,21 +271,25 @@ static int Fatigue_Strength_Rows(int y, const char *paragraph, double *k1) {
 static int Draw_Cover_Group(int y, NAD_EC2_Record *r) {
   Box(y, 385);
   y = Row(y, 20, "4.4.1.2", "Mindestbetondeckung");
-  Row(y, 30, "(5)", "Mindestbetondeckung in Abhängig-", "keit von der Expositionsklasse [cm]");
+  // The description and the shown page's hints run on beside the first
+  // exposure classes.
+  Row(y, 30, "(5)");
+  const int hint_y = Description(y, 120, "Mindestbetondeckung in Abhängig-",
+                                 "keit von der Expositionsklasse [cm]");
   if (!EC2_Sheet.editable) {
-    Small_Text(NAD_SHEET_TEXT_X, y + 17, "für die Anforderungsklasse S4");
-    Small_Text(NAD_SHEET_TEXT_X, y + 28, "(vgl. Tabelle 4.4N)");
+    Small_Text(NAD_SHEET_TEXT_X, hint_y, "für die Anforderungsklasse S4");
+    Small_Text(NAD_SHEET_TEXT_X, hint_y + 11, "(vgl. Tabelle 4.4N)");
   }
   Text(59, y + 6, "Exp.");
-  Symbol(94, y + 6, "C", "  min,dur");
+  // The index a little further right than its blanks place it: clear of C.
+  Text(94, y + 6, "C");
+  Small_Text(96, y + 8, "  min,dur");
   Symbol(150, y + 6, SG_DELTA "c", "     dur," SG_GAMMA);
   Grey_Line(59, 197, y + 12);
   y += 30;
   for (int i = 0; i < 12; i++) {
     Row(y, 18, i == 5 ? "(6)" : "");
-    if (i == 5)
-      Add_NAD_Sheet_Description(&EC2_Sheet, Page_Area, y, "Mindestbetondeckung: additives",
-                                "Sicherheitselement [cm]");
+    if (i == 5) Description(y, 36, "Mindestbetondeckung: additives", "Sicherheitselement [cm]");
     Text(59, y, r->exposure_names[i]);
     Value(94, y, &r->c_min_dur[i], "%5.2f");
     Value(150, y, &r->dc_dur_gamma[i], "%5.2f");
@@ -293,8 +323,7 @@ static int Draw_Redistribution_Group(int y, NAD_EC2_Record *r) {
   // One picture beside both choices.
   const Choice_Spec k2 = {"   k", "2", "%5.2f", nullptr, 0, "   x"};
   const Choice_Spec k4 = {"   k", "4", "%5.2f", nullptr, 0, "   x"};
-  Add_Picture_to_Scrollable_View_Area(Page_Area, "NAD\\NAD_Func1.bmp", NAD_SHEET_TEXT_X, y - 3,
-                                      NAD_SHEET_RIGHT, y + 98, EC2_Sheet.white_key);
+  Picture("NAD\\NAD_Func1.bmp", y, 100);
   y = Choice(y, 50, k2, &r->form_k2, &r->k_redistribution[1]);
   return Choice(y, 50, k4, &r->form_k4, &r->k_redistribution[3]);
 }
@@ -368,7 +397,8 @@ static int Draw_Shear_Groups(int y, NAD_EC2_Record *r) {
     static const Choice_Spec nu1l = {"   " SG_NU "     ",   "1l", "%5.3f",
                                      "NAD\\NAD_Func7b.bmp", 1,    "   x    "};
     if (r->form_nu1l != 2) Text(171, y, SG_ETA), Small_Text(183, y + 2, "1");
-    y = Choice(y, 50, nu1l, &r->form_nu1l, &r->nu1l, nullptr, &nul_layout);
+    // The picture starts lower: the description above takes three lines.
+    y = Choice(y, 50, nu1l, &r->form_nu1l, &r->nu1l, nullptr, &nul_layout, 2);
   }
   if (Rule(15)) {
     Box(y, 92);
@@ -387,8 +417,8 @@ static int Draw_Shear_Groups(int y, NAD_EC2_Record *r) {
   if (Rule(16)) {
     Box(y, 141);
     y = Row(y, 20, "6.2.5", "Schubkraftübertragung in Fugen");
-    Row(y, 49, "(1)", "Rauhigkeitsbeiwerte c, " SG_MU " und " SG_NU, "in Abhängigkeit von der");
-    Third_Line(y, "Oberflächenkategorie");
+    Row(y, 49, "(1)", "Rauhigkeitsbeiwerte c, " SG_MU " und " SG_NU, "in Abhängigkeit von der",
+        "Oberflächenkategorie");
     Text(67, y + 24, "c");
     Text(115, y + 24, SG_MU);
     Text(163, y + 24, SG_NU);
@@ -431,24 +461,21 @@ static int Draw_Building_Groups(int y, NAD_EC2_Record *r) {
   if (Rule(4)) {
     Box(y, 95);
     y = Row(y, 23, "11.3.5", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
-    Row(y, 34, "(1)", "Abminderungsbeiwert für die", "Betondruckfestigkeit bei");
-    Third_Line(y, "Leichtbeton");
+    Row(y, 34, "(1)", "Abminderungsbeiwert für die", "Betondruckfestigkeit bei", "Leichtbeton");
     Symbol_Value(y, SG_ALPHA, "   lcc", &r->alpha_lcc);
     y += 34;
-    Row(y, 38, "(2)", "Abminderungsbeiwert für die", "Betonzugfestigkeit bei");
-    Third_Line(y, "Leichtbeton");
+    Row(y, 38, "(2)", "Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "Leichtbeton");
     Symbol_Value(y, SG_ALPHA, "   lct", &r->alpha_lct);
     y += 38;
   }
   if (Rule(5)) {
     Box(y, 95);
     y = Row(y, 23, "12.3.1", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
-    Row(y, 34, "(1)", "Abminderungsbeiwert für die", "Betondruckfestigkeit bei");
-    Third_Line(y, "unbewehrtem Beton");
+    Row(y, 34, "(1)", "Abminderungsbeiwert für die", "Betondruckfestigkeit bei",
+        "unbewehrtem Beton");
     Symbol_Value(y, SG_ALPHA, "   cc,pl", &r->alpha_cc_pl);
     y += 34;
-    Row(y, 38, "", "Abminderungsbeiwert für die", "Betonzugfestigkeit bei");
-    Third_Line(y, "unbewehrtem Beton");
+    Row(y, 38, "", "Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "unbewehrtem Beton");
     Symbol_Value(y, SG_ALPHA, "   ct,pl", &r->alpha_ct_pl);
     y += 38;
   }
@@ -473,8 +500,7 @@ static int Draw_Building_Groups(int y, NAD_EC2_Record *r) {
       Text(NAD_SHEET_CHOICE_X, y, spec.glyph);
       Small_Text(75, y + 2, spec.index);
       Text(97, y, "s. NA-DE");
-      Add_Picture_to_Scrollable_View_Area(Page_Area, spec.bitmap, NAD_SHEET_TEXT_X, y - 3,
-                                          NAD_SHEET_RIGHT, y + 48, EC2_Sheet.white_key);
+      Picture(spec.bitmap, y, 50);
       y += 50;
     } else {
       Row(y, 50, "(1)");
@@ -485,7 +511,10 @@ static int Draw_Building_Groups(int y, NAD_EC2_Record *r) {
     Box(y, 63);
     y = Row(y, 25, "5.8.6", "Allgemeines Verfahren zur Ermittlung",
             "der Knicksicherheit (Th.II.O. im Zust.2)");
-    Row(y, 38, "(3)", "Sicherheitsbeiwert für den E-Modul", "zur Berechnung von Formänderungen");
+    // Lower in its row: the clause's description above takes three lines.
+    Row(y, 38, "(3)");
+    Description(y + 5, 33, "Sicherheitsbeiwert für den E-Modul",
+                "zur Berechnung von Formänderungen");
     Symbol_Value(y, SG_GAMMA, "   cE", &r->gamma_cE);
     y += 38;
   }
@@ -501,8 +530,9 @@ static int Draw_Building_Groups(int y, NAD_EC2_Record *r) {
   if (Rule(18)) {
     Box(y, 72);
     y = Row(y, 20, "7.3.4", "Berechnung der Rissbreite");
-    Row(y, 20, "(3)", "Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem");
-    Third_Line(y, "Rissbild");
+    // The description runs on beside k4.
+    Row(y, 20, "(3)", "Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem",
+        "Rissbild", 52);
     Symbol_Value(y, "k", "   3", &r->k3_crack);
     y += 20;
     Symbol_Value(y, "k", "   4", &r->k4_crack, "%5.3f");
@@ -521,10 +551,9 @@ static int Draw_Building_Groups(int y, NAD_EC2_Record *r) {
       y += 18;
     }
     const int top = y - 90;
-    Add_NAD_Sheet_Description(&EC2_Sheet, Page_Area, top,
-                              "Biegeschlankheit:", "Beiwert zur Berücksichtigung des");
-    Third_Line(top, "statischen Systems");
-    if (!EC2_Sheet.editable) Small_Text(301, top - 5, "(vgl. Tabelle 7.4N)");
+    const int hint_y = Description(top, 90, "Biegeschlankheit:", "Beiwert zur Berücksichtigung des",
+                                   "statischen Systems");
+    if (!EC2_Sheet.editable) Small_Text(NAD_SHEET_TEXT_X, hint_y, "(vgl. Tabelle 7.4N)");
   }
   if (Rule(20)) {
     Box(y, 51);

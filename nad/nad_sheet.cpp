@@ -237,3 +237,85 @@ int Add_NAD_Column_Heads(NAD_Sheet_State *sheet, int area, int strip_y, int stri
                                    sheet->text_colour);
   return heads + 30;
 }
+
+// ---- Descriptions kept within the explanation column ----
+
+enum { FITTED_LINE_BYTES = 160 };
+
+// Copies the text, cut to a line's bytes.
+static void Copy_Line(char *line, const char *text) {
+  size_t n = strlen(text);
+  if (n >= FITTED_LINE_BYTES) n = FITTED_LINE_BYTES - 1;
+  memcpy(line, text, n);
+  line[n] = '\0';
+}
+
+static int Fits_Column(const NAD_Sheet_State *sheet, const char *text) {
+  return NAD_SHEET_TEXT_X + Get_Text_Width_In_Font(text, sheet->small_font) <= NAD_SHEET_RIGHT;
+}
+
+// Wraps the words of the lines to the column; returns the number of lines.
+static int Wrap_To_Column(const NAD_Sheet_State *sheet, const char *const *lines, int count,
+                          char out[][FITTED_LINE_BYTES], int most) {
+  int n = 0;
+  out[0][0] = '\0';
+  for (int k = 0; k < count; k++) {
+    const char *p = lines[k];
+    if (!p) continue;
+    int first_word = 1;
+    while (*p) {
+      while (*p == ' ') p++;
+      if (!*p) break;
+      char word[FITTED_LINE_BYTES];
+      size_t len = strcspn(p, " ");
+      if (len >= sizeof word) len = sizeof word - 1;
+      memcpy(word, p, len);
+      word[len] = '\0';
+      p += len;
+      char *line = out[n];
+      const size_t used = strlen(line);
+      // A hyphen at the end of a given line that is followed by more words
+      // broke a word: its halves join when they stand on one line.
+      const int joined = used > 0 && line[used - 1] == '-' && first_word;
+      first_word = 0;
+      char tried[2 * FITTED_LINE_BYTES];
+      if (used == 0)
+        snprintf(tried, sizeof tried, "%s", word);
+      else if (joined)
+        snprintf(tried, sizeof tried, "%.*s%s", (int)(used - 1), line, word);
+      else
+        snprintf(tried, sizeof tried, "%s %s", line, word);
+      if (used == 0 || (strlen(tried) < FITTED_LINE_BYTES && Fits_Column(sheet, tried))) {
+        Copy_Line(line, tried);
+      } else if (n + 1 < most) {
+        n++;
+        Copy_Line(out[n], word);
+      } else {
+        Copy_Line(line, tried);
+      }
+    }
+  }
+  return out[0][0] ? n + 1 : 0;
+}
+
+int Add_NAD_Sheet_Fitted_Description(const NAD_Sheet_State *sheet, int area, int y, int room,
+                                     const char *const *lines, int count) {
+  char shown[NAD_SHEET_DESCRIPTION_LINES][FITTED_LINE_BYTES];
+  int n = 0, fits = 1;
+  for (int k = 0; k < count && n < NAD_SHEET_DESCRIPTION_LINES; k++) {
+    if (!lines[k] || !*lines[k]) continue;
+    Copy_Line(shown[n++], lines[k]);
+    fits &= Fits_Column(sheet, lines[k]);
+  }
+  if (!fits) n = Wrap_To_Column(sheet, lines, count, shown, NAD_SHEET_DESCRIPTION_LINES);
+  if (n == 0) return y;
+  if (n == 1) {
+    Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_TEXT_X, y, shown[0], 1);
+    return y + 11;
+  }
+  const int first = y - 5;
+  const int pitch = first + 11 * (n - 1) <= y + room - 15 ? 11 : 10;
+  for (int k = 0; k < n; k++)
+    Add_NAD_Sheet_Text(sheet, area, NAD_SHEET_TEXT_X, first + pitch * k, shown[k], 1);
+  return first + pitch * n;
+}

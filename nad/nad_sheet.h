@@ -154,4 +154,17 @@ void Add_NAD_Section_Heading(NAD_Sheet_State *sheet, int area, int y, const char
 int Add_NAD_Column_Heads(NAD_Sheet_State *sheet, int area, int strip_y, int strip_height,
                          int above);
 
+// ---- Descriptions kept within the explanation column ----
+
+enum { NAD_SHEET_DESCRIPTION_LINES = 6 };
+// The description lines (count of them, null or empty ones skipped) in the
+// small font in the explanation column: as given while each ends by x 382,
+// else their words wrapped anew to that width (a word broken with "-" is
+// joined again where both halves come to one line). One line stands at y,
+// more from y - 5 on, 11 apart, or 10 apart when only that keeps the last
+// base line room - 15 below y (room: the height free for the text, from
+// the row's y). Returns the base line for a further line.
+int Add_NAD_Sheet_Fitted_Description(const NAD_Sheet_State *sheet, int area, int y, int room,
+                                     const char *const *lines, int count);
+
 #endif

@@ -13,6 +13,7 @@
 #include "nad/nad_ec2_page.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/modal_test_util.h"
+#include "tests/nad/nad_page_layout_check.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -350,6 +351,45 @@ TEST_F(NadEC2PageTest, ChoicesOffThePlainColumn) {
   EXPECT_EQ(Texts("=  Grenzwert"), 0);
   ASSERT_NE(Field(&rec.lambda_c_factor), nullptr);
   EXPECT_EQ(Field(&rec.lambda_c_factor)->y1, Button(&rec.lambda_c_choice, 2)->y1);
+}
+
+// With every part expanded, editable or not and with or without the German
+// annex, no text runs into another text or a picture or out of the
+// explanation column.
+TEST_F(NadEC2PageTest, TextsKeepClearOfEachOtherAndOfThePictures) {
+  struct Case {
+    int editable, variant;
+  };
+  for (const Case c : {Case{1, 0}, Case{0, 0}, Case{1, 1}, Case{0, 1}}) {
+    SCOPED_TRACE("editable " + std::to_string(c.editable) + ", variant " +
+                 std::to_string(c.variant));
+    rec.variant = c.variant;
+    Draw(c.editable);
+    for (const std::string &problem : NAD_Page_Layout_Problems(area)) ADD_FAILURE() << problem;
+  }
+}
+
+// Every function picture is drawn at the size of its bitmap, unstretched.
+TEST_F(NadEC2PageTest, PicturesStandAtTheirBitmapsSize) {
+  for (const int variant : {0, 1}) {
+    rec.variant = variant;
+    Draw(1);
+    const auto pictures = View_Area_Items(area, SVI_PICTURE);
+    ASSERT_GE(pictures.size(), 13u);
+    for (const Scrollable_View_Item *it : pictures) {
+      std::string name = it->text;
+      SCOPED_TRACE(name);
+      name.replace(name.find('\\'), 1, "/");
+      const std::string bmp = Read_File_Bytes(TRELIX_SOURCE_DIR "/data/env/DATA/" + name);
+      ASSERT_GE(bmp.size(), 26u);
+      auto word = [&bmp](size_t at) {
+        return static_cast<int>(static_cast<unsigned char>(bmp[at]) |
+                                static_cast<unsigned char>(bmp[at + 1]) << 8);
+      };
+      EXPECT_EQ(it->x2 - it->x1 + 1, word(18));
+      EXPECT_EQ(it->y2 - it->y1 + 1, word(22));
+    }
+  }
 }
 
 TEST_F(NadEC2PageTest, NullRecordDrawsNothing) {

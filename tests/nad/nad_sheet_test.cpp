@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common/test_util.h"
@@ -12,6 +13,7 @@
 #include "platform/orvantgrft/orvantgrft.h"
 #include "platform/orvantwin/modal_test_util.h"
 #include "tests/widgets/view_area_items.h"
+#include "widgets/textconv.h"
 #include "widgets/viewarea.h"
 
 namespace {
@@ -136,6 +138,53 @@ TEST_F(NadSheetTest, FunctionChoiceShowsTheItemsOfItsSwitch) {
 }
 
 // Without any application definition every rule position is used.
+// Descriptions stay within the explanation column: lines that fit stand as
+// given; otherwise the words flow anew, each line as full as the column
+// allows, a hyphenated word joined where its halves meet on one line.
+TEST_F(NadSheetTest, FittedDescriptionKeepsWithinTheColumn) {
+  const char *const fit[2] = {"Beiwert für den", "Stababstand"};
+  EXPECT_EQ(Add_NAD_Sheet_Fitted_Description(&sheet, area, 100, 30, fit, 2), 117);
+  ASSERT_NE(Text("Beiwert für den"), nullptr);
+  EXPECT_EQ(Text("Beiwert für den")->y1, 95);
+  EXPECT_EQ(Text("Stababstand")->y1, 106);
+  const char *const one[2] = {"Imperfektionen", nullptr};
+  EXPECT_EQ(Add_NAD_Sheet_Fitted_Description(&sheet, area, 150, 20, one, 2), 161);
+  EXPECT_EQ(Text("Imperfektionen")->y1, 150);
+
+  Clear_Scrollable_View_Area(area);
+  const char *const wide[2] = {"Mindestbetondeckung in Abhängig-",
+                               "keit von der Expositionsklasse [cm]"};
+  ASSERT_GT(206 + Get_Text_Width_In_Font(wide[0], sheet.small_font), 382);
+  const int next = Add_NAD_Sheet_Fitted_Description(&sheet, area, 200, 60, wide, 2);
+  const auto lines = View_Area_Items(area, SVI_TEXT);
+  ASSERT_GE(lines.size(), 2u);
+  std::string joined;
+  for (size_t k = 0; k < lines.size(); k++) {
+    SCOPED_TRACE(lines[k]->text);
+    EXPECT_EQ(lines[k]->x1, 206);
+    EXPECT_EQ(lines[k]->y1, 195 + 11 * static_cast<int>(k));
+    EXPECT_LE(206 + Get_Text_Width_In_Font(lines[k]->text, sheet.small_font), 382);
+    if (k + 1 < lines.size()) {
+      // The next line's first word would not have fitted here.
+      std::string more = std::string(lines[k]->text) + " " + lines[k + 1]->text;
+      more = more.substr(0, more.find(' ', strlen(lines[k]->text) + 1));
+      EXPECT_GT(206 + Get_Text_Width_In_Font(more.c_str(), sheet.small_font), 382);
+    }
+    joined += (k ? " " : "") + std::string(lines[k]->text);
+  }
+  EXPECT_EQ(joined, "Mindestbetondeckung in Abhängigkeit von der Expositionsklasse [cm]");
+  EXPECT_EQ(next, 195 + 11 * static_cast<int>(lines.size()));
+
+  // Three lines in a row too low for 11 apart stand 10 apart.
+  Clear_Scrollable_View_Area(area);
+  const char *const three[3] = {"Nachweis gegen Ermüdung des", "Betons unter Druck- oder",
+                                "Querkraftbeanspruchung"};
+  EXPECT_EQ(Add_NAD_Sheet_Fitted_Description(&sheet, area, 300, 25, three, 3), 325);
+  EXPECT_EQ(Text("Betons unter Druck- oder")->y1, 305);
+  EXPECT_EQ(Text("Querkraftbeanspruchung")->y1, 315);
+  EXPECT_EQ(Add_NAD_Sheet_Fitted_Description(&sheet, area, 400, 40, three, 3), 428);
+}
+
 TEST(NadSheetRules, WithoutDefinitionEverySwitchIsSet) {
   Reset_NAD_Module();
   Reset_Application_Definitions();
