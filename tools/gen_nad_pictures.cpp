@@ -317,7 +317,7 @@ int Write_Building_Factors(const std::string &nad) {
   Row_Labels(&p, 1113 + o, categories, 14, 430);
   const char *const letters[] = {"A, B", "C, D", "E", nullptr, "F", "G", "H"};
   for (int i = 0; i < 7; i++)
-    if (letters[i]) Text(&p, 198, 1113 + o + 22 * i, letters[i], 11);
+    if (letters[i]) Text(&p, 194, 1113 + o + 22 * i, letters[i], 10); // clear of the ψ0 field
   Text(&p, 8, 1399 + o + 40, u8"Anmerkung: Flüssigkeitsdruck/Maschinenlasten, Zwang sowie", 10,
        GREY);
   Text(&p, 8, 1399 + o + 54,
