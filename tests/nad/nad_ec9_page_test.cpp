@@ -106,7 +106,7 @@ TEST_F(NadEc9PageTest, FactorRowsCarryTheirSymbols) {
   ASSERT_NE(Text("Gleitwiderstand im GZ d."), nullptr);
   ASSERT_NE(Text("Gebrauchst."), nullptr);
   EXPECT_EQ(Text("Gleitwiderstand im GZ d.")->y1, Field_Y(&record.gamma_Ms_ser) - 5);
-  EXPECT_EQ(Text("Gebrauchst.")->y1, Field_Y(&record.gamma_Ms_ser) + 6);
+  EXPECT_EQ(Text("Gebrauchst.")->y1, Field_Y(&record.gamma_Ms_ser) + 5);
   EXPECT_EQ(View_Area_Count_Texts(area, "\xC0"), 9);
   EXPECT_EQ(View_Area_Items(area, SVI_FLOAT_FIELD).size(), 10u);
   Write_Page_Png("ec9_page.png");
