@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/nad/nad_table_fixture.h"
+
 #include "common/test_util.h"
 #include "nad/nad_app.h"
 #include "nad/nad_ec2.h"
@@ -17,39 +19,17 @@ namespace {
 
 // No set files and no definitions unless a test installs one: the active set
 // is "Deutschland" with the standard EN 1992 values.
-class NadEC2TablesTest : public ::testing::Test {
+class NadEC2TablesTest : public NAD_Table_Test {
 protected:
   void SetUp() override {
-    Reset_NAD_Module();
-    Reset_Application_Definitions();
+    NAD_Table_Test::SetUp();
     ec2 = Get_NAD_EC2_Record();
     Init_NAD_EC2_Standard(ec2);
-    // The recommended scatter of the prestressing force (5.10.9(1)P).
-    ec2->r_inf_pre = 0.95;
-    ec2->r_inf_post = 0.90;
-  }
-  void TearDown() override {
-    Reset_NAD_Module();
-    Reset_Application_Definitions();
   }
   // A definition of the current program whose Eurocode 2 rule string is
   // rules, scanned before the next output.
   void Install_EC2_Rules(int number, const std::string &rules) {
-    std::string folder = exec.file("prog");
-    mkdir(folder.c_str(), 0755);
-    char file[32];
-    snprintf(file, sizeof file, "/APP%04d.DEF", number);
-    ASSERT_TRUE(Write_File_Bytes(folder + file, "#NADS -1\n0 0 " + rules + " 0 0 0 0 0 0 0\n"));
-    Reset_Application_Definitions();
-    Scoped_Env app("ZEK_APPLICATION_NUMBER", std::to_string(number).c_str());
-    Scan_Application_Definitions();
-  }
-  static std::string Output(void (*writer)(FILE *)) {
-    FILE *stream = tmpfile();
-    writer(stream);
-    std::string bytes = Stream_Bytes(stream);
-    fclose(stream);
-    return bytes;
+    Install_Definition(number, "#NADS -1\n0 0 " + rules + " 0 0 0 0 0 0 0\n");
   }
 
   // The rule string with exactly the given positions set.
@@ -64,10 +44,6 @@ protected:
     return at == std::string::npos ? std::string() : text.substr(at);
   }
 
-  Temp_Dir exec;
-  Scoped_Env exec_env{"EXEC", exec.path().c_str()};
-  Scoped_Env data_env{"DATA", nullptr};
-  Scoped_Env dram_env{"DRAM", nullptr};
   NAD_EC2_Record *ec2 = nullptr;
 };
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/nad/nad_table_fixture.h"
+
 #include "common/test_util.h"
 #include "nad/nad_app.h"
 #include "nad/nad_ec3.h"
@@ -14,42 +16,16 @@
 
 namespace {
 
-class NadEC3TablesTest : public ::testing::Test {
+class NadEC3TablesTest : public NAD_Table_Test {
 protected:
   void SetUp() override {
-    Reset_NAD_Module();
-    Reset_Application_Definitions();
+    NAD_Table_Test::SetUp();
     Init_NAD_EC3_Standard(Get_NAD_EC3_Record());
   }
-  void TearDown() override {
-    Reset_NAD_Module();
-    Reset_Application_Definitions();
-  }
+  // Program 200 with the EN 1993 rule string, every other Eurocode 0.
   void Install_Rules(const std::string &ec3_rules) {
-    const std::string folder = exec.file("prog");
-    mkdir(folder.c_str(), 0755);
-    ASSERT_TRUE(Write_File_Bytes(folder + "/APP0200.DEF",
-                                 "#NADS -1\n0 0 0 " + ec3_rules + " 0 0 0 0 0 0\n"));
-    Reset_Application_Definitions();
-    Scoped_Env app("ZEK_APPLICATION_NUMBER", "200");
-    Scan_Application_Definitions();
+    Install_Definition(200, "#NADS -1\n0 0 0 " + ec3_rules + " 0 0 0 0 0 0\n");
   }
-  static std::string Output(void (*table)(FILE *)) {
-    FILE *stream = tmpfile();
-    table(stream);
-    std::string bytes = Stream_Bytes(stream);
-    fclose(stream);
-    return bytes;
-  }
-  static bool Has(const std::string &text, const std::string &part) {
-    return text.find(part) != std::string::npos;
-  }
-
-  Temp_Dir exec;
-  Scoped_Env exec_env{"EXEC", exec.path().c_str()};
-  Scoped_Env data_env{"DATA", nullptr};
-  Scoped_Env dram_env{"DRAM", nullptr};
-  Scoped_Env version_env{"Zek_EC3_NAD_Version", nullptr};
 };
 
 const char TABLE_BODY[] = "#YPOS\n1 -0.5\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/nad/nad_table_fixture.h"
+
 #include "common/test_util.h"
 #include "nad/nad_app.h"
 #include "nad/nad_output_dispatch.h"
@@ -20,28 +22,7 @@ TEST(NadOutputEntries, CountsPerEurocode) {
   EXPECT_EQ(Count_EC9_NAD_Entries(), 2);
 }
 
-class NadOutputDispatchTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    Reset_NAD_Module();
-    Reset_Application_Definitions();
-  }
-  void TearDown() override {
-    Reset_NAD_Module();
-    Reset_Application_Definitions();
-  }
-  static std::string Output(int (*writer)(FILE *)) {
-    FILE *stream = tmpfile();
-    writer(stream);
-    std::string bytes = Stream_Bytes(stream);
-    fclose(stream);
-    return bytes;
-  }
-  Temp_Dir exec;
-  Scoped_Env exec_env{"EXEC", exec.path().c_str()};
-  Scoped_Env data_env{"DATA", nullptr};
-  Scoped_Env dram_env{"DRAM", nullptr};
-};
+class NadOutputDispatchTest : public NAD_Table_Test {};
 
 // EN 1992, 1993, 1995 and 1999 in this order; EN 1996 has no entries.
 TEST_F(NadOutputDispatchTest, ParameterTablesInEurocodeOrder) {

@@ -15,22 +15,18 @@
 #include "nad/nad_sets.h"
 #include "nad/nad_standards.h"
 #include "nad/nad_tables.h"
+#include "tests/nad/nad_table_fixture.h"
 
 namespace {
 
 // No set files and no definitions unless a test installs one: the active set
 // is "Deutschland" with whatever record the test puts into it.
-class NadTablesTest : public ::testing::Test {
+class NadTablesTest : public NAD_Table_Test {
 protected:
   void SetUp() override {
-    Reset_NAD_Module();
-    Reset_Application_Definitions();
+    NAD_Table_Test::SetUp();
     record = Get_NAD_EC3_Record();
     Init_NAD_EC3_Standard(record);
-  }
-  void TearDown() override {
-    Reset_NAD_Module();
-    Reset_Application_Definitions();
   }
 
   // Values of the German annex.
@@ -46,40 +42,9 @@ protected:
     record->ec3_8.gamma_M6_ser = 1.00;
     record->ec3_8.gamma_M7 = 1.10;
   }
-  // A definition of the current program, scanned before the next table.
-  void Install_Definition(int number, const std::string &text) {
-    std::string folder = exec.file("prog");
-    mkdir(folder.c_str(), 0755);
-    char file[32];
-    snprintf(file, sizeof file, "/APP%04d.DEF", number);
-    ASSERT_TRUE(Write_File_Bytes(folder + file, text));
-    Reset_Application_Definitions();
-    Scoped_Env app("ZEK_APPLICATION_NUMBER", std::to_string(number).c_str());
-    Scan_Application_Definitions();
-  }
-  std::string Table_1() {
-    FILE *stream = tmpfile();
-    Print_NAD_EC3_1_Table(stream);
-    std::string bytes = Stream_Bytes(stream);
-    fclose(stream);
-    return bytes;
-  }
-  std::string Table_1_5() {
-    FILE *stream = tmpfile();
-    Print_NAD_EC3_1_5_Table(stream);
-    std::string bytes = Stream_Bytes(stream);
-    fclose(stream);
-    return bytes;
-  }
-  static bool Has(const std::string &text, const std::string &part) {
-    return text.find(part) != std::string::npos;
-  }
+  std::string Table_1() { return Output(Print_NAD_EC3_1_Table); }
+  std::string Table_1_5() { return Output(Print_NAD_EC3_1_5_Table); }
 
-  Temp_Dir exec;
-  Scoped_Env exec_env{"EXEC", exec.path().c_str()};
-  Scoped_Env data_env{"DATA", nullptr};
-  Scoped_Env dram_env{"DRAM", nullptr};
-  Scoped_Env version_env{"Zek_EC3_NAD_Version", nullptr};
   NAD_EC3_Record *record = nullptr;
 };
 
@@ -230,13 +195,7 @@ protected:
     ec2 = Get_NAD_EC2_Record();
     Init_NAD_EC2_Standard(ec2);
   }
-  std::string Table() {
-    FILE *stream = tmpfile();
-    Write_EC2_NAD_Table(stream);
-    std::string bytes = Stream_Bytes(stream);
-    fclose(stream);
-    return bytes;
-  }
+  std::string Table() { return Output(Write_EC2_NAD_Table); }
   // The rule string of Eurocode 2 for program 200, every other Eurocode 0.
   void Install_EC2_Rules(int number, const std::string &rules) {
     Install_Definition(number, "#NADS -1\n0 0 " + rules + " 0 0 0 0 0 0 0\n");
