@@ -70,7 +70,8 @@ void Column_Text(int area, int y, const char *first, const char *second) {
 int Clause_Row(int area, int y, int height, const char *clause, const char *first,
                const char *second) {
   const int next = Add_EC3_1_NAD_Row(area, y, height, clause, nullptr, nullptr, S->normal_font);
-  Add_NAD_Sheet_Description(S, area, y, first, second);
+  const char *lines[2] = {first, second};
+  Add_NAD_Sheet_Fitted_Description(S, area, y, height, lines, 2);
   return next;
 }
 
@@ -80,7 +81,7 @@ int Gamma_Row(int area, int y, const char *clause, const char *subscript, double
   Add_EC3_1_NAD_Row(area, y, ROW, clause, nullptr, nullptr, S->normal_font);
   Symbol(area, NAD_SHEET_SYMBOL_X, y, "└", subscript);
   Add_NAD_Sheet_Value(S, area, NAD_SHEET_VALUE_X, y, value, "%5.2f", enabled);
-  Add_NAD_Sheet_Description(S, area, y, explanation, nullptr);
+  Add_NAD_Sheet_Fitted_Description(S, area, y, ROW, &explanation, 1);
   return y + ROW;
 }
 
@@ -166,7 +167,8 @@ int LT_Buckling_Rows(int area, int c, NAD_EC3_1_Record *r, int newer) {
     Add_NAD_Sheet_Text(S, area, 62 + Width_In("von ╝", S->small_font), c + 11, "LT", 1);
     c = next;
   }
-  c = Clause_Row(area, c + 5, CLAUSE_ROW, newer ? "8.3.2.3" : "6.3.2.3",
+  // Three lines of explanation: the row is one line taller.
+  c = Clause_Row(area, c + 5, CLAUSE_ROW + 11, newer ? "8.3.2.3" : "6.3.2.3",
                  "Biegedrillknicken gewalzter oder", "gleichartig geschweißter Querschnitte");
   Add_EC3_1_NAD_Row(area, c, ROW, "(1)", nullptr, nullptr, S->normal_font);
   Symbol(area, NAD_SHEET_SYMBOL_X, c, "┼", "LT,0");

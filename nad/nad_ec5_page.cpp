@@ -150,7 +150,7 @@ static int Add_Option_Row(int area, int y, const char *paragraph, const char *te
   if (explanation)
     Add_EC5_NAD_Row(area, y, 0, nullptr, text, explanation, EC5_Sheet.small_font);
   else
-    Add_EC5_NAD_Row(area, y, 0, nullptr, nullptr, text, EC5_Sheet.small_font);
+    Add_NAD_Sheet_Fitted_Description(&EC5_Sheet, area, y, 18, &text, 1);
   return y + 18;
 }
 

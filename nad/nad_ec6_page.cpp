@@ -71,8 +71,9 @@ static void Add_EC6_Factors(int area, int y, NAD_EC6_Record *record, const int *
   }
   y = Add_NAD_Sheet_Row(&EC6_Sheet, area, y, 7, "", "", "", normal);
   Add_NAD_Sheet_Row(&EC6_Sheet, area, y, 23, "2.4.4", "", "", normal);
-  Add_NAD_Sheet_Description(&EC6_Sheet, area, y, "Materialsicherheitsbeiwert",
-                            "im Grenzzustand der Gebrauchstaugl.");
+  static const char *const serviceability[2] = {"Materialsicherheitsbeiwert",
+                                                "im Grenzzustand der Gebrauchstaugl."};
+  Add_NAD_Sheet_Fitted_Description(&EC6_Sheet, area, y, 23, serviceability, 2);
   Add_NAD_Sheet_Value(&EC6_Sheet, area, EC6_FIELD_X, y, &record->gamma_M_ser, "%5.2f", nullptr);
   Add_NAD_Sheet_Row(&EC6_Sheet, area, y + 18, 7, "", "", "", normal);
 }

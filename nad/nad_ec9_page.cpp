@@ -61,7 +61,7 @@ static int EC9_Section_Factor_Count(void) {
 static int Add_Factor_Row(int area, int y, const char *symbol, const char *index, double *value,
                           const char *meaning) {
   Add_NAD_Sheet_Row(&EC9_Sheet, area, y, 18, "", "", "", EC9_Sheet.normal_font);
-  Add_NAD_Sheet_Description(&EC9_Sheet, area, y, meaning, nullptr);
+  Add_NAD_Sheet_Fitted_Description(&EC9_Sheet, area, y, 18, &meaning, 1);
   Add_NAD_Sheet_Text(&EC9_Sheet, area, NAD_SHEET_SYMBOL_X, y, symbol, 0);
   Add_NAD_Sheet_Text(&EC9_Sheet, area, 75, y + 2, index, 1);
   Add_NAD_Sheet_Value(&EC9_Sheet, area, NAD_SHEET_VALUE_X, y, value, "%5.2f", nullptr);
@@ -72,7 +72,8 @@ static int Add_Factor_Row(int area, int y, const char *symbol, const char *index
 static int Add_Clause_Row(int area, int y, int height, const char *clause, const char *first,
                           const char *second) {
   Add_NAD_Sheet_Row(&EC9_Sheet, area, y, height, clause, "", "", EC9_Sheet.normal_font);
-  Add_NAD_Sheet_Description(&EC9_Sheet, area, y, first, second);
+  const char *lines[2] = {first, second};
+  Add_NAD_Sheet_Fitted_Description(&EC9_Sheet, area, y, height, lines, 2);
   return y + height;
 }
 

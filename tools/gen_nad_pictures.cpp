@@ -317,7 +317,7 @@ int Write_Building_Factors(const std::string &nad) {
   Row_Labels(&p, 1113 + o, categories, 14, 430);
   const char *const letters[] = {"A, B", "C, D", "E", nullptr, "F", "G", "H"};
   for (int i = 0; i < 7; i++)
-    if (letters[i]) Text(&p, 198, 1113 + o + 22 * i, letters[i], 11);
+    if (letters[i]) Text(&p, 198, 1113 + o + 22 * i, letters[i], 9); // clear of the ψ0 field
   Text(&p, 8, 1399 + o + 40, u8"Anmerkung: Flüssigkeitsdruck/Maschinenlasten, Zwang sowie", 10,
        GREY);
   Text(&p, 8, 1399 + o + 54,
@@ -525,12 +525,14 @@ int Write_EC5_Pieces(const std::string &nad) {
   Text(&p, 162, 700 + 84, u8"charakteristischer Kombination", 9);
   Text(&p, 8, 700 + 105, u8"NA-DE (NA.A1)", 10);
   Text(&p, 162, 700 + 105, u8"quasiständiger Kombination", 9);
-  // Piece 8 (top 832): fire, field at (184, 35).
-  frame(832, 376, 112);
+  // Piece 8 (top 832): fire, field at (184, 35). Its frame ends above the
+  // page's next heading and clear of piece 9, as wide as piece 5 above it.
+  frame(832, 368, 96);
   Text(&p, 8, 832 + 16, "Brandschutz (EN 1995-1-2)", 10, BOLD);
   Text(&p, 8, 832 + 35, u8"alle Holzarten          γM,fi", 10);
   // Piece 9 (top 940): torsion, fields at (274, 80) and (274, 98).
-  frame(940, 376, 109);
+  // Its frame begins below row 943, the last row the page shows of piece 8.
+  frame(944, 376, 105);
   Text(&p, 8, 940 + 20, u8"Nachweis der Torsionsspannungen", 10, BOLD);
   Text(&p, 8, 940 + 40, u8"τtor,d ≤ kshape · fv,d", 10);
   Text(&p, 8, 940 + 80, u8"kshape = 1 + Beiwert · h/b", 10);

@@ -16,6 +16,7 @@
 #include "nad/nad_ec0_page.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/modal_test_util.h"
+#include "tests/nad/nad_page_layout_check.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -359,6 +360,21 @@ TEST_F(NadEc0TablesTest, PartsFollowTheRulesAndValuesKeepTheirSign) {
   definition.Install("00");
   EXPECT_EQ(Tables(0), "");
   EXPECT_EQ(Write_EC0_NAD_Tables(nullptr), 0);
+}
+
+// Both parts open, editable or not: no text overlaps another or a picture,
+// none runs past the explanation box. The headings' titles stand on the top
+// rows of the pictures below them, which are blank and keyed transparent.
+TEST_F(NadEc0PageTest, NoTextOverlapsOrRunsPastTheBox) {
+  for (int on : {1, 0}) {
+    editable = on;
+    Draw();
+    for (const std::string &problem : NAD_Page_Layout_Problems(area)) {
+      const bool title_on_picture = problem.find("\"Faktoren f") == 0 &&
+                                    problem.find("lies on the picture") != std::string::npos;
+      if (!title_on_picture) ADD_FAILURE() << "editable " << on << ": " << problem;
+    }
+  }
 }
 
 } // namespace

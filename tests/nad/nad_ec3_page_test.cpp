@@ -15,6 +15,7 @@
 #include "nad/nad_ec3_page.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/modal_test_util.h"
+#include "tests/nad/nad_page_layout_check.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -372,6 +373,21 @@ TEST_F(NadEC3PageTest, PictureOfThePage) {
   ASSERT_EQ(Zek_Frame_Write_PNG(path.c_str()), 1);
   // The first heading's band in its colour behind the title.
   EXPECT_EQ(Zek_Frame_Pixel(AX + 300, AY + 15), 0xCDFEF4);
+}
+
+// Every part open, both editions, f given or not, editable or not: no text
+// overlaps another or a picture, none runs past the explanation box.
+TEST_F(NadEC3PageTest, NoTextOverlapsOrRunsPastTheBox) {
+  for (const char *version : {"0", "1"}) {
+    Scoped_Env edition("Zek_EC3_NAD_Version", version);
+    for (int f_given : {0, 1})
+      for (int editable : {1, 0}) {
+        rec.ec3_1.f_given = f_given;
+        Draw(editable);
+        for (const std::string &problem : NAD_Page_Layout_Problems(area))
+          ADD_FAILURE() << "edition " << version << ", f given " << f_given << ": " << problem;
+      }
+  }
 }
 
 } // namespace

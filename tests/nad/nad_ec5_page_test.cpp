@@ -15,6 +15,7 @@
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/modal_test_util.h"
 #include "platform/orvantwin/zekpx_record.h"
+#include "tests/nad/nad_page_layout_check.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -462,6 +463,19 @@ TEST_F(NadEc5TablesTest, TorsionOnlyHasNoTitleBlock) {
 
 TEST_F(NadEc5TablesTest, NothingWithoutDocument) {
   Write_EC5_NAD_Tables(nullptr);
+}
+
+// Every part open, editable or not: no text overlaps another or a picture,
+// none runs past the explanation box.
+TEST_F(NadEc5PageTest, NoTextOverlapsOrRunsPastTheBox) {
+  for (int variant : {0, 1})
+    for (int on : {1, 0}) {
+      editable = on;
+      record.variant = variant;
+      Draw();
+      for (const std::string &problem : NAD_Page_Layout_Problems(area))
+        ADD_FAILURE() << "variant " << variant << ", editable " << on << ": " << problem;
+    }
 }
 
 } // namespace

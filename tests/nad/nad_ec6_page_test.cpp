@@ -5,6 +5,7 @@
 
 #include "nad/nad_ec6_page.h"
 #include "tests/nad/nad_annex_page_fixture.h"
+#include "tests/nad/nad_page_layout_check.h"
 
 namespace {
 
@@ -186,6 +187,17 @@ TEST_F(NadEc6PageTest, TableOfTheActiveSet) {
   ASSERT_GT(empty.size(), tail.size());
   EXPECT_EQ(empty.substr(empty.size() - tail.size()), tail);
   Write_EC6_NAD_Tables(nullptr);
+}
+
+// The page open, editable or not: no text overlaps another, none runs past
+// the explanation box.
+TEST_F(NadEc6PageTest, NoTextOverlapsOrRunsPastTheBox) {
+  for (int on : {1, 0}) {
+    editable = on;
+    draw();
+    for (const std::string &problem : NAD_Page_Layout_Problems(area))
+      ADD_FAILURE() << "editable " << on << ": " << problem;
+  }
 }
 
 } // namespace

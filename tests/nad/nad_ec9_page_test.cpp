@@ -5,6 +5,7 @@
 
 #include "nad/nad_ec9_page.h"
 #include "tests/nad/nad_annex_page_fixture.h"
+#include "tests/nad/nad_page_layout_check.h"
 
 namespace {
 
@@ -99,8 +100,13 @@ TEST_F(NadEc9PageTest, FactorRowsCarryTheirSymbols) {
   EXPECT_EQ(index->x1, 75);
   EXPECT_EQ(index->y1, Field_Y(&record.gamma_Ms_ser) + 2);
   EXPECT_EQ(Field(&record.gamma_Ms_ser)->x1, 136);
-  ASSERT_NE(Text("Gleitwiderstand im GZ d. Gebrauchst."), nullptr);
-  EXPECT_EQ(Text("Gleitwiderstand im GZ d. Gebrauchst.")->y1, Field_Y(&record.gamma_Ms_ser));
+  // Too wide for one line in the explanation column: its words in two lines
+  // about the field's base line.
+  EXPECT_EQ(Text("Gleitwiderstand im GZ d. Gebrauchst."), nullptr);
+  ASSERT_NE(Text("Gleitwiderstand im GZ d."), nullptr);
+  ASSERT_NE(Text("Gebrauchst."), nullptr);
+  EXPECT_EQ(Text("Gleitwiderstand im GZ d.")->y1, Field_Y(&record.gamma_Ms_ser) - 5);
+  EXPECT_EQ(Text("Gebrauchst.")->y1, Field_Y(&record.gamma_Ms_ser) + 5);
   EXPECT_EQ(View_Area_Count_Texts(area, "\xC0"), 9);
   EXPECT_EQ(View_Area_Items(area, SVI_FLOAT_FIELD).size(), 10u);
   Write_Page_Png("ec9_page.png");
@@ -142,6 +148,17 @@ TEST_F(NadEc9PageTest, TableOfTheActiveSet) {
   EXPECT_FALSE(Contains(restricted, "\xC0"));
   Expect_Golden(restricted, "nad/nad_ec9_table_restricted.txt");
   Write_EC9_NAD_Tables(nullptr);
+}
+
+// The page open, editable or not: no text overlaps another, none runs past
+// the explanation box.
+TEST_F(NadEc9PageTest, NoTextOverlapsOrRunsPastTheBox) {
+  for (int on : {1, 0}) {
+    editable = on;
+    draw();
+    for (const std::string &problem : NAD_Page_Layout_Problems(area))
+      ADD_FAILURE() << "editable " << on << ": " << problem;
+  }
 }
 
 } // namespace

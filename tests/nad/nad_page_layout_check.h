@@ -38,18 +38,25 @@ inline int Font_Pixel_Height(int font) {
   }
 }
 
-// The inked box of a text item; false for a text of blanks only.
-inline bool Text_Box(const Scrollable_View_Item *it, Box *box) {
+// The inked boxes of a text item: one per piece between runs of two or more
+// blanks (such a gap leaves room for an index placed into it); none for a
+// text of blanks only.
+inline std::vector<Box> Text_Boxes(const Scrollable_View_Item *it) {
   const std::string text = it->text ? it->text : "";
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return false;
-  const size_t last = text.find_last_not_of(' ');
-  const int lead = Get_Text_Width_In_Font(text.substr(0, first).c_str(), it->font);
-  const int width = Get_Text_Width_In_Font(text.substr(first, last - first + 1).c_str(), it->font);
   const int h = Font_Pixel_Height(it->font);
   const int below = h / 5;
-  *box = {it->x1 + lead, it->y1 - (h - below), it->x1 + lead + width, it->y1 + below, it};
-  return true;
+  std::vector<Box> boxes;
+  size_t start = text.find_first_not_of(' ');
+  while (start != std::string::npos) {
+    size_t end = text.find("  ", start);
+    if (end == std::string::npos) end = text.find_last_not_of(' ') + 1;
+    const int lead = Get_Text_Width_In_Font(text.substr(0, start).c_str(), it->font);
+    const int width = Get_Text_Width_In_Font(text.substr(start, end - start).c_str(), it->font);
+    boxes.push_back(
+        {it->x1 + lead, it->y1 - (h - below), it->x1 + lead + width, it->y1 + below, it});
+    start = text.find_first_not_of(' ', end);
+  }
+  return boxes;
 }
 
 inline bool Overlap(const Box &a, const Box &b) {
@@ -69,15 +76,16 @@ inline std::vector<std::string> NAD_Page_Layout_Problems(int area) {
   using namespace nad_layout;
   std::vector<Box> texts, pictures;
   for (const Scrollable_View_Item *it : View_Area_Items(area)) {
-    Box box;
-    if (it->kind == SVI_TEXT && Text_Box(it, &box)) texts.push_back(box);
+    if (it->kind == SVI_TEXT)
+      for (const Box &box : Text_Boxes(it)) texts.push_back(box);
     if (it->kind == SVI_PICTURE) pictures.push_back({it->x1, it->y1, it->x2 + 1, it->y2 + 1, it});
   }
   std::vector<std::string> problems;
   for (size_t i = 0; i < texts.size(); i++) {
     const Box &t = texts[i];
     for (size_t j = i + 1; j < texts.size(); j++)
-      if (Overlap(t, texts[j])) problems.push_back(Describe(t) + " overlaps " + Describe(texts[j]));
+      if (t.item != texts[j].item && Overlap(t, texts[j]))
+        problems.push_back(Describe(t) + " overlaps " + Describe(texts[j]));
     for (const Box &p : pictures)
       if (Overlap(t, p))
         problems.push_back(Describe(t) + " lies on the picture " + std::string(p.item->text) +

@@ -103,4 +103,38 @@ TEST(NadPictures, ButtonsHoldCancelAndOkInEveryState) {
   EXPECT_EQ(b.Pixel(70, 440), 0xFFFBF0u);
 }
 
+// The category letters of the combination-factor table (the row of "C, D"
+// has its base line at 1105) end clear of the ψ0 field, whose box begins at
+// x 222 of the picture; the text of the row ends left of them.
+TEST(NadPictures, EC0CategoryLettersClearOfThePsi0Field) {
+  const Bmp b = Read_Bmp("NAD-Kbws.bmp");
+  ASSERT_EQ(b.width, 519);
+  auto dark_in = [&](int x1, int x2) {
+    int dark = 0;
+    for (int y = 1105 - 10; y <= 1105 + 2; y++)
+      for (int x = x1; x <= x2; x++)
+        if ((b.Pixel(x, y) & 0xFF) < 160) dark++;
+    return dark;
+  };
+  EXPECT_GT(dark_in(196, 218), 0) << "the letters";
+  EXPECT_EQ(dark_in(219, 235), 0) << "before the field";
+}
+
+// The fire piece of the EN 1995 page (rows 832 to 943) stands 102 rows
+// above the band of the next heading: nothing is drawn below that. The
+// torsion piece (rows 940 to 1048) shows only its own frame.
+TEST(NadPictures, EC5FirePieceKeepsClearOfTheHeadingAndTheTorsionPiece) {
+  const Bmp b = Read_Bmp("EC5OrvantNads.bmp");
+  ASSERT_EQ(b.height, 1049);
+  int inked = 0;
+  for (int y = 832 + 102; y < 944; y++)
+    for (int x = 0; x < b.width; x++)
+      if (b.Pixel(x, y) != 0xFFFFFFu) inked++;
+  EXPECT_EQ(inked, 0);
+  int lines = 0;
+  for (int y = 940; y < 1049; y++)
+    if (b.Pixel(300, y) != 0xFFFFFFu) lines++;
+  EXPECT_EQ(lines, 2) << "top and bottom of the torsion piece's frame";
+}
+
 } // namespace
