@@ -19,6 +19,7 @@
 #include "nad/nad_app.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/modal_test_util.h"
+#include "tests/nad/nad_table_fixture.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -49,14 +50,7 @@ protected:
 
   // A definition of the current program, scanned before the next drawing.
   void Install_Definition(int number, const std::string &text) {
-    const std::string folder = exec.file("prog");
-    mkdir(folder.c_str(), 0755);
-    char file[32];
-    snprintf(file, sizeof file, "/APP%04d.DEF", number);
-    ASSERT_TRUE(Write_File_Bytes(folder + file, text));
-    Reset_Application_Definitions();
-    Scoped_Env app("ZEK_APPLICATION_NUMBER", std::to_string(number).c_str());
-    Scan_Application_Definitions();
+    Install_NAD_Definition(exec, number, text);
   }
 
   // One handled event of the script; the page is drawn again afterwards.
@@ -120,15 +114,5 @@ protected:
   Scoped_Env no_display{"DISPLAY", nullptr};
   Scoped_Env no_script{"ZEK_EVENT_SCRIPT", nullptr};
 };
-
-// What a table writer puts into a fresh document.
-inline std::string Table_Bytes(void (*write)(FILE *)) {
-  FILE *document = tmpfile();
-  if (!document) return std::string();
-  write(document);
-  std::string bytes = Stream_Bytes(document);
-  fclose(document);
-  return bytes;
-}
 
 #endif

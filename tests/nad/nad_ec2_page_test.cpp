@@ -14,6 +14,7 @@
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/modal_test_util.h"
 #include "tests/nad/nad_page_layout_check.h"
+#include "tests/nad/nad_table_fixture.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -62,14 +63,7 @@ protected:
   }
   // A program's definition, scanned before the next drawing.
   void Install_Definition(int number, const std::string &text) {
-    const std::string folder = exec.file("prog");
-    mkdir(folder.c_str(), 0755);
-    char file[32];
-    snprintf(file, sizeof file, "/APP%04d.DEF", number);
-    ASSERT_TRUE(Write_File_Bytes(folder + file, text));
-    Reset_Application_Definitions();
-    Scoped_Env app("ZEK_APPLICATION_NUMBER", std::to_string(number).c_str());
-    Scan_Application_Definitions();
+    Install_NAD_Definition(exec, number, text);
   }
   // Plays the script on the sheet and lets the area handle its event.
   int Play(const std::string &script) {

@@ -16,24 +16,12 @@
 #include "platform/orvantwin/modal_test_util.h"
 #include "platform/orvantwin/zekpx_record.h"
 #include "tests/nad/nad_page_layout_check.h"
+#include "tests/nad/nad_table_fixture.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
 
 namespace {
-
-// A definition of the current program in a private EXEC folder, scanned
-// with that program current.
-void Install_Definition(const Temp_Dir &exec, int number, const std::string &text) {
-  const std::string folder = exec.file("prog");
-  mkdir(folder.c_str(), 0755);
-  char file[32];
-  snprintf(file, sizeof file, "/APP%04d.DEF", number);
-  ASSERT_TRUE(Write_File_Bytes(folder + file, text));
-  Reset_Application_Definitions();
-  Scoped_Env app("ZEK_APPLICATION_NUMBER", std::to_string(number).c_str());
-  Scan_Application_Definitions();
-}
 
 // A rule-string definition whose EN 1995 word is the given one.
 std::string Rule_String_Definition(const std::string &ec5) {
@@ -74,7 +62,7 @@ TEST_F(NadEc5RulesTest, SwitchesFollowRuleStringOrApplicationNumber) {
       {152, Rule_String_Definition("0111"), "011100000"},
   };
   for (const Case &c : cases) {
-    Install_Definition(exec, c.number, c.definition);
+    Install_NAD_Definition(exec, c.number, c.definition);
     Scoped_Env app("ZEK_APPLICATION_NUMBER", std::to_string(c.number).c_str());
     Select_EC5_Rule_Groups();
     EXPECT_EQ(Switches(), c.expected) << c.number;
@@ -231,7 +219,7 @@ TEST_F(NadEc5PageTest, SectionsStackAtTheirHeightsBelowTheBanner) {
 }
 
 TEST_F(NadEc5PageTest, ClosedSectionsAndTheMissingBanner) {
-  Install_Definition(exec, 151, Rule_String_Definition("011111111"));
+  Install_NAD_Definition(exec, 151, Rule_String_Definition("011111111"));
   Scoped_Env app("ZEK_APPLICATION_NUMBER", "151");
   for (int &e : EC5_Section_Expanded) e = 0;
   EC5_Section_Expanded[EC5_GROUP_OPTIONS] = 1;
@@ -390,13 +378,7 @@ protected:
     Reset_NAD_Module();
     Reset_Application_Definitions();
   }
-  static std::string Tables() {
-    FILE *stream = tmpfile();
-    Write_EC5_NAD_Tables(stream);
-    std::string bytes = Stream_Bytes(stream);
-    fclose(stream);
-    return bytes;
-  }
+  static std::string Tables() { return NAD_Output(Write_EC5_NAD_Tables); }
   static bool Has(const std::string &text, const std::string &part) {
     return text.find(part) != std::string::npos;
   }
@@ -427,7 +409,7 @@ TEST_F(NadEc5TablesTest, StandardValuesInTwoColumns) {
 }
 
 TEST_F(NadEc5TablesTest, NationalOptionsWithRestrictedRules) {
-  Install_Definition(exec, 151, Rule_String_Definition("011111110"));
+  Install_NAD_Definition(exec, 151, Rule_String_Definition("011111110"));
   Scoped_Env app("ZEK_APPLICATION_NUMBER", "151");
   NAD_EC5_Record &r = Active_NAD_Set.ec5;
   r.variant = 1;
@@ -452,7 +434,7 @@ TEST_F(NadEc5TablesTest, NationalOptionsWithRestrictedRules) {
 }
 
 TEST_F(NadEc5TablesTest, TorsionOnlyHasNoTitleBlock) {
-  Install_Definition(exec, 151, Rule_String_Definition("000000001"));
+  Install_NAD_Definition(exec, 151, Rule_String_Definition("000000001"));
   Scoped_Env app("ZEK_APPLICATION_NUMBER", "151");
   const std::string text = Tables();
   EXPECT_FALSE(Has(text, "Ausgewählte Nachweisparameter"));

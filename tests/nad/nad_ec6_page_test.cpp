@@ -161,10 +161,10 @@ TEST_F(NadEc6PageTest, RuleSwitchesChooseTheRows) {
 
 TEST_F(NadEc6PageTest, TableOfTheActiveSet) {
   NAD_EC6_Record &active = Active_NAD_Set.ec6;
-  Table_Bytes(Write_EC6_NAD_Tables); // loads the active set
+  NAD_Output(Write_EC6_NAD_Tables); // loads the active set
   active.gamma_M_persistent = 1.4;
   active.gamma_M_ser = 1.1;
-  const std::string text = Table_Bytes(Write_EC6_NAD_Tables);
+  const std::string text = NAD_Output(Write_EC6_NAD_Tables);
   EXPECT_TRUE(Contains(text, "#SHOWTABLE\n0 0 1\n EN 1996-1-1 (EC 6)\n0 0 -1 -1\n#END_OF_TEXT\n"))
       << Show_Bytes(text);
   EXPECT_TRUE(Contains(text, "#MARGINS\n1 0 0\n#SHOWTABLE\n0 0 0\n"));
@@ -177,12 +177,12 @@ TEST_F(NadEc6PageTest, TableOfTheActiveSet) {
   // position every row.
   Install_Definition(200, "#NADS -1\n0 0 0 0 0 0 10 0 0 0\n");
   Scoped_Env app("ZEK_APPLICATION_NUMBER", "200");
-  const std::string restricted = Table_Bytes(Write_EC6_NAD_Tables);
+  const std::string restricted = NAD_Output(Write_EC6_NAD_Tables);
   Expect_Golden(restricted, "nad/nad_ec6_table_restricted.txt");
   EXPECT_TRUE(Contains(restricted, "- ständige und vorübergehende Bemessungssituation\n"));
   EXPECT_FALSE(Contains(restricted, "Erdbeben"));
   Install_Definition(200, "#NADS -1\n0 0 0 0 0 0 00 0 0 0\n");
-  const std::string empty = Table_Bytes(Write_EC6_NAD_Tables);
+  const std::string empty = NAD_Output(Write_EC6_NAD_Tables);
   const std::string tail = " Kapitel      Wert                          Bedeutung\n#END_OF_TEXT\n";
   ASSERT_GT(empty.size(), tail.size());
   EXPECT_EQ(empty.substr(empty.size() - tail.size()), tail);

@@ -127,10 +127,10 @@ TEST_F(NadEc9PageTest, TypedValueLandsInTheRecordOnlyWhenEditable) {
 }
 
 TEST_F(NadEc9PageTest, TableOfTheActiveSet) {
-  Table_Bytes(Write_EC9_NAD_Tables); // loads the active set
+  NAD_Output(Write_EC9_NAD_Tables); // loads the active set
   Active_NAD_Set.ec9.gamma_M1_inst = 1.2;
   Active_NAD_Set.ec9.C = 1.0;
-  const std::string text = Table_Bytes(Write_EC9_NAD_Tables);
+  const std::string text = NAD_Output(Write_EC9_NAD_Tables);
   EXPECT_EQ(text.rfind("#FLAGS\n0x380\n#RESERVE\n6\n#SHOWTABLE\n0 0 1\n EN 1999-1-1 (EC 9)\n", 0),
             0u)
       << Show_Bytes(text);
@@ -142,7 +142,7 @@ TEST_F(NadEc9PageTest, TableOfTheActiveSet) {
   Expect_Golden(text, "nad/nad_ec9_table.txt");
 
   Install_Definition(200, "#NADS -1\n0 0 0 0 0 0 0 0 0 001\n");
-  const std::string restricted = Table_Bytes(Write_EC9_NAD_Tables);
+  const std::string restricted = NAD_Output(Write_EC9_NAD_Tables);
   EXPECT_TRUE(Contains(restricted, "Konstante, ANMERKUNG 2"));
   EXPECT_FALSE(Contains(restricted, "Anschl"));
   EXPECT_FALSE(Contains(restricted, "\xC0"));
