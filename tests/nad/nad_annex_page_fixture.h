@@ -26,7 +26,7 @@
 
 class NadAnnexPageTest : public ::testing::Test {
 protected:
-  enum { AREA_EVENT = 100, AREA_X1 = 9, AREA_Y1 = 55, AREA_X2 = 600, AREA_Y2 = 754 };
+  enum { AREA_EVENT = 100, AREA_X1 = 9, AREA_Y1 = 55, AREA_Y2 = 754 };
 
   void SetUp() override {
     ASSERT_TRUE(Modal_Test_Start());
@@ -35,7 +35,7 @@ protected:
     Set_NoFrameFlag_to_Next_PropSheet();
     ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 120, ZEK_SHEET_MODAL), 0);
     Add_Escape_Area_to_PS(AREA_X1, AREA_Y1, 1024 - 26, 768 - 26, 1, AREA_EVENT);
-    area = Create_Scrollable_View_Area(AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, 1, 1);
+    area = Create_Scrollable_View_Area(AREA_X1, AREA_Y1, area_x2, AREA_Y2, 1, 1);
     ASSERT_GE(area, 0);
     Finish_Scrollable_View_Area(area);
     ASSERT_EQ(Activate_Prop_Sheet(), 1);
@@ -105,6 +105,7 @@ protected:
   }
 
   int area = -1;
+  int area_x2 = 600; // a page may ask for a wider area before SetUp
   std::function<void()> draw = [] {};
   Temp_Dir out;
   Temp_Dir exec;

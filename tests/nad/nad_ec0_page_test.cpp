@@ -16,6 +16,7 @@
 #include "nad/nad_ec0_page.h"
 #include "nad/nad_sets.h"
 #include "platform/orvantwin/modal_test_util.h"
+#include "tests/nad/nad_annex_page_fixture.h"
 #include "tests/nad/nad_page_layout_check.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
@@ -82,65 +83,29 @@ TEST(NadEc0Record, CopyKeepsTheVersionAndCompareUsesTheTolerance) {
   EXPECT_EQ(b.version, 3);
 }
 
-// The page in the page area of a headless 1024 x 768 sheet whose escape
-// area reports the area's events; the caller's loop handles an event and
-// draws the page again.
-class NadEc0PageTest : public ::testing::Test {
+// The page in the page area of a headless 1024 x 768 sheet, drawn again
+// after each handled event.
+class NadEc0PageTest : public NadAnnexPageTest {
 protected:
-  enum { AREA_EVENT = 100, AREA_X1 = 9, AREA_Y1 = 55, AREA_X2 = 700, AREA_Y2 = 754 };
-
+  NadEc0PageTest() { area_x2 = 700; }
   void SetUp() override {
-    ASSERT_TRUE(Modal_Test_Start());
-    Reset_NAD_Module();
+    NadAnnexPageTest::SetUp();
     definition.Install("");
     Init_NAD_EC0_Standard(&record);
     EC0_Building_Expanded = 1;
     EC0_Bridge_Expanded = 1;
-    Set_NoFrameFlag_to_Next_PropSheet();
-    ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 120, ZEK_SHEET_MODAL), 0);
-    Add_Escape_Area_to_PS(AREA_X1, AREA_Y1, 1024 - 26, 768 - 26, 1, AREA_EVENT);
-    area = Create_Scrollable_View_Area(AREA_X1, AREA_Y1, AREA_X2, AREA_Y2, 1, 1);
-    ASSERT_GE(area, 0);
-    Finish_Scrollable_View_Area(area);
-    ASSERT_EQ(Activate_Prop_Sheet(), 1);
+    draw = [this] { Draw(); };
   }
   void TearDown() override {
-    if (area >= 0) Remove_Scrollable_View_Area(area);
-    Undefine_Prop_Sheet();
-    Modal_Test_Finish();
-    Reset_Application_Definitions();
+    NadAnnexPageTest::TearDown();
     EC0_Building_Expanded = 1;
     EC0_Bridge_Expanded = 1;
   }
 
   void Draw() { EXPECT_EQ(Draw_EC0_NAD_Sheet(area, &record, editable), 0); }
-  int Edit(const std::string &script) {
-    EXPECT_EQ(Zek_Load_Event_Script_Text(script.c_str()), 1);
-    EXPECT_EQ(Edit_Prop_Sheet(), AREA_EVENT);
-    const int changed = Handle_Scrollable_View_Area_Event(area);
-    Draw();
-    return changed;
-  }
-  std::string Screen_Point(int x, int y) {
-    Scroll_Scrollable_View_Area_to_Rect(area, 0, y - 60, 10, y + 60);
-    int sx = 0, sy = 0;
-    Get_Scrollable_View_Area_Scroll_Pos(area, &sx, &sy);
-    return std::to_string(AREA_X1 + x - sx) + " " + std::to_string(AREA_Y1 + y - sy);
-  }
-  int Type_Into(const double *variable, const std::string &text) {
-    const Scrollable_View_Item *field = View_Area_Bound(area, SVI_FLOAT_FIELD, variable);
-    if (!field) return -1;
-    const std::string at = Screen_Point(field->x1 + 5, field->y1 - 4);
-    return Edit("press " + at + "\nrelease " + at + "\nwait 20\ntext \"" + text + "\"\nkey Down\n");
-  }
   int Click(int x, int y) {
     const std::string at = Screen_Point(x, y);
     return Edit("press " + at + "\nrelease " + at + "\nwait 20\n");
-  }
-  const Scrollable_View_Item *Text(const std::string &text) {
-    for (const Scrollable_View_Item *it : View_Area_Items(area, SVI_TEXT))
-      if (it->text && text == it->text) return it;
-    return nullptr;
   }
   const Scrollable_View_Item *Field(int index) {
     return View_Area_Bound(area, SVI_FLOAT_FIELD, &record.value[index]);
@@ -154,11 +119,9 @@ protected:
   }
 
   Ec0_Definition definition;
+  // The page's pictures come from the generated environment.
   Scoped_Env data_{"DATA", (std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA").c_str()};
-  Scoped_Env no_display_{"DISPLAY", nullptr};
-  Scoped_Env no_script_{"ZEK_EVENT_SCRIPT", nullptr};
   NAD_EC0_Record record;
-  int area = -1;
   int editable = 1;
 };
 

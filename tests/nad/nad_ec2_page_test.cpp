@@ -15,61 +15,36 @@
 #include "platform/orvantwin/modal_test_util.h"
 #include "tests/nad/nad_page_layout_check.h"
 #include "tests/nad/nad_table_fixture.h"
+#include "tests/nad/nad_tall_page_fixture.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
 
 namespace {
 
-enum { AREA_EVENT = 20, AX = 10, AY = 10, FRAME_HEIGHT = 4800 };
+enum { AREA_EVENT = NAD_TALL_AREA_EVENT, AX = NAD_TALL_AX, AY = NAD_TALL_AY, FRAME_HEIGHT = 4800 };
 
 // The page on a sheet whose frame is tall enough for the whole page, so
 // that every item can be clicked without scrolling. No definitions unless a
 // test installs one: every rule group is used.
-class NadEC2PageTest : public Modal_Test {
+class NadEC2PageTest : public NadTallPageTest {
 protected:
+  NadEC2PageTest() : NadTallPageTest(FRAME_HEIGHT) {}
   void SetUp() override {
-    Modal_Test::SetUp();
-    Exit_Grafik_Mode();
-    NPIXEL_Y = FRAME_HEIGHT;
-    ASSERT_EQ(Init_Grafik_Mode(), 1);
-    Reset_NAD_Module();
-    Reset_Application_Definitions();
-    Init_Prop_Sheets();
-    Set_NoFrameFlag_to_Next_PropSheet();
-    ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, FRAME_HEIGHT - 1, 0, 0, "", 10, ZEK_SHEET_MODAL), 0);
-    Add_Escape_Area_to_PS(AX, AY, AX + 400, FRAME_HEIGHT - 20, 1, AREA_EVENT);
-    area = Create_Scrollable_View_Area(AX, AY, AX + 400, FRAME_HEIGHT - 20, 0, 0);
-    ASSERT_GE(area, 0);
+    NadTallPageTest::SetUp();
     Init_NAD_EC2_Standard(&rec);
     for (int &expanded : EC2_Page_Expanded) expanded = 1;
   }
   void TearDown() override {
-    Remove_Scrollable_View_Area(area);
-    Undefine_Prop_Sheet();
-    Exit_Prop_Sheets();
-    Reset_Application_Definitions();
-    Reset_NAD_Module();
     EC2_Page_Expanded[EC2_PAGE_BUILDINGS] = 1;
     EC2_Page_Expanded[EC2_PAGE_FIRE] = 0;
     EC2_Page_Expanded[EC2_PAGE_BRIDGES] = 1;
-    Modal_Test::TearDown();
-    NPIXEL_Y = 768;
+    NadTallPageTest::TearDown();
   }
 
   void Draw(int editable) {
     EXPECT_EQ(Draw_EC2_NAD_Sheet(area, &rec, editable), 0);
     Activate_Prop_Sheet();
-  }
-  // A program's definition, scanned before the next drawing.
-  void Install_Definition(int number, const std::string &text) {
-    Install_NAD_Definition(exec, number, text);
-  }
-  // Plays the script on the sheet and lets the area handle its event.
-  int Play(const std::string &script) {
-    EXPECT_EQ(Zek_Load_Event_Script_Text(script.c_str()), 1);
-    EXPECT_EQ(Edit_Prop_Sheet(), AREA_EVENT);
-    return Handle_Scrollable_View_Area_Event(area);
   }
   static std::string Click(int content_x, int content_y) {
     return "click " + std::to_string(AX + content_x) + " " + std::to_string(AY + content_y) +
@@ -82,14 +57,6 @@ protected:
   static std::string Click_Button(const Scrollable_View_Item *it) {
     return Click(it->x1 - 10, it->y1 - 5);
   }
-  const Scrollable_View_Item *Text(const std::string &text) {
-    for (const Scrollable_View_Item *it : View_Area_Items(area, SVI_TEXT))
-      if (it->text && text == it->text) return it;
-    return nullptr;
-  }
-  const Scrollable_View_Item *Field(const double *value) {
-    return View_Area_Bound(area, SVI_FLOAT_FIELD, value);
-  }
   // The radio button of the value bound to the switch.
   const Scrollable_View_Item *Button(const int *form, int value, int nth = 0) {
     for (const Scrollable_View_Item *it : View_Area_Items(area, SVI_RADIO_BUTTON))
@@ -98,10 +65,7 @@ protected:
   }
   int Texts(const std::string &text) { return View_Area_Count_Texts(area, text); }
 
-  Temp_Dir exec;
-  Scoped_Env exec_env{"EXEC", exec.path().c_str()};
   Scoped_Env data_env{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
-  int area = -1;
   NAD_EC2_Record rec = {};
 };
 

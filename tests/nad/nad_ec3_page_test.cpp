@@ -17,13 +17,14 @@
 #include "platform/orvantwin/modal_test_util.h"
 #include "tests/nad/nad_page_layout_check.h"
 #include "tests/nad/nad_table_fixture.h"
+#include "tests/nad/nad_tall_page_fixture.h"
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
 
 namespace {
 
-enum { AREA_EVENT = 20, AX = 10, AY = 10, FRAME_HEIGHT = 1600 };
+enum { AREA_EVENT = NAD_TALL_AREA_EVENT, AX = NAD_TALL_AX, AY = NAD_TALL_AY, FRAME_HEIGHT = 1600 };
 
 const char *const TITLE_1_1 = "EN 1993-1-1 (Eurocode 3, Grundnorm)";
 const char *const TITLE_1_2 = "EN 1993-1-2 (Eurocode 3, Brandfall)";
@@ -34,65 +35,33 @@ const char *const TITLE_6 = "EN 1993-6 (Eurocode 3, Kranbahnen)";
 
 // The page on a sheet tall enough for all of it, every section open. No
 // definitions unless a test installs one: every rule group is used.
-class NadEC3PageTest : public Modal_Test {
+class NadEC3PageTest : public NadTallPageTest {
 protected:
+  NadEC3PageTest() : NadTallPageTest(FRAME_HEIGHT) {}
   void SetUp() override {
-    Modal_Test::SetUp();
-    Exit_Grafik_Mode();
-    NPIXEL_Y = FRAME_HEIGHT;
-    ASSERT_EQ(Init_Grafik_Mode(), 1);
-    Reset_NAD_Module();
-    Reset_Application_Definitions();
-    Init_Prop_Sheets();
-    Set_NoFrameFlag_to_Next_PropSheet();
-    ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, FRAME_HEIGHT - 1, 0, 0, "", 10, ZEK_SHEET_MODAL), 0);
-    Add_Escape_Area_to_PS(AX, AY, AX + 400, FRAME_HEIGHT - 20, 1, AREA_EVENT);
-    area = Create_Scrollable_View_Area(AX, AY, AX + 400, FRAME_HEIGHT - 20, 0, 0);
-    ASSERT_GE(area, 0);
+    NadTallPageTest::SetUp();
     Init_NAD_EC3_Standard(&rec);
     for (int &expanded : EC3_Page_Expanded) expanded = 1;
   }
   void TearDown() override {
-    Remove_Scrollable_View_Area(area);
-    Undefine_Prop_Sheet();
-    Exit_Prop_Sheets();
-    Reset_Application_Definitions();
-    Reset_NAD_Module();
     const int initial[EC3_PAGE_SECTION_COUNT] = {1, 0, 1, 0, 0, 0};
     memcpy(EC3_Page_Expanded, initial, sizeof initial);
-    Modal_Test::TearDown();
-    NPIXEL_Y = 768;
+    NadTallPageTest::TearDown();
   }
 
   void Draw(int editable) {
     EXPECT_EQ(Draw_EC3_NAD_Sheet(area, &rec, editable), 0);
     Activate_Prop_Sheet();
   }
-  void Install_Definition(int number, const std::string &text) {
-    Install_NAD_Definition(exec, number, text);
-  }
   // Plays the script on the sheet and lets the area handle its event.
-  int Play(const std::string &script) {
-    EXPECT_EQ(Zek_Load_Event_Script_Text(script.c_str()), 1);
-    EXPECT_EQ(Edit_Prop_Sheet(), AREA_EVENT);
-    return Handle_Scrollable_View_Area_Event(area);
-  }
   static std::string Click_Toggle(const Scrollable_View_Item *it) {
     return "click " + std::to_string(AX + it->x1 - 15) + " " + std::to_string(AY + it->y1 - 5) +
            "\nwait 20\n";
-  }
-  const Scrollable_View_Item *Text(const std::string &text) {
-    for (const Scrollable_View_Item *it : View_Area_Items(area, SVI_TEXT))
-      if (it->text && text == it->text) return it;
-    return nullptr;
   }
   const Scrollable_View_Item *Box(const std::string &label) {
     for (const Scrollable_View_Item *it : View_Area_Items(area, SVI_CHECK_BOX))
       if (it->text && label == it->text) return it;
     return nullptr;
-  }
-  const Scrollable_View_Item *Field(const double *value) {
-    return View_Area_Bound(area, SVI_FLOAT_FIELD, value);
   }
   const Scrollable_View_Item *Button(const int *variable, int value) {
     for (const Scrollable_View_Item *it : View_Area_Items(area, SVI_RADIO_BUTTON))
@@ -142,10 +111,7 @@ protected:
     return v;
   }
 
-  Temp_Dir exec;
-  Scoped_Env exec_env{"EXEC", exec.path().c_str()};
   Scoped_Env version_env{"Zek_EC3_NAD_Version", nullptr};
-  int area = -1;
   NAD_EC3_Record rec = {};
 };
 
