@@ -96,7 +96,7 @@ static void Grey_Line(int x1, int x2, int y) {
 
 // Fields of a choice row of the given height; the picture fills the
 // explanation column beside both rows.
-struct Choice_Spec {
+struct Choice_Item {
   const char *glyph;
   const char *index;
   const char *format;
@@ -107,12 +107,12 @@ struct Choice_Spec {
 
 // picture_above: how far above y the picture starts (less where the row
 // above needs the room for its description).
-static int Choice(int y, int height, const Choice_Spec &spec, int *form, double *value,
+static int Choice(int y, int height, const Choice_Item &item, int *form, double *value,
                   int *enabled = nullptr, const NAD_Function_Layout *layout = nullptr,
                   int picture_above = PICTURE_ABOVE) {
   const NAD_Function_Choice choice = {
-      spec.glyph,  spec.index,  spec.x_text,       spec.short_function_text,
-      spec.format, spec.bitmap, y - picture_above, y + height - PICTURE_CLEAR_BELOW};
+      item.glyph,  item.index,  item.x_text,       item.short_function_text,
+      item.format, item.bitmap, y - picture_above, y + height - PICTURE_CLEAR_BELOW};
   Add_NAD_Function_Choice_Laid_Out(&EC2_Sheet, Page_Area, y, &choice, layout, form, value, enabled);
   return y + height;
 }
@@ -120,11 +120,11 @@ static int Choice(int y, int height, const Choice_Spec &spec, int *form, double 
 // A choice whose function the German annex fixes: with the variant word set,
 // the constant shows without "x" (where both_forms) and the function shows
 // "s. NA-DE" in place of its x.
-static int Annex_Choice(int y, int height, const Choice_Spec &spec, int *form, double *value,
+static int Annex_Choice(int y, int height, const Choice_Item &item, int *form, double *value,
                         int both_forms) {
-  if (!Page_Record->variant) return Choice(y, height, spec, form, value);
+  if (!Page_Record->variant) return Choice(y, height, item, form, value);
   if (*form != 2) {
-    Choice_Spec plain = spec;
+    Choice_Item plain = item;
     if (both_forms) plain.x_text = "";
     return Choice(y, height, plain, form, value);
   }
@@ -132,19 +132,19 @@ static int Annex_Choice(int y, int height, const Choice_Spec &spec, int *form, d
     Add_Radio_Button_to_Scrollable_View_Area(Page_Area, NAD_SHEET_CHOICE_X, y + 18 * (k - 1),
                                              "    ", EC2_Sheet.normal_font, EC2_Sheet.text_colour,
                                              k, form, &EC2_Sheet.editable);
-  Text(NAD_SHEET_CHOICE_X, y, spec.glyph);
-  Small_Text(75, y + 2, spec.index);
+  Text(NAD_SHEET_CHOICE_X, y, item.glyph);
+  Small_Text(75, y + 2, item.index);
   // The hint keeps clear of a long index and ends before the picture.
   const char *ignored = "(Fkt. wird ignoriert)";
-  const int index_end = 75 + Get_Text_Width_In_Font(spec.index, EC2_Sheet.small_font) + 1;
+  const int index_end = 75 + Get_Text_Width_In_Font(item.index, EC2_Sheet.small_font) + 1;
   int hint_x = index_end > 105 ? index_end : 105;
   const int hint_width = Get_Text_Width_In_Font(ignored, EC2_Sheet.small_font);
   if (hint_x + hint_width > NAD_SHEET_TEXT_X) hint_x = NAD_SHEET_TEXT_X - hint_width;
   Small_Text(hint_x, y, ignored);
-  Text(NAD_SHEET_CHOICE_X, y + 18, spec.glyph);
-  Small_Text(75, y + 20, spec.index);
+  Text(NAD_SHEET_CHOICE_X, y + 18, item.glyph);
+  Small_Text(75, y + 20, item.index);
   Text(NAD_SHEET_VALUE_X, y + 18, "s. NA-DE");
-  if (spec.bitmap) Picture(spec.bitmap, y, height);
+  if (item.bitmap) Picture(item.bitmap, y, height);
   return y + height;
 }
 
@@ -194,7 +194,7 @@ static int Strength_Factor_Rows(int y, const char *cc_paragraph, double *alpha_c
   return y;
 }
 
-static const Choice_Spec NU_MIN = {"   " SG_NU "     ",   "min", "%5.3f",
+static const Choice_Item NU_MIN = {"   " SG_NU "     ",   "min", "%5.3f",
                                    "NAD\\NAD_Func2a.bmp", 1,     "   x    "};
 static const NAD_Function_Layout NU_MIN_LAYOUT = {0, "%5.3f", 121, "%6.4f", nullptr};
 
@@ -232,19 +232,19 @@ static int Strut_Rows(int y, const char *cw_paragraph, double *min_cot, double *
   Symbol_Value(y, SG_ALPHA, "   cw", alpha_cw);
   y += 25;
   y = Row(y, 23, "", "Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton");
-  const Choice_Spec spec = {"   " SG_NU "     ", "1", "%5.3f", bitmap, 1, "   x    "};
-  return Choice(y, 56, spec, form_nu1, nu1);
+  const Choice_Item item = {"   " SG_NU "     ", "1", "%5.3f", bitmap, 1, "   x    "};
+  return Choice(y, 56, item, form_nu1, nu1);
 }
 
 // 9.5.2(2): the choice for As,min of columns and its lower bound.
 static int Column_Reinforcement_Rows(int y, int *form, double *As_min, double *min_As_min) {
   Box(y + 5, 83);
   y = Row(y + 5, 20, "9.5.2", "Mindestbewehrung für Stützen [cm²]");
-  static const Choice_Spec spec = {"   A     ",           "s,min", "%5.2f",
+  static const Choice_Item item = {"   A     ",           "s,min", "%5.2f",
                                    "NAD\\NAD_Func3a.bmp", 1,       "   x    "};
   static const NAD_Function_Layout layout = {0, "%5.2f", 0, "%5.3f", nullptr};
   Row(y, 40, "(2)");
-  y = Choice(y, 40, spec, form, As_min, nullptr, &layout);
+  y = Choice(y, 40, item, form, As_min, nullptr, &layout);
   // Three pixels left of the choice column: the index clears both the A and
   // the field.
   Text(NAD_SHEET_CHOICE_X - 3, y, "   min A");
@@ -321,8 +321,8 @@ static int Draw_Redistribution_Group(int y, NAD_EC2_Record *r) {
   Symbol_Value(y, "k", "   6", &r->k_redistribution[5]);
   y += 18;
   // One picture beside both choices.
-  const Choice_Spec k2 = {"   k", "2", "%5.2f", nullptr, 0, "   x"};
-  const Choice_Spec k4 = {"   k", "4", "%5.2f", nullptr, 0, "   x"};
+  const Choice_Item k2 = {"   k", "2", "%5.2f", nullptr, 0, "   x"};
+  const Choice_Item k4 = {"   k", "4", "%5.2f", nullptr, 0, "   x"};
   Picture("NAD\\NAD_Func1.bmp", y, 100);
   y = Choice(y, 50, k2, &r->form_k2, &r->k_redistribution[1]);
   return Choice(y, 50, k4, &r->form_k4, &r->k_redistribution[3]);
@@ -330,9 +330,9 @@ static int Draw_Redistribution_Group(int y, NAD_EC2_Record *r) {
 
 static int Draw_Shear_Groups(int y, NAD_EC2_Record *r) {
   const int buildings = Rule(EC2_GROUP_BUILDINGS);
-  static const Choice_Spec nu = {"   " SG_NU "     ",   "", "%5.3f",
+  static const Choice_Item nu = {"   " SG_NU "     ",   "", "%5.3f",
                                  "NAD\\NAD_Func2b.bmp", 1,  "   x    "};
-  static const Choice_Spec nul = {"   " SG_NU "     ",   "l", "%5.3f",
+  static const Choice_Item nul = {"   " SG_NU "     ",   "l", "%5.3f",
                                   "NAD\\NAD_Func2d.bmp", 1,   "   x    "};
   static const NAD_Function_Layout nul_layout = {121, "%5.3f", 0, nullptr, nullptr};
 
@@ -358,7 +358,7 @@ static int Draw_Shear_Groups(int y, NAD_EC2_Record *r) {
     Value(121, y, &r->C_lRdc_gamma_c, "%5.2f");
     Over_Gamma_c(171, y);
     y += 20;
-    static const Choice_Spec vl_min = {"   " SG_NU "     ",   "l,min", "%5.3f",
+    static const Choice_Item vl_min = {"   " SG_NU "     ",   "l,min", "%5.3f",
                                        "NAD\\NAD_Func2c.bmp", 1,       "   x    "};
     static const NAD_Function_Layout vl_min_layout = {0, "%5.3f", 0, "%6.4f", nullptr};
     y = Choice(y, 50, vl_min, &r->form_vl_min, &r->vl_min_coeff, nullptr, &vl_min_layout);
@@ -394,7 +394,7 @@ static int Draw_Shear_Groups(int y, NAD_EC2_Record *r) {
             "erforderlicher Querkraftbewehrung");
     y = Row(y, 19, "(1)", "Festigkeitsabminderungsbeiwert für",
             "unter Querkraft geriss. Leichtbeton");
-    static const Choice_Spec nu1l = {"   " SG_NU "     ",   "1l", "%5.3f",
+    static const Choice_Item nu1l = {"   " SG_NU "     ",   "1l", "%5.3f",
                                      "NAD\\NAD_Func7b.bmp", 1,    "   x    "};
     if (r->form_nu1l != 2) Text(171, y, SG_ETA), Small_Text(183, y + 2, "1");
     // The picture starts lower: the description above takes three lines.
@@ -493,18 +493,18 @@ static int Draw_Building_Groups(int y, NAD_EC2_Record *r) {
   if (Rule(8)) {
     Box(y, 73);
     y = Row(y, 23, "5.8.3.1", "Grenzwerte der Schlankheit für", "Einzeldruckglieder");
-    static const Choice_Spec spec = {"   " SG_LAMBDA "     ", "lim", "%5.2f",
+    static const Choice_Item item = {"   " SG_LAMBDA "     ", "lim", "%5.2f",
                                      "NAD\\NAD_Func8.bmp",    1,     "   x    "};
     if (r->variant) {
       Row(y, 50, "(1)");
-      Text(NAD_SHEET_CHOICE_X, y, spec.glyph);
-      Small_Text(75, y + 2, spec.index);
+      Text(NAD_SHEET_CHOICE_X, y, item.glyph);
+      Small_Text(75, y + 2, item.index);
       Text(97, y, "s. NA-DE");
-      Picture(spec.bitmap, y, 50);
+      Picture(item.bitmap, y, 50);
       y += 50;
     } else {
       Row(y, 50, "(1)");
-      y = Choice(y, 50, spec, &r->form_lambda_lim, &r->lambda_lim_coeff);
+      y = Choice(y, 50, item, &r->form_lambda_lim, &r->lambda_lim_coeff);
     }
   }
   if (Rule(9)) {
@@ -566,10 +566,10 @@ static int Draw_Building_Groups(int y, NAD_EC2_Record *r) {
   if (Rule(21)) {
     Box(y, 73);
     y = Row(y, 23, "9.2.1.1", "Mindestbewehrung für Balken [cm²]");
-    static const Choice_Spec spec = {"   A     ",          "s,min", "%5.2f",
+    static const Choice_Item item = {"   A     ",          "s,min", "%5.2f",
                                      "NAD\\NAD_Func5.bmp", 1,       "   x    "};
     Row(y, 50, "(1)");
-    y = Annex_Choice(y, 50, spec, &r->form_As_min_beams, &r->As_min_beams, 1);
+    y = Annex_Choice(y, 50, item, &r->form_As_min_beams, &r->As_min_beams, 1);
   }
   if (Rule(22))
     y = Beta_Group(y, "9.2.1.2", "Mindeststützmomente", "an gelenkigen Endauflagern", "   1",
@@ -581,9 +581,9 @@ static int Draw_Building_Groups(int y, NAD_EC2_Record *r) {
     Box(y, 90);
     y = Row(y, 20, "9.2.2", "Querkraftbewehrung");
     y = Row(y, 20, "(5)", "Mindestbewehrungsgrad der", "Querkraftbewehrung");
-    static const Choice_Spec spec = {"   " SG_RHO "     ", "w,min", "%5.3f",
+    static const Choice_Item item = {"   " SG_RHO "     ", "w,min", "%5.3f",
                                      "NAD\\NAD_Func6.bmp", 1,       "   x    "};
-    y = Annex_Choice(y, 50, spec, &r->form_rho_w_min, &r->rho_w_min_coeff, 1);
+    y = Annex_Choice(y, 50, item, &r->form_rho_w_min, &r->rho_w_min_coeff, 1);
   }
   if (Rule(25) && buildings)
     y = Column_Reinforcement_Rows(y, &r->form_As_min_columns, &r->As_min_columns,
@@ -591,10 +591,10 @@ static int Draw_Building_Groups(int y, NAD_EC2_Record *r) {
   if (Rule(26)) {
     Box(y, 53);
     y = Row(y, 23, "9.6.2", "Vertikale Mindestbewehrung", "für Wände [cm²]");
-    static const Choice_Spec spec = {"   A     ",           "s,vmin", "%5.3f",
+    static const Choice_Item item = {"   A     ",           "s,vmin", "%5.3f",
                                      "NAD\\NAD_Func3b.bmp", 1,        "   x    "};
     Row(y, 30, "(1)");
-    y = Annex_Choice(y, 30, spec, &r->form_As_vmin_walls, &r->As_vmin_walls, 0);
+    y = Annex_Choice(y, 30, item, &r->form_As_vmin_walls, &r->As_vmin_walls, 0);
   }
   return y;
 }
@@ -623,7 +623,7 @@ static int Draw_Fire_Rows(int y, NAD_EC2_Record *r) {
 
   Box(y, 70);
   y = Row(y, 20, "3.3.3", "thermische Leitfähigkeit des Betons");
-  static const Choice_Spec lambda_c = {"   " SG_LAMBDA "     ", "c", "%5.3f",
+  static const Choice_Item lambda_c = {"   " SG_LAMBDA "     ", "c", "%5.3f",
                                        "NAD\\NAD_Func4.bmp",    1,   "   x    "};
   static const NAD_Function_Layout limit = {0, nullptr, 0, nullptr, "=  Grenzwert"};
   Row(y, 50, "(1)");

@@ -71,7 +71,7 @@ protected:
 
 const char IGNORED[] = "(Funktion wird ignoriert)";
 
-// The script: a typed γc (persistent) and ν switched to a constant
+// A typed γc (persistent) and ν switched to a constant
 // land in the record; the redraw shows the constant's row.
 TEST_F(NadEC2PageTest, EditsByScriptLandInTheRecord) {
   Draw(1);

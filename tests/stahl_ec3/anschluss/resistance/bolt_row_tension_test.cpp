@@ -86,7 +86,7 @@ protected:
   }
   void Computed(int k) { result->Computed_Components |= Component_Bit(k); }
 
-  // The extended end plate of the issue: three rows at 400/300/210 mm, the
+  // The extended end plate worked by hand: three rows at 400/300/210 mm, the
   // column group of rows 1-3 and the end-plate group of rows 2-3, the web
   // panel 600 kN with β = 1, the column web 620 kN, the beam flange 900 kN.
   void Extended_End_Plate() {
