@@ -80,10 +80,12 @@ done
 
 export AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_NO_UI=1 AFL_AUTORESUME=1
 export AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
-# What the fuzzer needs of the sanitizers; leaks are looked for afterwards.
+# What the fuzzer needs of the sanitizers: the persistent loop runs without
+# leak detection, and leaks are looked for afterwards. Every replay (seeds,
+# crashes, the corpus) runs with leak detection on.
 fuzz_asan=abort_on_error=1:symbolize=0:detect_leaks=0:hard_rss_limit_mb=2048
 fuzz_ubsan=halt_on_error=1:abort_on_error=1:print_stacktrace=1:symbolize=0
-replay_asan=abort_on_error=1:symbolize=1:detect_leaks=0
+replay_asan=abort_on_error=1:symbolize=1:detect_leaks=1
 replay_ubsan=halt_on_error=1:abort_on_error=1:print_stacktrace=1
 
 # The first lines that tell a finding: the sanitizer's summary, else a
@@ -187,7 +189,7 @@ run_harness() {
     if save_crash "$h" "$input" "$dir"; then new=$((new + 1)); fi
   done
   # Leaks: every input of the corpus once, each checked on its own.
-  ASAN_OPTIONS=${replay_asan/detect_leaks=0/detect_leaks=1} UBSAN_OPTIONS=$replay_ubsan \
+  ASAN_OPTIONS=$replay_asan UBSAN_OPTIONS=$replay_ubsan \
     TRELIX_FUZZ_LEAKS=1 TRELIX_FUZZ_TMP=$dir/env-replay \
     timeout 600 "$build/bin/${h}_replay" "$dir/out/default/queue" >/dev/null \
     2>"$dir/leaks.log" || true

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debug configuration with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test.
+# UndefinedBehaviorSanitizer and runs every test, with leak detection on:
+# memory still allocated and unreachable when a test program (or a program
+# it starts) ends fails the test.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-debug"
 jobs=$(nproc 2>/dev/null || echo 4)
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTRELIX_SANITIZE=ON -DTRELIX_TESTS=ON >/dev/null
 cmake --build "$build" -j "$jobs"
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -189,6 +189,28 @@ void Free_Retired(void) {
   for (Zek_Element *e : list) Free_Element(e);
 }
 
+// The end of the process: every sheet left and every retired element is
+// freed, nothing drawn. A program may end from inside an edit (its close
+// box, the end of the event script, a callback that ends it); the loops
+// that could still use a retired element then never resume.
+void Free_Sheets_At_Exit(void) {
+  for (Sheet *s : Sheets) {
+    for (Zek_Element *e : s->elements) Free_Element(e);
+    delete s;
+  }
+  Sheets.clear();
+  Free_Retired();
+}
+
+// Registered with the first sheet, so that it runs before the table's own
+// vectors go.
+void Free_Sheets_At_Exit_Once(void) {
+  static int registered = 0;
+  if (registered) return;
+  registered = 1;
+  atexit(Free_Sheets_At_Exit);
+}
+
 // ---- Look of the sheet ------------------------------------------------------
 
 Rect Title_Bar(const Sheet *s) {
@@ -1293,6 +1315,7 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int framed, int shadow, co
   Next_No_Frame = 0;
   if (!Zek_Frame_Surface()) return 0;
   Hide_Tip();
+  Free_Sheets_At_Exit_Once();
   Normalise(&x1, &x2);
   Normalise(&y1, &y2);
   Sheet *s = new Sheet();

@@ -100,17 +100,6 @@ void Keep_Exec_Path(void) {
   if (n < 0 || size_t(n) >= sizeof Exec_Path) Exec_Path[0] = '\0';
 }
 
-// The pointers that the first initialisation of the model frees or replaces
-// start empty.
-void Clear_Joint_Model_Pointers(Joint_Model *model) {
-  model->Loads.Count = 0;
-  model->Loads.Cut_Axes = nullptr;
-  model->Loads.Node = nullptr;
-  model->Loads.Cut_Normal = nullptr;
-  model->Output.remarks = nullptr;
-  model->Results = nullptr;
-}
-
 // Batch run without a window: the joint data file in, the output list out.
 // A file that cannot be read leaves the list as it was; the exit code is 1
 // either way, as the environment expects.
@@ -134,7 +123,9 @@ int Trelix_Main(int argc, char **argv) {
   Init_RFont();
   // The thermal separating layer of the approved products.
   Set_Thermal_Layer_Approvals(Application_Number);
-  Clear_Joint_Model_Pointers(&Current_Joint_Model);
+  // A start before this one in the same process may have left the model's
+  // tables: they are freed, not dropped (a new process has none).
+  Free_Joint_Model(&Current_Joint_Model);
   Init_NAD_Module();
   if (Refresh_Mode) return Run_Refresh();
   return Run_Interactive_Session();

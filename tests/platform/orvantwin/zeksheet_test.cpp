@@ -432,6 +432,52 @@ TEST_F(SheetTest, ASheetRemovedWhileAButtonIsHeldEndsTheEdit) {
   ZekSetCloseFct(nullptr);
 }
 
+int Exit_Sheets_And_End(void) {
+  Exit_Prop_Sheets();
+  return ZEK_CLOSE_ALLOW;
+}
+
+void Redraw_Nothing(int, int, int, int, int, int, void *) {}
+
+// A program may end from inside an edit: its close function removes the
+// sheets while elements are in use (they wait to be freed until the edit
+// returns, which it never does), or the event script runs out with the
+// sheets still defined. Either way the library ends the process, and
+// what the sheets held is freed first: under leak detection an element
+// left over makes the process abort.
+TEST_F(SheetTest, WhatTheSheetsHoldIsFreedWhenTheProcessEndsInsideAnEdit) {
+  Modal_Test_Running() = 0; // here the end is what the test expects
+  struct Case {
+    const char *name;
+    Zek_Close_Function close;
+    const char *script;
+  } cases[] = {
+      {"close box", Exit_Sheets_And_End, "close\n"},
+      {"end of the script", nullptr, "move 200 200\n"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EXIT(
+        {
+          Input_Sheet sheet;
+          Build_Input_Sheet(&sheet);
+          const int area = Add_Scrollable_Area_to_PS(300, 120, 480, 180, 1, 0, 10, 10,
+                                                     Redraw_Nothing, nullptr, 1);
+          Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+          Add_HSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+          // A box over the sheet: the end comes in the inner edit.
+          ASSERT_EQ(Define_Prop_Sheet(200, 150, 400, 300, 1, 1, "Frage", 4, ZEK_SHEET_MODAL), 2);
+          Add_Text_Button_to_PS(220, 250, 1, 0, "Ja");
+          Activate_Prop_Sheet();
+          ZekSetCloseFct(c.close);
+          Zek_Load_Event_Script_Text(c.script);
+          Edit_Prop_Sheet();
+          abort();
+        },
+        testing::ExitedWithCode(0), "")
+        << c.name;
+  }
+}
+
 TEST_F(SheetTest, SnappedFramelessButtonsShowThePictureBeneathAndTheirComment) {
   ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 0, 0, "", 4, ZEK_SHEET_POPUP), 1);
   static unsigned char blank[1] = {0};
