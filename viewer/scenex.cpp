@@ -2,9 +2,11 @@
 // drawing of the window.
 #include "viewer/scenex.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +48,13 @@ char Data_Folder[PATH_MAX];
 // Makes the running Edit_Prop_Sheet return.
 const int Return_Now = 1;
 
+// The process that started scenex (Trelix): when it has gone, however it
+// ended, there is no joint left to show.
+pid_t Starter_Pid = 0;
+
+// How many claimed names a read tries when something else stands at them.
+enum { CLAIM_NAMES = 8 };
+
 const char Hint_Text[] =
     "Die Deaktivierung dieser separaten Bildschirmgrafik erfolgt im Hauptfenster";
 
@@ -57,14 +66,35 @@ int Copy_Environment(const char *name, char *out, size_t size) {
   return n >= 0 && static_cast<size_t>(n) < size;
 }
 
-// The claimed name: ".<name>.scenex-<pid>" beside the data file, which
-// neither Trelix's file names nor its save temporaries take.
-int Claimed_Name(char *out, size_t size) {
+// The claimed name number k: ".<name>.scenex-<pid>" beside the data file
+// (k > 0: "-<k>" added), which neither Trelix's file names nor its save
+// temporaries take.
+int Claimed_Name(char *out, size_t size, int k) {
   const char *slash = strrchr(Viewer_Data_File, '/');
   const int folder = slash ? static_cast<int>(slash - Viewer_Data_File + 1) : 0;
-  const int n = snprintf(out, size, "%.*s.%s.scenex-%ld", folder, Viewer_Data_File,
-                         Viewer_Data_File + folder, static_cast<long>(getpid()));
+  const long pid = static_cast<long>(getpid());
+  const int n = k == 0 ? snprintf(out, size, "%.*s.%s.scenex-%ld", folder, Viewer_Data_File,
+                                  Viewer_Data_File + folder, pid)
+                       : snprintf(out, size, "%.*s.%s.scenex-%ld-%d", folder, Viewer_Data_File,
+                                  Viewer_Data_File + folder, pid, k);
   return n >= 0 && static_cast<size_t>(n) < size;
+}
+
+// Moves the data file to the first claimed name at which nothing stands:
+// whatever is found at a claimed name (a folder, a stale file) is left as
+// it is. 0 when the file could not be claimed.
+int Claim_Data_File(char *claimed, size_t size) {
+  for (int k = 0; k < CLAIM_NAMES; k++) {
+    if (!Claimed_Name(claimed, size, k)) return 0;
+    if (renameat2(AT_FDCWD, Viewer_Data_File, AT_FDCWD, claimed, RENAME_NOREPLACE) == 0) return 1;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) return 0;
+    // A file system without the no-replace rename: the name must be free.
+    struct stat info {};
+    if (lstat(claimed, &info) == 0) continue;
+    return rename(Viewer_Data_File, claimed) == 0;
+  }
+  return 0;
 }
 
 // 1 when a regular file the process may read stands at the data file's
@@ -75,7 +105,15 @@ int Data_File_Present(void) {
          access(Viewer_Data_File, R_OK) == 0;
 }
 
-// The end after a file that cannot be read: the window goes, exit code 0.
+// 1 when something other than a regular file (a link, a folder, a FIFO, a
+// device) stands at the data file's name.
+int Other_Than_File_At_Name(void) {
+  struct stat info {};
+  return lstat(Viewer_Data_File, &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+// The end after a file that cannot be read, or once the starter has gone:
+// the window goes, exit code 0.
 [[noreturn]] void End_Viewer(void) {
   Exit_Prop_Sheets();
   Exit_Grafik_Mode();
@@ -95,8 +133,7 @@ int Is_Viewer_Data_File_Name(const char *path) {
 int Read_Viewer_Data_File(void) {
   if (!Data_File_Present()) return VIEWER_READ_NONE;
   char claimed[PATH_MAX];
-  if (!Claimed_Name(claimed, sizeof claimed) || rename(Viewer_Data_File, claimed) != 0)
-    return VIEWER_READ_NONE;
+  if (!Claim_Data_File(claimed, sizeof claimed)) return VIEWER_READ_NONE;
   // A link put in place before the rename is never followed: only the
   // link itself goes.
   FILE *file = Open_Regular_File_For_Reading(claimed);
@@ -135,6 +172,9 @@ int On_Viewer_Window_Size(int width, int height) {
 }
 
 int Poll_Viewer_Data_File(void) {
+  // A starter that has ended, killed or crashed, has left scenex to the
+  // system: its parent is another process now.
+  if (Starter_Pid > 0 && getppid() != Starter_Pid) End_Viewer();
   const int read = Read_Viewer_Data_File();
   if (read == VIEWER_READ_NONE) return 0;
   if (read == VIEWER_READ_FAILED) End_Viewer();
@@ -214,6 +254,10 @@ int Scenex_Main(int argc, char **argv) {
       !Copy_Environment("TEMP", Temp_Folder, sizeof Temp_Folder) ||
       !Copy_Environment("DATA", Data_Folder, sizeof Data_Folder))
     return 0;
+  // A link, folder, FIFO or device at the data file's name is never
+  // Trelix's file: nothing is opened and nothing touched.
+  if (Other_Than_File_At_Name()) return 0;
+  Starter_Pid = getppid();
   Bracket_Product_Flag = application == BRACKET_APPLICATION ? 1 : 0;
   if (Read_Viewer_Data_File() == VIEWER_READ_FAILED) End_Viewer();
 
@@ -225,7 +269,7 @@ int Scenex_Main(int argc, char **argv) {
   ZekSetCloseFct(On_Viewer_Window_Close);
   ZekSetSizeFct(On_Viewer_Window_Size);
   Init_Helpview(Data_Folder, "RirIva.HLP");
-  if (Viewer_Title[0]) ZekSetFrameTitle(Viewer_Title);
+  if (Viewer_Title[0]) Zek_Set_Frame_Title_CP850(Viewer_Title);
   for (;;) {
     Viewer_Relayout_Pending = 0;
     const int w = NPIXEL_X, h = NPIXEL_Y;

@@ -2,7 +2,9 @@
 // hands every new state over in one data file (base_NN.tmp) and starts
 // scenex with the file and the window title; scenex claims the file, reads
 // and deletes it, draws the joint to scale and looks for the next file at
-// every tick of its sheet. For the bracket product (application 181) the
+// every tick of its sheet. A file it cannot read (Trelix's " 9999" at its
+// end among them) ends it, and so does the end of the process that started
+// it, seen at the next tick. For the bracket product (application 181) the
 // file holds a bracket, drawn through the joint drawing.
 #ifndef VIEWER_SCENEX_H
 #define VIEWER_SCENEX_H
@@ -17,11 +19,13 @@ extern char Viewer_Title[256];
 extern int Viewer_Relayout_Pending;
 extern int Viewer_View_Area;
 
-// The program: scenex DATAFILE [TITLE]. Always 0.
+// The program: scenex DATAFILE [TITLE]. Always 0; at once, touching
+// nothing, when a link, folder, FIFO or device stands at DATAFILE.
 int Scenex_Main(int argc, char **argv);
 
 // The callbacks of the GUI library: close (lets the window close), size
-// (a new layout at the new size) and the periodic look for a new file.
+// (a new layout at the new size) and the periodic look for a new file,
+// which first ends scenex when its starter has gone.
 int On_Viewer_Window_Close(void);
 int On_Viewer_Window_Size(int width, int height);
 int Poll_Viewer_Data_File(void);
@@ -45,10 +49,11 @@ enum {
   VIEWER_READ_NONE = 2,    // no regular readable file there: nothing touched
   VIEWER_READ_UNOPENED = 3 // claimed but not a regular file any more: removed unread
 };
-// Claims the data file by renaming it to a name of scenex's own in the same
-// folder, reads the claimed file into Current_Joint_Model (the bracket
-// product: into Current_Bracket_Record) and deletes it.
-// A version Trelix puts in place meanwhile stays for the next look.
+// Claims the data file by renaming it to a name of scenex's own in the
+// same folder (the first of them at which nothing stands), reads the
+// claimed file into Current_Joint_Model (the bracket product: into
+// Current_Bracket_Record) and deletes it. A version Trelix puts in place
+// meanwhile stays for the next look.
 int Read_Viewer_Data_File(void);
 
 // 1 for a data-file name scenex accepts: a ".tmp" file, as Trelix passes.

@@ -87,6 +87,9 @@ void ZekSleep(int ms);
 // shell. Mode 0 waits and returns the exit status (-1 when it could not be
 // run); modes 1 and 2 return at once with the process id, or -1.
 // A program path ending in ".exe" that does not exist is tried without it.
+// The program gets this process's environment; when ZEK_CHILD_EVENT_SCRIPT
+// is set, the event script it names becomes the program's ZEK_EVENT_SCRIPT
+// (a headless test drives both programs so: Trelix and the scenex it starts).
 long ZekSpawnv(int mode, const char *program, const char *const argv[]);
 // Starts program like ZekSpawnv mode 0 and waits; its standard output and
 // standard error go into output_file (created with mode 0600, truncated, a

@@ -48,6 +48,9 @@ void Exit_Grafik_Mode(void);
 
 // Title of the frame window, a code page 1252 text (shown converted).
 void ZekSetFrameTitle(const char *title);
+// The same from a text of the programs' own code page 850: converted to
+// code page 1252 (a character it lacks in its ASCII form), then set.
+void Zek_Set_Frame_Title_CP850(const char *title);
 // Limits of the frame size that the user may drag to; equal minimum and
 // maximum freeze the size.
 void ZekSetMinMaxSize(int min_width, int min_height, int max_width, int max_height);

@@ -6,9 +6,11 @@
 #include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string>
 #include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/orvantwin/orvantwin.h"
 
@@ -71,6 +73,26 @@ int Has_Exe_Suffix(const char *path) {
   return n >= 4 && strcasecmp(path + n - 4, ".exe") == 0;
 }
 
+// The environment of a started program: this process's own, except that
+// an event script named by ZEK_CHILD_EVENT_SCRIPT becomes the program's
+// ZEK_EVENT_SCRIPT (its own script is never handed on; see zekframe.h).
+struct Child_Environment {
+  std::string script;
+  std::vector<char *> entries;
+  Child_Environment() {
+    const char *child = getenv("ZEK_CHILD_EVENT_SCRIPT");
+    if (child) script = std::string("ZEK_EVENT_SCRIPT=") + child;
+    for (char **e = environ; *e; ++e) {
+      if (child && (strncmp(*e, "ZEK_CHILD_EVENT_SCRIPT=", 23) == 0 ||
+                    strncmp(*e, "ZEK_EVENT_SCRIPT=", 17) == 0))
+        continue;
+      entries.push_back(*e);
+    }
+    if (child) entries.push_back(&script[0]);
+    entries.push_back(nullptr);
+  }
+};
+
 // Maps the program path and starts it with the argument vector (the program
 // itself when argv is null) and the given file actions; 0, or -1 when the
 // program cannot be started.
@@ -87,7 +109,9 @@ int Start_Program(const char *program, const char *const argv[],
   // The child inherits the streams: what is buffered must be out first.
   fflush(nullptr);
   // posix_spawn takes char *const[]; it does not change the strings.
-  int error = posix_spawn(pid, path, actions, nullptr, const_cast<char *const *>(argv), environ);
+  Child_Environment environment;
+  int error = posix_spawn(pid, path, actions, nullptr, const_cast<char *const *>(argv),
+                          environment.entries.data());
   return error == 0 ? 0 : -1;
 }
 

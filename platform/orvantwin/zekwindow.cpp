@@ -17,6 +17,7 @@
 #include "platform/orvantwin/zekfile_int.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zekterminal.h"
 
 namespace {
 
@@ -272,6 +273,13 @@ void ZekSetFrameTitle(const char *title) {
   Zek_Frame_Title_UTF8(Frame_Title, utf8, sizeof utf8);
   if (Open_Backend->set_title) Open_Backend->set_title(utf8);
   Announce_Frame();
+}
+
+void Zek_Set_Frame_Title_CP850(const char *title) {
+  const char *text = title ? title : "";
+  char converted[sizeof Frame_Title * 4];
+  Zek_Convert_CP850(text, strlen(text), ZEK_TERMINAL_ICONV, "CP1252", converted, sizeof converted);
+  ZekSetFrameTitle(converted);
 }
 
 void ZekSetMinMaxSize(int min_width, int min_height, int max_width, int max_height) {

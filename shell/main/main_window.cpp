@@ -5,7 +5,6 @@
 #include "shell/main/main_window.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -106,14 +105,11 @@ int Main_Register = 0;
 int Displacement_X = 0, Displacement_Y = 0;
 int Saved_Since_Start = 0;
 
-// "Position <number>: <title>" in code page 1252, as the frame shows it.
+// "Position <number>: <title>", converted for the frame as scenex's title.
 void Set_Main_Window_Title(void) {
   char title[sizeof Position_Text.number + sizeof Position_Text.title + 16];
   snprintf(title, sizeof title, "Position %s: %s", Position_Text.number, Position_Text.title);
-  char converted[sizeof title * 4];
-  Zek_Convert_CP850(title, strlen(title), ZEK_TERMINAL_ICONV, "CP1252", converted,
-                    sizeof converted);
-  ZekSetFrameTitle(converted);
+  Zek_Set_Frame_Title_CP850(title);
 }
 
 void Draw_Tab_Labels(const Product_Mode *mode) {

@@ -102,37 +102,84 @@ TEST_F(ScenexTest, DamagedFileAtStartEndsBeforeAnyWindowAndIsDeleted) {
 }
 
 // Without a file at start the window opens with the zeroed model and runs
-// until the script closes it; a link at the data file's name is never
-// followed: its target is neither read nor deleted, the link stays.
-TEST_F(ScenexTest, NoFileOrALinkAtStartGivesTheEmptyWindow) {
-  for (bool link : {false, true}) {
-    SCOPED_TRACE(link ? "link" : "no file");
-    Temp_Dir other;
-    const std::string target = other.file("B7_03.tmp");
-    ASSERT_TRUE(Write_File_Bytes(target, Read_File_Bytes(Examples + "POS1_01.INP")));
-    const std::string data = work_.file("B7_03.tmp");
-    if (link) ASSERT_EQ(symlink(target.c_str(), data.c_str()), 0);
+// until the script closes it.
+TEST_F(ScenexTest, NoFileAtStartGivesTheEmptyWindow) {
+  const std::string data = work_.file("B7_03.tmp");
+  run_.Script("wait 600\npng " + Shot() + "\n");
+  const Run_End end = run_.Run(153, {data});
+  EXPECT_EQ(end.status, 0) << end.output;
+  EXPECT_EQ(Png_Size(Shot()), std::make_pair(1024, 768));
+  Expect_Png_Golden(Shot(), "viewer/empty_window.png");
+  EXPECT_TRUE(Folder_Entries(work_.path()).empty());
+}
+
+// A link, a folder or a FIFO at the data file's name is no file of
+// Trelix's: scenex ends at once with 0, without a window, and the thing at
+// the name (and what a link points to) stays as it was.
+TEST_F(ScenexTest, LinkFolderOrFifoAtTheNameEndsAtOnceTouchingNothing) {
+  Temp_Dir other;
+  const std::string target = other.file("B7_03.tmp");
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  ASSERT_TRUE(Write_File_Bytes(target, example));
+  const std::string data = work_.file("B7_03.tmp");
+  const struct {
+    const char *what;
+    int (*make)(const std::string &data, const std::string &target);
+    mode_t type;
+  } cases[] = {
+      {"link",
+       [](const std::string &d, const std::string &t) { return symlink(t.c_str(), d.c_str()); },
+       S_IFLNK},
+      {"folder",
+       [](const std::string &d, const std::string &) {
+         return mkdir(d.c_str(), 0700) == 0 && Write_File_Bytes(d + "/inside", "x") ? 0 : -1;
+       },
+       S_IFDIR},
+      {"FIFO", [](const std::string &d, const std::string &) { return mkfifo(d.c_str(), 0600); },
+       S_IFIFO},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(c.make(data, target), 0);
     run_.Script("wait 600\npng " + Shot() + "\n");
-    const Run_End end = run_.Run(153, {data});
-    EXPECT_EQ(end.status, 0) << end.output;
-    EXPECT_EQ(Png_Size(Shot()), std::make_pair(1024, 768));
-    Expect_Png_Golden(Shot(), "viewer/empty_window.png");
-    EXPECT_EQ(Read_File_Bytes(target), Read_File_Bytes(Examples + "POS1_01.INP"));
+    // A start that hung on the FIFO would show here as no end.
+    const long pid = run_.Start(153, {data, "Position~1:~Test"});
+    ASSERT_GT(pid, 0);
+    int status = -1;
+    const bool ended = Wait_For_End(pid, &status);
+    if (!ended) kill(static_cast<pid_t>(pid), SIGKILL);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(Exists(Shot()));
     struct stat info {};
-    EXPECT_EQ(lstat(data.c_str(), &info) == 0 && S_ISLNK(info.st_mode), link);
-    unlink(data.c_str());
-    unlink(Shot().c_str());
+    ASSERT_EQ(lstat(data.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & S_IFMT, c.type);
+    EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"B7_03.tmp"}));
+    EXPECT_EQ(Read_File_Bytes(target), example);
+    if (c.type == S_IFDIR) {
+      EXPECT_EQ(Folder_Entries(data), (std::set<std::string>{"inside"}));
+      unlink((data + "/inside").c_str());
+      rmdir(data.c_str());
+    } else {
+      unlink(data.c_str());
+    }
   }
 }
 
 // The window's title is the second argument with its '~' turned back into
-// blanks; without one the window has none. The title stands in the window
+// blanks, converted as Trelix converts its own; without one the window has
+// none. The title stands in the window
 // announcement of the running scenex, read once the window has drawn.
 TEST_F(ScenexTest, TitleIsTheSecondArgumentWithItsBlanks) {
   const struct {
     std::vector<std::string> title;
     const char *shown;
-  } cases[] = {{{"Position~1:~Test"}, "Position 1: Test"}, {{}, ""}};
+  } cases[] = {{{"Position~1:~Test"}, "Position 1: Test"},
+               // Code page 850 in, the frame's code page 1252 out.
+               {{"Position~1:~Trägeranschluss"},
+                "Position 1: Tr\xE4"
+                "geranschluss"},
+               {{}, ""}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.shown);
     const std::string stop = run_.temp().file("stop");
@@ -225,6 +272,26 @@ TEST_F(ScenexWindowTest, ReadClaimsReadsAndDeletesTheFile) {
   EXPECT_EQ(Read_Viewer_Data_File(), VIEWER_READ_NONE);
   EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"B7_03.tmp"}));
   rmdir(data.c_str());
+}
+
+// Whatever stands at scenex's claimed names (a folder, a FIFO) is left as
+// it is: the read takes the next free name and the file is read and gone.
+TEST_F(ScenexWindowTest, TakenClaimedNamesDoNotStopTheRead) {
+  const std::string data = Data_File();
+  snprintf(Viewer_Data_File, sizeof Viewer_Data_File, "%s", data.c_str());
+  const std::string claimed = ".B7_03.tmp.scenex-" + std::to_string(long(getpid()));
+  ASSERT_EQ(mkdir(work_.file(claimed).c_str(), 0700), 0);
+  ASSERT_EQ(mkfifo(work_.file(claimed + "-1").c_str(), 0600), 0);
+  EXPECT_EQ(Read_Viewer_Data_File(), VIEWER_READ_OK);
+  EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{claimed, claimed + "-1"}));
+  // The next file too.
+  Data_File();
+  EXPECT_EQ(Read_Viewer_Data_File(), VIEWER_READ_OK);
+  EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{claimed, claimed + "-1"}));
+  struct stat info {};
+  EXPECT_TRUE(lstat(work_.file(claimed).c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+  unlink(work_.file(claimed + "-1").c_str());
+  rmdir(work_.file(claimed).c_str());
 }
 
 // The window holds the picture item (10, 10, w - 10, h - 10) of the area

@@ -3,6 +3,7 @@
 // written whole to a temporary beside it and renamed into place.
 #include "shell/main/files/graphics_viewer.h"
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <sys/stat.h>
@@ -38,6 +39,11 @@ int Viewer_Program(char *program, size_t size, int application) {
   return stat(program, &info) == 0 && S_ISREG(info.st_mode) && access(program, X_OK) == 0;
 }
 
+// 1 while the scenex of Viewer_Process_Id runs.
+int Viewer_Runs(void) {
+  return Viewer_Process_Id >= 0 && CheckZekProcess(Viewer_Process_Id, nullptr) == 0;
+}
+
 } // namespace
 
 void Update_Graphics_Viewer(void) {
@@ -67,7 +73,7 @@ void Update_Graphics_Viewer(void) {
 void Start_Graphics_Viewer(const char *data_file, const char *title, int application) {
   // Only a scenex known to run is raised; one that has ended or that the
   // process table does not know is started anew.
-  if (Viewer_Process_Id >= 0 && CheckZekProcess(Viewer_Process_Id, nullptr) == 0) {
+  if (Viewer_Runs()) {
     ShowZekProcessWindow(Viewer_Process_Id, ZEK_SHOW_TO_FRONT);
     return;
   }
@@ -79,4 +85,17 @@ void Start_Graphics_Viewer(const char *data_file, const char *title, int applica
   // An argument vector, never a command line: the title is one argument.
   const char *argv[] = {program, data_file, title, nullptr};
   Viewer_Process_Id = ZekSpawnv(ZEK_SPAWN_PROCESS, program, argv);
+}
+
+void End_Graphics_Viewer(void) {
+  if (!Viewer_Runs()) return;
+  // The switch-off signal: scenex takes it at its next tick and ends; one
+  // still busy after the wait ends by itself once its starter has gone.
+  char path[BASE_PATH_MAX + 16];
+  if (Position_File_Name(path, sizeof path, ".tmp") &&
+      Save_Data_File(path, Write_No_Joint, nullptr) == 0) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(VIEWER_END_WAIT_MS);
+    while (Viewer_Runs() && std::chrono::steady_clock::now() < deadline) ZekSleep(10);
+  }
 }

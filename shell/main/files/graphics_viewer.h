@@ -19,5 +19,10 @@ void Update_Graphics_Viewer(void);
 // Raises the scenex of Viewer_Process_Id while it runs, else starts
 // scenex_<application> of the program folder with the data file and title.
 void Start_Graphics_Viewer(const char *data_file, const char *title, int application);
+// At the end of the editing: a scenex of Viewer_Process_Id that still runs
+// is handed " 9999" and waited for, at most VIEWER_END_WAIT_MS; without
+// one nothing is written. The caller removes what is left of the file.
+enum { VIEWER_END_WAIT_MS = 1000 };
+void End_Graphics_Viewer(void);
 
 #endif

@@ -15,6 +15,7 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekterminal.h"
+#include "shell/main/files/graphics_viewer.h"
 #include "shell/main/files/position_files_int.h"
 #include "shell/main/startup.h"
 #include "shell/transfer/page_transfer.h"
@@ -229,6 +230,8 @@ int Write_Input_File(int show_message) {
 }
 
 void Delete_Temporary_Files(void) {
+  // scenex ends with the editing, before its file goes.
+  End_Graphics_Viewer();
   char path[BASE_PATH_MAX + 1];
   if (Position_File_Name(path, sizeof path, "_TMP.EXP")) remove(path);
   if (Position_File_Name(path, sizeof path, ".tmp")) remove(path);

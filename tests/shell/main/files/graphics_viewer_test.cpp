@@ -10,6 +10,7 @@
 
 #include "platform/orvantwin/orvantwin.h"
 #include "shell/main/files/graphics_viewer.h"
+#include "shell/main/files/position_files.h"
 #include "tests/shell/main/files/position_fixture.h"
 #include "zeklib/zeksave.h"
 
@@ -108,6 +109,23 @@ TEST_F(GraphicsViewerTest, StartedOnceRaisedWhileItRunsStartedAgainAfterItsEnd) 
   // Nothing of the handover is left beside the position's files.
   EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"B7_03.INP"}));
   EXPECT_STREQ(ZekGetMessageLog(), "");
+}
+
+// The end of the editing hands a running viewer " 9999", on which it ends,
+// before the data file goes; with no viewer running nothing is written.
+TEST_F(GraphicsViewerTest, EndOfTheEditingEndsTheRunningViewer) {
+  Update_Graphics_Viewer();
+  const long pid = Viewer_Process_Id;
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(Record(pid, "1"), Saved_Form(false));
+  Delete_Temporary_Files();
+  EXPECT_EQ(Record(pid, "2"), " 9999\n");
+  EXPECT_EQ(Record(pid, "end"), "9999");
+  ASSERT_TRUE(Wait_For_End(pid));
+  EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"B7_03.INP"}));
+
+  End_Graphics_Viewer();
+  EXPECT_FALSE(Exists(File(".tmp")));
 }
 
 // Only a viewer that the process table knows to run is raised: one that

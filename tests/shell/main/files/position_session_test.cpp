@@ -98,7 +98,8 @@ std::string Example_With_Viewer_Switch(int on) {
 // scenex_153 beside a copy of trelix is started once at the start with the
 // data file and the title as one argument; the file holds the joint without
 // the annex tail, or " 9999" with the switch off (on which scenex ends).
-// Nothing of the handover stays behind.
+// A scenex still running at the end is handed " 9999" too. Nothing of the
+// handover stays behind.
 TEST_F(SessionTest, ScenexBesideTheProgramGetsTheJointAtTheStart) {
   Temp_Dir programs;
   const std::string trelix = programs.file("trelix");
@@ -123,11 +124,13 @@ TEST_F(SessionTest, ScenexBesideTheProgramGetsTheJointAtTheStart) {
     const std::string record = log_.file(starts[0]);
     EXPECT_EQ(Read_File_Bytes(record + ".args"),
               programs.file("scenex_153") + "\nPOS1_01.tmp\nPosition~1:~Trägeranschluss~Achse~B\n");
-    // scenex reads the file at once and ends when trelix has ended.
+    // scenex reads the file at once; one that shows the joint gets the end
+    // of the editing as its next file.
     for (int i = 0; i < 1000 && !Exists(record + ".end"); i++) usleep(10 * 1000);
     EXPECT_EQ(Read_File_Bytes(record + ".1"), on ? data.substr(0, tail) : " 9999\n");
-    EXPECT_FALSE(Exists(record + ".2"));
-    EXPECT_EQ(Read_File_Bytes(record + ".end"), on ? "parent" : "9999");
+    EXPECT_EQ(Read_File_Bytes(record + ".2"), on ? " 9999\n" : "");
+    EXPECT_FALSE(Exists(record + ".3"));
+    EXPECT_EQ(Read_File_Bytes(record + ".end"), "9999");
     EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT"}));
     EXPECT_EQ(Read_File_Bytes(File("_01.INP")), data);
   }

@@ -360,7 +360,7 @@ TEST_F(ForcesPageTest, ImportPicturesAreThere) {
 // on register 4 the kind 0 is chosen and "Tabelle löschen" clicked (it acts
 // at the next event), then "speichern und beenden". The data file keeps the
 // kind and one empty combination; scenex got the joint once, at the start,
-// and never again.
+// and then only the end of the editing.
 TEST_F(ForcesPageTest, EditsOnRegister4WriteNoScenexFile) {
   using namespace main_window_layout;
   // Where the page puts the radio and the act button for POS1 without the
@@ -409,10 +409,12 @@ TEST_F(ForcesPageTest, EditsOnRegister4WriteNoScenexFile) {
   ASSERT_EQ(starts.size(), 1u);
   const std::string record = log.file(starts[0]);
   for (int i = 0; i < 1000 && access((record + ".end").c_str(), F_OK) != 0; i++) usleep(10 * 1000);
-  EXPECT_EQ(Read_File_Bytes(record + ".end"), "parent");
-  // The joint, not " 9999": the viewer stayed and would have found a file.
+  // The joint at the start; the next file it found is the end's " 9999",
+  // on which it ended: no edit on register 4 handed it a state.
+  EXPECT_EQ(Read_File_Bytes(record + ".end"), "9999");
   EXPECT_EQ(Read_File_Bytes(record + ".1").compare(0, 4, " 20\n"), 0);
-  EXPECT_NE(access((record + ".2").c_str(), F_OK), 0) << "scenex got a data file after the start";
+  EXPECT_EQ(Read_File_Bytes(record + ".2"), " 9999\n") << "scenex got a data file after the start";
+  EXPECT_NE(access((record + ".3").c_str(), F_OK), 0);
 }
 
 } // namespace
