@@ -173,14 +173,16 @@ TEST_F(SessionTest, UnreadableDataFileIsKeptBeforeTheDefaultsAreSaved) {
 
 // With a folder at POS1_01.INP.bak the unreadable file cannot be kept: the
 // box says so, "speichern und beenden" then refuses to save over the file
-// and says why, and the editing goes on until the window is closed. The
-// data file is byte for byte as it was.
+// and says why, and the editing goes on until "beenden ohne zu speichern"
+// (exit 0). The data file is byte for byte as it was.
 TEST_F(SessionTest, UnreadableDataFileThatCannotBeKeptIsNotSavedOver) {
   std::string newer = data_;
   newer.replace(0, 3, " 21");
   ASSERT_TRUE(Write_File_Bytes(File("_01.INP"), newer));
   ASSERT_EQ(mkdir(File("_01.INP.bak").c_str(), 0700), 0);
-  const Run_Result r = Run(End_And_Save());
+  Temp_Dir programs;
+  ASSERT_TRUE(Copy_Program(trelix_process::Trelix_Bin, programs.file("trelix")));
+  const Run_Result r = Run(End_And_Save() + End_Without_Saving(), false, programs.file("trelix"));
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_TRUE(Contains(r.err, "[Lesefehler]\nDie Daten koennen nicht gelesen werden!\n"
                               "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\n"
@@ -198,13 +200,17 @@ TEST_F(SessionTest, UnreadableDataFileThatCannotBeKeptIsNotSavedOver) {
 
 // A new position (no data file) opens in every product mode with the
 // defaults of a new joint of that mode: the first pages come without a box
-// (only "sichern" confirms and the close box asks), and the saved file
-// reads back as that joint.
+// (the first is the confirmation of "sichern"), and the saved file reads
+// back as that joint, in the program at the end without saving and here.
+// The program is a copy without scenex beside it.
 TEST(NewPositionTest, OpensWithTheDefaultsOfANewJointOfTheMode) {
   Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
   Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
   Scoped_Env dram("DRAM", (Env_Dir + "/DRAM").c_str());
   const int refresh = Refresh_Mode, approvals = Thermal_Layer_Approvals;
+  Temp_Dir programs;
+  const std::string trelix = programs.file("trelix");
+  ASSERT_TRUE(Copy_Program(trelix_process::Trelix_Bin, trelix));
   Refresh_Mode = 1;
   for (int application : {153, 154, 161, 165}) {
     SCOPED_TRACE(application);
@@ -212,17 +218,18 @@ TEST(NewPositionTest, OpensWithTheDefaultsOfANewJointOfTheMode) {
     // The first two pages after the settings: column and connection, or
     // connection and internal forces.
     const std::string script = Click(Tab(1)) + "png " + io.file("first.png") + "\n" +
-                               Click(Tab(2)) + Command(TOOLBAR_SAVE);
+                               Click(Tab(2)) + Command(TOOLBAR_SAVE) + End_Without_Saving();
     ASSERT_TRUE(Write_File_Bytes(io.file("script.txt"), script));
     const Run_Result r = Run_Trelix({"NEU", "0", "1", "1"},
                                     {"EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
                                      "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp.path(),
                                      "ZEK_APPLICATION_NUMBER=" + std::to_string(application),
                                      "ZEK_EVENT_SCRIPT=" + io.file("script.txt")},
-                                    work.path());
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.err,
-              "Der aktuelle Datenzustand wurde gesichert.\nAktuelle Bearbeitung abbrechen?\n");
+                                    work.path(), false, trelix);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err.compare(0, 43, "Der aktuelle Datenzustand wurde gesichert.\n"), 0) << r.err;
+    EXPECT_FALSE(Contains(r.err, "Profiltyp")) << r.err;
+    EXPECT_FALSE(Contains(r.err, "Lesefehler")) << r.err;
     EXPECT_TRUE(Exists(io.file("first.png")));
 
     Scoped_Env mode("ZEK_APPLICATION_NUMBER", std::to_string(application).c_str());

@@ -64,9 +64,20 @@ bool Still_Planted(Kind kind, const std::string &path) {
   return false;
 }
 
-// POS1 of the examples in a fresh private folder for every run.
+// POS1 of the examples in a fresh private folder for every run, run by a
+// copy of the program without scenex beside it.
 class SpecialFileTest : public ::testing::Test {
 protected:
+  static void SetUpTestSuite() {
+    programs_ = new Temp_Dir;
+    const std::string copy = programs_->file("trelix");
+    if (Write_File_Bytes(copy, Read_File_Bytes(trelix_process::Trelix_Bin)))
+      chmod(copy.c_str(), 0755);
+  }
+  static void TearDownTestSuite() {
+    delete programs_;
+    programs_ = nullptr;
+  }
   void Fresh_Position() {
     work_.reset(new Temp_Dir);
     ASSERT_TRUE(Write_File_Bytes(File("_01.INP"), Read_File_Bytes(Examples + "POS1_01.INP")));
@@ -85,14 +96,17 @@ protected:
                       {"EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
                        "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp_.path(),
                        "ZEK_APPLICATION_NUMBER=153", "ZEK_EVENT_SCRIPT=" + io_.file("script.txt")},
-                      work_->path());
+                      work_->path(), false, programs_->file("trelix"));
   }
   std::string File(const char *suffix) const { return work_->file(std::string("POS1") + suffix); }
   std::set<std::string> Entries() const { return Folder_Entries(work_->path()); }
 
+  static Temp_Dir *programs_;
   std::unique_ptr<Temp_Dir> work_;
   Temp_Dir temp_, io_;
 };
+
+Temp_Dir *SpecialFileTest::programs_ = nullptr;
 
 // The refresh run ends with 1 and the reader's line, as for a data file
 // that cannot be read, and writes no list; the entry stays as it was.
