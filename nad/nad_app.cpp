@@ -11,6 +11,7 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "platform/orvantwin/zekgui.h"
 #include "zeklib/zekalloc.h"
+#include "zeklib/zeksave.h"
 #include "zeklib/zektext.h"
 
 static const char Source[] = __FILE__;
@@ -53,7 +54,7 @@ static int Rule_Word_Counts(const char *word) {
 
 // Reads one definition file into the next entry; 1 when it was counted.
 static int Read_Definition_File(const char *path, const char *folder, int number) {
-  FILE *file = Zek_Fopen(path, "r");
+  FILE *file = Open_Zek_Input_File(path, "r");
   if (!file) return 0;
   int count = 0;
   if (!Find_Key_Line("#NADS", file, &count) || count == 0) {

@@ -9,6 +9,7 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "platform/orvantwin/zekterminal.h"
 #include "zeklib/zekalloc.h"
+#include "zeklib/zeksave.h"
 #include "zeklib/zekscan.h"
 
 enum { DEF_LINE_SIZE = 200, VAL_LINE_SIZE = 300, VARIANT_ONLY_TABLE = 9, BASE_ONLY_TABLE = 8 };
@@ -64,7 +65,7 @@ static FILE *Open_Env_File(const char *variable, const char *name) {
   char path[4096];
   int n = snprintf(path, sizeof path, "%s\\%s", folder, name);
   if (n < 0 || n >= static_cast<int>(sizeof path)) return nullptr;
-  return Zek_Fopen(path, "r");
+  return Open_Zek_Input_File(path, "r");
 }
 
 // Relative position of the second layout group: the difference must be an

@@ -34,7 +34,7 @@ int Load_NAD_File(int number, const char *file_name, NAD_Set *set) {
     n = snprintf(path, sizeof path, "%s\\NAD\\%s.NAD", data, file_name);
   }
   if (n < 0 || n >= static_cast<int>(sizeof path)) return 0;
-  FILE *file = Zek_Fopen(path, "r");
+  FILE *file = Open_Zek_Input_File(path, "r");
   if (!file) return 0;
   if (!Read_NAD_File(file, set)) {
     fclose(file);
@@ -155,7 +155,7 @@ static void Convert_Legacy_List(const char *dram) {
   char path[NAD_PATH_SIZE];
   int n = snprintf(path, sizeof path, "%s\\NADs-EC2.DEF", dram);
   if (n < 0 || n >= static_cast<int>(sizeof path)) return;
-  FILE *list = Zek_Fopen(path, "r");
+  FILE *list = Open_Zek_Input_File(path, "r");
   if (!list) return;
   NAD_Set *set =
       static_cast<NAD_Set *>(Zek_Calloc(__FILE__, __LINE__, "NAD_Set", 1, sizeof(NAD_Set)));

@@ -10,6 +10,7 @@
 #include "nad/nad_ec0.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "zeklib/zekalloc.h"
+#include "zeklib/zeksave.h"
 #include "zeklib/zekscan.h"
 #include "zeklib/zektext.h"
 
@@ -95,7 +96,7 @@ static void Read_Legacy_List_File(void) {
   char path[LEGACY_PATH_SIZE];
   int n = snprintf(path, sizeof path, "%s\\NADs-EC2.DEF", dram);
   if (n < 0 || n >= static_cast<int>(sizeof path)) return;
-  FILE *file = Zek_Fopen(path, "r");
+  FILE *file = Open_Zek_Input_File(path, "r");
   if (!file) return;
   char line[LEGACY_LINE_SIZE];
   for (;;) {

@@ -8,6 +8,7 @@
 #include "nad/nad_app.h"
 #include "nad/nad_file.h"
 #include "platform/orvantwin/orvantwin.h"
+#include "zeklib/zeksave.h"
 #include "zeklib/zektext.h"
 
 NAD_Set Active_NAD_Set = {{-1, -1, -1, ""}, {}, {}, {}, {}, {}, {}, {}};
@@ -80,7 +81,7 @@ const char *Build_NAD_List(void) {
   for (int n = 1; NAD_List.count < NAD_LIST_MAX; n++) {
     char path[1024];
     std::snprintf(path, sizeof path, "%s\\NADS\\%d.NAD", dram, n);
-    FILE *file = Zek_Fopen(path, "r");
+    FILE *file = Open_Zek_Input_File(path, "r");
     if (!file) break;
     char line[201];
     int code = 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/orvantwin/orvantwin.h"
+#include "zeklib/zeksave.h"
 
 enum { NAD_EUROCODE_MAX = 9, NAD_VERSION_MAX = 99, VERSION_TEXT_SIZE = 256 };
 
@@ -55,7 +56,7 @@ const char *Read_Version_Text(const char *folder) {
   char path[4096];
   int n = snprintf(path, sizeof path, "%s\\%s\\VERSION", exec, folder);
   if (n < 0 || n >= static_cast<int>(sizeof path)) return nullptr;
-  FILE *file = Zek_Fopen(path, "r");
+  FILE *file = Open_Zek_Input_File(path, "r");
   if (!file) return nullptr;
 
   Read_First_Line(file, text, sizeof text);

@@ -6,6 +6,7 @@
 #include "orvantextr/profil.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "stahl_ec3/catalogue/profile_catalogue.h"
+#include "zeklib/zeksave.h"
 #include "zeklib/zekscan.h"
 #include "zeklib/zektext.h"
 
@@ -145,7 +146,7 @@ static int32_t Search_Profil_Data(char *name, float *values, char *code) {
   char path[600];
   int n = snprintf(path, sizeof(path), "%s\\PROFIL", data);
   if (n < 0 || n >= static_cast<int>(sizeof(path))) return -1;
-  FILE *file = Zek_Fopen(path, "rb");
+  FILE *file = Open_Zek_Input_File(path, "rb");
   if (file == nullptr) return -1;
   // Only whole records are searched, so a short file is never read past its end.
   int32_t records = 0;

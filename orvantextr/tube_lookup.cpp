@@ -9,6 +9,7 @@
 #include "orvantextr/tube_names.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "platform/orvantwin/zekgui.h"
+#include "zeklib/zeksave.h"
 
 int Fill_Tube_Diameter_List(int list, int color) {
   int result = 0;
@@ -66,7 +67,7 @@ void Get_Tube_Profile_Name(int32_t diameter, int32_t thickness, char *name) {
   char path[600];
   int n = snprintf(path, sizeof(path), "%s\\PROFIL", data);
   if (n < 0 || n >= static_cast<int>(sizeof(path))) return;
-  FILE *file = Zek_Fopen(path, "rb");
+  FILE *file = Open_Zek_Input_File(path, "rb");
   if (file == nullptr) return;
   long records = 0;
   if (fseek(file, 0, SEEK_END) == 0) {

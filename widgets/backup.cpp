@@ -65,7 +65,7 @@ int Copy_Stream(FILE *target, void *context) {
 
 FILE *Open_For_Reading(const char *path) {
   if (!path || !path[0]) return nullptr;
-  return fopen(path, "r");
+  return Open_Input_File(path, "r");
 }
 
 int Compare_Open_Files(FILE *a, FILE *b) {

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/orvantwin/orvantwin.h"
@@ -16,6 +14,7 @@
 #include "widgets/zektools.h"
 #include "zeklib/zekalloc.h"
 #include "zeklib/zekexport.h"
+#include "zeklib/zeksave.h"
 #include "zeklib/zekscan.h"
 #include "zeklib/zektext.h"
 
@@ -66,16 +65,7 @@ void Remove_Result_File(const char *path) {
 
 // Opens a result file for reading without following a symbolic link.
 FILE *Open_Result_File(const char *path) {
-  int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return nullptr;
-  }
-  FILE *file = fdopen(fd, "r");
-  if (!file) close(fd);
-  return file;
+  return Open_Regular_File_For_Reading(path);
 }
 
 void Report_Broken_Result(void) {

@@ -7,12 +7,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
 #include "platform/orvantwin/orvantwin.h"
 #include "widgets/zektoolrun.h"
+#include "zeklib/zeksave.h"
 #include "zeklib/zektext.h"
 
 namespace {
@@ -80,13 +80,8 @@ int Read_Zek_Bauteil_File(const char *path, Zek_Bauteil_Record *record) {
   if (!path || !record) return 0;
   record->packed = 0;
   record->archive_path[0] = '\0';
-  const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return 0;
-  FILE *file = fdopen(fd, "rb");
-  if (!file) {
-    close(fd);
-    return 0;
-  }
+  FILE *file = Open_Regular_File_For_Reading(path);
+  if (!file) return 0;
   if (std::fscanf(file, "%d%d", &record->first_number, &record->second_number) != 2) {
     record->first_number = 0;
     record->second_number = 0;

@@ -87,7 +87,14 @@ char *Make_Base_Path_Name(char *buffer, const char *suffix, size_t size) {
 
 FILE *Fopen_Base_Path_Name(const char *suffix, const char *mode) {
   char name[BASE_PATH_MAX + 1];
-  if (!Make_Base_Path_Name(name, suffix, sizeof name) || !mode) return nullptr;
+  if (!mode) return nullptr;
+  if (!Make_Base_Path_Name(name, suffix, sizeof name)) {
+    errno = ENAMETOOLONG;
+    return nullptr;
+  }
+  // A file of the position is read only when it is a regular file: a FIFO
+  // or a device under its name never stalls the program.
+  if (!strcmp(mode, "r") || !strcmp(mode, "rb")) return Open_Zek_Input_File(name, mode);
   if (mode[0] != 'w' && mode[0] != 'a') return Zek_Fopen(name, mode);
   // A whole file is written beside the old one and renamed over it; a log
   // is appended to in place. Neither follows a link.

@@ -29,11 +29,12 @@ const char *Get_Base_Path_Directory(void);
 // more (the buffer then holds the first size-1 characters).
 char *Make_Base_Path_Name(char *buffer, const char *suffix, size_t size);
 // Opens base path plus suffix; null without opening when the name would be
-// 261 characters or longer. Mode "w" (or "w+") gives a save stream of
-// zeksave.h, which Commit_Save_Stream puts in place of the old file
-// (fclose would leave the old file and lose the new one); mode "a" (or
-// "a+") appends to a regular file that is no link; any other mode is
-// fopen's.
+// 261 characters or longer (errno ENAMETOOLONG). Mode "r" (or "rb") opens
+// only a regular file (Open_Zek_Input_File: errno ENOENT when there is
+// none); mode "w" (or "w+") gives a save stream of zeksave.h, which
+// Commit_Save_Stream puts in place of the old file (fclose would leave the
+// old file and lose the new one); mode "a" (or "a+") appends to a regular
+// file that is no link; any other mode is fopen's.
 FILE *Fopen_Base_Path_Name(const char *suffix, const char *mode);
 
 // ---- Further operations on base path plus suffix -------------------------

@@ -1,5 +1,6 @@
-// Writing through a temporary file in the same folder, and opening a
-// handed-over or appended file only when it is a plain regular file.
+// Writing through a temporary file in the same folder, and opening files
+// of outside input, handed-over and appended files only when they are
+// regular files.
 #include "zeklib/zeksave.h"
 
 #include <cerrno>
@@ -11,6 +12,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/orvantwin/orvantwin.h"
 
 int Save_Fault_Point = SAVE_FAULT_NONE;
 
@@ -211,40 +214,78 @@ int Save_Data_File(const char *path, Save_Writer writer, void *context) {
   return Commit_Save_Stream(file);
 }
 
-FILE *Open_Regular_File_For_Reading(const char *path) {
-  if (!path || !*path) return nullptr;
-  // O_NONBLOCK keeps a planted FIFO from stalling the open; it is cleared
-  // once the file is known to be regular.
-  int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+namespace {
+
+// Opens path with the flags and keeps the descriptor only when it is a
+// regular file; O_NONBLOCK keeps a FIFO or a device from stalling the open
+// and is cleared once the file is known to be regular. -1 otherwise, with
+// errno ENOENT when nothing stands at the path and EINVAL for a folder, a
+// FIFO, a device or another special file.
+int Open_Regular_Descriptor(const char *path, int flags, mode_t create_mode) {
+  int fd = open(path, flags | O_NONBLOCK | O_CLOEXEC, create_mode);
+  if (fd < 0) {
+    // A folder refuses to be opened for writing.
+    if (errno == EISDIR) errno = EINVAL;
+    return -1;
+  }
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  const int status = fcntl(fd, F_GETFL);
+  if (status >= 0) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  return fd;
+}
+
+FILE *Open_Regular_Stream(const char *path, int flags, const char *stream_mode) {
+  if (!path || !*path) {
+    errno = ENOENT;
     return nullptr;
   }
-  int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  FILE *file = fdopen(fd, "r");
+  const int fd = Open_Regular_Descriptor(path, flags, 0666);
+  if (fd < 0) return nullptr;
+  FILE *file = fdopen(fd, stream_mode);
   if (!file) close(fd);
   return file;
 }
 
-FILE *Open_Regular_File_For_Appending(const char *path, const char *mode) {
-  int read_back = 0;
-  if (!path || !*path || !Write_Mode(mode, 'a', &read_back)) return nullptr;
-  int fd = open(path,
-                (read_back ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK |
-                    O_CLOEXEC,
-                0666);
-  if (fd < 0) return nullptr;
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
+// "r" with an optional 'b'.
+int Read_Mode(const char *mode) {
+  return mode && (!strcmp(mode, "r") || !strcmp(mode, "rb"));
+}
+
+} // namespace
+
+FILE *Open_Regular_File_For_Reading(const char *path) {
+  return Open_Regular_Stream(path, O_RDONLY | O_NOFOLLOW, "r");
+}
+
+FILE *Open_Input_File(const char *path, const char *mode) {
+  if (!Read_Mode(mode)) {
+    errno = EINVAL;
     return nullptr;
   }
-  int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  FILE *file = fdopen(fd, read_back ? "a+" : "a");
-  if (!file) close(fd);
-  return file;
+  return Open_Regular_Stream(path, O_RDONLY, mode);
+}
+
+FILE *Open_Zek_Input_File(const char *path, const char *mode) {
+  char mapped[PATH_MAX];
+  if (!path || !Map_Zek_Path(path, mapped, sizeof mapped)) {
+    errno = path ? ENAMETOOLONG : ENOENT;
+    return nullptr;
+  }
+  return Open_Input_File(mapped, mode);
+}
+
+FILE *Open_Regular_File_For_Appending(const char *path, const char *mode) {
+  int read_back = 0;
+  if (!Write_Mode(mode, 'a', &read_back)) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  return Open_Regular_Stream(path,
+                             (read_back ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT | O_NOFOLLOW,
+                             read_back ? "a+" : "a");
 }

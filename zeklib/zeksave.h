@@ -3,8 +3,8 @@
 // synced and renamed over the path only when everything was written. A link
 // at the path is replaced, never followed; a folder, a device or another
 // special file at the path is refused, and so is a file that may not be
-// written. Reading a file that another process hands over refuses links and
-// anything but a regular file.
+// written. Files are read only when they are regular files (a handed-over
+// file also no link).
 #ifndef ZEKLIB_ZEKSAVE_H
 #define ZEKLIB_ZEKSAVE_H
 
@@ -40,8 +40,19 @@ int Commit_Save_Stream(FILE *stream);
 // A stream that is no save stream is just closed.
 void Abandon_Save_Stream(FILE *stream);
 
-// Opens path for reading ("r") only when it is a regular file and not a
-// link; null otherwise.
+// Files of outside input (the position's files, the environment's data,
+// files the user names): opens path for reading (mode "r" or "rb") only
+// when it is a regular file, a link followed to what it names. A folder, a
+// FIFO or a device is refused at once, never waited on. Null otherwise,
+// with errno ENOENT when nothing stands at the path (the reader's "no
+// file") and another value when something there cannot be read.
+FILE *Open_Input_File(const char *path, const char *mode);
+// The same for a path in the environment's form, mapped as Zek_Fopen maps
+// it.
+FILE *Open_Zek_Input_File(const char *path, const char *mode);
+// A file that another process hands over: opened for reading ("r") only
+// when it is a regular file and not a link, never waiting on a FIFO; null
+// otherwise.
 FILE *Open_Regular_File_For_Reading(const char *path);
 // Opens path for appending ("a", or "a+" to read it too), creating it with
 // the umask's permissions when it does not exist; only a regular file that

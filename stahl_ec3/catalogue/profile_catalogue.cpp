@@ -11,6 +11,7 @@
 #include "orvantextr/qimport.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "zeklib/zekalloc.h"
+#include "zeklib/zeksave.h"
 #include "zeklib/zekscan.h"
 #include "zeklib/zektext.h"
 
@@ -108,7 +109,7 @@ FILE *Open_Data_File(const char *format) {
   if (!data) return nullptr;
   char path[1024];
   snprintf(path, sizeof path, format, data);
-  return Zek_Fopen(path, "rb");
+  return Open_Zek_Input_File(path, "rb");
 }
 
 // First record of PROFIL whose upper-case name begins with the key.

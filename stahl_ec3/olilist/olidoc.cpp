@@ -182,7 +182,7 @@ static int Copy_Contents(FILE *out, void *context) {
 
 int Copy_File(const char *source, const char *target) {
   if (!source || !target) return 1;
-  FILE *in = fopen(source, "rb");
+  FILE *in = Open_Input_File(source, "rb");
   if (!in) return 1;
   // A copy that could not be read or written completely is no backup: the
   // target then stays as it was.
@@ -217,7 +217,7 @@ int Read_Position_Text_File(const char *path) {
   Position_Text.number[0] = '\0';
   Position_Text.title[0] = '\0';
   if (!path) return 1;
-  FILE *file = fopen(path, "r");
+  FILE *file = Open_Input_File(path, "r");
   if (!file) return 1;
 
   char line[POSITION_LINE_MAX];

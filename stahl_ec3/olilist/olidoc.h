@@ -32,8 +32,8 @@ void Get_Application_Code(char *out);
 // and its two-character folder code); static buffer.
 const char *Get_Program_Folder_Name(void);
 // Copies source to target through a temporary beside it: 0 when the copy is
-// in place; 1 when the source cannot be opened or read, or the copy cannot
-// be written (the target then stays as it was).
+// in place; 1 when the source is no regular file or cannot be read, or the
+// copy cannot be written (the target then stays as it was).
 int Copy_File(const char *source, const char *target);
 int Read_Position_Text_File(const char *path);
 int Read_Position_Text(const char *component_id);

@@ -12,6 +12,7 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "platform/orvantwin/zekgui.h"
 #include "zeklib/ptrarr.h"
+#include "zeklib/zeksave.h"
 #include "zeklib/zektext.h"
 
 namespace {
@@ -56,7 +57,7 @@ const char *Extension_Of(const char *path) {
 
 // The picture file as hexadecimal bytes in braces, 64 bytes a line.
 bool Embed_File(FILE *stream, const char *path) {
-  FILE *picture = Zek_Fopen(path, "rb");
+  FILE *picture = Open_Zek_Input_File(path, "rb");
   if (!picture) return false;
   bool ok = Put(stream, "{");
   int c, count = 0;

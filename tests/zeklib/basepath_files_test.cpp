@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +61,30 @@ TEST(BasePathFiles, ExistsCopiesRenamesRemoves) {
   EXPECT_EQ(Remove_Base_Path_File(".old"), 0);
   EXPECT_FALSE(Exists(dir.file("pos.old")));
   EXPECT_EQ(Remove_Base_Path_File(".old"), 1);
+}
+
+// The position's files are read only when they are regular files: a FIFO
+// under the name is refused at once, and errno tells it from a missing file
+// and from a name that does not fit.
+TEST(BasePathFiles, OpensForReadingOnlyARegularFile) {
+  Temp_Dir dir;
+  Set_Base_Path((dir.path() + "/POS1").c_str());
+  ASSERT_TRUE(Write_File_Bytes(dir.file("POS1_01.INP"), " 20\n"));
+  ASSERT_EQ(mkfifo(dir.file("POS1_01.TXT").c_str(), 0600), 0);
+  FILE *file = Fopen_Base_Path_Name("_01.INP", "r");
+  EXPECT_NE(file, nullptr);
+  if (file) fclose(file);
+  const struct {
+    std::string suffix;
+    int error;
+  } refused[] = {{"_01.TXT", EINVAL}, {"_01.EXP", ENOENT}, {std::string(300, 's'), ENAMETOOLONG}};
+  for (const auto &c : refused) {
+    SCOPED_TRACE(c.suffix.substr(0, 8));
+    errno = 0;
+    EXPECT_EQ(Fopen_Base_Path_Name(c.suffix.c_str(), "r"), nullptr);
+    EXPECT_EQ(errno, c.error);
+  }
+  Set_Base_Path("");
 }
 
 // Only the suffix is a pattern; the base path's own wildcards, other

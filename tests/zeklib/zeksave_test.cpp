@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <dirent.h>
+#include <fcntl.h>
 #include <set>
 #include <string>
 #include <sys/resource.h>
@@ -374,6 +376,72 @@ TEST(ZekOpenRegular, OpensOnlyARegularFileThatIsNoLink) {
   }
   EXPECT_EQ(Open_Regular_File_For_Reading(nullptr), nullptr);
   EXPECT_EQ(Open_Regular_File_For_Reading(""), nullptr);
+}
+
+// A file of outside input opens when it is a regular file, also through a
+// link; a folder, a FIFO without a writer and a device are refused at once,
+// and errno tells "nothing there" (ENOENT) from "something that cannot be
+// read".
+TEST(ZekOpenInput, OpensRegularFilesAndTellsMissingFromUnreadable) {
+  Temp_Dir dir;
+  const std::string file = dir.file("POS1_01.INP");
+  ASSERT_TRUE(Write_File_Bytes(file, " 20\n"));
+  ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(dir.file("folder").c_str(), 0700), 0);
+  const struct {
+    const char *name;
+    const char *target; // the link's target; null: the entry itself
+  } links[] = {{"file_link", "POS1_01.INP"},
+               {"fifo_link", "fifo"},
+               {"device_link", "/dev/null"},
+               {"dangling", "nowhere"}};
+  for (const auto &l : links) {
+    const std::string target = l.target[0] == '/' ? l.target : dir.file(l.target);
+    ASSERT_EQ(symlink(target.c_str(), dir.file(l.name).c_str()), 0);
+  }
+
+  for (const char *name : {"POS1_01.INP", "file_link"}) {
+    SCOPED_TRACE(name);
+    FILE *in = Open_Input_File(dir.file(name).c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    int header = 0;
+    EXPECT_EQ(fscanf(in, "%d", &header), 1);
+    EXPECT_EQ(header, 20);
+    // The descriptor reads as an ordinary blocking one.
+    EXPECT_EQ(fcntl(fileno(in), F_GETFL) & O_NONBLOCK, 0);
+    fclose(in);
+  }
+  const struct {
+    std::string path;
+    int error;
+  } refused[] = {{dir.file("fifo"), EINVAL},
+                 {dir.file("folder"), EINVAL},
+                 {"/dev/null", EINVAL},
+                 {dir.file("fifo_link"), EINVAL},
+                 {dir.file("device_link"), EINVAL},
+                 {dir.file("missing"), ENOENT},
+                 {dir.file("dangling"), ENOENT},
+                 {"", ENOENT}};
+  for (const auto &c : refused) {
+    SCOPED_TRACE(c.path);
+    errno = 0;
+    EXPECT_EQ(Open_Input_File(c.path.c_str(), "r"), nullptr);
+    EXPECT_EQ(errno, c.error);
+  }
+  // Only reading is offered.
+  for (const char *mode : {"w", "r+", "a", ""})
+    EXPECT_EQ(Open_Input_File(file.c_str(), mode), nullptr);
+  EXPECT_EQ(Read_File_Bytes(file), " 20\n");
+
+  // The environment's form of a path: backslashes are separators.
+  std::string zek = dir.path() + "\\POS1_01.INP";
+  FILE *in = Open_Zek_Input_File(zek.c_str(), "r");
+  EXPECT_NE(in, nullptr);
+  if (in) fclose(in);
+  zek = dir.path() + "\\fifo";
+  errno = 0;
+  EXPECT_EQ(Open_Zek_Input_File(zek.c_str(), "r"), nullptr);
+  EXPECT_EQ(errno, EINVAL);
 }
 
 } // namespace

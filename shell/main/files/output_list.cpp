@@ -2,6 +2,7 @@
 // the governing combination, the question before a list of many
 // combinations, and the list rebuilt from the data file when the editing
 // ends without saving.
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <sys/stat.h>
@@ -77,8 +78,11 @@ int Write_List(Joint_Model *model, double head_height) {
 // The joint data file as a refresh run reads it, without boxes: 0 read (a
 // missing file gives the initial model), 1 when it cannot be read.
 int Read_Saved_Joint(Joint_Model *model) {
+  errno = 0;
   FILE *file = Fopen_Base_Path_Name(Input_File_Suffix, "r");
   Import_Mode = 0;
+  // A folder, a FIFO or a device under the name cannot be read.
+  if (!file && errno != ENOENT) return 1;
   if (!file) {
     Init_Joint_Model(model);
     return 0;

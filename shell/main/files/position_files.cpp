@@ -3,11 +3,13 @@
 // clean-up of the temporary files and the close box of the main window.
 #include "shell/main/files/position_files.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "nad/nad_legacy.h"
@@ -25,6 +27,7 @@
 #include "stahl_ec3/olilist/olidoc.h"
 #include "zeklib/basepath.h"
 #include "zeklib/zekmode.h"
+#include "zeklib/zeksave.h"
 
 namespace {
 
@@ -64,29 +67,106 @@ void Take_Log_Backup(int with_log) {
     remove(backup);
 }
 
-// A data file that cannot be read is copied to base_NN.INP.bak before the
-// defaults can be saved over it; the name of the copy, or null.
-const char *Keep_Unreadable_File(char *copy, size_t size) {
-  char path[BASE_PATH_MAX + 1];
-  char suffix[FILE_SUFFIX_MAX + 8];
-  snprintf(suffix, sizeof suffix, "%s.bak", Input_File_Suffix);
-  if (!Make_Base_Path_Name(path, Input_File_Suffix, sizeof path) ||
-      !Make_Base_Path_Name(copy, suffix, size))
-    return nullptr;
-  return Copy_File(path, copy) == 0 ? copy : nullptr;
+// What became of a data file that could not be read.
+enum {
+  DAMAGED_NO_FILE = 0, // no regular file stands under the name: nothing to keep
+  DAMAGED_KEPT = 1,    // copied to base_NN.INP.bak
+  DAMAGED_NOT_KEPT = 2 // a regular file that could not be copied
+};
+
+// The damaged data file that no copy keeps yet: saving leaves it as it is
+// until the copy succeeds. Known by its identity, so that a file put under
+// the name since is saved over as usual.
+struct Unkept_File {
+  int pending;
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  struct timespec modified;
+};
+Unkept_File Unkept = {};
+
+int Same_File(const struct stat &info, const Unkept_File &file) {
+  return info.st_dev == file.device && info.st_ino == file.inode && info.st_size == file.size &&
+         info.st_mtim.tv_sec == file.modified.tv_sec &&
+         info.st_mtim.tv_nsec == file.modified.tv_nsec;
 }
 
-void Show_Read_Error(const char *copy) {
+// base_NN.INP.bak into copy; null when it does not fit (copy then holds
+// its first size-1 characters, for messages).
+const char *Damaged_Copy_Name(char *copy, size_t size) {
+  char suffix[FILE_SUFFIX_MAX + 8];
+  snprintf(suffix, sizeof suffix, "%s.bak", Input_File_Suffix);
+  return Make_Base_Path_Name(copy, suffix, size);
+}
+
+// A data file that cannot be read is copied to base_NN.INP.bak before the
+// defaults can be saved over it; one that cannot be copied is remembered,
+// so that saving keeps it. DAMAGED_*; copy gets the copy's name.
+int Keep_Damaged_File(char *copy, size_t size) {
+  char path[BASE_PATH_MAX + 1];
+  struct stat info {};
+  const int copy_fits = Damaged_Copy_Name(copy, size) != nullptr;
+  if (!Make_Base_Path_Name(path, Input_File_Suffix, sizeof path) || stat(path, &info) != 0 ||
+      !S_ISREG(info.st_mode))
+    return DAMAGED_NO_FILE;
+  if (copy_fits && Copy_File(path, copy) == 0) return DAMAGED_KEPT;
+  Unkept = {1, info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+  return DAMAGED_NOT_KEPT;
+}
+
+// 0 when the data file at path may be saved over: no damaged file is
+// waiting for its copy, the one under the name is another, or the copy is
+// made now (a box says so).
+int Unkept_File_Blocks_Save(const char *path) {
+  struct stat info {};
+  if (!Unkept.pending) return 0;
+  if (stat(path, &info) != 0 || !Same_File(info, Unkept)) {
+    Unkept.pending = 0;
+    return 0;
+  }
+  char copy[BASE_PATH_MAX + 1];
+  if (Keep_Damaged_File(copy, sizeof copy) != DAMAGED_KEPT) return 1;
+  Unkept.pending = 0;
+  char line[2 * BASE_PATH_MAX + 64];
+  snprintf(line, sizeof line, "Die Datei %s ist als %s gesichert.", File_Name_Part(path),
+           File_Name_Part(copy));
+  Init_Message();
+  Fill_Message(line);
+  Draw_Message();
+  return 0;
+}
+
+void Show_Read_Error(int kept, const char *copy) {
+  char line[BASE_PATH_MAX + 64];
   Init_Message();
   Set_Message_Title("Lesefehler");
   Fill_Message(Read_Error_Text);
   Fill_Message("Der Datenzustand wird auf");
   Fill_Message("voreingestellte Werte gesetzt!");
-  if (copy) {
-    char line[BASE_PATH_MAX + 64];
+  if (kept == DAMAGED_KEPT) {
     snprintf(line, sizeof line, "Die Datei ist als %s gesichert.", File_Name_Part(copy));
     Fill_Message(line);
+  } else if (kept == DAMAGED_NOT_KEPT) {
+    snprintf(line, sizeof line, "Die Datei kann nicht als %s gesichert werden;",
+             File_Name_Part(copy));
+    Fill_Message(line);
+    Fill_Message("sie wird erst überschrieben, wenn die Kopie gelingt.");
   }
+  Draw_Message();
+}
+
+// Saving stopped before the damaged file that no copy keeps yet.
+void Show_Unkept_Save_Error(const char *path) {
+  char copy[BASE_PATH_MAX + 1], line[BASE_PATH_MAX + 64];
+  Damaged_Copy_Name(copy, sizeof copy);
+  Init_Message();
+  Set_Message_Title("Schreibfehler");
+  Fill_Message("Die Daten können nicht gespeichert werden!");
+  snprintf(line, sizeof line, "Die Datei %s bleibt unverändert,", File_Name_Part(path));
+  Fill_Message(line);
+  snprintf(line, sizeof line, "bis sie als %s gesichert werden kann.", File_Name_Part(copy));
+  Fill_Message(line);
   Draw_Message();
 }
 
@@ -136,7 +216,7 @@ void Report_File_Error(const char *path, const char *text) {
 int Data_File_Holds_Model(const Joint_Model *model) {
   char path[BASE_PATH_MAX + 1];
   if (!model || !Make_Base_Path_Name(path, Input_File_Suffix, sizeof path)) return 0;
-  FILE *file = fopen(path, "rb");
+  FILE *file = Open_Input_File(path, "rb");
   if (!file) return 0;
   std::string on_disk;
   char block[8192];
@@ -169,36 +249,49 @@ int Read_Input_File(void) {
   Joint_Model *model = &Current_Joint_Model;
   // Only the first read of a run fixes the state to roll back to.
   const int take_backup = !Log_Backup_Taken;
+  Unkept.pending = 0;
+  errno = 0;
   FILE *file = Fopen_Base_Path_Name(Input_File_Suffix, "r");
   Import_Mode = 0;
-  if (!file) {
-    // No joint yet: an end without saving leaves no import log.
+  if (!file && errno == ENOENT) {
+    // No joint yet: an end without saving leaves no import log. The new
+    // position's pages start from a new joint of the product; the refresh
+    // lists the joint as no file gives it.
     if (take_backup) Take_Log_Backup(0);
-    Init_Joint_Model(model);
-    if (!Refresh_Mode) Joint_Model_To_Pages(model);
+    if (Refresh_Mode) {
+      Init_Joint_Model(model);
+      return INPUT_FILE_READ;
+    }
+    Reset_Joint_Model(model);
+    Joint_Model_To_Pages(model);
     return INPUT_FILE_READ;
   }
-  int r = Read_Joint_Data(file, model);
+  // A folder, a FIFO or a device under the name is a file that cannot be
+  // read, as is one that may not be opened.
+  const int r = file ? Read_Joint_Data(file, model) : JOINT_READ_FAILED;
   if (take_backup) Take_Log_Backup(r != JOINT_READ_NEW_JOINT);
   if (r != JOINT_READ_OK && r != JOINT_READ_NEW_JOINT) {
     if (Refresh_Mode) {
       // The batch run ends without a list; the environment sees exit 1 and
       // the reason on standard error.
-      const char *text = Is_Newer_File(file) ? Newer_File_Text : Read_Error_Text;
+      const char *text = file && Is_Newer_File(file) ? Newer_File_Text : Read_Error_Text;
       char path[BASE_PATH_MAX + 1];
       if (!Make_Base_Path_Name(path, Input_File_Suffix, sizeof path)) path[0] = '\0';
       Report_File_Error(path, text);
-      fclose(file);
+      if (file) fclose(file);
       return INPUT_FILE_READ_ERROR;
     }
     // One OK at the end would save the defaults over the user's file: its
     // bytes are kept beside it first.
     char copy[BASE_PATH_MAX + 1];
-    Show_Read_Error(Keep_Unreadable_File(copy, sizeof copy));
+    const int kept = Keep_Damaged_File(copy, sizeof copy);
+    Show_Read_Error(kept, copy);
     Reset_Joint_Model(model);
   }
-  Read_Annex_Tail(file);
-  fclose(file);
+  if (file) {
+    Read_Annex_Tail(file);
+    fclose(file);
+  }
   if (!Refresh_Mode) Joint_Model_To_Pages(model);
   return INPUT_FILE_READ;
 }
@@ -208,6 +301,10 @@ int Write_Input_File(int show_message) {
   char path[BASE_PATH_MAX + 1];
   if (!Make_Base_Path_Name(path, Input_File_Suffix, sizeof path)) {
     Show_Save_Error(path, 0);
+    return 1;
+  }
+  if (Unkept_File_Blocks_Save(path)) {
+    Show_Unkept_Save_Error(path);
     return 1;
   }
   const int had_file = File_Exists(path);

@@ -6,7 +6,7 @@
 
 // Results of Read_Input_File.
 enum {
-  INPUT_FILE_READ = 0,      // read, a new joint, or no file (initial model)
+  INPUT_FILE_READ = 0,      // read, a new joint, or no file
   INPUT_FILE_READ_ERROR = 1 // the file could not be read
 };
 
@@ -14,10 +14,16 @@ enum {
 const char *File_Id_Suffix(void);
 
 // Reads base_NN.INP into Current_Joint_Model, backs up the import log and
-// activates the file's national annex. In refresh mode a read error returns
-// INPUT_FILE_READ_ERROR at once, after one line on standard error (the model
-// is then not to be listed); interactively the model gets the defaults of a
-// new joint after the message box.
+// activates the file's national annex. Without a file the model gets the
+// defaults of a new joint of the product (the refresh: the initial model).
+// Anything under the name that is no regular file (a folder, a FIFO, a
+// device) is a file that cannot be read. In refresh mode a read error
+// returns INPUT_FILE_READ_ERROR at once, after one line on standard error
+// (the model is then not to be listed); interactively the model gets the
+// defaults of a new joint after the message box, and an unreadable regular
+// file is copied to base_NN.INP.bak first. When that copy fails the box
+// says so, and Write_Input_File leaves the file as it is until the copy
+// succeeds.
 int Read_Input_File(void);
 
 // Writes base_NN.OLI from Current_Joint_Model; 0 when the list was written,
@@ -34,7 +40,9 @@ void Restore_Export_Info_File(void);
 
 // Writes base_NN.INP from Current_Joint_Model with its annex tail through
 // the save routine; with show_message a box confirms it. 0 saved; 1 when it
-// could not be saved (the old file stays, a box says so interactively).
+// could not be saved (the old file stays, a box says so interactively),
+// also while an unreadable data file waits for its copy base_NN.INP.bak,
+// which is tried again first.
 int Write_Input_File(int show_message);
 
 // The close box of the main window: asks "Aktuelle Bearbeitung abbrechen?";

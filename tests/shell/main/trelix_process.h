@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -52,6 +53,22 @@ inline pid_t Spawn_Bound_By_Modes(const char *program, char *const argv[], char 
   _exit(127);
 }
 
+// Waits for the child; a run that stalls (on a FIFO, a lost event) is
+// stopped after five minutes, far beyond any run of the tests, so that it
+// fails instead of hanging the suite. False when it had to be stopped.
+inline bool Wait_Bounded(pid_t pid, int *status) {
+  for (int waited_ms = 0; waited_ms < 300 * 1000; waited_ms += 10) {
+    const pid_t done = waitpid(pid, status, WNOHANG);
+    if (done == pid) return true;
+    if (done < 0 && errno != EINTR) return false;
+    usleep(10 * 1000);
+  }
+  kill(pid, SIGKILL);
+  while (waitpid(pid, status, 0) < 0 && errno == EINTR) {
+  }
+  return false;
+}
+
 // Runs trelix in folder cwd with exactly the variables in env (and the
 // sanitizer settings of the test run), catching its output streams. With
 // bound_by_modes the program keeps to the permission bits also as root;
@@ -96,8 +113,7 @@ inline Run_Result Run_Trelix(const std::vector<std::string> &args,
   EXPECT_EQ(error, 0) << "cannot start " << program;
   if (error != 0) return result;
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  EXPECT_TRUE(Wait_Bounded(pid, &status)) << program << " did not end; stopped";
   EXPECT_TRUE(WIFEXITED(status));
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.out = Read_File_Bytes(out);

@@ -342,12 +342,13 @@ TEST_F(PositionFilesTest, DeleteTemporaryFilesKeepsThePositionsFiles) {
 // Interactively a read error backs up the import log, keeps the unreadable
 // file as base_NN.INP.bak, shows the box and leaves the defaults of a new
 // joint, which a save then writes without touching the copy. A missing file
-// makes no backup and no box.
+// makes no backup and no box, and gives the same defaults.
 TEST_F(PositionFilesTest, InteractiveReadErrorKeepsACopyOfTheFile) {
   ASSERT_TRUE(Write_File_Bytes(File(".EXP"), Import_Log));
   EXPECT_EQ(Read_Input_File(), INPUT_FILE_READ);
   EXPECT_FALSE(Exists(File("_TMP.EXP")));
   EXPECT_STREQ(ZekGetMessageLog(), "");
+  EXPECT_DOUBLE_EQ(Current_Joint_Model.Geometry.Column.Profile.h, 270.0);
   Delete_Temporary_Files(); // the end of that run
 
   const std::string unreadable = Joint_With_Versions(" 21", " 54");
@@ -366,6 +367,56 @@ TEST_F(PositionFilesTest, InteractiveReadErrorKeepsACopyOfTheFile) {
   ASSERT_EQ(Write_Input_File(0), 0);
   EXPECT_EQ(Read_File_Bytes(File(".INP")), Saved_Form(true));
   EXPECT_EQ(Read_File_Bytes(File(".INP.bak")), unreadable);
+}
+
+// An unreadable file that cannot be copied, because a folder holds the
+// copy's name or the copy's stream fails: the box says so, and every save
+// leaves the file as it is and says why until the copy succeeds; then the
+// save says that the copy exists and writes the file.
+TEST_F(PositionFilesTest, UnreadableFileIsSavedOverOnlyOnceItsCopyExists) {
+  const std::string joint = Read_File_Bytes(Fixture_Joint);
+  const std::string unreadable = joint.substr(0, joint.size() / 3);
+  const std::string read_box = "Die Daten können nicht gelesen werden!\n"
+                               "Der Datenzustand wird auf\n"
+                               "voreingestellte Werte gesetzt!\n"
+                               "Die Datei kann nicht als B7_03.INP.bak gesichert werden;\n"
+                               "sie wird erst überschrieben, wenn die Kopie gelingt.";
+  const char refused[] = "Die Daten können nicht gespeichert werden!\n"
+                         "Die Datei B7_03.INP bleibt unverändert,\n"
+                         "bis sie als B7_03.INP.bak gesichert werden kann.";
+  const char kept[] = "Die Datei B7_03.INP ist als B7_03.INP.bak gesichert.";
+  const struct {
+    const char *name;
+    bool folder;
+    int fault;
+  } cases[] = {{"folder at the copy's name", true, SAVE_FAULT_NONE},
+               {"copy that cannot be put in place", false, SAVE_FAULT_RENAME}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    ZekClearMessageLog();
+    ASSERT_TRUE(Write_File_Bytes(File(".INP"), unreadable));
+    if (c.folder) ASSERT_EQ(mkdir(File(".INP.bak").c_str(), 0700), 0);
+    Save_Fault_Point = c.fault;
+    EXPECT_EQ(Read_Input_File(), INPUT_FILE_READ);
+    EXPECT_STREQ(ZekGetMessageLog(), read_box.c_str());
+    for (int show_message : {0, 1}) {
+      ZekClearMessageLog();
+      EXPECT_EQ(Write_Input_File(show_message), 1);
+      EXPECT_STREQ(ZekGetMessageLog(), refused);
+      EXPECT_EQ(Read_File_Bytes(File(".INP")), unreadable);
+    }
+
+    if (c.folder) ASSERT_EQ(rmdir(File(".INP.bak").c_str()), 0);
+    Save_Fault_Point = SAVE_FAULT_NONE;
+    ZekClearMessageLog();
+    EXPECT_EQ(Write_Input_File(0), 0);
+    EXPECT_STREQ(ZekGetMessageLog(), kept);
+    EXPECT_EQ(Read_File_Bytes(File(".INP.bak")), unreadable);
+    EXPECT_EQ(Read_File_Bytes(File(".INP")), Saved_Form(true));
+    EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"B7_03.INP", "B7_03.INP.bak"}));
+    ASSERT_EQ(remove(File(".INP.bak").c_str()), 0);
+    Delete_Temporary_Files();
+  }
 }
 
 // A save puts the whole file in place through a temporary: the joint data

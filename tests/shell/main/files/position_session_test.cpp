@@ -174,6 +174,95 @@ TEST_F(SessionTest, UnreadableDataFileIsKeptBeforeTheDefaultsAreSaved) {
   for (const std::string &name : Folder_Entries(work_.path())) EXPECT_NE(name[0], '.') << name;
 }
 
+// With a folder at POS1_01.INP.bak the unreadable file cannot be kept: the
+// box says so, "speichern und beenden" then refuses to save over the file
+// and says why, and the editing goes on until "beenden ohne zu speichern"
+// (exit 0). The data file is byte for byte as it was.
+TEST_F(SessionTest, UnreadableDataFileThatCannotBeKeptIsNotSavedOver) {
+  std::string newer = data_;
+  newer.replace(0, 3, " 21");
+  ASSERT_TRUE(Write_File_Bytes(File("_01.INP"), newer));
+  ASSERT_EQ(mkdir(File("_01.INP.bak").c_str(), 0700), 0);
+  Temp_Dir programs;
+  ASSERT_TRUE(Copy_Program(trelix_process::Trelix_Bin, programs.file("trelix")));
+  const Run_Result r = Run(End_And_Save() + End_Without_Saving(), false, programs.file("trelix"));
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(Contains(r.err, "[Lesefehler]\nDie Daten koennen nicht gelesen werden!\n"
+                              "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\n"
+                              "Die Datei kann nicht als POS1_01.INP.bak gesichert werden;\n"
+                              "sie wird erst ueberschrieben, wenn die Kopie gelingt.\n"))
+      << r.err;
+  EXPECT_TRUE(Contains(r.err, "[Schreibfehler]\nDie Daten koennen nicht gespeichert werden!\n"
+                              "Die Datei POS1_01.INP bleibt unveraendert,\n"
+                              "bis sie als POS1_01.INP.bak gesichert werden kann.\n"))
+      << r.err;
+  EXPECT_EQ(Read_File_Bytes(File("_01.INP")), newer);
+  EXPECT_EQ(Folder_Entries(work_.path()),
+            (std::set<std::string>{"POS1_01.INP", "POS1_01.INP.bak", "POS1_01.TXT"}));
+}
+
+// A new position (no data file) opens in every product mode with the
+// defaults of a new joint of that mode: the first pages come without a box
+// (the first is the confirmation of "sichern"), and the saved file reads
+// back as that joint, in the program at the end without saving and here.
+// The program is a copy without scenex beside it.
+TEST(NewPositionTest, OpensWithTheDefaultsOfANewJointOfTheMode) {
+  Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
+  Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
+  Scoped_Env dram("DRAM", (Env_Dir + "/DRAM").c_str());
+  const int refresh = Refresh_Mode, approvals = Thermal_Layer_Approvals;
+  Temp_Dir programs;
+  const std::string trelix = programs.file("trelix");
+  ASSERT_TRUE(Copy_Program(trelix_process::Trelix_Bin, trelix));
+  Refresh_Mode = 1;
+  for (int application : {153, 154, 161, 165}) {
+    SCOPED_TRACE(application);
+    Temp_Dir work, temp, io;
+    // The first two pages after the settings: column and connection, or
+    // connection and internal forces.
+    const std::string script = Click(Tab(1)) + "png " + io.file("first.png") + "\n" +
+                               Click(Tab(2)) + Command(TOOLBAR_SAVE) + End_Without_Saving();
+    ASSERT_TRUE(Write_File_Bytes(io.file("script.txt"), script));
+    const Run_Result r = Run_Trelix({"NEU", "0", "1", "1"},
+                                    {"EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
+                                     "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp.path(),
+                                     "ZEK_APPLICATION_NUMBER=" + std::to_string(application),
+                                     "ZEK_EVENT_SCRIPT=" + io.file("script.txt")},
+                                    work.path(), false, trelix);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err.compare(0, 43, "Der aktuelle Datenzustand wurde gesichert.\n"), 0) << r.err;
+    EXPECT_FALSE(Contains(r.err, "Profiltyp")) << r.err;
+    EXPECT_FALSE(Contains(r.err, "Lesefehler")) << r.err;
+    EXPECT_TRUE(Exists(io.file("first.png")));
+
+    Scoped_Env mode("ZEK_APPLICATION_NUMBER", std::to_string(application).c_str());
+    Set_Thermal_Layer_Approvals(application);
+    Joint_Model *saved = new Joint_Model{}, *fresh = new Joint_Model{};
+    Reset_Joint_Model(fresh);
+    FILE *file = fopen(work.file("NEU_01.INP").c_str(), "r");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Read_Joint_Data(file, saved), JOINT_READ_OK);
+    fclose(file);
+    const Joint_Geometry_Block &g = saved->Geometry, &new_g = fresh->Geometry;
+    const Connection_Side &right = g.Right_Side(), &new_right = new_g.Right_Side();
+    EXPECT_EQ(g.Configuration, new_g.Configuration);
+    EXPECT_EQ(right.Connection_Kind, new_right.Connection_Kind);
+    EXPECT_GT(right.Beam.h, 0.0);
+    const double mm = 1e-6;
+    EXPECT_NEAR(right.Beam.h, new_right.Beam.h, mm);
+    EXPECT_NEAR(right.Beam.t_fo, new_right.Beam.t_fo, mm);
+    EXPECT_NEAR(g.Column.Profile.h, new_g.Column.Profile.h, mm);
+    EXPECT_GT(right.Weld_Web.a, 0.0);
+    EXPECT_NEAR(right.Weld_Web.a, new_right.Weld_Web.a, mm);
+    Free_Joint_Model(saved);
+    Free_Joint_Model(fresh);
+    delete saved;
+    delete fresh;
+  }
+  Thermal_Layer_Approvals = approvals;
+  Refresh_Mode = refresh;
+}
+
 // "Druckeinstellung" with "Erläuterungsskizzen" off and "Vorschau" write a
 // list of that unsaved edit; an end without saving, by the end dialog or by
 // the close box, leaves the list of the data file instead: the one a
