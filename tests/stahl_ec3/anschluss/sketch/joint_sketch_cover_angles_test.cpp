@@ -245,6 +245,43 @@ TEST_F(JointSketchCoverAnglesTest, MissingPartsLeaveOnlyTheirOwnElementsOut) {
   EXPECT_EQ(Count_Box(Boxes(Record_Lines(), " 18 ", 4), {95, 50, 105, 63}), 1);
 }
 
+// A group whose pattern the plates cannot hold (the data check refuses it)
+// draws no bolts; the plates and the other groups stay. The fixture with
+// 1999 lines per flange half at the top flange: no top-flange bolts, the
+// six of the bottom flange. The web plate of 190 mm holds four lines of
+// M16 (1 + floor((190 - 43.198)/43.199)) with the spacing check, 50 without
+// it: 3 x 4 bolts per group are drawn, 3 x 5 only without the check.
+TEST_F(JointSketchCoverAnglesTest, PatternsThePlatesCannotHoldDrawNoBolts) {
+  ASSERT_NO_FATAL_FAILURE(Read_Fixture("coverplate_rows1999_165_01.INP", 165));
+  ASSERT_NO_FATAL_FAILURE(Hand_Side(0));
+  Draw_Sketch_Cover_Plates_And_Angles(&side);
+  std::vector<std::string> lines = Record_Lines();
+  EXPECT_EQ(Count_Box(Boxes(lines, " 18 ", 4), {-100, 50, 300, 58}), 1); // top outer plate
+  const std::vector<Box> shanks = Boxes(lines, " 24 ");
+  for (double x : {270.0, 210.0, 150.0, -70.0, -10.0, 50.0}) {
+    EXPECT_EQ(Count_Box(shanks, {x - 8, 46, x + 8, 83}), 0) << x;
+    EXPECT_EQ(Count_Box(shanks, {x - 8, 303, x + 8, 340}), 1) << x;
+  }
+  EXPECT_EQ(Circles(lines, 15.0).size(), 18u);
+
+  const struct {
+    int lines, spacing;
+    size_t washers;
+  } cases[] = {{4, BOLT_SPACING_WITH_T_STUB, 24},
+               {5, BOLT_SPACING_WITH_T_STUB, 0},
+               {5, BOLT_SPACING_OFF, 30}};
+  Joint_Geometry_Block &g = model->Geometry;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.lines) + " spacing " + std::to_string(c.spacing));
+    g.Cover_Web.Left_Bolts.n_2 = g.Cover_Web.Right_Bolts.n_2 = c.lines;
+    g.Cover_Web.Left_Bolts.p2 = g.Cover_Web.Right_Bolts.p2 = 20;
+    g.Check_Bolt_Spacing = c.spacing;
+    ASSERT_NO_FATAL_FAILURE(Hand_Side(0));
+    Draw_Sketch_Cover_Plates_And_Angles(&side);
+    EXPECT_EQ(Circles(Record_Lines(), 15.0).size(), c.washers);
+  }
+}
+
 TEST_F(JointSketchCoverAnglesTest, OtherConnectionsDrawNoCoverPlatesOrAngles) {
   for (const char *fixture : {"endplate_153_01.INP", "welded_153_01.INP"}) {
     ASSERT_NO_FATAL_FAILURE(Read_Fixture(fixture, 153));
