@@ -335,6 +335,28 @@ TEST_F(JointSketchCoverAnglesTest, FlangeAnglesSitOnBothFlangesWithTheirLabels) 
   Expect_Closed_Finite_Records(Records());
 }
 
+// A data file may hold more beam-flange rows than a side has room for (the
+// data check refuses them): the angles draw the 20 rows a side holds, here
+// 1 mm apart from x = 210 on, through leg and flange.
+TEST_F(JointSketchCoverAnglesTest, AnglesDrawNoMoreRowsThanASideHolds) {
+  ASSERT_NO_FATAL_FAILURE(Read_Fixture("flangeangles_153_01.INP", 153));
+  Connection_Side &cs = model->Geometry.Side[0];
+  cs.Flange_Rows = 1999;
+  cs.Flange_Row_Spacing = 1.0;
+  ASSERT_NO_FATAL_FAILURE(Hand_Side(0, 10.0, 0));
+  Draw_Sketch_Cover_Plates_And_Angles(&side);
+  int top = 0, bottom = 0;
+  for (const Box &b : Boxes(Record_Lines(), " 24 ")) {
+    top += std::fabs(b.y1 - 34) < 1e-3 && std::fabs(b.y2 - 64.7) < 1e-3;
+    bottom += std::fabs(b.y1 - 335.3) < 1e-3 && std::fabs(b.y2 - 366) < 1e-3;
+  }
+  EXPECT_EQ(top, JOINT_MAX_ROWS);
+  EXPECT_EQ(bottom, JOINT_MAX_ROWS);
+  const std::vector<Box> shanks = Boxes(Record_Lines(), " 24 ");
+  EXPECT_EQ(Count_Box(shanks, {210 - 19 - 11, 34, 210 - 19 + 11, 64.7}), 1);
+  EXPECT_EQ(Count_Box(shanks, {210 - 20 - 11, 34, 210 - 20 + 11, 64.7}), 0);
+}
+
 TEST_F(JointSketchCoverAnglesTest, AngleLabelsFollowSelectorProfileAndBoltSet) {
   ASSERT_NO_FATAL_FAILURE(Read_Fixture("flangeangles_153_01.INP", 153));
   // A name that would be a format: written as it stands.
