@@ -57,6 +57,9 @@
 //                           a beam web plate over the column head
 //   pos1_four_bolts_153_01.INP  POS1's end plate with four bolts per row
 //                           in a beam splice (rows of four, inner, outer, none)
+//   coverplate_rows1999_165_01.INP  the cover-plate splice with 1999 bolt
+//                           rows per beam and flange side at the top flange,
+//                           an input error
 // and, under older/, the end-plate joint with user options in every older
 // format of the joint data file (older/endplate_hHH_vVV_01.INP, header
 // version HH and joint-data version VV).
@@ -234,6 +237,17 @@ void Build_Cover_Plate_Splice(Joint_Model *m) {
       {"LK2 Zug und Biegung", 300, 60, 40, 0, 0, 0, 0, 0, 0},
   };
   Set_Node_Loads(m, loads, 2);
+}
+
+// The cover-plate splice (b) with 1999 bolt rows per beam and flange side
+// (n_2) typed into the top flange's left group, which the right one follows
+// ("= rechts"), its spacing p_2 left at 0: more than its plates hold, an
+// input error of the data check.
+void Build_Cover_Plate_Rows_1999(Joint_Model *m) {
+  Build_Cover_Plate_Splice(m);
+  for (Cover_Plate_Bolt_Group *g :
+       {&m->Geometry.Cover_Top.Left_Bolts, &m->Geometry.Cover_Top.Right_Bolts})
+    g->n_2 = 1999;
 }
 
 // (c) Frame corner of variant 1: HE 300 A column with transverse
@@ -1325,8 +1339,7 @@ bool Settle_Joint(Joint_Model **m, const char *label) {
 // from the top edge with e_2 40 and w_2 70: the first row of four bolts, the
 // second with its inner, the third with its outer pair, the fourth with none.
 void Build_POS1_Four_Bolts(Joint_Model *m) {
-  Joint_Geometry_Block &g =
-      Begin_Joint(m, APPLICATION_BEAM_COLUMN, JOINT_BEAM_SPLICE, SIDES_RIGHT);
+  Joint_Geometry_Block &g = Begin_Joint(m, APPLICATION_BEAM_COLUMN, JOINT_BEAM_SPLICE, SIDES_RIGHT);
   Connection_Side &r = g.Right_Side();
   Set_Bolt(&m->Bolt, 24);
   Init_Catalogue_Profile(&r.Beam, PROFILE_TYPE_I, "IPE500");
@@ -1348,10 +1361,15 @@ void Build_POS1_Four_Bolts(Joint_Model *m) {
   Set_Node_Loads(m, loads, 1);
 }
 
-int Write_Fixture(const std::string &folder, const char *name, void (*build)(Joint_Model *)) {
+// Writes the joint of build, settled, as folder/name; 1 when it does not
+// settle or write, or when the data check's finding is not the one expected
+// (faulty: the joint holds an input error on purpose).
+int Write_Fixture(const std::string &folder, const char *name, void (*build)(Joint_Model *),
+                  bool faulty = false) {
   Joint_Model *m = new Joint_Model{};
   build(m);
-  int failed = Finish_Joint(m, name);
+  int failed = (Finish_Joint(m, name) != 0) != faulty;
+  if (failed && faulty) fprintf(stderr, "%s: the data check finds no error\n", name);
   if (!Settle_Joint(&m, name)) failed = 1;
   const std::string path = folder + "/" + name;
   if (Save_Joint_Data_File(path.c_str(), m, 1)) {
@@ -1486,6 +1504,8 @@ int main(int argc, char **argv) {
   failed |=
       Write_Fixture(folder, "tjoint_haunch_webplate_154_01.INP", Build_T_Joint_Haunch_Web_Plate);
   failed |= Write_Fixture(folder, "pos1_four_bolts_153_01.INP", Build_POS1_Four_Bolts);
+  failed |=
+      Write_Fixture(folder, "coverplate_rows1999_165_01.INP", Build_Cover_Plate_Rows_1999, true);
   failed |= Write_Older_Files(folder);
   return failed ? 1 : 0;
 }

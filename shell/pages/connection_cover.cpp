@@ -88,6 +88,7 @@ void Add_Cover_Plate_Blocks(const Connection_Page_Context *c, int second_column_
   Joint_Geometry_Block *g = c->geometry;
   const int one_column = second_column_x <= c->x;
   int bottom = *c->y;
+  Set_Cover_Plate_Page_Splice(g->Beam_Gap, g->Check_Bolt_Spacing > BOLT_SPACING_OFF);
 
   // The top flange opens the first column.
   int *y = c->y;

@@ -11,6 +11,7 @@
 #include "shell/buttons/clamps.h"
 #include "shell/transfer/page_transfer.h"
 #include "stahl_ec3/anschluss/model/cover_plate.h"
+#include "stahl_ec3/anschluss/model/cover_plate_check.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 
@@ -58,7 +59,15 @@ void Length_Field(const Cover_Page &p, int dx, int y, double *value, int editabl
   Text(p, dx + 65, y, "mm", UI_Palette.UI_Font_Normal, p.unit);
 }
 
-// A count field "%6.0f" held within 0 and the most bolt rows a group takes.
+// The splice whose groups the sections edit, and the most rows each count
+// field takes ([n_1 or n_2][set][group]) as of the last build of its group;
+// 0 before the first (limits are never below 1).
+double Splice_Gap = 0.0;
+int Splice_Spacing_Checked = 1;
+int Row_Count_Limit[2][PAGE_COVER_SETS][PAGE_COVER_GROUPS];
+
+// A count field "%6.0f" held within 0 and the most bolt rows its group's
+// plates hold.
 void Count_Field(const Cover_Page &p, int dx, int y, double *value) {
   Add_Float_Field_to_Scrollable_View_Area(p.area, p.x + dx, y, value, "%6.0f",
                                           UI_Palette.UI_Font_Normal, p.text, p.enabled);
@@ -79,10 +88,22 @@ int Valid_Index(int index) {
 
 } // namespace
 
+void Set_Cover_Plate_Page_Splice(double gap, int spacing_checked) {
+  Splice_Gap = gap;
+  Splice_Spacing_Checked = spacing_checked;
+}
+
 void Clamp_Cover_Row_Count(int, double *number) {
   if (!number) return;
-  if (*number < 0.0) *number = 0.0;
-  if (*number > COVER_PLATE_MAX_GROUP_BOLTS) *number = COVER_PLATE_MAX_GROUP_BOLTS;
+  int limit = 0;
+  for (int k = 0; k < PAGE_COVER_SETS; k++)
+    for (int group = 0; group < PAGE_COVER_GROUPS; group++) {
+      if (number == &Page_State.Cover_Row_Count_1[k][group]) limit = Row_Count_Limit[0][k][group];
+      if (number == &Page_State.Cover_Row_Count_2[k][group]) limit = Row_Count_Limit[1][k][group];
+    }
+  if (limit < 1) limit = COVER_PLATE_MAX_BOLT_ROWS;
+  if (!(*number >= 0.0)) *number = 0.0;
+  if (*number > limit) *number = limit;
 }
 
 int Fill_Bolt_Row_Section(Cover_Plate_Set *set, int index, int group, int area, int x, int *y,
@@ -98,6 +119,11 @@ int Fill_Bolt_Row_Section(Cover_Plate_Set *set, int index, int group, int area, 
   Cover_Plate_Bolt_Group *g = Group_Of(set, group);
   double *n_1 = &Page_State.Cover_Row_Count_1[index][group];
   double *n_2 = &Page_State.Cover_Row_Count_2[index][group];
+  // What the plates hold with the group's bolt, for the count fields.
+  const Cover_Plate_Row_Limits limits =
+      Get_Cover_Plate_Row_Limits(set, g, index, Splice_Gap, Splice_Spacing_Checked);
+  Row_Count_Limit[0][index][group] = limits.n_1;
+  Row_Count_Limit[1][index][group] = limits.n_2;
 
   // Where the thread or the shank lies in the shear plane.
   Add_Radio_Button_to_Scrollable_View_Area(area, x + 20, *y, "Gewinde ........", normal, p.text, 1,

@@ -32,9 +32,15 @@ int Fill_Bolt_Row_Section(Cover_Plate_Set *set, int index, int group, int area, 
                           int line_step, int paragraph_step, int page_width, int enabled,
                           int uniform_bolts, int further_settings);
 
-// Value callback of the row-count fields: held within 0 and the most bolts
-// of a group that the splice check takes (COVER_PLATE_MAX_GROUP_BOLTS), as
-// the transfer holds them.
+// The gap between the beam ends and the spacing-check switch of the splice
+// whose sets the sections edit: with the plates and bolts of each group they
+// give the most bolt rows its count fields take (Get_Cover_Plate_Row_Limits).
+// Set before the sections are built; until then a gap of 0, checked spacings.
+void Set_Cover_Plate_Page_Splice(double gap, int spacing_checked);
+
+// Value callback of the row-count fields: held within 0 and the most rows
+// the field's group's plates hold, as of the last build of its section
+// (COVER_PLATE_MAX_BOLT_ROWS for any other number).
 void Clamp_Cover_Row_Count(int value, double *number);
 
 #endif

@@ -307,3 +307,130 @@ int Check_Cover_Plate_Bolt_Spacing(Cover_Plate_Set *set, const Profile_Record *l
                                  messages, level, result);
   return result;
 }
+
+namespace {
+
+// The spacing check lets a distance pass down to 0.001 mm below its minimum.
+const double DISTANCE_TOLERANCE = 0.001;
+
+// The most bolts in a line of the given length whose outer bolts keep e_min
+// from its ends and which keep p_min apart; at least 1, at most the fixed
+// bound (also for minima of 0, a bolt without size).
+int Rows_In_Length(double length, double e_min, double p_min) {
+  const double room = length - 2.0 * (e_min - DISTANCE_TOLERANCE);
+  const double pitch = p_min - DISTANCE_TOLERANCE;
+  if (!(room >= 0.0)) return 1;
+  if (!(pitch > 0.0)) return COVER_PLATE_MAX_BOLT_ROWS;
+  const double rows = 1.0 + std::floor(room / pitch);
+  return rows < COVER_PLATE_MAX_BOLT_ROWS ? static_cast<int>(rows) : COVER_PLATE_MAX_BOLT_ROWS;
+}
+
+} // namespace
+
+Cover_Plate_Row_Limits Get_Cover_Plate_Row_Limits(const Cover_Plate_Set *set,
+                                                  const Cover_Plate_Bolt_Group *group, int position,
+                                                  double gap, int spacing_checked) {
+  Cover_Plate_Row_Limits limits = {COVER_PLATE_MAX_BOLT_ROWS, COVER_PLATE_MAX_BOLT_ROWS};
+  if (!set || !group || !spacing_checked) return limits;
+  // The minima of the group's bolt with its table values.
+  Bolt_Record bolt;
+  Copy_Bolt_Record(&group->Bolt, &bolt);
+  Calc_Bolt_Record_Values(&bolt, nullptr, 0);
+  const double e_min = Calc_Min_Edge_Distance_e1(&bolt);
+  const double p1_min = Calc_Min_Pitch_p1(&bolt), p2_min = Calc_Min_Pitch_p2(&bolt);
+
+  // Along the force: e1, the rows and e11 on the half plate.
+  limits.n_1 = Rows_In_Length((set->Outer_Plate.l - gap) / 2.0, e_min, p1_min);
+  // Across it: e2, the lines and e22 on the web plate's height; at a flange
+  // e2 and the lines of one group, the middle w2 and at least e2 of the
+  // other group on the outer plate, and e2 to e22 on an inner plate.
+  const double b = set->Outer_Plate.b;
+  if (position == COVER_PLATE_WEB) {
+    limits.n_2 = Rows_In_Length(b, e_min, p2_min);
+  } else {
+    limits.n_2 = Rows_In_Length(b - (p2_min - DISTANCE_TOLERANCE), e_min, p2_min);
+    if (set->Inner_Plates)
+      limits.n_2 = std::min(limits.n_2, Rows_In_Length(set->Inner_Plate.b, e_min, p2_min));
+  }
+  return limits;
+}
+
+int Cover_Plate_Pattern_Fits(const Cover_Plate_Set *set, const Cover_Plate_Bolt_Group *group,
+                             int position, double gap, int spacing_checked) {
+  if (!set || !group || !Cover_Plate_Pattern_Taken(group, position)) return 0;
+  const Cover_Plate_Row_Limits limits =
+      Get_Cover_Plate_Row_Limits(set, group, position, gap, spacing_checked);
+  return group->n_1 <= limits.n_1 && group->n_2 <= limits.n_2;
+}
+
+namespace {
+
+// The counts of one group; beam names it when the groups differ.
+int Check_Group_Counts(const Cover_Plate_Set *set, const Cover_Plate_Bolt_Group *g,
+                       const char *beam, int position, double gap, int spacing_checked,
+                       FILE *document, int messages, const char *prefix) {
+  const Cover_Plate_Row_Limits limits =
+      Get_Cover_Plate_Row_Limits(set, g, position, gap, spacing_checked);
+  char head[120];
+  snprintf(head, sizeof head, "%s%s%s", prefix, beam ? beam : "", beam ? " Träger: " : "");
+  int result = 0;
+  const int counts[2] = {g->n_1, g->n_2}, most[2] = {limits.n_1, limits.n_2};
+  for (int k = 0; k < 2; k++) {
+    if (counts[k] >= 0 && counts[k] <= most[k]) continue;
+    // A count below 0 comes only from a data file.
+    char limit[40];
+    if (counts[k] < 0)
+      snprintf(limit, sizeof limit, "< 0");
+    else
+      snprintf(limit, sizeof limit, "> max n╬\\r%d╬r = %d", k + 1, most[k]);
+    if (document)
+      Print_OLI_Text(document, "%s%sAnzahl der Schraubenreihen n╬\\r%d╬r = %d %s %s\n", Line_Prefix,
+                     head, k + 1, counts[k], limit, Verdict_Red_Mark());
+    if (messages) {
+      char box[200];
+      if (counts[k] < 0)
+        snprintf(box, sizeof box, "%sAnzahl der Schraubenreihen nr%d = %d < 0 !", head, k + 1,
+                 counts[k]);
+      else
+        snprintf(box, sizeof box, "%sAnzahl der Schraubenreihen nr%d = %d > max nr%d = %d !", head,
+                 k + 1, counts[k], k + 1, most[k]);
+      PrintMessage(box);
+    }
+    result = 1;
+  }
+  // Within those limits only a fixed bound of 50 can still hold more bolts
+  // than the splice check takes.
+  if (!result && !Cover_Plate_Pattern_Taken(g, position)) {
+    const long long bolts = (long long)g->n_1 * g->n_2;
+    const int most_bolts =
+        position == COVER_PLATE_WEB ? COVER_PLATE_MAX_GROUP_BOLTS : COVER_PLATE_MAX_HALF_BOLTS - 1;
+    if (document)
+      Print_OLI_Text(document,
+                     "%s%sMax. Anzahl Schrauben überschritten: n╬\\r1╬r%sn╬\\r2╬r = %lld > %d %s\n",
+                     Line_Prefix, head, Mult_Dot, bolts, most_bolts, Verdict_Red_Mark());
+    if (messages) {
+      char box[200];
+      snprintf(box, sizeof box, "%sMax. Anzahl Schrauben überschritten !", head);
+      PrintMessage(box);
+    }
+    result = 1;
+  }
+  return result;
+}
+
+} // namespace
+
+int Check_Cover_Plate_Bolt_Counts(const Cover_Plate_Set *set, int position, double gap,
+                                  int spacing_checked, FILE *document, int messages,
+                                  const char *prefix) {
+  if (!set || !set->Present) return 0;
+  if (!prefix) prefix = "";
+  // Equal groups are checked once and named by no beam, as in the spacing check.
+  const int differ = !Compare_Cover_Plate_Bolt_Group(&set->Left_Bolts, &set->Right_Bolts);
+  int result = Check_Group_Counts(set, &set->Left_Bolts, differ ? "linker" : nullptr, position, gap,
+                                  spacing_checked, document, messages, prefix);
+  if (differ && Check_Group_Counts(set, &set->Right_Bolts, "rechter", position, gap,
+                                   spacing_checked, document, messages, prefix))
+    result = 1;
+  return result;
+}

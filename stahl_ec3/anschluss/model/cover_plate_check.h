@@ -31,4 +31,38 @@ int Check_Cover_Plate_Bolt_Spacing(Cover_Plate_Set *set, const Profile_Record *l
                                    const Profile_Record *right, int position, FILE *document,
                                    int messages, int level);
 
+// No count of a group exceeds this: with the spacing check off any spacing
+// passes, and no real cover plate holds more bolt rows in either direction.
+enum { COVER_PLATE_MAX_BOLT_ROWS = 50 };
+
+// The most bolt rows of a group along the force (n_1) and across it (n_2,
+// at a flange per flange half) that the set's plates hold. With the spacing
+// check on (spacing_checked) they are the counts that can keep the minimum
+// edge distance and spacings of the spacing check (e >= 1.2 d0, p1 >= 2.2
+// d0, p2 >= 2.4 d0, its tolerance of 0.001 mm included) on the half plate
+// length (l - gap)/2, on the web plate's height, on the inner plates' width
+// and, for the outer flange plate, with one spacing left between the
+// groups' bolt lines in the middle (w2) - never below 1, never above
+// COVER_PLATE_MAX_BOLT_ROWS. With the check off they are that fixed bound.
+struct Cover_Plate_Row_Limits {
+  int n_1, n_2;
+};
+Cover_Plate_Row_Limits Get_Cover_Plate_Row_Limits(const Cover_Plate_Set *set,
+                                                  const Cover_Plate_Bolt_Group *group, int position,
+                                                  double gap, int spacing_checked);
+
+// 1 when the group's counts lie within 0 and those limits and the splice
+// check takes its pattern (Cover_Plate_Pattern_Taken): the pattern the
+// verification and the sketches work with. 0 also for a missing argument.
+int Cover_Plate_Pattern_Fits(const Cover_Plate_Set *set, const Cover_Plate_Bolt_Group *group,
+                             int position, double gap, int spacing_checked);
+
+// Checks the counts of the left and (when different) the right bolt group
+// against those limits and against the bolts the splice check takes. Lines
+// after the prefix go to the document, boxes with messages set. 1 when a
+// pattern does not fit, else 0 (also for no set or a set not present).
+int Check_Cover_Plate_Bolt_Counts(const Cover_Plate_Set *set, int position, double gap,
+                                  int spacing_checked, FILE *document, int messages,
+                                  const char *prefix);
+
 #endif

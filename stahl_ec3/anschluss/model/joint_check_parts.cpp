@@ -433,6 +433,20 @@ int Check_Cover_Plate_Splice(Joint_Check_Run *run) {
                                "Gurtlasche unten: "))
     result = 1;
 
+  // Bolt patterns the plates cannot hold, whether or not the spacings are
+  // checked: the verification and the sketches never work on them.
+  const int spacing = g.Check_Bolt_Spacing > BOLT_SPACING_OFF;
+  if (Check_Cover_Plate_Bolt_Counts(&g.Cover_Top, COVER_PLATE_TOP_FLANGE, g.Beam_Gap, spacing,
+                                    document, messages, "Gurtlasche oben: "))
+    result = 1;
+  if (Check_Cover_Plate_Bolt_Counts(&g.Cover_Web, COVER_PLATE_WEB, g.Beam_Gap, spacing, document,
+                                    messages, flanges ? "Steglasche: " : "Lasche: "))
+    result = 1;
+  if (!Compare_Cover_Plate_Set(&g.Cover_Top, &g.Cover_Bottom) &&
+      Check_Cover_Plate_Bolt_Counts(&g.Cover_Bottom, COVER_PLATE_BOTTOM_FLANGE, g.Beam_Gap, spacing,
+                                    document, messages, "Gurtlasche unten: "))
+    result = 1;
+
   // Compression by contact needs overlapping flanges where no plates carry it.
   const double top_step = d + p0.z_s - p1.z_s;
   const double bottom_step = top_step - p0.h + p1.h;

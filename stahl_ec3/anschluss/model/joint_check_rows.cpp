@@ -4,6 +4,7 @@
 // filler plate, the plate, profile and bolt checks, fitted bolts, rows in the
 // overhangs and the preload; and the bolts of the tension strap.
 #include <cmath>
+#include <cstdio>
 
 #include "material/bolt.h"
 #include "material/bolt_resistance.h"
@@ -144,6 +145,19 @@ int Check_End_Plate_Rows(Joint_Check_Run *run, Connection_Side *side) {
 int Check_Flange_Angle_Rows(Joint_Check_Run *run, const Connection_Side *side) {
   const int n_t = side->Flange_Rows;
   if (n_t <= 0) return 0;
+  // The page takes no more rows than the side's row lists hold; more come
+  // only from a data file, and all rows on one spot (p_t = 0) fit the leg.
+  if (n_t > JOINT_MAX_ROWS) {
+    char text[160], box[160];
+    snprintf(text, sizeof text,
+             "Anzahl der Schraubenreihen am Winkelschenkel 1 (Trägerflansch) n╬\\t╬r = %d > max "
+             "n╬\\t╬r = %d",
+             n_t, static_cast<int>(JOINT_MAX_ROWS));
+    snprintf(box, sizeof box,
+             "Anzahl der Schraubenreihen am Winkelschenkel 1 nt = %d > max nt = %d!", n_t,
+             static_cast<int>(JOINT_MAX_ROWS));
+    return Report_Error(run, text, box);
+  }
   const Profile_Record &angle = side->Angle;
   const double r_a = angle.rolled ? angle.r_o : angle.a_o;
   const double room =

@@ -248,7 +248,8 @@ double Draw_Flange_Angle_Detail(int plate_color, int plate_fill,
   a.b_a = cs.Angle_Length, a.g_a = cs.Angle_Gap, a.e2 = cs.Edge_E2;
   a.w = a.b_a - 2.0 * a.e2;
   a.w1 = cs.Edge_Eo;
-  a.n = std::max(cs.Flange_Rows, 0);
+  // The rows a side holds: a data file may carry more, the data check refuses them.
+  a.n = std::min(std::max(cs.Flange_Rows, 0), static_cast<int>(JOINT_MAX_ROWS));
   a.e = cs.Flange_Row_Edge, a.p = cs.Flange_Row_Spacing;
   a.t_F = cs.Filler_Plate_Present ? cs.Filler_Plate.t : 0.0;
   a.l_F = cs.Filler_Plate.l;

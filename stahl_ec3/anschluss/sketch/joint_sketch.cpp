@@ -197,15 +197,18 @@ void Draw_Cover_Plate_Details(const Joint_Sketch_Frame *f, double W) {
       const Cover_Plate_Set *flange[2] = {&g->Cover_Top, &g->Cover_Bottom};
       for (int k = 0; k < 2; ++k) {
         if (!flange[k]->Present) continue;
-        Draw_Cover_Plate_Detail(p.Joint_Insert_Color, p.Joint_Insert_Fill, flange[k], 1.0 / s, L, B,
+        const Cover_Plate_Set drawn = Sketch_Cover_Plate_Set(*g, *flange[k], position[k]);
+        Draw_Cover_Plate_Detail(p.Joint_Insert_Color, p.Joint_Insert_Fill, &drawn, 1.0 / s, L, B,
                                 g->Beam_Gap, position[k], doc, 6);
         W += d;
         OLI_restoreYPosition(doc, 1);
         OLI_setMarginsCM(doc, 1, (float)W, 0.0f);
       }
-      if (g->Cover_Web.Present && !Flat_Bar_Web_Splice(g))
-        Draw_Cover_Plate_Detail(p.Joint_Insert_Color, p.Joint_Insert_Fill, &g->Cover_Web, 1.0 / s,
-                                L, B, g->Beam_Gap, 1, doc, 2);
+      if (g->Cover_Web.Present && !Flat_Bar_Web_Splice(g)) {
+        const Cover_Plate_Set web = Sketch_Cover_Plate_Set(*g, g->Cover_Web, COVER_PLATE_WEB);
+        Draw_Cover_Plate_Detail(p.Joint_Insert_Color, p.Joint_Insert_Fill, &web, 1.0 / s, L, B,
+                                g->Beam_Gap, COVER_PLATE_WEB, doc, 2);
+      }
     }
   }
   OLI_setMarginsCM(doc, 1, 0.0f, 0.0f);

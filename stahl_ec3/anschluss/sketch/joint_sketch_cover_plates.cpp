@@ -5,6 +5,7 @@
 
 #include "material/bolt.h"
 #include "priv/wtools/woliplot.h"
+#include "stahl_ec3/anschluss/model/cover_plate_check.h"
 #include "stahl_ec3/anschluss/model/joint_accessors.h"
 #include "stahl_ec3/anschluss/model/joint_data_check.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
@@ -91,10 +92,9 @@ void Draw_Cover_Plates(Joint_Sketch_Side *side) {
     const double y_top = v.y_W - v.beta_web;
     Plot_Cover_Plate(x_F - v.lambda_web, y_top, x_F + v.lambda_web, v.y_W + v.beta_web);
     Sketch_Plot_Layer_Pen(side, 1, 1);
-    Plot_Web_Group_Bolts(g.Cover_Web.Right_Bolts, x_F + v.lambda_web - g.Cover_Web.Right_Bolts.e1,
-                         -1.0, y_top);
-    Plot_Web_Group_Bolts(g.Cover_Web.Left_Bolts, x_F - v.lambda_web + g.Cover_Web.Left_Bolts.e1,
-                         1.0, y_top);
+    const Cover_Plate_Set web = Sketch_Cover_Plate_Set(g, g.Cover_Web, COVER_PLATE_WEB);
+    Plot_Web_Group_Bolts(web.Right_Bolts, x_F + v.lambda_web - web.Right_Bolts.e1, -1.0, y_top);
+    Plot_Web_Group_Bolts(web.Left_Bolts, x_F - v.lambda_web + web.Left_Bolts.e1, 1.0, y_top);
     Sketch_Plot_Layer_Pen(side, 0, 2);
   }
 
@@ -111,7 +111,8 @@ void Draw_Cover_Plates(Joint_Sketch_Side *side) {
   }
   if (g.Cover_Top.Present) {
     Sketch_Plot_Layer_Pen(side, 1, 1);
-    const Cover_Plate_Bolt_Group &r = g.Cover_Top.Right_Bolts, &l = g.Cover_Top.Left_Bolts;
+    const Cover_Plate_Set top = Sketch_Cover_Plate_Set(g, g.Cover_Top, COVER_PLATE_TOP_FLANGE);
+    const Cover_Plate_Bolt_Group &r = top.Right_Bolts, &l = top.Left_Bolts;
     Plot_Flange_Group_Bolts(r, x_F + v.lambda_top - r.e1, -1.0, y_O,
                             y_O + v.t_o_top + Pos(v.d1_top) + v.t_fo_L + Pos(v.d2_top) + v.t_i_top);
     Plot_Flange_Group_Bolts(l, x_F - v.lambda_top + l.e1, 1.0, y_O,
@@ -135,7 +136,9 @@ void Draw_Cover_Plates(Joint_Sketch_Side *side) {
   }
   if (g.Cover_Bottom.Present) {
     Sketch_Plot_Layer_Pen(side, 1, 1);
-    const Cover_Plate_Bolt_Group &r = g.Cover_Bottom.Right_Bolts, &l = g.Cover_Bottom.Left_Bolts;
+    const Cover_Plate_Set bottom =
+        Sketch_Cover_Plate_Set(g, g.Cover_Bottom, COVER_PLATE_BOTTOM_FLANGE);
+    const Cover_Plate_Bolt_Group &r = bottom.Right_Bolts, &l = bottom.Left_Bolts;
     Plot_Flange_Group_Bolts(r, x_F + v.lambda_bot - r.e1, -1.0,
                             y_bot - v.t_i_bot - Pos(v.d2_bot) - v.t_fu_L, y_outer);
     Plot_Flange_Group_Bolts(
@@ -194,6 +197,17 @@ void Draw_Flange_Angles(Joint_Sketch_Side *side) {
 }
 
 } // namespace
+
+Cover_Plate_Set Sketch_Cover_Plate_Set(const Joint_Geometry_Block &g, const Cover_Plate_Set &set,
+                                       int position) {
+  Cover_Plate_Set drawn;
+  Copy_Cover_Plate_Set(&set, &drawn);
+  const int spacing = g.Check_Bolt_Spacing > BOLT_SPACING_OFF;
+  for (Cover_Plate_Bolt_Group *group : {&drawn.Left_Bolts, &drawn.Right_Bolts})
+    if (!Cover_Plate_Pattern_Fits(&set, group, position, g.Beam_Gap, spacing))
+      group->n_1 = group->n_2 = 0;
+  return drawn;
+}
 
 void Calc_Sketch_Cover_Values(Joint_Sketch_Side *side) {
   side->cover = Sketch_Cover_Values();

@@ -116,7 +116,8 @@ void Cover_Plate_Dimensions(const Joint_Sketch_Side *side, double x_d, double *y
   if (!g->Cover_Top.Present && !g->Cover_Bottom.Present &&
       Compare_Cover_Plate_Bolt_Group(&g->Cover_Top.Left_Bolts, &g->Cover_Top.Right_Bolts) &&
       g->Side[SIDE_LEFT].Beam.type == PROFILE_TYPE_FLAT) {
-    const Cover_Plate_Bolt_Group &group = g->Cover_Web.Right_Bolts;
+    const Cover_Plate_Set web = Sketch_Cover_Plate_Set(*g, g->Cover_Web, COVER_PLATE_WEB);
+    const Cover_Plate_Bolt_Group &group = web.Right_Bolts;
     // The group's first distance is held by no stored value: it is 0 and
     // its dimension is left out.
     const double e_0 = 0.0;

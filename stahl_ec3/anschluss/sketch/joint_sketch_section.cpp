@@ -210,7 +210,9 @@ void Cover_Plate_View(const Joint_Sketch_Section *sec, int v) {
   const Joint_Geometry_Block &g = *js->geometry;
   const Sketch_Cover_Values &cv = js->cover;
   Profile_Record beam = g.Side[v].Beam;
-  const Cover_Plate_Set &top = g.Cover_Top, &bot = g.Cover_Bottom, &web = g.Cover_Web;
+  const Cover_Plate_Set top = Sketch_Cover_Plate_Set(g, g.Cover_Top, COVER_PLATE_TOP_FLANGE);
+  const Cover_Plate_Set bot = Sketch_Cover_Plate_Set(g, g.Cover_Bottom, COVER_PLATE_BOTTOM_FLANGE);
+  const Cover_Plate_Set web = Sketch_Cover_Plate_Set(g, g.Cover_Web, COVER_PLATE_WEB);
   const double c = js->c, s = 0.6 * c, x_c = sec->x_c, y0 = sec->y0, H = js->H;
   const int labels = !(js->model && js->model->Uniform_Bolts);
   const double x_d = x_c + std::max(beam.b_fo, beam.b_fu) / 2.0 + 1.2 * s;

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "material/plate.h"
+#include "stahl_ec3/anschluss/model/cover_plate.h"
 #include "stahl_ec3/profile/profile_record.h"
 
 struct Joint_Model;
@@ -197,6 +198,12 @@ struct Joint_Sketch_Side {
 
 // Init_Sketch_Colors, then the palette from the colour roles.
 void Init_Joint_Sketch_Palette(void);
+
+// The set at position (COVER_PLATE_*) as the sketches draw it: a copy whose
+// groups keep no bolts where the plates cannot hold their pattern (the data
+// check refuses it), so that no view draws more bolts than the plates hold.
+Cover_Plate_Set Sketch_Cover_Plate_Set(const Joint_Geometry_Block &g, const Cover_Plate_Set &set,
+                                       int position);
 
 // The section view of one side: the per-side values of the section pass
 // (names as the section drawings use them; _k the cut profile).

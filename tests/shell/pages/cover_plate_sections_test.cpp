@@ -18,6 +18,7 @@
 #include "shell/buttons/actbutton.h"
 #include "shell/transfer/page_transfer.h"
 #include "stahl_ec3/anschluss/model/cover_plate.h"
+#include "stahl_ec3/anschluss/model/cover_plate_check.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "tests/shell/main/main_window_run.h"
 #include "tests/shell/pages/connection_page_fixture.h"
@@ -86,6 +87,9 @@ protected:
     Clear_Scrollable_View_Area(area);
     Set_Bolt_Input_Slot(0);
     Set_Steel_Grade_Input_Slot(0);
+    // The splice's gap and spacing check, as the connection page hands them on.
+    const Joint_Geometry_Block &g = model->Geometry;
+    Set_Cover_Plate_Page_Splice(g.Beam_Gap, g.Check_Bolt_Spacing > BOLT_SPACING_OFF);
     y = PAGE_Y;
     returned =
         Fill_Cover_Plate_Section(Set(), index, area, PAGE_X, &y, LINE_STEP, PARAGRAPH_STEP, 1000,
@@ -280,30 +284,52 @@ TEST_F(CoverPlateSectionsTest, ReadOnlyAndEditableFieldsAndTheirClamps) {
     }
 }
 
-// A count typed into a row-count field is held within 0 and 1999, the most
-// bolts the splice check takes in a group, so that the transfer's int
-// cannot overflow; a length does not go below 0.
+// A count typed into a row-count field is held within 0 and the most rows
+// the group's plates hold with the minimum distances of the spacing check;
+// a length does not go below 0. The fixture's M16 (d0 = 18 mm: e >= 21.6,
+// p1 >= 39.6, p2 >= 2.4 d0 = 43.2 mm, each less the check's 0.001 mm) on
+// plates 400 mm long with a gap of 10 mm: n_1 <= 1 + floor((195 - 2 x
+// 21.599) / 39.599) = 4. Across: the web plate of 190 mm holds 1 + floor((190
+// - 43.198) / 43.199) = 4; the inner flange plates of 100 mm 1 + floor(56.802
+// / 43.199) = 2; the outer flange plate of 260 mm, one p2 kept for w2, 1 +
+// floor((260 - 43.199 - 43.198) / 43.199) = 5. With the spacing check off
+// only the fixed bound of 50 holds.
 TEST_F(CoverPlateSectionsTest, TypedCountsAndLengthsAreClamped) {
-  index = COVER_PLATE_WEB;
-  Set()->Present = 1;
-  Page_State.Cover_Right_Equals_Left[index] = 0;
-  Build();
-  double *n_1 = &Page_State.Cover_Row_Count_1[index][PAGE_GROUP_LEFT];
-  double *n_2 = &Page_State.Cover_Row_Count_2[index][PAGE_GROUP_RIGHT];
-  double *e_1 = &Set()->Left_Bolts.e1;
   const struct {
-    double *value;
+    int index, inner, spacing, count; // count 1: n_r1, 2: n_r2, 0: e_1
     const char *typed;
     double expected;
   } cases[] = {
-      {n_1, "1e10", 1999}, {n_1, "-3", 0}, {n_1, "4", 4},       {n_2, "2500", 1999},
-      {n_2, "1999", 1999}, {e_1, "-3", 0}, {e_1, "42.5", 42.5},
+      {COVER_PLATE_WEB, 0, 1, 1, "1e10", 4},
+      {COVER_PLATE_WEB, 0, 1, 1, "-3", 0},
+      {COVER_PLATE_WEB, 0, 1, 1, "4", 4},
+      {COVER_PLATE_WEB, 0, 1, 1, "5", 4},
+      {COVER_PLATE_WEB, 0, 1, 2, "1999", 4},
+      {COVER_PLATE_WEB, 0, 1, 2, "3", 3},
+      {COVER_PLATE_TOP_FLANGE, 1, 1, 2, "1999", 2},
+      {COVER_PLATE_TOP_FLANGE, 1, 1, 1, "1999", 4},
+      {COVER_PLATE_BOTTOM_FLANGE, 0, 1, 2, "1999", 5},
+      {COVER_PLATE_WEB, 0, 0, 2, "1999", COVER_PLATE_MAX_BOLT_ROWS},
+      {COVER_PLATE_TOP_FLANGE, 1, 0, 1, "49", 49},
+      {COVER_PLATE_WEB, 0, 1, 0, "-3", 0},
+      {COVER_PLATE_WEB, 0, 1, 0, "42.5", 42.5},
   };
   for (const auto &c : cases) {
-    const Scrollable_View_Item *field = Field(c.value);
-    ASSERT_NE(field, nullptr) << c.typed;
-    EXPECT_EQ(Type(field, c.typed), 1) << c.typed;
-    EXPECT_DOUBLE_EQ(*c.value, c.expected) << c.typed;
+    SCOPED_TRACE(std::to_string(c.index) + " count " + std::to_string(c.count) + " " + c.typed);
+    index = c.index;
+    Set()->Present = 1;
+    Set()->Inner_Plates = c.inner;
+    model->Geometry.Check_Bolt_Spacing = c.spacing ? BOLT_SPACING_WITH_T_STUB : BOLT_SPACING_OFF;
+    Page_State.Cover_Right_Equals_Left[index] = 0;
+    Page_State.Cover_Row_Count_1[index][PAGE_GROUP_RIGHT] = 2;
+    Build();
+    double *value = c.count == 1   ? &Page_State.Cover_Row_Count_1[index][PAGE_GROUP_RIGHT]
+                    : c.count == 2 ? &Page_State.Cover_Row_Count_2[index][PAGE_GROUP_RIGHT]
+                                   : &Set()->Left_Bolts.e1;
+    const Scrollable_View_Item *field = Field(value);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(Type(field, c.typed), 1);
+    EXPECT_DOUBLE_EQ(*value, c.expected);
   }
 }
 
@@ -505,14 +531,23 @@ TEST_F(CoverPlatePageTest, EqualSetsAndGroupsFollowTheirModelsAfterAnEdit) {
   EXPECT_EQ(Page_State.Cover_Right_Equals_Left[COVER_PLATE_WEB], 1);
 }
 
-// A count typed far beyond the splice check's room stays 1999 in the field
-// and reaches the model as 1999; p_1 shows only for more than one row.
-TEST_F(CoverPlatePageTest, RowCountsReachTheModelWithinTheirRoom) {
+// Counts typed far beyond what the plates hold stay at what they hold, in
+// the field and in the model: 1999 bolt rows per beam and flange side
+// (n_r2) of the fixture's top flange become 2 (its inner plates of 100 mm
+// hold two M16 across), also in the right group that "= rechts" follows;
+// n_r1 stops at 4 rows on the half plate. p_1 shows only for more than one
+// row.
+TEST_F(CoverPlatePageTest, RowCountsReachTheModelWithinWhatThePlatesHold) {
   Open_Splice("coverplate_165_01.INP");
   double *n_1 = &Page_State.Cover_Row_Count_1[COVER_PLATE_TOP_FLANGE][PAGE_GROUP_LEFT];
+  double *n_2 = &Page_State.Cover_Row_Count_2[COVER_PLATE_TOP_FLANGE][PAGE_GROUP_LEFT];
+  EXPECT_EQ(Type_Into(n_2, "1999"), 1);
+  EXPECT_DOUBLE_EQ(*n_2, 2);
+  EXPECT_EQ(G().Cover_Top.Left_Bolts.n_2, 2);
+  EXPECT_EQ(G().Cover_Top.Right_Bolts.n_2, 2);
   EXPECT_EQ(Type_Into(n_1, "1e10"), 1);
-  EXPECT_DOUBLE_EQ(*n_1, COVER_PLATE_MAX_GROUP_BOLTS);
-  EXPECT_EQ(G().Cover_Top.Left_Bolts.n_1, 1999);
+  EXPECT_DOUBLE_EQ(*n_1, 4);
+  EXPECT_EQ(G().Cover_Top.Left_Bolts.n_1, 4);
   EXPECT_NE(Field(&G().Cover_Top.Left_Bolts.p1), nullptr);
   EXPECT_EQ(Type_Into(n_1, "1"), 1);
   EXPECT_EQ(G().Cover_Top.Left_Bolts.n_1, 1);

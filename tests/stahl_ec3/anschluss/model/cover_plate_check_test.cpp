@@ -661,3 +661,141 @@ TEST_F(CoverPlateCheck, SpaceBeforeTheRightGroupAfterAFailure) {
   EXPECT_NE(bytes.find("╬_rechter Träger"), std::string::npos) << bytes;
   EXPECT_EQ(bytes.find("\n2 0.3\n"), std::string::npos) << bytes;
 }
+
+namespace {
+
+// The most rows the plates of a new joint hold with its M20 (d0 = 22 mm:
+// e >= 26.4, p1 >= 48.4, p2 >= 52.8 mm, each passing down to 0.001 mm
+// less). Along the force on the half plate (400 - s)/2: gap 0, 1 +
+// floor((200 - 2·26.399)/48.399) = 4; gap 10, 1 + floor(142.202/48.399) =
+// 3. Across: the web plate of 190 mm 1 + floor((190 - 52.798)/52.799) = 3;
+// the outer flange plate of 260 mm, one p2 left for w2 in the middle, 1 +
+// floor((260 - 52.799 - 52.798)/52.799) = 3; its inner plates of 100 mm 1 +
+// floor(47.202/52.799) = 1. Never below 1, never above 50, and only 50
+// without the spacing check.
+TEST_F(CoverPlateCheck, RowLimitsOfThePlates) {
+  const struct {
+    const char *what;
+    int position, inner, spacing;
+    double length, gap;
+    int n_1, n_2;
+  } cases[] = {
+      {"web, no gap", COVER_PLATE_WEB, 0, 1, 400, 0, 4, 3},
+      {"web, gap 10", COVER_PLATE_WEB, 0, 1, 400, 10, 3, 3},
+      {"flange with inner plates", COVER_PLATE_TOP_FLANGE, 1, 1, 400, 10, 3, 1},
+      {"flange without inner plates", COVER_PLATE_BOTTOM_FLANGE, 0, 1, 400, 10, 3, 3},
+      {"plate too short for two rows", COVER_PLATE_WEB, 0, 1, 40, 0, 1, 3},
+      {"plate of 100 m", COVER_PLATE_WEB, 0, 1, 100000, 0, COVER_PLATE_MAX_BOLT_ROWS, 3},
+      {"spacing not checked", COVER_PLATE_TOP_FLANGE, 1, 0, 400, 10, COVER_PLATE_MAX_BOLT_ROWS,
+       COVER_PLATE_MAX_BOLT_ROWS},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Cover_Plate_Set &set = c.position == COVER_PLATE_WEB          ? web
+                           : c.position == COVER_PLATE_TOP_FLANGE ? top
+                                                                  : bottom;
+    set.Inner_Plates = c.inner;
+    set.Outer_Plate.l = c.length;
+    const Cover_Plate_Row_Limits limits =
+        Get_Cover_Plate_Row_Limits(&set, &set.Left_Bolts, c.position, c.gap, c.spacing);
+    EXPECT_EQ(limits.n_1, c.n_1);
+    EXPECT_EQ(limits.n_2, c.n_2);
+  }
+}
+
+// The limits are the spacing check's own: at the web with a gap of 10 mm
+// three bolt lines at the minimum distances fit (e22 = 190 - 26.4 - 2·52.8 =
+// 58 mm) and pass both checks; a fourth leaves e22 = 5.2 mm whatever the
+// spacings, and both checks refuse it, the count check with its line and
+// box. The same along the force: three rows leave e11 = 195 - 26.4 - 2·48.4
+// = 71.8 mm, a fourth 23.4 mm.
+TEST_F(CoverPlateCheck, JustFittingPatternPassesOneMoreRowDoesNot) {
+  const struct {
+    int n_1, n_2, fits;
+    const char *line, *box;
+  } cases[] = {
+      {3, 3, 1, "", ""},
+      {3, 4, 0, "Steglasche: Anzahl der Schraubenreihen n╬\\r2╬r = 4 > max n╬\\r2╬r = 3",
+       "Steglasche: Anzahl der Schraubenreihen nr2 = 4 > max nr2 = 3 !"},
+      {4, 3, 0, "Steglasche: Anzahl der Schraubenreihen n╬\\r1╬r = 4 > max n╬\\r1╬r = 3",
+       "Steglasche: Anzahl der Schraubenreihen nr1 = 4 > max nr1 = 3 !"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.n_1) + " x " + std::to_string(c.n_2));
+    Restart();
+    ZekClearMessageLog();
+    for (Cover_Plate_Bolt_Group *g : {&web.Left_Bolts, &web.Right_Bolts}) {
+      g->n_1 = c.n_1, g->n_2 = c.n_2;
+      g->e1 = g->e2 = 26.4;
+      g->p1 = 48.4, g->p2 = 52.8;
+    }
+    ASSERT_EQ(Widths(&web, COVER_PLATE_WEB, 0.0, 0.0, 10.0), 0);
+    EXPECT_EQ(Cover_Plate_Pattern_Fits(&web, &web.Left_Bolts, COVER_PLATE_WEB, 10.0, 1), c.fits);
+    EXPECT_EQ(
+        Check_Cover_Plate_Bolt_Counts(&web, COVER_PLATE_WEB, 10.0, 1, stream, 1, "Steglasche: "),
+        c.fits ? 0 : 1);
+    EXPECT_EQ(Text(), c.fits ? std::string() : c.line + Red());
+    EXPECT_STREQ(ZekGetMessageLog(), c.box);
+    EXPECT_EQ(Spacing(&web, COVER_PLATE_WEB), c.fits ? 0 : 1);
+  }
+}
+
+// Groups that differ are named by their beam, each with its own limits: the
+// right group's M12 (d0 = 13: p2 >= 31.2, e >= 15.6) holds 1 + floor((190 -
+// 31.198)/31.199) = 6 lines where the left group's M20 holds 3. Without the
+// spacing check 50 rows pass, but no more bolts than the splice check takes:
+// a flange half of 50 x 10 = 500 bolts, a web group of 50 x 40 = 2000. A
+// count below 0 (only a data file has one) is refused as well.
+TEST_F(CoverPlateCheck, CountLinesOfGroupsBeyondTheirLimits) {
+  web.Right_Bolts.Bolt.Size_Index = 4; // M12
+  web.Left_Bolts.n_2 = 4;
+  web.Right_Bolts.n_2 = 7;
+  EXPECT_EQ(Check_Cover_Plate_Bolt_Counts(&web, COVER_PLATE_WEB, 0.0, 1, stream, 0, "Steglasche: "),
+            1);
+  EXPECT_EQ(
+      Text(),
+      "Steglasche: linker Träger: Anzahl der Schraubenreihen n╬\\r2╬r = 4 > max n╬\\r2╬r = 3" +
+          Red() +
+          "Steglasche: rechter Träger: Anzahl der Schraubenreihen n╬\\r2╬r = 7 > max "
+          "n╬\\r2╬r = 6" +
+          Red());
+  web.Right_Bolts.n_2 = 6;
+  web.Left_Bolts.n_2 = 3;
+  Restart();
+  EXPECT_EQ(Check_Cover_Plate_Bolt_Counts(&web, COVER_PLATE_WEB, 0.0, 1, stream, 0, ""), 0);
+  EXPECT_EQ(Text(), "");
+
+  const struct {
+    int position, n_1, n_2;
+    std::string line;
+  } unchecked[] = {
+      {COVER_PLATE_TOP_FLANGE, 50, 9, ""},
+      {COVER_PLATE_TOP_FLANGE, 50, 10,
+       std::string("Max. Anzahl Schrauben überschritten: n╬\\r1╬r") + Mult_Dot +
+           "n╬\\r2╬r = 500 > 499"},
+      {COVER_PLATE_WEB, 50, 39, ""},
+      {COVER_PLATE_WEB, 50, 40,
+       std::string("Max. Anzahl Schrauben überschritten: n╬\\r1╬r") + Mult_Dot +
+           "n╬\\r2╬r = 2000 > 1999"},
+      {COVER_PLATE_WEB, 51, 1, "Anzahl der Schraubenreihen n╬\\r1╬r = 51 > max n╬\\r1╬r = 50"},
+      {COVER_PLATE_WEB, -1, 3, "Anzahl der Schraubenreihen n╬\\r1╬r = -1 < 0"},
+  };
+  for (const auto &c : unchecked) {
+    SCOPED_TRACE(std::to_string(c.n_1) + " x " + std::to_string(c.n_2));
+    Restart();
+    Cover_Plate_Set &set = c.position == COVER_PLATE_WEB ? web : top;
+    Copy_Cover_Plate_Bolt_Group(&set.Left_Bolts, &set.Right_Bolts);
+    set.Left_Bolts.n_1 = set.Right_Bolts.n_1 = c.n_1;
+    set.Left_Bolts.n_2 = set.Right_Bolts.n_2 = c.n_2;
+    const int fails = !c.line.empty();
+    EXPECT_EQ(Check_Cover_Plate_Bolt_Counts(&set, c.position, 0.0, 0, stream, 0, ""), fails);
+    EXPECT_EQ(Cover_Plate_Pattern_Fits(&set, &set.Left_Bolts, c.position, 0.0, 0), !fails);
+    EXPECT_EQ(Text(), fails ? c.line + Red() : std::string());
+  }
+  // No set, or one without plates, has nothing to check.
+  top.Present = 0;
+  EXPECT_EQ(Check_Cover_Plate_Bolt_Counts(&top, COVER_PLATE_TOP_FLANGE, 0.0, 1, stream, 1, ""), 0);
+  EXPECT_EQ(Check_Cover_Plate_Bolt_Counts(nullptr, COVER_PLATE_WEB, 0.0, 1, stream, 1, ""), 0);
+}
+
+} // namespace

@@ -351,19 +351,23 @@ TEST_F(ConnectionRows, RowCountOutsideTheTablesStaysInside) {
 
 // Leg 1 of an angle 150 x 90 x 12 (root 11): the last beam-flange row must
 // lie beyond t_a + r_a from the heel: 150 - (n_t - 1)·p_t - (12 + e_t) - r_a;
-// a welded angle counts its weld throat (5) in place of the root.
+// a welded angle counts its weld throat (5) in place of the root. More rows
+// than the side's 20 (only a data file has them) are refused even where
+// p_t = 0 puts them all on one spot inside the leg.
 TEST_F(ConnectionRows, RowsOutsideTheAngleLeg) {
   side->Connection_Kind = CONNECTION_FLANGE_ANGLES;
   const struct {
     int rolled, rows;
     double e_t, p_t;
-    bool error;
+    bool error, too_many;
   } cases[] = {
-      {1, 2, 30.0, 70.0, false}, // 27 mm to spare
-      {1, 2, 30.0, 97.0, true},  // on the root
-      {1, 2, 30.0, 96.9, false}, {1, 1, 127.0, 500.0, true},
-      {1, 0, 200.0, 0.0, false}, // no rows at the beam flange
-      {0, 2, 30.0, 103.0, true}, {0, 2, 30.0, 102.9, false},
+      {1, 2, 30.0, 70.0, false, false}, // 27 mm to spare
+      {1, 2, 30.0, 97.0, true, false},  // on the root
+      {1, 2, 30.0, 96.9, false, false},  {1, 1, 127.0, 500.0, true, false},
+      {1, 0, 200.0, 0.0, false, false}, // no rows at the beam flange
+      {0, 2, 30.0, 103.0, true, false},  {0, 2, 30.0, 102.9, false, false},
+      {1, 20, 30.0, 0.0, false, false},  {1, 21, 30.0, 0.0, false, true},
+      {1, 1999, 30.0, 0.0, false, true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message()
@@ -386,7 +390,10 @@ TEST_F(ConnectionRows, RowsOutsideTheAngleLeg) {
                   "(Trägerflansch) " +
                   std::string(Verdict_Red_Mark())),
               c.error);
-    if (c.error) {
+    EXPECT_EQ(Has("Anzahl der Schraubenreihen am Winkelschenkel 1 (Trägerflansch) n╬\\t╬r = " +
+                  std::to_string(c.rows) + " > max n╬\\t╬r = 20 " + Verdict_Red_Mark()),
+              c.too_many);
+    if (c.error || c.too_many) {
       EXPECT_EQ(run.Error, 1);
     }
   }

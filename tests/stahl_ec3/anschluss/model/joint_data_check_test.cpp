@@ -556,6 +556,49 @@ TEST_F(DataCheckTest, CoverPlateSpliceGapOffsetsAndContact) {
   EXPECT_EQ(G().Contact_Compression, 1);
 }
 
+// The data check refuses a bolt pattern the plates cannot hold, whether or
+// not the spacings are checked. The fixture with 1999 rows per beam and
+// flange side at the top flange: its M16 (d0 = 18: e >= 21.6, p2 >= 43.2
+// mm) fits 1 + floor((100 - 2·21.599)/43.199) = 2 lines on the inner plates
+// of 100 mm. Two lines at the minimum distances pass (e22 = 100 - 21.6 -
+// 43.2 = 35.2 mm); a third does not. The bottom flange equal to the top one
+// is not named twice.
+TEST_F(DataCheckTest, CoverPlateBoltPatternBeyondThePlates) {
+  Use_Application(165);
+  ASSERT_EQ(Read_Fixture("coverplate_rows1999_165_01.INP"), JOINT_READ_OK);
+  const std::string line =
+      std::string(
+          "Gurtlasche oben: Anzahl der Schraubenreihen n╬\\r2╬r = 1999 > max n╬\\r2╬r = 2 ") +
+      Verdict_Red_Mark() + "\n";
+  for (int spacing : {BOLT_SPACING_WITH_T_STUB, BOLT_SPACING_OFF}) {
+    SCOPED_TRACE(spacing);
+    Restart();
+    G().Check_Bolt_Spacing = spacing;
+    G().Cover_Bottom = G().Cover_Top;
+    EXPECT_EQ(Check(stream, 1), 1);
+    const std::string text = Text();
+    if (spacing == BOLT_SPACING_OFF)
+      EXPECT_NE(text.find("n╬\\r2╬r = 1999 > max n╬\\r2╬r = 50 "), std::string::npos) << text;
+    else
+      EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(text.find("Gurtlasche unten: Anzahl"), std::string::npos) << text;
+  }
+
+  for (int lines : {2, 3}) {
+    SCOPED_TRACE(lines);
+    Restart();
+    G().Check_Bolt_Spacing = BOLT_SPACING_WITH_T_STUB;
+    for (Cover_Plate_Bolt_Group *g : {&G().Cover_Top.Left_Bolts, &G().Cover_Top.Right_Bolts}) {
+      g->n_2 = lines;
+      g->e2 = 21.6;
+      g->p2 = 43.2;
+    }
+    G().Cover_Bottom = G().Cover_Top;
+    EXPECT_EQ(Check(stream, 1), lines == 2 ? 0 : 1);
+    EXPECT_EQ(Has("Anzahl der Schraubenreihen"), lines == 3);
+  }
+}
+
 struct Free_End_Case {
   int configuration, variant, kind;
   double e_o, h_po, e1, expected;

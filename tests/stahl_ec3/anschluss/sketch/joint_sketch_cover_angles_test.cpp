@@ -245,6 +245,43 @@ TEST_F(JointSketchCoverAnglesTest, MissingPartsLeaveOnlyTheirOwnElementsOut) {
   EXPECT_EQ(Count_Box(Boxes(Record_Lines(), " 18 ", 4), {95, 50, 105, 63}), 1);
 }
 
+// A group whose pattern the plates cannot hold (the data check refuses it)
+// draws no bolts; the plates and the other groups stay. The fixture with
+// 1999 lines per flange half at the top flange: no top-flange bolts, the
+// six of the bottom flange. The web plate of 190 mm holds four lines of
+// M16 (1 + floor((190 - 43.198)/43.199)) with the spacing check, 50 without
+// it: 3 x 4 bolts per group are drawn, 3 x 5 only without the check.
+TEST_F(JointSketchCoverAnglesTest, PatternsThePlatesCannotHoldDrawNoBolts) {
+  ASSERT_NO_FATAL_FAILURE(Read_Fixture("coverplate_rows1999_165_01.INP", 165));
+  ASSERT_NO_FATAL_FAILURE(Hand_Side(0));
+  Draw_Sketch_Cover_Plates_And_Angles(&side);
+  std::vector<std::string> lines = Record_Lines();
+  EXPECT_EQ(Count_Box(Boxes(lines, " 18 ", 4), {-100, 50, 300, 58}), 1); // top outer plate
+  const std::vector<Box> shanks = Boxes(lines, " 24 ");
+  for (double x : {270.0, 210.0, 150.0, -70.0, -10.0, 50.0}) {
+    EXPECT_EQ(Count_Box(shanks, {x - 8, 46, x + 8, 83}), 0) << x;
+    EXPECT_EQ(Count_Box(shanks, {x - 8, 303, x + 8, 340}), 1) << x;
+  }
+  EXPECT_EQ(Circles(lines, 15.0).size(), 18u);
+
+  const struct {
+    int lines, spacing;
+    size_t washers;
+  } cases[] = {{4, BOLT_SPACING_WITH_T_STUB, 24},
+               {5, BOLT_SPACING_WITH_T_STUB, 0},
+               {5, BOLT_SPACING_OFF, 30}};
+  Joint_Geometry_Block &g = model->Geometry;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.lines) + " spacing " + std::to_string(c.spacing));
+    g.Cover_Web.Left_Bolts.n_2 = g.Cover_Web.Right_Bolts.n_2 = c.lines;
+    g.Cover_Web.Left_Bolts.p2 = g.Cover_Web.Right_Bolts.p2 = 20;
+    g.Check_Bolt_Spacing = c.spacing;
+    ASSERT_NO_FATAL_FAILURE(Hand_Side(0));
+    Draw_Sketch_Cover_Plates_And_Angles(&side);
+    EXPECT_EQ(Circles(Record_Lines(), 15.0).size(), c.washers);
+  }
+}
+
 TEST_F(JointSketchCoverAnglesTest, OtherConnectionsDrawNoCoverPlatesOrAngles) {
   for (const char *fixture : {"endplate_153_01.INP", "welded_153_01.INP"}) {
     ASSERT_NO_FATAL_FAILURE(Read_Fixture(fixture, 153));
@@ -296,6 +333,28 @@ TEST_F(JointSketchCoverAnglesTest, FlangeAnglesSitOnBothFlangesWithTheirLabels) 
   EXPECT_NE(Records().find("Schenkel 1"), std::string::npos);
   EXPECT_NE(Records().find("Schenkel 2"), std::string::npos);
   Expect_Closed_Finite_Records(Records());
+}
+
+// A data file may hold more beam-flange rows than a side has room for (the
+// data check refuses them): the angles draw the 20 rows a side holds, here
+// 1 mm apart from x = 210 on, through leg and flange.
+TEST_F(JointSketchCoverAnglesTest, AnglesDrawNoMoreRowsThanASideHolds) {
+  ASSERT_NO_FATAL_FAILURE(Read_Fixture("flangeangles_153_01.INP", 153));
+  Connection_Side &cs = model->Geometry.Side[0];
+  cs.Flange_Rows = 1999;
+  cs.Flange_Row_Spacing = 1.0;
+  ASSERT_NO_FATAL_FAILURE(Hand_Side(0, 10.0, 0));
+  Draw_Sketch_Cover_Plates_And_Angles(&side);
+  int top = 0, bottom = 0;
+  for (const Box &b : Boxes(Record_Lines(), " 24 ")) {
+    top += std::fabs(b.y1 - 34) < 1e-3 && std::fabs(b.y2 - 64.7) < 1e-3;
+    bottom += std::fabs(b.y1 - 335.3) < 1e-3 && std::fabs(b.y2 - 366) < 1e-3;
+  }
+  EXPECT_EQ(top, JOINT_MAX_ROWS);
+  EXPECT_EQ(bottom, JOINT_MAX_ROWS);
+  const std::vector<Box> shanks = Boxes(Record_Lines(), " 24 ");
+  EXPECT_EQ(Count_Box(shanks, {210 - 19 - 11, 34, 210 - 19 + 11, 64.7}), 1);
+  EXPECT_EQ(Count_Box(shanks, {210 - 20 - 11, 34, 210 - 20 + 11, 64.7}), 0);
 }
 
 TEST_F(JointSketchCoverAnglesTest, AngleLabelsFollowSelectorProfileAndBoltSet) {
