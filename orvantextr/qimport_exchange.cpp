@@ -82,10 +82,9 @@ void Read_QImport_Exchange_File(QImport_Section *section) {
   fclose(file);
   text[got] = '\0';
   section->kind = head[0];
-  memcpy(section->name, name, 24);
-  section->name[24] = '\0';
-  // A name from Sektan's file reaches the list and Sektan.EIN only cleaned.
-  Clean_QImport_Name(section->name);
+  // A name from Sektan's file reaches the list and Sektan.EIN only cleaned,
+  // and keeps its 24 characters.
+  Take_Clean_QImport_Name(section->name, name, 24);
   section->text = text;
   section->length = static_cast<int32_t>(got) + 1;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "orvantextr/qimport_exchange.h"
 #include "zeklib/zekalloc.h"
@@ -157,6 +158,11 @@ int32_t Get_QImport_Section_Value(QImport_Section *section, const char *key, dou
 
 int32_t Rename_QImport_Section(QImport_Section *section, const char *name) {
   if (section == nullptr || name == nullptr) return 0;
+  // Cleaned like a name from a file, so that the text's field and the
+  // store keep their guillemets.
+  std::string clean(name);
+  Clean_QImport_Name(&clean[0]);
+  name = clean.c_str();
   snprintf(section->name, sizeof section->name, "%-24.24s", name);
   if (!Find_QImport_Section_Tag(section, "OBJECT", nullptr) || QImport_Cursor == nullptr) return 0;
   char *end = section->text + (Text_End(section) - section->text);
@@ -207,13 +213,35 @@ const char *Get_QImport_Caller_Name(void) {
   return QImport_Caller_Name;
 }
 
+// Bytes that would break a name in the list, the store or Sektan.EIN.
+static int Is_Name_Breaking(unsigned char c) {
+  return c < 0x20 || c == 0x7F || c == 0xCE || c == 0xAE || c == 0xAF || c == '\'';
+}
+
 void Clean_QImport_Name(char *name) {
   if (name == nullptr) return;
   char *out = name;
-  for (const char *in = name; *in != '\0'; in++) {
-    unsigned char c = static_cast<unsigned char>(*in);
-    if (c < 0x20 || c == 0x7F || c == 0xCE || c == 0xAE || c == 0xAF || c == '\'') continue;
-    *out++ = *in;
-  }
+  for (const char *in = name; *in != '\0'; in++)
+    if (!Is_Name_Breaking(static_cast<unsigned char>(*in))) *out++ = *in;
   *out = '\0';
+}
+
+// The name field from the bytes without the zero bytes (and, when cleaning,
+// without the breaking ones), cut or padded with blanks to 24 characters.
+static void Fill_Name(char *name, const char *bytes, size_t n, int clean) {
+  int k = 0;
+  for (size_t i = 0; i < n && k < 24; i++) {
+    unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c != 0 && !(clean && Is_Name_Breaking(c))) name[k++] = bytes[i];
+  }
+  while (k < 24) name[k++] = ' ';
+  name[24] = '\0';
+}
+
+void Take_QImport_Name(char *name, const char *bytes, size_t n) {
+  Fill_Name(name, bytes, n, 0);
+}
+
+void Take_Clean_QImport_Name(char *name, const char *bytes, size_t n) {
+  Fill_Name(name, bytes, n, 1);
 }

@@ -4,6 +4,7 @@
 #ifndef ORVANTEXTR_QIMPORT_LIST_H
 #define ORVANTEXTR_QIMPORT_LIST_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "orvantextr/qimport.h"
@@ -49,6 +50,11 @@ const char *Get_QImport_Caller_Name(void);
 // Drops the bytes that would break a name in the list, the store or
 // Sektan.EIN: subscript switch 0xCE, « », apostrophes, control characters.
 void Clean_QImport_Name(char *name);
+// The name field (24 characters and a zero) from the n bytes of a «» field:
+// zero bytes are left out, the rest is cut or padded with blanks to 24.
+void Take_QImport_Name(char *name, const char *bytes, size_t n);
+// Likewise, also without the bytes that Clean_QImport_Name drops.
+void Take_Clean_QImport_Name(char *name, const char *bytes, size_t n);
 
 // The store: base path, n in decimal when n >= 0, the extension. Null when
 // the name would be too long.

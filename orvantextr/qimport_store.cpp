@@ -114,8 +114,8 @@ int32_t Load_QImport_Store(int32_t n) {
     memset(text + used, 0, want + 1 - used);
     section->kind = kind;
     section->length = length;
-    memcpy(section->name, name, 24);
-    section->name[24] = '\0';
+    // A zero byte in the field would cut the name short of its width.
+    Take_QImport_Name(section->name, name, 24);
     section->text = text;
     loaded++;
   }

@@ -85,6 +85,10 @@ static int Break_Arc_Into_Chords(Polygon_Point *p, int arc_mode) {
   const double l = std::sqrt((q->y - p->y) * (q->y - p->y) + (q->z - p->z) * (q->z - p->z));
   if (l == 0.0) return 0;
   const double r = (l * l + 4.0 * s * s) / (8.0 * s);
+  // An arc without a finite chord, radius or angle (far or undefined
+  // coordinates, an infinite bulge) stays as it is: it has no points to
+  // give.
+  if (!std::isfinite(l) || !std::isfinite(r)) return 0;
   const double ny = (p->z - q->z) / l, nz = (q->y - p->y) / l;
   const double cy = (p->y + q->y) / 2.0 + (s - r) * ny;
   const double cz = (p->z + q->z) / 2.0 + (s - r) * nz;

@@ -16,18 +16,29 @@ Section_Polygon_Store *Get_Section_Polygon_Store(void) {
 
 // ------------------------------------------------------------- geometry
 
+// A coordinate in thousandths, truncated towards zero. One beyond 10^12
+// (or an undefined one) counts as lying there, so that the conversion stays
+// defined and every difference of two stays an exact integer.
+static long long Thousandths(double v) {
+  const double t = 1000.0 * v;
+  const double limit = 1e15;
+  if (!(t > -limit)) return -(long long)limit;
+  if (t > limit) return (long long)limit;
+  return (long long)t;
+}
+
 int Test_Point_In_Polygon(const Polygon_Point *first, double y, double z) {
   if (!first) return 0;
   // Integer thousandths; the ray runs half a step above the point, so it
   // never meets a vertex.
-  const long long a = (long long)(1000.0 * y);
-  const long long b = (long long)(1000.0 * z);
+  const long long a = Thousandths(y);
+  const long long b = Thousandths(z);
   const double bh = (double)b + 0.5;
   int crossings = 0;
   for (const Polygon_Point *p = first; p; p = p->next) {
     const Polygon_Point *q = p->next ? p->next : first;
-    const long long yp = (long long)(1000.0 * p->y), zp = (long long)(1000.0 * p->z);
-    const long long yq = (long long)(1000.0 * q->y), zq = (long long)(1000.0 * q->z);
+    const long long yp = Thousandths(p->y), zp = Thousandths(p->z);
+    const long long yq = Thousandths(q->y), zq = Thousandths(q->z);
     if (std::llabs(a - yp) <= 1 && std::llabs(b - zp) <= 1) return 0;
     if ((zq < bh && bh < zp) || (zp < bh && bh < zq)) {
       const double x = yp + (bh - zp) / (double)(zq - zp) * (double)(yq - yp);

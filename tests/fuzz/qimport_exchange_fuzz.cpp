@@ -1,10 +1,11 @@
 // The exchange file that Sektan leaves (XPRT.TMP beside the position's
 // files): read into a section without a crash, a leak or undefined
 // behaviour. A section read whole holds the file's bytes with its zero and
-// a name of 24 characters; any other ends empty.
+// a clean name of 24 characters; any other ends empty.
 #include <cstring>
 
 #include "orvantextr/qimport_exchange.h"
+#include "orvantextr/qimport_list.h"
 #include "tests/fuzz/fuzz_common.h"
 #include "zeklib/basepath.h"
 
@@ -32,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FUZZ_CHECK(section->length == static_cast<int32_t>(size) + 1, "text length not the file's");
     FUZZ_CHECK(memcmp(section->text, data, size) == 0 && section->text[size] == '\0');
     FUZZ_CHECK(strlen(section->name) == 24, "name not of 24 characters");
+    char clean[25];
+    memcpy(clean, section->name, sizeof clean);
+    Clean_QImport_Name(clean);
+    FUZZ_CHECK(strcmp(clean, section->name) == 0, "name with bytes it cannot carry");
   } else {
     FUZZ_CHECK(section->kind == 0 && section->length == 0 && section->name[0] == '\0');
   }

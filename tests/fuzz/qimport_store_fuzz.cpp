@@ -1,8 +1,11 @@
 // The store of imported sections beside the position's files: the input is
 // the store, loaded, saved again and loaded back without a crash, a leak or
 // undefined behaviour; every loaded section has a 24-character name and a
-// text terminated within its length.
+// text terminated within its length, and the round trip keeps the sections
+// and their names.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "orvantextr/qimport_list.h"
 #include "tests/fuzz/fuzz_common.h"
@@ -10,12 +13,16 @@
 
 namespace {
 
-void Check_List(void) {
+// The checks on every section; the names in list order.
+std::vector<std::string> Check_List(void) {
+  std::vector<std::string> names;
   for (QImport_Section *s = QImport_First; s != nullptr; s = s->next) {
     FUZZ_CHECK(strlen(s->name) == 24, "name not of 24 characters");
     FUZZ_CHECK(s->length >= 1 && s->text != nullptr, "section without text");
     FUZZ_CHECK(Fuzz_Terminated(s->text, s->length), "text not terminated");
+    names.push_back(s->name);
   }
+  return names;
 }
 
 } // namespace
@@ -40,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   Fuzz_Write_File(Fuzz_Path("TEMP/B001.ZVD"), data, size);
   int32_t loaded = Load_QImport_Store(-1);
   FUZZ_CHECK(loaded == Count_QImport_Sections(), "count differs from the list");
-  Check_List();
+  std::vector<std::string> names = Check_List();
   FUZZ_CHECK(Save_QImport_Store(-1) == 0, "store not written");
   Load_QImport_Store(-1);
-  Check_List();
+  FUZZ_CHECK(Check_List() == names, "round trip changed the sections' names");
   while (QImport_First != nullptr) Delete_QImport_Section(QImport_First);
   return 0;
 }

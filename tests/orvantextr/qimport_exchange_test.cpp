@@ -155,6 +155,33 @@ TEST_F(QImportExchange, MalformedFileEmptiesTheSection) {
   }
 }
 
+// The name field of Sektan's file holds 24 bytes; the ones a name cannot
+// carry (control bytes, a zero byte, markup and guillemets) are left out and
+// made up by blanks, so the name keeps its 24 characters. The text stays as
+// the file has it.
+TEST_F(QImportExchange, NameKeepsItsWidthWithoutTheBytesItCannotCarry) {
+  struct {
+    std::string field;
+    const char *name;
+  } cases[] = {
+      {"Txqulhbgnauslov\t\t\t\t\t    ", "Txqulhbgnauslov         "},
+      {std::string("Blech\0", 6) + std::string(18, ' '), "Blech                   "},
+      {std::string("A\xCE") + "b'c\xAE\x7F" + std::string(17, ' '), "Abc                     "},
+  };
+  for (const auto &c : cases) {
+    std::string file = "\nOBJECT\n2 4 5\n\xAE" + c.field + "\xAF\n";
+    ASSERT_EQ(c.field.size(), 24u);
+    ASSERT_TRUE(Write_File_Bytes(Exchange(), file));
+    QImport_Section *s = New_QImport_Section();
+    Read_QImport_Exchange_File(s);
+    EXPECT_STREQ(s->name, c.name) << Show_Bytes(c.field);
+    EXPECT_EQ(s->kind, 2);
+    ASSERT_EQ(s->length, static_cast<int32_t>(file.size()) + 1);
+    EXPECT_EQ(std::string(s->text, file.size()), file);
+    Delete_QImport_Section(s);
+  }
+}
+
 TEST_F(QImportExchange, WithoutSektanTheMessageAndNull) {
   QImport_Section *s = Section("keep", 1);
   EXPECT_EQ(Run_Sektan_Exchange(1, s), nullptr);

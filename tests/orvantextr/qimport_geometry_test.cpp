@@ -398,6 +398,23 @@ TEST_F(QImportGeometryTest, MeshOfPolygonsAndOfLineNetworks) {
   EXPECT_EQ(Mesh_Of(Make_Section(2, "\nNEWPOLYS\n1 4\n1 0 0 0\n -1\n"), &result), "");
 }
 
+// Far coordinates that a file can carry (beyond the range of the thousandths
+// the hole test counts in) still let the hole find its outline: a triangle
+// reaching out to 1e22 or 1e300 cm holds the small hole near its
+// right angle, so one region with a hole of three edges is written.
+TEST_F(QImportGeometryTest, FarOutlineStillHoldsItsHole) {
+  for (const char *far : {"1e22", "1e300"}) {
+    SCOPED_TRACE(far);
+    std::string text = std::string("\nNEWPOLYS\n1 3\n1 0 0 0\n2 ") + far +
+                       " 0 0\n3 0 10 0\n0 3\n1 1 1 0\n2 2 1 0\n3 1 2 0\n -1\n";
+    int32_t result = 0;
+    std::string mesh = "\n" + Mesh_Of(Make_Section(2, text), &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(Count_Lines(mesh, "4 7 1"), 6) << mesh;
+    EXPECT_EQ(Count_Lines(mesh, "9 7 0"), 2) << mesh;
+  }
+}
+
 long Rgb_Of(int colour) {
   int r, g, b;
   pxQCR(colour, &r, &g, &b);

@@ -118,6 +118,12 @@ TEST_F(QImportListTest, RenameKeepsTheFieldWidth) {
   EXPECT_EQ(Rename_QImport_Section(s, "X"), 1);
   EXPECT_STREQ(s->text, "\nOBJECT 1 0 0\n \xAE"
                         "X   \xAF\n");
+  // A closing guillemet or a line break in the new name would end the
+  // text's field and the store's early: they are left out.
+  EXPECT_EQ(Rename_QImport_Section(s, "Y\xAFZ\n"), 1);
+  EXPECT_STREQ(s->name, "YZ                      ");
+  EXPECT_STREQ(s->text, "\nOBJECT 1 0 0\n \xAE"
+                        "YZ  \xAF\n");
   struct {
     const char *text;
   } refused[] = {{"\nOBJECT 1\n no field\n"},
@@ -250,6 +256,26 @@ TEST_F(QImportStoreTest, DamagedStores) {
   Make_Section(1, "A", Thin_Text);
   EXPECT_EQ(Load_QImport_Store(-1), 0);
   EXPECT_EQ(Count_QImport_Sections(), 0);
+}
+
+// A zero byte inside the stored name field would cut the name short and be
+// lost on the next save: it is left out and the name keeps 24 characters.
+TEST_F(QImportStoreTest, ZeroByteInTheNameKeepsItsWidth) {
+  const char store[] = "M\n\n@SYNC1@\n2 3 \xAE"
+                       "Po\0ly\x02                  \xAF"
+                       "ab\n\n@SYNC2@\n1 2 \xAE"
+                       "B                       \xAF"
+                       "c\n";
+  ASSERT_TRUE(Write_File_Bytes(dir.file("B001.ZVD"), std::string(store, sizeof store - 1)));
+  ASSERT_EQ(Load_QImport_Store(-1), 2);
+  EXPECT_STREQ(Get_QImport_Section_At(1)->name, "Poly\x02                   ");
+  EXPECT_STREQ(Get_QImport_Section_At(1)->text, "ab");
+  ASSERT_EQ(Save_QImport_Store(-1), 0);
+  std::string saved = Read_File_Bytes(dir.file("B001.ZVD"));
+  ASSERT_EQ(Load_QImport_Store(-1), 2);
+  EXPECT_STREQ(Get_QImport_Section_At(1)->name, "Poly\x02                   ");
+  ASSERT_EQ(Save_QImport_Store(-1), 0);
+  EXPECT_EQ(Read_File_Bytes(dir.file("B001.ZVD")), saved);
 }
 
 TEST_F(QImportStoreTest, FailedSaveKeepsTheOldStore) {

@@ -71,6 +71,25 @@ TEST_F(PolygonCollectorTest, HalfCircleIsBrokenIntoChordsByArcMode) {
   }
 }
 
+// An arc that has no finite chord, radius or angle (an undefined or infinite
+// bulge, a corner out at 1e300) gives no points: its edge stays as it is, so
+// the square keeps its four edges and no undefined point joins the chain.
+TEST_F(PolygonCollectorTest, ArcWithoutFiniteGeometryStaysAsItIs) {
+  struct {
+    double far_y, bulge;
+  } cases[] = {{10, NAN}, {10, INFINITY}, {1e300, 1.0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.bulge);
+    ASSERT_EQ(Init_Polygon_Collector(1, 0), 1);
+    Add_Contour({{0, 0, 0}, {c.far_y, 0, c.bulge}, {10, 10, 0}, {0, 10, 0}}, 0);
+    EXPECT_EQ(st->contours[0].point_count, 4);
+    std::vector<Corner> chain = Chain_Of(st->contours[0]);
+    ASSERT_EQ(chain.size(), 5u);
+    EXPECT_EQ(chain[1].y, c.far_y);
+    EXPECT_EQ(chain[2].y, 10.0);
+  }
+}
+
 TEST_F(PolygonCollectorTest, OrientationReversesAndMovesBulgesWithTheirEdges) {
   // A clockwise square, each edge with a bulge of its own.
   const std::vector<Corner> cw = {{0, 0, 0.1}, {0, 10, 0.2}, {10, 10, 0.3}, {10, 0, 0.4}};

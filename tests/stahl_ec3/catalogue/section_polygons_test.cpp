@@ -87,6 +87,24 @@ TEST(PolygonPointTest, SquareCases) {
   Free_Chain(sq);
 }
 
+// Coordinates far beyond the thousandths' range, infinite or undefined: a
+// far query point lies outside, an undefined one too, and a far vertex still
+// bounds the triangle that holds (5, 5).
+TEST(PolygonPointTest, FarAndUndefinedCoordinates) {
+  Polygon_Point *sq = Make_Chain(Box(0, 0, 10, 10, false));
+  const double far_points[][2] = {{1e22, 5},      {-1e22, 5}, {5, 1e300}, {INFINITY, 5},
+                                  {-INFINITY, 5}, {NAN, 5},   {5, NAN}};
+  for (const auto &p : far_points) EXPECT_EQ(Test_Point_In_Polygon(sq, p[0], p[1]), 0) << p[0];
+  Free_Chain(sq);
+  for (double far : {1e22, 1e300, (double)INFINITY}) {
+    Polygon_Point *tri = Make_Chain({{0, 0, 0}, {far, 0, 0}, {0, 10, 0}});
+    EXPECT_EQ(Test_Point_In_Polygon(tri, 5, 5), 1) << far;
+    EXPECT_EQ(Test_Point_In_Polygon(tri, -1, 5), 0) << far;
+    EXPECT_EQ(Test_Point_In_Polygon(tri, 5, 11), 0) << far;
+    Free_Chain(tri);
+  }
+}
+
 TEST(PolygonArcAreaTest, HalfMinorMajorAndShortChord) {
   EXPECT_NEAR(Calc_Arc_Segment_Area(0, 0, 2, 0, 1.0), -1.570796327, 1e-12);
   EXPECT_NEAR(Calc_Arc_Segment_Area(0, 0, 2, 0, -1.0), 1.570796327, 1e-12);
