@@ -302,6 +302,14 @@ struct Layout {
   double m_stub; // m of the flange T-stub
 };
 
+// Whether a stiffener lies between the rows first and last: the rows on
+// either side of a stiffener are separate T-stubs, never one group.
+bool Stiffener_Between(const Layout &L, int first, int last) {
+  for (int j = 0; j < L.m; ++j)
+    if (L.s[j] > L.y[first] + TINY && L.s[j] < L.y[last] - TINY) return true;
+  return false;
+}
+
 void Print_Heading(FILE *document, int detail, const char *text) {
   if (!document || detail < 1) return;
   Print_OLI_Text(document, "%s%s%s\n", Line_Prefix, detail > 1 ? "╬H" : "", text);
@@ -332,6 +340,10 @@ int Compute_Group(Gk4_Column_Flange_Bending_Record *r, const Layout &L,
       row.p = 0.5 * (r->p[i - 1] + r->p[i]);
     row.m_2 = Row_m_2(r, i, L.n, L.y, L.h, L.m, L.s, L.m_stub, document, level >= 2);
     row.Next_To_Stiffener = row.m_2 > TINY;
+    // A group spans no stiffener, so a row of it next to one has the
+    // stiffener beyond the group: the row adjacent to a stiffener of the
+    // group formulas, not the end row that a stiffener parts from the others.
+    if (row.Next_To_Stiffener) row.Inner_Row = 1;
     Calc_T_Stub_Leff_Column_Flange(&row, document, level >= 2 ? level : 0);
     double nc, cp;
     if (row.Inner_Row && row.Next_To_Stiffener) {
@@ -528,8 +540,10 @@ int Compute_Bolted(Gk4_Column_Flange_Bending_Record *r, FILE *document, int deta
   // Groups.
   const int tension = std::min(r->Tension_Row_Count, L.n);
   const int groups = tension > 1 && (!four || r->Four_Bolt_Type == T_STUB_FOUR_BOLT_TEXTBOOK);
+  // With stiffeners the groups of the tension zone lie between them, from
+  // the first row below the first stiffener.
+  int above = 0;
   if (groups && r->Stiffeners_Present) {
-    int above = 0;
     while (above < L.n && L.y[above] < L.s[0]) ++above;
     if (above >= 2) {
       if (document && level >= 1)
@@ -548,8 +562,11 @@ int Compute_Bolted(Gk4_Column_Flange_Bending_Record *r, FILE *document, int deta
   int count = 0;
   double governing_share = 0.0;
   if (groups) {
-    for (int first = 0; first + 1 < tension && count < GK4_MAX_ROWS; ++first) {
-      for (int last = r->Bolt_Groups ? first + 1 : tension - 1; last < tension; ++last) {
+    for (int first = above; first + 1 < tension && count < GK4_MAX_ROWS; ++first) {
+      // Runs end before the next stiffener.
+      int end = tension - 1;
+      while (end > first && Stiffener_Between(L, first, end)) --end;
+      for (int last = r->Bolt_Groups ? first + 1 : end; last <= end && last > first; ++last) {
         if (count >= GK4_MAX_ROWS) break;
         if (document && level >= 1) {
           if (r->Bolt_Groups)

@@ -241,6 +241,65 @@ TEST_F(Gk4ColumnFlangeTest, RowThreeTimesMAwayFromAStiffenerGetsNoM2) {
   EXPECT_EQ(r.m_2_Row[1], 0.0);
 }
 
+// Two stiffeners 10 mm thick without counted welds (zone half-width 5 mm),
+// the first one `offset` below the first row, the second `spacing` below it.
+void Stiffen(Gk4_Column_Flange_Bending_Record *r, double offset, double spacing) {
+  r->Stiffeners_Present = 1;
+  r->Stiffener_Count = 2;
+  r->Stiffener_Plate.t = 10;
+  r->Stiffener_Plate.b = 140;
+  r->Stiffener_Plate.l = 200;
+  r->Stiffener_Welds_Counted = 0;
+  r->Stiffener_Offset = offset;
+  r->p_st[0] = spacing;
+}
+
+// Two rows between two stiffeners, each 35 mm from its stiffener (a frame
+// corner with stiffeners at both beam flanges, the first one between the
+// column end and the first row). Newer rules: α = 4 + 1.67·(60/63.65)·
+// (63.65/35)^(2/3) = 6.3454, αm = 403.88 mm. Both rows of the group are rows
+// next to a stiffener: Σl_eff,nc = 2·(0.5p + αm - (2m + 0.625e)) = 568.2 mm
+// < Σl_eff,cp = 2·(πm + p) = 579.9 mm; M_pl = 0.25·568.2·16.5²·235 =
+// 9.088 kNm, mode 1 4M/m = 571.1 kN, mode 2 (2M + 60·4·176.26 kN)/123.65 =
+// 489.1 kN.
+TEST_F(Gk4ColumnFlangeTest, GroupBetweenTwoStiffenersByHand) {
+  Set_EC3_NAD_Version(1);
+  r.e_1c = 100;
+  Stiffen(&r, -40, 170);
+  ASSERT_EQ(Run(stream, 2), 0) << Text();
+  EXPECT_NEAR(r.m_2_Row[0], 35.0, 1e-9);
+  EXPECT_NEAR(r.m_2_Row[1], 35.0, 1e-9);
+  EXPECT_EQ(r.Group_First_Row[0], 0);
+  EXPECT_EQ(r.Group_Last_Row[0], 1);
+  EXPECT_NEAR(r.l_eff_Group[0], 568.2, 0.05);
+  EXPECT_NEAR(r.F_t_fc_Rd_Group[0] / KN, 489.1, 0.1);
+  EXPECT_FALSE(Has("nicht ermittelbar")) << Text();
+}
+
+// A row above the first stiffener (an end-plate extension) and two rows
+// between the stiffeners, 35 mm from each: the rows on either side of a
+// stiffener form no group, so the one group, with or without automatic
+// groups, is that of rows 2 and 3 with the values of the case above.
+TEST_F(Gk4ColumnFlangeTest, NoGroupAcrossAStiffener) {
+  Set_EC3_NAD_Version(1);
+  for (int groups : {0, 1}) {
+    SCOPED_TRACE(groups);
+    Fill();
+    r.Row_Count = r.Tension_Row_Count = 3;
+    r.Row_Bolts[2] = 2;
+    r.p[1] = 90;
+    r.Bolt_Groups = groups;
+    Stiffen(&r, 50, 170);
+    ASSERT_EQ(Run(nullptr, 0), 0);
+    EXPECT_EQ(r.Rows_Above_Stiffener, 1);
+    EXPECT_EQ(r.Group_First_Row[0], 1);
+    EXPECT_EQ(r.Group_Last_Row[0], 2);
+    EXPECT_EQ(r.Group_First_Row[1], -1);
+    EXPECT_NEAR(r.l_eff_Group[0], 568.2, 0.05);
+    EXPECT_NEAR(r.F_t_fc_Rd_Group[0] / KN, 489.1, 0.1);
+  }
+}
+
 TEST_F(Gk4ColumnFlangeTest, PrepareFindings) {
   r.b_ep = 0;
   r.p[0] = 20;

@@ -1,6 +1,6 @@
 // The verification driver on the fixture joints: the lists, the same results
 // with and without a list, the heading levels, input errors, failed
-// combinations and the results copied back.
+// combinations, the results copied back and the defaults of a new joint.
 #include "stahl_ec3/anschluss/verification/nchw_anschluss.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +194,28 @@ TEST_F(DriverTest, EmptyLoadTableRunsClean) {
   Run_Joint_Verification(model, stream);
   EXPECT_EQ(Heading_Level, 1);
   EXPECT_EQ(model->Result_Extremes.Words[EXTREME_GOVERNING], 1);
+}
+
+// A new joint of the frame-corner mode without loads: its two rows of M20
+// 10.9 lie between the column stiffeners at both flanges of the HE 280 A
+// beam (t_fc 13, t_wc 8, r 24; end plate 280 wide, e = 50, rows 70 from
+// the column end and 170 apart), each 32.47 mm from its stiffener. Newer
+// rules: m = 66.8, α = 6.0218; the column flange's group of both rows has
+// Σl_eff = 2·(0.5·170 + αm - (2m + 0.625e)) = 644.8 mm < 2·(πm + 170),
+// and mode 2 governs: (2·6.402 kNm + 50·4·176.26 kN)/116.8 = 411.43 kN.
+TEST_F(DriverTest, NewFrameCornerComputesItsColumnFlangeGroup) {
+  Use_Application(154);
+  Reset_Joint_Model(model);
+  Plain_Output(1);
+  Run_Joint_Verification(model, stream);
+  EXPECT_FALSE(Has("Fehler bei der Berechnung")) << Text();
+  // The component results stay in the working copy.
+  ASSERT_NE(Working_Joint_Model.Results, nullptr);
+  const Side_Component_Results &c = Working_Joint_Model.Results[0].Side[SIDE_RIGHT].Components;
+  EXPECT_EQ(c.Column_Group_First[0], 0);
+  EXPECT_EQ(c.Column_Group_Last[0], 1);
+  EXPECT_NEAR(c.l_eff_Group[0], 644.8, 0.05);
+  EXPECT_NEAR(c.F_t_fc_Rd_Group[0] / 1000, 411.43, 0.01);
 }
 
 TEST_F(DriverTest, CombinationNameIsWrittenAsText) {
