@@ -5,13 +5,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/orvantwin/orvantwin.h"
 #include "platform/orvantwin/zekgui.h"
 #include "stahl_ec3/catalogue/profile_catalogue.h"
+#include "zeklib/zeksave.h"
 #include "zeklib/zektext.h"
 
 namespace {
@@ -59,26 +58,12 @@ int Transfer_File_Path(char *out, size_t size) {
   return Map_Zek_Path(joined, out, size) != nullptr;
 }
 
-// Opens the transfer file for reading without following a symbolic link;
-// only a regular file is read.
-FILE *Open_Transfer_File(const char *path) {
-  const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return nullptr;
-  }
-  FILE *file = fdopen(fd, "r");
-  if (!file) close(fd);
-  return file;
-}
-
 // The first line of the transfer file without its line end and outer
 // blanks; the file (or whatever stands under its name) is deleted. Null
 // when there is none or the line holds no name.
 const char *Read_Transfer_File(const char *path) {
-  FILE *file = Open_Transfer_File(path);
+  // Only a regular file is read: a link is not followed, a FIFO not waited on.
+  FILE *file = Open_Regular_File_For_Reading(path);
   char line[PROFILE_MANAGER_RESULT_CHARS + 1];
   const char *got = file ? fgets(line, sizeof line, file) : nullptr;
   if (file) fclose(file);
