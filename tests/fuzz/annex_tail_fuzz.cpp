@@ -16,22 +16,10 @@
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
 #include "tests/fuzz/fuzz_common.h"
+#include "tests/fuzz/fuzz_nad_legacy.h"
 #include "zeklib/zekmode.h"
 
 namespace {
-
-int Legacy_Count(void) {
-  int count = 0;
-  const Legacy_NAD *previous = nullptr;
-  for (const Legacy_NAD *node = Legacy_NADs.first; node; node = node->next) {
-    FUZZ_CHECK(node->prev == previous, "broken links of the legacy list");
-    FUZZ_CHECK(Fuzz_Terminated(node->name, sizeof node->name), "legacy name");
-    previous = node;
-    count++;
-  }
-  FUZZ_CHECK(previous == Legacy_NADs.last && count == Legacy_NADs.count, "legacy list count");
-  return count;
-}
 
 bool In_Catalogue(const char *name) {
   for (int i = 0; i < NAD_List.count; i++)
@@ -58,28 +46,7 @@ void Fuzz_Write_Seeds(void) {
   Fuzz_Seed("no_tail", bare);
   // An old file: the legacy block with the EN 1992, 1993, 1995 and 1990
   // parameters of the standard set, as the writers give them.
-  FILE *out = Fuzz_Open_Output("seed");
-  NAD_EC2_Record ec2;
-  memset(&ec2, 0, sizeof ec2);
-  Init_NAD_EC2_Standard(&ec2);
-  Write_NAD_EC2_Record(out, &ec2);
-  NAD_EC3_Record ec3;
-  Init_NAD_EC3_Standard(&ec3);
-  fprintf(out, " EC3 Parameter 1\n");
-  Write_NAD_EC3_Record(out, &ec3);
-  NAD_EC5_Record ec5;
-  Init_NAD_EC5_Standard(&ec5);
-  fprintf(out, " EC5 Parameter\n");
-  Write_NAD_EC5_Record(out, &ec5);
-  NAD_EC0_Record ec0;
-  Init_NAD_EC0_Standard(&ec0);
-  fprintf(out, "\n Lastfaktoren 0\n");
-  for (int i = 0; i < 7; i++) fprintf(out, " %.2f %.2f\n", ec0.value[2 * i], ec0.value[2 * i + 1]);
-  for (int c = 0; c < 12; c++) {
-    const double *psi = ec0.value + NAD_EC0_BUILDING_PSI + 4 * c;
-    fprintf(out, " %.2f %.2f %.2f\n", psi[0], psi[1], psi[2]);
-  }
-  const std::string legacy = Fuzz_Close_Output(out, "seed");
+  const std::string legacy = Fuzz_Legacy_NAD_Blocks(1.0, 1);
   // The oldest fixture has no tail of its own.
   const std::string old =
       Fuzz_Read_File(Fuzz_Source_Path("tests/fixtures/joints/older/endplate_h01_v01_01.INP"));
@@ -97,10 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // The tail is read after every result of the joint reader.
   Read_Joint_Data(file, model);
   Read_Legacy_NAD_List();
-  const int listed = Legacy_Count();
+  const int listed = Fuzz_Check_Legacy_NAD_List();
   Read_Annex_Tail(file);
   fclose(file);
-  FUZZ_CHECK(Legacy_Count() - listed <= 1, "more than one node for one file");
+  FUZZ_CHECK(Fuzz_Check_Legacy_NAD_List() - listed <= 1, "more than one node for one file");
   const char *name = Get_NAD_Name();
   FUZZ_CHECK(name != nullptr && In_Catalogue(name), "the active set is not in the catalogue");
   FUZZ_CHECK(Fuzz_Terminated(Active_NAD_Set.header.name, sizeof Active_NAD_Set.header.name));
