@@ -168,7 +168,10 @@ int Read_OLI_Picture_Info(FILE *stream, OLI_Picture_Info *out) {
   char word[INFO_WORD_MAX];
   if (fscanf(stream, " %99s", word) != 1 || strcmp(word, PICTURE_INFO_WORD) != 0) return 0;
   char text[OLI_PICTURE_INFO_TEXT];
-  if (Read_Framed_Text(stream, text, sizeof text, FRAME_OPEN & 0xFF, FRAME_CLOSE & 0xFF) <= 0)
+  // A text that a zero byte ends at once is empty too: it would be written
+  // back as an empty frame, which is refused.
+  if (Read_Framed_Text(stream, text, sizeof text, FRAME_OPEN & 0xFF, FRAME_CLOSE & 0xFF) <= 0 ||
+      text[0] == '\0')
     return 0;
   memcpy(out->text, text, sizeof text);
   if (fscanf(stream, " %d%d", &out->first, &out->second) != 2) return 0;

@@ -62,7 +62,7 @@ int Transfer_File_Path(char *out, size_t size) {
 // blanks; the file (or whatever stands under its name) is deleted. Null
 // when there is none or the line holds no name.
 const char *Read_Transfer_File(const char *path) {
-  // Only a regular file that is no link is read.
+  // Only a regular file is read: a link is not followed, a FIFO not waited on.
   FILE *file = Open_Regular_File_For_Reading(path);
   char line[PROFILE_MANAGER_RESULT_CHARS + 1];
   const char *got = file ? fgets(line, sizeof line, file) : nullptr;

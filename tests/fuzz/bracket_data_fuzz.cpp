@@ -12,41 +12,11 @@
 #include "stahl_ec3/konsole/konsole_file.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
+#include "tests/fuzz/fuzz_model_checks.h"
 #include "tests/fuzz/fuzz_round_trip.h"
 #include "zeklib/zekmode.h"
 
 namespace {
-
-void Check_Profile(const Profile_Record &profile) {
-  FUZZ_CHECK(Fuzz_Terminated(profile.name, sizeof profile.name), "profile name");
-  FUZZ_CHECK(Fuzz_Terminated(profile.material.name, sizeof profile.material.name), "material");
-}
-
-void Check_Table(const Bracket_Load_Combination *rows, int count, int minimum) {
-  FUZZ_CHECK(rows != nullptr, "load table missing");
-  FUZZ_CHECK(count >= minimum && count <= BRACKET_LOAD_COUNT_MAX, "load count out of range");
-  for (int i = 0; i < count; i++) {
-    FUZZ_CHECK(Fuzz_Terminated(rows[i].Name, sizeof rows[i].Name), "load name");
-    for (double value : rows[i].Values) FUZZ_CHECK(std::isfinite(value), "load value");
-  }
-}
-
-// What a reader must leave on every result.
-void Check_Record(const Bracket_Record &r) {
-  Check_Table(r.Main_Loads, r.Main_Count, 1);
-  Check_Table(r.Fatigue_Loads, r.Fatigue_Count, 2);
-  const Bracket_Geometry &g = r.Geometry;
-  Check_Profile(g.Column.Profile);
-  for (const Bracket_Side &s : g.Side) {
-    FUZZ_CHECK(s.Row_Count >= 0 && s.Row_Count <= BRACKET_MAX_ROWS, "row count out of range");
-    for (const Profile_Record *p :
-         {&s.Profile, &s.Haunch_Profile, &s.Cut_Section, &s.Load_Beam_Profile})
-      Check_Profile(*p);
-    for (double v : {s.Cut_Section.h, s.Cut_Section.t_fu, s.Cut_Section.t_fo, s.End_Plate.l, s.e_u,
-                     s.Delta_a, s.Axis_Inclination})
-      FUZZ_CHECK(std::isfinite(v), "derived value not finite");
-  }
-}
 
 std::string Written(Bracket_Record *record) {
   FILE *out = Fuzz_Open_Output("written");
@@ -70,7 +40,7 @@ void Run(const uint8_t *data, size_t size, int product) {
   FUZZ_CHECK(result == BRACKET_READ_OK || result == BRACKET_READ_FAILED ||
                  result == BRACKET_READ_DEFAULTS,
              "unknown result");
-  Check_Record(*first);
+  Fuzz_Check_Bracket_Record(*first);
   if (result == BRACKET_READ_OK) {
     const std::string once = Written(first);
     Bracket_Record *second = new Bracket_Record{};
@@ -82,13 +52,13 @@ void Run(const uint8_t *data, size_t size, int product) {
       fprintf(stderr, "bracket written:\n%s\n", once.c_str());
       Fuzz_Fail(__FILE__, __LINE__, "read back", "bracket data");
     }
-    Check_Record(*second);
+    Fuzz_Check_Bracket_Record(*second);
     Fuzz_Check_Same(once, Written(second), "bracket data");
     Free_Record(second);
     FILE *document = Fuzz_Document();
     Check_Bracket_Data(&first->Geometry, document, 2, 0);
     fclose(document);
-    Check_Record(*first);
+    Fuzz_Check_Bracket_Record(*first);
   }
   Free_Record(first);
   Bracket_Product_Flag = 0;

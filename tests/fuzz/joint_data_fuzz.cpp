@@ -19,6 +19,7 @@
 #include "stahl_ec3/anschluss/model/joint_protocol.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
+#include "tests/fuzz/fuzz_model_checks.h"
 #include "tests/fuzz/fuzz_round_trip.h"
 #include "zeklib/zekmode.h"
 
@@ -31,56 +32,6 @@ const int Applications[] = {APPLICATION_BEAM_COLUMN, APPLICATION_FRAME_CORNER,
 
 void Use_Application(int number) {
   setenv("ZEK_APPLICATION_NUMBER", std::to_string(number).c_str(), 1);
-}
-
-void Check_Load_Table(const Load_Table &table) {
-  FUZZ_CHECK(table.Count >= 1 && table.Count <= LOAD_COUNT_MAX, "load count out of range");
-  FUZZ_CHECK(table.Reference_Kind >= LOAD_KIND_CUT_AXES &&
-                 table.Reference_Kind <= LOAD_KIND_CUT_STATICS,
-             "load kind out of range");
-  for (const Load_Combination *array : {table.Cut_Axes, table.Node, table.Cut_Normal}) {
-    FUZZ_CHECK(array != nullptr, "load array missing");
-    for (int i = 0; i < table.Count; i++) {
-      FUZZ_CHECK(Fuzz_Terminated(array[i].Name, sizeof array[i].Name), "load name");
-      for (double value : array[i].Values) FUZZ_CHECK(std::isfinite(value), "load value");
-    }
-  }
-}
-
-void Check_Material(const Steel_Material_Record &material) {
-  FUZZ_CHECK(Fuzz_Terminated(material.name, sizeof material.name), "material name");
-}
-void Check_Profile(const Profile_Record &profile) {
-  FUZZ_CHECK(Fuzz_Terminated(profile.name, sizeof profile.name), "profile name");
-  Check_Material(profile.material);
-}
-
-// What a reader must leave on every result: counts within their arrays,
-// terminated texts, a load table its consumers can walk.
-void Check_Model(const Joint_Model &model) {
-  const Joint_Geometry_Block &g = model.Geometry;
-  Check_Material(model.Material);
-  Check_Material(model.Bolt.Material);
-  Check_Profile(g.Column.Profile);
-  for (const Plate_Record *plate :
-       {&g.Column.Web_Plate, &g.Column.Transverse_Stiffener, &g.Column.Diagonal_Stiffener,
-        &g.Intermediate_Plate, &g.Tension_Plate})
-    Check_Material(plate->material);
-  Check_Material(g.Strap_Bolt.Material);
-  FUZZ_CHECK(g.Strap_Row_Count >= 0 && g.Strap_Row_Count <= JOINT_MAX_STRAP_ROWS,
-             "strap row count out of range");
-  for (const Connection_Side &side : g.Side) {
-    FUZZ_CHECK(side.Row_Count >= 0 && side.Row_Count <= JOINT_MAX_ROWS, "row count out of range");
-    for (const Profile_Record *profile : {&side.Beam, &side.Haunch_Profile, &side.Angle})
-      Check_Profile(*profile);
-    for (const Plate_Record *plate :
-         {&side.Web_Plate, &side.Transverse_Stiffener, &side.Diagonal_Stiffener, &side.Splice_Plate,
-          &side.Filler_Plate, &side.End_Plate, &side.Thermal_Layer_Plate, &side.Rib_Plate})
-      Check_Material(plate->material);
-    Check_Material(side.Bolt.Material);
-    Check_Material(side.Flange_Bolt.Material);
-  }
-  Check_Load_Table(model.Loads);
 }
 
 std::string Written_Joint(const Joint_Model &model) {
@@ -108,7 +59,7 @@ std::string Reread_And_Write(const std::string &written, const char *what) {
     fprintf(stderr, "joint written:\n%s\n", written.c_str());
     Fuzz_Fail(__FILE__, __LINE__, what, "joint data");
   }
-  Check_Model(*model);
+  Fuzz_Check_Joint_Model(*model);
   const std::string bytes = Written_Joint(*model);
   Free_Joint_Model(model);
   delete model;
@@ -131,7 +82,7 @@ void Joint_Run(const uint8_t *data, size_t size, int application, int import) {
   FUZZ_CHECK(result == JOINT_READ_OK || result == JOINT_READ_FAILED ||
                  result == JOINT_READ_NEW_JOINT,
              "unknown result");
-  Check_Model(*first);
+  Fuzz_Check_Joint_Model(*first);
   if (result == JOINT_READ_OK) {
     const std::string once = Written_Joint(*first);
     const std::string twice = Reread_And_Write(once, "read back");
@@ -171,7 +122,7 @@ void Load_Table_Run(const uint8_t *data, size_t size, int application) {
   const int result = Read_Load_Table(in, &first);
   fclose(in);
   FUZZ_CHECK(result == 0 || result == 1, "unknown result");
-  Check_Load_Table(first);
+  Fuzz_Check_Load_Table(first);
   if (result == 0) {
     const std::string once = Written_Table(&first);
     Load_Table second{};
@@ -183,7 +134,7 @@ void Load_Table_Run(const uint8_t *data, size_t size, int application) {
       fprintf(stderr, "load table written:\n%s\n", once.c_str());
       Fuzz_Fail(__FILE__, __LINE__, "read back", "load-table blocks");
     }
-    Check_Load_Table(second);
+    Fuzz_Check_Load_Table(second);
     Fuzz_Check_Same(once, Written_Table(&second), "load-table blocks");
     Free_Load_Table(&second);
   }

@@ -2,7 +2,9 @@
 // input is <DATA>\PROFIL; names of its own records and common names are
 // looked up without a crash, a leak or undefined behaviour. A record found
 // carries the name sought, and its values build the section model of the
-// named profile.
+// named profile. The names of round tubes are looked up in the file too.
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
@@ -10,6 +12,7 @@
 #include "orvantextr/profil.h"
 #include "orvantextr/querschnittswerte.h"
 #include "orvantextr/section_descriptor.h"
+#include "orvantextr/tube_names.h"
 #include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "tests/fuzz/fuzz_common.h"
 
@@ -64,6 +67,25 @@ void Look_Up(const std::string &file, const std::string &name) {
   Get_Profil_Family(name.c_str());
 }
 
+// The tube names of a small, a middle and the largest diameter: a name
+// found is a tube record's name "R<d>X<t>" of the table's two numbers.
+void Tube_Names(void) {
+  for (int32_t diameter : {0, TUBE_DIAMETER_COUNT / 2, TUBE_DIAMETER_COUNT - 1}) {
+    const Tube_Diameter_Row &row = Tube_Diameter_Table[diameter];
+    for (int32_t thickness : {row.first, row.last}) {
+      char name[PROFIL_NAME_FIELD];
+      Get_Tube_Profile_Name(diameter, thickness, name);
+      FUZZ_CHECK(Fuzz_Terminated(name, sizeof name), "tube name");
+      if (strcmp(name, " ??? ") == 0) continue;
+      float d = 0.0f, t = 0.0f;
+      FUZZ_CHECK(sscanf(name, "R%fX%f", &d, &t) == 2, "a tube name of another form");
+      FUZZ_CHECK(fabs(d - atof(row.diameter)) < 0.01 &&
+                     fabs(t - atof(Tube_Thickness_Texts[thickness])) < 0.01,
+                 "a tube of other dimensions");
+    }
+  }
+}
+
 } // namespace
 
 void Fuzz_Setup(void) {
@@ -87,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   Look_Up(file, "IPE200");
   Look_Up(file, "HE300B");
+  Tube_Names();
   Clear_Profil_Cache();
   Invalidate_Querschnittswerte_Cache();
   return 0;

@@ -96,6 +96,14 @@ void Derive_End_Plate_Geometry(Joint_Check_Run *run, Connection_Side *side) {
   }
 }
 
+// The rows of an end that are not its tension rows, at least 1; a tension
+// count outside the rows (a damaged file) gives at most all n rows.
+int Other_Rows(int n, int32_t tension_rows) {
+  long long others = static_cast<long long>(n) - tension_rows;
+  if (others > n) others = n;
+  return others < 1 ? 1 : static_cast<int>(others);
+}
+
 // Row groups, spacings, the last row's edge distance, the inner gauge and
 // the 4-bolt rule of an end plate.
 int Check_End_Plate_Rows(Joint_Check_Run *run, Connection_Side *side) {
@@ -110,8 +118,8 @@ int Check_End_Plate_Rows(Joint_Check_Run *run, Connection_Side *side) {
     for (int32_t *count : counts)
       if (*count > n) *count = n;
   } else if (!g->Auto_Bolt_Groups) {
-    side->Shear_Rows_Top = n - side->Tension_Rows_Top < 1 ? 1 : n - side->Tension_Rows_Top;
-    side->Shear_Rows_Bottom = n - side->Tension_Rows_Bottom < 1 ? 1 : n - side->Tension_Rows_Bottom;
+    side->Shear_Rows_Top = Other_Rows(n, side->Tension_Rows_Top);
+    side->Shear_Rows_Bottom = Other_Rows(n, side->Tension_Rows_Bottom);
   } else {
     for (int32_t *count : counts) *count = n;
   }

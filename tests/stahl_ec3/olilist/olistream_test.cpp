@@ -136,8 +136,11 @@ TEST(OliStreamTest, PictureInfoRecordWrittenAndRead) {
        "BMP\xAF\n640 480\n96\n1 2\n",
        0,
        {"???", 0, 0, 300, 0, 0}},
-      // An empty text is refused.
+      // An empty text is refused, also one that a zero byte ends at once.
       {"OLI_GRAPHIC_Picture_Info \xAE\xAF 1 2 3 4 5", 0, {"???", 0, 0, 300, 0, 0}},
+      {std::string("OLI_GRAPHIC_Picture_Info \xAE") + '\0' + "?\xAF 1 2 3 4 5",
+       0,
+       {"???", 0, 0, 300, 0, 0}},
       // What was read before the first failure is kept.
       {"OLI_GRAPHIC_Picture_Info \xAEJPG\xAF 7 x", 0, {"JPG", 7, 0, 300, 0, 0}},
       {"OLI_GRAPHIC_Picture_Info \xAEJPG\xAF 7 8 9 1.5", 0, {"JPG", 7, 8, 9, 1.5, 0}},

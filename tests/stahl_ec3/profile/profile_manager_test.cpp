@@ -25,7 +25,9 @@ namespace {
 // with the looked-for characters, or while Window_Looks counts down.
 std::vector<int> Look_Lengths;
 std::string Open_Title;
-int Window_Looks = 0;    // looks that find the window, after the first one
+int Window_Looks = 0;  // looks that find the window, after the first one
+std::string Fifo_Path; // planted as a FIFO when Fifo_Looks counts down to 0
+int Fifo_Looks = 0;
 long Box_Pixel = -1;     // the waiting box's fill, seen during the wait
 long Frame_Pixel = -1;   // the animation's centre, seen during the wait
 const int CX = 1024 / 2; // screen centre of the modal tests' frame
@@ -33,6 +35,10 @@ const int CY = 768 / 2;
 
 void *Find_Window(const char *title, int n) {
   Look_Lengths.push_back(n);
+  if (!Fifo_Path.empty() && --Fifo_Looks == 0) {
+    mkfifo(Fifo_Path.c_str(), 0600);
+    Fifo_Path.clear();
+  }
   if (Look_Lengths.size() > 2) {
     Box_Pixel = Zek_Frame_Pixel(CX + 100, CY + 40);
     Frame_Pixel = Zek_Frame_Pixel(CX - 100 + 31, CY - 30 + 31);
@@ -56,6 +62,7 @@ protected:
     Look_Lengths.clear();
     Open_Title.clear();
     Window_Looks = 0;
+    Fifo_Path.clear();
     Box_Pixel = Frame_Pixel = -1;
     Zek_Set_Window_Services(Find_Window, nullptr);
   }
@@ -173,7 +180,7 @@ TEST_F(ProfileManagerTest, TransferLineGivesTheBareNameAndTheFileIsDeleted) {
   EXPECT_EQ(Frame_Region(CX - 125, CY - 50, CX + 135, CY + 60), screen);
 }
 
-TEST_F(ProfileManagerTest, StaleOrLinkedTransferFileIsNeverRead) {
+TEST_F(ProfileManagerTest, StaleLinkedOrFifoTransferFileIsNeverRead) {
   Install_Kurlo();
   ASSERT_TRUE(Write_File_Bytes(Transfer_File(), "IPE 300\n"));
   Mode("none");
@@ -189,6 +196,14 @@ TEST_F(ProfileManagerTest, StaleOrLinkedTransferFileIsNeverRead) {
   struct stat info;
   EXPECT_NE(lstat(Transfer_File().c_str(), &info), 0);
   EXPECT_EQ(Read_File_Bytes(outside), "IPE 300\n");
+
+  // A FIFO in its place while the manager runs (after the look before its
+  // start): not waited on for a writer, not read, removed.
+  Mode("none");
+  Fifo_Path = Transfer_File();
+  Fifo_Looks = 2;
+  EXPECT_EQ(Call(), "(none)");
+  EXPECT_NE(lstat(Transfer_File().c_str(), &info), 0);
 }
 
 TEST_F(ProfileManagerTest, OpenManagerWindowRefusesTheStart) {

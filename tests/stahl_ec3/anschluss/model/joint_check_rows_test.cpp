@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "material/bolt.h"
@@ -253,6 +254,8 @@ TEST_F(ConnectionRows, RowGroups) {
       {0, 1, 3, 5, 5, 0, {3, 4, 4, 0}},
       {1, 0, 3, 1, 1, 1, {3, 1, 1, 3}}, // shear rows: the others of each end
       {1, 0, 4, 6, 0, 0, {4, 6, 1, 1}}, // at least one
+      // Tension counts below 0 from a damaged file: at most every row.
+      {1, 0, INT32_MIN, -1, 0, 0, {INT32_MIN, -1, 4, 4}},
       {1, 1, 1, 1, 1, 1, {4, 4, 4, 4}}, // automatic groups: every row
   };
   for (const auto &c : cases) {
