@@ -127,11 +127,16 @@ int Check_Stiffeners(Joint_Model *model, int side, Combination_Result *result,
   const Joint_Geometry_Block *geometry = &model->Geometry;
   const Column_Part *column = &geometry->Column;
   Side_Result *sr = &result->Side[side];
+  // The beam data come from the side's calculation model, which may be
+  // mirrored; the connection (its kind, contact, intermediate stiffener and
+  // triangular rib) from the joint's side, which that model does not copy.
   const Connection_Side *s = &sr->Side_Copy;
+  const Connection_Side *own = Get_Connection_Side(geometry, side);
+  if (!own) return 1;
   const int configuration = geometry->Configuration;
   const int variant = geometry->Variant;
   const int mirrored = sr->Mirrored != 0;
-  const int welded = s->Connection_Kind == CONNECTION_WELDED;
+  const int welded = own->Connection_Kind == CONNECTION_WELDED;
   const int has_column = configuration != JOINT_BEAM_SPLICE;
   const int column_stiffeners = column->Transverse_Stiffeners >= 1;
   const int frame_corner = configuration == JOINT_FRAME_CORNER;
@@ -152,7 +157,7 @@ int Check_Stiffeners(Joint_Model *model, int side, Combination_Result *result,
   run.model = model;
   run.column = &column->Profile;
   run.weld_method = model->Weld_Method == WELD_METHOD_DIRECTIONAL ? 1 : 0;
-  run.contact_share = std::min(s->Contact_Share, 0.75);
+  run.contact_share = std::min(own->Contact_Share, 0.75);
   run.f_u_FM = Joint_Filler_Metal_fu(geometry);
   run.gamma_M0 = model->Safety_Factors.gamma_M0;
   run.gamma_M2 = model->Safety_Factors.gamma_M2;
@@ -279,11 +284,11 @@ int Check_Stiffeners(Joint_Model *model, int side, Combination_Result *result,
     // Intermediate stiffener between the flange levels.
     const int intermediate_applies =
         !(corner_case && (welded || (!mirrored && head_plate_effective))) &&
-        s->Connection_Stiffeners && sr->Flange_Load_Case != LOAD_CASE_COMPRESSION;
+        own->Connection_Stiffeners && sr->Flange_Load_Case != LOAD_CASE_COMPRESSION;
     if (intermediate_applies) {
       const double d_st = column->Stiffener_Distance;
-      const double d =
-          mirrored ? d_st - s->Intermediate_Stiffener_Distance : s->Intermediate_Stiffener_Distance;
+      const double d = mirrored ? d_st - own->Intermediate_Stiffener_Distance
+                                : own->Intermediate_Stiffener_Distance;
       const double t_st = column->Transverse_Stiffener.t;
       if (d <= TINY) {
         N_R_z = 0.0; // no position for the stiffener: it takes nothing
@@ -294,8 +299,8 @@ int Check_Stiffeners(Joint_Model *model, int side, Combination_Result *result,
         N_R_z = N_R_t * (d_st - z) / d;
         double l_st = column->Transverse_Stiffener.l;
         if (l_st <= 0.1) l_st = column->Profile.h - column->Profile.t_fo - column->Profile.t_fu;
-        const int length_ratio = s->Intermediate_Stiffener_Length > 0.1 && l_st > TINY;
-        if (length_ratio) N_R_z *= s->Intermediate_Stiffener_Length / l_st;
+        const int length_ratio = own->Intermediate_Stiffener_Length > 0.1 && l_st > TINY;
+        if (length_ratio) N_R_z *= own->Intermediate_Stiffener_Length / l_st;
         if (std::fabs(N_R_z) > TINY) {
           N_R_t = Zero_Small(N_R_t - N_R_z);
           if (derivation) {
@@ -401,8 +406,8 @@ int Check_Stiffeners(Joint_Model *model, int side, Combination_Result *result,
     if (!(column->Diagonal_Stiffeners && std::fabs(N_R_dg) > TINY &&
           !Is_Stiffener_Too_Thin(column->Diagonal_Stiffener.t)))
       N_R_dg = 0.0;
-    if (!(s->Connection_Stiffeners && std::fabs(N_R_z) > TINY &&
-          !Is_Stiffener_Too_Thin(s->Intermediate_Stiffener_Thickness)))
+    if (!(own->Connection_Stiffeners && std::fabs(N_R_z) > TINY &&
+          !Is_Stiffener_Too_Thin(own->Intermediate_Stiffener_Thickness)))
       N_R_z = 0.0;
     const int verify_c = std::fabs(N_R_c) > VERIFY_LIMIT;
     const int verify_t = std::fabs(N_R_t) > VERIFY_LIMIT;
@@ -512,9 +517,10 @@ int Check_Stiffeners(Joint_Model *model, int side, Combination_Result *result,
         } else {
           Plate_Record plate;
           Copy_Plate_Record(&c_plate, &plate);
-          if (s->Intermediate_Stiffener_Length > 0.1) plate.l = s->Intermediate_Stiffener_Length;
-          if (s->Intermediate_Stiffener_Thickness > 0.1)
-            plate.t = s->Intermediate_Stiffener_Thickness;
+          if (own->Intermediate_Stiffener_Length > 0.1)
+            plate.l = own->Intermediate_Stiffener_Length;
+          if (own->Intermediate_Stiffener_Thickness > 0.1)
+            plate.t = own->Intermediate_Stiffener_Thickness;
           Print_Force_Line(&run, "F╬\\z,Ed╬r", "N╬\\R,z╬r", N_R_z, "");
           double U = 0.0;
           const int failed = Check_Column_Rib(&run, N_R_z, 1, &plate, c_cut, c_af, c_aw,
@@ -579,12 +585,12 @@ int Check_Stiffeners(Joint_Model *model, int side, Combination_Result *result,
                        Verdict_Violet_Mark());
     } else {
       Plate_Record rib;
-      Copy_Plate_Record(&s->Rib_Plate, &rib);
-      const double a = s->Rib_Weld;
-      double r = s->Rib_Cut_Out;
+      Copy_Plate_Record(&own->Rib_Plate, &rib);
+      const double a = own->Rib_Weld;
+      double r = own->Rib_Cut_Out;
       if (r < TINY) r = 2.121320343559643 * sr->Flange_Weld_Bottom.a;
       if (rib.b < TINY) rib.b = rib.l;
-      if (s->Connection_Kind == CONNECTION_END_PLATE)
+      if (own->Connection_Kind == CONNECTION_END_PLATE)
         Adjust_End_Plate_Rib(sr->h_pu, Smallest_Root_Size(&s->Connection_Section), &rib, &r);
       Profile_Record section;
       Init_Profile_HE280A(&section);

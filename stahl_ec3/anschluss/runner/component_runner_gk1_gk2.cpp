@@ -234,7 +234,12 @@ int Run_Gk1_Column_Web_Panel(Component_Run *run) {
   if (newer) {
     rec.Bolted = S.Connection_Kind > 0 ? 1 : 0;
     rec.Two_Sided = g.Sides == SIDES_BOTH ? 1 : 0;
-    rec.h_r = S.Connection_Kind == CONNECTION_END_PLATE ? End_Plate_Lever_Arm(run) : 0.0;
+    if (S.Connection_Kind == CONNECTION_END_PLATE)
+      rec.h_r = End_Plate_Lever_Arm(run);
+    else if (S.Connection_Kind == CONNECTION_FLANGE_ANGLES)
+      // The bolted flange angles have their one lever arm: the bolt row in
+      // the column leg to the middle of the lower angle's leg.
+      rec.h_r = Calc_Inner_Lever_Arm(run->geometry, run->side, &R, nullptr, nullptr, nullptr, 0);
   }
 
   if (R.Stiffener_At_Flange) {

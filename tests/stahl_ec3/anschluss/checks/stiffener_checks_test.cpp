@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -65,7 +67,7 @@ protected:
 
   // An intermediate stiffener 10 mm thick at distance d_st,z.
   void Add_Intermediate(double d_st_z) {
-    Connection_Side &s = Side().Side_Copy;
+    Connection_Side &s = model->Geometry.Right_Side();
     s.Connection_Stiffeners = 1;
     s.Intermediate_Stiffener_Distance = d_st_z;
     s.Intermediate_Stiffener_Thickness = 10;
@@ -77,13 +79,13 @@ protected:
   void Add_Rib() {
     Side().Rib_Present_R = 1;
     Side().Rib_Kind = 2;
-    Plate_Record &p = Side().Side_Copy.Rib_Plate;
+    Plate_Record &p = model->Geometry.Right_Side().Rib_Plate;
     Init_Plate_Record(&p);
     p.material = model->Geometry.Column.Profile.material;
     p.t = 10;
     p.b = 100;
     p.l = 100;
-    Side().Side_Copy.Rib_Weld = 4;
+    model->Geometry.Right_Side().Rib_Weld = 4;
   }
 
   int Run(FILE *document, int level) {
@@ -272,6 +274,50 @@ TEST_F(StiffenerChecksTest, NothingToVerifyWritesNothing) {
   EXPECT_EQ(Text(), "");
 }
 
+// The end-plate joint with triangular ribs (IPE 400, S355, HE 300 B): its
+// rib 10 x 100 x 80 with a_R 5 is the joint side's, not the side model's.
+// With one tension row the lever arm of the end plate is z = h_b + h_p,o -
+// e_o - t_fu/2 = 400 + 90 - 45 - 6.75 = 438.25 mm, so M_d = 100 kNm gives
+// N_R,c = 228.18 kN and the rib F = 0.2·N_R,c. Rib (two-sided, the
+// substitute section's clear depth 1.5·(100 + 38) - 38 = 169 > 80): r_R =
+// 1.5·√2·a_3 with the 8 mm flange weld, b_1 = b_R - r_R, e_F = b_R - b_1/2,
+// l_1 = l_R - r_R, e_H = l_R - l_1/3, H = F·e_F/e_H; sections in compression
+// b_1·t·f_y and l_1·t·f_y, welds f_vw,d·a per face with f_vw,d = 490 /
+// (√3·0.9·1.25).
+TEST_F(StiffenerChecksTest, TriangularRibOfAnEndPlateSide) {
+  ASSERT_NO_FATAL_FAILURE(Read_Fixture("ribs_153_01.INP"));
+  model->Stiffener_Check = 1;
+  model->Safety_Factors.gamma_M0 = 1.0;
+  model->Safety_Factors.gamma_M2 = 1.25;
+  Prepare_Side_Result(model, 0, 0, &Side(), 0);
+  Side().N_d = Side().V_d = 0.0;
+  Side().M_d = 100e6;
+  Side().n_act = 1;
+  Side().U_st = Side().U = result->U = 0.0;
+  ASSERT_EQ(Side().Rib_Present_R, 1);
+  ASSERT_DOUBLE_EQ(Side().h_po, 90.0);
+  EXPECT_EQ(Run_Both(2), 0);
+
+  const double z = 438.25, F = 0.2 * 100e6 / z;
+  const double r = 1.5 * std::sqrt(2.0) * 8.0;
+  const double b_1 = 100.0 - r, e_F = 100.0 - b_1 / 2.0;
+  const double l_1 = 80.0 - r, e_H = 80.0 - l_1 / 3.0;
+  const double H = F * e_F / e_H;
+  const double f_vw_d = 490.0 / (std::sqrt(3.0) * 0.9 * 1.25);
+  const double U[] = {std::sqrt(F * F + 3.0 * H * H) / (b_1 * 10.0 * 355.0),
+                      std::sqrt(H * H + 3.0 * F * F) / (l_1 * 10.0 * 355.0),
+                      std::hypot(F, H) / (2.0 * b_1) / (f_vw_d * 5.0),
+                      std::hypot(F, H) / (2.0 * l_1) / (f_vw_d * 5.0)};
+  EXPECT_NEAR(Side().U_st, *std::max_element(U, U + 4), 0.001);
+  EXPECT_TRUE(Has("N\xCE\\R,c\xCEr = N\xCE\\c\xCEr / z = 228.18 kN")) << Bytes();
+  EXPECT_TRUE(Has("z = z\xCE\\eq\xCEr* = ")) << Bytes();
+  EXPECT_TRUE(Has("b\xCE\\R\xCEr = b\xCE\\st\xCEr = 100.0 mm")) << Bytes();
+  EXPECT_TRUE(Has("l\xCE\\R\xCEr = l\xCE\\st\xCEr = 80.0 mm")) << Bytes();
+  EXPECT_TRUE(Has("t\xCE\\R\xCEr = 10.0 mm")) << Bytes();
+  EXPECT_TRUE(Has("Kehlnaht mit a = 5.0 mm")) << Bytes();
+  EXPECT_FALSE(Has("nicht nachweisbar")) << Bytes();
+}
+
 } // namespace
 
 // The rib of an end-plate side: flush end plate (h_p,u = 0) keeps at least
@@ -295,10 +341,10 @@ TEST_F(StiffenerChecksTest, EndPlateRibRoundingAndLength) {
     ASSERT_NO_FATAL_FAILURE(Load(100e6));
     Restart();
     Add_Rib();
-    Connection_Side &s = Side().Side_Copy;
+    Connection_Side &s = model->Geometry.Right_Side();
     s.Connection_Kind = c.kind;
     s.Rib_Cut_Out = c.r_R;
-    Profile_Record &cut = s.Connection_Section;
+    Profile_Record &cut = Side().Side_Copy.Connection_Section;
     cut.rolled = 1;
     cut.r_o = cut.r_u = cut.r_2o = cut.r_2u = 18;
     Side().Flange_Weld_Bottom.a = 4;

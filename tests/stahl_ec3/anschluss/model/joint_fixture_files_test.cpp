@@ -180,7 +180,7 @@ const Fixture_File Fixture_Files[] = {
     {"endplate_ipe500_153_01.INP", 153},  {"welded_node_153_01.INP", 153},
     {"twosided_153_01.INP", 153},         {"framecorner_left_154_01.INP", 154},
     {"welded_stiffened_153_01.INP", 153}, {"flangeangles_153_01.INP", 153},
-    {"splice_layer_161_01.INP", 161},
+    {"splice_layer_161_01.INP", 161},     {"pos1_four_bolts_153_01.INP", 153},
 };
 
 TEST_F(JointFixtureFilesTest, FixturesReadAndWriteBackByteForByte) {

@@ -66,6 +66,33 @@ TEST_F(Gk1Gk2RunnerTest, WebPanelShearAreaFollowsTheRuleEdition) {
   }
 }
 
+// Flange angles L 150 x 90 x 12 on an IPE 300 (S235), the 90 mm leg on the
+// column: under the newer rules the flange hinges act over the lever arm of
+// the angles, from the bolt row in the column leg (e_1 40 below the leg's
+// end) to the middle of the lower angle's leg, z = 300 + 90 - 40 + 12/2 =
+// 356 mm.
+TEST_F(Gk1Gk2RunnerTest, FlangeAnglesGiveTheWebPanelTheirLeverArm) {
+  const double M_pl_fc = 300.0 * 19.0 * 19.0 / 4.0 * 235.0;
+  const struct {
+    int version;
+    double V_wp_Rd;
+  } cases[] = {
+      {0, 0.9 * 235.0 * A_VZ / SQRT3},
+      {1, 0.9 * 235.0 * 3300.0 / SQRT3 + 4.0 * M_pl_fc / 356.0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.version);
+    ASSERT_NO_FATAL_FAILURE(Load("flangeangles_153_01.INP"));
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    Set_EC3_NAD_Version(c.version);
+    EXPECT_EQ(Run(1, stream, 2), 0);
+    EXPECT_EQ(R()->Computed_Components, 0x1);
+    EXPECT_NEAR(R()->Components.V_wp_Rd, c.V_wp_Rd / gamma_M0(), 1.0);
+    EXPECT_FALSE(Has("Fehler beim Datencheck"));
+    EXPECT_EQ(Has("z╬\\wp╬r = h╬\\r╬r = 356.0 mm"), c.version == 1);
+  }
+}
+
 // The end plate's lever arm asks for the approximate inner lever arm during
 // Gk 1 only; the state of the caller is kept.
 TEST_F(Gk1Gk2RunnerTest, WebPanelKeepsTheLeverArmMode) {
