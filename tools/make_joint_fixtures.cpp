@@ -4,6 +4,9 @@
 //   framecorner_154_01.INP  haunched frame corner, variant 1 (product mode 154)
 //   welded_153_01.INP       welded beam-to-column joint, IPE 500 on HE 300 B,
 //                           forces at the cut normal to the connection (kind 2)
+//   combinations_10000_153_01.INP, combinations_200_153_01.INP  the welded
+//                           joint with 10000 and 200 combinations listed in
+//                           full (lists of about 25000 and 500 pages)
 //   endplate_ipe500_153_01.INP  the same joint with a 20 mm end plate (kind 2)
 //   welded_node_153_01.INP  the welded joint with forces at the node (kind 1)
 //   twosided_153_01.INP     two-sided end-plate joint, IPE 400 on both sides of
@@ -76,6 +79,7 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "joint_tool_util.h"
 #include "material/bolt.h"
@@ -324,6 +328,31 @@ void Build_Many_Combinations(Joint_Model *m) {
     loads[i] = {names[i], {0, 20.0 + 20.0 * i, 20.0 + 10.0 * i}};
   }
   Set_Loads(m, LOAD_KIND_CUT_NORMAL, loads, 11);
+}
+
+// The welded joint of (d) with count combinations LK1 ... LKcount in full
+// (result extent "ausführlich"): the moment ramps from 20 to 220 kNm and the
+// shear from 20 to 120 kN over them, so that no two are alike. Long lists
+// for the list viewer's benchmark.
+void Build_Ramped_Combinations(Joint_Model *m, int count) {
+  Build_Welded_Joint_Loads(m, 0);
+  m->Output.result_extent = 2;
+  std::vector<Member_End_Forces> loads(count);
+  std::vector<std::string> names(count);
+  for (int i = 0; i < count; i++) {
+    names[i] = "LK" + std::to_string(i + 1);
+    const double t = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
+    loads[i] = {names[i].c_str(), {0, 20.0 + 200.0 * t, 20.0 + 100.0 * t}};
+  }
+  Set_Loads(m, LOAD_KIND_CUT_NORMAL, loads.data(), count);
+}
+
+void Build_Combinations_10000(Joint_Model *m) {
+  Build_Ramped_Combinations(m, 10000);
+}
+
+void Build_Combinations_200(Joint_Model *m) {
+  Build_Ramped_Combinations(m, 200);
 }
 
 // (e) The joint of (d) with an end plate 20 x 220, overhang 80 / 20 (length
@@ -1449,6 +1478,8 @@ int main(int argc, char **argv) {
   failed |= Write_Fixture(folder, "framecorner_154_01.INP", Build_Frame_Corner);
   failed |= Write_Fixture(folder, "welded_153_01.INP", Build_Welded_Joint);
   failed |= Write_Fixture(folder, "many_combinations_153_01.INP", Build_Many_Combinations);
+  failed |= Write_Fixture(folder, "combinations_10000_153_01.INP", Build_Combinations_10000);
+  failed |= Write_Fixture(folder, "combinations_200_153_01.INP", Build_Combinations_200);
   failed |= Write_Fixture(folder, "endplate_ipe500_153_01.INP", Build_End_Plate_IPE500);
   failed |= Write_Fixture(folder, "welded_node_153_01.INP", Build_Welded_Node_Joint);
   failed |= Write_Fixture(folder, "twosided_153_01.INP", Build_Two_Sided_Joint);
