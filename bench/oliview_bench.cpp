@@ -5,7 +5,7 @@
 // Time and peak memory to render the lists of the fixture joints with 200
 // and 10000 combinations in full (about 500 and 25000 pages) from the file
 // to a PDF, as the oliview command does. The lists are made at set-up by the
-// trelix binary from tests/fixtures/joints/combinations_<n>_153_01.INP in a
+// trelix binary from tests/fixtures/joints/long_lists/combinations_<n>_153_01.INP
 // private folder. The peak is the process's highest resident size during
 // the render above the resident size before it (/proc/self/status, its
 // high-water mark reset through /proc/self/clear_refs).
@@ -165,7 +165,7 @@ const Made_List &List_Of(int count) {
   if (!mkdtemp(folder)) return made;
   made.folder = folder;
   const std::string fixture =
-      source + "/tests/fixtures/joints/combinations_" + std::to_string(count) + "_153_01.INP";
+      source + "/tests/fixtures/joints/long_lists/combinations_" + std::to_string(count) + "_153_01.INP";
   const std::string joint = File_Bytes(fixture);
   FILE *out = joint.empty() ? nullptr : fopen((made.folder + "/LIST_01.INP").c_str(), "wb");
   bool written = out && fwrite(joint.data(), 1, joint.size(), out) == joint.size();

@@ -4,9 +4,6 @@
 //   framecorner_154_01.INP  haunched frame corner, variant 1 (product mode 154)
 //   welded_153_01.INP       welded beam-to-column joint, IPE 500 on HE 300 B,
 //                           forces at the cut normal to the connection (kind 2)
-//   combinations_10000_153_01.INP, combinations_200_153_01.INP  the welded
-//                           joint with 10000 and 200 combinations listed in
-//                           full (lists of about 25000 and 500 pages)
 //   endplate_ipe500_153_01.INP  the same joint with a 20 mm end plate (kind 2)
 //   welded_node_153_01.INP  the welded joint with forces at the node (kind 1)
 //   twosided_153_01.INP     two-sided end-plate joint, IPE 400 on both sides of
@@ -60,9 +57,12 @@
 //                           a beam web plate over the column head
 //   pos1_four_bolts_153_01.INP  POS1's end plate with four bolts per row
 //                           in a beam splice (rows of four, inner, outer, none)
-// and, under older/, the end-plate joint with user options in every older
-// format of the joint data file (older/endplate_hHH_vVV_01.INP, header
-// version HH and joint-data version VV).
+// under long_lists/, the welded joint with 10000 and 200 combinations listed
+// in full (combinations_10000_153_01.INP, combinations_200_153_01.INP, lists
+// of about 25000 and 500 pages for the list viewer's benchmark), and, under
+// older/, the end-plate joint with user options in every older format of the
+// joint data file (older/endplate_hHH_vVV_01.INP, header version HH and
+// joint-data version VV).
 //
 // Each joint is made the way the program makes one: a new joint of its
 // product mode, the dimensions set, the option defaults applied, the data
@@ -1391,6 +1391,20 @@ int Write_Fixture(const std::string &folder, const char *name, void (*build)(Joi
   return failed;
 }
 
+// The joints of long lists in a folder of their own, apart from the joints
+// that the tests run over one by one.
+int Write_Long_List_Fixtures(const std::string &folder) {
+  const std::string long_folder = folder + "/long_lists";
+  if (mkdir(long_folder.c_str(), 0755) != 0 && errno != EEXIST) {
+    fprintf(stderr, "cannot make %s\n", long_folder.c_str());
+    return 1;
+  }
+  int failed =
+      Write_Fixture(long_folder, "combinations_10000_153_01.INP", Build_Combinations_10000);
+  failed |= Write_Fixture(long_folder, "combinations_200_153_01.INP", Build_Combinations_200);
+  return failed;
+}
+
 // An older file for the save routine.
 struct Older_File {
   Joint_Model *model;
@@ -1478,8 +1492,6 @@ int main(int argc, char **argv) {
   failed |= Write_Fixture(folder, "framecorner_154_01.INP", Build_Frame_Corner);
   failed |= Write_Fixture(folder, "welded_153_01.INP", Build_Welded_Joint);
   failed |= Write_Fixture(folder, "many_combinations_153_01.INP", Build_Many_Combinations);
-  failed |= Write_Fixture(folder, "combinations_10000_153_01.INP", Build_Combinations_10000);
-  failed |= Write_Fixture(folder, "combinations_200_153_01.INP", Build_Combinations_200);
   failed |= Write_Fixture(folder, "endplate_ipe500_153_01.INP", Build_End_Plate_IPE500);
   failed |= Write_Fixture(folder, "welded_node_153_01.INP", Build_Welded_Node_Joint);
   failed |= Write_Fixture(folder, "twosided_153_01.INP", Build_Two_Sided_Joint);
@@ -1517,6 +1529,7 @@ int main(int argc, char **argv) {
   failed |=
       Write_Fixture(folder, "tjoint_haunch_webplate_154_01.INP", Build_T_Joint_Haunch_Web_Plate);
   failed |= Write_Fixture(folder, "pos1_four_bolts_153_01.INP", Build_POS1_Four_Bolts);
+  failed |= Write_Long_List_Fixtures(folder);
   failed |= Write_Older_Files(folder);
   return failed ? 1 : 0;
 }

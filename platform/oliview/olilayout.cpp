@@ -290,7 +290,8 @@ void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double
   std::vector<Oli_Run> runs;
   Start_Line(state);
   Oli_Parse_Markup(line.data(), line.size(), state, &runs);
-  const Oli_Tabs_Pt *tab_pt = tabs >= 0 ? Tabs_At(c, tabs) : &No_Tabs;
+  const Oli_Tabs_Pt *tab_pt = tabs >= 0 ? Tabs_At(c, tabs) : nullptr;
+  if (!tab_pt) tab_pt = &No_Tabs;
   std::vector<std::vector<Oli_Run>> wrapped;
   double line_h = size_pt * OLI_LINE_FACTOR;
   // A narrower width may give more lines, which may reach further graphics.
