@@ -5,10 +5,12 @@
 // Time and peak memory to render the lists of the fixture joints with 200
 // and 10000 combinations in full (about 500 and 25000 pages) from the file
 // to a PDF, as the oliview command does. The lists are made at set-up by the
-// trelix binary from tests/fixtures/joints/long_lists/combinations_<n>_153_01.INP
-// private folder. The peak is the process's highest resident size during
-// the render above the resident size before it (/proc/self/status, its
-// high-water mark reset through /proc/self/clear_refs).
+// trelix binary in a private folder from the fixture joints
+// tests/fixtures/joints/long_lists/combinations_<n>_153_01.INP. The peak
+// (peak_MB) is the process's highest resident size during the render above
+// the resident size before it (/proc/self/status, its high-water mark reset
+// through /proc/self/clear_refs); held_pages is the most pages the render
+// held laid out at one time.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -164,8 +166,8 @@ const Made_List &List_Of(int count) {
   char folder[] = "/tmp/oliview_list_bench_XXXXXX";
   if (!mkdtemp(folder)) return made;
   made.folder = folder;
-  const std::string fixture =
-      source + "/tests/fixtures/joints/long_lists/combinations_" + std::to_string(count) + "_153_01.INP";
+  const std::string fixture = source + "/tests/fixtures/joints/long_lists/combinations_" +
+                              std::to_string(count) + "_153_01.INP";
   const std::string joint = File_Bytes(fixture);
   FILE *out = joint.empty() ? nullptr : fopen((made.folder + "/LIST_01.INP").c_str(), "wb");
   bool written = out && fwrite(joint.data(), 1, joint.size(), out) == joint.size();
