@@ -102,10 +102,12 @@ void Take_Page(Oli_Finished_Page *page, void *context) {
 
 } // namespace
 
-// The list is read twice: a first pass gathers what the layout looks ahead
-// for (olilayout.h), the second lays the blocks out as they are read and
-// writes, checks or keeps each page as soon as it is laid out for good, so
-// that only a few pages are held whatever the length of the list.
+// The list is read twice: a first pass tells its problems (all of them
+// before any page is drawn, also when the PNG of an early page is all that
+// is made) and gathers what the layout looks ahead for (olilayout.h); the
+// second lays the blocks out as they are read and writes, checks or keeps
+// each page as soon as it is laid out for good, so that only a few pages are
+// held whatever the length of the list.
 int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
   if (!oli_path) return 1;
   Oliview_Options none = Oliview_Options();
@@ -113,15 +115,15 @@ int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
   FILE *report = options->report ? options->report : stderr;
   // Every list reads its pictures afresh and tells each missing one once.
   Oli_Reset_Symbols();
-  Oli_Block_Reader *reader = Open_OLI_File_Reader(oli_path, report);
-  if (!reader) return 1;
+  Oli_Block_Reader *ahead = Open_OLI_File_Reader(oli_path, report);
+  if (!ahead) return 1;
   Oli_Layout_Hints hints;
   Oli_Begin_Hints(&hints);
-  Oli_Block_Reader *ahead = Reopen_OLI_Reader(reader, nullptr);
   Oli_Block block;
-  int got = ahead ? 1 : -1;
-  while (got > 0 && (got = Read_OLI_Block(ahead, &block)) > 0) Oli_Add_Hint_Block(&hints, &block);
-  Close_OLI_Block_Reader(ahead);
+  int got;
+  while ((got = Read_OLI_Block(ahead, &block)) > 0) Oli_Add_Hint_Block(&hints, &block);
+  Oli_Block_Reader *reader = got < 0 ? nullptr : Reopen_OLI_Reader(ahead, nullptr);
+  if (!reader) got = -1;
 
   Page_Outputs out;
   out.options = options;
@@ -150,6 +152,7 @@ int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
     counts.most_lines = OLI_Reader_Most_Lines(reader);
   }
   Close_OLI_Block_Reader(reader);
+  Close_OLI_Block_Reader(ahead);
 
   int result = 0;
   if (got < 0) {
