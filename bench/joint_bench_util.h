@@ -6,7 +6,9 @@
 #define BENCH_JOINT_BENCH_UTIL_H
 
 #include <dirent.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,6 +24,8 @@
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "zeklib/zekmode.h"
+
+extern char **environ;
 
 // The bytes of a file, empty when it cannot be read.
 inline std::string File_Bytes(const std::string &path) {
@@ -81,6 +85,31 @@ inline void Prepare_Joint_Bench_Environment() {
   Install_Zek_Stdio_Table();
   ZekSetQuietMode(1);
   Refresh_Mode = 1;
+}
+
+// One refresh of the position base_01 in folder by the trelix binary at
+// path, its output thrown away; its exit code, -1 when it could not start.
+inline int Run_Trelix_Refresh(const char *trelix, const std::string &folder,
+                              const std::string &base) {
+  char *argv[] = {const_cast<char *>(trelix),
+                  const_cast<char *>(base.c_str()),
+                  const_cast<char *>("0"),
+                  const_cast<char *>("1"),
+                  const_cast<char *>("1"),
+                  const_cast<char *>("-refresh"),
+                  nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 1, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 1, 0);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  pid_t pid;
+  const int spawned = posix_spawn(&pid, trelix, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 // TRELIX_BENCH_JOINT, else the end-plate fixture endplate_153_01.INP.

@@ -5,9 +5,7 @@
 // there afterwards. The private folder goes when the benchmark ends.
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,8 +16,6 @@
 #include "nad/nad_sets.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
-
-extern char **environ;
 
 namespace {
 
@@ -57,30 +53,6 @@ std::string Prepare_Position(int count) {
   return ok ? folder : "";
 }
 
-// One refresh run in folder; its exit code, -1 when it could not start.
-int Run_Refresh(const std::string &folder) {
-  const std::string trelix = TRELIX_BINARY;
-  char *argv[] = {const_cast<char *>(trelix.c_str()),
-                  const_cast<char *>("POS1"),
-                  const_cast<char *>("0"),
-                  const_cast<char *>("1"),
-                  const_cast<char *>("1"),
-                  const_cast<char *>("-refresh"),
-                  nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 1, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 1, 0);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  pid_t pid;
-  const int spawned = posix_spawn(&pid, trelix.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
 void BM_Refresh_POS1(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   const std::string folder = Prepare_Position(count);
@@ -92,7 +64,7 @@ void BM_Refresh_POS1(benchmark::State &state) {
   const std::string list = folder + "/POS1_01.OLI";
   for (auto _ : state) {
     remove(list.c_str());
-    if (Run_Refresh(folder) != 1) {
+    if (Run_Trelix_Refresh(TRELIX_BINARY, folder, "POS1") != 1) {
       state.SkipWithError("the refresh did not end with 1");
       break;
     }

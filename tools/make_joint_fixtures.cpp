@@ -60,9 +60,12 @@
 //   coverplate_rows1999_165_01.INP  the cover-plate splice with 1999 bolt
 //                           rows per beam and flange side at the top flange,
 //                           an input error
-// and, under older/, the end-plate joint with user options in every older
-// format of the joint data file (older/endplate_hHH_vVV_01.INP, header
-// version HH and joint-data version VV).
+// under long_lists/, the welded joint with 10000 and 200 combinations listed
+// in full (combinations_10000_153_01.INP, combinations_200_153_01.INP, lists
+// of about 25000 and 500 pages for the list viewer's benchmark), and, under
+// older/, the end-plate joint with user options in every older format of the
+// joint data file (older/endplate_hHH_vVV_01.INP, header version HH and
+// joint-data version VV).
 //
 // Each joint is made the way the program makes one: a new joint of its
 // product mode, the dimensions set, the option defaults applied, the data
@@ -79,6 +82,7 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "joint_tool_util.h"
 #include "material/bolt.h"
@@ -338,6 +342,31 @@ void Build_Many_Combinations(Joint_Model *m) {
     loads[i] = {names[i], {0, 20.0 + 20.0 * i, 20.0 + 10.0 * i}};
   }
   Set_Loads(m, LOAD_KIND_CUT_NORMAL, loads, 11);
+}
+
+// The welded joint of (d) with count combinations LK1 ... LKcount in full
+// (result extent "ausführlich"): the moment ramps from 20 to 220 kNm and the
+// shear from 20 to 120 kN over them, so that no two are alike. Long lists
+// for the list viewer's benchmark.
+void Build_Ramped_Combinations(Joint_Model *m, int count) {
+  Build_Welded_Joint_Loads(m, 0);
+  m->Output.result_extent = 2;
+  std::vector<Member_End_Forces> loads(count);
+  std::vector<std::string> names(count);
+  for (int i = 0; i < count; i++) {
+    names[i] = "LK" + std::to_string(i + 1);
+    const double t = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
+    loads[i] = {names[i].c_str(), {0, 20.0 + 200.0 * t, 20.0 + 100.0 * t}};
+  }
+  Set_Loads(m, LOAD_KIND_CUT_NORMAL, loads.data(), count);
+}
+
+void Build_Combinations_10000(Joint_Model *m) {
+  Build_Ramped_Combinations(m, 10000);
+}
+
+void Build_Combinations_200(Joint_Model *m) {
+  Build_Ramped_Combinations(m, 200);
 }
 
 // (e) The joint of (d) with an end plate 20 x 220, overhang 80 / 20 (length
@@ -1380,6 +1409,20 @@ int Write_Fixture(const std::string &folder, const char *name, void (*build)(Joi
   return failed;
 }
 
+// The joints of long lists in a folder of their own, apart from the joints
+// that the tests run over one by one.
+int Write_Long_List_Fixtures(const std::string &folder) {
+  const std::string long_folder = folder + "/long_lists";
+  if (mkdir(long_folder.c_str(), 0755) != 0 && errno != EEXIST) {
+    fprintf(stderr, "cannot make %s\n", long_folder.c_str());
+    return 1;
+  }
+  int failed =
+      Write_Fixture(long_folder, "combinations_10000_153_01.INP", Build_Combinations_10000);
+  failed |= Write_Fixture(long_folder, "combinations_200_153_01.INP", Build_Combinations_200);
+  return failed;
+}
+
 // An older file for the save routine.
 struct Older_File {
   Joint_Model *model;
@@ -1506,6 +1549,7 @@ int main(int argc, char **argv) {
   failed |= Write_Fixture(folder, "pos1_four_bolts_153_01.INP", Build_POS1_Four_Bolts);
   failed |=
       Write_Fixture(folder, "coverplate_rows1999_165_01.INP", Build_Cover_Plate_Rows_1999, true);
+  failed |= Write_Long_List_Fixtures(folder);
   failed |= Write_Older_Files(folder);
   return failed ? 1 : 0;
 }

@@ -81,10 +81,11 @@ Oli_Ink_Box Recorded_Box(Recorder *r) {
   return Make_Box(x * k, y * k, (x + w) * k, (y + h) * k);
 }
 
-Oli_Ink_Box Text_Ink(const Oli_Layout *layout, const Oli_Layout_Item &item) {
+// Text items' tabs index tabs_list.
+Oli_Ink_Box Text_Ink(const std::vector<Oli_Tabs_Pt> &tabs_list, const Oli_Layout_Item &item) {
   Oli_Tabs_Pt none = Oli_Tabs_Pt();
-  const Oli_Tabs_Pt *tabs = item.tabs >= 0 && item.tabs < static_cast<int>(layout->tabs.size())
-                                ? &layout->tabs[item.tabs]
+  const Oli_Tabs_Pt *tabs = item.tabs >= 0 && item.tabs < static_cast<int>(tabs_list.size())
+                                ? &tabs_list[item.tabs]
                                 : &none;
   if (!Oli_Fonts_Ready()) {
     const double x = item.x + item.dx;
@@ -161,9 +162,22 @@ std::string Line_Text(const Oli_Layout_Item &item) {
   return Oli_Plain_Utf8(bytes);
 }
 
-int Block_Line(const Oli_Document *doc, int block) {
-  if (!doc || block < 0 || block >= static_cast<int>(doc->blocks.size())) return 0;
-  return doc->blocks[block].line;
+// The block a graphic item refers to, null when there is none.
+const Oli_Block *Grafic_Block(const std::vector<Oli_Block> *blocks, const Oli_Layout_Item &item) {
+  if (!blocks || item.block < 0 || item.block >= static_cast<int>(blocks->size())) return nullptr;
+  return &(*blocks)[item.block];
+}
+
+int Grafic_Line(const std::vector<Oli_Block> *blocks, const Oli_Layout_Item &item) {
+  const Oli_Block *block = Grafic_Block(blocks, item);
+  return block ? block->line : 0;
+}
+
+Oli_Ink_Box Item_Ink(const std::vector<Oli_Tabs_Pt> &tabs, const std::vector<Oli_Block> *blocks,
+                     const Oli_Layout_Item &item) {
+  if (item.kind == OLI_ITEM_TEXT) return Text_Ink(tabs, item);
+  const Oli_Block *block = item.kind == OLI_ITEM_GRAFIC ? Grafic_Block(blocks, item) : nullptr;
+  return block ? Grafic_Ink(*block, item) : Empty_Box();
 }
 
 // One drawing of a page: the graphics on one frame, their joint ink and
@@ -174,17 +188,18 @@ struct Drawing {
   std::vector<Oli_Ink_Box> parts;
 };
 
-void Check_Page(const Oli_Document *doc, const Oli_Layout *layout, int page,
-                std::vector<Oli_Layout_Overlap> *overlaps) {
-  const Oli_Layout_Page &p = layout->pages[page - 1];
+// The overlaps of a page (1-based number): text items' tabs index tabs,
+// graphic items' block indexes blocks.
+void Check_Page(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_Pt> &tabs,
+                const std::vector<Oli_Block> *blocks, std::vector<Oli_Layout_Overlap> *overlaps) {
   std::vector<Drawing> drawings;
   std::vector<std::pair<const Oli_Layout_Item *, Oli_Ink_Box>> lines;
   for (const Oli_Layout_Item &item : p.items) {
     if (item.kind == OLI_ITEM_TEXT) {
-      Oli_Ink_Box ink = Text_Ink(layout, item);
+      Oli_Ink_Box ink = Text_Ink(tabs, item);
       if (!ink.empty) lines.push_back({&item, ink});
     } else if (item.kind == OLI_ITEM_GRAFIC) {
-      Oli_Ink_Box ink = Oli_Item_Ink(doc, layout, &item);
+      Oli_Ink_Box ink = Item_Ink(tabs, blocks, item);
       Drawing *layer_of = nullptr;
       for (Drawing &d : drawings)
         if (Same_Frame(*d.first, item)) layer_of = &d;
@@ -194,20 +209,20 @@ void Check_Page(const Oli_Document *doc, const Oli_Layout *layout, int page,
         drawings.push_back({&item, ink, {}});
         layer_of = &drawings.back();
       }
-      if (item.block >= 0 && item.block < static_cast<int>(doc->blocks.size()))
-        Grafic_Parts(doc->blocks[item.block], item, &layer_of->parts);
+      if (const Oli_Block *block = Grafic_Block(blocks, item))
+        Grafic_Parts(*block, item, &layer_of->parts);
     }
   }
   for (size_t i = 0; i < drawings.size(); ++i) {
     const Drawing &d = drawings[i];
     Oli_Layout_Overlap o = Oli_Layout_Overlap();
     o.page = page;
-    o.grafic_line = Block_Line(doc, d.first->block);
+    o.grafic_line = Grafic_Line(blocks, *d.first);
     o.grafic = d.ink;
     for (const auto &line : lines) {
       if (!Parts_Overlap(d.parts, {line.second})) continue;
       o.other_kind = OLI_ITEM_TEXT;
-      o.other_line = Block_Line(doc, line.first->source_block);
+      o.other_line = line.first->source_line;
       o.other = line.second;
       o.text = Line_Text(*line.first);
       overlaps->push_back(o);
@@ -216,7 +231,7 @@ void Check_Page(const Oli_Document *doc, const Oli_Layout *layout, int page,
     for (size_t j = i + 1; j < drawings.size(); ++j) {
       if (!Parts_Overlap(d.parts, drawings[j].parts)) continue;
       o.other_kind = OLI_ITEM_GRAFIC;
-      o.other_line = Block_Line(doc, drawings[j].first->block);
+      o.other_line = Grafic_Line(blocks, *drawings[j].first);
       o.other = drawings[j].ink;
       overlaps->push_back(o);
     }
@@ -233,11 +248,7 @@ void Print_Box(FILE *out, const Oli_Ink_Box &box) {
 Oli_Ink_Box Oli_Item_Ink(const Oli_Document *doc, const Oli_Layout *layout,
                          const Oli_Layout_Item *item) {
   if (!item || !layout) return Empty_Box();
-  if (item->kind == OLI_ITEM_TEXT) return Text_Ink(layout, *item);
-  if (item->kind != OLI_ITEM_GRAFIC || !doc || item->block < 0 ||
-      item->block >= static_cast<int>(doc->blocks.size()))
-    return Empty_Box();
-  return Grafic_Ink(doc->blocks[item->block], *item);
+  return Item_Ink(layout->tabs, doc ? &doc->blocks : nullptr, *item);
 }
 
 int Oli_Check_Layout(const Oli_Document *doc, const Oli_Layout *layout,
@@ -246,8 +257,16 @@ int Oli_Check_Layout(const Oli_Document *doc, const Oli_Layout *layout,
   overlaps->clear();
   if (!doc || !layout) return 0;
   for (int page = 1; page <= static_cast<int>(layout->pages.size()); ++page)
-    Check_Page(doc, layout, page, overlaps);
+    Check_Page(layout->pages[page - 1], page, layout->tabs, &doc->blocks, overlaps);
   return static_cast<int>(overlaps->size());
+}
+
+int Oli_Check_Finished_Page(const Oli_Finished_Page *page,
+                            std::vector<Oli_Layout_Overlap> *overlaps) {
+  if (!page || !overlaps) return 0;
+  size_t before = overlaps->size();
+  Check_Page(page->page, page->number, page->tabs, &page->grafics, overlaps);
+  return static_cast<int>(overlaps->size() - before);
 }
 
 void Oli_Report_Overlaps(FILE *out, const std::vector<Oli_Layout_Overlap> &overlaps) {

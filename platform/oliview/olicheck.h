@@ -46,6 +46,10 @@ Oli_Ink_Box Oli_Item_Ink(const Oli_Document *doc, const Oli_Layout *layout,
 // their number.
 int Oli_Check_Layout(const Oli_Document *doc, const Oli_Layout *layout,
                      std::vector<Oli_Layout_Overlap> *overlaps);
+// The overlaps of one finished page (olilayout.h) added at the end, as
+// Oli_Check_Layout finds them on that page; returns their number.
+int Oli_Check_Finished_Page(const Oli_Finished_Page *page,
+                            std::vector<Oli_Layout_Overlap> *overlaps);
 // One line per overlap ("page 5: graphic of line 6941 (...) over text of
 // line 7150 (...): "..."", extents in cm from the top left corner of the
 // page), then the count.

@@ -9,9 +9,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <map>
 
 #include "platform/oliview/oligrafic.h"
 #include "platform/orvantwin/font_metrics.h"
@@ -34,6 +37,8 @@ const double Min_Text_Width = 2.0 * OLI_CM_PT;
 // Space kept between a table and the content set beside it.
 const double Beside_Gap = 0.3 * OLI_CM_PT;
 const double Min_Table_Size = 6.0;
+// Tables of more rows are laid out holding their parts a row at a time.
+const size_t Kept_Table_Rows = 200;
 // Regular tab width of a paragraph without tab stops, in character units.
 const double Default_Tab_Units = 8.0;
 // Table rules closer than this (character units) to one already drawn
@@ -58,28 +63,67 @@ struct Stored_Position {
   int page;
   double y;
   int waiting;
+  int last_restore; // block of the last restore of this position; -1 none
 };
 
+// A page that content may still be placed on.
+struct Live_Page {
+  Oli_Layout_Page page;
+  double lowest; // lowest y reached by content
+  int used;      // content placed
+  // The frames of its graphics (left, top, right, bottom).
+  std::vector<std::array<double, 4>> grafics;
+};
+
+// The layout's position and state. Pages are numbered from 0 for the whole
+// list; only the pages from first_live on are held: those before are laid
+// out for good and handed on (all of them stay when the list is laid out
+// whole). Tab settings are numbered for the whole list likewise.
 struct Cursor {
-  Oli_Layout *layout;
-  int page; // index into layout->pages
+  int page; // the current page
   double y;
   double left, right; // margins within the text area
   std::vector<std::pair<double, double>> margin_stack;
   std::vector<Stored_Position> slots;
-  std::vector<double> lowest; // per page: lowest y reached by content
-  std::vector<char> used;     // per page: content placed
-  // Per page: the frames of its graphics (left, top, right, bottom).
-  std::vector<std::vector<std::array<double, 4>>> grafics;
+  std::deque<Live_Page> live;
+  int first_live;
+  std::deque<Oli_Tabs_Pt> tabs;
+  int first_tabs;
+  std::vector<Oli_Layout_Bookmark> bookmarks;
   std::vector<size_t> pending; // bookmarks waiting for the content that follows
   // Widest right edge (from the left of the text area) of the content placed
   // since the last #RESETMAXMARGIN; margins in characters may start there.
   double max_right;
   int open_group;
-  std::string contents;
-  int block;
-  const Oli_Document *doc; // the blocks, for the look ahead of side-by-side tables
+  std::string contents;       // contents entry in force
+  std::string first_contents; // the first of the list
+  unsigned int flags;         // value of the last #FLAGS record
+  int block;                  // index of the block being laid out
+  int block_line;             // its line in the file
+  // What the blocks to come hold, and the next entries of it to look at.
+  const Oli_Layout_Hints *hints;
+  size_t next_restore, next_store;
+  Oli_Layout_Stream *stream; // where finished pages go; null: all are kept
 };
+
+void Hand_On_Pages(Oli_Layout_Stream *stream);
+
+Live_Page &Page_At(Cursor &c, int page) {
+  return c.live[static_cast<size_t>(page - c.first_live)];
+}
+
+Live_Page &Current_Page(Cursor &c) {
+  return Page_At(c, c.page);
+}
+
+int Page_Count(const Cursor &c) {
+  return c.first_live + static_cast<int>(c.live.size());
+}
+
+const Oli_Tabs_Pt *Tabs_At(const Cursor &c, int tabs) {
+  if (tabs < c.first_tabs || tabs >= c.first_tabs + static_cast<int>(c.tabs.size())) return nullptr;
+  return &c.tabs[static_cast<size_t>(tabs - c.first_tabs)];
+}
 
 double Unit_Width(int face, double size_pt) {
   return Font_Metric_Width(face, static_cast<unsigned char>('0')) * size_pt /
@@ -100,25 +144,27 @@ double Avail_Width(const Cursor &c) {
 }
 
 void Add_Page(Cursor &c) {
-  Oli_Layout_Page page;
-  page.header = c.contents;
-  c.layout->pages.push_back(page);
-  c.lowest.push_back(OLI_BODY_TOP_PT);
-  c.used.push_back(0);
-  c.grafics.emplace_back();
+  Live_Page page;
+  page.page.header = c.contents;
+  page.lowest = OLI_BODY_TOP_PT;
+  page.used = 0;
+  c.live.push_back(std::move(page));
 }
 
+// Goes on to the next page; the pages before it may then be done with, also
+// in the middle of a block (a table of many pages).
 void New_Page(Cursor &c) {
   c.page++;
-  if (c.page >= static_cast<int>(c.layout->pages.size())) {
-    c.page = static_cast<int>(c.layout->pages.size());
+  if (c.page >= Page_Count(c)) {
+    c.page = Page_Count(c);
     Add_Page(c);
   }
   c.y = OLI_BODY_TOP_PT;
+  if (c.stream) Hand_On_Pages(c.stream);
 }
 
-bool At_Page_Top(const Cursor &c) {
-  return !c.used[c.page] && c.y <= OLI_BODY_TOP_PT + 0.5;
+bool At_Page_Top(Cursor &c) {
+  return !Current_Page(c).used && c.y <= OLI_BODY_TOP_PT + 0.5;
 }
 
 // Starts a new page when the height does not fit below y; content taller
@@ -139,12 +185,13 @@ void Occupy(Cursor &c, double top, double bottom) {
     }
   }
   for (size_t index : c.pending) {
-    c.layout->bookmarks[index].page = c.page + 1;
-    c.layout->bookmarks[index].y = top;
+    c.bookmarks[index].page = c.page + 1;
+    c.bookmarks[index].y = top;
   }
   c.pending.clear();
-  c.used[c.page] = 1;
-  c.lowest[c.page] = std::max(c.lowest[c.page], bottom);
+  Live_Page &page = Current_Page(c);
+  page.used = 1;
+  page.lowest = std::max(page.lowest, bottom);
 }
 
 void Place(Cursor &c, Oli_Layout_Item &item, double top, double bottom) {
@@ -152,7 +199,8 @@ void Place(Cursor &c, Oli_Layout_Item &item, double top, double bottom) {
   if (std::isfinite(item.width) && item.width > 0)
     c.max_right = std::max(c.max_right, item.x + item.width - OLI_MARGIN_LEFT_PT);
   item.source_block = c.block;
-  c.layout->pages[c.page].items.push_back(std::move(item));
+  item.source_line = c.block_line;
+  Current_Page(c).page.items.push_back(std::move(item));
 }
 
 Oli_Layout_Item Text_Item(double x, double dx, double baseline, double size_pt, int tabs,
@@ -184,7 +232,8 @@ void Add_Rule(Cursor &c, double x1, double y1, double x2, double y2, double widt
   item.block = -1;
   item.scale = 1.0;
   item.source_block = c.block;
-  c.layout->pages[c.page].items.push_back(std::move(item));
+  item.source_line = c.block_line;
+  Current_Page(c).page.items.push_back(std::move(item));
 }
 
 bool Same_Tabs(const Oli_Tabs_Pt &a, const Oli_Tabs_Pt &b) {
@@ -194,7 +243,7 @@ bool Same_Tabs(const Oli_Tabs_Pt &a, const Oli_Tabs_Pt &b) {
   return true;
 }
 
-// Index of the tab setting in the layout's list (consecutive paragraphs
+// Number of the tab setting in the layout's list (consecutive paragraphs
 // mostly share one).
 int Add_Tabs(Cursor &c, const Oli_Tab_Setting &setting) {
   Oli_Tabs_Pt tabs;
@@ -208,10 +257,8 @@ int Add_Tabs(Cursor &c, const Oli_Tab_Setting &setting) {
   }
   if (tabs.count == 0 && !(tabs.width > 0))
     tabs.width = Default_Tab_Units * Oli_Char_Unit_Pt(OLI_NORMAL_SIZE_PT);
-  std::vector<Oli_Tabs_Pt> &list = c.layout->tabs;
-  if (!list.empty() && Same_Tabs(list.back(), tabs)) return static_cast<int>(list.size()) - 1;
-  list.push_back(tabs);
-  return static_cast<int>(list.size()) - 1;
+  if (c.tabs.empty() || !Same_Tabs(c.tabs.back(), tabs)) c.tabs.push_back(tabs);
+  return c.first_tabs + static_cast<int>(c.tabs.size()) - 1;
 }
 
 // The markup state carries on from line to line of a block, except for the
@@ -226,9 +273,8 @@ void Start_Line(Oli_Markup_State *state) {
 // when graphics stand to the right of it there (set beside the text at a
 // restored position): the text ends before the first of them. A graphic
 // that leaves less than the narrowest text width is not given way to.
-double Width_Beside_Grafics(const Cursor &c, double origin, double width, double top,
-                            double bottom) {
-  for (const std::array<double, 4> &frame : c.grafics[c.page]) {
+double Width_Beside_Grafics(Cursor &c, double origin, double width, double top, double bottom) {
+  for (const std::array<double, 4> &frame : Current_Page(c).grafics) {
     if (frame[0] <= origin || frame[0] >= origin + width) continue;
     if (frame[1] >= bottom || frame[3] <= top) continue;
     double room = frame[0] - Beside_Grafic_Gap - origin;
@@ -244,7 +290,8 @@ void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double
   std::vector<Oli_Run> runs;
   Start_Line(state);
   Oli_Parse_Markup(line.data(), line.size(), state, &runs);
-  const Oli_Tabs_Pt *tab_pt = tabs >= 0 ? &c.layout->tabs[tabs] : &No_Tabs;
+  const Oli_Tabs_Pt *tab_pt = tabs >= 0 ? Tabs_At(c, tabs) : nullptr;
+  if (!tab_pt) tab_pt = &No_Tabs;
   std::vector<std::vector<Oli_Run>> wrapped;
   double line_h = size_pt * OLI_LINE_FACTOR;
   // A narrower width may give more lines, which may reach further graphics.
@@ -452,29 +499,20 @@ struct Table_Row {
   int lines;
 };
 
-// The width a table may take when what follows it is set beside it: a
-// later #RESTOREY of a slot not stored again in between, then (past space
-// reservations) a left margin further right. The table ends clear of that
-// margin; otherwise its width is the text area's.
-double Side_By_Side_Width(const Cursor &c, double avail) {
-  if (!c.doc) return avail;
-  const std::vector<Oli_Block> &blocks = c.doc->blocks;
-  std::vector<int> stored_again;
-  for (size_t i = static_cast<size_t>(c.block) + 1; i < blocks.size(); ++i) {
-    const Oli_Block &n = blocks[i];
-    if (n.kind == OLI_BLOCK_STOREY) stored_again.push_back(n.mode);
-    if (n.kind != OLI_BLOCK_RESTOREY) continue;
-    if (std::find(stored_again.begin(), stored_again.end(), n.mode) != stored_again.end()) break;
-    size_t k = i + 1;
-    while (k < blocks.size() && blocks[k].kind == OLI_BLOCK_RESERVE) ++k;
-    if (k < blocks.size() && blocks[k].kind == OLI_BLOCK_MARGINS &&
-        std::isfinite(blocks[k].value)) {
-      double room = blocks[k].value * OLI_CM_PT - c.left - Beside_Gap;
-      if (room >= Min_Text_Width && room < avail) return room;
-    }
-    break;
-  }
-  return avail;
+// The width a table may take when what follows it is set beside it: the
+// next #RESTOREY, when its slot is not stored again before it, followed
+// (past space reservations) by a left margin further right. The table ends
+// clear of that margin; otherwise its width is the text area's.
+double Side_By_Side_Width(Cursor &c, double avail) {
+  if (!c.hints) return avail;
+  const std::vector<Oli_Restore_Hint> &restores = c.hints->restores;
+  while (c.next_restore < restores.size() && restores[c.next_restore].block <= c.block)
+    ++c.next_restore;
+  if (c.next_restore >= restores.size()) return avail;
+  const Oli_Restore_Hint &next = restores[c.next_restore];
+  if (next.last_storey > c.block || !std::isfinite(next.margin)) return avail;
+  double room = next.margin * OLI_CM_PT - c.left - Beside_Gap;
+  return room >= Min_Text_Width && room < avail ? room : avail;
 }
 
 void Layout_Table(Cursor &c, const Oli_Block &b) {
@@ -506,17 +544,32 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
     int head = cl.size() >= 2 ? std::max(0, cl[0]) + std::max(0, cl[1]) : 0;
     head = std::min(head, static_cast<int>(b.rows.size()));
 
-    std::vector<Table_Row> rows(b.rows.size());
+    // The rows are read in order, the markup state running on from row to
+    // row. A short table keeps them; a long one keeps its head rows only and
+    // reads the others again for each pass, so that its parts are held a
+    // row at a time.
+    const size_t count = b.rows.size();
+    const bool keep_all = count <= Kept_Table_Rows;
+    std::vector<Table_Row> rows(keep_all ? count : static_cast<size_t>(head));
     Oli_Markup_State state;
+    auto row_runs = [&](size_t r, std::vector<Oli_Run> *runs) {
+      Start_Line(&state);
+      Oli_Parse_Markup(b.rows[r].data(), b.rows[r].size(), &state, runs);
+    };
+    Table_Row scratch;
+    auto read_row = [&](size_t r) -> Table_Row & {
+      Table_Row &row = r < rows.size() ? rows[r] : scratch;
+      row.tokens.clear();
+      row.parts.clear();
+      std::vector<Oli_Run> runs;
+      row_runs(r, &runs);
+      Tokenize_Row(runs, &row.tokens);
+      return row;
+    };
     Init_Oli_Markup_State(&state);
     int columns = 0;
-    for (size_t r = 0; r < b.rows.size(); ++r) {
-      std::vector<Oli_Run> runs;
-      Start_Line(&state);
-      Oli_Parse_Markup(b.rows[r].data(), b.rows[r].size(), &state, &runs);
-      Tokenize_Row(runs, &rows[r].tokens);
-      for (const Row_Token &token : rows[r].tokens) columns = std::max(columns, token.end);
-    }
+    for (size_t r = 0; r < count; ++r)
+      for (const Row_Token &token : read_row(r).tokens) columns = std::max(columns, token.end);
 
     // Rule positions in characters, without near duplicates.
     std::vector<double> rule_units;
@@ -542,9 +595,13 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
     for (double p : rule_units) rules.push_back(p * unit);
 
     double table_w = ruled ? rules.back() : 0;
-    for (Table_Row &row : rows) {
+    int first_lines = 0; // lines of the first row below the head
+    if (!keep_all) Init_Oli_Markup_State(&state);
+    for (size_t r = 0; r < count; ++r) {
+      Table_Row &row = keep_all ? rows[r] : read_row(r);
       row.lines = Place_Row(row.tokens, size, avail, rules, &row.parts);
       for (const Row_Part &part : row.parts) table_w = std::max(table_w, part.x + part.width);
+      if (r == static_cast<size_t>(head)) first_lines = row.lines;
     }
     table_w = std::min(table_w + 0.5 * unit, avail);
     double row_h = size * OLI_LINE_FACTOR;
@@ -577,19 +634,33 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
     // The head stays with the first row below it.
     double start_h = 0;
     for (int r = 0; r < head; ++r) start_h += rows[r].lines * row_h;
-    if (head < static_cast<int>(rows.size())) start_h += rows[head].lines * row_h;
+    if (static_cast<size_t>(head) < count) start_h += first_lines * row_h;
     Ensure_Room(c, start_h);
     open_segment();
     emit_head();
-    for (size_t r = head; r < rows.size(); ++r) {
-      double h = rows[r].lines * row_h;
+    if (!keep_all) {
+      // The markup state as it was after the head rows.
+      Init_Oli_Markup_State(&state);
+      std::vector<Oli_Run> runs;
+      for (int r = 0; r < head; ++r) row_runs(r, &runs);
+    }
+    for (size_t r = head; r < count; ++r) {
+      const Table_Row *row = nullptr;
+      if (keep_all) {
+        row = &rows[r];
+      } else {
+        Table_Row &again = read_row(r);
+        again.lines = Place_Row(again.tokens, size, avail, rules, &again.parts);
+        row = &again;
+      }
+      double h = row->lines * row_h;
       if (c.y + h > OLI_BODY_BOTTOM_PT + 0.01 && !At_Page_Top(c)) {
         close_segment();
         New_Page(c);
         open_segment();
         emit_head();
       }
-      emit_row(rows[r]);
+      emit_row(*row);
     }
     close_segment();
   }
@@ -598,14 +669,15 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
 
 // ---- Graphic blocks ------------------------------------------------------
 
-void Layout_Grafic(Cursor &c, const Oli_Block &b) {
+// True when the block is placed (its item refers to it).
+bool Layout_Grafic(Cursor &c, const Oli_Block &b) {
   // The height holds the caption lines above and below the drawing.
   double w = Oli_Grafic_Width_Pt(&b);
   double total = Oli_Grafic_Height_Pt(&b);
-  if (!std::isfinite(w) || !std::isfinite(total)) return;
+  if (!std::isfinite(w) || !std::isfinite(total)) return false;
   w = std::max(0.0, w);
   total = std::max(0.0, total);
-  if (w <= 0 && total <= 0) return;
+  if (w <= 0 && total <= 0) return false;
   // A sketch larger than the text area is drawn smaller.
   double scale = 1.0, avail = Avail_Width(c),
          body = OLI_BODY_BOTTOM_PT - OLI_BODY_TOP_PT - Grafic_Gap_Before;
@@ -625,9 +697,10 @@ void Layout_Grafic(Cursor &c, const Oli_Block &b) {
   double top = c.y;
   // The room below belongs to the graphic: content below everything on the
   // page (YPOS 4) starts after it.
-  c.grafics[c.page].push_back({item.x, top, item.x + item.width, top + item.height});
+  Current_Page(c).grafics.push_back({item.x, top, item.x + item.width, top + item.height});
   Place(c, item, top, std::min(top + total * scale + Grafic_Gap_After, OLI_BODY_BOTTOM_PT));
   c.y += total * scale + Grafic_Gap_After;
+  return true;
 }
 
 // ---- Layout records ------------------------------------------------------
@@ -671,16 +744,35 @@ void Add_Bookmark(Cursor &c, const Oli_Block &b) {
     mark.level = 1;
     mark.parent = c.open_group;
   }
-  c.layout->bookmarks.push_back(mark);
-  size_t index = c.layout->bookmarks.size() - 1;
+  c.bookmarks.push_back(mark);
+  size_t index = c.bookmarks.size() - 1;
   if (b.mode == 16) c.open_group = static_cast<int>(index);
   c.pending.push_back(index);
+}
+
+// The page of a restored position. The hints say which positions will be
+// restored, so their pages are held; should a list change between the
+// reading of its hints and its layout, a page already handed on is not
+// gone back to.
+int Restored_Page(const Cursor &c, const Stored_Position &slot) {
+  return std::max(slot.page, c.first_live);
+}
+
+// The block of the last restore of the position stored by the current block;
+// a large number without hints (the position may always be restored).
+int Last_Restore(Cursor &c) {
+  if (!c.hints) return INT_MAX;
+  const std::vector<Oli_Store_Hint> &stores = c.hints->stores;
+  while (c.next_store < stores.size() && stores[c.next_store].block < c.block) ++c.next_store;
+  if (c.next_store < stores.size() && stores[c.next_store].block == c.block)
+    return stores[c.next_store].last_restore;
+  return INT_MAX;
 }
 
 // Remembers the position in the slot (the position moves with the content
 // that follows when that opens a new page).
 void Store_Position(Cursor &c, int slot_number) {
-  Stored_Position stored = {slot_number, c.page, c.y, 1};
+  Stored_Position stored = {slot_number, c.page, c.y, 1, Last_Restore(c)};
   for (Stored_Position &slot : c.slots)
     if (slot.slot == slot_number) {
       slot = stored;
@@ -697,11 +789,11 @@ void Set_Y_Position(Cursor &c, const Oli_Block &b) {
   if (b.mode & OLI_SET_YPOS_STORE) Store_Position(c, Set_Ypos_Slot);
   double from = c.y;
   if (b.mode & OLI_SET_YPOS_BELOW_ALL) {
-    from = std::max(c.y, c.lowest[c.page]);
+    from = std::max(c.y, Current_Page(c).lowest);
   } else if (b.mode & OLI_SET_YPOS_RESTORE) {
     for (const Stored_Position &slot : c.slots)
       if (slot.slot == Set_Ypos_Slot) {
-        c.page = slot.page;
+        c.page = Restored_Page(c, slot);
         from = slot.y;
       }
   } else if (!(b.mode & OLI_SET_YPOS_FROM_HERE)) {
@@ -710,7 +802,9 @@ void Set_Y_Position(Cursor &c, const Oli_Block &b) {
   Move_Y(c, from + d);
 }
 
-void Layout_Block(Cursor &c, const Oli_Block &b) {
+// Lays the block out; true when a placed item refers to the block itself (a
+// graphic), which must then be kept as long as its page.
+bool Layout_Block(Cursor &c, const Oli_Block &b) {
   switch (b.kind) {
   case OLI_BLOCK_PARA:
     Layout_Para(c, b);
@@ -719,12 +813,11 @@ void Layout_Block(Cursor &c, const Oli_Block &b) {
     Layout_Table(c, b);
     break;
   case OLI_BLOCK_GRAFIC:
-    Layout_Grafic(c, b);
-    break;
+    return Layout_Grafic(c, b);
   case OLI_BLOCK_CONTENTS:
     c.contents = b.text;
-    if (c.layout->contents.empty()) c.layout->contents = b.text;
-    if (!c.used[c.page]) c.layout->pages[c.page].header = b.text;
+    if (c.first_contents.empty()) c.first_contents = b.text;
+    if (!Current_Page(c).used) Current_Page(c).page.header = b.text;
     break;
   case OLI_BLOCK_NEWPAGE:
     if (!At_Page_Top(c)) New_Page(c);
@@ -739,7 +832,7 @@ void Layout_Block(Cursor &c, const Oli_Block &b) {
     // Mode 4 continues below everything on the page (after blocks set side
     // by side); the other modes move from the current position.
     if (b.mode == 4)
-      Move_Y(c, std::max(c.y, c.lowest[c.page]) + d);
+      Move_Y(c, std::max(c.y, Current_Page(c).lowest) + d);
     else
       Move_Y(c, c.y + d);
     break;
@@ -753,21 +846,13 @@ void Layout_Block(Cursor &c, const Oli_Block &b) {
     if (b.mode & OLI_SET_MARGIN_RIGHT)
       c.right = Clamp_Margin(b.value2, OLI_TEXT_WIDTH_PT - Min_Text_Width - c.left);
     break;
-  case OLI_BLOCK_STOREY: {
-    Stored_Position stored = {b.mode, c.page, c.y, 1};
-    bool found = false;
-    for (Stored_Position &slot : c.slots)
-      if (slot.slot == b.mode) {
-        slot = stored;
-        found = true;
-      }
-    if (!found) c.slots.push_back(stored);
+  case OLI_BLOCK_STOREY:
+    Store_Position(c, b.mode);
     break;
-  }
   case OLI_BLOCK_RESTOREY:
     for (const Stored_Position &slot : c.slots)
       if (slot.slot == b.mode) {
-        c.page = slot.page;
+        c.page = Restored_Page(c, slot);
         c.y = slot.y;
       }
     break;
@@ -799,7 +884,7 @@ void Layout_Block(Cursor &c, const Oli_Block &b) {
     }
     break;
   case OLI_BLOCK_FLAGS:
-    c.layout->flags = b.flags;
+    c.flags = b.flags;
     break;
   case OLI_BLOCK_BOOKMARK:
     Add_Bookmark(c, b);
@@ -807,7 +892,74 @@ void Layout_Block(Cursor &c, const Oli_Block &b) {
   default:
     break;
   }
+  return false;
 }
+
+// ---- Start and end -------------------------------------------------------
+
+void Start_Cursor(Cursor &c, const Oli_Layout_Hints *hints) {
+  c.page = 0;
+  c.y = OLI_BODY_TOP_PT;
+  c.left = c.right = 0;
+  c.first_live = 0;
+  c.first_tabs = 0;
+  c.max_right = 0;
+  c.open_group = -1;
+  c.flags = 0;
+  c.block = -1;
+  c.block_line = 0;
+  c.hints = hints;
+  c.next_restore = c.next_store = 0;
+  c.stream = nullptr;
+  Add_Page(c);
+}
+
+void Cursor_Block(Cursor &c, int index, const Oli_Block &b, bool *kept) {
+  c.block = index;
+  c.block_line = b.line;
+  *kept = Layout_Block(c, b);
+}
+
+// After the last block: bookmarks still waiting point to where the list
+// ends, pages begun by a last break but left empty are dropped (a list has
+// at least one page), and bookmarks beyond the last page point to its top.
+// Returns the number of pages.
+int Finish_Cursor(Cursor &c) {
+  for (size_t index : c.pending) {
+    c.bookmarks[index].page = c.page + 1;
+    c.bookmarks[index].y = c.y;
+  }
+  c.pending.clear();
+  while (Page_Count(c) > 1 && !c.live.empty() && !c.live.back().used) c.live.pop_back();
+  int pages = Page_Count(c);
+  for (Oli_Layout_Bookmark &mark : c.bookmarks)
+    if (mark.page > pages) {
+      mark.page = pages;
+      mark.y = OLI_BODY_TOP_PT;
+    }
+  return pages;
+}
+
+// The first page that content may still be placed on: the current one, or
+// an earlier one that a stored position to be restored later points to.
+int First_Open_Page(const Cursor &c) {
+  int first = c.page;
+  for (const Stored_Position &slot : c.slots)
+    if (slot.last_restore > c.block) first = std::min(first, slot.page);
+  return first;
+}
+
+// Whether the held page at the front is laid out for good: nothing more can
+// be placed on it, and when it is empty a later page has content (empty
+// pages at the end are dropped).
+bool Front_Page_Done(const Cursor &c) {
+  if (c.live.empty() || c.first_live >= First_Open_Page(c)) return false;
+  for (const Live_Page &page : c.live)
+    if (page.used) return true;
+  return false;
+}
+
+// ---- Drawing -------------------------------------------------------------
 
 void Draw_Grey_Text(cairo_t *cr, double x, double baseline, const std::string &bytes, double grey) {
   cairo_set_source_rgb(cr, grey, grey, grey);
@@ -822,6 +974,70 @@ std::string Trim_Blanks_Copy(const std::string &text) {
   return text.substr(a, b - a);
 }
 
+// Header, body items and footer of a page (1-based number) on white: text
+// items' tabs index tabs_list, graphic items' block indexes blocks.
+void Draw_Page(cairo_t *cr, const Oli_Layout_Page &p, int number,
+               const std::vector<Oli_Tabs_Pt> &tabs_list, const std::vector<Oli_Block> *blocks,
+               FILE *report) {
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_rectangle(cr, 0, 0, OLI_PAGE_WIDTH_PT, OLI_PAGE_HEIGHT_PT);
+  cairo_fill(cr);
+
+  // Header: the contents entry in small grey text over a thin rule; footer
+  // with the page number at the right.
+  std::string header = Trim_Blanks_Copy(Oli_Strip_Markup(p.header));
+  double right = OLI_PAGE_WIDTH_PT - OLI_MARGIN_RIGHT_PT;
+  Draw_Grey_Text(cr, OLI_MARGIN_LEFT_PT, OLI_HEADER_BASELINE_PT, header, 0.4);
+  cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
+  cairo_set_line_width(cr, 0.5);
+  cairo_move_to(cr, OLI_MARGIN_LEFT_PT, OLI_HEADER_RULE_PT);
+  cairo_line_to(cr, right, OLI_HEADER_RULE_PT);
+  cairo_stroke(cr);
+  char footer[32];
+  snprintf(footer, sizeof footer, "Seite %d", number);
+  double fw = Oli_Text_Width_Pt(OLI_FACE_REGULAR, OLI_SMALL_SIZE_PT, footer, strlen(footer));
+  Draw_Grey_Text(cr, right - fw, OLI_FOOTER_BASELINE_PT, footer, 0.4);
+
+  for (const Oli_Layout_Item &item : p.items) {
+    switch (item.kind) {
+    case OLI_ITEM_TEXT: {
+      const Oli_Tabs_Pt *tabs = item.tabs >= 0 && item.tabs < static_cast<int>(tabs_list.size())
+                                    ? &tabs_list[item.tabs]
+                                    : &No_Tabs;
+      cairo_save(cr);
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      cairo_translate(cr, item.x + item.dx, 0);
+      Oli_Draw_Runs(cr, item.runs, item.size_pt, tabs, 0, item.y);
+      cairo_restore(cr);
+      break;
+    }
+    case OLI_ITEM_RULE:
+      cairo_save(cr);
+      cairo_set_source_rgb(cr, item.grey, item.grey, item.grey);
+      cairo_set_line_width(cr, item.line_width);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+      cairo_move_to(cr, item.x, item.y);
+      cairo_line_to(cr, item.x2, item.y2);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+      break;
+    case OLI_ITEM_GRAFIC:
+      if (!blocks || item.block < 0 || item.block >= static_cast<int>(blocks->size())) break;
+      cairo_save(cr);
+      cairo_translate(cr, item.x, item.y);
+      cairo_scale(cr, item.scale, item.scale);
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      Oli_Draw_Grafic(cr, &(*blocks)[item.block], 0, 0, report);
+      cairo_restore(cr);
+      break;
+    default:
+      break;
+    }
+  }
+  cairo_restore(cr);
+}
+
 // ---- Output ----------------------------------------------------------------
 
 cairo_status_t Write_To_File(void *closure, const unsigned char *data, unsigned int length) {
@@ -829,8 +1045,7 @@ cairo_status_t Write_To_File(void *closure, const unsigned char *data, unsigned 
   return fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-void Add_Outline(cairo_surface_t *surface, const Oli_Layout &layout) {
-  const std::vector<Oli_Layout_Bookmark> &marks = layout.bookmarks;
+void Add_Outline(cairo_surface_t *surface, const std::vector<Oli_Layout_Bookmark> &marks) {
   std::vector<int> ids(marks.size(), CAIRO_PDF_OUTLINE_ROOT);
   for (size_t i = 0; i < marks.size(); ++i) {
     const Oli_Layout_Bookmark &mark = marks[i];
@@ -856,35 +1071,9 @@ int Commit_Output(FILE *out, int written) {
   return Commit_Save_Stream(out) == 0;
 }
 
-// 0 written, 2 not writable.
-int Write_PDF_File(const Oli_Document &doc, const Oli_Layout &layout, const char *path,
-                   FILE *report) {
-  FILE *out = Open_Save_Stream(path, "wb");
-  if (!out) return 2;
-  cairo_surface_t *surface = cairo_pdf_surface_create_for_stream(
-      Write_To_File, out, OLI_PAGE_WIDTH_PT, OLI_PAGE_HEIGHT_PT);
-  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-    std::string title = Oli_Plain_Utf8(layout.contents);
-    if (!title.empty())
-      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo_t *cr = cairo_create(surface);
-    int pages = static_cast<int>(layout.pages.size());
-    for (int page = 1; page <= pages; ++page) {
-      Oli_Draw_Layout_Page(cr, &doc, &layout, page, report);
-      cairo_show_page(cr);
-    }
-    cairo_destroy(cr);
-    Add_Outline(surface, layout);
-    cairo_surface_finish(surface);
-  }
-  cairo_status_t status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  return Commit_Output(out, status == CAIRO_STATUS_SUCCESS) ? 0 : 2;
-}
-
-// 0 written, 2 not writable.
-int Write_PNG_File(const Oli_Document &doc, const Oli_Layout &layout, int page, double dpi,
-                   const char *path, FILE *report) {
+// 0 written, 2 not writable. The page is drawn by draw on a context scaled
+// to the page in points.
+template <typename Draw> int Write_PNG_File(double dpi, const char *path, const Draw &draw) {
   double scale = dpi / 72.0;
   int width = static_cast<int>(std::lround(OLI_PAGE_WIDTH_PT * scale));
   int height = static_cast<int>(std::lround(OLI_PAGE_HEIGHT_PT * scale));
@@ -897,7 +1086,7 @@ int Write_PNG_File(const Oli_Document &doc, const Oli_Layout &layout, int page, 
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_scale(cr, scale, scale);
-  Oli_Draw_Layout_Page(cr, &doc, &layout, page, report);
+  draw(cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   FILE *out = Open_Save_Stream(path, "wb");
@@ -963,115 +1152,294 @@ std::string Oli_Plain_Utf8(const std::string &text) {
   return Oli_Text_To_Utf8(plain.data(), plain.size());
 }
 
+void Oli_Begin_Hints(Oli_Layout_Hints *hints) {
+  if (!hints) return;
+  hints->restores.clear();
+  hints->stores.clear();
+  hints->blocks = 0;
+  hints->last_storey.clear();
+  hints->open_store.clear();
+  hints->waiting_margin = -1;
+}
+
+void Oli_Add_Hint_Block(Oli_Layout_Hints *hints, const Oli_Block *block) {
+  if (!hints || !block) return;
+  const int index = hints->blocks++;
+  const Oli_Block &b = *block;
+  // The margin after a restore: the first block after it that reserves no
+  // space.
+  if (hints->waiting_margin >= 0 && b.kind != OLI_BLOCK_RESERVE) {
+    if (b.kind == OLI_BLOCK_MARGINS && std::isfinite(b.value))
+      hints->restores[hints->waiting_margin].margin = b.value;
+    hints->waiting_margin = -1;
+  }
+  auto store = [&](int slot) {
+    hints->stores.push_back({index, -1});
+    hints->open_store[slot] = hints->stores.size() - 1;
+  };
+  auto restore = [&](int slot) {
+    auto open = hints->open_store.find(slot);
+    if (open != hints->open_store.end()) hints->stores[open->second].last_restore = index;
+  };
+  switch (b.kind) {
+  case OLI_BLOCK_STOREY:
+    hints->last_storey[b.mode] = index;
+    store(b.mode);
+    break;
+  case OLI_BLOCK_RESTOREY: {
+    auto storey = hints->last_storey.find(b.mode);
+    int last = storey == hints->last_storey.end() ? -1 : storey->second;
+    hints->restores.push_back({index, b.mode, last, NAN});
+    hints->waiting_margin = static_cast<int>(hints->restores.size()) - 1;
+    restore(b.mode);
+    break;
+  }
+  case OLI_BLOCK_SET_YPOS:
+    // As the layout reads it: the store comes first, and the position is
+    // restored only without the bit that counts from below everything.
+    if (b.mode & OLI_SET_YPOS_STORE) store(Set_Ypos_Slot);
+    if (!(b.mode & OLI_SET_YPOS_BELOW_ALL) && (b.mode & OLI_SET_YPOS_RESTORE))
+      restore(Set_Ypos_Slot);
+    break;
+  default:
+    break;
+  }
+}
+
 int Oli_Layout_Document(const Oli_Document *doc, Oli_Layout *layout, FILE *report) {
   (void)report;
-  layout->pages.clear();
-  layout->bookmarks.clear();
-  layout->tabs.clear();
-  layout->contents.clear();
-  layout->flags = 0;
+  Oli_Layout_Hints hints;
+  Oli_Begin_Hints(&hints);
+  if (doc)
+    for (const Oli_Block &b : doc->blocks) Oli_Add_Hint_Block(&hints, &b);
   Cursor c;
-  c.layout = layout;
-  c.page = 0;
-  c.y = OLI_BODY_TOP_PT;
-  c.left = c.right = 0;
-  c.max_right = 0;
-  c.open_group = -1;
-  c.block = -1;
-  c.doc = doc;
-  Add_Page(c);
+  Start_Cursor(c, &hints);
   if (doc) {
-    for (size_t i = 0; i < doc->blocks.size(); ++i) {
-      c.block = static_cast<int>(i);
-      Layout_Block(c, doc->blocks[i]);
-    }
+    bool kept = false;
+    for (size_t i = 0; i < doc->blocks.size(); ++i)
+      Cursor_Block(c, static_cast<int>(i), doc->blocks[i], &kept);
   }
-  // Bookmarks at the very end point to where the list ends.
-  for (size_t index : c.pending) {
-    layout->bookmarks[index].page = c.page + 1;
-    layout->bookmarks[index].y = c.y;
-  }
-  // Pages begun by a last break but left empty are dropped.
-  while (layout->pages.size() > 1 && !c.used[layout->pages.size() - 1]) {
-    layout->pages.pop_back();
-    c.used.pop_back();
-  }
-  int pages = static_cast<int>(layout->pages.size());
-  for (Oli_Layout_Bookmark &mark : layout->bookmarks)
-    if (mark.page > pages) {
-      mark.page = pages;
-      mark.y = OLI_BODY_TOP_PT;
-    }
+  int pages = Finish_Cursor(c);
+  layout->pages.clear();
+  for (Live_Page &page : c.live) layout->pages.push_back(std::move(page.page));
+  layout->tabs.assign(c.tabs.begin(), c.tabs.end());
+  layout->bookmarks = std::move(c.bookmarks);
+  layout->contents = c.first_contents;
+  layout->flags = c.flags;
   return pages;
+}
+
+struct Oli_Layout_Stream {
+  Cursor cursor;
+  Oli_Page_Sink sink;
+  void *context;
+  // The graphic blocks that items of held pages refer to, by block index.
+  std::map<int, Oli_Block> grafics;
+  int blocks; // blocks laid out
+  int ended;
+  int pages; // the number of pages, after the end
+  Oli_Stream_Held most;
+};
+
+namespace {
+
+void Note_Held(Oli_Layout_Stream *s) {
+  const Cursor &c = s->cursor;
+  s->most.pages = std::max(s->most.pages, static_cast<int>(c.live.size()));
+  s->most.grafics = std::max(s->most.grafics, static_cast<int>(s->grafics.size()));
+  s->most.tabs = std::max(s->most.tabs, static_cast<int>(c.tabs.size()));
+}
+
+// Tab settings that no held item refers to any more are let go; the last
+// one stays, as the next paragraph compares its own with it.
+void Drop_Unused_Tabs(Cursor &c) {
+  int lowest = c.first_tabs + static_cast<int>(c.tabs.size()) - 1;
+  for (const Live_Page &page : c.live)
+    for (const Oli_Layout_Item &item : page.page.items)
+      if (item.kind == OLI_ITEM_TEXT && item.tabs >= c.first_tabs)
+        lowest = std::min(lowest, item.tabs);
+  while (c.first_tabs < lowest && !c.tabs.empty()) {
+    c.tabs.pop_front();
+    c.first_tabs++;
+  }
+}
+
+// Hands the front page on, its items referring to its own tabs and
+// graphics.
+void Take_Front_Page(Oli_Layout_Stream *s, Oli_Finished_Page *out) {
+  Cursor &c = s->cursor;
+  out->number = c.first_live + 1;
+  out->page = std::move(c.live.front().page);
+  out->tabs.clear();
+  out->grafics.clear();
+  c.live.pop_front();
+  c.first_live++;
+  std::vector<std::pair<int, int>> tab_numbers; // in the list, on the page
+  for (Oli_Layout_Item &item : out->page.items) {
+    if (item.kind == OLI_ITEM_TEXT && item.tabs >= 0) {
+      int local = -1;
+      for (const std::pair<int, int> &n : tab_numbers)
+        if (n.first == item.tabs) local = n.second;
+      const Oli_Tabs_Pt *tabs = local < 0 ? Tabs_At(c, item.tabs) : nullptr;
+      if (tabs) {
+        local = static_cast<int>(out->tabs.size());
+        out->tabs.push_back(*tabs);
+        tab_numbers.push_back({item.tabs, local});
+      }
+      item.tabs = local;
+    } else if (item.kind == OLI_ITEM_GRAFIC) {
+      auto found = s->grafics.find(item.block);
+      if (found == s->grafics.end()) {
+        item.block = -1;
+        continue;
+      }
+      out->grafics.push_back(std::move(found->second));
+      s->grafics.erase(found);
+      item.block = static_cast<int>(out->grafics.size()) - 1;
+    }
+  }
+  Drop_Unused_Tabs(c);
+}
+
+// Hands on the pages done with, or all of them after the end.
+void Hand_On_Pages(Oli_Layout_Stream *s) {
+  Note_Held(s);
+  while (s->ended ? !s->cursor.live.empty() : Front_Page_Done(s->cursor)) {
+    Oli_Finished_Page page;
+    Take_Front_Page(s, &page);
+    if (s->sink) s->sink(&page, s->context);
+  }
+}
+
+} // namespace
+
+Oli_Layout_Stream *Oli_Begin_Layout_Stream(const Oli_Layout_Hints *hints, Oli_Page_Sink sink,
+                                           void *context) {
+  Oli_Layout_Stream *s = new Oli_Layout_Stream();
+  Start_Cursor(s->cursor, hints);
+  s->cursor.stream = s;
+  s->sink = sink;
+  s->context = context;
+  s->blocks = 0;
+  s->ended = 0;
+  s->pages = 0;
+  s->most = Oli_Stream_Held();
+  Note_Held(s);
+  return s;
+}
+
+void Oli_Stream_Block(Oli_Layout_Stream *s, Oli_Block *block) {
+  if (!s || !block || s->ended) return;
+  const int index = s->blocks++;
+  bool kept = false;
+  Cursor_Block(s->cursor, index, *block, &kept);
+  if (kept) s->grafics[index] = std::move(*block);
+  Hand_On_Pages(s);
+}
+
+void Oli_End_Layout_Stream(Oli_Layout_Stream *s) {
+  if (!s || s->ended) return;
+  s->ended = 1;
+  s->pages = Finish_Cursor(s->cursor);
+  Hand_On_Pages(s);
+}
+
+int Oli_Stream_Page_Count(const Oli_Layout_Stream *s) {
+  return s ? s->pages : 0;
+}
+
+const std::vector<Oli_Layout_Bookmark> *Oli_Stream_Bookmarks(const Oli_Layout_Stream *s) {
+  return s ? &s->cursor.bookmarks : nullptr;
+}
+
+const std::string *Oli_Stream_Contents(const Oli_Layout_Stream *s) {
+  return s ? &s->cursor.first_contents : nullptr;
+}
+
+unsigned int Oli_Stream_Flags(const Oli_Layout_Stream *s) {
+  return s ? s->cursor.flags : 0;
+}
+
+Oli_Stream_Held Oli_Stream_Most_Held(const Oli_Layout_Stream *s) {
+  return s ? s->most : Oli_Stream_Held();
+}
+
+void Oli_Free_Layout_Stream(Oli_Layout_Stream *s) {
+  delete s;
 }
 
 void Oli_Draw_Layout_Page(cairo_t *cr, const Oli_Document *doc, const Oli_Layout *layout, int page,
                           FILE *report) {
   if (!cr || !layout || page < 1 || page > static_cast<int>(layout->pages.size())) return;
-  const Oli_Layout_Page &p = layout->pages[page - 1];
-  cairo_save(cr);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_rectangle(cr, 0, 0, OLI_PAGE_WIDTH_PT, OLI_PAGE_HEIGHT_PT);
-  cairo_fill(cr);
+  Draw_Page(cr, layout->pages[page - 1], page, layout->tabs, doc ? &doc->blocks : nullptr, report);
+}
 
-  // Header: the contents entry in small grey text over a thin rule; footer
-  // with the page number at the right.
-  std::string header = Trim_Blanks_Copy(Oli_Strip_Markup(p.header));
-  double right = OLI_PAGE_WIDTH_PT - OLI_MARGIN_RIGHT_PT;
-  Draw_Grey_Text(cr, OLI_MARGIN_LEFT_PT, OLI_HEADER_BASELINE_PT, header, 0.4);
-  cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
-  cairo_set_line_width(cr, 0.5);
-  cairo_move_to(cr, OLI_MARGIN_LEFT_PT, OLI_HEADER_RULE_PT);
-  cairo_line_to(cr, right, OLI_HEADER_RULE_PT);
-  cairo_stroke(cr);
-  char footer[32];
-  snprintf(footer, sizeof footer, "Seite %d", page);
-  double fw = Oli_Text_Width_Pt(OLI_FACE_REGULAR, OLI_SMALL_SIZE_PT, footer, strlen(footer));
-  Draw_Grey_Text(cr, right - fw, OLI_FOOTER_BASELINE_PT, footer, 0.4);
+void Oli_Draw_Finished_Page(cairo_t *cr, const Oli_Finished_Page *page, FILE *report) {
+  if (!cr || !page) return;
+  Draw_Page(cr, page->page, page->number, page->tabs, &page->grafics, report);
+}
 
-  for (const Oli_Layout_Item &item : p.items) {
-    switch (item.kind) {
-    case OLI_ITEM_TEXT: {
-      const Oli_Tabs_Pt *tabs = item.tabs >= 0 && item.tabs < static_cast<int>(layout->tabs.size())
-                                    ? &layout->tabs[item.tabs]
-                                    : &No_Tabs;
-      cairo_save(cr);
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      cairo_translate(cr, item.x + item.dx, 0);
-      Oli_Draw_Runs(cr, item.runs, item.size_pt, tabs, 0, item.y);
-      cairo_restore(cr);
-      break;
-    }
-    case OLI_ITEM_RULE:
-      cairo_save(cr);
-      cairo_set_source_rgb(cr, item.grey, item.grey, item.grey);
-      cairo_set_line_width(cr, item.line_width);
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-      cairo_move_to(cr, item.x, item.y);
-      cairo_line_to(cr, item.x2, item.y2);
-      cairo_stroke(cr);
-      cairo_restore(cr);
-      break;
-    case OLI_ITEM_GRAFIC:
-      if (!doc || item.block < 0 || item.block >= static_cast<int>(doc->blocks.size())) break;
-      cairo_save(cr);
-      cairo_translate(cr, item.x, item.y);
-      cairo_scale(cr, item.scale, item.scale);
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      Oli_Draw_Grafic(cr, &doc->blocks[item.block], 0, 0, report);
-      cairo_restore(cr);
-      break;
-    default:
-      break;
-    }
+struct Oli_PDF_Output {
+  FILE *out;
+  cairo_surface_t *surface;
+  cairo_t *cr; // null when the surface failed
+};
+
+Oli_PDF_Output *Oli_Begin_PDF(const char *path) {
+  FILE *out = path ? Open_Save_Stream(path, "wb") : nullptr;
+  if (!out) return nullptr;
+  Oli_PDF_Output *pdf = new Oli_PDF_Output();
+  pdf->out = out;
+  pdf->surface = cairo_pdf_surface_create_for_stream(Write_To_File, out, OLI_PAGE_WIDTH_PT,
+                                                     OLI_PAGE_HEIGHT_PT);
+  pdf->cr = cairo_surface_status(pdf->surface) == CAIRO_STATUS_SUCCESS ? cairo_create(pdf->surface)
+                                                                       : nullptr;
+  return pdf;
+}
+
+namespace {
+
+template <typename Draw> void Add_PDF_Page(Oli_PDF_Output *pdf, const Draw &draw) {
+  if (!pdf || !pdf->cr) return;
+  draw(pdf->cr);
+  cairo_show_page(pdf->cr);
+}
+
+} // namespace
+
+void Oli_PDF_Add_Page(Oli_PDF_Output *pdf, const Oli_Finished_Page *page, FILE *report) {
+  if (!page) return;
+  Add_PDF_Page(pdf, [&](cairo_t *cr) { Oli_Draw_Finished_Page(cr, page, report); });
+}
+
+int Oli_End_PDF(Oli_PDF_Output *pdf, const std::vector<Oli_Layout_Bookmark> *bookmarks,
+                const std::string *contents, int commit) {
+  if (!pdf) return 2;
+  if (pdf->cr) {
+    cairo_destroy(pdf->cr);
+    std::string title = contents ? Oli_Plain_Utf8(*contents) : std::string();
+    if (!title.empty())
+      cairo_pdf_surface_set_metadata(pdf->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+    if (bookmarks) Add_Outline(pdf->surface, *bookmarks);
+    cairo_surface_finish(pdf->surface);
   }
-  cairo_restore(cr);
+  cairo_status_t status = cairo_surface_status(pdf->surface);
+  cairo_surface_destroy(pdf->surface);
+  const int written = commit && status == CAIRO_STATUS_SUCCESS;
+  const int kept = Commit_Output(pdf->out, written);
+  delete pdf;
+  return written && kept ? 0 : 2;
 }
 
 int Oli_Write_Layout_PDF(const Oli_Document *doc, const Oli_Layout *layout, const char *path,
                          FILE *report) {
   if (!doc || !layout || !path) return 2;
-  return Write_PDF_File(*doc, *layout, path, report);
+  Oli_PDF_Output *pdf = Oli_Begin_PDF(path);
+  if (!pdf) return 2;
+  int pages = static_cast<int>(layout->pages.size());
+  for (int page = 1; page <= pages; ++page)
+    Add_PDF_Page(pdf, [&](cairo_t *cr) { Oli_Draw_Layout_Page(cr, doc, layout, page, report); });
+  return Oli_End_PDF(pdf, &layout->bookmarks, &layout->contents, 1);
 }
 
 int Oli_Write_Layout_PNG(const Oli_Document *doc, const Oli_Layout *layout, int page, double dpi,
@@ -1079,5 +1447,13 @@ int Oli_Write_Layout_PNG(const Oli_Document *doc, const Oli_Layout *layout, int 
   if (!doc || !layout || !path) return 2;
   if (page < 1 || page > static_cast<int>(layout->pages.size())) return 3;
   if (!(dpi > 0) || !std::isfinite(dpi)) return 2;
-  return Write_PNG_File(*doc, *layout, page, dpi, path, report);
+  return Write_PNG_File(dpi, path,
+                        [&](cairo_t *cr) { Oli_Draw_Layout_Page(cr, doc, layout, page, report); });
+}
+
+int Oli_Write_Finished_PNG(const Oli_Finished_Page *page, double dpi, const char *path,
+                           FILE *report) {
+  if (!page || !path) return 2;
+  if (!(dpi > 0) || !std::isfinite(dpi)) return 2;
+  return Write_PNG_File(dpi, path, [&](cairo_t *cr) { Oli_Draw_Finished_Page(cr, page, report); });
 }

@@ -1,7 +1,10 @@
-// Layout of a parsed output list onto A4 portrait pages. The layout is
-// computed once: every page becomes a list of placed items (parts of text,
-// rules, graphic blocks), and the same drawing code puts a page into any
-// cairo surface (PDF or image). Distances are in points, y downwards from
+// Layout of a parsed output list onto A4 portrait pages: every page becomes
+// a list of placed items (parts of text, rules, graphic blocks), and the
+// same drawing code puts a page into any cairo surface (PDF or image). A
+// list is laid out whole (Oli_Layout_Document) or as a stream of blocks
+// whose pages are handed on one by one as soon as nothing more can be
+// placed on them (Oli_Layout_Stream), so that a list of any length is laid
+// out in the room of a few pages. Distances are in points, y downwards from
 // the top of the page. The reading of the layout records (vertical moves,
 // stored positions, the room of graphic blocks, text beside graphics) is
 // described in platform/orvantgrft/orvantgrft.h.
@@ -11,6 +14,7 @@
 #include <cairo.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -82,6 +86,7 @@ struct Oli_Layout_Item {
   int block;         // graphic: index of the block in the document
   double scale;      // graphic: drawn size over the size on paper (at most 1)
   int source_block;  // block of the document the item comes from
+  int source_line;   // line of the file where that block starts
   std::vector<Oli_Run> runs;
 };
 
@@ -111,6 +116,89 @@ struct Oli_Layout {
 
 // Lays the document out; returns the number of pages.
 int Oli_Layout_Document(const Oli_Document *doc, Oli_Layout *layout, FILE *report);
+
+// ---- What the layout looks ahead for ---------------------------------------
+// A table is set narrower when the next "#RESTOREY" (its slot not stored
+// again before it) is followed, past "#RESERVE" records, by "#MARGINS" with
+// a left margin further right; and a page may still take content while a
+// position stored on it (or before it) will be restored. These facts of the
+// blocks to come are gathered by one pass over the blocks, a few numbers per
+// stored or restored position, before the layout.
+struct Oli_Restore_Hint {
+  int block;       // index of a "#RESTOREY" block
+  int slot;        // its slot
+  int last_storey; // index of the last "#STOREY" of that slot before it, -1 none
+  double margin;   // left margin (cm) of the "#MARGINS" after it; NAN none
+};
+struct Oli_Store_Hint {
+  int block;        // index of a block that stores a position
+  int last_restore; // index of the last block that restores it, -1 none
+};
+struct Oli_Layout_Hints {
+  std::vector<Oli_Restore_Hint> restores; // in block order
+  std::vector<Oli_Store_Hint> stores;     // in block order
+  // While gathering: the blocks seen, per slot its last "#STOREY" and its
+  // stored position's entry in stores, the restore waiting for its margin.
+  int blocks;
+  std::map<int, int> last_storey;
+  std::map<int, size_t> open_store;
+  int waiting_margin;
+};
+void Oli_Begin_Hints(Oli_Layout_Hints *hints);
+// The blocks in the order of the list.
+void Oli_Add_Hint_Block(Oli_Layout_Hints *hints, const Oli_Block *block);
+
+// ---- Laying out as a stream --------------------------------------------
+// A page laid out for good, with what its items refer to: text items' tabs
+// index tabs, graphic items' block indexes grafics.
+struct Oli_Finished_Page {
+  int number; // 1-based
+  Oli_Layout_Page page;
+  std::vector<Oli_Tabs_Pt> tabs;
+  std::vector<Oli_Block> grafics;
+};
+struct Oli_Layout_Stream;
+// Takes a finished page (its content may be moved out).
+typedef void (*Oli_Page_Sink)(Oli_Finished_Page *page, void *context);
+// Each page is handed to sink as soon as nothing more can be placed on it,
+// in page order, also while a block of many pages is laid out. The hints
+// must hold every block of the list and stay until the stream is freed.
+Oli_Layout_Stream *Oli_Begin_Layout_Stream(const Oli_Layout_Hints *hints, Oli_Page_Sink sink,
+                                           void *context);
+// Lays out the next block of the list; a graphic block is taken over (moved
+// from *block) while its page is held.
+void Oli_Stream_Block(Oli_Layout_Stream *stream, Oli_Block *block);
+// No more blocks: the last pages are handed on.
+void Oli_End_Layout_Stream(Oli_Layout_Stream *stream);
+// After the end: the number of pages, the bookmarks, the first contents
+// entry of the list and the value of the last #FLAGS record.
+int Oli_Stream_Page_Count(const Oli_Layout_Stream *stream);
+const std::vector<Oli_Layout_Bookmark> *Oli_Stream_Bookmarks(const Oli_Layout_Stream *stream);
+const std::string *Oli_Stream_Contents(const Oli_Layout_Stream *stream);
+unsigned int Oli_Stream_Flags(const Oli_Layout_Stream *stream);
+// The most pages, graphic blocks and tab settings the stream has held at
+// one time.
+struct Oli_Stream_Held {
+  int pages;
+  int grafics;
+  int tabs;
+};
+Oli_Stream_Held Oli_Stream_Most_Held(const Oli_Layout_Stream *stream);
+void Oli_Free_Layout_Stream(Oli_Layout_Stream *stream);
+
+// Draws a finished page as Oli_Draw_Layout_Page does.
+void Oli_Draw_Finished_Page(cairo_t *cr, const Oli_Finished_Page *page, FILE *report);
+// A PDF written page by page: null when the file cannot be made. The end
+// adds the bookmarks as its outline and the contents entry as its title, and
+// with commit 0 leaves the target as it was; 0 written, 2 not written.
+struct Oli_PDF_Output;
+Oli_PDF_Output *Oli_Begin_PDF(const char *path);
+void Oli_PDF_Add_Page(Oli_PDF_Output *pdf, const Oli_Finished_Page *page, FILE *report);
+int Oli_End_PDF(Oli_PDF_Output *pdf, const std::vector<Oli_Layout_Bookmark> *bookmarks,
+                const std::string *contents, int commit);
+// Writes a finished page as a PNG image at dpi; as Oli_Write_Layout_PNG.
+int Oli_Write_Finished_PNG(const Oli_Finished_Page *page, double dpi, const char *path,
+                           FILE *report);
 // Draws one page (1-based): header, body items and footer, on a white page
 // of OLI_PAGE_WIDTH_PT x OLI_PAGE_HEIGHT_PT user units.
 void Oli_Draw_Layout_Page(cairo_t *cr, const Oli_Document *doc, const Oli_Layout *layout, int page,

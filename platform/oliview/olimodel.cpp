@@ -11,9 +11,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <locale.h>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -93,23 +95,109 @@ const Keyword_Entry Keywords[] = {
     {"#SETMARGINS", KW_SETMARGINS},
 };
 
-struct Oli_Line {
-  size_t start;
-  size_t length; // without the line end
+// The lines of the list, read as the reader needs them: from bytes in memory
+// or from a file in blocks of Read_Block bytes. Only the lines from the one
+// before the reader's position on are held (the reader looks back at the
+// line it has just taken and ahead by one).
+const size_t Read_Block = 65536;
+
+struct Line_Window {
+  const char *data; // the bytes in memory, or the file's buffer
+  size_t pos, end;
+  FILE *file; // null for bytes in memory
+  std::vector<char> buffer;
+  std::deque<std::string> lines;
+  size_t first; // line index of lines[0]
+  bool ended;   // every line read
+  bool failed;  // the file could not be read to its end
+  size_t most;  // most lines held at once
 };
 
+void Init_Line_Window(Line_Window *w, const char *bytes, size_t size, FILE *file) {
+  w->data = bytes;
+  w->pos = 0;
+  w->end = bytes ? size : 0;
+  w->file = file;
+  if (file) w->buffer.resize(Read_Block);
+  w->lines.clear();
+  w->first = 0;
+  w->ended = false;
+  w->failed = false;
+  w->most = 0;
+}
+
+// The next line without its line end; false at the end of the bytes. A last
+// line without a line end counts; the end after a line end starts none.
+bool Next_Line(Line_Window *w, std::string *line) {
+  line->clear();
+  bool started = false;
+  for (;;) {
+    if (w->pos >= w->end) {
+      if (!w->file) return started;
+      size_t got = fread(w->buffer.data(), 1, w->buffer.size(), w->file);
+      if (got == 0) {
+        if (ferror(w->file)) w->failed = true;
+        return started;
+      }
+      w->data = w->buffer.data();
+      w->pos = 0;
+      w->end = got;
+    }
+    const char *start = w->data + w->pos;
+    const void *nl = memchr(start, '\n', w->end - w->pos);
+    if (nl) {
+      size_t length = static_cast<size_t>(static_cast<const char *>(nl) - start);
+      line->append(start, length);
+      w->pos += length + 1;
+      return true;
+    }
+    line->append(start, w->end - w->pos);
+    w->pos = w->end;
+    started = true;
+  }
+}
+
 struct Oli_Reader {
-  const char *bytes;
-  std::vector<Oli_Line> lines;
-  size_t next; // index of the next unread line
-  Oli_Document *doc;
+  Line_Window window;
+  size_t next;                 // index of the next unread line
+  std::deque<Oli_Block> ready; // blocks read and not yet handed out
+  int problems;
   FILE *report;
   std::set<std::string> reported;
 };
 
+// Whether the line of the index is there, reading up to it; lines more than
+// one before the reader's position are let go.
+bool Have_Line(Oli_Reader *r, size_t index) {
+  Line_Window &w = r->window;
+  while (w.first + w.lines.size() <= index) {
+    if (w.ended) return false;
+    while (!w.lines.empty() && w.first + 1 < r->next) {
+      w.lines.pop_front();
+      w.first++;
+    }
+    std::string line;
+    if (!Next_Line(&w, &line)) {
+      w.ended = true;
+      return false;
+    }
+    w.lines.push_back(std::move(line));
+    w.most = std::max(w.most, w.lines.size());
+  }
+  return true;
+}
+
+// Index of the last line of the list (0 for an empty one).
+size_t Last_Line(Oli_Reader *r) {
+  while (Have_Line(r, r->window.first + r->window.lines.size())) {
+  }
+  size_t count = r->window.first + r->window.lines.size();
+  return count > 0 ? count - 1 : 0;
+}
+
 // One problem: counted always, shown once per kind.
 void Report(Oli_Reader *r, size_t line_index, const std::string &kind, const std::string &message) {
-  r->doc->problems++;
+  r->problems++;
   if (!r->reported.insert(kind).second || !r->report) return;
   fprintf(r->report, "oliview: line %zu: %s\n", line_index + 1, message.c_str());
 }
@@ -119,16 +207,18 @@ std::string Shown(const std::string &text) {
   return Oli_Shown_Text(text, 40);
 }
 
-std::string Line_Text(const Oli_Reader *r, size_t index) {
-  const Oli_Line &line = r->lines[index];
-  size_t length = line.length;
+// The line of the index, which the caller has made sure is there.
+std::string Line_Text(Oli_Reader *r, size_t index) {
+  Have_Line(r, index);
+  const std::string &line = r->window.lines[index - r->window.first];
+  size_t length = line.size();
   // A line written with CR LF reads like one written with LF.
-  if (length > 0 && r->bytes[line.start + length - 1] == '\r') --length;
-  return std::string(r->bytes + line.start, length);
+  if (length > 0 && line[length - 1] == '\r') --length;
+  return line.substr(0, length);
 }
 
-bool At_End(const Oli_Reader *r) {
-  return r->next >= r->lines.size();
+bool At_End(Oli_Reader *r) {
+  return !Have_Line(r, r->next);
 }
 
 int Keyword_Of(const std::string &text) {
@@ -147,8 +237,8 @@ bool Starts_Block(int keyword) {
   return keyword != KW_NONE && keyword != KW_END_OF_TEXT;
 }
 
-int Keyword_At(const Oli_Reader *r, size_t index) {
-  if (index >= r->lines.size()) return KW_NONE;
+int Keyword_At(Oli_Reader *r, size_t index) {
+  if (!Have_Line(r, index)) return KW_NONE;
   return Keyword_Of(Line_Text(r, index));
 }
 
@@ -224,8 +314,7 @@ std::string Strip_Blank(const std::string &text) {
 // when the file ends there or a record starts there.
 bool Take_Data_Line(Oli_Reader *r, const char *what, std::string *text) {
   if (At_End(r)) {
-    Report(r, r->lines.empty() ? 0 : r->lines.size() - 1, "truncated",
-           std::string("the file ends inside ") + what);
+    Report(r, Last_Line(r), "truncated", std::string("the file ends inside ") + what);
     return false;
   }
   std::string line = Line_Text(r, r->next);
@@ -287,7 +376,7 @@ void Expect_Terminator(Oli_Reader *r, const char *what) {
       return;
     }
   }
-  size_t at = At_End(r) ? (r->lines.empty() ? 0 : r->lines.size() - 1) : r->next;
+  size_t at = At_End(r) ? Last_Line(r) : r->next;
   Report(r, at, "terminator", std::string(what) + " without its closing -1");
 }
 
@@ -355,7 +444,7 @@ void Read_Tab_Record(Oli_Reader *r, Oli_Tab_Setting *tabs) {
   char message[120];
   if (read < count) {
     snprintf(message, sizeof message, "tab record announces %d stops, %d found", count, read);
-    Report(r, At_End(r) ? r->lines.size() - 1 : r->next, "tab stops", message);
+    Report(r, At_End(r) ? Last_Line(r) : r->next, "tab stops", message);
   } else if (count > OLI_MODEL_MAX_TABS) {
     snprintf(message, sizeof message, "tab record with %d stops, the first %d are kept", count,
              OLI_MODEL_MAX_TABS);
@@ -414,7 +503,7 @@ int Read_Para_Style(Oli_Reader *r, Oli_Para_Style *style) {
 }
 
 void Push_Block(Oli_Reader *r, Oli_Block *block) {
-  r->doc->blocks.push_back(std::move(*block));
+  r->ready.push_back(std::move(*block));
 }
 
 // A paragraph whose only line is "#NEWPAGE" is a page break.
@@ -926,7 +1015,9 @@ void Read_Contents(Oli_Reader *r, size_t head) {
   Push_Block(r, &block);
 }
 
-void Read_Blocks(Oli_Reader *r) {
+// Reads from the position up to the end of the next record, skipping the
+// empty lines before it; the blocks it gives go to the reader's queue.
+void Read_Record(Oli_Reader *r) {
   while (!At_End(r)) {
     size_t head = r->next;
     std::string line = Line_Text(r, head);
@@ -969,6 +1060,7 @@ void Read_Blocks(Oli_Reader *r) {
       Read_Layout_Record(r, keyword, head, line);
       break;
     }
+    return;
   }
 }
 
@@ -992,36 +1084,147 @@ void Init_Oli_Para_Style(Oli_Para_Style *style) {
   style->second_int = 0;
 }
 
+struct Oli_Block_Reader {
+  Oli_Reader reader;
+  FILE *file;             // the list's file, null for bytes in memory
+  std::string path;       // its path
+  std::vector<char> kept; // a file that cannot be read twice, read whole
+  const char *bytes;      // the bytes read from, when not the file
+  size_t size;
+  locale_t c_locale;
+};
+
+namespace {
+
+// Counts the lines of the list when its last line has no line end: the file
+// ends inside a line, and that is told before anything else.
+void Check_Last_Line(Oli_Block_Reader *b) {
+  Oli_Reader *r = &b->reader;
+  const Line_Window &w = r->window;
+  size_t breaks = 0;
+  if (!w.file) {
+    if (w.end == 0 || w.data[w.end - 1] == '\n') return;
+    for (const char *p = w.data, *end = w.data + w.end;
+         (p = static_cast<const char *>(memchr(p, '\n', end - p))) != nullptr; ++p)
+      ++breaks;
+  } else {
+    if (fseek(w.file, -1, SEEK_END) != 0) return; // an empty file
+    if (fgetc(w.file) == '\n') {
+      rewind(w.file);
+      return;
+    }
+    rewind(w.file);
+    std::vector<char> buffer(Read_Block);
+    size_t got;
+    while ((got = fread(buffer.data(), 1, buffer.size(), w.file)) > 0)
+      breaks += static_cast<size_t>(std::count(buffer.begin(), buffer.begin() + got, '\n'));
+    rewind(w.file);
+  }
+  Report(r, breaks, "line end", "the file ends inside a line");
+}
+
+Oli_Block_Reader *New_Block_Reader(FILE *report) {
+  Oli_Block_Reader *b = new Oli_Block_Reader();
+  b->reader.next = 0;
+  b->reader.problems = 0;
+  b->reader.report = report;
+  b->file = nullptr;
+  b->bytes = nullptr;
+  b->size = 0;
+  // Numbers are written in the "C" locale whatever the process uses.
+  b->c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return b;
+}
+
+} // namespace
+
+Oli_Block_Reader *Open_OLI_Bytes_Reader(const char *bytes, size_t size, FILE *report) {
+  Oli_Block_Reader *b = New_Block_Reader(report);
+  b->bytes = bytes;
+  b->size = bytes ? size : 0;
+  Init_Line_Window(&b->reader.window, b->bytes, b->size, nullptr);
+  Check_Last_Line(b);
+  return b;
+}
+
+Oli_Block_Reader *Open_OLI_File_Reader(const char *path, FILE *report) {
+  FILE *file = path ? fopen(path, "rb") : nullptr;
+  if (!file) {
+    if (report)
+      fprintf(report, "oliview: cannot read %s: %s\n", path ? path : "(none)", strerror(errno));
+    return nullptr;
+  }
+  Oli_Block_Reader *b = New_Block_Reader(report);
+  struct stat info;
+  if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode)) {
+    b->file = file;
+    b->path = path;
+    Init_Line_Window(&b->reader.window, nullptr, 0, file);
+  } else {
+    // A pipe or a device is read whole, once.
+    char buffer[65536];
+    size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
+      b->kept.insert(b->kept.end(), buffer, buffer + got);
+    bool failed = ferror(file) != 0;
+    fclose(file);
+    if (failed) {
+      if (report) fprintf(report, "oliview: cannot read %s\n", path);
+      Close_OLI_Block_Reader(b);
+      return nullptr;
+    }
+    b->bytes = b->kept.data();
+    b->size = b->kept.size();
+    Init_Line_Window(&b->reader.window, b->bytes, b->size, nullptr);
+  }
+  Check_Last_Line(b);
+  return b;
+}
+
+Oli_Block_Reader *Reopen_OLI_Reader(const Oli_Block_Reader *first, FILE *report) {
+  if (!first) return nullptr;
+  if (first->file) return Open_OLI_File_Reader(first->path.c_str(), report);
+  return Open_OLI_Bytes_Reader(first->bytes, first->size, report);
+}
+
+int Read_OLI_Block(Oli_Block_Reader *b, Oli_Block *block) {
+  if (!b || !block) return -1;
+  Oli_Reader *r = &b->reader;
+  if (r->ready.empty()) {
+    locale_t previous = b->c_locale ? uselocale(b->c_locale) : static_cast<locale_t>(0);
+    while (r->ready.empty() && !At_End(r)) Read_Record(r);
+    if (b->c_locale) uselocale(previous);
+  }
+  if (r->ready.empty()) return r->window.failed ? -1 : 0;
+  *block = std::move(r->ready.front());
+  r->ready.pop_front();
+  return 1;
+}
+
+int OLI_Reader_Problems(const Oli_Block_Reader *b) {
+  return b ? b->reader.problems : 0;
+}
+
+size_t OLI_Reader_Most_Lines(const Oli_Block_Reader *b) {
+  return b ? b->reader.window.most : 0;
+}
+
+void Close_OLI_Block_Reader(Oli_Block_Reader *b) {
+  if (!b) return;
+  if (b->file) fclose(b->file);
+  if (b->c_locale) freelocale(b->c_locale);
+  delete b;
+}
+
 int Parse_OLI_Document(const char *bytes, size_t size, Oli_Document *doc, FILE *report) {
   if (!doc) return -1;
   doc->blocks.clear();
   doc->problems = 0;
-  if (!bytes) size = 0;
-
-  Oli_Reader reader;
-  reader.bytes = bytes;
-  reader.next = 0;
-  reader.doc = doc;
-  reader.report = report;
-  size_t start = 0;
-  while (start < size) {
-    const void *end = memchr(bytes + start, '\n', size - start);
-    size_t length =
-        end ? static_cast<size_t>(static_cast<const char *>(end) - (bytes + start)) : size - start;
-    reader.lines.push_back(Oli_Line{start, length});
-    start += length + 1;
-  }
-  if (size > 0 && bytes[size - 1] != '\n')
-    Report(&reader, reader.lines.size() - 1, "line end", "the file ends inside a line");
-
-  // Numbers are written in the "C" locale whatever the process uses.
-  locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  locale_t previous = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-  Read_Blocks(&reader);
-  if (c_locale) {
-    uselocale(previous);
-    freelocale(c_locale);
-  }
+  Oli_Block_Reader *reader = Open_OLI_Bytes_Reader(bytes, size, report);
+  Oli_Block block;
+  while (Read_OLI_Block(reader, &block) > 0) doc->blocks.push_back(std::move(block));
+  doc->problems = OLI_Reader_Problems(reader);
+  Close_OLI_Block_Reader(reader);
   return doc->problems;
 }
 
@@ -1029,24 +1232,19 @@ int Read_OLI_Document(const char *path, Oli_Document *doc, FILE *report) {
   if (!doc) return -1;
   doc->blocks.clear();
   doc->problems = 0;
-  FILE *file = path ? fopen(path, "rb") : nullptr;
-  if (!file) {
-    if (report)
-      fprintf(report, "oliview: cannot read %s: %s\n", path ? path : "(none)", strerror(errno));
-    return -1;
-  }
-  std::vector<char> bytes;
-  char buffer[65536];
-  size_t got = 0;
-  while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
-    bytes.insert(bytes.end(), buffer, buffer + got);
-  bool failed = ferror(file) != 0;
-  fclose(file);
-  if (failed) {
+  Oli_Block_Reader *reader = Open_OLI_File_Reader(path, report);
+  if (!reader) return -1;
+  Oli_Block block;
+  int got;
+  while ((got = Read_OLI_Block(reader, &block)) > 0) doc->blocks.push_back(std::move(block));
+  doc->problems = OLI_Reader_Problems(reader);
+  Close_OLI_Block_Reader(reader);
+  if (got < 0) {
+    doc->blocks.clear();
     if (report) fprintf(report, "oliview: cannot read %s\n", path);
     return -1;
   }
-  return Parse_OLI_Document(bytes.data(), bytes.size(), doc, report);
+  return doc->problems;
 }
 
 std::string Oli_Shown_Text(const std::string &text, size_t limit) {

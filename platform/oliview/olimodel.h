@@ -145,6 +145,28 @@ int Parse_OLI_Document(const char *bytes, size_t size, Oli_Document *doc, FILE *
 // Reads and parses a file; -1 when it cannot be read.
 int Read_OLI_Document(const char *path, Oli_Document *doc, FILE *report);
 
+// The same reading one block at a time, so that a list of any length is read
+// in the room of its largest block: only the lines of the block being read
+// are held. The problems are reported as by Parse_OLI_Document, in the same
+// order. A file reader reads the file as it goes; null when the file cannot
+// be opened (said on the report stream). A bytes reader reads bytes that
+// stay in place until it is closed.
+struct Oli_Block_Reader;
+Oli_Block_Reader *Open_OLI_File_Reader(const char *path, FILE *report);
+Oli_Block_Reader *Open_OLI_Bytes_Reader(const char *bytes, size_t size, FILE *report);
+// A second reader of the same list from its start, reporting on report;
+// null when the file can no longer be opened. The first must stay open
+// while the second reads.
+Oli_Block_Reader *Reopen_OLI_Reader(const Oli_Block_Reader *first, FILE *report);
+// 1 with the next block in *block, 0 after the last one, -1 when the file
+// could not be read to its end.
+int Read_OLI_Block(Oli_Block_Reader *reader, Oli_Block *block);
+// The problems counted so far.
+int OLI_Reader_Problems(const Oli_Block_Reader *reader);
+// The most lines of the list the reader has held at one time.
+size_t OLI_Reader_Most_Lines(const Oli_Block_Reader *reader);
+void Close_OLI_Block_Reader(Oli_Block_Reader *reader);
+
 // Text for a problem line: at most limit bytes, every byte but printable
 // ASCII (and the quote and backslash) as \xNN, "..." after a cut.
 std::string Oli_Shown_Text(const std::string &text, size_t limit);

@@ -80,8 +80,34 @@ bool Can_Run(const std::string &program) {
   return !program.empty() && access(program.c_str(), X_OK) == 0;
 }
 
+// Where the pages of a render go as they are laid out for good.
+struct Page_Outputs {
+  const Oliview_Options *options;
+  FILE *report;
+  Oli_PDF_Output *pdf;
+  std::vector<Oli_Layout_Overlap> overlaps;
+  Oli_Finished_Page png_page;
+  bool have_png;
+};
+
+void Take_Page(Oli_Finished_Page *page, void *context) {
+  Page_Outputs *out = static_cast<Page_Outputs *>(context);
+  if (out->pdf) Oli_PDF_Add_Page(out->pdf, page, out->report);
+  if (out->options->check_layout) Oli_Check_Finished_Page(page, &out->overlaps);
+  if (out->options->png_path && page->number == out->options->png_page) {
+    out->png_page = std::move(*page);
+    out->have_png = true;
+  }
+}
+
 } // namespace
 
+// The list is read twice: a first pass tells its problems (all of them
+// before any page is drawn, also when the PNG of an early page is all that
+// is made) and gathers what the layout looks ahead for (olilayout.h); the
+// second lays the blocks out as they are read and writes, checks or keeps
+// each page as soon as it is laid out for good, so that only a few pages are
+// held whatever the length of the list.
 int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
   if (!oli_path) return 1;
   Oliview_Options none = Oliview_Options();
@@ -89,30 +115,69 @@ int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
   FILE *report = options->report ? options->report : stderr;
   // Every list reads its pictures afresh and tells each missing one once.
   Oli_Reset_Symbols();
-  Oli_Document doc;
-  if (Read_OLI_Document(oli_path, &doc, report) < 0) return 1;
-  Oli_Layout layout;
-  int pages = Oli_Layout_Document(&doc, &layout, report);
-  if (options->png_path && (options->png_page < 1 || options->png_page > pages)) return 3;
-  int overlaps = 0;
-  if (options->check_layout) {
-    std::vector<Oli_Layout_Overlap> found;
-    overlaps = Oli_Check_Layout(&doc, &layout, &found);
-    Oli_Report_Overlaps(options->check_output ? options->check_output : stdout, found);
+  Oli_Block_Reader *ahead = Open_OLI_File_Reader(oli_path, report);
+  if (!ahead) return 1;
+  Oli_Layout_Hints hints;
+  Oli_Begin_Hints(&hints);
+  Oli_Block block;
+  int got;
+  while ((got = Read_OLI_Block(ahead, &block)) > 0) Oli_Add_Hint_Block(&hints, &block);
+  Oli_Block_Reader *reader = got < 0 ? nullptr : Reopen_OLI_Reader(ahead, nullptr);
+  if (!reader) got = -1;
+
+  Page_Outputs out;
+  out.options = options;
+  out.report = report;
+  out.pdf = got >= 0 && options->pdf_path ? Oli_Begin_PDF(options->pdf_path) : nullptr;
+  out.have_png = false;
+  Oli_Layout_Stream *stream = got < 0 ? nullptr : Oli_Begin_Layout_Stream(&hints, Take_Page, &out);
+  // Without a PDF or a check, reading ends with the page of the PNG.
+  const bool whole = options->pdf_path || options->check_layout;
+  while (stream) {
+    got = Read_OLI_Block(reader, &block);
+    if (got > 0)
+      Oli_Stream_Block(stream, &block);
+    else
+      Oli_End_Layout_Stream(stream);
+    if (got <= 0 || (out.have_png && !whole)) break;
   }
+  if (options->counts) {
+    Oliview_Counts &counts = *options->counts;
+    Oli_Stream_Held held = Oli_Stream_Most_Held(stream);
+    counts.pages = Oli_Stream_Page_Count(stream);
+    counts.bookmarks = stream ? static_cast<int>(Oli_Stream_Bookmarks(stream)->size()) : 0;
+    counts.most_pages = held.pages;
+    counts.most_grafics = held.grafics;
+    counts.most_tabs = held.tabs;
+    counts.most_lines = OLI_Reader_Most_Lines(reader);
+  }
+  Close_OLI_Block_Reader(reader);
+  Close_OLI_Block_Reader(ahead);
+
+  int result = 0;
+  if (got < 0) {
+    fprintf(report, "oliview: cannot read %s\n", oli_path);
+    result = 1;
+  } else if (options->png_path && !out.have_png) {
+    result = 3;
+  }
+  if (result == 0 && options->check_layout)
+    Oli_Report_Overlaps(options->check_output ? options->check_output : stdout, out.overlaps);
   if (options->pdf_path) {
-    int result = Oli_Write_Layout_PDF(&doc, &layout, options->pdf_path, report);
-    if (result != 0) return result;
+    int written = out.pdf ? Oli_End_PDF(out.pdf, Oli_Stream_Bookmarks(stream),
+                                        Oli_Stream_Contents(stream), result == 0)
+                          : 2;
+    if (result == 0) result = written;
   }
-  if (options->png_path) {
+  Oli_Free_Layout_Stream(stream);
+  if (result == 0 && options->png_path) {
     double dpi = options->png_dpi;
     if (!(dpi > 0)) dpi = Default_Dpi;
     if (dpi > Max_Dpi) dpi = Max_Dpi;
-    int result =
-        Oli_Write_Layout_PNG(&doc, &layout, options->png_page, dpi, options->png_path, report);
-    if (result != 0) return result;
+    result = Oli_Write_Finished_PNG(&out.png_page, dpi, options->png_path, report);
   }
-  return overlaps > 0 ? 4 : 0;
+  if (result == 0 && !out.overlaps.empty()) result = 4;
+  return result;
 }
 
 void Set_OLI_View_Programs(const char *viewer, const char *printer) {

@@ -3,16 +3,30 @@
 #ifndef OLIVIEW_OLIVIEW_H
 #define OLIVIEW_OLIVIEW_H
 
+#include <cstddef>
 #include <cstdio>
 
+// The most a render of a list has held at one time, and what it made: the
+// list's pages, its bookmarks, the pages laid out but not yet written, the
+// graphic blocks and tab settings of those pages, and the lines of the list.
+struct Oliview_Counts {
+  int pages;
+  int bookmarks;
+  int most_pages;
+  int most_grafics;
+  int most_tabs;
+  size_t most_lines;
+};
+
 struct Oliview_Options {
-  const char *pdf_path; // null: no PDF
-  const char *png_path; // null: no PNG
-  int png_page;         // 1-based page of the PNG
-  double png_dpi;       // 0: 150
-  FILE *report;         // problems of the input; null: standard error
-  int check_layout;     // 1: the layout check of olicheck.h runs on the list
-  FILE *check_output;   // its report; null: standard output
+  const char *pdf_path;   // null: no PDF
+  const char *png_path;   // null: no PNG
+  int png_page;           // 1-based page of the PNG
+  double png_dpi;         // 0: 150
+  FILE *report;           // problems of the input; null: standard error
+  int check_layout;       // 1: the layout check of olicheck.h runs on the list
+  FILE *check_output;     // its report; null: standard output
+  Oliview_Counts *counts; // null: not counted
 };
 
 // 0 written; 1 input unreadable; 2 output not writable; 3 page not there;
