@@ -6,7 +6,6 @@
 // packing at beam B (side 1, right of the splice line), a negative one at
 // beam A (side 0, left of it).
 #include <algorithm>
-#include <climits>
 
 #include "shell/drawing/cover_plate_beam_ends.h"
 #include "shell/drawing/cover_plate_offsets.h"

@@ -5,7 +5,6 @@
 // those of Joint_Drawing.cover, as the elevation draws them: a positive
 // packing lies at the left beam and is drawn here as a filler.
 #include <algorithm>
-#include <climits>
 
 #include "shell/drawing/cover_plate_offsets.h"
 #include "shell/drawing/face_view.h"

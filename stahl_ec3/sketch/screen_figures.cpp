@@ -1,7 +1,6 @@
 // Screen forms of list-sketch figures in window pixels: the widened segment,
 // the bolt from above in outline, the slotted hole, a circle that leaves out
 // empty radii and the interior points of a quarter ellipse.
-#include <climits>
 #include <cmath>
 #include <utility>
 

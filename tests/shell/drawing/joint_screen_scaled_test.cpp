@@ -4,7 +4,7 @@
 // holds, checked as the pages hand it over and drawn in the pages' mode and
 // in scenex's mode with the face views, under the sanitizers. Of the
 // lengths made 1e12 times larger every call of scenex's drawing is checked:
-// every pixel place handed to the GUI library stays within a few pixel
+// every pixel place handed to the GUI library stays within 64 pixel
 // limits, however far outside the window it lies; and all the lengths that
 // reach beyond the window, made large together, are drawn into the
 // headless frame.
@@ -98,9 +98,9 @@ protected:
     JointScreenTest::TearDown();
   }
   // Draws with the recording on and checks the places: a sum of a few
-  // pixel values, each within the limit, lies far from the int range that
-  // an overflow or an unchecked conversion reaches. Returns whether the
-  // drawing reached beyond the window.
+  // dozen pixel values at most, each within the limit, lies far from the
+  // int range that an overflow or an unchecked conversion reaches. Returns
+  // whether the drawing reached beyond the window.
   bool Draw_Checked(const std::function<void()> &draw, const std::string &what) {
     Zek_Px_Record_Start();
     draw();
@@ -116,6 +116,29 @@ protected:
     ASSERT_EQ(Zek_Frame_Create(1000, 700), 1);
     draw();
     Zek_Frame_Destroy();
+  }
+  // Each non-zero field in turn at each factor: set() puts the record back
+  // with the field scaled and tells whether the value stands, before()
+  // draws what goes under the sanitizers alone, and the picture drawn last
+  // is checked call by call at the large factor. Returns the fields whose
+  // large value reached beyond the window.
+  Length_Fields Sweep(const Length_Fields &fields, const std::function<bool(double *, double)> &set,
+                      const std::function<void()> &before, const std::function<void()> &last) {
+    Length_Fields beyond;
+    for (size_t i = 0; i < fields.size(); ++i) {
+      double *v = fields[i];
+      if (*v == 0.0) continue; // no factor changes it
+      for (double k : Factors) {
+        if (!set(v, k)) continue;
+        before();
+        if (k != Large)
+          last();
+        else if (Draw_Checked(last, "length " + std::to_string(i)))
+          beyond.push_back(v);
+      }
+    }
+    EXPECT_TRUE(reached_limit);
+    return beyond;
   }
   bool reached_limit = false;
 };
@@ -137,26 +160,22 @@ TEST_P(JointScreenScaledJointTest, EveryLengthStaysWithinTheLimit) {
   const Joint_Geometry_Block read = g;
   const Length_Fields fields = Joint_Length_Fields(&g);
   auto draw = [&] { Draw_Joint_Screen(50, 40, 950, 640, 0.0, &g); };
-  Length_Fields beyond;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    double *v = fields[i];
-    if (*v == 0.0) continue; // no factor changes it
-    for (double k : Factors) {
-      g = read;
-      Scale(v, k);
-      Check(&g);
-      // A length the data check derives again draws nothing new.
-      if (*v == Field_Of(v, &g, &read)) continue;
-      Set_Joint_Drawing_Mode(1, SIDES_BOTH);
-      draw();
-      Set_Joint_Drawing_Mode(0, g.Sides);
-      if (k != Large)
+  const Length_Fields beyond = Sweep(
+      fields,
+      [&](double *v, double k) {
+        g = read;
+        Scale(v, k);
+        Check(&g);
+        // A length the data check derives again draws nothing new.
+        return *v != Field_Of(v, &g, &read);
+      },
+      // The pages' picture, then scenex's.
+      [&] {
+        Set_Joint_Drawing_Mode(1, SIDES_BOTH);
         draw();
-      else if (Draw_Checked(draw, "length " + std::to_string(i)))
-        beyond.push_back(v);
-    }
-  }
-  EXPECT_TRUE(reached_limit);
+        Set_Joint_Drawing_Mode(0, g.Sides);
+      },
+      draw);
   g = read;
   for (double *v : beyond) Scale(v, Large);
   Check(&g);
@@ -208,20 +227,14 @@ TEST_P(JointScreenScaledBracketTest, EveryLengthStaysWithinTheLimit) {
   const Bracket_Geometry read = g;
   const Length_Fields fields = Bracket_Length_Fields(&g);
   auto draw = [&] { Draw_Viewer_Bracket(10, 10, 1000, 700, &g); };
-  Length_Fields beyond;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    double *v = fields[i];
-    if (*v == 0.0) continue;
-    for (double k : Factors) {
-      g = read;
-      Scale(v, k);
-      if (k != Large)
-        draw();
-      else if (Draw_Checked(draw, "length " + std::to_string(i)))
-        beyond.push_back(v);
-    }
-  }
-  EXPECT_TRUE(reached_limit);
+  const Length_Fields beyond = Sweep(
+      fields,
+      [&](double *v, double k) {
+        g = read;
+        Scale(v, k);
+        return true;
+      },
+      [] {}, draw);
   g = read;
   for (double *v : beyond) Scale(v, Large);
   Draw_Framed(draw, "all large");
