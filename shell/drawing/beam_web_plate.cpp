@@ -191,7 +191,7 @@ void Draw_Beam_Web_Plate(int k) {
       const int o = std::abs(L - band.x[1]);
       band.x[1] = L;
       band.x[0] += d * o;
-      band.y[0] -= static_cast<int>(o * ta);
+      band.y[0] -= Trunc_To_Pixel(o * ta);
     }
   }
   band.y[1] = band.y[0] + Round_To_Int(std::abs(band.x[0] - band.x[1]) * ta);

@@ -6,7 +6,6 @@
 // packing at beam B (side 1, right of the splice line), a negative one at
 // beam A (side 0, left of it).
 #include <algorithm>
-#include <climits>
 
 #include "shell/drawing/cover_plate_beam_ends.h"
 #include "shell/drawing/cover_plate_offsets.h"
@@ -25,13 +24,6 @@ void Plate(int x1, int y1, int x2, int y2) {
   Draw_Screen_Rectangle(x1, y1, x2, y2, UI_Palette.UI_Grey_Blue, 1, UI_Palette.UI_Black);
 }
 
-// A pixel place k steps of step from start: at most a group's bolt count of
-// steps, summed wide and held to the int range.
-int Stepped(int start, long long k, int step) {
-  const long long v = start + k * (long long)step;
-  return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : (int)v;
-}
-
 int Half_Px(double length) {
   return Round_To_Int(0.5 * Joint_Drawing.s * length);
 }
@@ -45,7 +37,7 @@ void Web_Bolts(const Cover_Plate_Bolt_Group &b, int x0, int dir, int y0) {
   const int p_h = dir * Drawing_Px(b.p1), p_v = Drawing_Px(b.p2);
   for (int i = 0; i < b.n_1; ++i)
     for (int j = 0; j < b.n_2; ++j)
-      Draw_Screen_Bolt_Plan(Stepped(x0, i, p_h), Stepped(y0, j, p_v), hole, head, washer,
+      Draw_Screen_Bolt_Plan(Step_Pixel(x0, i, p_h), Step_Pixel(y0, j, p_v), hole, head, washer,
                             UI_Palette.UI_Mint, UI_Palette.UI_Black);
 }
 
@@ -58,7 +50,7 @@ void Flange_Bolts(const Cover_Plate_Bolt_Group &b, int position, int x0, int dir
   const int k = Drawing_Px(B.t_k), m = Drawing_Px(B.t_m), h_w = Drawing_Px(B.t_p);
   const int t1 = B.Washers == 2 ? h_w : 0, p_h = dir * Drawing_Px(b.p1);
   for (int i = 0; i < b.n_1; ++i) {
-    const int x = Stepped(x0, i, p_h);
+    const int x = Step_Pixel(x0, i, p_h);
     Draw_Screen_Bolt_Elevation(x, y1, x, y2, r, w, k, m, t1, h_w, s, 1, UI_Palette.UI_Mint, 1,
                                UI_Palette.UI_Black);
   }

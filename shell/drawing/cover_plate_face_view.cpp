@@ -5,7 +5,6 @@
 // those of Joint_Drawing.cover, as the elevation draws them: a positive
 // packing lies at the left beam and is drawn here as a filler.
 #include <algorithm>
-#include <climits>
 
 #include "shell/drawing/cover_plate_offsets.h"
 #include "shell/drawing/face_view.h"
@@ -31,13 +30,6 @@ void Filler(int x1, int y1, int x2, int y2) {
   Draw_Screen_Rectangle(x1, y1, x2, y2, UI_Palette.UI_Light_Grey, 1, UI_Palette.UI_Dark_Grey);
 }
 
-// A pixel place k steps of step from start, summed wide and held to the int
-// range (the step comes from a spacing of the file).
-int Stepped(int start, long long k, int step) {
-  const long long v = start + k * (long long)step;
-  return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : (int)v;
-}
-
 // A group's bolts are drawn for a pattern the splice check takes, and only
 // where it has rows along the beam, as in the elevation.
 int Drawn(const Cover_Plate_Bolt_Group &b, int position) {
@@ -58,8 +50,10 @@ void Flange_Bolts(const Cover_Plate_Bolt_Group &b, int position, int x_C, double
   Bolt_Pixel_Sizes(b.Bolt, size);
   const int half = px(width / 2.0), e_2 = px(b.e2), p_2 = px(b.p2);
   for (int i = 0; i < b.n_2; ++i) {
-    Bolt(Stepped(x_C + half - e_2, i, -p_2), y1, Stepped(x_C + half - e_2, i, -p_2), y2, size, 1);
-    Bolt(Stepped(x_C + e_2 - half, i, p_2), y1, Stepped(x_C + e_2 - half, i, p_2), y2, size, 1);
+    Bolt(Step_Pixel(x_C + half - e_2, i, -p_2), y1, Step_Pixel(x_C + half - e_2, i, -p_2), y2, size,
+         1);
+    Bolt(Step_Pixel(x_C + e_2 - half, i, p_2), y1, Step_Pixel(x_C + e_2 - half, i, p_2), y2, size,
+         1);
   }
 }
 } // namespace
@@ -170,7 +164,7 @@ void Draw_Cover_Plate_Face_View() {
     const int reach = px(L.t_w / 2.0) + px(std::max(v.f_w, 0.0)) + px(v.t_w);
     const int y_0 = y_W - half_w + px(w.e2), p_2 = px(w.p2);
     for (int i = 0; i < w.n_2; ++i) {
-      const int y = Stepped(y_0, i, p_2);
+      const int y = Step_Pixel(y_0, i, p_2);
       Bolt(x_C + reach, y, x_C - reach, y, size, 2);
     }
   }

@@ -19,16 +19,14 @@ void Draw_Bolt_Group(const Cover_Plate_Bolt_Group &b, double c, int x0, int dir,
   const int head = Round_To_Int(c * b.Bolt.e / 2.0), washer = Round_To_Int(c * b.Bolt.d_p / 2.0);
   const int step_1 = Round_To_Int(c * b.p1), step_2 = Round_To_Int(c * b.p2);
   const int fill = UI_Palette.UI_Mint, ink = UI_Palette.UI_Black;
-  int x = x0 + dir * Round_To_Int(c * b.e1);
+  const int x_1 = x0 + dir * Round_To_Int(c * b.e1);
+  const int upper = top + Round_To_Int(c * b.e2), lower = bottom - Round_To_Int(c * b.e2);
   for (int i = 0; i < b.n_1; ++i) {
-    int upper = top + Round_To_Int(c * b.e2), lower = bottom - Round_To_Int(c * b.e2);
+    const int x = Step_Pixel(x_1, i, dir * step_1);
     for (int j = 0; j < b.n_2; ++j) {
-      Draw_Screen_Bolt_Plan(x, upper, hole, head, washer, fill, ink);
-      Draw_Screen_Bolt_Plan(x, lower, hole, head, washer, fill, ink);
-      upper += step_2;
-      lower -= step_2;
+      Draw_Screen_Bolt_Plan(x, Step_Pixel(upper, j, step_2), hole, head, washer, fill, ink);
+      Draw_Screen_Bolt_Plan(x, Step_Pixel(lower, j, -step_2), hole, head, washer, fill, ink);
     }
-    x += dir * step_1;
   }
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "shell/drawing/joint_drawing_blocks.h"
 #include "shell/drawing/joint_drawing_state.h"
 #include "stahl_ec3/anschluss/model/joint_accessors.h"
+#include "stahl_ec3/sketch/screen_sketch.h"
 #include "widgets/uipalette.h"
 
 namespace {
@@ -125,7 +126,7 @@ void Draw_Diagonal_Corner_Plates(int k) {
   pl.Half(P0, Q1, Q2, P3, pv.end_plate);
   // Apexes on the plate's outer face at a column face x.
   auto face = [&](int x) -> Point {
-    return {x, P0.y + P(t / c_t) + static_cast<int>((x - P0.x) * tan_t)};
+    return {x, P0.y + P(t / c_t) + Trunc_To_Pixel((x - P0.x) * tan_t)};
   };
   const int x_f = P0.x + P(u_o * c_t), x_n = P0.x + P(l * c_t) - P(u_u * c_t);
   const double c_far = std::cos((Pi / 2.0 + th) / 2.0), c_near = std::cos((Pi / 2.0 - th) / 2.0);

@@ -88,9 +88,9 @@ void Bolt_Rows(const Joint_Drawing_Side_Values &v, const Connection_Side *c, dou
   const double t_b = c->Filler_Plate_Present ? c->Filler_Plate.t : 0.0, l_b = c->Filler_Plate.l;
   const int d_x = v.d_x;
   int x = v.x_R - d_x * (P(J.h_c) + P(h_po * ca) - P(e_o * ca) + P(t_fu * sa) + P(t_p * sa));
-  const double T =
-      std::trunc(v.y_T + P(h_po * sa) + P(h_a) + P(J.h_c) * ta - P(e_o * sa) - P(t_fu * ca));
-  int y = static_cast<int>(T) + P(t_p / ca) - P(t_p * ca);
+  const int T =
+      Trunc_To_Pixel(v.y_T + P(h_po * sa) + P(h_a) + P(J.h_c) * ta - P(e_o * sa) - P(t_fu * ca));
+  int y = T + P(t_p / ca) - P(t_p * ca);
   const int L = P(t_p + t_fu + t_b);
   const double theta = d_x * al + Pi / 2;
   const int *b = v.bolt_px;
@@ -169,16 +169,16 @@ void Draw_Horizontal_End_Plate(int k) {
   int X[4] = {A_x, B_x, C_x, D_x}, Y[4] = {A_y, y_B, C_y, D_y};
   Drawing_Fill(4, X, Y, UI_Palette.UI_Grey_Blue);
   for (int i = 0; i < 4; ++i) Drawing_Line(X[i], Y[i], X[(i + 1) % 4], Y[(i + 1) % 4]);
-  // 2. The column's faces named by the flange each shows (the top flange at
-  // the right side's far face, which is the left side's near face).
+  // 2. The column's faces: "oben" at the far face, "unten" at the near face
+  // (x_R), each outside the column.
   const int x_far = x_R - d_x * P(J.h_c), y_l = J.y1 - 4;
   const int blue = UI_Palette.UI_Blue;
   if (k == 0) {
     Draw_Screen_Label(x_far - 6, y_l, "oben", 1, blue, 1);
     Draw_Screen_Label(x_R + 6, y_l, "unten", 0, blue, 1);
   } else {
-    Draw_Screen_Label(x_R - 6, y_l, "oben", 1, blue, 1);
-    Draw_Screen_Label(x_far + 6, y_l, "unten", 0, blue, 1);
+    Draw_Screen_Label(x_R - 6, y_l, "unten", 1, blue, 1);
+    Draw_Screen_Label(x_far + 6, y_l, "oben", 0, blue, 1);
   }
   // 3. The welds under the plate.
   if (haunched_tee)

@@ -16,18 +16,11 @@ const double Head_Lean = 0.17453292519943295;
 
 enum { SECTOR_POINTS_MAX = 40 };
 
-int To_Pixel(double v) {
-  if (!(v == v)) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(v);
-}
-
 // The head: tip (x, y), base 15 px back towards the angle whose snapped
 // sine and cosine are s, c.
 void Head_Triangle(int x, int y, double s, double c) {
-  pxTri(x, y, To_Pixel(x + 15.0 * c + 5.0 * s), To_Pixel(y - 15.0 * s + 5.0 * c),
-        To_Pixel(x + 15.0 * c - 5.0 * s), To_Pixel(y - 15.0 * s - 5.0 * c));
+  pxTri(x, y, Trunc_To_Pixel(x + 15.0 * c + 5.0 * s), Trunc_To_Pixel(y - 15.0 * s + 5.0 * c),
+        Trunc_To_Pixel(x + 15.0 * c - 5.0 * s), Trunc_To_Pixel(y - 15.0 * s - 5.0 * c));
 }
 
 } // namespace
@@ -37,9 +30,9 @@ void Draw_Screen_Moment_Arrow(int x, int y, int size, int sense, const char *tex
   const int w = size / 2;
   const double s = Snap_Unit_Value(std::sin(angle)), c = Snap_Unit_Value(std::cos(angle));
   const double M = c == 0.0 ? w : w * std::sqrt(1.64 / (1.64 + 3.2 * s * c));
-  const int rx = To_Pixel(M * (s + 0.8 * c)), ry = To_Pixel(M * (0.8 * s + c));
-  const int sx = To_Pixel(x - w * s), sy = To_Pixel(y - w * c);
-  const int ex = To_Pixel(x + w * s), ey = To_Pixel(y + w * c);
+  const int rx = Trunc_To_Pixel(M * (s + 0.8 * c)), ry = Trunc_To_Pixel(M * (0.8 * s + c));
+  const int sx = Trunc_To_Pixel(x - w * s), sy = Trunc_To_Pixel(y - w * c);
+  const int ex = Trunc_To_Pixel(x + w * s), ey = Trunc_To_Pixel(y + w * c);
   // Three arcs side by side give the curve its weight.
   pxArc(rx, ry, x, y, sx, sy, ex, ey, 1);
   pxArc(rx + 1, ry, x, y, sx, sy, ex, ey, 1);
@@ -47,12 +40,12 @@ void Draw_Screen_Moment_Arrow(int x, int y, int size, int sense, const char *tex
   const double lean = sense ? angle + Head_Lean : angle - Head_Lean;
   const double s2 = Snap_Unit_Value(std::sin(lean)), c2 = Snap_Unit_Value(std::cos(lean));
   const int px = sense ? ex : sx, py = sense ? ey : sy;
-  const int tx = To_Pixel(px - 5.0 * c2), ty = To_Pixel(py + 5.0 * s2);
+  const int tx = Trunc_To_Pixel(px - 5.0 * c2), ty = Trunc_To_Pixel(py + 5.0 * s2);
   Head_Triangle(tx, ty, s2, c2);
   if (!text) return;
   const size_t n = strlen(text);
   const int length = n > INT_MAX ? INT_MAX : static_cast<int>(n);
-  const int lx = sense ? To_Pixel(tx + 3.0) : tx;
+  const int lx = sense ? Trunc_To_Pixel(tx + 3.0) : tx;
   pxBTxt(lx, ty, lx, ty, text, length, ZEK_TEXT_RIGHT_BASE);
 }
 
@@ -79,8 +72,8 @@ void Draw_Screen_Quarter_Disc(int x, int y, int r, int orientation, int fill, in
   for (int k = 0; k <= 8; k++) {
     const double phi = k * PI / 16.0;
     const double c = Snap_Unit_Value(std::cos(phi)), s = Snap_Unit_Value(std::sin(phi));
-    xs[k + 1] = To_Pixel(cx + r * (t[2] * c + t[4] * s));
-    ys[k + 1] = To_Pixel(cy + r * (t[3] * c + t[5] * s));
+    xs[k + 1] = Trunc_To_Pixel(cx + r * (t[2] * c + t[4] * s));
+    ys[k + 1] = Trunc_To_Pixel(cy + r * (t[3] * c + t[5] * s));
   }
   if (fill >= 0) {
     pxFgc(fill);

@@ -12,20 +12,14 @@
 
 namespace {
 
-const double PX_LIMIT = 1.0e6;
-
-// A length in mm as pixels; values no screen holds stay in range.
+// A length in mm as pixels.
 int Px(double length, double scale) {
-  const double v = length * scale;
-  if (!std::isfinite(v)) return 0;
-  if (v > PX_LIMIT) return Round_To_Int(PX_LIMIT);
-  if (v < -PX_LIMIT) return Round_To_Int(-PX_LIMIT);
-  return Round_To_Int(v);
+  return Round_To_Int(length * scale);
 }
 
 // A share of a pixel length, cut toward zero.
 int Cut(double v) {
-  return static_cast<int>(v);
+  return Trunc_To_Pixel(v);
 }
 
 void Draw_Rivet(int x, int y, double scale, const Bolt_Record *bolt, int t1, int t2, int t3) {

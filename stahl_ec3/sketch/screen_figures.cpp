@@ -1,7 +1,6 @@
 // Screen forms of list-sketch figures in window pixels: the widened segment,
 // the bolt from above in outline, the slotted hole, a circle that leaves out
 // empty radii and the interior points of a quarter ellipse.
-#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -13,13 +12,6 @@ namespace {
 const double PI = 3.14159265358979323846;
 
 enum { SLOT_POINTS = 18 };
-
-int To_Pixel(double v) {
-  if (!(v == v)) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(v);
-}
 
 } // namespace
 
@@ -63,8 +55,8 @@ void Draw_Screen_Slot(int x, int y, int r, int L, double angle, int fill, int wi
     const double theta = angle * PI / 180.0, c = std::cos(theta), s = std::sin(theta);
     for (int i = 0; i < SLOT_POINTS; i++) {
       const double dx = xs[i], dy = ys[i];
-      xs[i] = To_Pixel(dx * c + dy * s);
-      ys[i] = To_Pixel(-dx * s + dy * c);
+      xs[i] = Trunc_To_Pixel(dx * c + dy * s);
+      ys[i] = Trunc_To_Pixel(-dx * s + dy * c);
     }
   }
   for (int i = 0; i < SLOT_POINTS; i++) {

@@ -540,8 +540,8 @@ void Draw_Axes(const Screen_Section &d, int flip) {
   int cx, cy;
   if (type == PROFILE_TYPE_ANGLE) {
     // From the end of the first leg, the offsets crosswise.
-    cx = static_cast<int>(X + Px(d, p->h) - d.s * p->z_s);
-    cy = static_cast<int>(Y - sign * d.s * p->y_s);
+    cx = Trunc_To_Pixel(X + Px(d, p->h) - d.s * p->z_s);
+    cy = Trunc_To_Pixel(Y - sign * d.s * p->y_s);
   } else {
     double width = p->b_fo, top = Y;
     if (type == PROFILE_TYPE_FLAT)
@@ -555,8 +555,8 @@ void Draw_Axes(const Screen_Section &d, int flip) {
     else if (Is_I_Type(type) || type == PROFILE_TYPE_TRAPEZOID)
       width = std::fmax(p->b_fo, p->b_fu);
     const int left = X - Px(d, width / 2.0);
-    cx = static_cast<int>(left - d.s * p->y_s);
-    cy = static_cast<int>(top + sign * d.s * p->z_s);
+    cx = Trunc_To_Pixel(left - d.s * p->y_s);
+    cy = Trunc_To_Pixel(top + sign * d.s * p->z_s);
   }
   const bool turned = type != PROFILE_TYPE_RHS && type != PROFILE_TYPE_Z &&
                       type != PROFILE_TYPE_BOX && type != PROFILE_TYPE_ROUND &&
@@ -576,8 +576,8 @@ void Draw_Axes(const Screen_Section &d, int flip) {
   pxText(cx + 4, cy, "S", 1);
   if (std::fabs(p->y_M) > 0.1 || std::fabs(p->z_M) > 0.1) {
     const double c = std::cos(theta), sn = std::sin(theta);
-    const int mx = static_cast<int>(cx - d.s * p->y_M * c - d.s * p->z_M * sn);
-    const int my = static_cast<int>(cy + d.s * p->z_M * c + d.s * p->y_M * sn);
+    const int mx = Trunc_To_Pixel(cx - d.s * p->y_M * c - d.s * p->z_M * sn);
+    const int my = Trunc_To_Pixel(cy + d.s * p->z_M * c + d.s * p->y_M * sn);
     pxText(mx + 4, my, "M", 1);
     pxMask(mx - 2, my - 2, mx + 2, my + 2, Disc_Mask, 1);
   }

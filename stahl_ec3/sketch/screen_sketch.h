@@ -6,7 +6,17 @@
 #ifndef STAHL_EC3_SKETCH_SCREEN_SKETCH_H
 #define STAHL_EC3_SKETCH_SCREEN_SKETCH_H
 
+// Every pixel value that the screen drawings round or cut from a model
+// value lies within +-SCREEN_PIXEL_LIMIT (NaN gives 0): far beyond any
+// screen, and so far inside int that the drawings' sums of such values,
+// runs of the largest bolt groups included, cannot overflow.
+enum { SCREEN_PIXEL_LIMIT = 1 << 20 };
+// sign(x)·floor(|x| + 5/9) within the limit.
 int Round_To_Int(double x);
+// Truncation toward zero within the limit.
+int Trunc_To_Pixel(double x);
+// start + k·step, the k-th place of a run of equal steps, within the limit.
+int Step_Pixel(int start, long long k, int step);
 double Snap_Unit_Value(double x);
 
 void Draw_Screen_Regular_Polygon(int cx, int cy, int radius, int count, int fill, int width,

@@ -16,15 +16,6 @@ const double PI = 3.14159265358979323846;
 // The point buffers of the polygon and the ring hold this many corners.
 enum { MAX_SYMBOL_CORNERS = 64 };
 
-// Truncation toward zero of a pixel coordinate; NaN gives 0 and values
-// beyond the int range the nearest end, so no undefined cast reaches a pixel.
-int Trunc_Pixel(double v) {
-  if (!(v == v)) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(v);
-}
-
 int Text_Length(const char *text) {
   const size_t n = strlen(text);
   return n > INT_MAX ? INT_MAX : static_cast<int>(n);
@@ -35,8 +26,8 @@ int Text_Length(const char *text) {
 void Polygon_Corner(int cx, int cy, int radius, int count, int i, int *x, int *y) {
   const double step = 2.0 * PI / count;
   const double phi = i * step;
-  *x = Trunc_Pixel(cx + radius * std::cos(phi));
-  *y = Trunc_Pixel(cy + radius * std::sin(phi));
+  *x = Trunc_To_Pixel(cx + radius * std::cos(phi));
+  *y = Trunc_To_Pixel(cy + radius * std::sin(phi));
 }
 
 // Edges i -> i + 1 of the point list and the closing edge in the current colour.
@@ -57,9 +48,23 @@ double Tame_Angle(double angle) {
 
 } // namespace
 
+int Trunc_To_Pixel(double x) {
+  if (!(x == x)) return 0;
+  if (x >= SCREEN_PIXEL_LIMIT) return SCREEN_PIXEL_LIMIT;
+  if (x <= -SCREEN_PIXEL_LIMIT) return -SCREEN_PIXEL_LIMIT;
+  return static_cast<int>(x);
+}
+
 int Round_To_Int(double x) {
   const double sign = x >= 0.0 ? 1.0 : -1.0;
-  return Trunc_Pixel(sign * std::trunc(std::fabs(x) + 0.5555555555555556));
+  return Trunc_To_Pixel(sign * std::trunc(std::fabs(x) + 0.5555555555555556));
+}
+
+int Step_Pixel(int start, long long k, int step) {
+  const long long v = start + k * static_cast<long long>(step);
+  return v >= SCREEN_PIXEL_LIMIT    ? SCREEN_PIXEL_LIMIT
+         : v <= -SCREEN_PIXEL_LIMIT ? -SCREEN_PIXEL_LIMIT
+                                    : static_cast<int>(v);
 }
 
 double Snap_Unit_Value(double x) {
@@ -142,7 +147,7 @@ void Draw_Screen_Label(int x, int y, const char *text, int right_aligned, int co
     style = ZEK_FONT_LARGE;
     per_character = 8.0;
   }
-  if (right_aligned == 1) x = Trunc_Pixel(x - per_character * n);
+  if (right_aligned == 1) x = Trunc_To_Pixel(x - per_character * n);
   Pop_RFont(style);
   pxBTxt(x, y, x, y, text, n, ZEK_TEXT_LABEL);
   Push_RFont();
@@ -159,48 +164,48 @@ void Draw_Screen_Labelled_Arrow(int x, int y, int length, int head_at_start, con
   }
   const double c = Snap_Unit_Value(std::cos(angle)), s = Snap_Unit_Value(std::sin(angle));
   const int h = length / 2;
-  const int ax = Trunc_Pixel(x - h * c), ay = Trunc_Pixel(y + h * s);
-  const int bx = Trunc_Pixel(x + h * c), by = Trunc_Pixel(y - h * s);
+  const int ax = Trunc_To_Pixel(x - h * c), ay = Trunc_To_Pixel(y + h * s);
+  const int bx = Trunc_To_Pixel(x + h * c), by = Trunc_To_Pixel(y - h * s);
   pxTkLn(ax, ay, bx, by, 2);
   // Apex 5 px beyond the shaft end, base centre 15 px back toward the shaft.
   int px, py;
   double qx, qy;
   if (!head_at_start) {
-    px = Trunc_Pixel(bx + 5.0 * c);
-    py = Trunc_Pixel(by - 5.0 * s);
+    px = Trunc_To_Pixel(bx + 5.0 * c);
+    py = Trunc_To_Pixel(by - 5.0 * s);
     qx = px - 15.0 * c;
     qy = py + 15.0 * s;
   } else {
-    px = Trunc_Pixel(ax - 5.0 * c);
-    py = Trunc_Pixel(ay + 5.0 * s);
+    px = Trunc_To_Pixel(ax - 5.0 * c);
+    py = Trunc_To_Pixel(ay + 5.0 * s);
     qx = px + 15.0 * c;
     qy = py - 15.0 * s;
   }
-  pxTri(px, py, Trunc_Pixel(qx + 5.0 * s), Trunc_Pixel(qy + 5.0 * c), Trunc_Pixel(qx - 5.0 * s),
-        Trunc_Pixel(qy - 5.0 * c));
+  pxTri(px, py, Trunc_To_Pixel(qx + 5.0 * s), Trunc_To_Pixel(qy + 5.0 * c),
+        Trunc_To_Pixel(qx - 5.0 * s), Trunc_To_Pixel(qy - 5.0 * c));
   if (!text) return;
   const int m = Text_Length(text);
-  const int ty = Trunc_Pixel(py + Trunc_Pixel(8.0 * c));
+  const int ty = Trunc_To_Pixel(py + Trunc_To_Pixel(8.0 * c));
   if (!head_at_start)
     pxText(px + 2, ty, text, m);
   else
-    pxText(Trunc_Pixel(px - Trunc_Pixel(8.0 * m + 5.0 * s)), ty, text, m);
+    pxText(Trunc_To_Pixel(px - Trunc_To_Pixel(8.0 * m + 5.0 * s)), ty, text, m);
 }
 
 void Draw_Screen_Axis_Arrow(int x, int y, int length, const char *text, double angle) {
   if (!std::isfinite(angle)) return;
   const double c = Snap_Unit_Value(std::cos(angle)), s = Snap_Unit_Value(std::sin(angle));
   const int a = length / 3, b = length / 9;
-  const int tx = Trunc_Pixel(x - static_cast<double>(length) * c);
-  const int ty = Trunc_Pixel(y + static_cast<double>(length) * s);
+  const int tx = Trunc_To_Pixel(x - static_cast<double>(length) * c);
+  const int ty = Trunc_To_Pixel(y + static_cast<double>(length) * s);
   pxTkLn(tx, ty, x, y, 2);
   // A slim head of length a and half-width b, its apex b beyond the far end.
-  const int px = Trunc_Pixel(tx - b * c), py = Trunc_Pixel(ty + b * s);
-  pxTri(px, py, Trunc_Pixel(px + a * c + b * s), Trunc_Pixel(py - a * s + b * c),
-        Trunc_Pixel(px + a * c - b * s), Trunc_Pixel(py - a * s - b * c));
+  const int px = Trunc_To_Pixel(tx - b * c), py = Trunc_To_Pixel(ty + b * s);
+  pxTri(px, py, Trunc_To_Pixel(px + a * c + b * s), Trunc_To_Pixel(py - a * s + b * c),
+        Trunc_To_Pixel(px + a * c - b * s), Trunc_To_Pixel(py - a * s - b * c));
   if (text)
-    pxText(Trunc_Pixel(px - Trunc_Pixel(8.0 * c)), Trunc_Pixel(py + Trunc_Pixel(8.0 * s)), text,
-           Text_Length(text));
+    pxText(Trunc_To_Pixel(px - Trunc_To_Pixel(8.0 * c)),
+           Trunc_To_Pixel(py + Trunc_To_Pixel(8.0 * s)), text, Text_Length(text));
 }
 
 void Draw_Screen_Dimension_Line(int x1, int y1, int x2, int y2, const char *text, int placement) {

@@ -12,16 +12,6 @@
 namespace {
 
 const double PI = 3.14159265358979323846;
-const double PX_LIMIT = 1.0e6;
-
-// Truncation toward zero; values no screen holds are kept in range so that
-// the conversion stays defined.
-int Trunc_Px(double v) {
-  if (!std::isfinite(v)) return 0;
-  if (v > PX_LIMIT) v = PX_LIMIT;
-  if (v < -PX_LIMIT) v = -PX_LIMIT;
-  return static_cast<int>(v);
-}
 
 // cot, 0 where tan is 0.
 double Cot_Or_Zero(double angle) {
@@ -116,28 +106,28 @@ void Draw_Weld_Input_Sketch(int x0, int y0, int E, int g, int T2, int TP, int J,
       Draw_Square_Butt_Seams(x0, y0, E, T2, full_pen, sides, width, dims);
     return;
   }
-  const int A = Trunc_Px(Over_Or_Zero(T2, std::sin(r)));
+  const int A = Trunc_To_Pixel(Over_Or_Zero(T2, std::sin(r)));
   int x = x0 - A / 2;
   const double q = PI - r;
   if (kind == SKETCH_WELD_FILLET) {
     if (TP > 0) g = 0;
-    const int L = Trunc_Px(Over_Or_Zero(E, std::cos(r / 2.0)));
-    const int b = Trunc_Px((L - g) * std::sin(q));
-    const int c = Trunc_Px((L - g) * (1.0 + std::cos(q)));
-    const int e = Trunc_Px(E * std::sin(r / 2.0));
-    const int f = Trunc_Px(L - E * std::cos(r / 2.0));
-    const int L2 = Trunc_Px(Over_Or_Zero(E, std::cos(q / 2.0)));
-    const int b2 = Trunc_Px((L2 - g) * std::sin(r));
-    const int c2 = Trunc_Px((L2 - g) * (1.0 + std::cos(r)));
-    const int e2 = Trunc_Px(E * std::sin(q / 2.0));
-    const int f2 = Trunc_Px(L2 - E * std::cos(q / 2.0));
+    const int L = Trunc_To_Pixel(Over_Or_Zero(E, std::cos(r / 2.0)));
+    const int b = Trunc_To_Pixel((L - g) * std::sin(q));
+    const int c = Trunc_To_Pixel((L - g) * (1.0 + std::cos(q)));
+    const int e = Trunc_To_Pixel(E * std::sin(r / 2.0));
+    const int f = Trunc_To_Pixel(L - E * std::cos(r / 2.0));
+    const int L2 = Trunc_To_Pixel(Over_Or_Zero(E, std::cos(q / 2.0)));
+    const int b2 = Trunc_To_Pixel((L2 - g) * std::sin(r));
+    const int c2 = Trunc_To_Pixel((L2 - g) * (1.0 + std::cos(r)));
+    const int e2 = Trunc_To_Pixel(E * std::sin(q / 2.0));
+    const int f2 = Trunc_To_Pixel(L2 - E * std::cos(q / 2.0));
     const int on_filler = TP > J;
     int Y = y0;
     if (on_filler) {
-      x = Trunc_Px(x + TP * Cot_Or_Zero(q));
+      x = Trunc_To_Pixel(x + TP * Cot_Or_Zero(q));
       Y = y0 - TP;
     }
-    const int s = Trunc_Px(E * std::sqrt(2.0));
+    const int s = Trunc_To_Pixel(E * std::sqrt(2.0));
     if (left) {
       Draw_Weld_Triangle(x + g, Y, L, b, c, e, f, 1, kind, full_pen, width, 0, dims);
       if (on_filler)
@@ -158,22 +148,22 @@ void Draw_Weld_Input_Sketch(int x0, int y0, int E, int g, int T2, int TP, int J,
   if (full_pen) {
     const int D = sides == SKETCH_WELD_BOTH_SIDES ? A / 2 : A;
     if (left)
-      Draw_Weld_Triangle(x + D, y0, D, D, Trunc_Px(D * cot_q), 0, 0, 1, kind, full_pen, width, 0,
-                         dims);
-    if (right)
-      Draw_Weld_Triangle(x + A - D, y0, D, D, Trunc_Px(D * cot_r), 0, 0, 0, kind, full_pen, width,
+      Draw_Weld_Triangle(x + D, y0, D, D, Trunc_To_Pixel(D * cot_q), 0, 0, 1, kind, full_pen, width,
                          0, dims);
+    if (right)
+      Draw_Weld_Triangle(x + A - D, y0, D, D, Trunc_To_Pixel(D * cot_r), 0, 0, 0, kind, full_pen,
+                         width, 0, dims);
     return;
   }
   const int G = A <= 19 ? 3 : A / 5;
   const int avail = sides == SKETCH_WELD_BOTH_SIDES ? (A - G) / 2 : A;
   const int m = avail < E ? avail : E;
   if (left)
-    Draw_Weld_Triangle(x + m, y0, E, E, Trunc_Px(E * cot_q) + E - m, 0, 0, 1, kind, full_pen, width,
-                       0, dims);
-  if (right)
-    Draw_Weld_Triangle(x + A - m, y0, E, E, Trunc_Px(E * cot_r) + E - m, 0, 0, 0, kind, full_pen,
+    Draw_Weld_Triangle(x + m, y0, E, E, Trunc_To_Pixel(E * cot_q) + E - m, 0, 0, 1, kind, full_pen,
                        width, 0, dims);
+  if (right)
+    Draw_Weld_Triangle(x + A - m, y0, E, E, Trunc_To_Pixel(E * cot_r) + E - m, 0, 0, 0, kind,
+                       full_pen, width, 0, dims);
 }
 
 namespace {
@@ -222,17 +212,17 @@ void Draw_Welded_Plates_Sketch(int x0, int y0, int H, int C, int B, int TP, int 
   const int square = std::fabs(beta - PI / 2.0) <= 0.001;
   const double k = square ? 1e-20 : Cot_Or_Zero(beta);
   const double A = Over_Or_Zero(T2, std::sin(beta));
-  const int x1 = Trunc_Px(x0 - A / 2.0);
+  const int x1 = Trunc_To_Pixel(x0 - A / 2.0);
   const int yT = y0 - TP;
   // Plate 1, open at both ends.
-  const int x1e = Trunc_Px(x1 + A + C);
+  const int x1e = Trunc_To_Pixel(x1 + A + C);
   Fill_Screen_Rectangle(x1 - C, y0, x1e, y0 + T1, UI_Palette.UI_Light_Blue);
   Draw_Screen_Line(x1 - C, y0, x1e, y0, black, width);
   Draw_Screen_Line(x1 - C, y0 + T1, x1e, y0 + T1, black, width);
   if (dims) Draw_Screen_Dimension_Line(x1 - C + 20, y0 + T1, x1 - C + 20, y0, label1, 1);
   // Plate 2, open at its top.
-  const int xa = Trunc_Px(x1 + TP * k), xd = Trunc_Px(xa + A);
-  const int xb = Trunc_Px(xa + B * k), xc = Trunc_Px(xb + A);
+  const int xa = Trunc_To_Pixel(x1 + TP * k), xd = Trunc_To_Pixel(xa + A);
+  const int xb = Trunc_To_Pixel(xa + B * k), xc = Trunc_To_Pixel(xb + A);
   int xs[4] = {xa, xb, xc, xd}, ys[4] = {yT, yT - B, yT - B, yT};
   Draw_Screen_Polygon(4, xs, ys, UI_Palette.UI_Pale_Blue, -1, -1);
   Draw_Screen_Line(xa, yT, xd, yT, black, width);
@@ -240,23 +230,23 @@ void Draw_Welded_Plates_Sketch(int x0, int y0, int H, int C, int B, int TP, int 
   Draw_Screen_Line(xc, yT - B, xd, yT, black, width);
   if (dims) {
     if (square) {
-      const int ym = Trunc_Px((2.0 * yT - B) / 2.0);
+      const int ym = Trunc_To_Pixel((2.0 * yT - B) / 2.0);
       Draw_Screen_Dimension_Line(xa, ym, xd, ym, label2, 0);
     } else if (beta < PI / 2.0) {
-      Draw_Screen_Dimension_Line(xb, yT - B, Trunc_Px(xb + T2 * std::sin(beta)),
-                                 Trunc_Px(yT - B + T2 * std::cos(beta)), label2, 2);
+      Draw_Screen_Dimension_Line(xb, yT - B, Trunc_To_Pixel(xb + T2 * std::sin(beta)),
+                                 Trunc_To_Pixel(yT - B + T2 * std::cos(beta)), label2, 2);
     } else {
-      Draw_Screen_Dimension_Line(xc, yT - B, Trunc_Px(xc - T2 * std::sin(beta)),
-                                 Trunc_Px(yT - B - T2 * std::cos(beta)), label2, 2);
+      Draw_Screen_Dimension_Line(xc, yT - B, Trunc_To_Pixel(xc - T2 * std::sin(beta)),
+                                 Trunc_To_Pixel(yT - B - T2 * std::cos(beta)), label2, 2);
     }
   }
   if (TP <= 0) return;
   if (H > 0) {
-    const int x3 = Trunc_Px(x1 - H + TP * k);
-    Draw_Screen_Rectangle(x3, yT, Trunc_Px(x3 + 2.0 * H + A), y0, UI_Palette.UI_Beige, width,
+    const int x3 = Trunc_To_Pixel(x1 - H + TP * k);
+    Draw_Screen_Rectangle(x3, yT, Trunc_To_Pixel(x3 + 2.0 * H + A), y0, UI_Palette.UI_Beige, width,
                           black);
   } else {
-    int fx[4] = {x1, xa, xd, Trunc_Px(x1 + A)}, fy[4] = {y0, yT, yT, y0};
+    int fx[4] = {x1, xa, xd, Trunc_To_Pixel(x1 + A)}, fy[4] = {y0, yT, yT, y0};
     Draw_Screen_Polygon(4, fx, fy, UI_Palette.UI_Beige, width, black);
   }
   if (dims) Draw_Screen_Dimension_Line(x1 + T2 / 2, y0, x1 + T2 / 2, yT, "tp", 1);

@@ -146,6 +146,39 @@ TEST_F(JointScreenTest, HorizontalEndPlateWeldsAndRowsStandAtTheirPixels) {
   EXPECT_EQ(Count_Prefix(lines, "pxRTxt "), 4);
 }
 
+// The column's faces under a horizontal end plate, 4 px above the lower
+// edge in the small font, blue: "oben" at the far face, "unten" at the near
+// face x_R, each 6 px outside the column. The T-joint of variant 2 on the
+// right (x_R 10, far face 10 - 145) and the frame corner of variant 2 on
+// the left (x_R 210, far face 210 + 145). Right-aligned texts stand 4.5 px
+// a character further left, cut toward zero: -141 - 18 and 204 - 22.5.
+TEST_F(JointScreenTest, HorizontalEndPlateNamesTheColumnFacesOnBothSides) {
+  const struct {
+    const char *fixture;
+    int x0;
+    std::string first, second;
+  } cases[] = {
+      {"pages_tjoint_horizontal_154_01.INP", 0, Label(-159, 596, "oben"), Label(16, 596, "unten")},
+      {"framecorner_left_154_01.INP", 200, Label(181, 596, "unten"), Label(361, 596, "oben")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.fixture);
+    Read_Fixture(c.fixture, 154);
+    ASSERT_GT(Draw(c.x0, 0, c.x0 + 900, 600, 0.5, &model->Geometry), 0);
+    Px_Lines labels;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::string &l = lines[i];
+      if (l.find("\"oben\"") == std::string::npos && l.find("\"unten\"") == std::string::npos)
+        continue;
+      labels.push_back(l);
+      ASSERT_GT(i, 0u);
+      EXPECT_EQ(lines[i - 1], "Pop_RFont 4098") << l;
+      EXPECT_EQ(Colour_Before(lines, l), Px_Fgc(UI_Palette.UI_Blue)) << l;
+    }
+    EXPECT_EQ(labels, (Px_Lines{c.first, c.second}));
+  }
+}
+
 TEST_F(JointScreenTest, HorizontalEndPlateRowsAndWeldLimits) {
   Read_Fixture("pages_tjoint_horizontal_154_01.INP", 154);
   Connection_Side &c = model->Geometry.Side[0];

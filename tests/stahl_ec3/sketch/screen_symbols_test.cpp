@@ -42,10 +42,39 @@ TEST(Round_To_Int, Rounds_Away_From_Zero_From_Four_Ninths_On) {
   for (const auto &c : cases) EXPECT_EQ(c.expected, Round_To_Int(c.x)) << c.x;
 }
 
-TEST(Round_To_Int, Never_Casts_What_An_Int_Cannot_Hold) {
-  EXPECT_EQ(0, Round_To_Int(std::numeric_limits<double>::quiet_NaN()));
-  EXPECT_EQ(INT_MAX, Round_To_Int(1e300));
-  EXPECT_EQ(INT_MIN, Round_To_Int(-std::numeric_limits<double>::infinity()));
+// Pixel values stay within the limit (2^20), so that the drawings' sums of
+// them cannot overflow; NaN gives 0. Inside the limit nothing changes.
+TEST(Screen_Pixel_Limit, Rounding_Truncation_And_Runs_Stay_Within_It) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const int L = SCREEN_PIXEL_LIMIT;
+  ASSERT_EQ(L, 1048576);
+  const struct {
+    double x;
+    int rounded, cut;
+  } cases[] = {{nan, 0, 0},
+               {1e300, L, L},
+               {-inf, -L, -L},
+               {inf, L, L},
+               {1048575.4, 1048575, 1048575},
+               {1048575.5, L, 1048575},
+               {-1048575.9, -L, -1048575},
+               {1048576.0, L, L},
+               {-2e6, -L, -L},
+               {-0.9, -1, 0},
+               {2.7, 3, 2}};
+  for (const auto &c : cases) {
+    EXPECT_EQ(c.rounded, Round_To_Int(c.x)) << c.x;
+    EXPECT_EQ(c.cut, Trunc_To_Pixel(c.x)) << c.x;
+  }
+  // The k-th place of a run of steps: the largest bolt group's run of
+  // the largest steps ends at the limit instead of beyond the int range.
+  EXPECT_EQ(25, Step_Pixel(10, 3, 5));
+  EXPECT_EQ(-5, Step_Pixel(-5, 0, INT_MAX));
+  EXPECT_EQ(L, Step_Pixel(0, 1998, L));
+  EXPECT_EQ(-L, Step_Pixel(100, 1998, -L));
+  EXPECT_EQ(L, Step_Pixel(L, 1, L));
+  EXPECT_EQ(L - 1, Step_Pixel(-L + 1, 2, L - 1));
 }
 
 TEST(Snap_Unit_Value, Snaps_Within_A_Thousandth_Of_Zero_And_One) {
