@@ -49,6 +49,37 @@ int Is_Stainless_Class(int class_index) {
   return class_index >= 7 && class_index <= 9;
 }
 
+// Nearest class by f_ub for own strengths; a later candidate wins only when
+// strictly nearer. Table classes stay as they are.
+int Nearest_Class(const Bolt_Record *r) {
+  if (!r->Own_Strengths) return r->Class_Index;
+  static const double steel_fu[] = {400, 500, 600, 800, 1000};
+  static const int steel_index[] = {0, 2, 4, 5, 6};
+  static const double stainless_fu[] = {500, 700, 800};
+  static const int stainless_index[] = {7, 8, 9};
+  const int steel = r->Class_Index < 7;
+  const double *fu = steel ? steel_fu : stainless_fu;
+  const int *index = steel ? steel_index : stainless_index;
+  const int count = steel ? 5 : 3;
+  int best = 0;
+  for (int i = 1; i < count; ++i)
+    if (fabs(r->f_ub - fu[i]) < fabs(r->f_ub - fu[best])) best = i;
+  return index[best];
+}
+
+void Match_Class(Bolt_Record *r) {
+  r->Class_Index = Nearest_Class(r);
+  r->Matched_Class = r->Class_Index;
+}
+
+// Large key width and a high-strength class, judged on the class the record
+// ends with, so that a second derivation comes to the same answer.
+int Preloadable(const Bolt_Record *r) {
+  const int c = Nearest_Class(r);
+  if (!r->Large_Key_Width || c == 7 || c == 8) return 0;
+  return r->Own_Strengths ? r->f_ub > 700.1 : (c == 5 || c == 6 || c == 9);
+}
+
 void Normalise_Options(Bolt_Record *r, int newer) {
   if (r->Kind == BOLT_KIND_INJECTION) {
     r->Large_Key_Width = 1;
@@ -79,7 +110,8 @@ void Normalise_Options(Bolt_Record *r, int newer) {
     if (!(r->Hole_Type == BOLT_HOLE_NORMAL && Is_M12_Or_M14(r))) r->Clearance_2mm = 0;
   } else {
     r->Clearance_2mm = 0;
-    if (!r->Friction_Grip) {
+    // A bolt that cannot be preloaded loses its friction grip, and with it the long slot.
+    if (!r->Friction_Grip || !Preloadable(r)) {
       if (r->Hole_Type == BOLT_HOLE_LONG_SLOT_ACROSS) r->Hole_Type = BOLT_HOLE_SHORT_SLOT_ACROSS;
       if (r->Hole_Type == BOLT_HOLE_LONG_SLOT_ALONG) r->Hole_Type = BOLT_HOLE_SHORT_SLOT_ALONG;
     }
@@ -153,7 +185,7 @@ int Fill_Table_Values(Bolt_Record *r, FILE *document, int show_messages, int new
   return result;
 }
 
-int Check_Strength_Class(Bolt_Record *r, FILE *document, int show_messages, int newer) {
+int Check_Strength_Class(Bolt_Record *r, FILE *document, int show_messages) {
   int result = 0;
   if (r->Own_Strengths) {
     if (r->f_ub < r->f_yb) {
@@ -179,7 +211,6 @@ int Check_Strength_Class(Bolt_Record *r, FILE *document, int show_messages, int 
                        text, Verdict_Red_Mark());
       result = 1;
     }
-    if (!newer && Is_Stainless_Class(c)) r->Countersunk = 0;
   } else {
     const int refused =
         r->Kind == BOLT_KIND_INJECTION ? (c != 5 && c != 6) : (c == 6 || Is_Stainless_Class(c));
@@ -243,11 +274,21 @@ int Check_Stainless_Size(const Bolt_Record *r, FILE *document, int show_messages
   return 1;
 }
 
-void Derive_Preload(Bolt_Record *r, FILE *document, int show_messages) {
-  const int c = r->Class_Index;
-  int preloadable = 0;
-  if (r->Large_Key_Width && c != 7 && c != 8)
-    preloadable = r->Own_Strengths ? r->f_ub > 700.1 : (c == 5 || c == 6 || c == 9);
+// Options that follow from the class, settled before the table values are
+// taken so that the head, nut and washer sizes belong to the final options:
+// under the 2005 rules a stainless bolt is not countersunk, and a countersunk
+// bolt that could be preloaded is not, so it takes the normal key width.
+// Returns whether the bolt could be preloaded.
+int Settle_Class_Options(Bolt_Record *r, int newer) {
+  if (r->Kind == BOLT_KIND_BOLT && !r->Own_Strengths && !newer &&
+      Is_Stainless_Class(r->Class_Index))
+    r->Countersunk = 0;
+  const int preloadable = Preloadable(r);
+  if (preloadable && r->Countersunk) r->Large_Key_Width = 0;
+  return preloadable;
+}
+
+void Derive_Preload(Bolt_Record *r, int preloadable, FILE *document, int show_messages) {
   if (!preloadable) {
     r->Preloaded = 0;
     r->Friction_Grip = 0;
@@ -259,7 +300,6 @@ void Derive_Preload(Bolt_Record *r, FILE *document, int show_messages) {
     if (document)
       Print_OLI_Text(document, "%sSenkschraube: Vorspannung der Schraube nicht möglich\n",
                      Line_Prefix);
-    r->Large_Key_Width = 0;
     r->Preloaded = 0;
     r->Friction_Grip = 0;
     return;
@@ -293,28 +333,6 @@ int Check_Anchor_Plate(Bolt_Record *r, FILE *document, int show_messages) {
   }
   r->d_h = fmin(r->d_h, r->d + 6.0 * r->t_h);
   return result;
-}
-
-// Nearest class by f_ub for own strengths; a later candidate wins only when
-// strictly nearer.
-void Match_Class(Bolt_Record *r) {
-  if (!r->Own_Strengths) {
-    r->Matched_Class = r->Class_Index;
-    return;
-  }
-  static const double steel_fu[] = {400, 500, 600, 800, 1000};
-  static const int steel_index[] = {0, 2, 4, 5, 6};
-  static const double stainless_fu[] = {500, 700, 800};
-  static const int stainless_index[] = {7, 8, 9};
-  const int steel = r->Class_Index < 7;
-  const double *fu = steel ? steel_fu : stainless_fu;
-  const int *index = steel ? steel_index : stainless_index;
-  const int count = steel ? 5 : 3;
-  int best = 0;
-  for (int i = 1; i < count; ++i)
-    if (fabs(r->f_ub - fu[i]) < fabs(r->f_ub - fu[best])) best = i;
-  r->Class_Index = index[best];
-  r->Matched_Class = index[best];
 }
 
 void Match_Size(Bolt_Record *r) {
@@ -391,6 +409,7 @@ int Calc_Bolt_Record_Values(Bolt_Record *record, FILE *document, int show_messag
 
   int result = 0;
   Normalise_Options(r, newer);
+  const int preloadable = Settle_Class_Options(r, newer);
   result |= Fill_Table_Values(r, document, show_messages, newer);
 
   int use_class = 1;
@@ -409,11 +428,11 @@ int Calc_Bolt_Record_Values(Bolt_Record *record, FILE *document, int show_messag
       use_class = 0;
     }
   }
-  if (use_class) result |= Check_Strength_Class(r, document, show_messages, newer);
+  if (use_class) result |= Check_Strength_Class(r, document, show_messages);
   if (r->Kind == BOLT_KIND_ANCHOR) result |= Check_Anchor_Strength(r, document, show_messages);
   if (r->Kind == BOLT_KIND_BOLT && !r->Own_Strengths)
     result |= Check_Stainless_Size(r, document, show_messages);
-  Derive_Preload(r, document, show_messages);
+  Derive_Preload(r, preloadable, document, show_messages);
   if (r->Kind == BOLT_KIND_ANCHOR) result |= Check_Anchor_Plate(r, document, show_messages);
   Match_Class(r);
   Match_Size(r);

@@ -411,27 +411,30 @@ TEST_F(BoltTest, SmallSizeRefusedButFilled) {
 
 TEST_F(BoltTest, HoleTypesAndAllowances) {
   struct Case {
-    int newer, size, hole, friction, clearance_2mm;
+    int newer, size, hole, friction, large, clearance_2mm;
     double allowance;
     int hole_after;
     double delta_d, allowance_after;
     int washers;
   };
   const Case cases[] = {
-      {0, 6, 5, 0, 0, 7, 3, 2, 7, 2},  // 2005: long slot to short slot, allowance kept
-      {0, 6, 4, 1, 0, 0, 4, 2, 2, 2},  // friction grip keeps the long slot, raised to Δd
-      {1, 6, 5, 0, 0, 7, 5, 2, 30, 2}, // newer rules: long-slot allowance 1.5 d
-      {1, 6, 2, 0, 0, 0, 2, 2, 6, 2},  {1, 8, 1, 0, 0, 0, 1, 6, 6, 2}, // oversize M24
-      {0, 6, 1, 0, 0, 0, 1, 4, 4, 2}, // oversize M20 under 2005: raised to Δd
-      {1, 4, 0, 0, 1, 0, 0, 2, 0, 1}, // M12 with 2 mm clearance
-      {1, 6, 0, 0, 1, 0, 0, 2, 0, 1}, // M20: the 2 mm flag is cleared
-      {0, 4, 0, 0, 1, 0, 0, 1, 0, 1}, // 2005: cleared
+      {0, 6, 5, 0, 0, 0, 7, 3, 2, 7, 2},  // 2005: long slot to short slot, allowance kept
+      {0, 6, 4, 1, 1, 0, 0, 4, 2, 2, 2},  // friction grip keeps the long slot, raised to Δd
+      {0, 6, 4, 1, 0, 0, 0, 2, 2, 2, 2},  // not preloadable: the friction grip goes, so does
+                                          // the long slot
+      {1, 6, 5, 0, 0, 0, 7, 5, 2, 30, 2}, // newer rules: long-slot allowance 1.5 d
+      {1, 6, 2, 0, 0, 0, 0, 2, 2, 6, 2},
+      {1, 8, 1, 0, 0, 0, 0, 1, 6, 6, 2}, // oversize M24
+      {0, 6, 1, 0, 0, 0, 0, 1, 4, 4, 2}, // oversize M20 under 2005: raised to Δd
+      {1, 4, 0, 0, 0, 1, 0, 0, 2, 0, 1}, // M12 with 2 mm clearance
+      {1, 6, 0, 0, 0, 1, 0, 0, 2, 0, 1}, // M20: the 2 mm flag is cleared
+      {0, 4, 0, 0, 0, 1, 0, 0, 1, 0, 1}, // 2005: cleared
   };
   for (const Case &c : cases) {
     EC3_NAD_Version = c.newer;
     Bolt_Record r = Default_Bolt();
     r.Class_Index = 5;
-    r.Large_Key_Width = 0;
+    r.Large_Key_Width = c.large;
     r.Size_Index = c.size;
     r.Hole_Type = c.hole;
     r.Friction_Grip = c.friction;
@@ -499,9 +502,14 @@ TEST_F(BoltTest, CountersunkBoltIsNotPreloaded) {
   EXPECT_EQ(r.Large_Key_Width, 0);
   EXPECT_EQ(r.Preloaded, 0);
   EXPECT_EQ(r.Friction_Grip, 0);
+  // Head, nut and washer of the normal series: the key width it ends with.
+  EXPECT_DOUBLE_EQ(r.s, 30);
+  EXPECT_DOUBLE_EQ(r.e, 32.95);
+  EXPECT_DOUBLE_EQ(r.t_p, 3);
   EXPECT_DOUBLE_EQ(r.t_k, 9);
-  EXPECT_DOUBLE_EQ(r.t_m, 18); // filled from the large series before it was dropped
-  EXPECT_DOUBLE_EQ(r.d_m, (32 + 35.03) / 2);
+  EXPECT_DOUBLE_EQ(r.t_m, 19);
+  EXPECT_DOUBLE_EQ(r.d_m, (30 + 32.95) / 2);
+  EXPECT_EQ(r.Washers, 1);
   EXPECT_EQ(Messages(), "Senkschraube: Vorspannung der Schraube nicht möglich");
   EXPECT_NE(Document().find("Senkschraube: Vorspannung der Schraube nicht möglich\n"),
             std::string::npos);
@@ -589,6 +597,119 @@ TEST_F(BoltTest, OwnStrengths) {
   r.f_ub = 760;
   EXPECT_EQ(Calc(&r), 0);
   EXPECT_EQ(r.Class_Index, 9);
+}
+
+// A derivation settles every option before it takes the table values, so
+// that the record it leaves derives again to itself: a joint read, written
+// and read again keeps its bolt dimensions.
+TEST_F(BoltBlock, OneDerivationIsFinal) {
+  struct In {
+    int newer, class_index, large, countersunk, friction, hole;
+    double own_f_ub; // 0: the class's strengths
+  };
+  struct Out {
+    int class_index, large, countersunk, preloaded, washers, friction, hole;
+    double s, e, t_p, t_k, t_m;
+  };
+  struct Case {
+    In in;
+    Out out;
+    const char *what;
+  };
+  // M20 throughout, t_k,s = 9 and t_m,s = 5 (the newer rules clear t_m,s).
+  const Case cases[] = {
+      {{1, 6, 1, 1, 1, 0, 0}, {6, 0, 1, 0, 1, 0, 0, 30, 32.95, 3, 9, 19}, "countersunk 10.9"},
+      {{1, 6, 1, 0, 1, 0, 0}, {6, 1, 0, 1, 2, 1, 0, 32, 35.03, 4, 12.5, 18}, "10.9"},
+      {{1, 6, 0, 0, 1, 0, 0}, {6, 0, 0, 0, 1, 0, 0, 30, 32.95, 3, 12.5, 19}, "10.9, normal"},
+      {{1, 0, 1, 1, 0, 0, 0}, {0, 1, 1, 0, 1, 0, 0, 32, 35.03, 4, 9, 18}, "countersunk 4.6"},
+      {{0, 6, 1, 1, 0, 0, 0}, {6, 0, 1, 0, 1, 0, 0, 30, 32.95, 3, 9, 5}, "2005, countersunk 10.9"},
+      {{0, 8, 1, 1, 0, 0, 0},
+       {8, 1, 0, 0, 1, 0, 0, 32, 35.03, 4, 12.5, 18},
+       "2005, countersunk 70"},
+      {{0, 5, 0, 0, 1, 5, 0},
+       {5, 0, 0, 0, 2, 0, 3, 30, 32.95, 3, 12.5, 19},
+       "2005, 8.8 normal, long"},
+      {{0, 5, 1, 0, 1, 5, 0},
+       {5, 1, 0, 1, 2, 1, 5, 32, 35.03, 4, 12.5, 18},
+       "2005, 8.8, long slot"},
+      {{1, 7, 1, 0, 0, 0, 760}, {9, 1, 0, 1, 2, 0, 0, 32, 35.03, 4, 12.5, 18}, "own stainless 760"},
+      {{1, 7, 1, 0, 0, 0, 720}, {8, 1, 0, 0, 1, 0, 0, 32, 35.03, 4, 12.5, 18}, "own stainless 720"},
+      {{1, 7, 1, 1, 0, 0, 760}, {9, 0, 1, 0, 1, 0, 0, 30, 32.95, 3, 9, 19}, "own 760, countersunk"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const In &in = c.in;
+    const Out &out = c.out;
+    EC3_NAD_Version = in.newer;
+    Bolt_Record r = Default_Bolt();
+    r.Class_Index = in.class_index;
+    r.Large_Key_Width = in.large;
+    r.Countersunk = in.countersunk;
+    r.t_ks = 9;
+    r.t_ms = 5;
+    r.d_m = 0;
+    r.Friction_Grip = in.friction;
+    r.Hole_Type = in.hole;
+    if (in.own_f_ub > 0) {
+      r.Own_Strengths = 1;
+      r.f_yb = 450;
+      r.f_ub = in.own_f_ub;
+    }
+    EXPECT_EQ(Calc(&r), 0);
+    EXPECT_EQ(r.Class_Index, out.class_index);
+    EXPECT_EQ(r.Large_Key_Width, out.large);
+    EXPECT_EQ(r.Countersunk, out.countersunk);
+    EXPECT_EQ(r.Preloaded, out.preloaded);
+    EXPECT_EQ(r.Washers, out.washers);
+    EXPECT_EQ(r.Friction_Grip, out.friction);
+    EXPECT_EQ(r.Hole_Type, out.hole);
+    EXPECT_DOUBLE_EQ(r.s, out.s);
+    EXPECT_DOUBLE_EQ(r.e, out.e);
+    EXPECT_DOUBLE_EQ(r.t_p, out.t_p);
+    EXPECT_DOUBLE_EQ(r.t_k, out.t_k);
+    EXPECT_DOUBLE_EQ(r.t_m, out.t_m);
+    EXPECT_DOUBLE_EQ(r.d_m, out.countersunk ? (out.s + out.e) / 2 : 0);
+
+    // Written, read back and derived again as a joint file is.
+    const std::string once = Written(r);
+    Bolt_Record again;
+    Init_Bolt_Record(&again);
+    ASSERT_EQ(Read(once, &again), 0);
+    EXPECT_EQ(Calc(&again), 0);
+    EXPECT_EQ(Written(again), once);
+    EXPECT_EQ(again.Preloaded, out.preloaded);
+  }
+}
+
+// The fastener of a cover-plate joint read in by the data-file fuzzing: a
+// countersunk M20 10.9 stored with the large key width.
+TEST_F(BoltBlock, CountersunkLargeKeyWidthBlockReadsBackAlike) {
+  EC3_NAD_Version = 1;
+  const std::string material =
+      " 3\n 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 "
+      "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n ~~~~~~~~~~~~~~~~~~~~~~~~~\n 0\n";
+  const std::string stored =
+      " 9\n 0 6 0 0 0.000000 1 0 6 0 0 900.000000 1000.000000 20.000000 2.000000 0.000000 "
+      "314.159265 244.800000 32.000000 35.030000 4.000000 37.000000 12.500000 18.000000 "
+      "150.000000 0.000000 0.000000 0 0 1 0.000000 0.000000 9.000000 0.000000 2 0 0.000000 0\n" +
+      material + " 0 100.000000 20.000000 0\n";
+  Bolt_Record r;
+  Init_Bolt_Record(&r);
+  ASSERT_EQ(Read(stored, &r), 0);
+  EXPECT_EQ(Calc(&r), 0);
+  const std::string once = Written(r);
+  // Normal key width: s, e, t_p, t_m of the normal series, d_m from them.
+  EXPECT_EQ(once,
+            " 9\n 0 6 0 0 0.000000 0 0 6 0 0 900.000000 1000.000000 20.000000 2.000000 0.000000 "
+            "314.159265 244.800000 30.000000 32.950000 3.000000 37.000000 12.500000 19.000000 "
+            "150.000000 0.000000 0.000000 0 0 1 0.000000 31.475000 9.000000 0.000000 1 0 "
+            "0.000000 0\n" +
+                material + " 0 100.000000 20.000000 0\n");
+  Bolt_Record again;
+  Init_Bolt_Record(&again);
+  ASSERT_EQ(Read(once, &again), 0);
+  EXPECT_EQ(Calc(&again), 0);
+  EXPECT_EQ(Written(again), once);
 }
 
 TEST_F(BoltTest, ClassRefusalsByKindAndAnnex) {
