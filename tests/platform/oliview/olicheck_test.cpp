@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "oli_list_text_util.h"
 #include "platform/oliview/olicheck.h"
 #include "platform/oliview/olilayout.h"
 #include "platform/oliview/olimodel.h"
@@ -25,18 +26,6 @@ void Check(const std::string &bytes, Checked *out) {
   ASSERT_EQ(Parse_OLI_Document(bytes.data(), bytes.size(), &out->doc, nullptr), 0);
   Oli_Layout_Document(&out->doc, &out->layout, nullptr);
   Oli_Check_Layout(&out->doc, &out->layout, &out->overlaps);
-}
-
-std::string Para(const std::vector<std::string> &lines) {
-  std::string out = "\n#SHOWPARA\n0x0\n4\n-1\n";
-  for (const std::string &line : lines) out += " " + line + "\n";
-  return out + "#END_OF_TEXT\n0x0\n-1\n";
-}
-
-std::vector<std::string> Lines(const char *word, int count) {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= count; ++i) lines.push_back(std::string(word) + " " + std::to_string(i));
-  return lines;
 }
 
 // A graphic w x h cm on paper with one line drawn from (x1, y1) to (x2, y2)
@@ -89,7 +78,7 @@ std::string Report(const std::vector<Oli_Layout_Overlap> &overlaps) {
 
 TEST(OliCheck, DrawingOverLinesIsReportedWithItsPage) {
   // Page 1 is full; on page 2 three lines go back over a frame of 6 x 3 cm.
-  const std::string list = Para(Lines("Zeile", 57)) + "#STOREY\n1\n" + Frame(6, 3) +
+  const std::string list = Para(Numbered_Lines("Zeile", 57)) + "#STOREY\n1\n" + Frame(6, 3) +
                            "#RESTOREY\n1\n" + Para({"Unter 1", "Unter 2", "Unter 3"});
   Checked out;
   Check(list, &out);

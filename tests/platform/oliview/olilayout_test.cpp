@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "oli_list_text_util.h"
 #include "platform/oliview/oligrafic.h"
 #include "platform/oliview/olilayout.h"
 #include "platform/oliview/olimodel.h"
@@ -28,18 +29,6 @@ struct Laid_Out {
 void Lay_Out(const std::string &bytes, Laid_Out *out) {
   Parse_OLI_Document(bytes.data(), bytes.size(), &out->doc, nullptr);
   Oli_Layout_Document(&out->doc, &out->layout, nullptr);
-}
-
-std::string Para(const std::vector<std::string> &lines, int size_class = 4) {
-  std::string out = "\n#SHOWPARA\n0x0\n" + std::to_string(size_class) + "\n-1\n";
-  for (const std::string &line : lines) out += " " + line + "\n";
-  return out + "#END_OF_TEXT\n0x0\n-1\n";
-}
-
-std::vector<std::string> Numbered_Lines(const char *word, int count) {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= count; ++i) lines.push_back(std::string(word) + " " + std::to_string(i));
-  return lines;
 }
 
 std::string Item_Text(const Oli_Layout_Item &item) {

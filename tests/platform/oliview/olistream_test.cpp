@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "oli_list_text_util.h"
 #include "platform/oliview/olilayout.h"
 #include "platform/oliview/olimodel.h"
 #include "platform/oliview/oliview.h"
@@ -24,18 +25,6 @@
 #include "stahl_ec3/olilist/oliverdict.h"
 
 namespace {
-
-std::string Para(const std::vector<std::string> &lines) {
-  std::string out = "\n#SHOWPARA\n0x0\n4\n-1\n";
-  for (const std::string &line : lines) out += " " + line + "\n";
-  return out + "#END_OF_TEXT\n0x0\n-1\n";
-}
-
-std::vector<std::string> Numbered_Lines(const char *word, int count) {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= count; ++i) lines.push_back(std::string(word) + " " + std::to_string(i));
-  return lines;
-}
 
 // A framed box of w x h cm.
 std::string Box(int w, int h) {
@@ -276,11 +265,7 @@ TEST(OliStream, LongTableIsSetAsAShortOne) {
 // text set beside it through a stored position, and tabbed check lines; the
 // position stored at the start is never restored.
 std::string Long_List(int sections) {
-  Reset_OLI_Writer_State();
-  Reset_Plot_State();
-  Set_Heading_Style(0, 0, 1);
-  Set_Heading_Levels(6);
-  Set_Bookmark_Levels(1);
+  Reset_List_Writers();
   FILE *s = tmpfile();
   OLI_storeYPosition(s, 7);
   for (int n = 1; n <= sections; ++n) {

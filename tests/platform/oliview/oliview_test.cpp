@@ -19,6 +19,7 @@
 
 #include "common/png_compare.h"
 #include "common/test_util.h"
+#include "oli_list_text_util.h"
 #include "platform/oliview/olilayout.h"
 #include "platform/oliview/olimodel.h"
 #include "platform/oliview/olitextrun.h"
@@ -44,11 +45,7 @@ std::string Golden_Path(const std::string &name) {
 // cells and verdicts, a result table, a sketch with captions and a failed
 // check.
 std::string Sample_List() {
-  Reset_OLI_Writer_State();
-  Reset_Plot_State();
-  Set_Heading_Style(0, 0, 1);
-  Set_Heading_Levels(6);
-  Set_Bookmark_Levels(1);
+  Reset_List_Writers();
   FILE *s = tmpfile();
   Print_Heading(s, 1, "Nachweise");
   Print_Heading(s, 2, "Schrauben");
