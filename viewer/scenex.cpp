@@ -270,6 +270,9 @@ int Scenex_Main(int argc, char **argv) {
   ZekSetSizeFct(On_Viewer_Window_Size);
   Init_Helpview(Data_Folder, "RirIva.HLP");
   if (Viewer_Title[0]) Zek_Set_Frame_Title_CP850(Viewer_Title);
+  // The window's place is kept from the start, so that a window that was
+  // only moved opens there again too.
+  ZekSaveCreateWindowPos();
   for (;;) {
     Viewer_Relayout_Pending = 0;
     const int w = NPIXEL_X, h = NPIXEL_Y;

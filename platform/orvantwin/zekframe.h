@@ -72,6 +72,41 @@ struct Zek_Backend {
 const Zek_Backend *Zek_Headless_Backend(void);
 // The X11 back end; null when DISPLAY cannot be opened.
 const Zek_Backend *Zek_X11_Backend(void);
+
+// ---- Placement of the frame window -----------------------------------------
+// A rectangle of the screen: its top left pixel and its size.
+struct Zek_Screen_Rect {
+  int x, y, width, height;
+};
+// Where a frame opens within area (the room a window may take):
+// - at its stored place, made to fit the area (cut to its size, moved in);
+// - else, with the window of the program that started it (starter), beside
+//   that window: to its right, as high as it (at least 320), as wide as the
+//   room there (at most half the area) when the room is 380 or more; else on
+//   the right half of the area, or the left half when the starter begins in
+//   the right half;
+// - else the whole area.
+Zek_Screen_Rect Zek_Frame_Placement(const Zek_Screen_Rect &area, const Zek_Screen_Rect *stored,
+                                    const Zek_Screen_Rect *starter);
+// The user setting that holds the stored place of this program's frame
+// ("x y width height" of its client area): one per program file and
+// application number, since both programs run under the same number.
+std::string Zek_Frame_Place_Setting(void);
+// The room for a window on the X11 display (opened when it is not): the
+// work area that a window manager publishes for the current desktop
+// (_NET_WORKAREA with _NET_CURRENT_DESKTOP, cut to the screen), else the
+// whole screen. 0 when the display cannot be opened.
+int Zek_X11_Work_Area(Zek_Screen_Rect *area);
+// Where the back end's next open puts the window's client area (its size is
+// open's); fills_area: the window takes the work area, so under a window
+// manager it opens maximised and its decoration comes off its size.
+void Zek_X11_Set_Placement(int x, int y, int fills_area);
+// The client area of the open window on the screen, with the size that
+// the back end gave it last or was told last; 0 when there is none.
+int Zek_X11_Frame_Place(Zek_Screen_Rect *place);
+// The client area of the top-level window of another process (its
+// _NET_WM_PID) on the screen; 0 when it shows none.
+int Zek_X11_Process_Window(long process, Zek_Screen_Rect *place);
 // The back end in use (the X11 one when DISPLAY is set and can be opened,
 // else the headless one); chosen at the first use.
 const Zek_Backend *Zek_Active_Backend(void);

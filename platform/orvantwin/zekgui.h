@@ -33,15 +33,22 @@
 
 // ===== Graphics mode and the frame window ===============================
 
-// Size of the drawing surface in pixels. Before Init_Grafik_Mode they hold
-// the size the frame will get (1024 x 768 without a display). The library
-// updates them when the frame changes size; the size callback may write
-// them too (the viewer does).
+// Size of the drawing surface in pixels. They start at 1024 x 768, the
+// size of the frame without a display. The library updates them when the
+// frame changes size; the size callback may write them too (the viewer
+// does).
 extern int NPIXEL_X;
 extern int NPIXEL_Y;
 
 // Opens the frame window (X11) or the invisible frame buffer and clears it
 // to the window colour. 1 on success, 0 when no drawing surface can be had.
+// Without a display the frame has the size of NPIXEL_X x NPIXEL_Y. On a
+// display the window takes, in this order: a size the program set in
+// NPIXEL_X and NPIXEL_Y before (other than 1024 x 768), at the top left of
+// the work area; the place ZekSaveCreateWindowPos stored for the program,
+// made to fit the screen; a place beside the window of the program of this
+// library that started it; else the whole work area (the window manager's
+// work area, or the screen), maximised under a window manager.
 int Init_Grafik_Mode(void);
 // Closes the frame. Safe when Init_Grafik_Mode never ran or ran before.
 void Exit_Grafik_Mode(void);
@@ -54,8 +61,10 @@ void Zek_Set_Frame_Title_CP850(const char *title);
 // Limits of the frame size that the user may drag to; equal minimum and
 // maximum freeze the size.
 void ZekSetMinMaxSize(int min_width, int min_height, int max_width, int max_height);
-// Stores the frame's position and size in the user settings; the next
-// Init_Grafik_Mode opens the frame there.
+// Stores the frame window's position and size in the user settings (one
+// setting per program and application number), and again when the frame
+// closes; the program's next Init_Grafik_Mode opens the window there.
+// Nothing is stored without a display.
 void ZekSaveCreateWindowPos(void);
 
 // Result of a close callback that lets the frame close.

@@ -1,7 +1,9 @@
 // Graphics mode and the frame window: the choice of the back end, opening
 // and closing the frame, its title and callbacks, and the announcements by
 // which programs of this library find each other's windows.
+#include <algorithm>
 #include <cairo.h>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -142,16 +144,71 @@ int Is_Number(const char *name) {
   return 1;
 }
 
-// The saved frame size of the user settings, when there is one.
-void Saved_Frame_Size(int *width, int *height) {
-  char text[32];
-  int w = 0, h = 0;
-  if (ZekGetUserString("ZekFrameWidth", text, sizeof text)) w = atoi(text);
-  if (ZekGetUserString("ZekFrameHeight", text, sizeof text)) h = atoi(text);
-  if (w >= 100 && w <= 16384 && h >= 100 && h <= 16384) {
-    *width = w;
-    *height = h;
-  }
+// The start values of NPIXEL_X and NPIXEL_Y: a program that sets another
+// size before Init_Grafik_Mode asks for a frame of that size.
+enum { START_FRAME_WIDTH = 1024, START_FRAME_HEIGHT = 768 };
+// The smallest room beside a starter's window that a frame is put into.
+const int BESIDE_MIN_WIDTH = 380, BESIDE_MIN_HEIGHT = 320;
+// Sane sides of a stored frame.
+enum { STORED_MIN_SIDE = 100, STORED_MAX_SIDE = 16384, STORED_MAX_OFFSET = 65535 };
+
+// A frame that ZekSaveCreateWindowPos keeps: its place is stored again
+// when it closes, so that a move after the last store is kept too.
+int Keep_Place = 0;
+
+// The stored place ("x y width height" of the client area), when there is
+// a sane one.
+int Stored_Place(Zek_Screen_Rect *place) {
+  char text[64];
+  if (!ZekGetUserString(Zek_Frame_Place_Setting().c_str(), text, sizeof text)) return 0;
+  Zek_Screen_Rect r;
+  char rest = 0;
+  if (sscanf(text, "%d %d %d %d %c", &r.x, &r.y, &r.width, &r.height, &rest) != 4) return 0;
+  if (r.width < STORED_MIN_SIDE || r.width > STORED_MAX_SIDE || r.height < STORED_MIN_SIDE ||
+      r.height > STORED_MAX_SIDE || abs(r.x) > STORED_MAX_OFFSET || abs(r.y) > STORED_MAX_OFFSET)
+    return 0;
+  *place = r;
+  return 1;
+}
+
+void Store_Frame_Place(void) {
+  Zek_Screen_Rect place;
+  if (!Zek_X11_Frame_Place(&place)) return;
+  char text[64];
+  snprintf(text, sizeof text, "%d %d %d %d", place.x, place.y, place.width, place.height);
+  Zek_Set_User_String(Zek_Frame_Place_Setting().c_str(), text);
+}
+
+// The window of the program that started this one, when that is a program
+// of this library showing a frame (it has announced one).
+int Starter_Window(Zek_Screen_Rect *place) {
+  const pid_t starter = getppid();
+  char title[sizeof Frame_Title];
+  if (starter <= 1 || !Announced_Title(starter, title, sizeof title) || !Process_Runs(starter))
+    return 0;
+  return Zek_X11_Process_Window(long(starter), place);
+}
+
+// The rectangle cut to the area's size and moved into it.
+Zek_Screen_Rect Fit_Into(Zek_Screen_Rect r, const Zek_Screen_Rect &area) {
+  r.width = std::max(1, std::min(r.width, area.width));
+  r.height = std::max(1, std::min(r.height, area.height));
+  r.x = std::max(area.x, std::min(r.x, area.x + area.width - r.width));
+  r.y = std::max(area.y, std::min(r.y, area.y + area.height - r.height));
+  return r;
+}
+
+// Where the frame of width x height opens on the display whose room is
+// area; fills_area: it takes the whole area.
+Zek_Screen_Rect Opening_Place(const Zek_Screen_Rect &area, int width, int height, int *fills_area) {
+  *fills_area = 0;
+  if (width != START_FRAME_WIDTH || height != START_FRAME_HEIGHT)
+    return Fit_Into({area.x, area.y, width, height}, area);
+  Zek_Screen_Rect stored, starter;
+  if (Stored_Place(&stored)) return Zek_Frame_Placement(area, &stored, nullptr);
+  if (Starter_Window(&starter)) return Zek_Frame_Placement(area, nullptr, &starter);
+  *fills_area = 1;
+  return area;
 }
 
 void Clear_Frame(void) {
@@ -166,6 +223,39 @@ void Clear_Frame(void) {
 }
 
 } // namespace
+
+// ---- Where the frame opens --------------------------------------------------
+
+std::string Zek_Frame_Place_Setting(void) {
+  char path[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  std::string program = "program";
+  if (n > 0) {
+    path[n] = '\0';
+    const char *slash = strrchr(path, '/');
+    program = slash ? slash + 1 : path;
+  }
+  for (char &c : program)
+    if (!isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';
+  return "ZekWindowPlace_" + program + "_" + std::to_string(CurOb_Application_Number());
+}
+
+Zek_Screen_Rect Zek_Frame_Placement(const Zek_Screen_Rect &area, const Zek_Screen_Rect *stored,
+                                    const Zek_Screen_Rect *starter) {
+  if (stored) return Fit_Into(*stored, area);
+  if (!starter) return area;
+  const int starter_right = starter->x + starter->width;
+  const int room = area.x + area.width - starter_right;
+  const int half = area.width / 2;
+  if (room >= BESIDE_MIN_WIDTH)
+    return Fit_Into({starter_right, starter->y, std::min(room, std::max(half, 1)),
+                     std::max(starter->height, BESIDE_MIN_HEIGHT)},
+                    area);
+  // No room to the right: a half of the area, not the one the starter
+  // begins in, so that the frame never hides it exactly.
+  if (starter->x >= area.x + half) return {area.x, area.y, half, area.height};
+  return {area.x + half, area.y, area.width - half, area.height};
+}
 
 // ---- Back ends -------------------------------------------------------------
 
@@ -232,9 +322,19 @@ void Zek_Frame_Title_UTF8(const char *cp1252, char *out, size_t size) {
 int Init_Grafik_Mode(void) {
   if (Graphics_Mode) return 1;
   const Zek_Backend *backend = Zek_Active_Backend();
-  int width = NPIXEL_X > 0 ? NPIXEL_X : 1024;
-  int height = NPIXEL_Y > 0 ? NPIXEL_Y : 768;
-  if (backend != Zek_Headless_Backend()) Saved_Frame_Size(&width, &height);
+  int width = NPIXEL_X > 0 ? NPIXEL_X : START_FRAME_WIDTH;
+  int height = NPIXEL_Y > 0 ? NPIXEL_Y : START_FRAME_HEIGHT;
+  // On a display the frame takes the room there: its stored place, the
+  // place beside its starter, or the whole work area.
+  Zek_Screen_Rect area;
+  const int on_display = strcmp(backend->name, "x11") == 0 && Zek_X11_Work_Area(&area);
+  if (on_display) {
+    int fills_area = 0;
+    const Zek_Screen_Rect place = Opening_Place(area, width, height, &fills_area);
+    Zek_X11_Set_Placement(place.x, place.y, fills_area);
+    width = place.width;
+    height = place.height;
+  }
   if (!Zek_Frame_Create(width, height)) return 0;
   if (!backend->open || !backend->open(width, height)) {
     // A display that fails to give a window leaves the invisible frame.
@@ -242,6 +342,14 @@ int Init_Grafik_Mode(void) {
     if (!backend->open(width, height)) {
       Zek_Frame_Destroy();
       return 0;
+    }
+  } else if (on_display) {
+    // The window manager's decoration may have come off the window's size.
+    Zek_Screen_Rect shown;
+    if (Zek_X11_Frame_Place(&shown) && (shown.width != width || shown.height != height) &&
+        Zek_Frame_Resize(shown.width, shown.height)) {
+      width = shown.width;
+      height = shown.height;
     }
   }
   Open_Backend = backend;
@@ -259,6 +367,8 @@ int Init_Grafik_Mode(void) {
 
 void Exit_Grafik_Mode(void) {
   if (!Graphics_Mode) return;
+  if (Keep_Place) Store_Frame_Place();
+  Keep_Place = 0;
   Remove_Announcement();
   if (Open_Backend && Open_Backend->close) Open_Backend->close();
   Zek_Frame_Destroy();
@@ -291,11 +401,8 @@ void ZekSetMinMaxSize(int min_width, int min_height, int max_width, int max_heig
 
 void ZekSaveCreateWindowPos(void) {
   if (!Graphics_Mode || Open_Backend == Zek_Headless_Backend()) return;
-  char text[32];
-  snprintf(text, sizeof text, "%d", NPIXEL_X);
-  Zek_Set_User_String("ZekFrameWidth", text);
-  snprintf(text, sizeof text, "%d", NPIXEL_Y);
-  Zek_Set_User_String("ZekFrameHeight", text);
+  Keep_Place = 1;
+  Store_Frame_Place();
 }
 
 void ZekSetCloseFct(Zek_Close_Function function) {

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
@@ -37,6 +38,10 @@ struct X11_State {
   Atom wm_protocols, wm_delete_window, net_wm_name, utf8_string, net_wm_pid;
   Cursor cursors[4]; // arrow, watch, hand, hidden; created on first use
   int limits[4];     // size limits last given to the window manager
+  int hints_set;     // the normal hints have been given once
+  // Where open puts the next window's client area, and whether it takes the
+  // work area (Zek_X11_Set_Placement).
+  int place_x, place_y, fills_area;
   char title[1024];  // UTF-8, kept for a window opened after set_title
   // Exposed region collected until the last Expose of a series.
   int expose_x1, expose_y1, expose_x2, expose_y2, expose_pending;
@@ -141,6 +146,85 @@ bool Has_Process(Window window, const void *context) {
     same = *reinterpret_cast<const long *>(data) == process;
   if (data) XFree(data);
   return same;
+}
+
+// A property of 32-bit items (CARDINAL, WINDOW) of the window, at most most
+// of them; empty when it is missing or of another type. Errors of a window
+// that has gone are passed over quietly.
+std::vector<long> Long_Property(Window window, const char *name, Atom type, long most) {
+  std::vector<long> values;
+  Atom actual = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char *data = nullptr;
+  XSync(Xw.display, False);
+  int (*previous)(Display *, XErrorEvent *) = XSetErrorHandler(Ignore_X_Error);
+  if (XGetWindowProperty(Xw.display, window, XInternAtom(Xw.display, name, False), 0, most, False,
+                         type, &actual, &format, &count, &after, &data) == Success &&
+      data && actual == type && format == 32) {
+    const long *items = reinterpret_cast<const long *>(data);
+    values.assign(items, items + count);
+  }
+  if (data) XFree(data);
+  XSync(Xw.display, False);
+  XSetErrorHandler(previous);
+  return values;
+}
+
+// The client area of the window on the screen (its root coordinates); 0
+// when the window is not there.
+int Client_Place(Window window, Zek_Screen_Rect *place) {
+  XSync(Xw.display, False);
+  int (*previous)(Display *, XErrorEvent *) = XSetErrorHandler(Ignore_X_Error);
+  XWindowAttributes attributes;
+  int x = 0, y = 0;
+  Window child = 0;
+  int found = XGetWindowAttributes(Xw.display, window, &attributes) &&
+              XTranslateCoordinates(Xw.display, window, RootWindow(Xw.display, Xw.screen), 0, 0, &x,
+                                    &y, &child);
+  XSync(Xw.display, False);
+  XSetErrorHandler(previous);
+  if (!found) return 0;
+  *place = {x, y, attributes.width, attributes.height};
+  return 1;
+}
+
+// 1 when an EWMH window manager runs: the root names its check window, and
+// that window names itself.
+int Window_Manager_Runs(void) {
+  Window root = RootWindow(Xw.display, Xw.screen);
+  std::vector<long> check = Long_Property(root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+  if (check.size() != 1 || !check[0]) return 0;
+  std::vector<long> self =
+      Long_Property(Window(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+  return self.size() == 1 && self[0] == check[0];
+}
+
+// The decoration the window manager will put around the window (left,
+// right, top, bottom), asked for before the window is mapped; 0 when it
+// does not tell within half a second.
+int Frame_Extents(long extents[4]) {
+  XEvent request;
+  memset(&request, 0, sizeof request);
+  request.xclient.type = ClientMessage;
+  request.xclient.window = Xw.window;
+  request.xclient.message_type = XInternAtom(Xw.display, "_NET_REQUEST_FRAME_EXTENTS", False);
+  request.xclient.format = 32;
+  XSendEvent(Xw.display, RootWindow(Xw.display, Xw.screen), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  XFlush(Xw.display);
+  for (int tries = 0; tries < 25; ++tries) {
+    std::vector<long> values = Long_Property(Xw.window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    if (values.size() == 4) {
+      for (int i = 0; i < 4; ++i) {
+        if (values[i] < 0 || values[i] > 1000) return 0;
+        extents[i] = values[i];
+      }
+      return 1;
+    }
+    usleep(20 * 1000);
+  }
+  return 0;
 }
 
 // A top-level window of any program whose title (code page 1252) begins
@@ -294,15 +378,25 @@ void Apply_Title(void) {
   XFlush(Xw.display);
 }
 
-// Tells the window manager the limits of ZekSetMinMaxSize when they changed.
-void Apply_Size_Limits(void) {
+// Tells the window manager the limits of ZekSetMinMaxSize whenever they
+// changed, and before the window is mapped also where it is to stand: the
+// place of the client area (static gravity), so that a window put back at
+// a stored place stands where it was, whatever the decoration.
+void Apply_Normal_Hints(void) {
   if (!Xw.window) return;
   int limits[4];
   Zek_Frame_Size_Limits(&limits[0], &limits[1], &limits[2], &limits[3]);
-  if (memcmp(limits, Xw.limits, sizeof limits) == 0) return;
+  if (Xw.hints_set && memcmp(limits, Xw.limits, sizeof limits) == 0) return;
   memcpy(Xw.limits, limits, sizeof limits);
   XSizeHints *hints = XAllocSizeHints();
   if (!hints) return;
+  hints->flags = PWinGravity | (Xw.hints_set ? 0 : USPosition | USSize);
+  Xw.hints_set = 1;
+  hints->x = Xw.place_x;
+  hints->y = Xw.place_y;
+  hints->width = Xw.width;
+  hints->height = Xw.height;
+  hints->win_gravity = StaticGravity;
   if (limits[0] > 0 || limits[1] > 0) {
     hints->flags |= PMinSize;
     hints->min_width = std::max(limits[0], 1);
@@ -315,6 +409,26 @@ void Apply_Size_Limits(void) {
   }
   XSetWMNormalHints(Xw.display, Xw.window, hints);
   XFree(hints);
+}
+
+// A window that takes the work area under a window manager: it asks to be
+// maximised, and its decoration comes off its size, so that the frame
+// fits the work area when the window manager tells how large it is.
+void Fit_Maximised_Into_Work_Area(void) {
+  Atom state[2] = {XInternAtom(Xw.display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+                   XInternAtom(Xw.display, "_NET_WM_STATE_MAXIMIZED_HORZ", False)};
+  XChangeProperty(Xw.display, Xw.window, XInternAtom(Xw.display, "_NET_WM_STATE", False), XA_ATOM,
+                  32, PropModeReplace, reinterpret_cast<const unsigned char *>(state), 2);
+  long e[4]; // left, right, top, bottom
+  if (!Frame_Extents(e)) return;
+  const int width = Xw.width - int(e[0] + e[1]), height = Xw.height - int(e[2] + e[3]);
+  if (width < 100 || height < 100) return;
+  Xw.place_x += int(e[0]);
+  Xw.place_y += int(e[2]);
+  Xw.width = width;
+  Xw.height = height;
+  XMoveResizeWindow(Xw.display, Xw.window, Xw.place_x, Xw.place_y, unsigned(width),
+                    unsigned(height));
 }
 
 int X11_Open(int width, int height) {
@@ -336,8 +450,9 @@ int X11_Open(int width, int height) {
   attributes.border_pixel = 0;
   attributes.event_mask = ExposureMask | StructureNotifyMask | PointerMotionMask | ButtonPressMask |
                           ButtonReleaseMask | KeyPressMask;
-  Xw.window = XCreateWindow(display, root, 0, 0, unsigned(width), unsigned(height), 0, Xw.depth,
-                            InputOutput, Xw.visual, mask, &attributes);
+  Xw.window =
+      XCreateWindow(display, root, Xw.place_x, Xw.place_y, unsigned(width), unsigned(height), 0,
+                    Xw.depth, InputOutput, Xw.visual, mask, &attributes);
   if (!Xw.window) return 0;
   Xw.gc = XCreateGC(display, Xw.window, 0, nullptr);
   Xw.width = width;
@@ -358,7 +473,9 @@ int X11_Open(int width, int height) {
   XChangeProperty(display, Xw.window, Xw.net_wm_pid, XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char *>(&pid), 1);
   Apply_Title();
-  Apply_Size_Limits();
+  if (Xw.fills_area && Window_Manager_Runs()) Fit_Maximised_Into_Work_Area();
+  Xw.hints_set = 0;
+  Apply_Normal_Hints();
   XMapWindow(display, Xw.window);
   XFlush(display);
   return 1;
@@ -547,7 +664,7 @@ int X11_Next_Event(Zek_Raw_Event *event, int timeout_ms) {
   Clear_Event(event);
   if (!Xw.display) return 0;
   Display *display = Xw.display;
-  Apply_Size_Limits();
+  Apply_Normal_Hints();
   long deadline = timeout_ms >= 0 ? Now_Ms() + timeout_ms : 0;
   for (;;) {
     while (XPending(display) > 0) {
@@ -622,4 +739,46 @@ const Zek_Backend X11_Backend = {"x11",          X11_Open,      X11_Close,      
 
 const Zek_Backend *Zek_X11_Backend(void) {
   return Open_Display() ? &X11_Backend : nullptr;
+}
+
+int Zek_X11_Work_Area(Zek_Screen_Rect *area) {
+  if (!area || !Open_Display()) return 0;
+  const long long screen_w = DisplayWidth(Xw.display, Xw.screen);
+  const long long screen_h = DisplayHeight(Xw.display, Xw.screen);
+  *area = {0, 0, int(screen_w), int(screen_h)};
+  Window root = RootWindow(Xw.display, Xw.screen);
+  std::vector<long> desktop = Long_Property(root, "_NET_CURRENT_DESKTOP", XA_CARDINAL, 1);
+  std::vector<long> areas = Long_Property(root, "_NET_WORKAREA", XA_CARDINAL, 4 * 256);
+  size_t k = desktop.size() == 1 && desktop[0] >= 0 ? size_t(desktop[0]) : 0;
+  if (areas.size() < 4 * (k + 1)) k = 0; // no area of its own: the first desktop's
+  if (areas.size() < 4 * (k + 1)) return 1;
+  // The items are 32-bit cardinals: cut to the screen in wide numbers.
+  const long long x = areas[4 * k], y = areas[4 * k + 1];
+  const long long width = areas[4 * k + 2], height = areas[4 * k + 3];
+  const long long x1 = std::max(x, 0LL), y1 = std::max(y, 0LL);
+  const long long x2 = std::min(x + width, screen_w), y2 = std::min(y + height, screen_h);
+  // An area too small to hold a window is no area: the screen.
+  if (x2 - x1 >= 100 && y2 - y1 >= 100) *area = {int(x1), int(y1), int(x2 - x1), int(y2 - y1)};
+  return 1;
+}
+
+void Zek_X11_Set_Placement(int x, int y, int fills_area) {
+  Xw.place_x = x;
+  Xw.place_y = y;
+  Xw.fills_area = fills_area ? 1 : 0;
+}
+
+int Zek_X11_Frame_Place(Zek_Screen_Rect *place) {
+  if (!Xw.window || !place || !Client_Place(Xw.window, place)) return 0;
+  // The size the frame follows: the one given last, or the last that the
+  // server reported (a window manager's answer may still be on its way).
+  place->width = Xw.width;
+  place->height = Xw.height;
+  return 1;
+}
+
+int Zek_X11_Process_Window(long process, Zek_Screen_Rect *place) {
+  if (!Xw.display || process <= 0 || !place) return 0;
+  Window window = Find_Top_Level(Has_Process, &process);
+  return window ? Client_Place(window, place) : 0;
 }

@@ -140,4 +140,52 @@ TEST_F(ZekWindowTest, WithoutTempNothingIsAnnouncedOrFound) {
   EXPECT_EQ(ShowZekProcessWindow(getpid(), ZEK_SHOW_NORMAL), 0);
 }
 
+// Where a frame opens in a work area of 1280 x 1000 below a panel of 24 px:
+// its stored place made to fit, else beside the window of its starter, else
+// the whole area.
+TEST(ZekFramePlacementTest, StoredPlaceElseBesideTheStarterElseTheArea) {
+  const Zek_Screen_Rect area = {0, 24, 1280, 1000}, none = {0, 0, 0, 0};
+  struct Case {
+    const char *what;
+    Zek_Screen_Rect stored, starter, expected;
+  };
+  const Case cases[] = {
+      {"stored inside", {100, 200, 500, 400}, none, {100, 200, 500, 400}},
+      {"stored beyond the lower right", {1000, 900, 500, 400}, none, {780, 624, 500, 400}},
+      {"stored beyond the upper left", {-300, -50, 500, 400}, none, {0, 24, 500, 400}},
+      {"stored larger than the area", {0, 0, 3000, 2000}, none, {0, 24, 1280, 1000}},
+      {"stored before the starter", {100, 200, 500, 400}, area, {100, 200, 500, 400}},
+      {"starter fills the area", none, area, {640, 24, 640, 1000}},
+      {"too little room beside", none, {0, 24, 1000, 1000}, {640, 24, 640, 1000}},
+      {"starter on the right half", none, {640, 24, 640, 1000}, {0, 24, 640, 1000}},
+      {"room beside the starter", none, {0, 24, 800, 700}, {800, 24, 480, 700}},
+      {"beside a small starter", none, {100, 100, 300, 200}, {400, 100, 640, 320}},
+      {"starter reaching below", none, {0, 500, 600, 900}, {600, 124, 640, 900}},
+      {"no starter", none, none, area},
+  };
+  auto text = [](const Zek_Screen_Rect &r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(text(Zek_Frame_Placement(area, c.stored.width ? &c.stored : nullptr,
+                                       c.starter.width ? &c.starter : nullptr)),
+              text(c.expected))
+        << c.what;
+}
+
+// Without a display the frame keeps its fixed size: a stored place is not
+// looked at, and ZekSaveCreateWindowPos stores nothing.
+TEST_F(ZekWindowTest, HeadlessFrameKeepsItsSizeAndStoresNoPlace) {
+  Scoped_Env dram("DRAM", temp_.path().c_str());
+  const std::string settings = Zek_Frame_Place_Setting() + "=100 200 500 400\n";
+  ASSERT_TRUE(Write_File_Bytes(temp_.path() + "/ZekUser.ini", settings));
+  ASSERT_EQ(Init_Grafik_Mode(), 1);
+  EXPECT_EQ(NPIXEL_X, 1024);
+  EXPECT_EQ(NPIXEL_Y, 768);
+  ZekSaveCreateWindowPos();
+  Exit_Grafik_Mode();
+  EXPECT_EQ(Read_File_Bytes(temp_.path() + "/ZekUser.ini"), settings);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/X.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -16,10 +17,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/test_util.h"
@@ -567,6 +571,252 @@ TEST(ZekX11BackendTest, WindowShowsTheFrameAndDeliversInput) {
                                        "e ? Test"),
             0u);
   EXPECT_EQ(backend->next_event(&event, 0), 0);
+}
+
+// ---- Where the frame window opens --------------------------------------------
+
+// A rectangle as "x,y widthxheight".
+std::string Text(const Zek_Screen_Rect &r) {
+  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+         std::to_string(r.height);
+}
+
+// The client area of the window on the screen, as the server has it.
+std::string Place_Of(Display *display, Window window) {
+  XWindowAttributes attributes;
+  Zek_Screen_Rect place = {-1, -1, -1, -1};
+  Window child;
+  if (XGetWindowAttributes(display, window, &attributes) &&
+      XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &place.x, &place.y,
+                            &child)) {
+    place.width = attributes.width;
+    place.height = attributes.height;
+  }
+  return Text(place);
+}
+
+void Set_Cardinals(Display *display, Window window, const char *name,
+                   const std::vector<long> &values) {
+  XChangeProperty(display, window, XInternAtom(display, name, False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char *>(values.data()),
+                  int(values.size()));
+  XSync(display, False);
+}
+
+// Graphics mode in this process on a private X server of 1280 x 1024, the
+// user settings in a folder of the test.
+class ZekX11PlaceTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (access(Xvfb_Path, X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed (package xvfb)";
+    ASSERT_TRUE(server_.Start(Environment_With({}), dir_.file("xvfb.log")))
+        << Read_File_Bytes(dir_.file("xvfb.log"));
+    display_env_.reset(new Scoped_Env("DISPLAY", server_.name.c_str()));
+    Zek_Select_Backend(nullptr);
+    ZekSetFrameTitle("Zek - Platz");
+  }
+  void TearDown() override {
+    Exit_Grafik_Mode();
+    ZekSetFrameTitle("");
+    display_env_.reset();
+    Zek_Select_Backend(nullptr);
+  }
+  // Graphics mode from the start size; the frame's window on the server.
+  Window Open() {
+    NPIXEL_X = 1024;
+    NPIXEL_Y = 768;
+    if (!Init_Grafik_Mode()) return 0;
+    EXPECT_EQ(Zek_Active_Backend(), Zek_X11_Backend());
+    Window window = 0;
+    Wait_Until([&] { return (window = Find_Window_Named(server_.display, "Zek - Platz")) != 0; },
+               5000);
+    return window;
+  }
+  std::string Stored() const {
+    const std::string settings = Read_File_Bytes(dir_.file("ZekUser.ini"));
+    const std::string key = Zek_Frame_Place_Setting() + "=";
+    const size_t at = settings.find(key);
+    if (at == std::string::npos) return "";
+    return settings.substr(at + key.size(), settings.find('\n', at) - at - key.size());
+  }
+
+  Temp_Dir dir_;
+  Scoped_Env temp_{"TEMP", dir_.path().c_str()};
+  Scoped_Env dram_{"DRAM", dir_.path().c_str()};
+  Scoped_Env application_{"ZEK_APPLICATION_NUMBER", nullptr};
+  X_Server server_;
+  std::unique_ptr<Scoped_Env> display_env_;
+};
+
+// Without a stored place the window takes the room of the screen: the
+// work area of the current desktop when a window manager publishes one,
+// cut to the screen, else the whole screen. The frame has the window's size.
+TEST_F(ZekX11PlaceTest, WindowTakesTheWorkAreaOrTheScreen) {
+  struct Case {
+    const char *what;
+    std::vector<long> work_areas, current_desktop;
+    const char *expected;
+  };
+  const Case cases[] = {
+      {"no window manager", {}, {}, "0,0 1280x1024"},
+      {"one desktop", {0, 24, 1280, 1000}, {}, "0,24 1280x1000"},
+      {"second desktop", {0, 0, 1280, 1024, 64, 0, 1216, 1000}, {1}, "64,0 1216x1000"},
+      {"desktop without an area", {0, 24, 1280, 1000}, {3}, "0,24 1280x1000"},
+      {"area beyond the screen", {-100, 24, 2000, 3000}, {}, "0,24 1280x1000"},
+      {"area too small", {10, 10, 50, 50}, {}, "0,0 1280x1024"},
+  };
+  Display *display = server_.display;
+  const Window root = DefaultRootWindow(display);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    XDeleteProperty(display, root, XInternAtom(display, "_NET_WORKAREA", False));
+    XDeleteProperty(display, root, XInternAtom(display, "_NET_CURRENT_DESKTOP", False));
+    if (!c.work_areas.empty()) Set_Cardinals(display, root, "_NET_WORKAREA", c.work_areas);
+    if (!c.current_desktop.empty())
+      Set_Cardinals(display, root, "_NET_CURRENT_DESKTOP", c.current_desktop);
+    XSync(display, False);
+    const Window window = Open();
+    ASSERT_NE(window, 0u);
+    EXPECT_EQ(Place_Of(display, window), c.expected);
+    // The frame has the window's size.
+    const std::string size = std::to_string(NPIXEL_X) + "x" + std::to_string(NPIXEL_Y);
+    EXPECT_EQ(std::string(c.expected).substr(std::string(c.expected).find(' ') + 1), size);
+    EXPECT_EQ(cairo_image_surface_get_width(Zek_Frame_Surface()), NPIXEL_X);
+    EXPECT_EQ(cairo_image_surface_get_height(Zek_Frame_Surface()), NPIXEL_Y);
+    Exit_Grafik_Mode();
+  }
+  // Nothing asked for the place to be kept.
+  EXPECT_EQ(Stored(), "");
+}
+
+// ZekSaveCreateWindowPos stores the window's place, and the frame stores it
+// again when it closes, after the user moved it; the next frame opens
+// there, moved onto the screen when it would stand beyond it. A setting
+// that is no place counts as none.
+TEST_F(ZekX11PlaceTest, StoredPlaceIsWhereTheNextWindowOpens) {
+  Display *display = server_.display;
+  Window window = Open();
+  ASSERT_NE(window, 0u);
+  ZekSaveCreateWindowPos();
+  EXPECT_EQ(Stored(), "0 0 1280 1024");
+  XMoveResizeWindow(display, window, 150, 120, 600, 500);
+  XSync(display, False);
+  Zek_Raw_Event event;
+  ASSERT_TRUE(Next_Of_Kind(Zek_X11_Backend(), ZEK_RAW_RESIZE, &event, 3000));
+  Exit_Grafik_Mode();
+  EXPECT_EQ(Stored(), "150 120 600 500");
+
+  window = Open();
+  ASSERT_NE(window, 0u);
+  EXPECT_EQ(Place_Of(display, window), "150,120 600x500");
+  EXPECT_EQ(NPIXEL_X, 600);
+  EXPECT_EQ(NPIXEL_Y, 500);
+  Exit_Grafik_Mode();
+
+  ASSERT_EQ(Zek_Set_User_String(Zek_Frame_Place_Setting().c_str(), "1000 900 600 500"), 1);
+  window = Open();
+  ASSERT_NE(window, 0u);
+  EXPECT_EQ(Place_Of(display, window), "680,524 600x500");
+  Exit_Grafik_Mode();
+
+  ASSERT_EQ(Zek_Set_User_String(Zek_Frame_Place_Setting().c_str(), "150 120 600"), 1);
+  window = Open();
+  ASSERT_NE(window, 0u);
+  EXPECT_EQ(Place_Of(display, window), "0,0 1280x1024");
+  Exit_Grafik_Mode();
+  // Only a frame that asked for it stores its place.
+  EXPECT_EQ(Stored(), "150 120 600");
+}
+
+// A window manager of the test's own: it names itself on the root, maps and
+// configures the windows as they ask, and answers the question for the
+// frame's decoration with 4 px at the sides and below and 20 px above.
+struct Fake_Window_Manager {
+  std::atomic<bool> ready{false}, stop{false};
+  std::thread thread;
+  explicit Fake_Window_Manager(const std::string &name) {
+    thread = std::thread([this, name] { Run(name); });
+    Wait_Until([this] { return ready.load(); }, 5000);
+  }
+  ~Fake_Window_Manager() {
+    stop = true;
+    thread.join();
+  }
+  void Run(const std::string &name) {
+    Display *display = XOpenDisplay(name.c_str());
+    if (!display) return;
+    const Window root = DefaultRootWindow(display);
+    const Window check = XCreateSimpleWindow(display, root, -10, -10, 1, 1, 0, 0, 0);
+    const Atom supporting = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    for (Window w : {root, check})
+      XChangeProperty(display, w, supporting, XA_WINDOW, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char *>(&check), 1);
+    XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
+    XSync(display, False);
+    ready = true;
+    while (!stop) {
+      while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == ClientMessage && event.xclient.message_type == request) {
+          const long sizes[4] = {4, 4, 20, 4};
+          XChangeProperty(display, event.xclient.window, extents, XA_CARDINAL, 32, PropModeReplace,
+                          reinterpret_cast<const unsigned char *>(sizes), 4);
+        } else if (event.type == MapRequest) {
+          XMapWindow(display, event.xmaprequest.window);
+        } else if (event.type == ConfigureRequest) {
+          const XConfigureRequestEvent &e = event.xconfigurerequest;
+          XWindowChanges changes;
+          changes.x = e.x;
+          changes.y = e.y;
+          changes.width = e.width;
+          changes.height = e.height;
+          changes.border_width = e.border_width;
+          changes.sibling = e.above;
+          changes.stack_mode = e.detail;
+          XConfigureWindow(display, e.window, (unsigned int)e.value_mask, &changes);
+        }
+      }
+      XSync(display, False);
+      usleep(5 * 1000);
+    }
+    XCloseDisplay(display);
+  }
+};
+
+// Under a window manager the frame that takes the work area asks to be
+// maximised, and its decoration comes off its size: window and frame fit
+// inside the work area with the decoration around them.
+TEST_F(ZekX11PlaceTest, UnderAWindowManagerTheDecorationComesOffTheWorkArea) {
+  Display *display = server_.display;
+  Set_Cardinals(display, DefaultRootWindow(display), "_NET_WORKAREA", {0, 24, 1280, 1000});
+  Fake_Window_Manager manager(server_.name);
+  ASSERT_TRUE(manager.ready);
+  const Window window = Open();
+  ASSERT_NE(window, 0u);
+  EXPECT_TRUE(Wait_Until([&] { return Place_Of(display, window) == "4,44 1272x976"; }, 5000))
+      << Place_Of(display, window);
+  EXPECT_EQ(NPIXEL_X, 1272);
+  EXPECT_EQ(NPIXEL_Y, 976);
+  EXPECT_EQ(cairo_image_surface_get_height(Zek_Frame_Surface()), 976);
+  Atom type;
+  int format;
+  unsigned long count = 0, after;
+  unsigned char *data = nullptr;
+  std::vector<std::string> states;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, 16,
+                         False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+      data)
+    for (unsigned long i = 0; i < count; ++i) {
+      char *name = XGetAtomName(display, reinterpret_cast<Atom *>(data)[i]);
+      states.push_back(name);
+      XFree(name);
+    }
+  if (data) XFree(data);
+  EXPECT_EQ(states, (std::vector<std::string>{"_NET_WM_STATE_MAXIMIZED_VERT",
+                                              "_NET_WM_STATE_MAXIMIZED_HORZ"}));
 }
 
 TEST(ZekX11BackendTest, NoDisplayGivesNoBackend) {

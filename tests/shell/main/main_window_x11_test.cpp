@@ -1,10 +1,12 @@
 // The interactive program through the real X11 back end: trelix runs on a
-// private X server (Xvfb) on a copy of POS1 and is driven with real X
-// events (xdotool) through the print settings, "sichern" and "Ende"; its
-// window's title, its exit code and the position's files are checked as in
-// the headless run. The scenex it starts shows the same title and ends with
-// it, also when trelix is killed. Without Xvfb or xdotool the tests are
-// skipped.
+// private X server (Xvfb, 1280 x 1024) on a copy of POS1 and is driven with
+// real X events (xdotool) through the print settings, "sichern" and "Ende";
+// its window's title, its exit code and the position's files are checked as
+// in the headless run. The scenex it starts shows the same title and ends
+// with it, also when trelix is killed. trelix's window fills the screen, or
+// the work area a window manager publishes; scenex opens beside it, and
+// where it was the last time once it has stood somewhere. Without Xvfb or
+// xdotool the tests are skipped.
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
@@ -102,36 +104,50 @@ protected:
       GTEST_SKIP() << "xdotool is not installed (package xdotool): the X11 run is not tested";
     ASSERT_TRUE(server_.Start(Environment({}), io_.file("xvfb.log")))
         << Read_File_Bytes(io_.file("xvfb.log"));
+    SetUp_Settings();
   }
   // scenex, which Trelix starts for the position, opens its window with the
-  // same title over Trelix's: it is taken off the screen, so that clicks and
-  // pixels are Trelix's. 1 when one was there; the last one found is kept.
-  bool Hide_Viewer_Windows() {
+  // same title beside Trelix's, over its right part: with hide it is taken
+  // off the screen, so that clicks and pixels are Trelix's. 1 when one was
+  // there; the last one found is kept.
+  bool Find_Viewer_Windows(bool hide) {
     std::istringstream found(Xdotool(server_.name,
                                      {"search", "--onlyvisible", "--name", "^Position 1: "},
                                      io_.file("viewer.out")));
-    bool hidden = false;
+    bool seen = false;
     for (unsigned long id; found >> id;)
       if (id != window_) {
-        Xdotool(server_.name, {"windowunmap", "--sync", std::to_string(id)},
-                io_.file("xdotool.out"));
+        if (hide)
+          Xdotool(server_.name, {"windowunmap", "--sync", std::to_string(id)},
+                  io_.file("xdotool.out"));
         viewer_window_ = Window(id);
-        hidden = true;
+        seen = true;
       }
-    return hidden;
+    return seen;
+  }
+  bool Hide_Viewer_Windows() { return Find_Viewer_Windows(true); }
+  // A window manager's work area on the root window of the server.
+  void Set_Work_Area(long x, long y, long width, long height) {
+    const long area[4] = {x, y, width, height};
+    XChangeProperty(server_.display, DefaultRootWindow(server_.display),
+                    XInternAtom(server_.display, "_NET_WORKAREA", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char *>(area), 4);
+    XSync(server_.display, False);
   }
   // trelix on a copy of POS1 (the example's data file); its window, found
   // by the start of its title among its own windows (scenex's window bears
   // the title too), and the scenex it starts for the position as its page
-  // shows, with the process id of its window announcement.
-  void Start_On_POS1(const std::string &example) {
+  // shows (taken off the screen with hide_viewer), with the process id of
+  // its window announcement. The user settings, where scenex keeps its
+  // place, are the test's own.
+  void Start_On_POS1(const std::string &example, bool hide_viewer = true) {
     ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
     ASSERT_TRUE(
         Write_File_Bytes(work_.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT")));
     ASSERT_EQ(Spawn(program_, {Trelix_Bin, "POS1", "0", "1", "1"},
                     Environment({"DISPLAY=" + server_.name, "HOME=" + io_.path(),
                                  "EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
-                                 "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp_.path()}),
+                                 "DRAM=" + dram_.path(), "TEMP=" + temp_.path()}),
                     io_.file("trelix.log"), work_.path()),
               0);
     ASSERT_TRUE(Wait_Until(
@@ -145,7 +161,7 @@ protected:
         },
         30000));
     ASSERT_NE(window_, 0u) << Read_File_Bytes(io_.file("trelix.log"));
-    ASSERT_TRUE(Wait_Until([&] { return Hide_Viewer_Windows(); }, 30000));
+    ASSERT_TRUE(Wait_Until([&] { return Find_Viewer_Windows(hide_viewer); }, 30000));
     std::vector<pid_t> viewers;
     Wait_Until(
         [&] {
@@ -180,12 +196,47 @@ protected:
     if (viewer_ > 0 && !viewer_beside::Process_Gone(viewer_)) kill(viewer_, SIGKILL);
   }
 
+  // The user settings of the runs: a folder of the test's own with the
+  // files of the environment's DRAM but no settings.
+  void SetUp_Settings() {
+    for (const std::string &name : Folder_Entries(Env_Dir + "/DRAM"))
+      if (name != "ZekUser.ini")
+        ASSERT_EQ(symlink((Env_Dir + "/DRAM/" + name).c_str(), dram_.file(name).c_str()), 0);
+  }
+  std::string Stored_Viewer_Place() const {
+    const std::string settings = Read_File_Bytes(dram_.file("ZekUser.ini"));
+    const std::string key = "ZekWindowPlace_scenex_153=";
+    const size_t at = settings.find(key);
+    return at == std::string::npos
+               ? ""
+               : settings.substr(at + key.size(), settings.find('\n', at) - at - key.size());
+  }
+  // trelix killed, and scenex gone with it.
+  void Kill_Trelix() {
+    ASSERT_EQ(kill(program_.pid, SIGKILL), 0);
+    ASSERT_TRUE(Wait_Until([&] { return !program_.Running(); }, 10000));
+    ASSERT_TRUE(Wait_Until([&] { return viewer_beside::Process_Gone(viewer_); },
+                           viewer_beside::Viewer_Gone_Ms));
+  }
+
   X_Server server_;
   Child_Process program_;
   Window window_ = 0, viewer_window_ = 0;
   pid_t viewer_ = 0;
-  Temp_Dir io_, work_, temp_;
+  Temp_Dir io_, work_, temp_, dram_;
 };
+
+// The client area of the window on the screen: "x,y widthxheight".
+std::string Place_Of(Display *display, Window window) {
+  XWindowAttributes attributes;
+  int x = -1, y = -1;
+  Window child;
+  if (!XGetWindowAttributes(display, window, &attributes) ||
+      !XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+    return "";
+  return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(attributes.width) +
+         "x" + std::to_string(attributes.height);
+}
 
 // Whether the window is still on the server.
 bool Window_Exists(Display *display, Window window) {
@@ -205,6 +256,8 @@ TEST_F(MainWindowX11, PrintSettingsSaveAndEndThroughRealEvents) {
       Print_Dialog_Label(Output_Properties_Of(work_.file("POS1_01.INP")), "Erläuterungsskizzen");
   ASSERT_GT(sketches.x, 0);
 
+  // The layout of the headless runs: a work area of 1024 x 768.
+  Set_Work_Area(0, 0, 1024, 768);
   Start_On_POS1(example);
   if (HasFatalFailure()) return;
   // UTF-8, the window's encoding (a u8 literal keeps it), in Trelix's
@@ -260,6 +313,7 @@ TEST_F(MainWindowX11, PrintSettingsSaveAndEndThroughRealEvents) {
 // ends, its window with it; the position's folder is as it was.
 TEST_F(MainWindowX11, KilledTrelixTakesScenexWithIt) {
   const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  Set_Work_Area(0, 0, 1024, 768);
   Start_On_POS1(example);
   if (HasFatalFailure()) return;
   ASSERT_EQ(kill(program_.pid, SIGKILL), 0);
@@ -269,6 +323,49 @@ TEST_F(MainWindowX11, KilledTrelixTakesScenexWithIt) {
   EXPECT_TRUE(Wait_Until([&] { return !Window_Exists(server_.display, viewer_window_); }, 2000));
   EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT"}));
   EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), example);
+}
+
+// Without a window manager trelix's window is the screen, and its pages are
+// built at that size: the page area reaches below the 768 rows of the
+// headless frame, down to the bottom. scenex opens on the right half of
+// the screen, not over trelix; moved and sized by the user, it keeps that
+// place, and the next scenex opens there.
+TEST_F(MainWindowX11, FullScreenWindowWithTheViewerBesideThenWhereItWas) {
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  Start_On_POS1(example, false);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(Place_Of(server_.display, window_), "0,0 1280x1024");
+  EXPECT_EQ(Place_Of(server_.display, viewer_window_), "640,0 640x1024");
+  // The place is kept from the start.
+  EXPECT_TRUE(Wait_Until([&] { return Stored_Viewer_Place() == "640 0 640 1024"; }, 10000))
+      << Stored_Viewer_Place();
+  // Left of scenex, so Trelix's own pixel.
+  ASSERT_TRUE(Wait_Until(
+      [&] { return Window_Pixel(server_.display, window_, 40, 960) == Page_Colour; }, 30000))
+      << Read_File_Bytes(io_.file("trelix.log"));
+
+  XMoveResizeWindow(server_.display, viewer_window_, 100, 200, 500, 400);
+  XSync(server_.display, False);
+  EXPECT_TRUE(Wait_Until([&] { return Stored_Viewer_Place() == "100 200 500 400"; }, 10000))
+      << Stored_Viewer_Place();
+  Kill_Trelix();
+  if (HasFatalFailure()) return;
+
+  Start_On_POS1(example, false);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(Place_Of(server_.display, viewer_window_), "100,200 500x400");
+  EXPECT_EQ(Place_Of(server_.display, window_), "0,0 1280x1024");
+}
+
+// Under a window manager's work area (a panel of 24 px above, 0 below)
+// trelix takes the work area, and scenex the right half of it.
+TEST_F(MainWindowX11, WindowTakesTheWorkAreaOfAWindowManager) {
+  Set_Work_Area(0, 24, 1280, 1000);
+  Start_On_POS1(Read_File_Bytes(Examples + "POS1_01.INP"), false);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(Place_Of(server_.display, window_), "0,24 1280x1000");
+  EXPECT_EQ(Place_Of(server_.display, viewer_window_), "640,24 640x1000");
+  Kill_Trelix();
 }
 
 } // namespace
