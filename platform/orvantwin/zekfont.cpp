@@ -240,7 +240,9 @@ void pxText(int x, int y, const char *text, int n) {
   const size_t len = Text_Length(text, n);
   if (len == 0) return;
   Zek_Layout_Scope layout(ZEK_LAYOUT_TEXT, Zek_Foreground_RGB(), "pxText");
-  layout.Join_Same_Text(text, len, x, y, Current->number);
+  layout.Join_Same_Text(
+      text, len, x, y, Current->number,
+      static_cast<int>(std::min<double>(INT_MAX, x + std::lround(Text_Width(Current, text, len)))));
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   const Font_Entry *s = Current;

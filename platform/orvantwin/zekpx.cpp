@@ -1028,6 +1028,9 @@ int Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   for (size_t i = Kept.size(); i-- > 0;) {
     const Kept_Rectangle &k = Kept[i];
     if (k.x1 != x1 || k.y1 != y1 || k.x2 != x2 || k.y2 != y2) continue;
+    // What comes back is what lay there before: the layout record keeps
+    // the items it last saw drawn.
+    const Zek_Layout_Unowned restored;
     Zek_Canvas c;
     if (Zek_Canvas_Open_Unclipped(&c) && !k.pixels.empty()) {
       c.bop = ZEK_BOP_COPY;
@@ -1196,7 +1199,7 @@ Zek_Layout_Scope::Zek_Layout_Scope(int kind, uint32_t rgb, const char *call)
   item.call = call;
   item.rgb = rgb & 0xFFFFFFu;
   item.group = Layout_Group;
-  item.x = item.y = item.font = 0;
+  item.x = item.y = item.font = item.end_x = 0;
   item.shape = ZEK_SHAPE_PIXELS;
   item.clip = Current_Clip();
   item.drawn = {0, 0, -1, -1};
@@ -1230,7 +1233,8 @@ Zek_Layout_Item *Zek_Layout_Scope::item() const {
   return &Layout.items[static_cast<size_t>(index_) - 1];
 }
 
-void Zek_Layout_Scope::Join_Same_Text(const char *text, size_t n, int x, int y, int font) {
+void Zek_Layout_Scope::Join_Same_Text(const char *text, size_t n, int x, int y, int font,
+                                      int end_x) {
   Zek_Layout_Item *mine = item();
   if (!mine) return;
   const std::string bytes(text, n);
@@ -1249,6 +1253,7 @@ void Zek_Layout_Scope::Join_Same_Text(const char *text, size_t n, int x, int y, 
   mine->x = x;
   mine->y = y;
   mine->font = font;
+  mine->end_x = end_x;
 }
 
 void Zek_Layout_Add_Glyphs(const Zek_Layout_Scope &scope, cairo_t *cr, cairo_surface_t *mask,
@@ -1263,8 +1268,7 @@ void Zek_Layout_Add_Glyphs(const Zek_Layout_Scope &scope, cairo_t *cr, cairo_sur
     cairo_text_extents_t e;
     cairo_glyph_extents(cr, &glyphs[i], 1, &e);
     if (!(e.width > 0.0) || !(e.height > 0.0)) continue;
-    // The outline's box, then the pixels in it that the glyph inked by a
-    // quarter or more.
+    // The outline's box, then the pixels in it that the glyph inked at all.
     const double ox = glyphs[i].x + e.x_bearing, oy = glyphs[i].y + e.y_bearing;
     const int ax = std::max(0, static_cast<int>(std::floor(ox)));
     const int ay = std::max(0, static_cast<int>(std::floor(oy)));
@@ -1273,7 +1277,7 @@ void Zek_Layout_Add_Glyphs(const Zek_Layout_Scope &scope, cairo_t *cr, cairo_sur
     Zek_Layout_Box b = {0, 0, -1, -1};
     for (int y = ay; y <= by; ++y)
       for (int x = ax; x <= bx; ++x)
-        if (data[static_cast<long>(y) * stride + x] >= 64) Grow_Box(&b, x, y, x, y);
+        if (data[static_cast<long>(y) * stride + x] > 0) Grow_Box(&b, x, y, x, y);
     if (b.x1 > b.x2) continue;
     item->glyphs.push_back({static_cast<int>(x0 + b.x1), static_cast<int>(y0 + b.y1),
                             static_cast<int>(x0 + b.x2), static_cast<int>(y0 + b.y2)});

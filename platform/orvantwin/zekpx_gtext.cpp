@@ -110,7 +110,7 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int flags) {
   const double sx = rx + along * dx + across * nx, sy = ry + along * dy + across * ny;
 
   Zek_Layout_Scope layout(ZEK_LAYOUT_TEXT, Zek_Foreground_RGB(), "pxGBTt");
-  layout.Join_Same_Text(text, len, x1, y2, -1);
+  layout.Join_Same_Text(text, len, x1, y2, -1, x1);
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   cairo_font_face_t *face = Zek_Font_Face(0, 0);

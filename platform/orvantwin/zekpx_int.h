@@ -136,7 +136,7 @@ public:
   Zek_Layout_Item *item() const;
   // A text item at (x, y) in the font: when the item recorded last is the
   // same text at most 1 px away, this call draws into that one instead.
-  void Join_Same_Text(const char *text, size_t n, int x, int y, int font);
+  void Join_Same_Text(const char *text, size_t n, int x, int y, int font, int end_x);
   // When the item recorded last came from the same call in the same colour
   // (the dots of one picture), this call draws into that one instead.
   void Join_Same_Call(void);

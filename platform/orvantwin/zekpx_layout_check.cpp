@@ -87,12 +87,15 @@ bool Is_Ground_Kind(const Zek_Layout_Item &item) {
   return item.kind == ZEK_LAYOUT_FILL || item.kind == ZEK_LAYOUT_PICTURE;
 }
 
-// The last fill or picture before the text whose shape holds its extent;
-// -1 when none.
-int Ground_Of(const Zek_Layout_Record &record, int text, const Zek_Layout_Box &extent) {
+// The last fill (or picture, with pictures) before the text whose shape
+// holds its extent; -1 when none.
+int Ground_Of(const Zek_Layout_Record &record, int text, const Zek_Layout_Box &extent,
+              int pictures) {
   for (int i = text - 1; i >= 0; i--) {
     const Zek_Layout_Item &item = record.items[static_cast<size_t>(i)];
-    if (Is_Ground_Kind(item) && Shape_Holds(item, extent)) return i;
+    if ((item.kind == ZEK_LAYOUT_FILL || (pictures && item.kind == ZEK_LAYOUT_PICTURE)) &&
+        Shape_Holds(item, extent))
+      return i;
   }
   return -1;
 }
@@ -126,8 +129,29 @@ bool Is_Tick(const Zek_Layout_Item &line, const Zek_Layout_Item &candidate) {
   return false;
 }
 
+// The second text is the first one's index: drawn right after it on a base
+// line 1 to 6 px off, from within 2 px of the end of one of its glyphs (its
+// last, or one before blanks left for the index), and clear of its other
+// glyphs.
+bool Is_Index(const Zek_Layout_Record &record, int first, int second) {
+  if (second != first + 1) return false;
+  const Zek_Layout_Item &a = record.items[static_cast<size_t>(first)];
+  const Zek_Layout_Item &b = record.items[static_cast<size_t>(second)];
+  const int dy = std::abs(b.y - a.y);
+  if (dy < 1 || dy > 6 || a.glyphs.empty() || b.glyphs.empty()) return false;
+  const Zek_Layout_Box index = Extent(b);
+  size_t anchor = a.glyphs.size();
+  for (size_t i = 0; i < a.glyphs.size(); i++)
+    if (std::abs(b.x - (a.glyphs[i].x2 + 1)) <= 2) anchor = i;
+  if (anchor == a.glyphs.size() && std::abs(b.x - a.end_x) <= 2) anchor = a.glyphs.size() - 1;
+  if (anchor == a.glyphs.size()) return false;
+  for (size_t i = 0; i < a.glyphs.size(); i++)
+    if (i != anchor && !Empty(Meet(a.glyphs[i], index))) return false;
+  return true;
+}
+
 struct Seen {
-  int in_extent = 0, in_glyphs = 0;
+  int in_extent = 0, in_glyphs = 0, in_core = 0; // core: the extent without the clearance
   Zek_Layout_Box at_extent = {0, 0, -1, -1}, at_glyphs = {0, 0, -1, -1};
 };
 
@@ -157,7 +181,8 @@ std::string Rgb(uint32_t rgb) {
 
 } // namespace
 
-std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &record, int clearance) {
+std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &record,
+                                                   Zek_Layout_Rules rules) {
   std::vector<Zek_Layout_Collision> found;
   const int n = static_cast<int>(record.items.size());
   const int w = record.width, h = record.height;
@@ -180,7 +205,7 @@ std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &reco
   for (int t : texts) {
     const Zek_Layout_Item &text = record.items[static_cast<size_t>(t)];
     const Zek_Layout_Box extent = extents[static_cast<size_t>(t)];
-    const int ground = Ground_Of(record, t, extent);
+    const int ground = Ground_Of(record, t, extent, rules.picture_ground);
     int own_line = -1;
     if (text.group) {
       auto it = group_lines.find(text.group);
@@ -190,7 +215,7 @@ std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &reco
     }
     // What each other item left showing around the text and on its glyphs.
     std::map<int, Seen> seen;
-    const Zek_Layout_Box scan = Meet(Grown(extent, clearance), {0, 0, w - 1, h - 1});
+    const Zek_Layout_Box scan = Meet(Grown(extent, rules.other), {0, 0, w - 1, h - 1});
     for (int y = scan.y1; y <= scan.y2; y++)
       for (int x = scan.x1; x <= scan.x2; x++) {
         const int owner =
@@ -200,6 +225,7 @@ std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &reco
         Seen &s = seen[owner];
         s.in_extent++;
         Grow(&s.at_extent, x, y);
+        if (x >= extent.x1 && x <= extent.x2 && y >= extent.y1 && y <= extent.y2) s.in_core++;
         for (const Zek_Layout_Box &g : text.glyphs)
           if (x >= g.x1 && x <= g.x2 && y >= g.y1 && y <= g.y2) {
             s.in_glyphs++;
@@ -218,6 +244,8 @@ std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &reco
         if (entry.second.in_glyphs > 0) found.push_back({t, o, 1, entry.second.at_glyphs});
         continue;
       }
+      // What lies under the ground shows only around it.
+      if (ground >= 0 && o < ground && Is_Ground_Kind(other) && entry.second.in_core == 0) continue;
       if (ground >= 0 && other.kind != ZEK_LAYOUT_PICTURE &&
           record.items[static_cast<size_t>(ground)].kind == ZEK_LAYOUT_FILL &&
           other.rgb == record.items[static_cast<size_t>(ground)].rgb)
@@ -226,18 +254,34 @@ std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &reco
     }
   }
 
-  // Texts against texts, by their glyph boxes.
+  // Texts against texts, by their glyph boxes: beside each other (rows in
+  // common) and above each other (columns in common).
+  const int reach = std::max(rules.beside, rules.above);
   for (size_t a = 0; a < texts.size(); a++)
     for (size_t b = a + 1; b < texts.size(); b++) {
       const int ta = texts[a], tb = texts[b];
-      if (Empty(Meet(Grown(extents[static_cast<size_t>(ta)], clearance),
+      if (Is_Index(record, ta, tb)) continue;
+      if (Empty(Meet(Grown(extents[static_cast<size_t>(ta)], reach),
                      extents[static_cast<size_t>(tb)])))
         continue;
       Zek_Layout_Box at = {0, 0, -1, -1};
       for (const Zek_Layout_Box &ga : record.items[static_cast<size_t>(ta)].glyphs)
         for (const Zek_Layout_Box &gb : record.items[static_cast<size_t>(tb)].glyphs) {
-          const Zek_Layout_Box m = Meet(Grown(ga, clearance), gb);
-          if (Empty(m)) continue;
+          // The clear pixels between them across and along (negative: they
+          // overlap by that many).
+          const int gap_x = std::max(ga.x1, gb.x1) - std::min(ga.x2, gb.x2) - 1;
+          const int gap_y = std::max(ga.y1, gb.y1) - std::min(ga.y2, gb.y2) - 1;
+          // Overlapping boxes stand beside each other when they overlap
+          // less across than along.
+          bool collide = false;
+          if (gap_x < 0 && gap_y < 0)
+            collide = gap_y >= gap_x ? gap_y < rules.above : gap_x < rules.beside;
+          else if (gap_y < 0)
+            collide = gap_x < rules.beside;
+          else if (gap_x < 0)
+            collide = gap_y < rules.above;
+          if (!collide) continue;
+          const Zek_Layout_Box m = Meet(Grown(ga, reach), gb);
           Grow(&at, m.x1, m.y1);
           Grow(&at, m.x2, m.y2);
         }

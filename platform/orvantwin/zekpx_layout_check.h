@@ -2,16 +2,23 @@
 // (zekpx_record.h): which drawn texts collide with other texts, with lines
 // and outlines, and with filled shapes and pictures.
 //
-// A text's extent is the box of its inked glyphs. The rules, each with a
-// clearance: another item within that many pixels of the text collides too
-// (1 px: touching counts).
-// - text and text: a glyph box of one comes within the clearance of a glyph
-//   box of the other;
-// - a line, outline, fill or picture and a text: a pixel it left showing
-//   lies within the clearance of the text's extent. The text's ground, the
+// A text's extent is the box of its inked glyphs. Two things collide when
+// fewer pixels than the clearance lie clear between them: with a clearance
+// of 1 they may not touch, with 2 they also want a clear pixel between
+// them, with 0 only overlapping counts (-1: overlapping by 2 px or more).
+// - text and text: a glyph box of one and a glyph box of the other, side by
+//   side on a line (rows in common, rules.beside: fewer clear pixels than a
+//   word space run the two together) or one above the other (columns in
+//   common, rules.above). A text and its index (the next text, on a base
+//   line 1 to 6 px off its own, set from within 2 px of the end of one of
+//   its glyphs, the last or one before blanks left for it, and clear of the
+//   others) are one label;
+// - a text and a line, outline, fill or picture (rules.other): the text's
+//   extent and a pixel the other item left showing. The text's ground, the
 //   last fill or picture drawn before it whose shape holds the whole
-//   extent, does not count, nor does a line or fill in the ground's colour
-//   (it cannot be seen there);
+//   extent, does not count, nor do the fills and pictures under it (seen
+//   only beyond its edge), nor a line or fill in the ground's colour (it
+//   cannot be seen there);
 // - the text's own figure (the items of its group: a dimension line with
 //   its end marks) and the ticks at the ends of its dimension line (lines
 //   centred within 1 px on an end and across it) count only with their
@@ -35,8 +42,18 @@ struct Zek_Layout_Collision {
 
 // The collisions of the record, ordered by the text's and then the other
 // item's drawing order; two texts are reported once, the earlier first.
+// The clearances: between two texts side by side and one above the other,
+// and between a text and anything else (lines, fills, pictures; its own
+// figure only counts on its glyphs, with none). With picture_ground 0 a
+// picture is never a text's ground: a text on a picture collides with it.
+struct Zek_Layout_Rules {
+  int beside = 3;
+  int above = 1;
+  int other = 2;
+  int picture_ground = 1;
+};
 std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &record,
-                                                   int clearance = 1);
+                                                   Zek_Layout_Rules rules = {});
 
 // An item in words: its kind, then the text in double quotes (UTF-8), or
 // the call with the colour as "r,g,b", or the picture's file ("text "p1-2"",

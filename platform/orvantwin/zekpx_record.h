@@ -20,11 +20,13 @@
 // pixels on the target (texts, lines and outlines, fills, pictures; the
 // library's sheet fills and edges too), in drawing order, and the map of
 // which item plotted each pixel last. A text item carries the inked box of
-// every glyph as it was rasterised (the pixels its outline covers by a
-// quarter or more); a text drawn again at most 1 px beside itself right
+// every glyph as it was rasterised (the pixels its outline inked, faintly or
+// fully); a text drawn again at most 1 px beside itself right
 // after (bold, shadow) stays the same item. Pixels drawn outside any item
-// (restored screen copies, sliders) belong to none. The layout check
-// (zekpx_layout_check.h) reads this record.
+// (sliders, the library's own widgets) belong to none; screen copies put
+// back (a closed dialog's background) leave the map as it was, so that it
+// still shows what was drawn last. The layout check (zekpx_layout_check.h)
+// reads this record.
 #ifndef ORVANTWIN_ZEKPX_RECORD_H
 #define ORVANTWIN_ZEKPX_RECORD_H
 
@@ -67,6 +69,7 @@ struct Zek_Layout_Item {
   int group;                          // the group it was drawn in (0 none)
   std::string text;                   // a text's bytes, a picture's file
   int x, y, font;                     // a text's origin on its base line and its font
+  int end_x;                          // where a text's advance ends (the next pen x)
   int shape;                          // ZEK_SHAPE_*
   std::vector<int> points;            // the shape
   Zek_Layout_Box clip;                // the clip rectangle of the call

@@ -191,6 +191,8 @@ void Zek_Sheet_Read_Pixels(int x1, int y1, int x2, int y2, unsigned int *pixels)
 void Zek_Sheet_Write_Pixels(int x1, int y1, int x2, int y2, const unsigned int *pixels) {
   if (!pixels || x1 > x2 || y1 > y2) return;
   const long w = static_cast<long>(x2) - x1 + 1;
+  // Pixels put back: the layout record keeps the items it last saw drawn.
+  const Zek_Layout_Unowned restored;
   Zek_Canvas c;
   if (!Open_Sheet_Canvas(&c)) return;
   for (int y = std::max(y1, 0); y <= std::min(y2, c.height - 1); ++y)

@@ -94,14 +94,14 @@ TEST_F(Layout_Check_Test, GlyphBoxesAreTheInkAsRasterised) {
   EXPECT_TRUE(Keys().empty());
 }
 
-// Lines through a text, beside it, touching it; in the ground's colour;
-// drawn first and then covered by the text's ground.
-TEST_F(Layout_Check_Test, LinesCrossingOrTouchingATextCollide) {
+// Lines through a text and 1 px from it collide, one 2 px from it does not,
+// nor one in the ground's colour.
+TEST_F(Layout_Check_Test, LinesCrossingOrCrowdingATextCollide) {
   Text(20, 30, "Breite");
   const Zek_Layout_Box e = Extent_Of("Breite");
   Line(10, (e.y1 + e.y2) / 2, 90, (e.y1 + e.y2) / 2);  // through it
-  Line(10, e.y2 + 1, 90, e.y2 + 1, RED);               // touching below
-  Line(10, e.y2 + 3, 90, e.y2 + 3, GREY);              // 2 px clear
+  Line(10, e.y2 + 2, 90, e.y2 + 2, RED);               // 1 px clear below
+  Line(10, e.y1 - 3, 90, e.y1 - 3, GREY);              // 2 px clear above
   Line(e.x1 - 1, e.y1 - 5, e.x1 - 1, e.y2 + 5, WHITE); // in the ground's colour
   EXPECT_EQ(Keys(), (Keys_List{"text \"Breite\" x line pxLine 0,0,0",
                                "text \"Breite\" x line pxLine 255,0,0"}));
@@ -127,6 +127,13 @@ TEST_F(Layout_Check_Test, FillsOtherThanTheGroundCollide) {
   const int xs[4] = {10, 100, 100, 10}, ys[4] = {10, 10, 50, 50};
   pxFill(4, xs, ys);
   Text(20, 30, "innen");
+  // A box that ends 1 px beyond its text: the white page under it shows
+  // around the box only.
+  const Zek_Layout_Box inner = Extent_Of("innen");
+  pxFgc(RED);
+  pxRect(inner.x2 + 20, inner.y1 - 1, inner.x2 + 70, inner.y2 + 1);
+  pxFgc(BLACK);
+  pxText(inner.x2 + 21, 30, "Box", -1);
   Text(95, 70, "Kante");
   const Zek_Layout_Box e = Extent_Of("Kante");
   pxFgc(RED);
@@ -136,23 +143,47 @@ TEST_F(Layout_Check_Test, FillsOtherThanTheGroundCollide) {
   EXPECT_EQ(Keys(), (Keys_List{"text \"Kante\" x fill pxRect 255,0,0"}));
 }
 
-// Two texts that overlap or touch collide once; a bold text (drawn again
-// 1 px to the right) or a shadowed one is one item.
+// Texts side by side collide with fewer than 3 clear pixels between them,
+// one above the other only when they touch; a pair is reported once. A bold
+// text (drawn again 1 px to the right) or a shadowed one is one item.
 TEST_F(Layout_Check_Test, TextsAgainstTexts) {
+  // Where a text's ink starts right of and above its origin, from a copy
+  // drawn apart first (at 150, 30 + 30 k).
+  int probes = 0;
+  auto ink = [&probes](const char *text) {
+    const int y = 30 + 30 * probes++;
+    Text(150, y, text);
+    const Zek_Layout_Box b = Extent_Of(text);
+    return std::make_pair(b.x1 - 150, y - b.y1);
+  };
+  const int dh_left = ink("Dh").first, fed_left = ink("FEd").first, xx_up = ink("xx").second;
   Text(10, 20, "HEd");
-  const Zek_Layout_Box e = Extent_Of("HEd");
-  Text(e.x2, 20, "FEd"); // touching: its F starts a bearing of 1 px beyond
-  Text(10, 60, "fett");
-  Text(11, 60, "fett");
-  Text(101, 61, "Schatten", GREY);
-  Text(100, 60, "Schatten");
-  Text(10, 100, "frei");
-  Text(40, 100, "frei");
-  const Zek_Layout_Record &r = Zek_Layout_Recorded();
+  Text(Extent_Of("HEd").x2 + 3 - dh_left, 20, "Dh"); // 2 px clear beside
+  Text(10, 40, "Ed");
+  Text(Extent_Of("Ed").x2 + 4 - fed_left, 40, "FEd"); // 3 px clear beside
+  // "unten" 1 px clear below "oben", "xx" touching "unten" from below.
+  Text(60, 60, "oben");
+  const int oben_up = 60 - Extent_Of("oben").y1;
+  Text(60, Extent_Of("oben").y2 + 2 + oben_up, "unten");
+  Text(62, Extent_Of("unten").y2 + 1 + xx_up, "xx");
+  Text(10, 80, "fett");
+  Text(11, 80, "fett");
+  Text(101, 81, "Schatten", GREY);
+  Text(100, 80, "Schatten");
+  // A symbol with its index set where its advance ends, 2 px lower, in the
+  // small font; the same text on the same base line runs into it.
+  Text(10, 100, "h");
+  Pop_RFont(ZEK_FONT_SMALL);
+  Text(Zek_Layout_Recorded().items.back().end_x - 2, 102, "p,o");
+  Push_RFont();
+  Text(50, 100, "e");
+  Text(Zek_Layout_Recorded().items.back().end_x, 100, "o");
   int texts = 0;
-  for (const Zek_Layout_Item &item : r.items) texts += item.kind == ZEK_LAYOUT_TEXT;
-  EXPECT_EQ(texts, 6);
-  EXPECT_EQ(Keys(), (Keys_List{"text \"HEd\" x text \"FEd\""}));
+  for (const Zek_Layout_Item &item : Zek_Layout_Recorded().items)
+    texts += item.kind == ZEK_LAYOUT_TEXT;
+  EXPECT_EQ(texts, 3 + 13); // the probes, and fett and Schatten once each
+  EXPECT_EQ(Keys(), (Keys_List{"text \"HEd\" x text \"Dh\"", "text \"unten\" x text \"xx\"",
+                               "text \"e\" x text \"o\""}));
 }
 
 // A dimension label's own line and ticks count only on its glyphs; another
@@ -201,8 +232,8 @@ TEST_F(Layout_Check_Test, StartEmptiesTheRecordAndWordsPlaceTheItems) {
   const Zek_Layout_Box e = Extent_Of("zwei");
   EXPECT_EQ(Zek_Layout_Collision_Words(r, found[0]),
             "text \"zwei\" " + Zek_Layout_Box_Words(e) +
-                " x line pxLine 0,0,0 (0,15)-(60,15) at (" + std::to_string(e.x1 - 1) + ",15)-(" +
-                std::to_string(e.x2 + 1) + ",15)");
+                " x line pxLine 0,0,0 (0,15)-(60,15) at (" + std::to_string(e.x1 - 2) + ",15)-(" +
+                std::to_string(e.x2 + 2) + ",15)");
 }
 
 } // namespace

@@ -1,0 +1,198 @@
+// The layout check of whole screens for the tests: a view area drawn with
+// all its content showing (the frame grown to hold it) under the px
+// recorder, the collisions the layout check finds on it, and the list of
+// the collisions known today (tests/fixtures/screen_layout/allowed.txt)
+// that a test of the screens holds them to.
+//
+// A screen is named "<position> <mode> <window size> <what>", e.g.
+// "POS1 153 1024x768 register 3" or "endplate 153 800x600 scenex mode 0".
+// With SCREEN_LAYOUT_PNG_DIR set every checked screen is written there as
+// PNG; with SCREEN_LAYOUT_REPORT_DIR set every test writes its collisions
+// there: "<prefix>.txt" with their places, "<prefix>.allowed" as lines of
+// the list; SCREEN_LAYOUT_DUMP=<part of a screen's name> prints the items
+// of those screens on standard error.
+#ifndef TESTS_COMMON_SCREEN_LAYOUT_H
+#define TESTS_COMMON_SCREEN_LAYOUT_H
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/test_util.h"
+#include "platform/orvantwin/zekframe.h"
+#include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zekpx_layout_check.h"
+#include "platform/orvantwin/zekpx_record.h"
+#include "tests/platform/orvantwin/modal_test_util.h"
+#include "widgets/viewarea.h"
+
+namespace screen_layout {
+
+struct Window_Size {
+  int width, height;
+  const char *name;
+};
+const Window_Size Window_Sizes[] = {
+    {1024, 768, "1024x768"}, {800, 600, "800x600"}, {1600, 1200, "1600x1200"}};
+
+const std::string Allowed_File =
+    std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/screen_layout/allowed.txt";
+
+// One collision on a screen: its key (Zek_Layout_Collision_Key) and its
+// words with the places.
+struct Found {
+  std::string screen, key, words;
+};
+
+// Graphics mode on the headless back end with a frame of the window's
+// size, as Modal_Test_Start does for 1024 x 768; false when it fails.
+inline bool Start_Window(const Window_Size &size) {
+  Modal_Test_Install_Exit_Guard();
+  Exit_Grafik_Mode();
+  Zek_Select_Backend(Zek_Headless_Backend());
+  Zek_Load_Event_Script_Text("");
+  ZekSetTimer(0);
+  ZekSetCloseFct(nullptr);
+  Zek_Set_Stop_State(0);
+  Init_Mouse_Move_Restriction(-100000, -100000, 100000, 100000);
+  NPIXEL_X = size.width;
+  NPIXEL_Y = size.height;
+  Init_RFont();
+  if (Init_Grafik_Mode() != 1) return false;
+  Modal_Test_Running() = 1;
+  return true;
+}
+
+// Where SCREEN_LAYOUT_PNG_DIR says the screen's PNG goes; empty without it.
+inline std::string Png_Path(const std::string &screen) {
+  const char *dir = std::getenv("SCREEN_LAYOUT_PNG_DIR");
+  if (!dir || !*dir) return "";
+  std::string name = screen;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return std::string(dir) + "/" + name + ".png";
+}
+
+// The collisions of the layout record on the screen, added to found; the
+// frame written as PNG where SCREEN_LAYOUT_PNG_DIR says, unless the caller
+// wrote it (png false).
+inline void Collect(const std::string &screen, std::vector<Found> *found, bool png = true) {
+  const Zek_Layout_Record &record = Zek_Layout_Recorded();
+  for (const Zek_Layout_Collision &c : Zek_Check_Layout(record))
+    found->push_back(
+        {screen, Zek_Layout_Collision_Key(record, c), Zek_Layout_Collision_Words(record, c)});
+  const char *dump = std::getenv("SCREEN_LAYOUT_DUMP");
+  if (dump && *dump && screen.find(dump) != std::string::npos)
+    for (size_t i = 0; i < record.items.size(); i++) {
+      const Zek_Layout_Item &item = record.items[i];
+      std::string glyphs;
+      for (const Zek_Layout_Box &g : item.glyphs) glyphs += " " + Zek_Layout_Box_Words(g);
+      fprintf(stderr, "%s: %zu %s drawn %s%s\n", screen.c_str(), i,
+              Zek_Layout_Item_Words(item).c_str(), Zek_Layout_Box_Words(item.drawn).c_str(),
+              glyphs.c_str());
+    }
+  const std::string path = Png_Path(screen);
+  if (png && !path.empty()) Zek_Frame_Write_PNG(path.c_str());
+}
+
+// The area drawn at scroll position 0 into its window grown to show all its
+// content (at least to (x2, y2)) under the recorder: the frame grows for it
+// as needed (margin pixels beyond) and goes back to its size afterwards.
+inline void Record_Whole_Area(int area, int x2, int y2, int margin) {
+  int x1 = 0, y1 = 0, content_w = 0, content_h = 0;
+  Get_Scrollable_View_Area_Origin(area, &x1, &y1);
+  Get_Scrollable_View_Area_Content_Size(area, &content_w, &content_h);
+  x2 = std::max(x2, x1 + content_w);
+  y2 = std::max(y2, y1 + content_h);
+  const int w = NPIXEL_X, h = NPIXEL_Y;
+  EXPECT_EQ(Zek_Frame_Resize(std::max(w, x2 + 1 + margin), std::max(h, y2 + 1 + margin)), 1);
+  Zek_Px_Record_Start();
+  Draw_Scrollable_View_Area(area, 0, 0, x1, y1, x2, y2);
+  Zek_Px_Record_Stop();
+}
+
+// The area recorded whole (Record_Whole_Area) on the screen, its
+// collisions added to found; the frame goes back to its size.
+inline void Check_Whole_Area(int area, int x2, int y2, int margin, const std::string &screen,
+                             std::vector<Found> *found) {
+  const int w = NPIXEL_X, h = NPIXEL_Y;
+  Record_Whole_Area(area, x2, y2, margin);
+  Collect(screen, found);
+  EXPECT_EQ(Zek_Frame_Resize(w, h), 1);
+}
+
+// The list: one "<screen> | <key>" a line, with " | <n>" after it for a
+// collision that occurs n times; blank lines and lines from '#' are notes.
+inline std::vector<std::pair<std::string, std::string>> Allowed_Collisions() {
+  std::vector<std::pair<std::string, std::string>> allowed;
+  std::istringstream lines(Read_File_Bytes(Allowed_File));
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t bar = line.find(" | ");
+    if (bar == std::string::npos) {
+      ADD_FAILURE() << Allowed_File << ": no \" | \" in: " << line;
+      continue;
+    }
+    std::string key = line.substr(bar + 3);
+    int times = 1;
+    const size_t last = key.rfind(" | ");
+    if (last != std::string::npos && last + 3 < key.size() &&
+        key.find_first_not_of("0123456789", last + 3) == std::string::npos) {
+      times = std::stoi(key.substr(last + 3));
+      key.erase(last);
+    }
+    for (int i = 0; i < times; i++) allowed.push_back({line.substr(0, bar), key});
+  }
+  return allowed;
+}
+
+// The collisions of the screens whose names start with prefix (and a blank)
+// and hold part against the list: each one found must be listed, and each
+// listed one must be found, as often as listed.
+inline void Expect_As_Listed(const std::string &prefix, const std::string &part,
+                             const std::vector<Found> &found) {
+  std::map<std::pair<std::string, std::string>, int> listed;
+  for (const auto &entry : Allowed_Collisions())
+    if (entry.first.compare(0, prefix.size() + 1, prefix + " ") == 0 &&
+        entry.first.find(part) != std::string::npos)
+      listed[entry]++;
+  for (const Found &f : found) {
+    int &n = listed[{f.screen, f.key}];
+    if (n > 0)
+      n--;
+    else
+      ADD_FAILURE() << "new collision: page " << f.screen << ": " << f.words;
+  }
+  for (const auto &entry : listed)
+    for (int i = 0; i < entry.second; i++)
+      ADD_FAILURE() << "listed collision no longer occurs: " << entry.first.first << " | "
+                    << entry.first.second;
+  const char *dir = std::getenv("SCREEN_LAYOUT_REPORT_DIR");
+  if (!dir || !*dir) return;
+  std::string name = prefix + part;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  std::ofstream report(std::string(dir) + "/" + name + ".txt");
+  std::ofstream list(std::string(dir) + "/" + name + ".allowed");
+  std::vector<std::pair<std::string, std::string>> order;
+  std::map<std::pair<std::string, std::string>, int> times;
+  for (const Found &f : found) {
+    report << "page " << f.screen << ": " << f.words << "\n";
+    if (times[{f.screen, f.key}]++ == 0) order.push_back({f.screen, f.key});
+  }
+  for (const auto &entry : order) {
+    list << entry.first << " | " << entry.second;
+    if (times[entry] > 1) list << " | " << times[entry];
+    list << "\n";
+  }
+}
+
+} // namespace screen_layout
+
+#endif
