@@ -17,10 +17,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +44,61 @@ struct Window_Size {
 };
 const Window_Size Window_Sizes[] = {
     {1024, 768, "1024x768"}, {800, 600, "800x600"}, {1600, 1200, "1600x1200"}};
+
+const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
+const std::string Joints = std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/joints/";
+const std::string Brackets = std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/brackets/";
+
+// A data file in a product mode and the name of its screens.
+struct Position {
+  std::string file, name;
+  int application;
+};
+
+// The examples in their modes (POS1 to POS3 153, POS4 154, POS5 165), then
+// every joint fixture in the mode of its name ("<name>_<mode>_01.INP");
+// with_166 the 153 ones again in mode 166, with_brackets every bracket
+// ("<name>_181.tmp").
+inline std::vector<Position> Positions(bool with_166, bool with_brackets) {
+  std::vector<Position> positions;
+  const int example_modes[] = {153, 153, 153, 154, 165};
+  for (int k = 0; k < 5; k++) {
+    const std::string name = "POS" + std::to_string(k + 1);
+    positions.push_back({Examples + name + "_01.INP", name, example_modes[k]});
+  }
+  for (const std::string &entry : Folder_Entries(Joints)) {
+    const size_t tail = entry.rfind("_01.INP");
+    if (tail == std::string::npos || tail + 7 != entry.size() || tail < 5) continue;
+    const std::string mode = entry.substr(tail - 3, 3);
+    if (entry[tail - 4] != '_' || mode.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    positions.push_back({Joints + entry, entry.substr(0, tail - 4), std::stoi(mode)});
+  }
+  const size_t count = positions.size();
+  for (size_t i = 0; with_166 && i < count; i++)
+    if (positions[i].application == 153)
+      positions.push_back({positions[i].file, positions[i].name, 166});
+  for (const std::string &entry :
+       with_brackets ? Folder_Entries(Brackets) : std::set<std::string>()) {
+    const size_t tail = entry.rfind("_181.tmp");
+    if (tail == std::string::npos || tail + 8 != entry.size()) continue;
+    positions.push_back({Brackets + entry, entry.substr(0, tail), 181});
+  }
+  return positions;
+}
+
+// gtest's name of a position's test: "<name>_<mode>" in letters, digits
+// and '_'.
+inline std::string Test_Name(const Position &p) {
+  std::string name = p.name + "_" + std::to_string(p.application);
+  for (char &c : name)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+inline void PrintTo(const Position &p, std::ostream *out) {
+  *out << p.name << " " << p.application;
+}
 
 const std::string Allowed_File =
     std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/screen_layout/allowed.txt";

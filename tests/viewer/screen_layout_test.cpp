@@ -33,53 +33,15 @@ using screen_layout::Found;
 using screen_layout::Window_Size;
 using screen_layout::Window_Sizes;
 
+using screen_layout::Position;
+
 const std::string Env_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env";
-const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
-const std::string Joints = std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/joints/";
-const std::string Brackets = std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/brackets/";
 
-// A data file scenex reads in a product mode and the name of its screens.
-struct Viewer_Case {
-  std::string file, name;
-  int application;
-};
-
-void PrintTo(const Viewer_Case &c, std::ostream *out) {
-  *out << c.name << " " << c.application;
+std::string Case_Name(const testing::TestParamInfo<Position> &info) {
+  return screen_layout::Test_Name(info.param);
 }
 
-// The examples in their modes, every joint fixture in the mode of its name
-// ("<name>_<mode>_01.INP") and every bracket ("<name>_181.tmp").
-std::vector<Viewer_Case> Viewer_Cases() {
-  std::vector<Viewer_Case> cases;
-  const int example_modes[] = {153, 153, 153, 154, 165};
-  for (int k = 0; k < 5; k++) {
-    const std::string name = "POS" + std::to_string(k + 1);
-    cases.push_back({Examples + name + "_01.INP", name, example_modes[k]});
-  }
-  for (const std::string &entry : Folder_Entries(Joints)) {
-    const size_t tail = entry.rfind("_01.INP");
-    if (tail == std::string::npos || tail + 7 != entry.size() || tail < 5) continue;
-    const std::string mode = entry.substr(tail - 3, 3);
-    if (entry[tail - 4] != '_' || !std::all_of(mode.begin(), mode.end(), ::isdigit)) continue;
-    cases.push_back({Joints + entry, entry.substr(0, tail - 4), std::stoi(mode)});
-  }
-  for (const std::string &entry : Folder_Entries(Brackets)) {
-    const size_t tail = entry.rfind("_181.tmp");
-    if (tail == std::string::npos || tail + 8 != entry.size()) continue;
-    cases.push_back({Brackets + entry, entry.substr(0, tail), 181});
-  }
-  return cases;
-}
-
-std::string Case_Name(const testing::TestParamInfo<Viewer_Case> &info) {
-  std::string name = info.param.name + "_" + std::to_string(info.param.application);
-  for (char &c : name)
-    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-class ViewerScreenLayout : public testing::TestWithParam<Viewer_Case> {
+class ViewerScreenLayout : public testing::TestWithParam<Position> {
 protected:
   void SetUp() override {
     ZekSetQuietMode(1);
@@ -146,7 +108,9 @@ TEST_P(ViewerScreenLayout, WindowHasOnlyTheListedCollisions) {
   screen_layout::Expect_As_Listed(prefix, " scenex ", found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, ViewerScreenLayout, testing::ValuesIn(Viewer_Cases()),
-                         Case_Name);
+// scenex is built for 153, 154, 161, 165 and 181 only; the joints of 166
+// are those of 153.
+INSTANTIATE_TEST_SUITE_P(Positions, ViewerScreenLayout,
+                         testing::ValuesIn(screen_layout::Positions(false, true)), Case_Name);
 
 } // namespace

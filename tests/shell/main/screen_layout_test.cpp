@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,7 @@ using screen_layout::Found;
 using screen_layout::Window_Size;
 using screen_layout::Window_Sizes;
 
-// A position in a product mode: a joint file and the name of its screens.
-struct Screen_Case {
-  std::string file, name;
-  int application;
-};
+using screen_layout::Position;
 
 // The registers of the tabs of a product mode, as the main window lays
 // them out (application 166 has the tabs of every other number).
@@ -60,43 +57,12 @@ std::vector<int> Registers_Of(int application) {
   }
 }
 
-// The examples in their modes, then every joint fixture in the mode of its
-// name ("<name>_<mode>_01.INP"); the 153 ones again in mode 166, which
-// shows the pages of 153 with the three-choice end.
-std::vector<Screen_Case> Screen_Cases() {
-  std::vector<Screen_Case> cases;
-  const int example_modes[] = {153, 153, 153, 154, 165};
-  for (int k = 0; k < 5; k++) {
-    const std::string name = "POS" + std::to_string(k + 1);
-    cases.push_back({position_fixture::Examples + name + "_01.INP", name, example_modes[k]});
-  }
-  for (const std::string &entry : Folder_Entries(position_fixture::Joints)) {
-    const size_t tail = entry.rfind("_01.INP");
-    if (tail == std::string::npos || tail + 7 != entry.size() || tail < 5) continue;
-    const std::string mode = entry.substr(tail - 3, 3);
-    if (entry[tail - 4] != '_' || !std::all_of(mode.begin(), mode.end(), ::isdigit)) continue;
-    cases.push_back({position_fixture::Joints + entry, entry.substr(0, tail - 4), std::stoi(mode)});
-  }
-  const size_t count = cases.size();
-  for (size_t i = 0; i < count; i++)
-    if (cases[i].application == 153) cases.push_back({cases[i].file, cases[i].name, 166});
-  return cases;
-}
-
-// The case as gtest names it in its messages and test list.
-void PrintTo(const Screen_Case &c, std::ostream *out) {
-  *out << c.name << " " << c.application;
-}
-
-std::string Case_Name(const testing::TestParamInfo<Screen_Case> &info) {
-  std::string name = info.param.name + "_" + std::to_string(info.param.application);
-  for (char &c : name)
-    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
+std::string Case_Name(const testing::TestParamInfo<Position> &info) {
+  return screen_layout::Test_Name(info.param);
 }
 
 class ScreenLayout : public position_fixture::Position_Test,
-                     public testing::WithParamInterface<Screen_Case> {
+                     public testing::WithParamInterface<Position> {
 protected:
   void SetUp() override {
     Position_Test::SetUp();
@@ -174,7 +140,10 @@ TEST_P(ScreenLayout, RegisterPagesHaveOnlyTheListedCollisions) {
   screen_layout::Expect_As_Listed(prefix_, " register ", found_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, ScreenLayout, testing::ValuesIn(Screen_Cases()), Case_Name);
+// The examples and joint fixtures, the 153 ones in mode 166 too, which
+// shows the pages of 153 with the three-choice end.
+INSTANTIATE_TEST_SUITE_P(Positions, ScreenLayout,
+                         testing::ValuesIn(screen_layout::Positions(true, false)), Case_Name);
 
 // The print-control dialog ("Ausdrucksteuerung") of each mode at each
 // window size, showing the output properties of the mode's first
@@ -211,7 +180,7 @@ TEST_P(PrintDialogLayout, HasOnlyTheListedCollisions) {
   const int application = GetParam().application;
   setenv("ZEK_APPLICATION_NUMBER", std::to_string(application).c_str(), 1);
   std::string position;
-  for (const Screen_Case &c : Screen_Cases())
+  for (const Position &c : screen_layout::Positions(true, false))
     if (c.application == application) {
       position = c.name;
       ASSERT_NO_FATAL_FAILURE(Start_With(c.file));
@@ -246,5 +215,33 @@ std::string Dialog_Case_Name(const testing::TestParamInfo<Dialog_Case> &info) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, PrintDialogLayout, testing::ValuesIn(Dialog_Cases()),
                          Dialog_Case_Name);
+
+// Every screen the list names is one that a screen test checks (a page, a
+// dialog, scenex's window), so that no line can outlive its screen.
+TEST(ScreenLayoutList, NamesOnlyCheckedScreens) {
+  std::set<std::string> screens;
+  for (const Window_Size &size : Window_Sizes) {
+    const std::string at = std::string(" ") + size.name + " ";
+    for (const Position &p : screen_layout::Positions(true, false))
+      for (int r : Registers_Of(p.application))
+        screens.insert(p.name + " " + std::to_string(p.application) + at + "register " +
+                       std::to_string(r));
+    for (const Position &p : screen_layout::Positions(false, true))
+      screens.insert(p.name + " " + std::to_string(p.application) + at +
+                     (p.application == 181 ? "scenex bracket" : "scenex mode 0"));
+    for (const Dialog_Case &d : Dialog_Cases())
+      for (const Position &p : screen_layout::Positions(true, false))
+        if (p.application == d.application) {
+          screens.insert("Ausdrucksteuerung " + std::to_string(d.application) + " " + d.size.name +
+                         " " + p.name);
+          break;
+        }
+  }
+  const auto allowed = screen_layout::Allowed_Collisions();
+  EXPECT_FALSE(Read_File_Bytes(screen_layout::Allowed_File).empty());
+  for (const auto &entry : allowed)
+    EXPECT_EQ(screens.count(entry.first), 1u)
+        << "no test checks the screen of: " << entry.first << " | " << entry.second;
+}
 
 } // namespace
