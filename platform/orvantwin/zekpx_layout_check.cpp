@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/orvantwin/zekfont.h"
+#include "platform/orvantwin/zekterminal.h"
 
 namespace {
 
@@ -155,21 +155,13 @@ struct Seen {
   Zek_Layout_Box at_extent = {0, 0, -1, -1}, at_glyphs = {0, 0, -1, -1};
 };
 
+// Code page 850 text as UTF-8, as the terminal gets it.
 std::string Utf8(const std::string &bytes) {
-  std::string out;
-  for (unsigned char b : bytes) {
-    const unsigned int c = b < 0x80 ? b : Zek_Glyph_Unicode(b);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  const size_t n =
+      Zek_Convert_CP850(bytes.data(), bytes.size(), ZEK_TERMINAL_UTF8, nullptr, nullptr, 0);
+  std::string out(n + 1, '\0');
+  Zek_Convert_CP850(bytes.data(), bytes.size(), ZEK_TERMINAL_UTF8, nullptr, &out[0], out.size());
+  out.resize(n);
   return out;
 }
 

@@ -110,22 +110,9 @@ struct Found {
 };
 
 // Graphics mode on the headless back end with a frame of the window's
-// size, as Modal_Test_Start does for 1024 x 768; false when it fails.
+// size; false when it fails.
 inline bool Start_Window(const Window_Size &size) {
-  Modal_Test_Install_Exit_Guard();
-  Exit_Grafik_Mode();
-  Zek_Select_Backend(Zek_Headless_Backend());
-  Zek_Load_Event_Script_Text("");
-  ZekSetTimer(0);
-  ZekSetCloseFct(nullptr);
-  Zek_Set_Stop_State(0);
-  Init_Mouse_Move_Restriction(-100000, -100000, 100000, 100000);
-  NPIXEL_X = size.width;
-  NPIXEL_Y = size.height;
-  Init_RFont();
-  if (Init_Grafik_Mode() != 1) return false;
-  Modal_Test_Running() = 1;
-  return true;
+  return Modal_Test_Start(size.width, size.height);
 }
 
 // Where SCREEN_LAYOUT_PNG_DIR says the screen's PNG goes; empty without it.
