@@ -1134,6 +1134,7 @@ std::vector<std::string> Recorded_Lines;
 
 Zek_Layout_Record Layout = {0, 0, {}, {}};
 int Layout_Current = 0; // the item (index + 1) that owns what is plotted, 0 none
+long Layout_Recording = 0; // counts the starts: a scope of an earlier one keeps away
 int Layout_Group = 0, Layout_Groups = 0;
 
 // The map follows the frame's size; a new size starts it empty.
@@ -1191,7 +1192,7 @@ void Zek_Layout_Mark_Span(int x1, int x2, int y) {
 }
 
 Zek_Layout_Scope::Zek_Layout_Scope(int kind, uint32_t rgb, const char *call)
-    : index_(0), previous_(Layout_Current) {
+    : index_(0), previous_(Layout_Current), recording_(Layout_Recording) {
   if (!Zek_Px_Record_On) return;
   Fit_Layout_Map();
   Zek_Layout_Item item;
@@ -1209,7 +1210,7 @@ Zek_Layout_Scope::Zek_Layout_Scope(int kind, uint32_t rgb, const char *call)
 }
 
 Zek_Layout_Scope::~Zek_Layout_Scope() {
-  if (!index_) return;
+  if (!index_ || recording_ != Layout_Recording) return;
   Layout_Current = previous_;
   // A call that plotted nothing leaves no item, when nothing came after it.
   const Zek_Layout_Item &item = Layout.items[static_cast<size_t>(index_) - 1];
@@ -1220,7 +1221,7 @@ Zek_Layout_Scope::~Zek_Layout_Scope() {
 
 void Zek_Layout_Scope::Join_Same_Call(void) {
   const size_t k = static_cast<size_t>(index_);
-  if (!index_ || k != Layout.items.size() || k < 2) return;
+  if (!index_ || recording_ != Layout_Recording || k != Layout.items.size() || k < 2) return;
   const Zek_Layout_Item &last = Layout.items[k - 2], &mine = Layout.items[k - 1];
   if (last.call != mine.call || last.rgb != mine.rgb || last.group != mine.group) return;
   Layout.items.pop_back();
@@ -1229,7 +1230,9 @@ void Zek_Layout_Scope::Join_Same_Call(void) {
 }
 
 Zek_Layout_Item *Zek_Layout_Scope::item() const {
-  if (!index_ || static_cast<size_t>(index_) > Layout.items.size()) return nullptr;
+  if (!index_ || recording_ != Layout_Recording ||
+      static_cast<size_t>(index_) > Layout.items.size())
+    return nullptr;
   return &Layout.items[static_cast<size_t>(index_) - 1];
 }
 
@@ -1301,6 +1304,7 @@ void Zek_Px_Record_Start(void) {
   Zek_Px_Record_On = 1;
   Layout = Zek_Layout_Record{};
   Layout_Current = 0;
+  ++Layout_Recording;
   Layout_Group = 0;
   Fit_Layout_Map();
 }

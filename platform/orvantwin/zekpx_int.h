@@ -142,8 +142,9 @@ public:
   void Join_Same_Call(void);
 
 private:
-  int index_;    // the item's index + 1, 0 none
-  int previous_; // the item that owned pixels before
+  int index_;      // the item's index + 1, 0 none
+  int previous_;   // the item that owned pixels before
+  long recording_; // the recording it belongs to (a start begins the next)
 };
 // Pixels plotted while it lives belong to no item (faint antialiased edges
 // that leave what lay below still showing).

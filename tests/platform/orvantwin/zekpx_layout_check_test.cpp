@@ -9,6 +9,7 @@
 #include "frame_test_util.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zekpx_int.h"
 #include "platform/orvantwin/zekpx_layout_check.h"
 #include "platform/orvantwin/zekpx_record.h"
 
@@ -218,11 +219,15 @@ TEST_F(Layout_Check_Test, OwnDimensionLineCountsOnlyOnTheGlyphs) {
                                "text \"hpo\" x own line pxLine 0,0,0"}));
 }
 
-// A second start empties the record; a collision in words names both items
-// with their boxes and where they meet.
+// A second start empties the record, also when it comes inside a drawing
+// call; a collision in words names both items with their boxes and where
+// they meet.
 TEST_F(Layout_Check_Test, StartEmptiesTheRecordAndWordsPlaceTheItems) {
   Text(10, 20, "eins");
-  Zek_Px_Record_Start();
+  {
+    const Zek_Layout_Scope drawing(ZEK_LAYOUT_FILL, 0, "pxRect");
+    Zek_Px_Record_Start();
+  }
   EXPECT_TRUE(Zek_Layout_Recorded().items.empty());
   Text(10, 20, "zwei");
   Line(0, 15, 60, 15);
