@@ -20,6 +20,7 @@
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekpx_int.h"
+#include "platform/orvantwin/zekpx_record.h"
 
 namespace {
 
@@ -280,6 +281,13 @@ int Draw_Picture(const char *file, int sx1, int sy1, int sx2, int sy2, int tx1, 
     dw = std::min(sw, tw);
     dh = std::min(sh, th);
   }
+  const Zek_Layout_Scope layout(ZEK_LAYOUT_PICTURE, 0, "pxDrawDIB");
+  if (Zek_Layout_Item *item = layout.item()) {
+    item->text = file;
+    item->shape = ZEK_SHAPE_RECT;
+    item->points = {static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dx + dw - 1),
+                    static_cast<int>(dy + dh - 1)};
+  }
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return 0;
   const long ya = std::max<long>(dy, c.cy1), yb = std::min<long>(dy + dh - 1, c.cy2);
@@ -357,6 +365,7 @@ void Draw_TreeViewImage(const Tree_View_Image *image, int x1, int y1, int x2, in
     return;
   Order(&x1, &x2);
   Order(&y1, &y2);
+  const Zek_Layout_Scope layout(ZEK_LAYOUT_PICTURE, Zek_Colour_RGB(colour), "Draw_TreeViewImage");
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   const long left = x1 + ((static_cast<long>(x2) - x1 + 1) - image->width) / 2;

@@ -18,6 +18,7 @@
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekpx_int.h"
+#include "platform/orvantwin/zekpx_record.h"
 
 namespace {
 
@@ -238,6 +239,10 @@ void pxText(int x, int y, const char *text, int n) {
   if (call.record) Zek_Px_Record("pxText %d %d %s %d", x, y, Zek_Px_Quoted(text, n).c_str(), n);
   const size_t len = Text_Length(text, n);
   if (len == 0) return;
+  Zek_Layout_Scope layout(ZEK_LAYOUT_TEXT, Zek_Foreground_RGB(), "pxText");
+  layout.Join_Same_Text(
+      text, len, x, y, Current->number,
+      static_cast<int>(std::min<double>(INT_MAX, x + std::lround(Text_Width(Current, text, len)))));
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   const Font_Entry *s = Current;
@@ -308,6 +313,7 @@ void pxText(int x, int y, const char *text, int n) {
     if (run.empty()) continue;
     cairo_set_font_face(cr, Faces[face].cairo);
     cairo_show_glyphs(cr, run.data(), static_cast<int>(run.size()));
+    Zek_Layout_Add_Glyphs(layout, cr, mask, run.data(), static_cast<int>(run.size()), mx1, my1);
   }
   cairo_destroy(cr);
   Zek_Canvas_Blend_Mask(&c, mask, mx1, my1);

@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,7 @@ void Plot_Span(Zek_Canvas *c, int x1, int x2, int y, uint32_t rgb, bool pattern)
   }
   uint32_t *row = reinterpret_cast<uint32_t *>(c->data + static_cast<long>(y) * c->stride);
   std::fill(row + x1, row + x2 + 1, rgb & 0xFFFFFFu);
+  if (Zek_Layout_Owner_Map) Zek_Layout_Mark_Span(x1, x2, y);
   c->tx1 = std::min(c->tx1, x1);
   c->tx2 = std::max(c->tx2, x2);
   c->ty1 = std::min(c->ty1, y);
@@ -438,6 +440,16 @@ int Open_Decoration(Zek_Canvas *c) {
 
 } // namespace
 
+namespace {
+// The shape of the scope's item, while recording.
+void Set_Layout_Shape(const Zek_Layout_Scope &scope, int shape, std::initializer_list<int> points) {
+  if (Zek_Layout_Item *item = scope.item()) {
+    item->shape = shape;
+    item->points.assign(points.begin(), points.end());
+  }
+}
+} // namespace
+
 int BLACK_CI = 0;
 int WHITE_CI = 15;
 int BUTTON_CI = Palette_Nearest(212, 208, 200);
@@ -524,6 +536,11 @@ void Zek_Canvas_Blend(Zek_Canvas *c, int x, int y, uint32_t rgb, int alpha) {
   for (int shift = 0; shift <= 16; shift += 8) {
     const int s = (rgb >> shift) & 255, d = (old >> shift) & 255;
     v |= static_cast<uint32_t>((s * alpha + d * (255 - alpha) + 127) / 255) << shift;
+  }
+  if (alpha < 128) {
+    const Zek_Layout_Unowned faint;
+    Zek_Canvas_Plot(c, x, y, v);
+    return;
   }
   Zek_Canvas_Plot(c, x, y, v);
 }
@@ -759,6 +776,8 @@ void pxSFA(int pattern) {
 void pxDot(int x, int y) {
   const Zek_Px_Call call;
   if (call.record) Zek_Px_Record("pxDot %d %d", x, y);
+  Zek_Layout_Scope layout(ZEK_LAYOUT_LINE, Foreground_RGB, "pxDot");
+  layout.Join_Same_Call();
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   Zek_Canvas_Plot(&c, x, y, Foreground_RGB);
@@ -768,6 +787,8 @@ void pxDot(int x, int y) {
 void pxLine(int x1, int y1, int x2, int y2) {
   const Zek_Px_Call call;
   if (call.record) Zek_Px_Record("pxLine %d %d %d %d", x1, y1, x2, y2);
+  const Zek_Layout_Scope layout(ZEK_LAYOUT_LINE, Foreground_RGB, "pxLine");
+  Set_Layout_Shape(layout, ZEK_SHAPE_SEGMENTS, {x1, y1, x2, y2});
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   Walk_Line(&c, x1, y1, x2, y2, Foreground_RGB);
@@ -781,6 +802,8 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
     pxLine(x1, y1, x2, y2);
     return;
   }
+  const Zek_Layout_Scope layout(ZEK_LAYOUT_LINE, Foreground_RGB, "pxTkLn");
+  Set_Layout_Shape(layout, ZEK_SHAPE_SEGMENTS, {x1, y1, x2, y2});
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   const double hw = 0.5 * std::min(width, 1 << 16);
@@ -829,6 +852,9 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
 void pxRect(int x1, int y1, int x2, int y2) {
   const Zek_Px_Call call;
   if (call.record) Zek_Px_Record("pxRect %d %d %d %d", x1, y1, x2, y2);
+  const Zek_Layout_Scope layout(ZEK_LAYOUT_FILL, Foreground_RGB, "pxRect");
+  Set_Layout_Shape(layout, ZEK_SHAPE_RECT,
+                   {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   Fill_Span_Rect(&c, x1, y1, x2, y2, Foreground_RGB, true);
@@ -851,6 +877,14 @@ void pxFill(int n, const int x[], const int y[]) {
     Zek_Px_Record_Line(x && y ? line : line + " null");
   }
   if (n < 3 || !x || !y) return;
+  const Zek_Layout_Scope layout(ZEK_LAYOUT_FILL, Foreground_RGB, "pxFill");
+  if (Zek_Layout_Item *item = layout.item()) {
+    item->shape = ZEK_SHAPE_POLYGON;
+    for (int i = 0; i < n; ++i) {
+      item->points.push_back(x[i]);
+      item->points.push_back(y[i]);
+    }
+  }
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   std::vector<double> xs(static_cast<size_t>(n)), ys(static_cast<size_t>(n));
@@ -867,6 +901,7 @@ void pxCrcl(int x, int y, int r) {
   if (call.record) Zek_Px_Record("pxCrcl %d %d %d", x, y, r);
   r = std::abs(r == INT_MIN ? INT_MAX : r);
   if (r > MAX_RADIUS) return;
+  const Zek_Layout_Scope layout(ZEK_LAYOUT_LINE, Foreground_RGB, "pxCrcl");
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   std::vector<std::pair<int, int>> points;
@@ -889,6 +924,7 @@ void pxArc(int rx, int ry, int cx, int cy, int xs, int ys, int xe, int ye, int d
   rx = std::abs(rx == INT_MIN ? INT_MAX : rx);
   ry = std::abs(ry == INT_MIN ? INT_MAX : ry);
   if (rx > MAX_RADIUS || ry > MAX_RADIUS) return;
+  const Zek_Layout_Scope layout(ZEK_LAYOUT_LINE, Foreground_RGB, "pxArc");
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   std::vector<std::pair<int, int>> points;
@@ -938,6 +974,7 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int mode)
   }
   if (!bits) return;
   Zek_Order_Corners(&x1, &y1, &x2, &y2);
+  const Zek_Layout_Scope layout(ZEK_LAYOUT_PICTURE, Foreground_RGB, "pxMask");
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   const long width = static_cast<long>(x2) - x1 + 1;
@@ -991,6 +1028,9 @@ int Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
   for (size_t i = Kept.size(); i-- > 0;) {
     const Kept_Rectangle &k = Kept[i];
     if (k.x1 != x1 || k.y1 != y1 || k.x2 != x2 || k.y2 != y2) continue;
+    // What comes back is what lay there before: the layout record keeps
+    // the items it last saw drawn.
+    const Zek_Layout_Unowned restored;
     Zek_Canvas c;
     if (Zek_Canvas_Open_Unclipped(&c) && !k.pixels.empty()) {
       c.bop = ZEK_BOP_COPY;
@@ -1017,7 +1057,16 @@ void Draw_Funny_Area_to_PS(int kind, int x1, int y1, int x2, int y2, int fill) {
   Zek_Canvas c;
   if (!Open_Decoration(&c)) return;
   const int w = Frame_Width(kind);
-  if (fill) Fill_Span_Rect(&c, x1 + w, y1 + w, x2 - w, y2 - w, Env_RGB(ZEK_ENV_WINDOW), false);
+  if (fill) {
+    const Zek_Layout_Scope layout(ZEK_LAYOUT_FILL, Env_RGB(ZEK_ENV_WINDOW),
+                                  "Draw_Funny_Area_to_PS");
+    Set_Layout_Shape(layout, ZEK_SHAPE_RECT, {x1 + w, y1 + w, x2 - w, y2 - w});
+    Fill_Span_Rect(&c, x1 + w, y1 + w, x2 - w, y2 - w, Env_RGB(ZEK_ENV_WINDOW), false);
+  }
+  const Zek_Layout_Scope edges(ZEK_LAYOUT_LINE, Env_RGB(ZEK_ENV_EDGE_SHADOW),
+                               "Draw_Funny_Area_to_PS");
+  Set_Layout_Shape(edges, ZEK_SHAPE_SEGMENTS,
+                   {x1, y1, x2, y1, x2, y1, x2, y2, x2, y2, x1, y2, x1, y2, x1, y1});
   Draw_Frame_Kind(&c, kind, x1, y1, x2, y2);
   Zek_Canvas_Close(&c);
 }
@@ -1027,6 +1076,9 @@ void Draw_Funny_Line_to_PS(int kind, int x1, int y1, int x2, int y2) {
   if (!Open_Decoration(&c)) return;
   const uint32_t light = Env_RGB(ZEK_ENV_EDGE_LIGHT), shadow = Env_RGB(ZEK_ENV_EDGE_SHADOW);
   const bool sunken = kind == ZEK_FUNNY_SUNKEN || kind == ZEK_FUNNY_SUNKEN_THIN;
+  const Zek_Layout_Scope layout(ZEK_LAYOUT_LINE, Env_RGB(ZEK_ENV_EDGE_SHADOW),
+                                "Draw_Funny_Line_to_PS");
+  Set_Layout_Shape(layout, ZEK_SHAPE_SEGMENTS, {x1, y1, x2, y2});
   // The second line lies below a flat line and right of a steep one.
   const bool flat = std::labs(static_cast<long>(x2) - x1) >= std::labs(static_cast<long>(y2) - y1);
   const int ox = flat ? 0 : 1, oy = flat ? 1 : 0;
@@ -1075,17 +1127,193 @@ void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int style) 
 int Zek_Px_Record_On = 0;
 int Zek_Px_Call_Depth = 0;
 
+int *Zek_Layout_Owner_Map = nullptr;
+
 namespace {
 std::vector<std::string> Recorded_Lines;
+
+Zek_Layout_Record Layout = {0, 0, {}, {}};
+int Layout_Current = 0; // the item (index + 1) that owns what is plotted, 0 none
+long Layout_Recording = 0; // counts the starts: a scope of an earlier one keeps away
+int Layout_Group = 0, Layout_Groups = 0;
+
+// The map follows the frame's size; a new size starts it empty.
+void Fit_Layout_Map(void) {
+  cairo_surface_t *s = Zek_Frame_Surface();
+  const int w = s ? cairo_image_surface_get_width(s) : 0;
+  const int h = s ? cairo_image_surface_get_height(s) : 0;
+  if (w != Layout.width || h != Layout.height) {
+    Layout.width = w;
+    Layout.height = h;
+    Layout.owner.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+  }
+  Zek_Layout_Owner_Map = Zek_Px_Record_On && !Layout.owner.empty() ? Layout.owner.data() : nullptr;
+}
+
+void Grow_Box(Zek_Layout_Box *b, int x1, int y1, int x2, int y2) {
+  if (b->x1 > b->x2) {
+    *b = {x1, y1, x2, y2};
+    return;
+  }
+  b->x1 = std::min(b->x1, x1);
+  b->y1 = std::min(b->y1, y1);
+  b->x2 = std::max(b->x2, x2);
+  b->y2 = std::max(b->y2, y2);
+}
+
+// The clip of the next call: the view (when set) within the frame.
+Zek_Layout_Box Current_Clip(void) {
+  Zek_Layout_Box b = {0, 0, Layout.width - 1, Layout.height - 1};
+  if (View_Set) {
+    b.x1 = std::max(b.x1, View_X1);
+    b.y1 = std::max(b.y1, View_Y1);
+    b.x2 = std::min(b.x2, View_X2);
+    b.y2 = std::min(b.y2, View_Y2);
+  }
+  return b;
+}
 } // namespace
+
+void Zek_Layout_Mark(int x, int y) {
+  if (x < 0 || y < 0 || x >= Layout.width || y >= Layout.height) return;
+  Zek_Layout_Owner_Map[static_cast<size_t>(y) * static_cast<size_t>(Layout.width) +
+                       static_cast<size_t>(x)] = Layout_Current;
+  if (Layout_Current) Grow_Box(&Layout.items[Layout_Current - 1].drawn, x, y, x, y);
+}
+
+void Zek_Layout_Mark_Span(int x1, int x2, int y) {
+  if (y < 0 || y >= Layout.height) return;
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, Layout.width - 1);
+  if (x1 > x2) return;
+  int *row = Zek_Layout_Owner_Map + static_cast<size_t>(y) * static_cast<size_t>(Layout.width);
+  std::fill(row + x1, row + x2 + 1, Layout_Current);
+  if (Layout_Current) Grow_Box(&Layout.items[Layout_Current - 1].drawn, x1, y, x2, y);
+}
+
+Zek_Layout_Scope::Zek_Layout_Scope(int kind, uint32_t rgb, const char *call)
+    : index_(0), previous_(Layout_Current), recording_(Layout_Recording) {
+  if (!Zek_Px_Record_On) return;
+  Fit_Layout_Map();
+  Zek_Layout_Item item;
+  item.kind = kind;
+  item.call = call;
+  item.rgb = rgb & 0xFFFFFFu;
+  item.group = Layout_Group;
+  item.x = item.y = item.font = item.end_x = 0;
+  item.shape = ZEK_SHAPE_PIXELS;
+  item.clip = Current_Clip();
+  item.drawn = {0, 0, -1, -1};
+  Layout.items.push_back(std::move(item));
+  index_ = static_cast<int>(Layout.items.size());
+  Layout_Current = index_;
+}
+
+Zek_Layout_Scope::~Zek_Layout_Scope() {
+  if (!index_ || recording_ != Layout_Recording) return;
+  Layout_Current = previous_;
+  // A call that plotted nothing leaves no item, when nothing came after it.
+  const Zek_Layout_Item &item = Layout.items[static_cast<size_t>(index_) - 1];
+  if (static_cast<size_t>(index_) == Layout.items.size() && item.drawn.x1 > item.drawn.x2 &&
+      item.glyphs.empty())
+    Layout.items.pop_back();
+}
+
+void Zek_Layout_Scope::Join_Same_Call(void) {
+  const size_t k = static_cast<size_t>(index_);
+  if (!index_ || recording_ != Layout_Recording || k != Layout.items.size() || k < 2) return;
+  const Zek_Layout_Item &last = Layout.items[k - 2], &mine = Layout.items[k - 1];
+  if (last.call != mine.call || last.rgb != mine.rgb || last.group != mine.group) return;
+  Layout.items.pop_back();
+  index_ = static_cast<int>(k - 1);
+  Layout_Current = index_;
+}
+
+Zek_Layout_Item *Zek_Layout_Scope::item() const {
+  if (!index_ || recording_ != Layout_Recording ||
+      static_cast<size_t>(index_) > Layout.items.size())
+    return nullptr;
+  return &Layout.items[static_cast<size_t>(index_) - 1];
+}
+
+void Zek_Layout_Scope::Join_Same_Text(const char *text, size_t n, int x, int y, int font,
+                                      int end_x) {
+  Zek_Layout_Item *mine = item();
+  if (!mine) return;
+  const std::string bytes(text, n);
+  const size_t k = static_cast<size_t>(index_) - 1;
+  if (k + 1 == Layout.items.size() && k > 0) {
+    const Zek_Layout_Item &last = Layout.items[k - 1];
+    if (last.kind == ZEK_LAYOUT_TEXT && last.text == bytes && last.font == font &&
+        std::abs(last.x - x) <= 1 && std::abs(last.y - y) <= 1 && last.group == mine->group) {
+      Layout.items.pop_back();
+      index_ = static_cast<int>(k);
+      Layout_Current = index_;
+      return;
+    }
+  }
+  mine->text = bytes;
+  mine->x = x;
+  mine->y = y;
+  mine->font = font;
+  mine->end_x = end_x;
+}
+
+void Zek_Layout_Add_Glyphs(const Zek_Layout_Scope &scope, cairo_t *cr, cairo_surface_t *mask,
+                           const cairo_glyph_t *glyphs, int count, long x0, long y0) {
+  Zek_Layout_Item *item = scope.item();
+  if (!item || !glyphs || count <= 0) return;
+  cairo_surface_flush(mask);
+  const unsigned char *data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  const int mw = cairo_image_surface_get_width(mask), mh = cairo_image_surface_get_height(mask);
+  for (int i = 0; i < count; ++i) {
+    cairo_text_extents_t e;
+    cairo_glyph_extents(cr, &glyphs[i], 1, &e);
+    if (!(e.width > 0.0) || !(e.height > 0.0)) continue;
+    // The outline's box, then the pixels in it that the glyph inked at all.
+    const double ox = glyphs[i].x + e.x_bearing, oy = glyphs[i].y + e.y_bearing;
+    const int ax = std::max(0, static_cast<int>(std::floor(ox)));
+    const int ay = std::max(0, static_cast<int>(std::floor(oy)));
+    const int bx = std::min(mw - 1, static_cast<int>(std::ceil(ox + e.width)) - 1);
+    const int by = std::min(mh - 1, static_cast<int>(std::ceil(oy + e.height)) - 1);
+    Zek_Layout_Box b = {0, 0, -1, -1};
+    for (int y = ay; y <= by; ++y)
+      for (int x = ax; x <= bx; ++x)
+        if (data[static_cast<long>(y) * stride + x] > 0) Grow_Box(&b, x, y, x, y);
+    if (b.x1 > b.x2) continue;
+    item->glyphs.push_back({static_cast<int>(x0 + b.x1), static_cast<int>(y0 + b.y1),
+                            static_cast<int>(x0 + b.x2), static_cast<int>(y0 + b.y2)});
+  }
+}
+
+const Zek_Layout_Record &Zek_Layout_Recorded(void) {
+  return Layout;
+}
+
+void Zek_Layout_Group_Begin(void) {
+  if (Zek_Px_Record_On) Layout_Group = ++Layout_Groups;
+}
+
+void Zek_Layout_Group_End(void) {
+  Layout_Group = 0;
+}
 
 void Zek_Px_Record_Start(void) {
   Recorded_Lines.clear();
   Zek_Px_Record_On = 1;
+  Layout = Zek_Layout_Record{};
+  Layout_Current = 0;
+  ++Layout_Recording;
+  Layout_Group = 0;
+  Fit_Layout_Map();
 }
 
 void Zek_Px_Record_Stop(void) {
   Zek_Px_Record_On = 0;
+  Zek_Layout_Owner_Map = nullptr;
+  Layout_Current = 0;
+  Layout_Group = 0;
 }
 
 int Zek_Px_Recording(void) {

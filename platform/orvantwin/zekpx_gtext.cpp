@@ -13,6 +13,7 @@
 #include "platform/orvantwin/zekfont.h"
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekpx_int.h"
+#include "platform/orvantwin/zekpx_record.h"
 
 namespace {
 
@@ -108,6 +109,8 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int flags) {
   }
   const double sx = rx + along * dx + across * nx, sy = ry + along * dy + across * ny;
 
+  Zek_Layout_Scope layout(ZEK_LAYOUT_TEXT, Zek_Foreground_RGB(), "pxGBTt");
+  layout.Join_Same_Text(text, len, x1, y2, -1, x1);
   Zek_Canvas c;
   if (!Zek_Canvas_Open(&c)) return;
   cairo_font_face_t *face = Zek_Font_Face(0, 0);
@@ -163,6 +166,7 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int flags) {
   cairo_matrix_init(&m, dx * gw, dy * gw, nx * Char_Height, ny * Char_Height, 0.0, 0.0);
   cairo_set_font_matrix(cr, &m);
   cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+  Zek_Layout_Add_Glyphs(layout, cr, mask, glyphs.data(), static_cast<int>(glyphs.size()), mx1, my1);
   cairo_destroy(cr);
   Zek_Canvas_Blend_Mask(&c, mask, mx1, my1);
   cairo_surface_destroy(mask);

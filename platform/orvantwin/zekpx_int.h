@@ -14,6 +14,13 @@
 #include <string>
 #include <utility>
 
+// Layout recording (zekpx_record.h): the map of which item plotted each
+// pixel, null while the recording does not run; Zek_Layout_Mark marks a
+// pixel of the target for the current item.
+extern int *Zek_Layout_Owner_Map;
+void Zek_Layout_Mark(int x, int y);
+void Zek_Layout_Mark_Span(int x1, int x2, int y);
+
 struct Zek_Canvas {
   cairo_surface_t *surface; // null: nothing to draw on
   unsigned char *data;
@@ -53,6 +60,7 @@ inline void Zek_Canvas_Plot(Zek_Canvas *c, int x, int y, uint32_t rgb) {
     break;
   }
   *p = v;
+  if (Zek_Layout_Owner_Map) Zek_Layout_Mark(x, y);
   if (x < c->tx1) c->tx1 = x;
   if (x > c->tx2) c->tx2 = x;
   if (y < c->ty1) c->ty1 = y;
@@ -111,6 +119,50 @@ struct Zek_Px_Call {
 void Zek_Px_Record(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // Appends a line made by the caller.
 void Zek_Px_Record_Line(std::string line);
+
+// One item of the layout record for the drawing call it lives in: every
+// pixel plotted meanwhile belongs to it (an inner scope takes them over
+// until it ends). Nothing while the recording does not run. The shape and
+// the glyphs are the caller's to fill in through item().
+struct Zek_Layout_Item;
+class Zek_Layout_Scope {
+public:
+  // kind ZEK_LAYOUT_*, the colour as 0xRRGGBB, the call's name (a literal).
+  Zek_Layout_Scope(int kind, uint32_t rgb, const char *call);
+  ~Zek_Layout_Scope();
+  Zek_Layout_Scope(const Zek_Layout_Scope &) = delete;
+  Zek_Layout_Scope &operator=(const Zek_Layout_Scope &) = delete;
+  // The item, null while not recording; valid until the next item starts.
+  Zek_Layout_Item *item() const;
+  // A text item at (x, y) in the font: when the item recorded last is the
+  // same text at most 1 px away, this call draws into that one instead.
+  void Join_Same_Text(const char *text, size_t n, int x, int y, int font, int end_x);
+  // When the item recorded last came from the same call in the same colour
+  // (the dots of one picture), this call draws into that one instead.
+  void Join_Same_Call(void);
+
+private:
+  int index_;      // the item's index + 1, 0 none
+  int previous_;   // the item that owned pixels before
+  long recording_; // the recording it belongs to (a start begins the next)
+};
+// Pixels plotted while it lives belong to no item (faint antialiased edges
+// that leave what lay below still showing).
+class Zek_Layout_Unowned {
+public:
+  Zek_Layout_Unowned() : saved_(Zek_Layout_Owner_Map) { Zek_Layout_Owner_Map = nullptr; }
+  ~Zek_Layout_Unowned() { Zek_Layout_Owner_Map = saved_; }
+  Zek_Layout_Unowned(const Zek_Layout_Unowned &) = delete;
+  Zek_Layout_Unowned &operator=(const Zek_Layout_Unowned &) = delete;
+
+private:
+  int *saved_;
+};
+// Adds the inked box of each glyph, as the A8 mask holds it (its top left at
+// (x0, y0) on the target), to the text item of the scope; cr is the mask's
+// context with the glyphs' font set.
+void Zek_Layout_Add_Glyphs(const Zek_Layout_Scope &scope, cairo_t *cr, cairo_surface_t *mask,
+                           const cairo_glyph_t *glyphs, int count, long x0, long y0);
 // The first n bytes of text (all for n < 0) in double quotes; "null" for none.
 std::string Zek_Px_Quoted(const char *text, int n);
 

@@ -7,6 +7,7 @@
 
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekpx_int.h"
+#include "platform/orvantwin/zekpx_record.h"
 #include "platform/orvantwin/zeksheet_int.h"
 
 namespace {
@@ -78,6 +79,12 @@ const Button_Raster Zek_Help_Raster = {16, 21, 2, Help_Bits};
 const Button_Raster Zek_Close_Raster = {8, 7, 1, Close_Bits};
 
 void Zek_Sheet_Fill(int x1, int y1, int x2, int y2, int colour) {
+  const Zek_Layout_Scope layout(ZEK_LAYOUT_FILL, Zek_Colour_RGB(colour), "Zek_Sheet_Fill");
+  if (Zek_Layout_Item *item = layout.item()) {
+    item->shape = ZEK_SHAPE_RECT;
+    item->points = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    item->clip = {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+  }
   Zek_Canvas c;
   if (!Open_Sheet_Canvas(&c)) return;
   Span(&c, x1, y1, x2, y2, Zek_Colour_RGB(colour));
@@ -86,6 +93,13 @@ void Zek_Sheet_Fill(int x1, int y1, int x2, int y2, int colour) {
 
 void Zek_Sheet_Edges(int x1, int y1, int x2, int y2, int kind) {
   Zek_Order_Corners(&x1, &y1, &x2, &y2);
+  const Zek_Layout_Scope layout(ZEK_LAYOUT_LINE, Zek_Colour_RGB(ZEK_ENV_EDGE_SHADOW),
+                                "Zek_Sheet_Edges");
+  if (Zek_Layout_Item *item = layout.item()) {
+    item->shape = ZEK_SHAPE_SEGMENTS;
+    item->points = {x1, y1, x2, y1, x2, y1, x2, y2, x2, y2, x1, y2, x1, y2, x1, y1};
+    item->clip = {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+  }
   Zek_Canvas c;
   if (!Open_Sheet_Canvas(&c)) return;
   const uint32_t light = Zek_Colour_RGB(ZEK_ENV_EDGE_LIGHT);
@@ -117,6 +131,7 @@ void Zek_Sheet_Bits(int x, int y, int width, int height, int bytes_per_row,
   if (!bits || width <= 0 || height <= 0 || bytes_per_row < 0) return;
   // A row never reads beyond its bytes, whatever the width says.
   if (bytes_per_row > 0) width = std::min(width, bytes_per_row * 8);
+  const Zek_Layout_Scope layout(ZEK_LAYOUT_PICTURE, Zek_Colour_RGB(colour), "Zek_Sheet_Bits");
   Zek_Canvas c;
   if (!Open_Sheet_Canvas(&c)) return;
   const uint32_t rgb = Zek_Colour_RGB(colour);
@@ -176,6 +191,8 @@ void Zek_Sheet_Read_Pixels(int x1, int y1, int x2, int y2, unsigned int *pixels)
 void Zek_Sheet_Write_Pixels(int x1, int y1, int x2, int y2, const unsigned int *pixels) {
   if (!pixels || x1 > x2 || y1 > y2) return;
   const long w = static_cast<long>(x2) - x1 + 1;
+  // Pixels put back: the layout record keeps the items it last saw drawn.
+  const Zek_Layout_Unowned restored;
   Zek_Canvas c;
   if (!Open_Sheet_Canvas(&c)) return;
   for (int y = std::max(y1, 0); y <= std::min(y2, c.height - 1); ++y)

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zekpx_record.h"
 #include "stahl_ec3/sketch/screen_sketch.h"
 #include "widgets/uipalette.h"
 
@@ -211,6 +212,12 @@ void Draw_Screen_Axis_Arrow(int x, int y, int length, const char *text, double a
 void Draw_Screen_Dimension_Line(int x1, int y1, int x2, int y2, const char *text, int placement) {
   // A small disc under each end circle.
   static const unsigned char Disc[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
+  // The line, its end marks and its label are one figure for the layout
+  // check of the screen.
+  const struct Group {
+    Group() { Zek_Layout_Group_Begin(); }
+    ~Group() { Zek_Layout_Group_End(); }
+  } group;
   pxFgc(UI_Palette.UI_Black);
   pxSFnt(ZEK_FONT_NORMAL);
   pxTkLn(x1, y1, x2, y2, 1);

@@ -49,9 +49,10 @@ inline void Modal_Test_Finish() {
 }
 
 // The start of a test of a modal loop: the headless back end, an empty
-// script, no timer or close function, the 1024 x 768 frame in graphics mode
-// and the exit guard on. False when graphics mode does not start.
-inline bool Modal_Test_Start() {
+// script, no timer or close function, the frame (1024 x 768 unless given)
+// in graphics mode and the exit guard on. False when graphics mode does not
+// start.
+inline bool Modal_Test_Start(int width = 1024, int height = 768) {
   Modal_Test_Install_Exit_Guard();
   Exit_Grafik_Mode();
   Zek_Select_Backend(Zek_Headless_Backend());
@@ -60,8 +61,8 @@ inline bool Modal_Test_Start() {
   ZekSetCloseFct(nullptr);
   Zek_Set_Stop_State(0);
   Init_Mouse_Move_Restriction(-100000, -100000, 100000, 100000);
-  NPIXEL_X = 1024;
-  NPIXEL_Y = 768;
+  NPIXEL_X = width;
+  NPIXEL_Y = height;
   Init_RFont();
   if (Init_Grafik_Mode() != 1) return false;
   Modal_Test_Running() = 1;

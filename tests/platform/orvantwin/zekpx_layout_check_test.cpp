@@ -1,0 +1,244 @@
+// The layout record of the px layer (items, glyph boxes as rasterised, the
+// pixel map) and the layout check over it: texts against texts, lines,
+// fills and their own dimension figure.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame_test_util.h"
+#include "platform/orvantwin/zekframe.h"
+#include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zekpx_int.h"
+#include "platform/orvantwin/zekpx_layout_check.h"
+#include "platform/orvantwin/zekpx_record.h"
+
+namespace {
+
+const int W = 200, H = 120;
+const int WHITE = 15, BLACK = 0, GREY = 7, RED = 9;
+
+struct Layout_Check_Test : public Headless_Frame_Test<W, H> {
+  void SetUp() override {
+    Headless_Frame_Test::SetUp();
+    if (HasFatalFailure()) return;
+    pxSBop(ZEK_BOP_COPY);
+    pxSLn(ZEK_LINE_SOLID);
+    pxSFA(0);
+    Init_RFont();
+    pxView(0, 0, W - 1, H - 1);
+    Zek_Px_Record_Start();
+    // The ground of everything.
+    pxFgc(WHITE);
+    pxRect(0, 0, W - 1, H - 1);
+  }
+  void TearDown() override {
+    Zek_Px_Record_Stop();
+    Headless_Frame_Test::TearDown();
+  }
+  // The collisions as their keys.
+  std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    const Zek_Layout_Record &r = Zek_Layout_Recorded();
+    for (const Zek_Layout_Collision &c : Zek_Check_Layout(r))
+      keys.push_back(Zek_Layout_Collision_Key(r, c));
+    return keys;
+  }
+  static void Text(int x, int y, const char *text, int colour = BLACK) {
+    pxFgc(colour);
+    pxText(x, y, text, -1);
+  }
+  static void Line(int x1, int y1, int x2, int y2, int colour = BLACK) {
+    pxFgc(colour);
+    pxLine(x1, y1, x2, y2);
+  }
+  // The extent of the text item with these bytes.
+  static Zek_Layout_Box Extent_Of(const std::string &text) {
+    Zek_Layout_Box e = {0, 0, -1, -1};
+    for (const Zek_Layout_Item &item : Zek_Layout_Recorded().items)
+      if (item.kind == ZEK_LAYOUT_TEXT && item.text == text)
+        for (const Zek_Layout_Box &g : item.glyphs) {
+          if (e.x1 > e.x2) e = g;
+          e = {std::min(e.x1, g.x1), std::min(e.y1, g.y1), std::max(e.x2, g.x2),
+               std::max(e.y2, g.y2)};
+        }
+    return e;
+  }
+};
+
+using Keys_List = std::vector<std::string>;
+
+// The glyph boxes are the pixels the glyphs inked: a capital stands on the
+// base line and reaches up its cap height (0.729 em of 12 px), a descender
+// goes below it, a blank has none; the pixels of the map are the text's.
+TEST_F(Layout_Check_Test, GlyphBoxesAreTheInkAsRasterised) {
+  Text(20, 50, "H g");
+  const Zek_Layout_Record &r = Zek_Layout_Recorded();
+  ASSERT_EQ(r.items.size(), 2u);
+  const Zek_Layout_Item &text = r.items[1];
+  EXPECT_EQ(text.kind, ZEK_LAYOUT_TEXT);
+  EXPECT_EQ(text.text, "H g");
+  ASSERT_EQ(text.glyphs.size(), 2u);
+  const Zek_Layout_Box H_box = text.glyphs[0], g_box = text.glyphs[1];
+  EXPECT_EQ(H_box.y2, 49);
+  EXPECT_EQ(H_box.y1, 41);
+  EXPECT_GE(H_box.x1, 20);
+  EXPECT_LE(H_box.x1, 22);
+  EXPECT_GT(g_box.y2, 50);
+  EXPECT_GT(g_box.x1, H_box.x2 + 3);
+  for (const Zek_Layout_Box &b : text.glyphs)
+    for (int y = b.y1; y <= b.y2; y++)
+      for (int x = b.x1; x <= b.x2; x++)
+        if (Zek_Frame_Pixel(x, y) == 0) {
+          EXPECT_EQ(r.owner[y * W + x], 2) << x << " " << y;
+        }
+  EXPECT_TRUE(Keys().empty());
+}
+
+// Lines through a text and 1 px from it collide, one 2 px from it does not,
+// nor one in the ground's colour.
+TEST_F(Layout_Check_Test, LinesCrossingOrCrowdingATextCollide) {
+  Text(20, 30, "Breite");
+  const Zek_Layout_Box e = Extent_Of("Breite");
+  Line(10, (e.y1 + e.y2) / 2, 90, (e.y1 + e.y2) / 2);  // through it
+  Line(10, e.y2 + 2, 90, e.y2 + 2, RED);               // 1 px clear below
+  Line(10, e.y1 - 3, 90, e.y1 - 3, GREY);              // 2 px clear above
+  Line(e.x1 - 1, e.y1 - 5, e.x1 - 1, e.y2 + 5, WHITE); // in the ground's colour
+  EXPECT_EQ(Keys(), (Keys_List{"text \"Breite\" x line pxLine 0,0,0",
+                               "text \"Breite\" x line pxLine 255,0,0"}));
+}
+
+TEST_F(Layout_Check_Test, AHiddenLineOrTextChecksNothing) {
+  // A line under a plate that is then filled over it, and a label on the
+  // plate; a text covered whole by a later fill.
+  Line(0, 60, 199, 60);
+  pxFgc(GREY);
+  pxRect(10, 40, 120, 80);
+  Text(20, 64, "Platte");
+  Text(150, 20, "weg");
+  pxFgc(WHITE);
+  pxRect(140, 5, 199, 30);
+  EXPECT_TRUE(Keys().empty());
+}
+
+// A text on its ground (the last fill before it that holds the whole text)
+// and on the edge of another fill; a fill in the ground's colour is not seen.
+TEST_F(Layout_Check_Test, FillsOtherThanTheGroundCollide) {
+  pxFgc(GREY);
+  const int xs[4] = {10, 100, 100, 10}, ys[4] = {10, 10, 50, 50};
+  pxFill(4, xs, ys);
+  Text(20, 30, "innen");
+  // A box that ends 1 px beyond its text: the white page under it shows
+  // around the box only.
+  const Zek_Layout_Box inner = Extent_Of("innen");
+  pxFgc(RED);
+  pxRect(inner.x2 + 20, inner.y1 - 1, inner.x2 + 70, inner.y2 + 1);
+  pxFgc(BLACK);
+  pxText(inner.x2 + 21, 30, "Box", -1);
+  Text(95, 70, "Kante");
+  const Zek_Layout_Box e = Extent_Of("Kante");
+  pxFgc(RED);
+  pxRect(e.x1 + 5, e.y1 - 10, e.x2 + 10, e.y1 + 2); // a later fill over its top
+  pxFgc(WHITE);
+  pxRect(e.x1 - 10, e.y2 - 2, e.x1 + 3, e.y2 + 10);
+  EXPECT_EQ(Keys(), (Keys_List{"text \"Kante\" x fill pxRect 255,0,0"}));
+}
+
+// Texts side by side collide with fewer than 3 clear pixels between them,
+// one above the other only when they touch; a pair is reported once. A bold
+// text (drawn again 1 px to the right) or a shadowed one is one item.
+TEST_F(Layout_Check_Test, TextsAgainstTexts) {
+  // Where a text's ink starts right of and above its origin, from a copy
+  // drawn apart first (at 150, 30 + 30 k).
+  int probes = 0;
+  auto ink = [&probes](const char *text) {
+    const int y = 30 + 30 * probes++;
+    Text(150, y, text);
+    const Zek_Layout_Box b = Extent_Of(text);
+    return std::make_pair(b.x1 - 150, y - b.y1);
+  };
+  const int dh_left = ink("Dh").first, fed_left = ink("FEd").first, xx_up = ink("xx").second;
+  Text(10, 20, "HEd");
+  Text(Extent_Of("HEd").x2 + 3 - dh_left, 20, "Dh"); // 2 px clear beside
+  Text(10, 40, "Ed");
+  Text(Extent_Of("Ed").x2 + 4 - fed_left, 40, "FEd"); // 3 px clear beside
+  // "unten" 1 px clear below "oben", "xx" touching "unten" from below.
+  Text(60, 60, "oben");
+  const int oben_up = 60 - Extent_Of("oben").y1;
+  Text(60, Extent_Of("oben").y2 + 2 + oben_up, "unten");
+  Text(62, Extent_Of("unten").y2 + 1 + xx_up, "xx");
+  Text(10, 80, "fett");
+  Text(11, 80, "fett");
+  Text(101, 81, "Schatten", GREY);
+  Text(100, 80, "Schatten");
+  // A symbol with its index set where its advance ends, 2 px lower, in the
+  // small font; the same text on the same base line runs into it.
+  Text(10, 100, "h");
+  Pop_RFont(ZEK_FONT_SMALL);
+  Text(Zek_Layout_Recorded().items.back().end_x - 2, 102, "p,o");
+  Push_RFont();
+  Text(50, 100, "e");
+  Text(Zek_Layout_Recorded().items.back().end_x, 100, "o");
+  int texts = 0;
+  for (const Zek_Layout_Item &item : Zek_Layout_Recorded().items)
+    texts += item.kind == ZEK_LAYOUT_TEXT;
+  EXPECT_EQ(texts, 3 + 13); // the probes, and fett and Schatten once each
+  EXPECT_EQ(Keys(), (Keys_List{"text \"HEd\" x text \"Dh\"", "text \"unten\" x text \"xx\"",
+                               "text \"e\" x text \"o\""}));
+}
+
+// A dimension label's own line and ticks count only on its glyphs; another
+// dimension's tick counts anywhere near the label.
+TEST_F(Layout_Check_Test, OwnDimensionLineCountsOnlyOnTheGlyphs) {
+  // A vertical dimension at x 50 from y 20 to 90, its ticks, its label
+  // right of the line; a horizontal one whose label's descender sits on
+  // its line; the tick of a next chain through the first label.
+  Line(40, 20, 60, 20);
+  Line(40, 90, 60, 90);
+  Zek_Layout_Group_Begin();
+  Line(50, 20, 50, 90);
+  Text(54, 58, "hpu");
+  Zek_Layout_Group_End();
+  Zek_Layout_Group_Begin();
+  Line(100, 60, 180, 60);
+  Text(130, 58, "hpo");
+  Zek_Layout_Group_End();
+  const Zek_Layout_Box e = Extent_Of("hpu");
+  Line(e.x1 + 3, e.y1 - 4, e.x1 + 3, e.y2 + 4, RED);
+  // A label wider than its dimension from x 100 to x_end: the tick at the
+  // end runs between its glyphs, across the line, 20 px long.
+  Zek_Layout_Group_Begin();
+  Text(100, 105, "i    i");
+  const std::vector<Zek_Layout_Box> wide = Zek_Layout_Recorded().items.back().glyphs;
+  ASSERT_EQ(wide.size(), 2u);
+  const int x_end = (wide[0].x2 + wide[1].x1) / 2;
+  Line(90, 110, x_end, 110);
+  Zek_Layout_Group_End();
+  Line(x_end, 100, x_end, 120);
+  EXPECT_EQ(Keys(), (Keys_List{"text \"hpu\" x line pxLine 255,0,0",
+                               "text \"hpo\" x own line pxLine 0,0,0"}));
+}
+
+// A second start empties the record, also when it comes inside a drawing
+// call; a collision in words names both items with their boxes and where
+// they meet.
+TEST_F(Layout_Check_Test, StartEmptiesTheRecordAndWordsPlaceTheItems) {
+  Text(10, 20, "eins");
+  {
+    const Zek_Layout_Scope drawing(ZEK_LAYOUT_FILL, 0, "pxRect");
+    Zek_Px_Record_Start();
+  }
+  EXPECT_TRUE(Zek_Layout_Recorded().items.empty());
+  Text(10, 20, "zwei");
+  Line(0, 15, 60, 15);
+  const Zek_Layout_Record &r = Zek_Layout_Recorded();
+  const std::vector<Zek_Layout_Collision> found = Zek_Check_Layout(r);
+  ASSERT_EQ(found.size(), 1u);
+  const Zek_Layout_Box e = Extent_Of("zwei");
+  EXPECT_EQ(Zek_Layout_Collision_Words(r, found[0]),
+            "text \"zwei\" " + Zek_Layout_Box_Words(e) +
+                " x line pxLine 0,0,0 (0,15)-(60,15) at (" + std::to_string(e.x1 - 2) + ",15)-(" +
+                std::to_string(e.x2 + 2) + ",15)");
+}
+
+} // namespace
