@@ -8,10 +8,10 @@
 // import buttons "import_but.bmp" and member family "import_fam.bmp", the
 // file dialog's explorer button "expl_but.bmp", the connection page's
 // cover-plate pictures "lasche1.bmp" to "lasche3.bmp" and the bolt-row
-// arrangements "NSRI_list.bmp". Built by hand from the repository root when
-// the pictures change:
-//   g++ -std=c++17 -O2 -I. -o /tmp/gen_bitmaps tools/gen_bitmaps.cpp &&
-//   /tmp/gen_bitmaps data/env/DATA
+// arrangements "NSRI_list.bmp". Built with the program (target gen_bitmaps:
+// the load editor's labels are set in the page font of the GUI library) and
+// run by hand from the repository root when the pictures change:
+//   build-debug/bin/gen_bitmaps data/env/DATA
 // The widget layer's pictures come from here too: the explorer button strip
 // "deskbuts.bmp", the text-button pictures "textbuttonbg.bmp" and
 // "TextButtonBg*.bmp", the hint re-activation button
@@ -28,6 +28,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "platform/orvantwin/zekgui.h"
+#include "tools/gen_bitmaps_labels.h"
 #include "widgets/optical_check_eye_bits.h"
 
 namespace {
@@ -58,6 +60,12 @@ struct Canvas {
   }
   void Raw(int x, int y, Rgb c) {
     if (x >= 0 && y >= 0 && x < width && y < height) pixels[static_cast<size_t>(y) * width + x] = c;
+  }
+  Rgb At(int x, int y) const {
+    x += ox + dx;
+    y += oy + dy;
+    if (x < 0 || y < 0 || x >= width || y >= height) return Rgb{0, 0, 0};
+    return pixels[static_cast<size_t>(y) * width + x];
   }
   void Dot(int x, int y, Rgb c) {
     if (grey) {
@@ -577,7 +585,7 @@ void Write_Options_Button(const std::string &dir, int *ok) {
 
 // ---- Load editor ------------------------------------------------------------
 
-// Glyphs of 5 x 7 dots for the column heads and the arrow names.
+// Glyphs of 5 x 7 dots for the force names of the welded page's picture.
 void Glyph(Canvas &c, int x, int y, char ch, int scale, Rgb colour) {
   static const struct {
     char ch;
@@ -595,6 +603,45 @@ void Glyph(Canvas &c, int x, int y, char ch, int scale, Rgb colour) {
           c.Rect(x + col * scale, y + row * scale, x + col * scale + scale - 1,
                  y + row * scale + scale - 1, colour);
   }
+}
+
+// Texts of the load editor's pictures: the page font, as the page sets its
+// own texts, so that heads and force names read like the page around them.
+const int LABEL_FONT = ZEK_FONT_NORMAL;
+
+// A mix of two colours, share of b in 256ths.
+Rgb Mix(Rgb a, Rgb b, int share) {
+  return {a.r + (b.r - a.r) * share / 256, a.g + (b.g - a.g) * share / 256,
+          a.b + (b.b - a.b) * share / 256};
+}
+
+// The ink of a text at (x, y), its inked box's top left corner, over what
+// the canvas holds there. The coverage is taken in three steps (none, half,
+// full), which keeps the pictures within their 16 colours.
+void Draw_Ink(Canvas &c, const Label_Ink &ink, int x, int y, Rgb colour) {
+  for (int row = 0; row < ink.height; row++)
+    for (int col = 0; col < ink.width; col++) {
+      const int a = ink.coverage[static_cast<size_t>(row) * ink.width + col];
+      if (a < 64) continue;
+      c.Dot(x + col, y + row, a >= 176 ? colour : Mix(c.At(x + col, y + row), colour, 128));
+    }
+}
+
+// The ink of one character in the label font; the tool stops when the GUI
+// library cannot set it (no font).
+const Label_Ink &Letter_Ink(char ch) {
+  static Label_Ink inks[128];
+  static int made[128];
+  const int i = static_cast<unsigned char>(ch) & 127;
+  if (!made[i]) {
+    const char text[2] = {ch, 0};
+    if (!Render_Page_Text(text, LABEL_FONT, &inks[i])) {
+      std::fprintf(stderr, "gen_bitmaps: the page font sets no \"%c\"\n", ch);
+      std::exit(1);
+    }
+    made[i] = 1;
+  }
+  return inks[i];
 }
 
 enum Member { BEAM_1, BEAM_2, COLUMN_1, COLUMN_2 };
@@ -650,8 +697,13 @@ void Write_Joint_Picture(const std::string &path, int width, int height,
       Member_Icon(c, x1, top, g.member);
       c.Line(x1 + 28, top + 11, x2, top + 11, SHADOW);
       const char *letters = g.moment_and_shear_only ? "MV" : "NMV";
-      for (int i = 0; i < count; i++)
-        Glyph(c, 52 + 82 * (field + i) + 40, top + (rows == 1 ? 34 : 24), letters[i], 2, BLACK);
+      // Each head centred over its field, where the heads always stood.
+      for (int i = 0; i < count; i++) {
+        const Label_Ink &ink = Letter_Ink(letters[i]);
+        const int middle_y = top + (rows == 1 ? 34 : 24) + 7;
+        Draw_Ink(c, ink, 52 + 82 * (field + i) + 45 - ink.width / 2, middle_y - ink.height / 2,
+                 BLACK);
+      }
       field += count;
     }
   }
@@ -697,6 +749,13 @@ void Moment_Arrow(Canvas &c, int cx, int cy, int r, int clockwise, Rgb colour) {
 enum Table_Kind { CUT_AXES, NODE, CUT_NORMAL };
 enum Joint_Shape { RIGHT, LEFT, BOTH, T_JOINT, EQUILIBRIUM, SPLICE, CORNER, DIAGONAL };
 
+// A force name wished with the middle of its ink at (x, y).
+struct Force_Label {
+  char name;
+  Rgb colour;
+  int x, y;
+};
+
 // N, V and M at a member end: the end at (x, y), the member pointing away
 // along (ux, uy) in screen coordinates (y downwards). The positive
 // directions of the forces that act on the member at its cut, as in the
@@ -706,7 +765,11 @@ enum Joint_Shape { RIGHT, LEFT, BOTH, T_JOINT, EQUILIBRIUM, SPLICE, CORNER, DIAG
 // family A counter-clockwise, family B their mirror image. Statics: N
 // tension, V up at the right beam, down at the left one, right at the lower
 // column, left at the upper one, M giving tension at the bottom (right).
-void End_Forces(Canvas &c, int x, int y, double ux, double uy, int family_a, int statics) {
+// The names are wished each on its own side of the member: N beside its
+// arrow on the side away from V's tail, V beside its arrow near the tail,
+// M below and right of its arc; they are set after all arrows.
+void End_Forces(Canvas &c, int x, int y, double ux, double uy, int family_a, int statics,
+                std::vector<Force_Label> *labels) {
   const int n = statics ? -1 : 1;
   const int v = statics || family_a ? 1 : -1;
   const int m = statics ? (family_a ? -1 : 1) : (family_a ? 1 : -1);
@@ -716,24 +779,66 @@ void End_Forces(Canvas &c, int x, int y, double ux, double uy, int family_a, int
     Arrow(c, x, y, nx, ny, N_COLOUR);
   else
     Arrow(c, nx, ny, x, y, N_COLOUR);
-  Glyph(c, nx + 4, ny - 20, 'N', 2, N_COLOUR);
   // The member's direction turned counter-clockwise on the screen.
   const double px = uy * v, py = -ux * v;
+  labels->push_back({'N', N_COLOUR, static_cast<int>(std::lround(x + 45 * ux + 16 * px)),
+                     static_cast<int>(std::lround(y + 45 * uy + 16 * py))});
   const int vx = static_cast<int>(std::lround(x + 30 * ux)),
             vy = static_cast<int>(std::lround(y + 30 * uy));
   Arrow(c, static_cast<int>(std::lround(vx - 35 * px)), static_cast<int>(std::lround(vy - 35 * py)),
         vx, vy, V_COLOUR);
-  Glyph(c, static_cast<int>(std::lround(vx - 45 * px)) + 4,
-        static_cast<int>(std::lround(vy - 45 * py)) - 7, 'V', 2, V_COLOUR);
+  labels->push_back({'V', V_COLOUR, static_cast<int>(std::lround(vx - 24 * px + 9 * ux)),
+                     static_cast<int>(std::lround(vy - 24 * py + 9 * uy))});
   const int mx = static_cast<int>(std::lround(x + 90 * ux)),
             my = static_cast<int>(std::lround(y + 90 * uy));
   Moment_Arrow(c, mx, my, 16, m < 0, M_COLOUR);
-  Glyph(c, mx + 20, my + 16, 'M', 2, M_COLOUR);
+  labels->push_back({'M', M_COLOUR, mx + 24, my + 20});
+}
+
+// Clear pixels between a force name and any arrow or other name, and how
+// far a name may move from where it is wished.
+enum { LABEL_CLEARANCE = 2, LABEL_REACH = 24 };
+
+// Sets the force names each at the clear place nearest to its wish (the
+// arrows and the names set before it kept clear) and checks the result
+// once more; 0, with the names told, when a name finds no place.
+int Set_Force_Labels(Canvas &c, const std::vector<Force_Label> &labels, const std::string &path) {
+  Label_Field field;
+  field.width = c.width;
+  field.height = c.height;
+  field.taken.assign(c.pixels.size(), 0);
+  for (size_t i = 0; i < c.pixels.size(); i++) {
+    const Rgb p = c.pixels[i];
+    for (const Rgb &f : {N_COLOUR, M_COLOUR, V_COLOUR})
+      if (p.r == f.r && p.g == f.g && p.b == f.b) field.taken[i] = 1;
+  }
+  std::vector<Label_Box> placed;
+  int ok = 1;
+  for (const Force_Label &l : labels) {
+    const Label_Ink &ink = Letter_Ink(l.name);
+    Label_Box box;
+    if (!Place_Label(field, placed, ink.width, ink.height, l.x - ink.width / 2,
+                     l.y - ink.height / 2, LABEL_CLEARANCE, LABEL_REACH, &box)) {
+      std::fprintf(stderr, "gen_bitmaps: %s: no clear place for %c near (%d, %d)\n", path.c_str(),
+                   l.name, l.x, l.y);
+      ok = 0;
+      continue;
+    }
+    placed.push_back(box);
+    Draw_Ink(c, ink, box.x1, box.y1, l.colour);
+  }
+  for (const auto &crowd : Label_Collisions(field, placed, LABEL_CLEARANCE)) {
+    std::fprintf(stderr, "gen_bitmaps: %s: label %d crowds %s %d\n", path.c_str(), crowd.first,
+                 crowd.second < 0 ? "an arrow" : "label", crowd.second);
+    ok = 0;
+  }
+  return ok;
 }
 
 // The sign convention: the members of the joint in steel grey and the
 // forces at the ends the table asks for, at the cut (cut tables, beam ends
-// at the column face) or at the node; mirrored for a left side.
+// at the column face) or at the node; mirrored for a left side, whose
+// names are set after the mirroring so that they read the right way round.
 void Write_Sign_Picture(const std::string &path, int width, int height, Table_Kind kind,
                         Joint_Shape shape, int mirrored, int statics, int *ok) {
   Canvas c;
@@ -757,23 +862,27 @@ void Write_Sign_Picture(const std::string &path, int width, int height, Table_Ki
   }
   // Where the forces act: at the cut or, for the node table, at the node.
   const int at = kind == NODE ? 0 : half + 2;
+  std::vector<Force_Label> labels;
   if (shape == DIAGONAL) {
     const double u = std::sqrt(0.5);
     const int off = kind == NODE ? 0 : 20;
-    End_Forces(c, cx + off, cy - off, u, -u, 1, statics);
+    End_Forces(c, cx + off, cy - off, u, -u, 1, statics, &labels);
   } else {
-    if (force_right) End_Forces(c, cx + at, cy, 1, 0, 1, statics);
-    if (force_left) End_Forces(c, cx - at, cy, -1, 0, 0, statics);
+    if (force_right) End_Forces(c, cx + at, cy, 1, 0, 1, statics, &labels);
+    if (force_left) End_Forces(c, cx - at, cy, -1, 0, 0, statics, &labels);
     if (shape == RIGHT || shape == LEFT || shape == BOTH || shape == T_JOINT) {
-      End_Forces(c, cx, cy + (kind == NODE ? 0 : 14), 0, 1, 0, statics);
-      if (shape != T_JOINT) End_Forces(c, cx, cy - (kind == NODE ? 0 : 14), 0, -1, 1, statics);
+      End_Forces(c, cx, cy + (kind == NODE ? 0 : 14), 0, 1, 0, statics, &labels);
+      if (shape != T_JOINT)
+        End_Forces(c, cx, cy - (kind == NODE ? 0 : 14), 0, -1, 1, statics, &labels);
     }
   }
   if (mirrored) {
     for (int y = 0; y < height; y++)
       std::reverse(c.pixels.begin() + static_cast<long>(y) * width,
                    c.pixels.begin() + static_cast<long>(y + 1) * width);
+    for (Force_Label &l : labels) l.x = width - 1 - l.x;
   }
+  *ok &= Set_Force_Labels(c, labels, path);
   *ok &= Write_Bmp_16(path, c);
 }
 
