@@ -1,6 +1,7 @@
 // The utilisation bar of the results pages: a framed grey box of 100 px
 // with a green bar of u × 100 px, or a red box with "xxxxxxxxxxxx" for a
-// utilisation outside 0 to 1.
+// utilisation outside 0 to 1, in the small font, whose x's stay within the
+// box's 8 rows.
 #include "shell/main/registers/utilisation_bar.h"
 
 #include "platform/orvantwin/zekgui.h"
@@ -41,7 +42,7 @@ void Draw_Utilisation_Bar(int area, int x, int y, double utilisation) {
   // A NaN fails both comparisons: it is no utilisation either.
   if (!(utilisation >= 0.0 && utilisation <= 1.0)) {
     Add_Box_to_Scrollable_View_Area(area, x, y - 8, x + 100, y - 1, Colours.red);
-    Add_Text_to_Scrollable_View_Area(area, x + 2, y - 2, "xxxxxxxxxxxx", ZEK_FONT_NORMAL,
+    Add_Text_to_Scrollable_View_Area(area, x + 2, y - 2, "xxxxxxxxxxxx", ZEK_FONT_SMALL,
                                      Colours.white, 0);
     return;
   }

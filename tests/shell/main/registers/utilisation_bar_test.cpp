@@ -91,6 +91,9 @@ TEST_F(UtilisationBarTest, OutsideZeroToOneIsTheRedBar) {
     EXPECT_EQ(texts[0]->x1, X + 2);
     EXPECT_EQ(texts[0]->y1, Y - 2);
     EXPECT_EQ(texts[0]->colour, ZEK_COLOR_RGB(255, 255, 255));
+    // The small font: its x's fit the red box's 8 rows, the page font's
+    // reach onto the frame line above.
+    EXPECT_EQ(texts[0]->font, ZEK_FONT_SMALL);
   }
 }
 
