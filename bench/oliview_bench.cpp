@@ -166,7 +166,8 @@ const Made_List &List_Of(int count) {
   char folder[] = "/tmp/oliview_list_bench_XXXXXX";
   if (!mkdtemp(folder)) return made;
   made.folder = folder;
-  const std::string fixture = source + "/tests/fixtures/joints/long_lists/combinations_" +
+  const std::string fixture = Bench_Source_Folder() +
+                              "/tests/fixtures/joints/long_lists/combinations_" +
                               std::to_string(count) + "_153_01.INP";
   const std::string joint = File_Bytes(fixture);
   FILE *out = joint.empty() ? nullptr : fopen((made.folder + "/LIST_01.INP").c_str(), "wb");
