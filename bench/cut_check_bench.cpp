@@ -41,11 +41,10 @@ std::vector<std::vector<double>> Random_Forces(int count) {
   return sets;
 }
 
-// The environment beside the sources; the user's annex sets in a private
-// temporary folder.
+// The build's environment; the user's annex sets in a private temporary
+// folder.
 bool Make_HE300B(Profile_Record *p) {
-  std::string source = __FILE__;
-  std::string env = source.substr(0, source.rfind('/')) + "/../data/env";
+  const std::string env = TRELIX_ENV_DIR;
   if (!getenv("DATA")) setenv("DATA", (env + "/DATA").c_str(), 1);
   if (!getenv("EXEC")) setenv("EXEC", (env + "/EXEC").c_str(), 1);
   if (!getenv("DRAM")) {

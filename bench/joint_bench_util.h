@@ -73,7 +73,7 @@ inline void Prepare_Joint_Bench_Environment() {
   static bool done = false;
   if (done) return;
   done = true;
-  const std::string env = Bench_Source_Folder() + "/data/env";
+  const std::string env = TRELIX_ENV_DIR;
   if (!getenv("DATA")) setenv("DATA", (env + "/DATA").c_str(), 1);
   if (!getenv("EXEC")) setenv("EXEC", (env + "/EXEC").c_str(), 1);
   // The user's annex sets go to a private folder that goes with the program.

@@ -159,14 +159,15 @@ const Made_List &List_Of(int count) {
   if (Made_Lists.empty()) atexit(Remove_Made_Lists);
   Made_List &made = Made_Lists[count];
   // The program runs in the list's folder: the environment by full paths.
-  const std::string source = TRELIX_SOURCE_DIR;
-  if (!getenv("DATA")) setenv("DATA", (source + "/data/env/DATA").c_str(), 1);
-  if (!getenv("EXEC")) setenv("EXEC", (source + "/data/env/EXEC").c_str(), 1);
+  const std::string env = TRELIX_ENV_DIR;
+  if (!getenv("DATA")) setenv("DATA", (env + "/DATA").c_str(), 1);
+  if (!getenv("EXEC")) setenv("EXEC", (env + "/EXEC").c_str(), 1);
   Prepare_Joint_Bench_Environment();
   char folder[] = "/tmp/oliview_list_bench_XXXXXX";
   if (!mkdtemp(folder)) return made;
   made.folder = folder;
-  const std::string fixture = source + "/tests/fixtures/joints/long_lists/combinations_" +
+  const std::string fixture = Bench_Source_Folder() +
+                              "/tests/fixtures/joints/long_lists/combinations_" +
                               std::to_string(count) + "_153_01.INP";
   const std::string joint = File_Bytes(fixture);
   FILE *out = joint.empty() ? nullptr : fopen((made.folder + "/LIST_01.INP").c_str(), "wb");

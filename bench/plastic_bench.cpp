@@ -53,11 +53,10 @@ struct Profile {
   bool ok = false;
 };
 
-// The catalogue profile HE300B from the generated PROFIL beside the sources.
+// The catalogue profile HE300B from the generated PROFIL of the build.
 Profile Make_Profile() {
   Profile p;
-  std::string source = __FILE__;
-  std::string data = source.substr(0, source.rfind('/')) + "/../data/env/DATA";
+  const std::string data = std::string(TRELIX_ENV_DIR) + "/DATA";
   if (!getenv("DATA")) setenv("DATA", data.c_str(), 1);
   memset(&p.request, 0, sizeof p.request);
   memset(&p.block, 0, sizeof p.block);

@@ -62,7 +62,7 @@ fi
 # tests/fuzz/afl_coverage.cpp hands to AFL++ (see tests/fuzz/CMakeLists.txt).
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DTRELIX_SANITIZE=ON -DTRELIX_TESTS=OFF -DTRELIX_FUZZ=ON -DTRELIX_FUZZ_ENGINE=afl >/dev/null
-cmake --build "$build" -j "$build_jobs" --target fuzz_all profile_data nad_data symbol_data
+cmake --build "$build" -j "$build_jobs" --target fuzz_all bundled_env
 
 mapfile -t all < "$build/fuzz_harnesses.txt"
 if [ "$list_only" = 1 ]; then

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Trelix need.
+# Installs the Debian packages that building, running, testing and packaging
+# (dpkg-shlibdeps and file for cpack) Trelix need.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           liblpsolve55-dev libcminpack-dev p7zip-full
           libcairo2-dev libfreetype-dev fonts-dejavu-core poppler-utils
-          libx11-dev libxtst-dev xvfb xdotool)
+          libx11-dev libxtst-dev xvfb xdotool dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

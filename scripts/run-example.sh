@@ -2,7 +2,8 @@
 # Builds Trelix and runs it on the bundled example positions the way the
 # project manager refreshes a position: each in its product mode in a fresh
 # folder, its output list rendered to PDF by the list viewer. EXEC, DATA
-# and DRAM default to data/env, TEMP to a private folder of the user.
+# and DRAM default to the build's environment, TEMP to a private folder of
+# the user.
 # Fails when a position's list is missing.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -2,8 +2,8 @@
 # Builds Trelix and opens one bundled example position (POS1 unless named:
 # POS1 ... POS5) in the interactive program on the display of $DISPLAY, in
 # its product mode, in a fresh folder whose files stay for a look
-# afterwards. EXEC, DATA and DRAM default to data/env, TEMP to a private
-# folder of the user. Ends with the program's exit code.
+# afterwards. EXEC, DATA and DRAM default to the build's environment, TEMP
+# to a private folder of the user. Ends with the program's exit code.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 pos=${1:-POS1}

@@ -5,7 +5,7 @@
 // loads ("kos_lasten*"), the pictures of the design forces
 // ("schnittgroessen_*"), the logo of the user comments and the diameter
 // glyph. Run by the build (target symbol_data):
-//   gen_symbols <picture folder>            (data/env/EXEC/FONT)
+//   gen_symbols <picture folder>            (the build's share/trelix/env/EXEC/FONT)
 //
 // Every member end shows the positive directions of the forces that act on
 // it at its cut, N in red, V in blue and M in green:

@@ -27,7 +27,6 @@
 namespace {
 
 const char Suffix[] = ".ocm";
-const char Bundled_Folder[] = "/../../data/env/EXEC/FONT";
 
 bool Folder_Set = false;
 std::string Folder_Override;
@@ -142,10 +141,7 @@ std::string Oli_Symbol_Folder(void) {
   if (exec && *exec && Map_Zek_Path(exec, mapped, sizeof mapped)) {
     return std::string(mapped) + "/FONT";
   }
-  std::string bundled = std::string(CurOb_Programpath()) + Bundled_Folder;
-  char resolved[PATH_MAX];
-  if (realpath(bundled.c_str(), resolved)) return resolved;
-  return bundled;
+  return std::string(Zek_Bundled_Environment()) + "/EXEC/FONT";
 }
 
 int Oli_Read_Symbol_File(const std::string &path, Oli_Block *block, FILE *report) {

@@ -21,8 +21,8 @@
 // OLI_SYMBOL_MAX_CM a side.
 //
 // The picture folder is the folder FONT of the program folder EXEC
-// (EXEC/FONT); without EXEC the viewer takes the bundled environment beside
-// its build folder, <program folder>/../../data/env/EXEC/FONT.
+// (EXEC/FONT); without EXEC the viewer takes the one of the bundled
+// environment, <program folder>/../share/trelix/env/EXEC/FONT.
 #ifndef OLIVIEW_OLISYMBOL_H
 #define OLIVIEW_OLISYMBOL_H
 

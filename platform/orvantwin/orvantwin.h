@@ -51,6 +51,10 @@ int CurOb_Application_Number(void);
 const char *CurOb_Programpath(void);
 // The user's private data folder: DRAM when set, else the program folder.
 const char *CurOb_Privat_Datapath(void);
+// The environment that comes with the programs (EXEC, DATA and DRAM
+// folders): <program folder>/../share/trelix/env, in the build tree and in
+// the installed tree alike; resolved when it exists.
+const char *Zek_Bundled_Environment(void);
 
 // ---- Paths -------------------------------------------------------------
 // Maps a path written the environment's way ("%s\\%s\\VERSION") to this

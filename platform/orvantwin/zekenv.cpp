@@ -1,5 +1,6 @@
 // Environment variables, program identity and path mapping.
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -39,6 +40,22 @@ const char *CurOb_Programpath(void) {
     path[1] = '\0';
   else if (slash)
     *slash = '\0';
+  return path;
+}
+
+// The path from the program folder to the bundled environment, as the
+// build lays both out.
+#ifndef TRELIX_ENV_FROM_BIN
+#define TRELIX_ENV_FROM_BIN "../share/trelix/env"
+#endif
+
+const char *Zek_Bundled_Environment(void) {
+  static char path[PATH_MAX];
+  if (path[0]) return path;
+  char joined[PATH_MAX];
+  const int n = snprintf(joined, sizeof joined, "%s/%s", CurOb_Programpath(), TRELIX_ENV_FROM_BIN);
+  if (n < 0 || size_t(n) >= sizeof joined) return path;
+  if (!realpath(joined, path)) snprintf(path, sizeof path, "%s", joined);
   return path;
 }
 

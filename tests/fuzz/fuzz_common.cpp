@@ -32,7 +32,7 @@ void Remove_Env_Folder(void) {
 
 void Copy_Env_Folder(const char *name) {
   std::error_code error;
-  fs::path from = fs::path(TRELIX_SOURCE_DIR) / "data" / "env" / name;
+  fs::path from = fs::path(TRELIX_ENV_DIR) / name;
   fs::path to = fs::path(Env_Folder) / name;
   fs::create_directories(to, error);
   if (fs::is_directory(from, error))
@@ -90,6 +90,10 @@ std::string Fuzz_Path(const std::string &relative) {
 
 std::string Fuzz_Source_Path(const std::string &relative) {
   return std::string(TRELIX_SOURCE_DIR) + "/" + relative;
+}
+
+std::string Fuzz_Bundled_Path(const std::string &relative) {
+  return std::string(TRELIX_ENV_DIR) + "/" + relative;
 }
 
 void Fuzz_Write_File(const std::string &path, const void *data, size_t size) {
@@ -236,7 +240,8 @@ void Fuzz_Seed_Record_Runs(const std::string &file, size_t record_size) {
 
 void Fuzz_Seed_Files(const std::string &folder, const std::string &suffix) {
   std::error_code error;
-  fs::path from = fs::path(TRELIX_SOURCE_DIR) / folder;
+  fs::path from =
+      fs::path(folder).is_absolute() ? fs::path(folder) : fs::path(TRELIX_SOURCE_DIR) / folder;
   for (const fs::directory_entry &entry : fs::directory_iterator(from, error)) {
     if (!entry.is_regular_file(error)) continue;
     std::string name = entry.path().filename().string();

@@ -1,5 +1,5 @@
 // Shared by the fuzzing harnesses: a private environment (EXEC, DATA, DRAM
-// and TEMP copied from data/env), input bytes written as the file a reader
+// and TEMP copied from the build's environment), input bytes written as the file a reader
 // opens, writer output read back, the checks that end a run, and the seed
 // files a harness writes with the program's own writers.
 //
@@ -25,8 +25,10 @@ void Fuzz_Write_Seeds(void);
 const std::string &Fuzz_Env(void);
 // A path below the private folder, e.g. Fuzz_Path("DATA/PROFIL").
 std::string Fuzz_Path(const std::string &relative);
-// The source tree's folder (for seeds from data/env and tests/).
+// The source tree's folder (for seeds from tests/).
 std::string Fuzz_Source_Path(const std::string &relative);
+// The build's environment (for seeds from its EXEC, DATA and DRAM).
+std::string Fuzz_Bundled_Path(const std::string &relative);
 
 // Writes the bytes to the file (parent folders made); aborts when it cannot.
 void Fuzz_Write_File(const std::string &path, const void *data, size_t size);

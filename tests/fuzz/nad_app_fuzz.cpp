@@ -13,8 +13,8 @@ void Fuzz_Setup(void) {}
 void Fuzz_Write_Seeds(void) {
   for (const char *mode : {"53", "54", "61", "65"})
     Fuzz_Seed(std::string("APP01") + mode + ".DEF",
-              Fuzz_Read_File(Fuzz_Source_Path(std::string("data/env/EXEC/Trelix") + mode +
-                                              "/APP01" + mode + ".DEF")));
+              Fuzz_Read_File(
+                  Fuzz_Bundled_Path(std::string("EXEC/Trelix") + mode + "/APP01" + mode + ".DEF")));
   Fuzz_Seed("count", "#NADS 3\n#NAME\n\xAEZ\xAF\n#GROUP\n\xAEStahlbau\xAF\n");
   Fuzz_Seed("rules", "#NADS -1\n 1 0 1 11110000000 1 1 0 0 0 1\n#SERVICE\n\xAE"
                      "Bauteil\xAF\n");

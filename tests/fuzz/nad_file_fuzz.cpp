@@ -45,7 +45,7 @@ NAD_Set *Read_Back(const std::string &bytes) {
 void Fuzz_Setup(void) {}
 
 void Fuzz_Write_Seeds(void) {
-  Fuzz_Seed_Files("data/env/DATA/NAD", ".NAD");
+  Fuzz_Seed_Files(Fuzz_Bundled_Path("DATA/NAD"), ".NAD");
   NAD_Set *set = New_Set();
   Fuzz_Seed("standard_written", Written(set));
   Delete_Set(set);

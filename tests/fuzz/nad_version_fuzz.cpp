@@ -9,7 +9,7 @@
 void Fuzz_Setup(void) {}
 
 void Fuzz_Write_Seeds(void) {
-  Fuzz_Seed("trelix53", Fuzz_Read_File(Fuzz_Source_Path("data/env/EXEC/Trelix53/VERSION")));
+  Fuzz_Seed("trelix53", Fuzz_Read_File(Fuzz_Bundled_Path("EXEC/Trelix53/VERSION")));
   Fuzz_Seed("fixture",
             Fuzz_Read_File(Fuzz_Source_Path("tests/fixtures/olidoc/exec/Trelix53/VERSION")));
   Fuzz_Seed("marks", "TrelixVX Version 26.12.a\r\n<b7\n  <cd\nx<\n<\n");

@@ -28,7 +28,7 @@ void Fuzz_Setup(void) {
 }
 
 void Fuzz_Write_Seeds(void) {
-  std::string version = Fuzz_Read_File(Fuzz_Source_Path("data/env/EXEC/Trelix53/VERSION"));
+  std::string version = Fuzz_Read_File(Fuzz_Bundled_Path("EXEC/Trelix53/VERSION"));
   std::string parts[2] = {"12a:Stirnplattenanschlu\xE1 Riegel\n", version};
   Fuzz_Seed("one_line", Fuzz_Join(parts, 2));
   parts[0] = "\n4711\nTr\x84gersto\xE1 mit einer langen \xDC"

@@ -27,7 +27,7 @@ void Fuzz_Setup(void) {
 }
 
 void Fuzz_Write_Seeds(void) {
-  Fuzz_Seed_Files("data/env/EXEC/FONT", "");
+  Fuzz_Seed_Files(Fuzz_Bundled_Path("EXEC/FONT"), "");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -94,8 +94,7 @@ void Fuzz_Setup(void) {
 }
 
 void Fuzz_Write_Seeds(void) {
-  Fuzz_Seed_Record_Runs(Fuzz_Read_File(Fuzz_Source_Path("data/env/DATA/PROFIL")),
-                        PROFIL_RECORD_BYTES);
+  Fuzz_Seed_Record_Runs(Fuzz_Read_File(Fuzz_Bundled_Path("DATA/PROFIL")), PROFIL_RECORD_BYTES);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -74,7 +74,7 @@ void Fuzz_Setup(void) {
 }
 
 void Fuzz_Write_Seeds(void) {
-  Fuzz_Seed_Record_Runs(Fuzz_Read_File(Fuzz_Source_Path("data/env/DATA/ProfilData.bin")),
+  Fuzz_Seed_Record_Runs(Fuzz_Read_File(Fuzz_Bundled_Path("DATA/ProfilData.bin")),
                         PROFILDATA_RECORD_SIZE);
 }
 

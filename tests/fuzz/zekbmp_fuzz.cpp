@@ -96,8 +96,8 @@ void Fuzz_Setup(void) {
 }
 
 void Fuzz_Write_Seeds(void) {
-  Fuzz_Seed("act_but.bmp", Fuzz_Read_File(Fuzz_Source_Path("data/env/DATA/act_but.bmp")));
-  Fuzz_Seed("UComment.bmp", Fuzz_Read_File(Fuzz_Source_Path("data/env/DATA/UComment.bmp")));
+  Fuzz_Seed("act_but.bmp", Fuzz_Read_File(Fuzz_Bundled_Path("DATA/act_but.bmp")));
+  Fuzz_Seed("UComment.bmp", Fuzz_Read_File(Fuzz_Bundled_Path("DATA/UComment.bmp")));
   Fuzz_Seed("bits1.bmp", Make_BMP(1, 13, 5, false, false));
   Fuzz_Seed("bits4.bmp", Make_BMP(4, 7, 6, true, false));
   Fuzz_Seed("bits8.bmp", Make_BMP(8, 9, 4, false, false));

@@ -24,7 +24,7 @@ const int X = 10;
 const int Y0 = 20;
 const int LINE = 22;
 const int ROW = 18;
-const char Data_Dir[] = TRELIX_SOURCE_DIR "/data/env/DATA";
+const char Data_Dir[] = TRELIX_ENV_DIR "/DATA";
 
 // Size indices of the table (M5, M6, M8, M10, M12, M16, M20, M22, M24,
 // M27, M30, M36, M14, M18) and class indices (4.6 ... 10.9, 50, 70, 80).

@@ -77,7 +77,7 @@ TEST_F(BoltPrintTest, DefaultBoltShortForm) {
 }
 
 TEST_F(BoltPrintTest, NewDefaultRecordPrintsTheSameShortForm) {
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   Bolt_Record fresh;
   Set_Bolt_Record_Defaults(&fresh);
   Print_Bolt_Record(&fresh, -1, 0, stream, 0);

@@ -322,7 +322,7 @@ namespace {
 
 // The values filled into a new default record give the textbook results.
 TEST_F(BoltResistanceTest, DefaultRecordFromTables) {
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   Bolt_Record bolt;
   Set_Bolt_Record_Defaults(&bolt);
   EXPECT_NEAR(Calc_Bolt_Tension_Resistance(&bolt, 0, 1.25, 1.1, nullptr, 0), 176256.0, 0.01);

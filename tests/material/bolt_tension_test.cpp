@@ -41,7 +41,7 @@ protected:
     record.fastener.f_ub = Bolt_Class_Tables[bolt_class].f_ub;
   }
 
-  Scoped_Env data{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data{"DATA", TRELIX_ENV_DIR "/DATA"};
   Scoped_Env dram{"DRAM", nullptr};
 };
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string Data_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA";
+const std::string Data_Dir = std::string(TRELIX_ENV_DIR) + "/DATA";
 const double PI_4 = 0.7853981633974483;
 
 class BoltTest : public ::testing::Test {

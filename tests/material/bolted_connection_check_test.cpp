@@ -96,7 +96,7 @@ protected:
     record.F_Ed = record.F_t_Ed = 0.55 * 44500.0 / 1.5;
   }
 
-  Scoped_Env data{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data{"DATA", TRELIX_ENV_DIR "/DATA"};
   Scoped_Env dram{"DRAM", nullptr};
 };
 

@@ -142,7 +142,7 @@ protected:
     const std::string at = std::to_string(x) + " " + std::to_string(y);
     return "press " + at + "\nrelease " + at + "\nwait 20\n";
   }
-  std::string data_ = std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA";
+  std::string data_ = std::string(TRELIX_ENV_DIR) + "/DATA";
   Scoped_Env data_env_{"DATA", data_.c_str()};
   int area_ = -1;
   int current_ = 0;

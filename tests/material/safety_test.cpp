@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string Data_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA";
+const std::string Data_Dir = std::string(TRELIX_ENV_DIR) + "/DATA";
 const char BLOCK_HEAD[] = "\n#SHOWPARA\n0x0\n4\n-1\n";
 
 // Twelve distinct own values 1.01 ... 1.12 with the given flag and selector.

@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string Data_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA";
+const std::string Data_Dir = std::string(TRELIX_ENV_DIR) + "/DATA";
 
 class StbMat : public ::testing::Test {
 protected:

@@ -73,7 +73,7 @@ protected:
   // Message-box texts shown since the last clear.
   std::string Messages() { return ZekGetMessageLog(); }
 
-  Scoped_Env data{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data{"DATA", TRELIX_ENV_DIR "/DATA"};
   int saved_variant = 0;
   Safety_Factor_Record safety;
   Welded_Connection_Record c;

@@ -50,7 +50,7 @@ protected:
   }
   void Mark_Messages() { log_mark = strlen(ZekGetMessageLog()); }
 
-  Scoped_Env data{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data{"DATA", TRELIX_ENV_DIR "/DATA"};
   FILE *doc = nullptr;
   int saved_version = 0, saved_variant = 0, saved_quiet = 0;
   size_t log_mark = 0;

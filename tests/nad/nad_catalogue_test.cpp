@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string Generated_Data = std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA";
+const std::string Generated_Data = std::string(TRELIX_ENV_DIR) + "/DATA";
 
 std::string Set_File_Text(const NAD_Set *set) {
   FILE *stream = tmpfile();

@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string Env_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env";
+const std::string Env_Dir = std::string(TRELIX_ENV_DIR);
 const std::string Nad_Dir = Env_Dir + "/DATA/NAD";
 
 std::string Read_All(const std::string &path) {

@@ -62,7 +62,7 @@ protected:
 
   Temp_Dir exec;
   Scoped_Env exec_env{"EXEC", exec.path().c_str()};
-  Scoped_Env data_env{"DATA", (std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA").c_str()};
+  Scoped_Env data_env{"DATA", (std::string(TRELIX_ENV_DIR) + "/DATA").c_str()};
 };
 
 TEST_F(NadDisplayOptions, OkWritesTheChosenProgramsFiveStates) {

@@ -120,7 +120,7 @@ protected:
 
   Ec0_Definition definition;
   // The page's pictures come from the generated environment.
-  Scoped_Env data_{"DATA", (std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA").c_str()};
+  Scoped_Env data_{"DATA", (std::string(TRELIX_ENV_DIR) + "/DATA").c_str()};
   NAD_EC0_Record record;
   int editable = 1;
 };

@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string Data_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA";
+const std::string Data_Dir = std::string(TRELIX_ENV_DIR) + "/DATA";
 
 NAD_EC2_Record Zeroed() {
   NAD_EC2_Record r;

@@ -65,7 +65,7 @@ protected:
   }
   int Texts(const std::string &text) { return View_Area_Count_Texts(area, text); }
 
-  Scoped_Env data_env{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data_env{"DATA", TRELIX_ENV_DIR "/DATA"};
   NAD_EC2_Record rec = {};
 };
 
@@ -338,7 +338,7 @@ TEST_F(NadEC2PageTest, PicturesStandAtTheirBitmapsSize) {
       std::string name = it->text;
       SCOPED_TRACE(name);
       name.replace(name.find('\\'), 1, "/");
-      const std::string bmp = Read_File_Bytes(TRELIX_SOURCE_DIR "/data/env/DATA/" + name);
+      const std::string bmp = Read_File_Bytes(TRELIX_ENV_DIR "/DATA/" + name);
       ASSERT_GE(bmp.size(), 26u);
       auto word = [&bmp](size_t at) {
         return static_cast<int>(static_cast<unsigned char>(bmp[at]) |

@@ -177,7 +177,7 @@ protected:
   Temp_Dir exec, pictures;
   Scoped_Env exec_env{"EXEC", exec.path().c_str()};
   // The page's picture pieces come from the generated environment.
-  Scoped_Env data_env{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data_env{"DATA", TRELIX_ENV_DIR "/DATA"};
   NAD_EC5_Record record;
   int editable = 1;
   int area = -1;

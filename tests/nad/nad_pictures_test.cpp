@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string Nad_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA/NAD";
+const std::string Nad_Dir = std::string(TRELIX_ENV_DIR) + "/DATA/NAD";
 
 struct Bmp {
   int width = 0, height = 0, bits = 0;

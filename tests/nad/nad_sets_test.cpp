@@ -269,7 +269,7 @@ TEST_F(NadSetsSheet, RefreshRunNeverOpensWarning) {
 // recommended ones.
 TEST(NadSetsEnvironment, GermanAndStandardPartialFactors) {
   Temp_Dir dram, exec;
-  Scoped_Env data_env{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data_env{"DATA", TRELIX_ENV_DIR "/DATA"};
   Scoped_Env dram_env{"DRAM", dram.path().c_str()};
   Scoped_Env exec_env{"EXEC", exec.path().c_str()};
   Reset_NAD_Module();

@@ -163,7 +163,7 @@ TEST_F(CheckOutput, GradeLookups) {
 
 // Golden protocols: what the list shows of a whole check.
 TEST_F(CheckOutput, GoldenCatalogueProfile) {
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   Catalogue("IPE300");
   ASSERT_GT(Current.request.catalogue, 0);
   Current.params.stress_word = En_Word(7);

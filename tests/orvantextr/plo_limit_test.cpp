@@ -165,7 +165,7 @@ protected:
     const double scale[4] = {1.0, 1.0, 1.0, 0.0};
     Set_Querschnitt_Result_Scale(on ? nullptr : scale);
   }
-  Scoped_Env data_{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data_{"DATA", TRELIX_ENV_DIR "/DATA"};
   int32_t extended_ = 0;
 };
 

@@ -131,7 +131,7 @@ protected:
     c->f_sigma = r.plo.f_sigma;
   }
 
-  Scoped_Env data_{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data_{"DATA", TRELIX_ENV_DIR "/DATA"};
   Section_Request request_;
   Section_Check_Block block_;
   char text_[41];

@@ -438,7 +438,7 @@ protected:
     for (size_t i = 0; name[i]; i++) text[4 + i] = name[i];
     return Calc_Querschnittswerte_Plain(&r, text.c_str(), nullptr, SECTION_KIND_PRINCIPAL, nullptr);
   }
-  Scoped_Env data_{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data_{"DATA", TRELIX_ENV_DIR "/DATA"};
 };
 
 TEST_F(PloSectionCatalogueTest, RolledProfilesMatchTheCatalogue) {

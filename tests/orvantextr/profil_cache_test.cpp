@@ -202,7 +202,7 @@ TEST(ProfilCacheCatalogue, RecordThroughTheProfileManager) {
   Temp_Dir exec_dir;
   ASSERT_TRUE(Write_File_Bytes(exec_dir.file("Kurlo.exe"), "x"));
   chmod(exec_dir.file("Kurlo.exe").c_str(), 0755);
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   Scoped_Env exec("EXEC", exec_dir.path().c_str());
   int32_t saved_extended = DWQB_Model_State.extended_mode;
   Reset_Profile_Catalogue_State();

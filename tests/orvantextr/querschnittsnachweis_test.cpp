@@ -587,7 +587,7 @@ TEST_F(QuerschnittsnachweisPlastic, ProtocolStreamGetsTheLimitState) {
 }
 
 TEST(QuerschnittsnachweisRun, Element750OnRolledProfile) {
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   Check k(0, SECTION_CODE_NAMED, nullptr, 0);
   float p[40] = {0};
   char code[8] = {0};

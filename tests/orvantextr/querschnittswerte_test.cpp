@@ -925,7 +925,7 @@ protected:
     std::string text = Text(name, mirror);
     return Calc_Querschnittswerte_Plain(&r, text.c_str(), nullptr, SECTION_KIND_PRINCIPAL, nullptr);
   }
-  Scoped_Env data_{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data_{"DATA", TRELIX_ENV_DIR "/DATA"};
   Temp_Dir exec_;
   Scoped_Env exec_env_{"EXEC", exec_.path().c_str()};
   int32_t qimport_ = 0;

@@ -447,7 +447,7 @@ TEST(TsvSection, RefusedSections) {
 }
 
 TEST(TsvSection, PreparesRolledProfile) {
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   float values[40];
   char code[8];
   int32_t number = Get_Profil_Record("IPE300", values, code);

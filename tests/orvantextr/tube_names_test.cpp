@@ -132,7 +132,7 @@ TEST(TubeNames, NoDataFolderLeavesTheName) {
 // The data file carries every tube of the tables, named R<d>X<t> by their
 // texts, in one run beside the RO tubes.
 TEST(TubeNames, DataFileNamesEveryTableTube) {
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   EXPECT_EQ(Tube_Name(0, 0), "R10.2X1.0");
   EXPECT_EQ(Tube_Name(6, 5), "R21.3X2.0");
   EXPECT_EQ(Tube_Name(37, 9), "R219.1X3.2");

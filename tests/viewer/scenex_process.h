@@ -14,7 +14,7 @@
 
 namespace scenex_process {
 
-const std::string Env_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env";
+const std::string Env_Dir = std::string(TRELIX_ENV_DIR);
 const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
 
 inline bool Exists(const std::string &path) {
@@ -48,7 +48,7 @@ struct Run_End {
 };
 
 // The environment of a scenex that Trelix starts: EXEC, DATA, DRAM of
-// data/env, a private TEMP, no display, the event script in TEMP.
+// the build's environment, a private TEMP, no display, the event script in TEMP.
 class Scenex_Run {
 public:
   // Writes the event script the next run plays.

@@ -35,7 +35,7 @@ using screen_layout::Window_Sizes;
 
 using screen_layout::Position;
 
-const std::string Env_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env";
+const std::string Env_Dir = std::string(TRELIX_ENV_DIR);
 
 std::string Case_Name(const testing::TestParamInfo<Position> &info) {
   return screen_layout::Test_Name(info.param);

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char DATA_DIR[] = TRELIX_SOURCE_DIR "/data/env/DATA";
+const char DATA_DIR[] = TRELIX_ENV_DIR "/DATA";
 const char *const COMMENTS[] = {"IPE", "HEA", "HEB"};
 
 enum { BW = 40, BH = 30, H = 14 }; // H: line height of font 0

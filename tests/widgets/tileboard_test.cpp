@@ -9,7 +9,7 @@
 
 namespace {
 
-const char DATA_DIR[] = TRELIX_SOURCE_DIR "/data/env/DATA";
+const char DATA_DIR[] = TRELIX_ENV_DIR "/DATA";
 
 // The window colour that shows through the transparent parts of a tile.
 const long WINDOW_RGB = 0xD4D0C8;

@@ -36,7 +36,7 @@ protected:
   }
   Temp_Dir dram_;
   Scoped_Env dram_env_{"DRAM", dram_.path().c_str()};
-  std::string data_ = std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA";
+  std::string data_ = std::string(TRELIX_ENV_DIR) + "/DATA";
   Scoped_Env data_env_{"DATA", data_.c_str()};
 };
 

@@ -156,15 +156,11 @@ TEST(OliSymbolFolder, ExecFontElseTheBundledFolder) {
     EXPECT_EQ(Oli_Symbol_Folder(), "C:/env/EXEC/FONT");
   }
   {
-    // Without EXEC: the folder of the environment beside the build folder,
-    // the one the build fills.
+    // Without EXEC: the folder of the bundled environment, found from the
+    // program's folder (the tests' bin/), the one the build fills.
     Scoped_Env exec("EXEC", nullptr);
-    char expected[PATH_MAX], bin[PATH_MAX];
-    ASSERT_NE(realpath(TRELIX_SOURCE_DIR "/data/env/EXEC/FONT", expected), nullptr);
-    ASSERT_NE(realpath(TRELIX_BIN_DIR "/../..", bin), nullptr);
-    char source[PATH_MAX];
-    ASSERT_NE(realpath(TRELIX_SOURCE_DIR, source), nullptr);
-    if (strcmp(bin, source) != 0) GTEST_SKIP() << "the build folder is not in the sources";
+    char expected[PATH_MAX];
+    ASSERT_NE(realpath(TRELIX_ENV_DIR "/EXEC/FONT", expected), nullptr);
     EXPECT_EQ(Oli_Symbol_Folder(), expected);
   }
   Oli_Set_Symbol_Folder("/somewhere");
@@ -421,7 +417,7 @@ const struct {
 // Each picture the generator drew reads without a problem, fills its
 // window and looks like its reference image.
 TEST(OliSymbolPictures, EveryPictureOfTheListLooksLikeItsReference) {
-  Oli_Set_Symbol_Folder(TRELIX_SOURCE_DIR "/data/env/EXEC/FONT");
+  Oli_Set_Symbol_Folder(TRELIX_ENV_DIR "/EXEC/FONT");
   Oli_Reset_Symbols();
   Temp_Dir dir;
   for (const auto &p : List_Pictures) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char DATA_DIR[] = TRELIX_SOURCE_DIR "/data/env/DATA";
+const char DATA_DIR[] = TRELIX_ENV_DIR "/DATA";
 
 enum { AREA_EVENT = 20, AX = 110, AY = 130 };
 

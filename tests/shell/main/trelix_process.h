@@ -24,7 +24,7 @@ extern char **environ;
 namespace trelix_process {
 
 const std::string Trelix_Bin = std::string(TRELIX_BIN_DIR) + "/trelix";
-const std::string Env_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env";
+const std::string Env_Dir = std::string(TRELIX_ENV_DIR);
 
 struct Run_Result {
   int exit_code = -1;

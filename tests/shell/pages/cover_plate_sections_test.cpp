@@ -42,7 +42,7 @@ enum {
   PARAGRAPH_STEP = 18
 };
 
-const char DATA_DIR[] = TRELIX_SOURCE_DIR "/data/env/DATA";
+const char DATA_DIR[] = TRELIX_ENV_DIR "/DATA";
 
 // The fixture splice of mode 165 (HE 280 A on both sides, the sets of the
 // mode's defaults) and a sheet whose view area holds one section.

@@ -100,7 +100,7 @@ TEST(CatalogueShearAreas, ShapeLetterWithoutTypeCode) {
 }
 
 TEST(CatalogueShearAreas, HE200BOfTheCatalogue) {
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   Reset_Profile_Catalogue_State();
   const Catalogue_Profile_Node *found = Find_Catalogue_Profile("HE200B");
   ASSERT_NE(found, nullptr);

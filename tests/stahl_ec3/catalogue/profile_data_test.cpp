@@ -17,7 +17,7 @@
 
 namespace {
 
-const char *const Data_Dir = TRELIX_SOURCE_DIR "/data/env/DATA";
+const char *const Data_Dir = TRELIX_ENV_DIR "/DATA";
 const char Shape_Letters[] = "DUTLRKZEFO";
 
 struct Catalogue_Rec {

@@ -78,7 +78,7 @@ protected:
       Plot_Sketch_Profile_Section(&params, nullptr, 0, 0, 0);
     });
   }
-  Scoped_Env data{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data{"DATA", TRELIX_ENV_DIR "/DATA"};
   Temp_Dir exec;
   Scoped_Env exec_env{"EXEC", exec.path().c_str()};
 };

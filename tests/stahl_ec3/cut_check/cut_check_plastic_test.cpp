@@ -99,7 +99,7 @@ class CutCheckPlasticCatalogueTest : public CutCheckPlasticTest {
 protected:
   void SetUp() override {
     CutCheckPlasticTest::SetUp();
-    data = new Scoped_Env("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+    data = new Scoped_Env("DATA", TRELIX_ENV_DIR "/DATA");
     exec_env = new Scoped_Env("EXEC", exec.path().c_str());
     Reset_Profile_Catalogue_State();
   }

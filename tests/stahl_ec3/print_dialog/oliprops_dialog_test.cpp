@@ -18,7 +18,7 @@
 
 namespace {
 
-const char DATA_DIR[] = TRELIX_SOURCE_DIR "/data/env/DATA";
+const char DATA_DIR[] = TRELIX_ENV_DIR "/DATA";
 
 // On a 1024 x 768 screen the 369 x 584 sheet is centred at (327, 92); its
 // view area starts at (337, 134), its OK and break buttons at y 646.

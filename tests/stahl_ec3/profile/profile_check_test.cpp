@@ -220,7 +220,7 @@ TEST(ProfileCheckPresets, FlatAndCataloguePresets) {
   EXPECT_DOUBLE_EQ(flat.A_vz, 1000);
   EXPECT_DOUBLE_EQ(flat.A_vy, 1000);
 
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   Temp_Dir exec;
   Scoped_Env exec_env("EXEC", exec.path().c_str());
   Reset_Profile_Catalogue_State();
@@ -263,7 +263,7 @@ TEST(ProfileCheckPresets, FlatAndCataloguePresets) {
 }
 
 TEST(ProfileCheckCatalogue, SectionValuesAgreeWithTheTables) {
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   Temp_Dir exec;
   Scoped_Env exec_env("EXEC", exec.path().c_str());
   Reset_Profile_Catalogue_State();
@@ -318,7 +318,7 @@ Profile_Record Catalogue_Profile(int type, const char *name) {
 struct CatalogueTorsionTest : ::testing::Test {
   void SetUp() override { Reset_Profile_Catalogue_State(); }
   void TearDown() override { Reset_Profile_Catalogue_State(); }
-  Scoped_Env data{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data{"DATA", TRELIX_ENV_DIR "/DATA"};
   Temp_Dir exec;
   Scoped_Env exec_env{"EXEC", exec.path().c_str()};
 };

@@ -274,8 +274,8 @@ TEST_F(ProfileManagerTest, ManagerWithoutWindowIsLookedForThirtyTimes) {
 }
 
 TEST_F(ProfileManagerTest, WaitingBoxShowsTheAnimationWhileTheWindowIsOpen) {
-  ASSERT_EQ(access(TRELIX_SOURCE_DIR "/data/env/DATA/Anima1.bmp", R_OK), 0);
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  ASSERT_EQ(access(TRELIX_ENV_DIR "/DATA/Anima1.bmp", R_OK), 0);
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   Install_Kurlo();
   Mode("nowindow");
   const std::string screen = Frame_Region(CX - 125, CY - 50, CX + 135, CY + 60);

@@ -284,7 +284,7 @@ TEST_F(ProfileModelTest, DescriptorOfParametricIShapes) {
 }
 
 TEST_F(ProfileModelTest, DescriptorOfCatalogueProfileByName) {
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   Profile_Record p = Make_Profile(4, 0, 0, 0, 0, 0, 0);
   p.profile_class = 1;
   memset(p.name, ' ', 39);

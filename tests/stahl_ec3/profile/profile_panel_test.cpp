@@ -26,7 +26,7 @@
 
 namespace {
 
-const char DATA_DIR[] = TRELIX_SOURCE_DIR "/data/env/DATA";
+const char DATA_DIR[] = TRELIX_ENV_DIR "/DATA";
 // The view area's window starts at (AREA_X, AREA_Y); the panel at (X, Y0).
 enum { AREA_EVENT = 20, AREA_X = 110, AREA_Y = 130, X = 10, Y0 = 40 };
 

@@ -63,7 +63,7 @@ TEST_F(ProfilePrintTest, NullArgumentsWriteNothing) {
 }
 
 TEST_F(ProfilePrintTest, CatalogueHeadWithoutValuesIsOneLine) {
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   Profile_Record p;
   Init_Profile_HE280A(&p);
   Print_Profile_Description(&p, stream, 0, 0, 0);
@@ -219,7 +219,7 @@ TEST_F(ProfilePrintTest, DimensionLinesOfTheTypes) {
 }
 
 TEST_F(ProfilePrintTest, CatalogueProfileGolden) {
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   Temp_Dir exec;
   Scoped_Env exec_env("EXEC", exec.path().c_str());
   Profile_Record p;
@@ -247,7 +247,7 @@ TEST_F(ProfilePrintTest, CatalogueProfileGolden) {
 }
 
 TEST_F(ProfilePrintTest, AnglePrincipalMoments) {
-  Scoped_Env data("DATA", TRELIX_SOURCE_DIR "/data/env/DATA");
+  Scoped_Env data("DATA", TRELIX_ENV_DIR "/DATA");
   Temp_Dir exec;
   Scoped_Env exec_env("EXEC", exec.path().c_str());
   Profile_Record p;

@@ -36,7 +36,7 @@ protected:
   }
   void TearDown() override { Reset_Profile_Catalogue_State(); }
 
-  Scoped_Env data_{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data_{"DATA", TRELIX_ENV_DIR "/DATA"};
   Temp_Dir exec_;
   Scoped_Env exec_env_{"EXEC", exec_.path().c_str()};
 };

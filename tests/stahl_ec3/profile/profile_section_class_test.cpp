@@ -41,7 +41,7 @@ protected:
     Oli_Writer_Test::TearDown();
   }
 
-  Scoped_Env data{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data{"DATA", TRELIX_ENV_DIR "/DATA"};
   Temp_Dir exec;
   Scoped_Env exec_env{"EXEC", exec.path().c_str()};
   int saved_version = 0;

@@ -50,7 +50,7 @@ protected:
     return Bytes().substr(head);
   }
 
-  Scoped_Env data{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data{"DATA", TRELIX_ENV_DIR "/DATA"};
   Temp_Dir exec;
   Scoped_Env exec_env{"EXEC", exec.path().c_str()};
   Profile_Sketch_Params params;

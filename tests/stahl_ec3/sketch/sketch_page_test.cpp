@@ -322,7 +322,7 @@ protected:
     Reset_Profile_Catalogue_State();
     Oli_Writer_Test::TearDown();
   }
-  Scoped_Env data{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data{"DATA", TRELIX_ENV_DIR "/DATA"};
   Temp_Dir exec;
   Scoped_Env exec_env{"EXEC", exec.path().c_str()};
 };

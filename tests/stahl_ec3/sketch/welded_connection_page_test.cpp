@@ -655,7 +655,7 @@ protected:
     if (const char *keep = std::getenv("WELDED_PAGE_PNG_DIR"))
       Write_File_Bytes(std::string(keep) + "/" + name, Read_File_Bytes(out.file(name)));
   }
-  Scoped_Env data{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data{"DATA", TRELIX_ENV_DIR "/DATA"};
   Temp_Dir out;
 };
 

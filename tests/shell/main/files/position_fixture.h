@@ -1,5 +1,5 @@
 // The in-process tests of the position's files: one position B7, file id
-// 03, in a private folder, with the environment of data/env and a private
+// 03, in a private folder, with the build's environment and a private
 // TEMP; message boxes are logged and not shown.
 #ifndef TESTS_SHELL_MAIN_FILES_POSITION_FIXTURE_H
 #define TESTS_SHELL_MAIN_FILES_POSITION_FIXTURE_H
@@ -31,7 +31,7 @@
 
 namespace position_fixture {
 
-const std::string Env_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env";
+const std::string Env_Dir = std::string(TRELIX_ENV_DIR);
 const std::string Joints = std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/joints/";
 const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
 

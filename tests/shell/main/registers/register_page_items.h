@@ -29,7 +29,7 @@
 
 namespace register_page_items {
 
-const std::string Env_Dir = std::string(TRELIX_SOURCE_DIR) + "/data/env";
+const std::string Env_Dir = std::string(TRELIX_ENV_DIR);
 const std::string Joints = std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/joints/";
 const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
 

@@ -20,8 +20,8 @@
 
 namespace {
 
-const char ENV_DATA[] = TRELIX_SOURCE_DIR "/data/env/DATA";
-const char ENV_EXEC[] = TRELIX_SOURCE_DIR "/data/env/EXEC";
+const char ENV_DATA[] = TRELIX_ENV_DIR "/DATA";
+const char ENV_EXEC[] = TRELIX_ENV_DIR "/EXEC";
 
 // Sets the variable for the test only when the caller's environment has none.
 Scoped_Env *Default_Env(const char *name, const char *value) {

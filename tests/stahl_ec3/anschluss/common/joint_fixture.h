@@ -1,5 +1,5 @@
 // Fixture of the joint tests: the profile catalogue and the national-annex
-// sets of data/env/DATA, the product mode, a fresh output-list document and
+// sets of the build's DATA, the product mode, a fresh output-list document and
 // a cleared joint model; chapter numbers start at 1; rule edition, line
 // prefix, product mode, heading state and the module states are restored
 // after each test.

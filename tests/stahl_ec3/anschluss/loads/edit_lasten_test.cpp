@@ -95,7 +95,7 @@ protected:
 
   int area = -1;
   Load_Table table{};
-  Scoped_Env data_{"DATA", TRELIX_SOURCE_DIR "/data/env/DATA"};
+  Scoped_Env data_{"DATA", TRELIX_ENV_DIR "/DATA"};
 };
 
 TEST_F(LoadEditorTest, LayoutOfTheJointGivesFieldsRowHeightAndTableBand) {

@@ -41,7 +41,7 @@ namespace {
 
 const std::string Golden_Dir = TRELIX_GOLDEN_DIR;
 const std::string Olidoc_Exec = std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/olidoc/exec";
-const std::string Standard_Set = std::string(TRELIX_SOURCE_DIR) + "/data/env/DATA/NAD/Standard.NAD";
+const std::string Standard_Set = std::string(TRELIX_ENV_DIR) + "/DATA/NAD/Standard.NAD";
 const std::string Sketch_List_Golden = Golden_Dir + "/anschluss/joint_sketch_stiffened_153.oli";
 const std::string Sketch_Plot_Golden = Golden_Dir + "/anschluss/joint_sketch_stiffened_153.spf";
 const std::string Sketch_Page_Golden =
