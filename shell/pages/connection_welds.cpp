@@ -380,8 +380,10 @@ void Fill_Beam_Weld_Inputs(const Connection_Page_Context *c) {
       Add_Float_Field_to_Scrollable_View_Area(c->area, x, *c->y, &Page_State.Contact_Percent[side],
                                               "%3.0f", UI_Palette.UI_Font_Normal, colour, cell);
       Set_Item_Change_Function(c->area, Clamp_Percent);
-      Add_Page_Text(c, x + 32, *c->y, "% der Druckspannung über Kontakt abtragen", colour);
-      Add_Small_Text(c, x + 32, *c->y + 12, "gilt auch für Schweißnähte an Drucksteifen", colour);
+      // Right after the field, 2 px clear of its dotted frame (x + 31 for
+      // the three cells of "%3.0f").
+      Add_Page_Text(c, x + 34, *c->y, "% der Druckspannung über Kontakt abtragen", colour);
+      Add_Small_Text(c, x + 34, *c->y + 12, "gilt auch für Schweißnähte an Drucksteifen", colour);
       *c->y += c->line_step + 10;
       Add_Box_to_Scrollable_View_Area(c->area, x - 5, *c->y - 15, c->right - 10, *c->y + 6,
                                       UI_Palette.UI_Pale_Pink);
