@@ -259,6 +259,20 @@ bool Is_Blank(const std::vector<Oli_Run> &runs, const Wrap_Atom &a) {
   return !run.tab && run.text[a.pos] == ' ';
 }
 
+// A word made only of a dash, closing brackets or punctuation (" -", ")",
+// "!!") belongs to the word before it: a line never starts with it.
+bool Is_Trailing_Mark(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &atoms,
+                      size_t begin, size_t end) {
+  if (begin >= end) return false;
+  for (size_t k = begin; k < end; ++k) {
+    const Oli_Run &run = runs[atoms[k].run];
+    if (run.tab) return false;
+    const char ch = run.text[atoms[k].pos];
+    if (ch == '\0' || !strchr("-)]}.,;:!?%\xAF", ch)) return false;
+  }
+  return true;
+}
+
 } // namespace
 
 int Oli_Fonts_Ready(void) {
@@ -406,7 +420,28 @@ void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_T
     double xw = xb;
     while (end < atoms.size() && !Is_Blank(runs, atoms[end]))
       xw = Atom_Advance(runs, atoms[end], size_pt, tabs, xw), ++end;
-    if (xw <= limit || (end == word && !has_word)) {
+    // the marks after the word go with it
+    size_t unit_end = end;
+    double xu = xw;
+    while (unit_end < atoms.size()) {
+      size_t mark = unit_end;
+      double xm = xu;
+      while (mark < atoms.size() && Is_Blank(runs, atoms[mark]))
+        xm = Atom_Advance(runs, atoms[mark], size_pt, tabs, xm), ++mark;
+      size_t mark_end = mark;
+      while (mark_end < atoms.size() && !Is_Blank(runs, atoms[mark_end]))
+        xm = Atom_Advance(runs, atoms[mark_end], size_pt, tabs, xm), ++mark_end;
+      if (!Is_Trailing_Mark(runs, atoms, mark, mark_end)) break;
+      unit_end = mark_end;
+      xu = xm;
+    }
+    if (end > word && xu > limit && xw <= limit && !has_word) {
+      // the word with its marks is wider than a line: the word alone
+      unit_end = end;
+      xu = xw;
+    }
+    if (xu <= limit || (end == word && !has_word)) {
+      end = unit_end;
       // fits; trailing blanks that overflow at the end of the text are dropped
       for (size_t k = i; k < end; ++k) {
         const double nx = Atom_Advance(runs, atoms[k], size_pt, tabs, x);
