@@ -155,6 +155,15 @@ bool Same_Frame(const Oli_Layout_Item &a, const Oli_Layout_Item &b) {
          std::fabs(a.height - b.height) < Same_Frame_Pt;
 }
 
+// A line set into the frame that the graphic draws stands inside it by
+// design (whether it stays inside is checked apart).
+bool Set_Into(const Oli_Layout_Item &text, const Oli_Layout_Item &grafic) {
+  return text.framed && std::fabs(text.frame[0] - grafic.x) < Same_Frame_Pt &&
+         std::fabs(text.frame[1] - grafic.y) < Same_Frame_Pt &&
+         std::fabs(text.frame[2] - (grafic.x + grafic.width)) < Same_Frame_Pt &&
+         std::fabs(text.frame[3] - (grafic.y + grafic.height)) < Same_Frame_Pt;
+}
+
 // The text of a line: its runs' bytes, a tab as a blank, as UTF-8.
 std::string Line_Text(const Oli_Layout_Item &item) {
   std::string bytes;
@@ -220,7 +229,7 @@ void Check_Page(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_P
     o.grafic_line = Grafic_Line(blocks, *d.first);
     o.grafic = d.ink;
     for (const auto &line : lines) {
-      if (!Parts_Overlap(d.parts, {line.second})) continue;
+      if (Set_Into(*line.first, *d.first) || !Parts_Overlap(d.parts, {line.second})) continue;
       o.other_kind = OLI_ITEM_TEXT;
       o.other_line = line.first->source_line;
       o.other = line.second;

@@ -109,7 +109,8 @@ struct Last_Line {
   int valid; // nothing but layout records since
   int page;
   double top, baseline, bottom;
-  int onto; // the next line is set on this one
+  double right; // where its text ends
+  int onto;     // the next line is set on this one
 };
 
 // A page that content may still be placed on.
@@ -449,8 +450,9 @@ bool Step_Back_Onto_Line(Cursor &c) {
   return true;
 }
 
-void Note_Line(Cursor &c, double top, double baseline, double bottom) {
+void Note_Line(Cursor &c, double top, double baseline, double bottom, double right) {
   c.last_line.valid = 1;
+  c.last_line.right = right;
   c.last_line.page = c.page;
   c.last_line.top = top;
   c.last_line.baseline = baseline;
@@ -490,11 +492,17 @@ void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double
     const double baseline = onto ? c.last_line.baseline : c.y + Baseline_Factor * size_pt;
     const double top = baseline - Baseline_Factor * size_pt;
     const double bottom = onto ? std::max(c.last_line.bottom, top + line_h) : c.y + line_h;
+    double x = origin, w = 0;
     if (part.empty()) {
       Occupy(c, top, bottom);
     } else {
-      double w = Oli_Measure_Runs(part, size_pt, tab_pt, 0);
-      Oli_Layout_Item item = Text_Item(origin, 0, baseline, size_pt, tabs, std::move(part), w);
+      w = Oli_Measure_Runs(part, size_pt, tab_pt, 0);
+      // Set onto a line, text keeps clear of it: a mark stands at the right
+      // edge.
+      const double gap = Blank_Width(size_pt);
+      if (onto && x < c.last_line.right + gap)
+        x = std::max(c.last_line.right + gap, OLI_MARGIN_LEFT_PT + OLI_TEXT_WIDTH_PT - w);
+      Oli_Layout_Item item = Text_Item(x, 0, baseline, size_pt, tabs, std::move(part), w);
       item.heading = heading;
       if (frame) {
         item.framed = 1;
@@ -503,7 +511,8 @@ void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double
       Place(c, item, top, bottom);
       if (c.keep.active && !heading && --c.keep.lines_needed <= 0) End_Keep(c);
     }
-    Note_Line(c, onto ? c.last_line.top : c.y, baseline, bottom);
+    Note_Line(c, onto ? c.last_line.top : c.y, baseline, bottom,
+              onto ? std::max(c.last_line.right, x + w) : x + w);
     c.y = bottom;
   }
 }
@@ -578,6 +587,10 @@ void Layout_Para(Cursor &c, const Oli_Block &b) {
     c.keep.active = 1;
     c.keep.lines_needed = Kept_Lines;
   }
+  // A space after of one list line up goes back onto the last line.
+  if (b.space_after.unit != OLI_UNIT_POINT && Is_Line_Step_Back(b.space_after.value) &&
+      Step_Back_Onto_Line(c))
+    return;
   c.y += Oli_Distance_Pt(&b.space_after, 1);
   if (c.y < OLI_BODY_TOP_PT) c.y = OLI_BODY_TOP_PT;
 }
@@ -895,7 +908,10 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
       }
       if (row.parts.empty()) Occupy(c, c.y, c.y + row_h);
       const double last_top = c.y + (row.lines - 1) * row_h;
-      Note_Line(c, last_top, last_top + Baseline_Factor * size, last_top + row_h);
+      double right = origin;
+      for (const Row_Part &part : row.parts)
+        if (part.line == row.lines - 1) right = std::max(right, origin + part.x + part.width);
+      Note_Line(c, last_top, last_top + Baseline_Factor * size, last_top + row_h, right);
       c.y += row.lines * row_h;
     };
     auto emit_head = [&]() {
@@ -946,8 +962,9 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
 
 // ---- Graphic blocks ------------------------------------------------------
 
-// A drawing that is only a frame: lines (or a rectangle) along the edges of
-// its window, as the framed text boxes of the list draw it.
+// A drawing that is only a frame: lines along the edges of its window, as
+// the framed text boxes of the list draw it (a rectangle record may be
+// filled).
 bool Is_Frame_Grafic(const Oli_Block &b) {
   const double x1 = b.window[0], x2 = b.window[1], y1 = b.window[2], y2 = b.window[3];
   const double tol = 1e-4 * std::max(1.0, std::fabs(x2 - x1) + std::fabs(y2 - y1));
@@ -960,11 +977,7 @@ bool Is_Frame_Grafic(const Oli_Block &b) {
   for (const Oli_Grafic_Record &rec : b.records) {
     if (rec.numbers.size() != 4) return false;
     const std::vector<double> &n = rec.numbers;
-    if (rec.code == 1 && side(n)) continue;
-    if (rec.code == 24 && ((on(n[0], x1) && on(n[2], x2)) || (on(n[0], x2) && on(n[2], x1))) &&
-        ((on(n[1], y1) && on(n[3], y2)) || (on(n[1], y2) && on(n[3], y1))))
-      continue;
-    return false;
+    if (rec.code != 1 || !side(n)) return false;
   }
   return true;
 }
