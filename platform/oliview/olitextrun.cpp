@@ -259,6 +259,21 @@ bool Is_Blank(const std::vector<Oli_Run> &runs, const Wrap_Atom &a) {
   return !run.tab && run.text[a.pos] == ' ';
 }
 
+// From atom i at x: the blanks up to *word (x there in *xb), then the word
+// up to *end (x after it in *xw).
+void Next_Word(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &atoms, size_t i,
+               double x, double size_pt, const Oli_Tabs_Pt *tabs, size_t *word, double *xb,
+               size_t *end, double *xw) {
+  *word = i;
+  *xb = x;
+  while (*word < atoms.size() && Is_Blank(runs, atoms[*word]))
+    *xb = Atom_Advance(runs, atoms[*word], size_pt, tabs, *xb), ++*word;
+  *end = *word;
+  *xw = *xb;
+  while (*end < atoms.size() && !Is_Blank(runs, atoms[*end]))
+    *xw = Atom_Advance(runs, atoms[*end], size_pt, tabs, *xw), ++*end;
+}
+
 // A word made only of a dash, closing brackets or punctuation (" -", ")",
 // "!!") belongs to the word before it: a line never starts with it.
 bool Is_Trailing_Mark(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &atoms,
@@ -412,25 +427,16 @@ void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_T
   size_t i = 0;
   while (i < atoms.size()) {
     // the blanks before the next word, then the word
-    size_t word = i;
-    double xb = x;
-    while (word < atoms.size() && Is_Blank(runs, atoms[word]))
-      xb = Atom_Advance(runs, atoms[word], size_pt, tabs, xb), ++word;
-    size_t end = word;
-    double xw = xb;
-    while (end < atoms.size() && !Is_Blank(runs, atoms[end]))
-      xw = Atom_Advance(runs, atoms[end], size_pt, tabs, xw), ++end;
+    size_t word, end;
+    double xb, xw;
+    Next_Word(runs, atoms, i, x, size_pt, tabs, &word, &xb, &end, &xw);
     // the marks after the word go with it
     size_t unit_end = end;
     double xu = xw;
     while (unit_end < atoms.size()) {
-      size_t mark = unit_end;
-      double xm = xu;
-      while (mark < atoms.size() && Is_Blank(runs, atoms[mark]))
-        xm = Atom_Advance(runs, atoms[mark], size_pt, tabs, xm), ++mark;
-      size_t mark_end = mark;
-      while (mark_end < atoms.size() && !Is_Blank(runs, atoms[mark_end]))
-        xm = Atom_Advance(runs, atoms[mark_end], size_pt, tabs, xm), ++mark_end;
+      size_t mark, mark_end;
+      double xm0, xm;
+      Next_Word(runs, atoms, unit_end, xu, size_pt, tabs, &mark, &xm0, &mark_end, &xm);
       if (!Is_Trailing_Mark(runs, atoms, mark, mark_end)) break;
       unit_end = mark_end;
       xu = xm;
