@@ -155,6 +155,15 @@ bool Same_Frame(const Oli_Layout_Item &a, const Oli_Layout_Item &b) {
          std::fabs(a.height - b.height) < Same_Frame_Pt;
 }
 
+// A line set into the frame that the graphic draws stands inside it by
+// design (whether it stays inside is checked apart).
+bool Set_Into(const Oli_Layout_Item &text, const Oli_Layout_Item &grafic) {
+  return text.framed && std::fabs(text.frame[0] - grafic.x) < Same_Frame_Pt &&
+         std::fabs(text.frame[1] - grafic.y) < Same_Frame_Pt &&
+         std::fabs(text.frame[2] - (grafic.x + grafic.width)) < Same_Frame_Pt &&
+         std::fabs(text.frame[3] - (grafic.y + grafic.height)) < Same_Frame_Pt;
+}
+
 // The text of a line: its runs' bytes, a tab as a blank, as UTF-8.
 std::string Line_Text(const Oli_Layout_Item &item) {
   std::string bytes;
@@ -220,7 +229,7 @@ void Check_Page(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_P
     o.grafic_line = Grafic_Line(blocks, *d.first);
     o.grafic = d.ink;
     for (const auto &line : lines) {
-      if (!Parts_Overlap(d.parts, {line.second})) continue;
+      if (Set_Into(*line.first, *d.first) || !Parts_Overlap(d.parts, {line.second})) continue;
       o.other_kind = OLI_ITEM_TEXT;
       o.other_line = line.first->source_line;
       o.other = line.second;
@@ -236,6 +245,57 @@ void Check_Page(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_P
       overlaps->push_back(o);
     }
   }
+}
+
+// Headings with nothing that is not a heading below them on the page.
+void Check_Headings(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_Pt> &tabs,
+                    std::vector<Oli_Layout_Overlap> *overlaps) {
+  for (const Oli_Layout_Item &heading : p.items) {
+    if (heading.kind != OLI_ITEM_TEXT || !heading.heading) continue;
+    bool followed = false;
+    for (const Oli_Layout_Item &item : p.items) {
+      if (item.heading || item.kind == OLI_ITEM_RULE) continue;
+      if (item.y > heading.y + Overlap_Margin_Pt) followed = true;
+    }
+    if (followed) continue;
+    Oli_Layout_Overlap o = Oli_Layout_Overlap();
+    o.kind = OLI_CHECK_LONE_HEADING;
+    o.page = page;
+    o.other_kind = OLI_ITEM_TEXT;
+    o.other_line = heading.source_line;
+    o.other = Text_Ink(tabs, heading);
+    o.text = Line_Text(heading);
+    overlaps->push_back(o);
+  }
+}
+
+// Lines set into a frame whose ink leaves it.
+void Check_Frames(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_Pt> &tabs,
+                  std::vector<Oli_Layout_Overlap> *overlaps) {
+  for (const Oli_Layout_Item &item : p.items) {
+    if (item.kind != OLI_ITEM_TEXT || !item.framed) continue;
+    const Oli_Ink_Box ink = Text_Ink(tabs, item);
+    const double m = Overlap_Margin_Pt;
+    if (ink.empty || (ink.x1 >= item.frame[0] - m && ink.x2 <= item.frame[2] + m &&
+                      ink.y1 >= item.frame[1] - m && ink.y2 <= item.frame[3] + m))
+      continue;
+    Oli_Layout_Overlap o = Oli_Layout_Overlap();
+    o.kind = OLI_CHECK_OUTSIDE_FRAME;
+    o.page = page;
+    o.grafic = Make_Box(item.frame[0], item.frame[1], item.frame[2], item.frame[3]);
+    o.other_kind = OLI_ITEM_TEXT;
+    o.other_line = item.source_line;
+    o.other = ink;
+    o.text = Line_Text(item);
+    overlaps->push_back(o);
+  }
+}
+
+void Check_All(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_Pt> &tabs,
+               const std::vector<Oli_Block> *blocks, std::vector<Oli_Layout_Overlap> *overlaps) {
+  Check_Page(p, page, tabs, blocks, overlaps);
+  Check_Headings(p, page, tabs, overlaps);
+  Check_Frames(p, page, tabs, overlaps);
 }
 
 void Print_Box(FILE *out, const Oli_Ink_Box &box) {
@@ -256,8 +316,10 @@ int Oli_Check_Layout(const Oli_Document *doc, const Oli_Layout *layout,
   if (!overlaps) return 0;
   overlaps->clear();
   if (!doc || !layout) return 0;
-  for (int page = 1; page <= static_cast<int>(layout->pages.size()); ++page)
-    Check_Page(layout->pages[page - 1], page, layout->tabs, &doc->blocks, overlaps);
+  const int pages = static_cast<int>(layout->pages.size());
+  for (int page = 1; page <= pages; ++page)
+    Check_All(layout->pages[page - 1], page, layout->tabs, &doc->blocks, overlaps);
+  Oli_Check_End_Of_List(overlaps, pages);
   return static_cast<int>(overlaps->size());
 }
 
@@ -265,13 +327,40 @@ int Oli_Check_Finished_Page(const Oli_Finished_Page *page,
                             std::vector<Oli_Layout_Overlap> *overlaps) {
   if (!page || !overlaps) return 0;
   size_t before = overlaps->size();
-  Check_Page(page->page, page->number, page->tabs, &page->grafics, overlaps);
+  Check_All(page->page, page->number, page->tabs, &page->grafics, overlaps);
   return static_cast<int>(overlaps->size() - before);
+}
+
+void Oli_Check_End_Of_List(std::vector<Oli_Layout_Overlap> *overlaps, int pages) {
+  if (!overlaps) return;
+  overlaps->erase(std::remove_if(overlaps->begin(), overlaps->end(),
+                                 [pages](const Oli_Layout_Overlap &o) {
+                                   return o.kind == OLI_CHECK_LONE_HEADING && o.page == pages;
+                                 }),
+                  overlaps->end());
 }
 
 void Oli_Report_Overlaps(FILE *out, const std::vector<Oli_Layout_Overlap> &overlaps) {
   if (!out) return;
+  size_t counts[3] = {0, 0, 0};
   for (const Oli_Layout_Overlap &o : overlaps) {
+    if (o.kind == OLI_CHECK_LONE_HEADING) {
+      ++counts[1];
+      fprintf(out, "page %d: heading of line %d (", o.page, o.other_line);
+      Print_Box(out, o.other);
+      fprintf(out, ") ends the page: \"%s\"\n", o.text.c_str());
+      continue;
+    }
+    if (o.kind == OLI_CHECK_OUTSIDE_FRAME) {
+      ++counts[2];
+      fprintf(out, "page %d: text of line %d (", o.page, o.other_line);
+      Print_Box(out, o.other);
+      fprintf(out, ") outside its frame (");
+      Print_Box(out, o.grafic);
+      fprintf(out, "): \"%s\"\n", o.text.c_str());
+      continue;
+    }
+    ++counts[0];
     fprintf(out, "page %d: graphic of line %d (", o.page, o.grafic_line);
     Print_Box(out, o.grafic);
     fprintf(out, ") over %s of line %d (", o.other_kind == OLI_ITEM_TEXT ? "text" : "graphic",
@@ -282,8 +371,18 @@ void Oli_Report_Overlaps(FILE *out, const std::vector<Oli_Layout_Overlap> &overl
     else
       fprintf(out, ")\n");
   }
-  if (overlaps.empty())
+  if (overlaps.empty()) {
     fprintf(out, "no overlaps\n");
-  else
-    fprintf(out, "%zu overlap%s\n", overlaps.size(), overlaps.size() == 1 ? "" : "s");
+    return;
+  }
+  const char *names[3][2] = {{"overlap", "overlaps"},
+                             {"heading ending a page", "headings ending a page"},
+                             {"text outside its frame", "texts outside their frames"}};
+  const char *separator = "";
+  for (int kind = 0; kind < 3; ++kind) {
+    if (counts[kind] == 0) continue;
+    fprintf(out, "%s%zu %s", separator, counts[kind], names[kind][counts[kind] == 1 ? 0 : 1]);
+    separator = ", ";
+  }
+  fprintf(out, "\n");
 }

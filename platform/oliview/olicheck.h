@@ -1,5 +1,7 @@
-// Layout check of a laid-out output list: every drawn graphic whose inked
-// extent overlaps a text line or another graphic, page by page.
+// Layout check of a laid-out output list, page by page: every drawn graphic
+// whose inked extent overlaps a text line or another graphic, every heading
+// that ends a page (nothing of what follows it stands below it there), and
+// every line of text set into a frame whose ink runs out of that frame.
 //
 // An inked extent is the box of what is actually drawn, in points on the
 // page: a text line by its glyphs and underlines (a short line beside a
@@ -26,6 +28,11 @@ struct Oli_Ink_Box {
   double x1, y1, x2, y2;
 };
 
+// What a finding is: an overlap, a heading that ends its page (the heading
+// in other), a text outside its frame (the frame in grafic, the text in
+// other).
+enum { OLI_CHECK_OVERLAP = 0, OLI_CHECK_LONE_HEADING = 1, OLI_CHECK_OUTSIDE_FRAME = 2 };
+
 struct Oli_Layout_Overlap {
   int page;           // 1-based
   int grafic_line;    // line of the file where the graphic block starts
@@ -34,6 +41,7 @@ struct Oli_Layout_Overlap {
   int other_line;     // line where the text's block or the other graphic starts
   Oli_Ink_Box other;  // the inked extent of the text line or the other graphic
   std::string text;   // the text line as UTF-8 without markup (text only)
+  int kind;           // OLI_CHECK_*
 };
 
 // Inked extent of a placed item of the layout (text or graphic; a rule is
@@ -41,18 +49,25 @@ struct Oli_Layout_Overlap {
 // width from the ascender to the descender of its size.
 Oli_Ink_Box Oli_Item_Ink(const Oli_Document *doc, const Oli_Layout *layout,
                          const Oli_Layout_Item *item);
-// Fills the overlaps of every page (cleared first) in page order, each
-// graphic against the text lines and against the graphics after it; returns
-// their number.
+// Fills the findings of every page (cleared first) in page order: each
+// graphic against the text lines and against the graphics after it, then
+// the headings that end a page (not the last one) and the texts outside
+// their frames; returns their number.
 int Oli_Check_Layout(const Oli_Document *doc, const Oli_Layout *layout,
                      std::vector<Oli_Layout_Overlap> *overlaps);
-// The overlaps of one finished page (olilayout.h) added at the end, as
-// Oli_Check_Layout finds them on that page; returns their number.
+// The findings of one finished page (olilayout.h) added at the end, as
+// Oli_Check_Layout finds them on that page, a heading at its end whatever
+// follows; returns their number.
 int Oli_Check_Finished_Page(const Oli_Finished_Page *page,
                             std::vector<Oli_Layout_Overlap> *overlaps);
-// One line per overlap ("page 5: graphic of line 6941 (...) over text of
-// line 7150 (...): "..."", extents in cm from the top left corner of the
-// page), then the count.
+// A heading that ends the list's last page ends no page: drops those of
+// page «pages».
+void Oli_Check_End_Of_List(std::vector<Oli_Layout_Overlap> *overlaps, int pages);
+// One line per finding ("page 5: graphic of line 6941 (...) over text of
+// line 7150 (...): "..."", "page 3: heading of line 6846 (...) ends the
+// page: "..."", "page 2: text of line 40 (...) outside its frame (...):
+// "..."", extents in cm from the top left corner of the page), then the
+// counts by kind ("no overlaps" when there is none).
 void Oli_Report_Overlaps(FILE *out, const std::vector<Oli_Layout_Overlap> &overlaps);
 
 #endif

@@ -50,6 +50,17 @@ const double Rule_Thin = 0.4;
 const double Rule_Frame = 0.8;
 const double Rule_Grey = 0.25;
 const Oli_Tabs_Pt No_Tabs = Oli_Tabs_Pt();
+// The list's own line pitch, by which its writers lay out framed boxes and
+// step back onto a line: 0.38 cm, small text 0.286 cm.
+const double List_Line_Pt = 0.38 * OLI_CM_PT;
+const double List_Small_Line_Pt = 0.286 * OLI_CM_PT;
+// Text inside a frame keeps this far from its right edge.
+const double Frame_Pad_Right = 0.1 * OLI_CM_PT;
+// Smallest size text is set at to fit its frame.
+const double Min_Frame_Size = 5.0;
+// What follows a heading on its page: two lines of text, or a graphic, or
+// a table's head with its first row.
+const int Kept_Lines = 2;
 
 // A stored position waits for the content that follows it: when that
 // content does not fit and starts a new page, the position moves with it to
@@ -64,6 +75,42 @@ struct Stored_Position {
   double y;
   int waiting;
   int last_restore; // block of the last restore of this position; -1 none
+  // A graphic that was the first content after the store: text restored to
+  // the position is set into it (a framed box). Its edges on its page.
+  int framed;
+  double frame[4];
+};
+
+// A heading waits for what follows it: when that does not fit below it and
+// starts the next page, the heading (with what followed on its page) moves
+// there with it. From the first of a run of headings on.
+struct Kept_Heading {
+  int active;
+  int page;
+  size_t first_item;    // its first item on the page
+  double top;           // top of its first line
+  double lowest_before; // the page's lowest content before it
+  int page_used;        // the page held content before it: a move gains room
+  size_t grafics_before;
+  size_t bookmarks_from; // bookmarks from here on may point to it
+  int lines_needed;      // text lines still to follow before it is kept
+};
+
+// The frame that text is set into, from the restore of its position to the
+// next move below everything on the page.
+struct Open_Frame {
+  int active;
+  int page;
+  double box[4]; // left, top, right, bottom
+};
+
+// The last text line placed, for a step back of one list line onto it.
+struct Last_Line {
+  int valid; // nothing but layout records since
+  int page;
+  double top, baseline, bottom;
+  double right; // where its text ends
+  int onto;     // the next line is set on this one
 };
 
 // A page that content may still be placed on.
@@ -104,9 +151,14 @@ struct Cursor {
   const Oli_Layout_Hints *hints;
   size_t next_restore, next_store;
   Oli_Layout_Stream *stream; // where finished pages go; null: all are kept
+  Kept_Heading keep;
+  Open_Frame frame;
+  Last_Line last_line;
+  std::string bookmark_title; // of a bookmark record directly before
 };
 
 void Hand_On_Pages(Oli_Layout_Stream *stream);
+void Move_Kept_Heading(Cursor &c, int from, double y_before);
 
 Live_Page &Page_At(Cursor &c, int page) {
   return c.live[static_cast<size_t>(page - c.first_live)];
@@ -154,12 +206,17 @@ void Add_Page(Cursor &c) {
 // Goes on to the next page; the pages before it may then be done with, also
 // in the middle of a block (a table of many pages).
 void New_Page(Cursor &c) {
+  const int from = c.page;
+  const double y_before = c.y;
   c.page++;
   if (c.page >= Page_Count(c)) {
     c.page = Page_Count(c);
     Add_Page(c);
   }
   c.y = OLI_BODY_TOP_PT;
+  c.frame.active = 0;
+  c.last_line.valid = 0;
+  Move_Kept_Heading(c, from, y_before);
   if (c.stream) Hand_On_Pages(c.stream);
 }
 
@@ -201,6 +258,81 @@ void Place(Cursor &c, Oli_Layout_Item &item, double top, double bottom) {
   item.source_block = c.block;
   item.source_line = c.block_line;
   Current_Page(c).page.items.push_back(std::move(item));
+}
+
+// The keep of a heading that starts here on the current page.
+Kept_Heading Keep_From_Here(Cursor &c) {
+  Live_Page &page = Current_Page(c);
+  Kept_Heading k = Kept_Heading();
+  k.page = c.page;
+  k.first_item = page.page.items.size();
+  k.top = c.y;
+  k.lowest_before = page.lowest;
+  k.page_used = page.used;
+  k.grafics_before = page.grafics.size();
+  k.bookmarks_from = c.bookmarks.size();
+  for (size_t index : c.pending) k.bookmarks_from = std::min(k.bookmarks_from, index);
+  k.lines_needed = Kept_Lines;
+  return k;
+}
+
+// Content after a heading has been placed: the heading is kept with it.
+void End_Keep(Cursor &c) {
+  c.keep.active = 0;
+}
+
+// The page "from" has just been left at y_before for a new one: a heading
+// waiting there moves to the top of the new page with what followed it, and
+// the content goes on below them. A heading at the top of its page, or a
+// new page that already holds content, stays as it is.
+void Move_Kept_Heading(Cursor &c, int from, double y_before) {
+  Kept_Heading &k = c.keep;
+  if (!k.active) return;
+  k.active = 0;
+  if (k.page != from || !k.page_used || c.page != from + 1 || from < c.first_live) return;
+  Live_Page &old_page = Page_At(c, from);
+  Live_Page &new_page = Current_Page(c);
+  std::vector<Oli_Layout_Item> &items = old_page.page.items;
+  const double moved = std::min(y_before, OLI_BODY_BOTTOM_PT) - k.top;
+  if (new_page.used || !new_page.page.items.empty() || k.first_item > items.size() ||
+      !(moved > 0) || moved > 0.5 * (OLI_BODY_BOTTOM_PT - OLI_BODY_TOP_PT))
+    return;
+  const double delta = OLI_BODY_TOP_PT - k.top;
+  for (size_t i = k.first_item; i < items.size(); ++i) {
+    Oli_Layout_Item &item = items[i];
+    item.y += delta;
+    if (item.kind == OLI_ITEM_RULE) item.y2 += delta;
+    if (item.framed) item.frame[1] += delta, item.frame[3] += delta;
+    new_page.page.items.push_back(std::move(item));
+  }
+  items.resize(k.first_item);
+  old_page.lowest = k.lowest_before;
+  if (old_page.grafics.size() > k.grafics_before) old_page.grafics.resize(k.grafics_before);
+  c.y = OLI_BODY_TOP_PT + moved;
+  new_page.used = 1;
+  new_page.lowest = c.y;
+  auto moves = [&](int page, double y) { return page == from && y >= k.top - 0.5; };
+  for (size_t i = k.bookmarks_from; i < c.bookmarks.size(); ++i) {
+    Oli_Layout_Bookmark &mark = c.bookmarks[i];
+    if (!moves(mark.page - 1, mark.y)) continue;
+    mark.page = c.page + 1;
+    mark.y += delta;
+  }
+  for (Stored_Position &slot : c.slots) {
+    if (!moves(slot.page, slot.y)) continue;
+    slot.page = c.page;
+    slot.y += delta;
+    if (slot.framed) slot.frame[1] += delta, slot.frame[3] += delta;
+  }
+  // The run of headings goes on waiting at the top of the new page.
+  k.active = 1;
+  k.page = c.page;
+  k.first_item = 0;
+  k.top = OLI_BODY_TOP_PT;
+  k.lowest_before = OLI_BODY_TOP_PT;
+  k.page_used = 0;
+  k.grafics_before = 0;
+  k.bookmarks_from = c.bookmarks.size();
 }
 
 Oli_Layout_Item Text_Item(double x, double dx, double baseline, double size_pt, int tabs,
@@ -283,17 +415,65 @@ double Width_Beside_Grafics(Cursor &c, double origin, double width, double top, 
   return width;
 }
 
+// The frame text starting at origin on the current page is set into, or
+// null.
+const double *Frame_At(const Cursor &c, double origin) {
+  if (!c.frame.active || c.frame.page != c.page) return nullptr;
+  const double *box = c.frame.box;
+  if (origin < box[0] - 0.5 || origin >= box[2] || c.y < box[1] - 0.5) return nullptr;
+  return box;
+}
+
+// The list's line pitch for text of a size: small text has the small pitch.
+double List_Pitch(double size_pt) {
+  return size_pt <= OLI_SMALL_SIZE_PT + 0.01 ? List_Small_Line_Pt : List_Line_Pt;
+}
+
+// The largest size of text set at the list's pitch that keeps its lines
+// apart.
+double Size_For_Pitch(double size_pt, double pitch) {
+  return std::min(size_pt, pitch / 1.1);
+}
+
+// A step of one list line upwards (cm): the writers go back onto the line
+// just written with it.
+bool Is_Line_Step_Back(double cm) {
+  return std::fabs(cm + 0.38) < 0.005 || std::fabs(cm + 0.286) < 0.005;
+}
+
+// Goes back to the top of the last text line, so that the next line is set
+// on it; false when no line is there to go back onto.
+bool Step_Back_Onto_Line(Cursor &c) {
+  if (!c.last_line.valid || c.last_line.page != c.page) return false;
+  c.y = c.last_line.top;
+  c.last_line.onto = 1;
+  return true;
+}
+
+void Note_Line(Cursor &c, double top, double baseline, double bottom, double right) {
+  c.last_line.valid = 1;
+  c.last_line.right = right;
+  c.last_line.page = c.page;
+  c.last_line.top = top;
+  c.last_line.baseline = baseline;
+  c.last_line.bottom = bottom;
+  c.last_line.onto = 0;
+}
+
 // One line of running text, wrapped into the width, or into the narrower
-// width beside graphics that stand to its right.
+// width beside graphics that stand to its right. Lines are line_h apart
+// (0: the viewer's own line height for the size); in a frame they are the
+// frame's. The first line goes onto the last one after a step back to it.
 void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double origin,
-                      double width, int tabs, Oli_Markup_State *state) {
+                      double width, int tabs, Oli_Markup_State *state, double line_h = 0,
+                      int heading = 0) {
   std::vector<Oli_Run> runs;
   Start_Line(state);
   Oli_Parse_Markup(line.data(), line.size(), state, &runs);
   const Oli_Tabs_Pt *tab_pt = tabs >= 0 ? Tabs_At(c, tabs) : nullptr;
   if (!tab_pt) tab_pt = &No_Tabs;
   std::vector<std::vector<Oli_Run>> wrapped;
-  double line_h = size_pt * OLI_LINE_FACTOR;
+  if (!(line_h > 0)) line_h = size_pt * OLI_LINE_FACTOR;
   // A narrower width may give more lines, which may reach further graphics.
   for (int pass = 0; pass < 4 && !runs.empty(); ++pass) {
     wrapped.clear();
@@ -305,32 +485,112 @@ void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double
   }
   if (wrapped.empty()) wrapped.resize(1);
   for (std::vector<Oli_Run> &part : wrapped) {
-    Ensure_Room(c, line_h);
+    const bool onto = c.last_line.onto && c.last_line.valid && c.last_line.page == c.page;
+    c.last_line.onto = 0;
+    if (!onto) Ensure_Room(c, line_h);
+    const double *frame = Frame_At(c, origin);
+    const double baseline = onto ? c.last_line.baseline : c.y + Baseline_Factor * size_pt;
+    const double top = baseline - Baseline_Factor * size_pt;
+    const double bottom = onto ? std::max(c.last_line.bottom, top + line_h) : c.y + line_h;
+    double x = origin, w = 0;
     if (part.empty()) {
-      Occupy(c, c.y, c.y + line_h);
+      Occupy(c, top, bottom);
     } else {
-      double w = Oli_Measure_Runs(part, size_pt, tab_pt, 0);
-      Oli_Layout_Item item =
-          Text_Item(origin, 0, c.y + Baseline_Factor * size_pt, size_pt, tabs, std::move(part), w);
-      Place(c, item, c.y, c.y + line_h);
+      w = Oli_Measure_Runs(part, size_pt, tab_pt, 0);
+      // Set onto a line, text keeps clear of it: a mark stands at the right
+      // edge.
+      const double gap = Blank_Width(size_pt);
+      if (onto && x < c.last_line.right + gap)
+        x = std::max(c.last_line.right + gap, OLI_MARGIN_LEFT_PT + OLI_TEXT_WIDTH_PT - w);
+      Oli_Layout_Item item = Text_Item(x, 0, baseline, size_pt, tabs, std::move(part), w);
+      item.heading = heading;
+      if (frame) {
+        item.framed = 1;
+        std::copy(frame, frame + 4, item.frame);
+      }
+      Place(c, item, top, bottom);
+      if (c.keep.active && !heading && --c.keep.lines_needed <= 0) End_Keep(c);
     }
-    c.y += line_h;
+    Note_Line(c, onto ? c.last_line.top : c.y, baseline, bottom,
+              onto ? std::max(c.last_line.right, x + w) : x + w);
+    c.y = bottom;
   }
 }
 
+// A one-line paragraph that follows a bookmark of its own text is a heading
+// too (headings without numbers).
+bool Follows_Its_Bookmark(const Cursor &c, const Oli_Block &b) {
+  return b.lines.size() == 1 && !c.bookmark_title.empty() &&
+         Oli_Plain_Utf8(b.lines[0]) == c.bookmark_title;
+}
+
+// The size at which the paragraph's lines fit the room of a frame unwrapped
+// (their tab stops stay where they are).
+double Size_To_Fit(Cursor &c, const Oli_Block &b, double size, int tabs, double room) {
+  const Oli_Tabs_Pt *tab_pt = tabs >= 0 ? Tabs_At(c, tabs) : nullptr;
+  if (!tab_pt) tab_pt = &No_Tabs;
+  for (int pass = 0; pass < 3; ++pass) {
+    double widest = 0;
+    Oli_Markup_State state;
+    Init_Oli_Markup_State(&state);
+    std::vector<Oli_Run> runs;
+    for (const std::string &line : b.lines) {
+      Start_Line(&state);
+      Oli_Parse_Markup(line.data(), line.size(), &state, &runs);
+      widest = std::max(widest, Oli_Measure_Runs(runs, size, tab_pt, 0));
+    }
+    if (!(widest > room) || size <= Min_Frame_Size) break;
+    size = std::max(Min_Frame_Size, size * room / widest * 0.995);
+  }
+  return size;
+}
+
 void Layout_Para(Cursor &c, const Oli_Block &b) {
+  const bool heading = Oli_Is_Heading(&b) || Follows_Its_Bookmark(c, b);
   double size = Oli_Font_Size_Pt(b.style.font_size);
-  c.y += Oli_Distance_Pt(&b.style.space_before, 1);
-  if (c.y < OLI_BODY_TOP_PT) c.y = OLI_BODY_TOP_PT;
+  // A paragraph that starts one list line up is set on the line before.
+  const bool onto = b.style.space_before.unit != OLI_UNIT_POINT &&
+                    Is_Line_Step_Back(b.style.space_before.value) && Step_Back_Onto_Line(c);
+  if (!onto) {
+    c.y += Oli_Distance_Pt(&b.style.space_before, 1);
+    if (c.y < OLI_BODY_TOP_PT) c.y = OLI_BODY_TOP_PT;
+  }
   double avail = Avail_Width(c);
   double indent = std::min(Oli_Distance_Pt(&b.style.left_indent, 0), avail - Min_Text_Width);
   double right = Oli_Distance_Pt(&b.style.right_indent, 0);
   double width = std::max(Min_Text_Width, avail - indent - right);
   int tabs = Add_Tabs(c, b.style.tabs);
+  const double origin = X_Left(c) + indent;
+  double line_h = 0;
+  // In a frame the lines keep the list's pitch and fit its width.
+  if (const double *frame = Frame_At(c, origin)) {
+    line_h = List_Pitch(size);
+    width = std::max(1.0, std::min(width, frame[2] - Frame_Pad_Right - origin));
+    size = Size_To_Fit(c, b, Size_For_Pitch(size, line_h), tabs, width);
+  }
+  if (heading && !(c.keep.active && c.keep.page == c.page)) {
+    c.keep = Keep_From_Here(c);
+    c.keep.active = 0; // waits once its lines are placed
+  }
   Oli_Markup_State state;
   Init_Oli_Markup_State(&state);
   for (const std::string &line : b.lines)
-    Layout_Text_Line(c, line, size, X_Left(c) + indent, width, tabs, &state);
+    Layout_Text_Line(c, line, size, origin, width, tabs, &state, line_h, heading ? 1 : 0);
+  if (heading) {
+    // A heading that began a page itself waits at its top.
+    if (c.keep.page != c.page) {
+      c.keep = Keep_From_Here(c);
+      c.keep.first_item = 0;
+      c.keep.top = OLI_BODY_TOP_PT;
+      c.keep.page_used = 0;
+    }
+    c.keep.active = 1;
+    c.keep.lines_needed = Kept_Lines;
+  }
+  // A space after of one list line up goes back onto the last line.
+  if (b.space_after.unit != OLI_UNIT_POINT && Is_Line_Step_Back(b.space_after.value) &&
+      Step_Back_Onto_Line(c))
+    return;
   c.y += Oli_Distance_Pt(&b.space_after, 1);
   if (c.y < OLI_BODY_TOP_PT) c.y = OLI_BODY_TOP_PT;
 }
@@ -516,8 +776,17 @@ double Side_By_Side_Width(Cursor &c, double avail) {
 }
 
 void Layout_Table(Cursor &c, const Oli_Block &b) {
-  c.y += Table_Pad_Top;
   double origin = X_Left(c), avail = Side_By_Side_Width(c, Avail_Width(c));
+  // After a step back onto the last line the first row is set on it; in a
+  // frame the rows keep the list's pitch, from the top of the frame's text.
+  const bool onto = c.last_line.onto && c.last_line.valid && c.last_line.page == c.page;
+  c.last_line.onto = 0;
+  const double *frame = Frame_At(c, origin);
+  double frame_box[4] = {0, 0, 0, 0};
+  const int frame_page = c.page;
+  if (frame) std::copy(frame, frame + 4, frame_box);
+  if (frame) avail = std::max(1.0, std::min(avail, frame[2] - Frame_Pad_Right - origin));
+  if (!onto && !frame) c.y += Table_Pad_Top;
 
   // Title lines: the first group large and bold, the second normal, the
   // third small.
@@ -528,19 +797,29 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
       Oli_Markup_State state;
       Init_Oli_Markup_State(&state);
       if (g == 0) state.bold = 1;
-      Layout_Text_Line(c, b.titles[t], Oli_Font_Size_Pt(title_class[g]), origin, avail, -1, &state);
+      double title_size = Oli_Font_Size_Pt(title_class[g]), title_h = 0;
+      if (frame) {
+        title_h = List_Pitch(title_size);
+        title_size = Size_For_Pitch(title_size, title_h);
+      }
+      Layout_Text_Line(c, b.titles[t], title_size, origin, avail, -1, &state, title_h);
     }
   }
   for (; t < b.titles.size(); ++t) {
     Oli_Markup_State state;
     Init_Oli_Markup_State(&state);
-    Layout_Text_Line(c, b.titles[t], OLI_NORMAL_SIZE_PT, origin, avail, -1, &state);
+    const double title_h = frame ? List_Line_Pt : 0;
+    Layout_Text_Line(c, b.titles[t],
+                     frame ? Size_For_Pitch(OLI_NORMAL_SIZE_PT, title_h) : OLI_NORMAL_SIZE_PT,
+                     origin, avail, -1, &state, title_h);
   }
 
   if (!b.rows.empty()) {
     const std::vector<int> &cl = b.column_line;
     bool small = cl.size() > 12 && cl[12] == 2;
     double size = small ? OLI_SMALL_SIZE_PT : OLI_NORMAL_SIZE_PT;
+    const double pitch = List_Pitch(size);
+    if (frame) size = Size_For_Pitch(size, pitch);
     int head = cl.size() >= 2 ? std::max(0, cl[0]) + std::max(0, cl[1]) : 0;
     head = std::min(head, static_cast<int>(b.rows.size()));
 
@@ -604,7 +883,7 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
       if (r == static_cast<size_t>(head)) first_lines = row.lines;
     }
     table_w = std::min(table_w + 0.5 * unit, avail);
-    double row_h = size * OLI_LINE_FACTOR;
+    double row_h = frame ? pitch : size * OLI_LINE_FACTOR;
 
     double segment_top = 0;
     auto open_segment = [&]() {
@@ -621,9 +900,18 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
         double top = c.y + part.line * row_h;
         Oli_Layout_Item item = Text_Item(origin, part.x, top + Baseline_Factor * size, size, -1,
                                          part.runs, part.width);
+        if (frame && frame_page == c.page) {
+          item.framed = 1;
+          std::copy(frame_box, frame_box + 4, item.frame);
+        }
         Place(c, item, top, top + row_h);
       }
       if (row.parts.empty()) Occupy(c, c.y, c.y + row_h);
+      const double last_top = c.y + (row.lines - 1) * row_h;
+      double right = origin;
+      for (const Row_Part &part : row.parts)
+        if (part.line == row.lines - 1) right = std::max(right, origin + part.x + part.width);
+      Note_Line(c, last_top, last_top + Baseline_Factor * size, last_top + row_h, right);
       c.y += row.lines * row_h;
     };
     auto emit_head = [&]() {
@@ -635,9 +923,13 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
     double start_h = 0;
     for (int r = 0; r < head; ++r) start_h += rows[r].lines * row_h;
     if (static_cast<size_t>(head) < count) start_h += first_lines * row_h;
-    Ensure_Room(c, start_h);
+    if (onto)
+      c.y = c.last_line.baseline - Baseline_Factor * size;
+    else
+      Ensure_Room(c, start_h);
     open_segment();
     emit_head();
+    if (static_cast<size_t>(head) >= count) End_Keep(c);
     if (!keep_all) {
       // The markup state as it was after the head rows.
       Init_Oli_Markup_State(&state);
@@ -661,6 +953,7 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
         emit_head();
       }
       emit_row(*row);
+      if (r == static_cast<size_t>(head)) End_Keep(c);
     }
     close_segment();
   }
@@ -668,6 +961,26 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
 }
 
 // ---- Graphic blocks ------------------------------------------------------
+
+// A drawing that is only a frame: lines along the edges of its window, as
+// the framed text boxes of the list draw it (a rectangle record may be
+// filled).
+bool Is_Frame_Grafic(const Oli_Block &b) {
+  const double x1 = b.window[0], x2 = b.window[1], y1 = b.window[2], y2 = b.window[3];
+  const double tol = 1e-4 * std::max(1.0, std::fabs(x2 - x1) + std::fabs(y2 - y1));
+  auto on = [tol](double a, double b) { return std::fabs(a - b) <= tol; };
+  auto side = [&](const std::vector<double> &n) {
+    return (on(n[0], n[2]) && (on(n[0], x1) || on(n[0], x2))) ||
+           (on(n[1], n[3]) && (on(n[1], y1) || on(n[1], y2)));
+  };
+  if (b.records.empty() || !(std::fabs(x2 - x1) > tol) || !(std::fabs(y2 - y1) > tol)) return false;
+  for (const Oli_Grafic_Record &rec : b.records) {
+    if (rec.numbers.size() != 4) return false;
+    const std::vector<double> &n = rec.numbers;
+    if (rec.code != 1 || !side(n)) return false;
+  }
+  return true;
+}
 
 // True when the block is placed (its item refers to it).
 bool Layout_Grafic(Cursor &c, const Oli_Block &b) {
@@ -681,8 +994,14 @@ bool Layout_Grafic(Cursor &c, const Oli_Block &b) {
   // A sketch larger than the text area is drawn smaller.
   double scale = 1.0, avail = Avail_Width(c),
          body = OLI_BODY_BOTTOM_PT - OLI_BODY_TOP_PT - Grafic_Gap_Before;
+  // Below a heading that waits for it, the drawing takes the room left
+  // under the heading at the top of a page.
+  if (c.keep.active) body -= std::max(0.0, c.y - c.keep.top);
+  body = std::max(body, 0.25 * (OLI_BODY_BOTTOM_PT - OLI_BODY_TOP_PT));
   if (w > avail) scale = avail / w;
   if (total * scale > body) scale = body / total;
+  c.frame.active = 0;
+  c.last_line.valid = 0;
   Ensure_Room(c, Grafic_Gap_Before + total * scale);
   c.y += Grafic_Gap_Before;
   Oli_Layout_Item item = Oli_Layout_Item();
@@ -698,7 +1017,19 @@ bool Layout_Grafic(Cursor &c, const Oli_Block &b) {
   // The room below belongs to the graphic: content below everything on the
   // page (YPOS 4) starts after it.
   Current_Page(c).grafics.push_back({item.x, top, item.x + item.width, top + item.height});
+  // A frame drawn as the first content after a stored position: text
+  // restored to that position is set inside it.
+  const bool frame = Is_Frame_Grafic(b);
+  for (Stored_Position &slot : c.slots)
+    if (slot.waiting && frame) {
+      slot.framed = 1;
+      slot.frame[0] = item.x;
+      slot.frame[1] = top;
+      slot.frame[2] = item.x + item.width;
+      slot.frame[3] = top + item.height;
+    }
   Place(c, item, top, std::min(top + total * scale + Grafic_Gap_After, OLI_BODY_BOTTOM_PT));
+  End_Keep(c);
   c.y += total * scale + Grafic_Gap_After;
   return true;
 }
@@ -772,7 +1103,8 @@ int Last_Restore(Cursor &c) {
 // Remembers the position in the slot (the position moves with the content
 // that follows when that opens a new page).
 void Store_Position(Cursor &c, int slot_number) {
-  Stored_Position stored = {slot_number, c.page, c.y, 1, Last_Restore(c)};
+  Stored_Position stored = {slot_number, c.page, c.y, 1, Last_Restore(c), 0, {0, 0, 0, 0}};
+  c.frame.active = 0;
   for (Stored_Position &slot : c.slots)
     if (slot.slot == slot_number) {
       slot = stored;
@@ -789,6 +1121,8 @@ void Set_Y_Position(Cursor &c, const Oli_Block &b) {
   if (b.mode & OLI_SET_YPOS_STORE) Store_Position(c, Set_Ypos_Slot);
   double from = c.y;
   if (b.mode & OLI_SET_YPOS_BELOW_ALL) {
+    c.frame.active = 0;
+    c.last_line.valid = 0;
     from = std::max(c.y, Current_Page(c).lowest);
   } else if (b.mode & OLI_SET_YPOS_RESTORE) {
     for (const Stored_Position &slot : c.slots)
@@ -830,11 +1164,15 @@ bool Layout_Block(Cursor &c, const Oli_Block &b) {
     double d = std::isfinite(b.value) ? b.value * OLI_CM_PT : 0;
     d = std::max(-Max_Distance_Pt, std::min(Max_Distance_Pt, d));
     // Mode 4 continues below everything on the page (after blocks set side
-    // by side); the other modes move from the current position.
-    if (b.mode == 4)
+    // by side); the other modes move from the current position, and a step
+    // of one list line up goes back onto the last line.
+    if (b.mode == 4) {
+      c.frame.active = 0;
+      c.last_line.valid = 0;
       Move_Y(c, std::max(c.y, Current_Page(c).lowest) + d);
-    else
+    } else if (!(Is_Line_Step_Back(b.value) && Step_Back_Onto_Line(c))) {
       Move_Y(c, c.y + d);
+    }
     break;
   }
   case OLI_BLOCK_SET_YPOS:
@@ -850,11 +1188,20 @@ bool Layout_Block(Cursor &c, const Oli_Block &b) {
     Store_Position(c, b.mode);
     break;
   case OLI_BLOCK_RESTOREY:
+    c.frame.active = 0;
+    c.last_line.valid = 0;
     for (const Stored_Position &slot : c.slots)
       if (slot.slot == b.mode) {
         c.page = Restored_Page(c, slot);
         c.y = slot.y;
+        if (slot.framed && c.page == slot.page) {
+          c.frame.active = 1;
+          c.frame.page = c.page;
+          std::copy(slot.frame, slot.frame + 4, c.frame.box);
+        }
       }
+    // A heading is kept with what follows it below it on its page.
+    if (c.keep.active && (c.page != c.keep.page || c.y < c.keep.top)) End_Keep(c);
     break;
   case OLI_BLOCK_MARGINS:
     c.left = Clamp_Margin(b.value, OLI_TEXT_WIDTH_PT - Min_Text_Width);
@@ -888,6 +1235,7 @@ bool Layout_Block(Cursor &c, const Oli_Block &b) {
     break;
   case OLI_BLOCK_BOOKMARK:
     Add_Bookmark(c, b);
+    c.bookmark_title = Oli_Plain_Utf8(b.text);
     break;
   default:
     break;
@@ -911,6 +1259,10 @@ void Start_Cursor(Cursor &c, const Oli_Layout_Hints *hints) {
   c.hints = hints;
   c.next_restore = c.next_store = 0;
   c.stream = nullptr;
+  c.keep = Kept_Heading();
+  c.frame = Open_Frame();
+  c.last_line = Last_Line();
+  c.bookmark_title.clear();
   Add_Page(c);
 }
 
@@ -918,6 +1270,8 @@ void Cursor_Block(Cursor &c, int index, const Oli_Block &b, bool *kept) {
   c.block = index;
   c.block_line = b.line;
   *kept = Layout_Block(c, b);
+  if (b.kind == OLI_BLOCK_PARA || b.kind == OLI_BLOCK_TABLE || b.kind == OLI_BLOCK_GRAFIC)
+    c.bookmark_title.clear();
 }
 
 // After the last block: bookmarks still waiting point to where the list
@@ -1145,6 +1499,26 @@ std::string Oli_Strip_Markup(const std::string &text) {
     }
   }
   return out;
+}
+
+int Oli_Is_Heading(const Oli_Block *block) {
+  if (!block || block->kind != OLI_BLOCK_PARA || block->lines.size() != 1) return 0;
+  const std::string &line = block->lines[0];
+  const size_t start = line.find_first_not_of(' ');
+  if (start == std::string::npos) return 0;
+  if (line.compare(start, 2, "\xCE@") == 0 || line.compare(start, 4, "\xCEH\xCE@") == 0) return 1;
+  Oli_Markup_State state;
+  Init_Oli_Markup_State(&state);
+  std::vector<Oli_Run> runs;
+  Oli_Parse_Markup(line.data(), line.size(), &state, &runs);
+  bool letter = false;
+  for (const Oli_Run &run : runs)
+    for (char ch : run.text) {
+      if (ch == ' ') continue;
+      if (run.face != OLI_FACE_BOLD || run.colored || ch == '=') return 0;
+      letter = letter || isalpha(static_cast<unsigned char>(ch)) || (ch & 0x80);
+    }
+  return letter ? 1 : 0;
 }
 
 std::string Oli_Plain_Utf8(const std::string &text) {

@@ -87,6 +87,12 @@ struct Oli_Layout_Item {
   double scale;      // graphic: drawn size over the size on paper (at most 1)
   int source_block;  // block of the document the item comes from
   int source_line;   // line of the file where that block starts
+  int heading;       // text: a line of a heading (Oli_Is_Heading)
+  // Text set into a frame drawn before it (a graphic at a stored position
+  // that the text goes back to): 1, with the frame's left, top, right and
+  // bottom edge on the page.
+  int framed;
+  double frame[4];
   std::vector<Oli_Run> runs;
 };
 
@@ -113,6 +119,12 @@ struct Oli_Layout {
   std::string contents; // first contents entry of the document
   unsigned int flags;   // value of the last #FLAGS record
 };
+
+// Whether a paragraph block is a heading, which the layout keeps with what
+// follows it: one line that carries a heading number ("\xCE@"), or one line
+// of letters all emphasised or bold, uncoloured and without a "=" (a result
+// line such as "U = 0.7" is none).
+int Oli_Is_Heading(const Oli_Block *block);
 
 // Lays the document out; returns the number of pages.
 int Oli_Layout_Document(const Oli_Document *doc, Oli_Layout *layout, FILE *report);

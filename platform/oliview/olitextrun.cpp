@@ -259,6 +259,35 @@ bool Is_Blank(const std::vector<Oli_Run> &runs, const Wrap_Atom &a) {
   return !run.tab && run.text[a.pos] == ' ';
 }
 
+// From atom i at x: the blanks up to *word (x there in *xb), then the word
+// up to *end (x after it in *xw).
+void Next_Word(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &atoms, size_t i,
+               double x, double size_pt, const Oli_Tabs_Pt *tabs, size_t *word, double *xb,
+               size_t *end, double *xw) {
+  *word = i;
+  *xb = x;
+  while (*word < atoms.size() && Is_Blank(runs, atoms[*word]))
+    *xb = Atom_Advance(runs, atoms[*word], size_pt, tabs, *xb), ++*word;
+  *end = *word;
+  *xw = *xb;
+  while (*end < atoms.size() && !Is_Blank(runs, atoms[*end]))
+    *xw = Atom_Advance(runs, atoms[*end], size_pt, tabs, *xw), ++*end;
+}
+
+// A word made only of a dash, closing brackets or punctuation (" -", ")",
+// "!!") belongs to the word before it: a line never starts with it.
+bool Is_Trailing_Mark(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &atoms,
+                      size_t begin, size_t end) {
+  if (begin >= end) return false;
+  for (size_t k = begin; k < end; ++k) {
+    const Oli_Run &run = runs[atoms[k].run];
+    if (run.tab) return false;
+    const char ch = run.text[atoms[k].pos];
+    if (ch == '\0' || !strchr("-)]}.,;:!?%\xAF", ch)) return false;
+  }
+  return true;
+}
+
 } // namespace
 
 int Oli_Fonts_Ready(void) {
@@ -398,15 +427,27 @@ void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_T
   size_t i = 0;
   while (i < atoms.size()) {
     // the blanks before the next word, then the word
-    size_t word = i;
-    double xb = x;
-    while (word < atoms.size() && Is_Blank(runs, atoms[word]))
-      xb = Atom_Advance(runs, atoms[word], size_pt, tabs, xb), ++word;
-    size_t end = word;
-    double xw = xb;
-    while (end < atoms.size() && !Is_Blank(runs, atoms[end]))
-      xw = Atom_Advance(runs, atoms[end], size_pt, tabs, xw), ++end;
-    if (xw <= limit || (end == word && !has_word)) {
+    size_t word, end;
+    double xb, xw;
+    Next_Word(runs, atoms, i, x, size_pt, tabs, &word, &xb, &end, &xw);
+    // the marks after the word go with it
+    size_t unit_end = end;
+    double xu = xw;
+    while (unit_end < atoms.size()) {
+      size_t mark, mark_end;
+      double xm0, xm;
+      Next_Word(runs, atoms, unit_end, xu, size_pt, tabs, &mark, &xm0, &mark_end, &xm);
+      if (!Is_Trailing_Mark(runs, atoms, mark, mark_end)) break;
+      unit_end = mark_end;
+      xu = xm;
+    }
+    if (end > word && xu > limit && xw <= limit && !has_word) {
+      // the word with its marks is wider than a line: the word alone
+      unit_end = end;
+      xu = xw;
+    }
+    if (xu <= limit || (end == word && !has_word)) {
+      end = unit_end;
       // fits; trailing blanks that overflow at the end of the text are dropped
       for (size_t k = i; k < end; ++k) {
         const double nx = Atom_Advance(runs, atoms[k], size_pt, tabs, x);

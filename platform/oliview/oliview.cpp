@@ -141,6 +141,7 @@ int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
       Oli_End_Layout_Stream(stream);
     if (got <= 0 || (out.have_png && !whole)) break;
   }
+  const int page_count = Oli_Stream_Page_Count(stream);
   if (options->counts) {
     Oliview_Counts &counts = *options->counts;
     Oli_Stream_Held held = Oli_Stream_Most_Held(stream);
@@ -161,6 +162,7 @@ int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
   } else if (options->png_path && !out.have_png) {
     result = 3;
   }
+  if (result == 0 && options->check_layout) Oli_Check_End_Of_List(&out.overlaps, page_count);
   if (result == 0 && options->check_layout)
     Oli_Report_Overlaps(options->check_output ? options->check_output : stdout, out.overlaps);
   if (options->pdf_path) {

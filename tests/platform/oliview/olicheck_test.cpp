@@ -4,7 +4,9 @@
 // the ink, not the window, except for symbols.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,123 @@ TEST(OliCheck, CleanListReportsNoOverlaps) {
   Check(Para({"Oben"}) + Frame(6, 3) + Para({"Unten"}), &out);
   EXPECT_TRUE(out.overlaps.empty());
   EXPECT_EQ(Report(out.overlaps), "no overlaps\n");
+}
+
+// A frame of w x h cm drawn with four lines, as the framed text boxes are.
+std::string Line_Frame(double w, double h) {
+  char bytes[300];
+  snprintf(bytes, sizeof bytes,
+           "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 %g 0 %g\n 1  0 0 0 %g\n 1  0 %g %g %g\n"
+           " 1  %g %g %g 0\n 1  %g 0 0 0\n -1\n",
+           w, h, h, h, w, h, w, h, w, w);
+  return bytes;
+}
+
+Oli_Layout_Item Line_Item(double baseline, const char *text, int heading) {
+  Oli_Layout_Item item = Oli_Layout_Item();
+  item.kind = OLI_ITEM_TEXT;
+  item.x = OLI_MARGIN_LEFT_PT;
+  item.y = baseline;
+  item.size_pt = 10;
+  item.tabs = -1;
+  item.block = -1;
+  item.heading = heading;
+  item.source_line = static_cast<int>(baseline);
+  Oli_Run run = Oli_Run();
+  run.text = text;
+  run.size_factor = 1.0;
+  item.runs.push_back(run);
+  return item;
+}
+
+TEST(OliCheck, HeadingThatEndsAPageIsReportedButNotAtTheEndOfTheList) {
+  Oli_Layout layout;
+  layout.pages.resize(2);
+  layout.flags = 0;
+  layout.pages[0].items = {Line_Item(100, "Zeile", 0), Line_Item(700, "2.1. Lasten", 1)};
+  // Page 2: a heading with its line below it, and a heading that ends the list.
+  layout.pages[1].items = {Line_Item(100, "3. Lk 2", 1), Line_Item(115, "Zeile", 0),
+                           Line_Item(700, "4. Ende", 1)};
+  Oli_Document doc;
+  doc.problems = 0;
+  std::vector<Oli_Layout_Overlap> found;
+  ASSERT_EQ(Oli_Check_Layout(&doc, &layout, &found), 1) << Report(found);
+  EXPECT_EQ(found[0].kind, OLI_CHECK_LONE_HEADING);
+  EXPECT_EQ(found[0].page, 1);
+  EXPECT_EQ(found[0].other_line, 700);
+  const std::string report = Report(found);
+  EXPECT_EQ(report.compare(0, 31, "page 1: heading of line 700 (x "), 0) << report;
+  EXPECT_NE(report.find(") ends the page: \"2.1. Lasten\"\n1 heading ending a page\n"),
+            std::string::npos)
+      << report;
+  // The pages one at a time report the last one too, until the list ends.
+  std::vector<Oli_Layout_Overlap> streamed;
+  Oli_Finished_Page last;
+  last.number = 2;
+  last.page = layout.pages[1];
+  EXPECT_EQ(Oli_Check_Finished_Page(&last, &streamed), 1);
+  Oli_Check_End_Of_List(&streamed, 2);
+  EXPECT_TRUE(streamed.empty());
+}
+
+TEST(OliCheck, TextRunningOutOfItsFrameIsReported) {
+  // A frame 0.6 cm high holds one line of the list's pitch, not three.
+  struct Case {
+    double height;
+    size_t outside;
+  } cases[] = {{0.6, 2}, {1.4, 0}};
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.height);
+    const std::string list = "#STOREY\n1\n" + Line_Frame(6, k.height) +
+                             "#RESTOREY\n1\n#YPOS\n1 0.19\n" + "#MARGINS\n1 0.3 0\n" +
+                             Para({"Zeile 1", "Zeile 2", "Zeile 3"}) + "#YPOS\n4 0\n" +
+                             Para({"Danach"});
+    Checked out;
+    Check(list, &out);
+    ASSERT_EQ(out.overlaps.size(), k.outside) << Report(out.overlaps);
+    for (const Oli_Layout_Overlap &o : out.overlaps) {
+      EXPECT_EQ(o.kind, OLI_CHECK_OUTSIDE_FRAME);
+      EXPECT_GT(o.other.y2, o.grafic.y2);
+      EXPECT_NEAR(o.grafic.y2 - o.grafic.y1, k.height * OLI_CM_PT, 0.01);
+    }
+    if (k.outside == 0) continue;
+    EXPECT_EQ(out.overlaps[0].text, "Zeile 2");
+    const std::string report = Report(out.overlaps);
+    EXPECT_NE(report.find(") outside its frame (x 2.00-8.00 cm, y "), std::string::npos) << report;
+    EXPECT_NE(report.find("\"Zeile 3\"\n2 texts outside their frames\n"), std::string::npos)
+        << report;
+  }
+}
+
+// The lists the program writes, as the golden files hold them: the example
+// positions, the element-check protocols, the bracket reports and the annex
+// tables pass the check (the lists of the fixture joints are checked by the
+// verification driver's tests).
+TEST(OliCheck, ListsOfTheProgramPassTheCheck) {
+  namespace fs = std::filesystem;
+  const fs::path golden = TRELIX_GOLDEN_DIR;
+  std::vector<fs::path> lists;
+  for (const char *dir : {"examples", "element_checks", "nad", "."})
+    for (const fs::directory_entry &e : fs::directory_iterator(golden / dir)) {
+      const std::string name = e.path().filename().string();
+      const bool here = std::string(dir) == ".";
+      if (!e.is_regular_file()) continue;
+      if (!here || name.rfind("konsole_report_", 0) == 0 ||
+          (name.rfind("nad_", 0) == 0 && e.path().extension() == ".txt"))
+        if (!here || e.path().extension() != ".png") lists.push_back(e.path());
+    }
+  std::sort(lists.begin(), lists.end());
+  EXPECT_GE(lists.size(), 30u);
+  for (const fs::path &path : lists) {
+    const std::string bytes = Read_File_Bytes(path.string());
+    // (The annex tables of EN 1995 carry a stray end-of-text record, which
+    // the reader skips.)
+    Checked out;
+    Parse_OLI_Document(bytes.data(), bytes.size(), &out.doc, nullptr);
+    Oli_Layout_Document(&out.doc, &out.layout, nullptr);
+    Oli_Check_Layout(&out.doc, &out.layout, &out.overlaps);
+    EXPECT_TRUE(out.overlaps.empty()) << path.filename() << ":\n" << Report(out.overlaps);
+  }
 }
 
 } // namespace

@@ -10,11 +10,15 @@
 
 #include "common/test_util.h"
 #include "oli_list_text_util.h"
+#include "platform/oliview/olicheck.h"
 #include "platform/oliview/oligrafic.h"
 #include "platform/oliview/olilayout.h"
 #include "platform/oliview/olimodel.h"
 #include "priv/wtools/woliplot.h"
 #include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/olilist/woliwrt.h"
+#include "stahl_ec3/olilist/woliwrt_boxes.h"
+#include "stahl_ec3/olilist/woliwrt_lists.h"
 
 namespace {
 
@@ -699,6 +703,242 @@ TEST(OliLayoutText, PlainTitlesLoseTheirMarkup) {
   EXPECT_EQ(Oli_Plain_Utf8(" Gr\x94\xE1"
                            "e \xCC \xF3 1 "),
             u8"Größe \xCF\x83 \xE2\x89\xA4 1");
+}
+
+// ---- Headings kept with what follows --------------------------------------
+
+// Lines of the normal font that leave 25 to 37.5 pt below them on the first
+// page: room for a heading and one more line, not two.
+int Lines_Leaving_Two() {
+  return static_cast<int>((OLI_BODY_BOTTOM_PT - OLI_BODY_TOP_PT - 25.0) / Line_10);
+}
+
+std::string Drawing(double w, double h) {
+  return "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 " + std::to_string(w) + " 0 " + std::to_string(h) +
+         "\n 1  0 0 " + std::to_string(w) + " " + std::to_string(h) + "\n -1\n";
+}
+
+int Grafic_Page(const Oli_Layout &layout) {
+  for (size_t p = 0; p < layout.pages.size(); ++p)
+    if (!Items_Of(layout.pages[p], OLI_ITEM_GRAFIC).empty()) return static_cast<int>(p) + 1;
+  return 0;
+}
+
+int Findings(const Laid_Out &out, int kind) {
+  std::vector<Oli_Layout_Overlap> found;
+  Oli_Check_Layout(&out.doc, &out.layout, &found);
+  int n = 0;
+  for (const Oli_Layout_Overlap &o : found) n += o.kind == kind;
+  return n;
+}
+
+TEST(OliLayoutHeadings, HeadingGoesToTheNextPageWithWhatFollowsIt) {
+  const std::string heading = Para({"\xCEH\xCE@2.1. Bemessungsgr\x94\xE1"
+                                    "en\xCEr"});
+  struct Case {
+    const char *what;
+    std::string follows;
+    const char *first; // its first text line, or null for a drawing
+  } cases[] = {
+      {"drawing", Drawing(6, 4), nullptr},
+      {"text of three lines", Para({"Erste Zeile", "Zweite Zeile", "Dritte Zeile"}), "Erste Zeile"},
+      {"table head with its first row",
+       "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1\n Lk   M\n 1    20.0\n 2    21.0\n#END_OF_TEXT\n", "Lk"},
+      {"reserved room", "#RESERVE\n5\n" + Para({"Danach"}), "Danach"},
+  };
+  const int lines = Lines_Leaving_Two();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Laid_Out out;
+    Lay_Out(Para(Numbered_Lines("Zeile", lines)) + heading + c.follows, &out);
+    Found moved = Find_Containing(out.layout, "Bemessungsgr");
+    ASSERT_NE(moved.item, nullptr);
+    EXPECT_EQ(moved.page, 2);
+    EXPECT_NEAR(moved.item->y, OLI_BODY_TOP_PT + 0.97 * 10.0, 0.01);
+    EXPECT_EQ(moved.item->heading, 1);
+    if (c.first)
+      EXPECT_EQ(Find_Containing(out.layout, c.first).page, 2);
+    else
+      EXPECT_EQ(Grafic_Page(out.layout), 2);
+    // The first page ends with the lines before the heading.
+    const Oli_Layout_Item &last = out.layout.pages[0].items.back();
+    EXPECT_EQ(Item_Text(last), "Zeile " + std::to_string(lines));
+    EXPECT_EQ(Findings(out, OLI_CHECK_LONE_HEADING), 0);
+  }
+}
+
+TEST(OliLayoutHeadings, RunOfHeadingsMovesWithItsBookmark) {
+  const std::string headings = "#BOOKMARK\n16 \xAE\xCE@2. Lk 1\xAF\n" + Para({"\xCE@2. Lk 1"}, 5) +
+                               Para({"\xCEH\xCE@2.1. Schrauben\xCEr"});
+  Laid_Out out;
+  Lay_Out(Para(Numbered_Lines("Zeile", Lines_Leaving_Two() - 1)) + headings + Drawing(6, 4), &out);
+  EXPECT_EQ(Find_Text(out.layout, "2. Lk 1").page, 2);
+  EXPECT_EQ(Find_Text(out.layout, "2.1. Schrauben").page, 2);
+  EXPECT_EQ(Grafic_Page(out.layout), 2);
+  ASSERT_EQ(out.layout.bookmarks.size(), 1u);
+  EXPECT_EQ(out.layout.bookmarks[0].page, 2);
+  EXPECT_NEAR(out.layout.bookmarks[0].y, OLI_BODY_TOP_PT, 0.01);
+  // The level-1 heading stays above the other.
+  EXPECT_LT(Find_Text(out.layout, "2. Lk 1").item->y,
+            Find_Text(out.layout, "2.1. Schrauben").item->y);
+}
+
+TEST(OliLayoutHeadings, ResultLinesAndMarksAreNoHeadings) {
+  struct Case {
+    const char *line;
+    int heading;
+  } cases[] = {
+      {"\xCE@3. Ergebnis", 1},
+      {"\xCEHNachweise in den Endpunkten der N\x84hte:", 1},
+      {"\xCE"
+       "bAuswahl an F\x81llmustern:",
+       1},
+      {"\xCEHMaximale Ausnutzung:  U\xCE\\max\xCEr\xCEH = 0.70", 0}, // a result
+      {"\xCEHMaximale Ausnutzung [Lk 2]:\xCEr \xCEtmax U", 0},       // not all bold
+      {"\xCE"
+       "b!!",
+       0}, // no letters
+      {"\xCE"
+       "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}",
+       0}, // a coloured verdict
+      {"Zeile ohne Hervorhebung", 0},
+  };
+  for (const Case &c : cases) {
+    Oli_Document doc;
+    const std::string bytes = Para({c.line});
+    ASSERT_EQ(Parse_OLI_Document(bytes.data(), bytes.size(), &doc, nullptr), 0);
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    EXPECT_EQ(Oli_Is_Heading(&doc.blocks[0]), c.heading) << c.line;
+  }
+  // A result line at the foot of the page stays there.
+  Laid_Out out;
+  Lay_Out(Para(Numbered_Lines("Zeile", Lines_Leaving_Two())) + Para({cases[3].line}) +
+              Drawing(6, 4),
+          &out);
+  EXPECT_EQ(Find_Containing(out.layout, "Maximale Ausnutzung").page, 1);
+  EXPECT_EQ(Grafic_Page(out.layout), 2);
+}
+
+TEST(OliLayoutHeadings, DrawingOfAPageIsSetSmallerBelowItsHeading) {
+  // The fill-pattern chart: a heading, then a drawing of 15 x 26 cm.
+  Laid_Out out;
+  Lay_Out(Para({"\xCE"
+                "bAuswahl an F\x81llmustern zur Schichtdarstelllung im Ausdruck:"},
+               7) +
+              Drawing(15, 26),
+          &out);
+  ASSERT_EQ(out.layout.pages.size(), 1u);
+  const std::vector<const Oli_Layout_Item *> drawn = Items_Of(out.layout.pages[0], OLI_ITEM_GRAFIC);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_LT(drawn[0]->scale, 1.0);
+  EXPECT_LE(drawn[0]->y + drawn[0]->height, OLI_BODY_BOTTOM_PT + 0.01);
+  EXPECT_GT(drawn[0]->y, Find_Containing(out.layout, "Auswahl").item->y);
+}
+
+// ---- The list's own pitch --------------------------------------------------
+
+// What the writers put into a list, as a fresh program writes it.
+template <typename Write> std::string Written(const Write &write) {
+  Reset_List_Writers();
+  FILE *s = tmpfile();
+  write(s);
+  std::string bytes = Stream_Bytes(s);
+  fclose(s);
+  Reset_List_Writers();
+  return bytes;
+}
+
+// The first text item of each line set in a frame (a table row is set a
+// word at a time).
+std::vector<const Oli_Layout_Item *> Framed_Lines(const Oli_Layout &layout) {
+  std::vector<const Oli_Layout_Item *> out;
+  for (const Oli_Layout_Page &page : layout.pages)
+    for (const Oli_Layout_Item &item : page.items)
+      if (item.kind == OLI_ITEM_TEXT && item.framed &&
+          (out.empty() || std::fabs(out.back()->y - item.y) > 0.01))
+        out.push_back(&item);
+  return out;
+}
+
+TEST(OliLayoutPitch, FramedBoxesHoldTheirLinesAtTheListsPitch) {
+  struct Case {
+    const char *what;
+    int small, columns;
+    size_t lines; // text lines set in the frame
+    double pitch_cm;
+  } cases[] = {
+      {"one column", 0, 1, 6, 0.38},
+      {"small text", 1, 1, 6, 0.286},
+      {"two columns", 0, 2, 3, 0.38},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bytes = Written([&](FILE *s) {
+      if (c.columns == 2)
+        Reset_Text_Box_Two_Columns(2, 0.0, 12.0);
+      else
+        Reset_Text_Box(2);
+      for (size_t i = 0; i < c.lines * c.columns; ++i)
+        Add_Text_Box_Line(2, "Zeile %zu der Box mit einem l\x84ngeren Text, gy", i + 1);
+      if (c.small)
+        Print_Text_Box_Small(s, 2, -1.0);
+      else
+        Print_Text_Box(s, 2, -1.0);
+      Print_Formatted_Text(s, "Danach");
+    });
+    Laid_Out out;
+    Lay_Out(bytes, &out);
+    const std::vector<const Oli_Layout_Item *> lines = Framed_Lines(out.layout);
+    ASSERT_EQ(lines.size(), c.lines);
+    for (size_t i = 1; i < lines.size(); ++i)
+      EXPECT_NEAR(lines[i]->y - lines[i - 1]->y, c.pitch_cm * OLI_CM_PT, 0.01) << i;
+    std::vector<Oli_Layout_Overlap> found;
+    Oli_Check_Layout(&out.doc, &out.layout, &found);
+    FILE *report = tmpfile();
+    Oli_Report_Overlaps(report, found);
+    EXPECT_EQ(Stream_Bytes(report), "no overlaps\n");
+    fclose(report);
+    // What follows stands below the frame.
+    EXPECT_GT(Find_Text(out.layout, "Danach").item->y, lines.back()->frame[3]);
+  }
+}
+
+TEST(OliLayoutPitch, MarkOfAFailedCheckSitsOnItsLine) {
+  struct Case {
+    const char *what;
+    int version;
+    int tabbed;
+  } cases[] = {{"check line", 338, 0}, {"older layout", 334, 0}, {"tabbed check", 338, 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bytes = Written([&](FILE *s) {
+      Set_OLI_Layout_Version(c.version);
+      Print_Formatted_Text(s, "Davor");
+      if (c.tabbed) {
+        Begin_Tabbed_Lines_3(0.0, 3.0, 6.0);
+        Print_Tabbed_Check(s, "N", "=", "%.1f", 120.0, '>', "%.1f", 100.0, 0, "zu gross");
+        Print_Tabbed_Check(s, "V", "=", "%.1f", 20.0, '<', "%.1f", 80.0, 1, "");
+        End_Tabbed_Lines(s);
+      } else {
+        Print_Check_Line(s, "N = 120.0 kN > 100.0 kN", 0);
+        Print_Check_Line(s, "V = 20.0 kN < 80.0 kN", 1);
+      }
+      Set_OLI_Layout_Version(338);
+    });
+    Laid_Out out;
+    Lay_Out(bytes, &out);
+    Found line = Find_Containing(out.layout, "120.0");
+    Found mark = Find_Text(out.layout, "!!");
+    Found next = Find_Containing(out.layout, "80.0");
+    ASSERT_NE(line.item, nullptr);
+    ASSERT_NE(mark.item, nullptr);
+    ASSERT_NE(next.item, nullptr);
+    EXPECT_EQ(mark.page, line.page);
+    EXPECT_NEAR(mark.item->y, line.item->y, 0.01);
+    // At the right edge, and the next line comes below both.
+    EXPECT_GT(mark.item->x + mark.item->dx, line.item->x + line.item->dx + line.item->width);
+    EXPECT_GE(next.item->y - line.item->y, line.item->size_pt);
+  }
 }
 
 } // namespace

@@ -431,6 +431,33 @@ TEST(OliWrap, KeepsStylesAndWordsAcrossRuns) {
   }
 }
 
+TEST(OliWrap, DashesBracketsAndMarksStayWithTheWordBefore) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char *text;
+    const char *fits; // the widest text the line holds
+    V lines;
+  } cases[] = {
+      // the citation's closing dash goes down with its word
+      {"Stahlbeton- und Spannbetonbauteilen -",
+       "Stahlbeton- und Spannbetonbauteilen",
+       {"Stahlbeton- und", "Spannbetonbauteilen -"}},
+      {"Werte (a, b) )", "Werte (a, b)", {"Werte (a,", "b) )"}},
+      {"Fehler Festigkeitsklasse ╬b!!",
+       "Fehler Festigkeitsklasse",
+       {"Fehler", "Festigkeitsklasse !!"}},
+      {"Anteil 70 %", "Anteil 70", {"Anteil", "70 %"}},
+      // two marks in a row, and a mark within the line
+      {"a b - .", "a b -", {"a", "b - ."}},
+      {"a - b c", "a - b", {"a - b", "c"}},
+      // a word with its mark wider than a line: the mark wraps alone
+      {"Spannbetonbauteilen -", "Spannbetonbauteilen", {"Spannbetonbauteilen", "-"}},
+      // a dash that opens the text stays where it is
+      {"- Punkt eins", "- Punkt", {"- Punkt", "eins"}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(c.lines, Wrapped(c.text, W(c.fits) + 0.01)) << c.text;
+}
+
 // ---- Drawing ---------------------------------------------------------------
 
 const int SCALE = 4; // pixels per point
