@@ -334,12 +334,22 @@ TEST_F(QImportStoreTest, SektanEINBlocks) {
             "\n#Q000004\n 2 0 /\n 'Ohne                    ' /\n -1\n");
 }
 
-TEST_F(QImportStoreTest, SektanEINExtendedRows) {
+// A program folder with Sektan and Fasrin: the exchange file is written
+// with the extended rows while it is in scope.
+struct Sektan_Present {
+  static bool Make(const Temp_Dir &dir) {
+    std::filesystem::create_directory(dir.file("Sektan"));
+    return Write_File_Bytes(dir.file("Sektan/Vexa.EXE"), "x") &&
+           Write_File_Bytes(dir.file("Sektan/Fasrin.exe"), "x");
+  }
   Temp_Dir exec_dir;
-  std::filesystem::create_directory(exec_dir.file("Sektan"));
-  ASSERT_TRUE(Write_File_Bytes(exec_dir.file("Sektan/Vexa.EXE"), "x"));
-  ASSERT_TRUE(Write_File_Bytes(exec_dir.file("Sektan/Fasrin.exe"), "x"));
-  Scoped_Env exec("EXEC", exec_dir.path().c_str());
+  bool made = Make(exec_dir);
+  Scoped_Env exec{"EXEC", exec_dir.path().c_str()};
+};
+
+TEST_F(QImportStoreTest, SektanEINExtendedRows) {
+  Sektan_Present sektan;
+  ASSERT_TRUE(sektan.made);
   // No NEWLINES part: " -1" and the value row still follows (FEMVALUES with
   // a count of 2: flags 12).
   Make_Section(1, "A", "\nNODES 0\nLINES 0\nFEMVALUES\n 2 1.5 2.5\n");
@@ -384,11 +394,8 @@ TEST_F(QImportStoreTest, UnwritableFilesShowTheirBoxInTheTerminalsCharset) {
 // A row short of its numbers ends at its line break: it is not completed
 // from the row below it, and writes " -1" where its row would stand.
 TEST_F(QImportStoreTest, SektanEINShortRowEndsAtItsLineBreak) {
-  Temp_Dir exec_dir;
-  std::filesystem::create_directory(exec_dir.file("Sektan"));
-  ASSERT_TRUE(Write_File_Bytes(exec_dir.file("Sektan/Vexa.EXE"), "x"));
-  ASSERT_TRUE(Write_File_Bytes(exec_dir.file("Sektan/Fasrin.exe"), "x"));
-  Scoped_Env exec("EXEC", exec_dir.path().c_str());
+  Sektan_Present sektan;
+  ASSERT_TRUE(sektan.made);
   const struct {
     const char *row_kind;
     int kind;
