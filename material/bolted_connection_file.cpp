@@ -190,5 +190,9 @@ int Read_Bolted_Connection_Record(FILE *file, Bolted_Connection_Record *record, 
     r->e2_2 = r->e2_1;
   }
   if (version >= 7 && fscanf(file, "%lf", &r->alpha_M) != 1) return 1;
+  // The block does not keep the plates' strengths for their thickness:
+  // derived again (the anchor's concrete keeps the value taken above).
+  Derive_Plate_Design_Strengths(&r->plate_1);
+  if (r->fastener.Kind != BOLT_KIND_ANCHOR) Derive_Plate_Design_Strengths(&r->plate_2);
   return 0;
 }

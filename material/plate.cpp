@@ -100,6 +100,14 @@ int Read_Plate_Record(FILE *file, Plate_Record *plate) {
   return Read_Steel_Material_Record(file, &plate->material) ? 1 : 0;
 }
 
+void Derive_Plate_Design_Strengths(Plate_Record *plate) {
+  if (!plate) return;
+  Steel_Material_Record derived = plate->material;
+  Calc_Steel_Material_Design_Values(&derived, plate->t, nullptr, 0, "");
+  plate->material.design_fy = derived.design_fy;
+  plate->material.design_fu = derived.design_fu;
+}
+
 void Print_Plate_Record(const Plate_Record *plate, FILE *document, int mask, int with_values,
                         const char *index) {
   if (!plate || !mask || !document) return;

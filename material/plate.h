@@ -39,6 +39,10 @@ int Compare_Plate_Record(const Plate_Record *a, const Plate_Record *b);
 // version or failing material block.
 int Write_Plate_Record(FILE *file, const Plate_Record *plate);
 int Read_Plate_Record(FILE *file, Plate_Record *plate);
+// The design strengths of the material for the plate's thickness, derived
+// again after a read (the block does not hold them); every stored field of
+// the material stays as it was read.
+void Derive_Plate_Design_Strengths(Plate_Record *plate);
 void Print_Plate_Record(const Plate_Record *plate, FILE *document, int mask, int with_values,
                         const char *index);
 

@@ -125,6 +125,10 @@ int Read_Welded_Connection_Record(FILE *file, Welded_Connection_Record *connecti
     PrintMessage("Einseitige Schweißnaht:\nZusatzspannungen aus Lastexzentrizität werden jetzt "
                  "immer berücksichtigt");
   c->options |= WELD_OPTION_ECCENTRIC;
+  // The block does not keep the plates' strengths for their thickness:
+  // derived again, so that a print of the record read shows them.
+  Derive_Plate_Design_Strengths(&c->plate_1);
+  Derive_Plate_Design_Strengths(&c->plate_2);
   return 0;
 }
 

@@ -58,6 +58,7 @@ int32_t Save_QImport_Store(int32_t n) {
     }
   }
   Init_Message();
+  Set_Message_Code_Page(1252);
   Fill_Message("Dateier\xF6"
                "ffnungsfehler:");
   Fill_Message("Die aus Sektan importierten");

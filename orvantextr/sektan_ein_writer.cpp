@@ -2,11 +2,23 @@
 // section, in the terms the section-values reader takes.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "orvantextr/qimport_list.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "zeklib/basepath.h"
 #include "zeklib/zeksave.h"
+
+// The next line of the text up to its line break, as a string of its own:
+// the text behind the cursor runs on to the end, and a short line must not
+// take its missing numbers from the next one. False at the end of the text.
+static bool Next_Line(std::string *line) {
+  const char *text = Next_QImport_Text_Line();
+  if (text == nullptr) return false;
+  const char *end = strchr(text, '\n');
+  line->assign(text, end != nullptr ? static_cast<size_t>(end - text) : strlen(text));
+  return true;
+}
 
 // Writes n rows of the part behind the tag through the row writer; a
 // missing part or a row that cannot be read completely writes " -1" and
@@ -14,9 +26,9 @@
 typedef int (*Row_Writer)(FILE *file, const char *line);
 
 static int Write_Rows(FILE *file, int32_t count, Row_Writer row) {
+  std::string line;
   for (int32_t i = 0; i < count; i++) {
-    const char *line = Next_QImport_Text_Line();
-    if (line == nullptr || !row(file, line)) {
+    if (!Next_Line(&line) || !row(file, line.c_str())) {
       fprintf(file, " -1\n");
       return 0;
     }
@@ -65,11 +77,11 @@ static void Write_Value_Row(FILE *file, QImport_Section *s) {
   double v[10] = {0};
   double out[8] = {0};
   if (Find_QImport_Section_Tag(s, "FEMVALUES", nullptr)) {
-    const char *line = Next_QImport_Text_Line();
+    std::string line;
     int c = 0;
-    int r = line != nullptr ? sscanf(line, "%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &c, &v[0], &v[1],
-                                     &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9])
-                            : 0;
+    int r = Next_Line(&line) ? sscanf(line.c_str(), "%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &c, &v[0],
+                                      &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9])
+                             : 0;
     if (r == 11 && c >= 10) {
       flags = 44;
       const int pick[8] = {0, 1, 4, 5, 6, 7, 8, 9};
@@ -124,10 +136,10 @@ static void Write_Block(FILE *file, QImport_Section *s, int32_t k, int extended)
       return;
     }
     fprintf(file, " %d /\n", count);
+    std::string line;
     for (int32_t p = 0; p <= count; p++) {
-      const char *line = Next_QImport_Text_Line();
       int points = 0;
-      if (line == nullptr || sscanf(line, "%d", &points) != 1 || points < 0) {
+      if (!Next_Line(&line) || sscanf(line.c_str(), "%d", &points) != 1 || points < 0) {
         fprintf(file, " -1\n");
         return;
       }
@@ -143,8 +155,7 @@ int32_t Write_Sektan_EIN_File(void) {
   FILE *file = Fopen_Base_Path_Name(Get_Sektan_EIN_Name(), "w");
   if (file == nullptr) {
     Init_Message();
-    Fill_Message("Dateier\xF6"
-                 "ffnungsfehler:");
+    Fill_Message("Dateieröffnungsfehler:");
     Fill_Message("");
     Fill_Message("Die Querschnittsdatei kann");
     Fill_Message("nicht erzeugt werden!");

@@ -78,6 +78,10 @@ void Show_Message(void);
 void Quit_Message(void);
 void Set_Message_Title(const char *title);
 void Set_Message_Symbol(int symbol, int a, int b, int c);
+// Code page of the lines that follow in the box being built: 850 (the
+// program's texts, and the default after Init_Message) or 1252; a line of
+// code page 1252 is kept as the code page 850 bytes that show it.
+void Set_Message_Code_Page(int code_page);
 int Answer_is_Yes(int preset);
 // Queues an answer for the next question (1 yes, 0 no).
 void ZekQueueMessageAnswer(int answer);

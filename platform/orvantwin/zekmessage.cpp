@@ -1,6 +1,7 @@
 // Message boxes in text form: without a window a box goes to standard error
 // (in the terminal's charset) and a question takes the next scripted answer,
 // else its preset.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ std::string Box_Title;
 std::string Message_Log;
 std::vector<int> Queued_Answers;
 int Symbol_Kind = 0, Symbol_Dx = 0, Symbol_Dy = 0;
+int Code_Page = 850; // of the lines filled next
 
 // Logs the box and shows it: drawn by the sheet code when a window shows
 // the frame (then its answer, 1 or 0), else on standard error (-1). The
@@ -79,10 +81,24 @@ void Init_Message(void) {
   Box_Lines.clear();
   Box_Title.clear();
   Symbol_Kind = 0;
+  Code_Page = 850;
 }
 
+void Set_Message_Code_Page(int code_page) {
+  Code_Page = code_page == 1252 ? 1252 : 850;
+}
+
+// The lines are kept in code page 850, as the window and the terminal take
+// them.
 void Fill_Message(const char *line) {
-  Box_Lines.push_back(line ? line : "");
+  const char *text = line ? line : "";
+  if (Code_Page != 1252) {
+    Box_Lines.push_back(text);
+    return;
+  }
+  std::string converted(strlen(text) + 1, '\0');
+  converted.resize(Zek_Convert_CP1252_To_CP850(text, &converted[0], converted.size()));
+  Box_Lines.push_back(converted);
 }
 
 int Draw_Message(void) {

@@ -819,8 +819,13 @@ int Key_Press(int serial, int key, const Key_Settings &set, int *code) {
   Sheet *s = Live_Sheet(serial);
   Zek_Element *e = Find_Button(s, [&](Zek_Element *, Button *b) { return b->key == key; });
   if (!e && key == ZEK_KEY_ENTER) {
-    e = Find_Button(s, [](Zek_Element *, Button *b) { return b->action == 1; });
-    if (!e && set.ok_key)
+    // Enter confirms, never cancels: a default button that is the cancel
+    // picture (the one a dialog's pointer jumps to) hands Enter to the OK
+    // button, so that the user's edits are kept.
+    Zek_Element *preset = Find_Button(s, [](Zek_Element *, Button *b) { return b->action == 1; });
+    const int cancel_preset = preset && Button_Of(preset)->source == SYMBOLIC_BREAK_RASTER;
+    if (!cancel_preset) e = preset;
+    if (!e && (set.ok_key || cancel_preset))
       e = Find_Button(s, [](Zek_Element *, Button *b) { return b->source == SYMBOLIC_OK_RASTER; });
   }
   if (!e && key == ZEK_KEY_ESC) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/orvantwin/zekfont.h"
+#include "platform/orvantwin/zekframe.h"
 
 namespace {
 
@@ -343,7 +344,47 @@ int Write_All(const std::string &bytes, FILE *stream) {
   return fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() ? 0 : -1;
 }
 
+// The next code point of UTF-8 text at *p (the glyph table and code page
+// 1252 stay below U+10000), advancing *p.
+unsigned int Next_Code_Point(const unsigned char **p) {
+  const unsigned char *s = *p;
+  unsigned int code = s[0];
+  int more = 0;
+  if (code >= 0xE0 && (s[1] & 0xC0) == 0x80 && (s[2] & 0xC0) == 0x80) {
+    code = ((code & 0x0F) << 12) | ((s[1] & 0x3Fu) << 6) | (s[2] & 0x3Fu);
+    more = 2;
+  } else if (code >= 0xC0 && (s[1] & 0xC0) == 0x80) {
+    code = ((code & 0x1F) << 6) | (s[1] & 0x3Fu);
+    more = 1;
+  }
+  *p = s + 1 + more;
+  return code;
+}
+
+// The code page 850 byte that shows a character, 0 when there is none.
+unsigned char CP850_Byte(unsigned int code) {
+  if (code < 0x80) return static_cast<unsigned char>(code);
+  for (int b = 0x80; b < 0x100; ++b)
+    if (Zek_Glyph_Unicode(static_cast<unsigned char>(b)) == code)
+      return static_cast<unsigned char>(b);
+  return 0;
+}
+
 } // namespace
+
+size_t Zek_Convert_CP1252_To_CP850(const char *text, char *out, size_t size) {
+  const size_t length = text ? strlen(text) : 0;
+  std::string utf8(length * 3 + 1, '\0');
+  Zek_Frame_Title_UTF8(text ? text : "", &utf8[0], utf8.size());
+  size_t used = 0;
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(utf8.c_str()); *p;) {
+    const unsigned char byte = CP850_Byte(Next_Code_Point(&p));
+    if (out && used + 1 < size) out[used] = static_cast<char>(byte ? byte : '?');
+    ++used;
+  }
+  if (out && size > 0) out[used < size ? used : size - 1] = '\0';
+  return used;
+}
 
 const char *Zek_Ascii_Form(unsigned int code) {
   if (code >= 0x20 && code < 0x7F) {

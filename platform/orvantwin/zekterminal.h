@@ -47,6 +47,11 @@ size_t Zek_Terminal_Text(const char *text, size_t length, char *out, size_t size
 // the ASCII forms).
 size_t Zek_Convert_CP850(const char *text, size_t length, int kind, const char *codeset, char *out,
                          size_t size);
+// Converts a zero-terminated code page 1252 text into code page 850 bytes
+// (with the list font's symbol bytes) in out (size bytes with the
+// terminator), each character as the byte that shows it and '?' for one
+// that code page 850 lacks. Returns the length of the whole conversion.
+size_t Zek_Convert_CP1252_To_CP850(const char *text, char *out, size_t size);
 // The ASCII form of a character of the glyph table (Unicode code point), or
 // null when it has none.
 const char *Zek_Ascii_Form(unsigned int code);

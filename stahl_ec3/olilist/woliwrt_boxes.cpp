@@ -13,6 +13,7 @@
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/woliwrt.h"
 #include "stahl_ec3/olilist/woliwrt_lists.h"
+#include "stahl_ec3/olilist/woliwrt_table.h"
 
 Text_Box *Text_Boxes = nullptr;
 double Text_Box_Tab_1 = 0.0;
@@ -192,6 +193,7 @@ void Print_Framed_Text_Box(FILE *document, int box, int small, double width) {
   else
     height = (n + 0.8) * line + e * LINE_NORMAL;
   if (width < 0.0) width = b->widest * WIDTH_PER_UNIT;
+  End_Open_OLI_Paragraph(document);
   OLI_reserveSpaceCM(document, static_cast<float>(height + 0.5));
 
   // Without a free index the frame is drawn all the same, and the lines

@@ -13,6 +13,7 @@
 #include "platform/orvantgrft/orvantgrft.h"
 #include "platform/orvantwin/orvantwin.h"
 #include "priv/wtools/tamo.h"
+#include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/woliwrt.h"
 #include "stahl_ec3/olilist/woliwrt_table.h"
 #include "widgets/message_slots.h"
@@ -253,15 +254,24 @@ void Too_Few_Columns(void) {
 
 } // namespace
 
+void End_Open_OLI_Paragraph(FILE *document) {
+  if (document && (OLI_Writer.para_state == 2 || OLI_Writer.para_state == 3))
+    End_OLI_Text(document);
+}
+
 void OliTabelle(FILE *document, int n, int m, const Table_Column *column_array,
                 const int *shown_rows, const int *separator_rows, int selector, int flags,
                 const int *title_counts, const char *const *title_lines, int note_count,
                 const char *const *notes) {
   flags &= 0xFFFF;
   if (!document || n < 1 || m < 1 || !column_array) {
-    if (document && (flags & TABLE_LAYOUT_FLAGS)) OLI_setFlags(document, FLAGS_AFTER);
+    if (document && (flags & TABLE_LAYOUT_FLAGS)) {
+      End_Open_OLI_Paragraph(document);
+      OLI_setFlags(document, FLAGS_AFTER);
+    }
     return;
   }
+  End_Open_OLI_Paragraph(document);
   if (n > Table_Column_Capacity) Too_Few_Columns();
 
   // The caller's columns, their values made contiguous.

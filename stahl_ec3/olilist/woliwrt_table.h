@@ -85,6 +85,11 @@ enum {
   TABLE_LAYOUT_896 = 0x400
 };
 
+// Ends the paragraph of running text that is open, so that a block written
+// next (a table, a framed box) does not stand inside it; nothing when none
+// is open (the paragraph properties stay as they are).
+void End_Open_OLI_Paragraph(FILE *document);
+
 void OliTabelle(FILE *document, int columns, int rows, const Table_Column *column_array,
                 const int *shown_rows, const int *separator_rows, int selector, int flags,
                 const int *title_counts, const char *const *title_lines, int note_count,

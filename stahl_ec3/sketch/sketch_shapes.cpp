@@ -20,20 +20,22 @@ static int Near(double value, double target) {
   return std::fabs(value - target) <= Shape_Snap;
 }
 
-// Sine and cosine of angle, taken at exactly 0, pi/2, pi or 3 pi/2 when the
-// angle lies within 0.001 of one of them, so quarter turns swap axes cleanly.
+// Sine and cosine of angle; within 0.001 of a multiple of pi/2 (-2 pi to
+// 2 pi) they are exactly 0 and +-1, so quarter turns swap axes cleanly:
+// std::cos(pi/2) is 6.1e-17, not 0.
 static void Snapped_Sin_Cos(double angle, double *s, double *c) {
-  double a = angle;
-  if (Near(angle, 0.0))
-    a = 0.0;
-  else if (Near(angle, Shape_Pi / 2.0))
-    a = Shape_Pi / 2.0;
-  else if (Near(angle, Shape_Pi))
-    a = Shape_Pi;
-  else if (Near(angle, 3.0 * Shape_Pi / 2.0))
-    a = 3.0 * Shape_Pi / 2.0;
-  *s = std::sin(a);
-  *c = std::cos(a);
+  static const double Quarter_Sin[4] = {0.0, 1.0, 0.0, -1.0};
+  static const double Quarter_Cos[4] = {1.0, 0.0, -1.0, 0.0};
+  for (int k = -4; k <= 4; k++) {
+    if (Near(angle, k * Shape_Pi / 2.0)) {
+      const int q = (k + 4) % 4;
+      *s = Quarter_Sin[q];
+      *c = Quarter_Cos[q];
+      return;
+    }
+  }
+  *s = std::sin(angle);
+  *c = std::cos(angle);
 }
 
 // A sine or cosine within 0.001 of -1, 0 or 1 becomes that value.

@@ -299,3 +299,17 @@ TEST_F(BoltedConnectionFileTest, RefusedAndShortBlocksFail) {
 }
 
 } // namespace
+
+namespace {
+
+// The block holds the plates' grades, not their strengths: a connection
+// read back has the strengths of its 10 mm S235 plates again.
+TEST_F(BoltedConnectionFileTest, ReadConnectionDerivesItsPlatesStrengths) {
+  Bolted_Connection_Record back;
+  ASSERT_EQ(Read(Write(&record), &back), 0);
+  EXPECT_EQ(back.plate_1.material.design_fy, 235.0);
+  EXPECT_EQ(back.plate_2.material.design_fy, 235.0);
+  EXPECT_EQ(back.plate_1.material.design_fu, 360.0);
+}
+
+} // namespace

@@ -250,6 +250,23 @@ TEST_F(GradePickers, CancelledConcreteDialogLeavesTheRecordAsBefore) {
   EXPECT_EQ(Get_Binding_Level(), 0);
 }
 
+// Enter outside a field confirms the dialog, never cancels it: the strength
+// typed into its field (at (425, 376) of the sheet above) is kept.
+TEST_F(GradePickers, EnterOutsideAFieldKeepsTheEdit) {
+  Preset_Old_Concrete_Grade(&concrete_, 5, 0, 2200);
+  concrete_.auto_modulus = 0;
+  const std::string edit = Click(425, 376) + "text \"40\"\n" + Click(340, 465);
+  Zek_Load_Event_Script_Text((edit + "key Enter\n").c_str());
+  EXPECT_EQ(Edit_Free_Concrete_Parameters(&concrete_), 1);
+  EXPECT_DOUBLE_EQ(concrete_.f_ck, 40000);
+  // With the OK setting on as well.
+  Scoped_Env ok("ZEK_USER_UseSheetOkShortKey", "1");
+  const std::string again = Click(425, 376) + "text \"45\"\n" + Click(340, 465);
+  Zek_Load_Event_Script_Text((again + "key Enter\n").c_str());
+  EXPECT_EQ(Edit_Free_Concrete_Parameters(&concrete_), 1);
+  EXPECT_DOUBLE_EQ(concrete_.f_ck, 45000);
+}
+
 // Kind 0, 470 x 170: the sheet is 486 x 246.
 TEST_F(GradePickers, SteelDialogPresetsOnlyAClearedRecord) {
   const int x1 = 512 - 243, y1 = 384 - 123, x2 = x1 + 485, y2 = y1 + 245;

@@ -332,6 +332,25 @@ TEST_F(WeldedConnectionPrintTest, WeldForcesOverTheEffectiveLength) {
   EXPECT_FALSE(Text_Has("Blech 2 mit "));
 }
 
+// The block holds the grades, not the strengths: a connection read back
+// prints the strengths of its plates' grade for their thickness, S235 of
+// 10 mm f_y 235 and f_u 360, of 50 mm f_y 215 and f_u 360 N/mm².
+TEST_F(WeldedConnectionPrintTest, ReadConnectionPrintsItsPlatesStrengths) {
+  Make_Test_Plate(&c.plate_2, 50.0, WELD_TEST_S235);
+  const std::string bytes = Write(&c);
+  Welded_Connection_Record back;
+  Init_Welded_Connection_Record(&back);
+  ASSERT_EQ(Read(bytes, &back), 0);
+  EXPECT_EQ(back.plate_1.material.design_fy, 235.0);
+  EXPECT_EQ(back.plate_2.material.design_fy, 215.0);
+  c = back;
+  Print();
+  EXPECT_TRUE(Text_Has("f╬\\y1╬r = 235.0 N/mm², char. Zugfestigkeit f╬\\u1╬r = 360.0 N/mm²"))
+      << Text();
+  EXPECT_TRUE(Text_Has("f╬\\y2╬r = 215.0 N/mm², char. Zugfestigkeit f╬\\u2╬r = 360.0 N/mm²"))
+      << Text();
+}
+
 TEST_F(WeldedConnectionPrintTest, SectionForcesAndStresses) {
   c.sides = WELD_SIDE_RIGHT;
   c.N_Ed = 12345.0;

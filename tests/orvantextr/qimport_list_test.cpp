@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "common/test_util.h"
+#include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekterminal.h"
 #include "zeklib/basepath.h"
 #include "zeklib/zeksave.h"
 
@@ -332,12 +334,22 @@ TEST_F(QImportStoreTest, SektanEINBlocks) {
             "\n#Q000004\n 2 0 /\n 'Ohne                    ' /\n -1\n");
 }
 
-TEST_F(QImportStoreTest, SektanEINExtendedRows) {
+// A program folder with Sektan and Fasrin: the exchange file is written
+// with the extended rows while it is in scope.
+struct Sektan_Present {
+  static bool Make(const Temp_Dir &dir) {
+    std::filesystem::create_directory(dir.file("Sektan"));
+    return Write_File_Bytes(dir.file("Sektan/Vexa.EXE"), "x") &&
+           Write_File_Bytes(dir.file("Sektan/Fasrin.exe"), "x");
+  }
   Temp_Dir exec_dir;
-  std::filesystem::create_directory(exec_dir.file("Sektan"));
-  ASSERT_TRUE(Write_File_Bytes(exec_dir.file("Sektan/Vexa.EXE"), "x"));
-  ASSERT_TRUE(Write_File_Bytes(exec_dir.file("Sektan/Fasrin.exe"), "x"));
-  Scoped_Env exec("EXEC", exec_dir.path().c_str());
+  bool made = Make(exec_dir);
+  Scoped_Env exec{"EXEC", exec_dir.path().c_str()};
+};
+
+TEST_F(QImportStoreTest, SektanEINExtendedRows) {
+  Sektan_Present sektan;
+  ASSERT_TRUE(sektan.made);
   // No NEWLINES part: " -1" and the value row still follows (FEMVALUES with
   // a count of 2: flags 12).
   Make_Section(1, "A", "\nNODES 0\nLINES 0\nFEMVALUES\n 2 1.5 2.5\n");
@@ -353,6 +365,61 @@ TEST_F(QImportStoreTest, SektanEINExtendedRows) {
             " 4 1 1 2 1.000000 2.000000 3.000000 6.000000 7.000000 8.000000 9.000000"
             " 1.570796 3.141593 /\n"
             " 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 /\n");
+}
+
+// The boxes of a store or an exchange file that cannot be written reach a
+// UTF-8 terminal with their umlauts: the store's lines are code page 1252,
+// the exchange file's code page 850.
+TEST_F(QImportStoreTest, UnwritableFilesShowTheirBoxInTheTerminalsCharset) {
+  Scoped_Env exec("EXEC", nullptr);
+  Scoped_Env lc_all("LC_ALL", "C.UTF-8");
+  Zek_Reset_Terminal_Charset();
+  const int quiet = ZekGetQuietMode();
+  ZekSetQuietMode(0);
+  Set_Base_Path(dir.file("fehlt/B001").c_str());
+  Make_Section(1, "A", Thin_Text);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Save_QImport_Store(-1), 1);
+  EXPECT_EQ(Write_Sektan_EIN_File(), 1);
+  const std::string shown = testing::internal::GetCapturedStderr();
+  ZekSetQuietMode(quiet);
+  ZekClearMessageLog();
+  EXPECT_EQ(shown, u8"Dateieröffnungsfehler:\nDie aus Sektan importierten\n"
+                   u8"Querschnitte können nicht\ngesichert werden!\n"
+                   u8"Dateieröffnungsfehler:\n\nDie Querschnittsdatei kann\n"
+                   u8"nicht erzeugt werden!\n");
+  Zek_Reset_Terminal_Charset();
+}
+
+// A row short of its numbers ends at its line break: it is not completed
+// from the row below it, and writes " -1" where its row would stand.
+TEST_F(QImportStoreTest, SektanEINShortRowEndsAtItsLineBreak) {
+  Sektan_Present sektan;
+  ASSERT_TRUE(sektan.made);
+  const struct {
+    const char *row_kind;
+    int kind;
+    const char *text;
+    const char *rows; // the block behind its name line
+  } cases[] = {
+      {"node", 1, "\nNODES 2\n 1 0\n 2 10 0\nLINES 0\n", " 2 /\n -1\n"},
+      {"line", 1, "\nNODES 0\nLINES 2\n 1 1 2\n 2 2 3 1.5\n", " 0 /\n 2 /\n -1\n"},
+      {"property", 1,
+       "\nNODES 0\nLINES 2\n 1 1 2 1\n 2 2 3 1\nNEWLINES\n"
+       " 1 1 2 0 0 1 2 3 4 6 7 8 9 0 90\n"
+       " 2 2 3 0 0 1 2 3 4 6 7 8 9 0 90 180 0\n",
+       " 0 /\n 2 /\n 1 1 2 1.000000 /\n 2 2 3 1.000000 /\n 2 /\n -1\n"},
+      {"point", 2, "\nPOLYS 0\n 2\n 1 0 0\n 2 5 0 0.5\n", " 0 /\n 2 /\n -1\n"},
+  };
+  for (const auto &c : cases) {
+    Clear_List();
+    Make_Section(c.kind, "K", c.text);
+    ASSERT_EQ(Write_Sektan_EIN_File(), 0) << c.row_kind;
+    EXPECT_EQ(Read_File_Bytes(dir.file("B001Sektan.EIN")),
+              std::string("\n#Q000001\n ") + std::to_string(c.kind) +
+                  " 1 /\n 'K                       ' /\n" + c.rows)
+        << c.row_kind;
+  }
 }
 
 } // namespace

@@ -288,7 +288,8 @@ TEST_F(SheetTest, KeysPressTheSheetsButtonsWithTheUserSettings) {
   const int cancel =
       Add_Single_Button_to_PS(120, 260, ZEK_BUTTON_PUSH, 9, 0, SYMBOLIC_BREAK_RASTER, 0);
   const int ok = Add_Single_Button_to_PS(340, 260, ZEK_BUTTON_PUSH, 8, 0, SYMBOLIC_OK_RASTER, 0);
-  Add_Single_Button_to_PS(230, 260, ZEK_BUTTON_PUSH, 4, 'm', SYMBOLIC_MORE_RASTER, 0);
+  const int more =
+      Add_Single_Button_to_PS(230, 260, ZEK_BUTTON_PUSH, 4, 'm', SYMBOLIC_MORE_RASTER, 0);
   Activate_Prop_Sheet();
   ASSERT_GT(cancel, 0);
   ASSERT_GT(ok, 0);
@@ -307,9 +308,20 @@ TEST_F(SheetTest, KeysPressTheSheetsButtonsWithTheUserSettings) {
   Zek_Load_Event_Script_Text("key Enter\n");
   EXPECT_EQ(Edit_Prop_Sheet(), 8);
   // A default button takes Enter before the OK picture.
+  Change_Action_State_PS(more, 1);
+  Zek_Load_Event_Script_Text("key Enter\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 4);
+  Change_Action_State_PS(more, 0);
+  // Enter never cancels: a cancel picture as the default button leaves
+  // Enter to the OK button, with the OK setting off too.
   Change_Action_State_PS(cancel, 1);
   Zek_Load_Event_Script_Text("key Enter\n");
-  EXPECT_EQ(Edit_Prop_Sheet(), 9);
+  EXPECT_EQ(Edit_Prop_Sheet(), 8);
+  {
+    Scoped_Env off("ZEK_USER_UseSheetOkShortKey", "0");
+    Zek_Load_Event_Script_Text("key Enter\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+  }
   // Tab puts the pointer on the next button, Shift+Tab on the one before.
   Zek_Load_Event_Script_Text("move 125 265\nkey Tab\nkey 'm'\n");
   EXPECT_EQ(Edit_Prop_Sheet(), 4);

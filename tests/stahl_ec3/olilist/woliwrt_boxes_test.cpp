@@ -7,9 +7,12 @@
 #include <string>
 
 #include "common/test_util.h"
+#include "platform/oliview/olimodel.h"
+#include "priv/wtools/tamo.h"
 #include "priv/wtools/woliplot.h"
 #include "stahl_ec3/olilist/woliwrt.h"
 #include "stahl_ec3/olilist/woliwrt_lists.h"
+#include "stahl_ec3/olilist/woliwrt_table.h"
 #include "tests/stahl_ec3/common/oli_writer_test_util.h"
 #include "tests/stahl_ec3/common/sketch_page_util.h"
 
@@ -234,6 +237,55 @@ TEST_F(WoliwrtBoxesTest, SmallStyleWritesNotesInBothLayouts) {
         expected += "#SHOWTABLE\n 0 0 1\n " + std::string(line) + "\n 0 0 0 0\n#YPOS\n1 -0.85\n";
     }
     EXPECT_EQ(Bytes(), expected) << layout;
+  }
+}
+
+// A paragraph left open before a framed box or a table is ended before the
+// block's first record: the list reads without problems.
+TEST_F(WoliwrtBoxesTest, OpenParagraphEndsBeforeABoxOrATable) {
+  const struct {
+    const char *writer;
+    const char *first_record;
+    void (*write)(FILE *);
+  } cases[] = {
+      {"box", "#RESERVE\n",
+       [](FILE *s) {
+         Reset_Text_Box(0);
+         Add_Text_Box_Line(0, "Im Rahmen");
+         Print_Text_Box(s, 0, 5.0);
+       }},
+      {"table", "#SHOWTABLE\n",
+       [](FILE *s) {
+         Table_Column *cols = nullptr;
+         Alloc_Table_Columns(1, &cols);
+         static const double v[] = {1.5, -2.5};
+         snprintf(cols[0].Column_Title, sizeof cols[0].Column_Title, "V");
+         snprintf(cols[0].Kind_Unit, sizeof cols[0].Kind_Unit, "kN");
+         cols[0].Width = 5;
+         cols[0].Decimals = 1;
+         cols[0].Data = v;
+         OliTabelle(s, 1, 2, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+         Mem_Free_Null(reinterpret_cast<void **>(&cols));
+       }},
+  };
+  for (const auto &c : cases) {
+    Restart();
+    Print_OLI_Text(stream, "Vorher\n");
+    Print_OLI_Text(stream, "offen");
+    c.write(stream);
+    Print_OLI_Text(stream, "Nachher\n");
+    End_OLI_Text(stream);
+    const std::string list = Bytes();
+    const size_t ended = list.find(" offen\n" + END_TEXT);
+    const size_t first = list.find(c.first_record);
+    ASSERT_NE(ended, std::string::npos) << c.writer << "\n" << list;
+    EXPECT_LT(ended, first) << c.writer << "\n" << list;
+    FILE *report = tmpfile();
+    Oli_Document doc;
+    EXPECT_EQ(Parse_OLI_Document(list.data(), list.size(), &doc, report), 0)
+        << c.writer << "\n"
+        << Stream_Bytes(report) << list;
+    fclose(report);
   }
 }
 

@@ -419,11 +419,43 @@ TEST(SketchRotation, NearQuarterTurnsUseTheExactAngle) {
     Rotate_Points_About(1.0, 2.0, &x, &y, 1, quarter + 0.002);
     EXPECT_GT(std::fabs(x - ex) + std::fabs(y - ey), 0.005) << quarter;
   }
-  // The exact cosine of pi/2 is the double 6.123233995736766e-17, not 0.
-  double x = 1.0e17 + 0.0, y = 0.0;
-  Rotate_Points_About(0.0, 0.0, &x, &y, 1, PI / 2.0 + 0.0005);
-  EXPECT_DOUBLE_EQ(x, 1.0e17 * 6.123233995736766e-17);
-  EXPECT_DOUBLE_EQ(y, -1.0e17);
+}
+
+// Quarter turns give exact coordinates: std::cos(pi/2) is 6.1e-17, which
+// would leave (0, 100) turned by pi/2 at (100, 6.1e-15). The point (4, 3)
+// turns about (1, 2) (dx = 3, dy = 1), the point (0, 100) about (0, 0).
+TEST(SketchRotation, QuarterTurnsAreExact) {
+  const struct {
+    double angle;
+    double x1, y1, x2, y2;
+  } cases[] = {
+      {0.0, 4.0, 3.0, 0.0, 100.0},                // no turn
+      {PI / 2.0, 2.0, -1.0, 100.0, 0.0},          // a quarter
+      {PI, -2.0, 1.0, 0.0, -100.0},               // a half
+      {3.0 * PI / 2.0, 0.0, 5.0, -100.0, 0.0},    // three quarters
+      {-PI / 2.0, 0.0, 5.0, -100.0, 0.0},         // a quarter back
+      {PI / 2.0 + 0.0005, 2.0, -1.0, 100.0, 0.0}, // within the snap
+  };
+  for (const auto &c : cases) {
+    double x = 4.0, y = 3.0, px = 0.0, py = 100.0;
+    Rotate_Points_About(1.0, 2.0, &x, &y, 1, c.angle);
+    Rotate_Point_About(&px, &py, 0.0, 0.0, c.angle);
+    EXPECT_EQ(x, c.x1) << c.angle;
+    EXPECT_EQ(y, c.y1) << c.angle;
+    EXPECT_EQ(px, c.x2) << c.angle;
+    EXPECT_EQ(py, c.y2) << c.angle;
+    // The four-point form turns by 0 as well: still exact.
+    double fx[4] = {4.0, 0.0, 4.0, 0.0}, fy[4] = {3.0, 100.0, 3.0, 100.0};
+    Rotate_Four_Points_About(fx, fy, 1.0, 2.0, c.angle);
+    EXPECT_EQ(fx[0], c.x1) << c.angle;
+    EXPECT_EQ(fy[0], c.y1) << c.angle;
+  }
+  // A general angle turns by its own sine and cosine.
+  const double angle = 0.3;
+  double x = 4.0, y = 3.0;
+  Rotate_Points_About(1.0, 2.0, &x, &y, 1, angle);
+  EXPECT_EQ(x, 1.0 + 3.0 * std::cos(angle) + 1.0 * std::sin(angle));
+  EXPECT_EQ(y, 2.0 + 1.0 * std::cos(angle) - 3.0 * std::sin(angle));
 }
 
 TEST(SketchRotation, FixedCountFormsAgreeWithTheGeneralOne) {
