@@ -26,8 +26,12 @@ int Text_Width(const char *text, int n) {
   return extent[1] - extent[0];
 }
 
+// The text's last cursor position: before its final line end, or at its
+// end when the text does not end in one.
 char *Last_Character(Text_Box_Edit_State *s) {
-  return s->length > 0 ? s->text + s->length - 1 : s->text;
+  if (s->length <= 0) return s->text;
+  char *last = s->text + s->length - 1;
+  return *last == '\n' ? last : last + 1;
 }
 
 int Has_Selection(const Text_Box_Edit_State *s) {
@@ -51,11 +55,14 @@ int Line_Of(const Text_Box_Edit_State *s, const char *p) {
   return line;
 }
 
-// Last cursor position of a line: the byte before the next line's start.
+// Last cursor position of a line: the byte before the next line's start,
+// except on a last line without a line end, which ends at the text's end.
 char *Line_Last_Position(const Text_Box_Edit_State *s, int line) {
   if (s->line_count < 2) return s->text;
   char *next = s->line_starts[line + 1];
-  return next > s->line_starts[line] ? next - 1 : next;
+  if (next <= s->line_starts[line]) return next;
+  if (*next == 0 && next[-1] != '\n') return next;
+  return next - 1;
 }
 
 // Grows the line-start table to four times its room; 0 when out of memory.
@@ -584,7 +591,11 @@ int Handle_Text_Box_Event(Scrollable_View_Item *item, int x1, int y1, int x2, in
       }
       Redraw_Edited_Box(s);
     } else if (kind == ZEK_MSG_LEFT_DOWN) {
-      if (!Inside_Box(s, message.x, message.y)) break;
+      if (!Inside_Box(s, message.x, message.y)) {
+        // The press also acts where it lands (a dialog's OK, another field).
+        ZekPutBackPress(&message);
+        break;
+      }
       Handle_Left_Press(s, message.x, message.y);
     } else if (kind == ZEK_MSG_RIGHT_DOWN) {
       Open_Context_Menu(message.x, message.y);

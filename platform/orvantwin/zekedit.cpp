@@ -190,6 +190,8 @@ int Run_Edit(Edit_State &s) {
       if (end != EDIT_GOING) LAST_SHEET_EDIT_KEY = key;
     } else if (kind == ZEK_MSG_LEFT_DOWN) {
       if (message.x < s.x || message.x > x2 || message.y < s.y || message.y > y2) {
+        // The press also acts where it lands (a dialog's OK, another field).
+        ZekPutBackPress(&message);
         end = EDIT_LEAVE;
       } else {
         const int column = (message.x - s.x - ZEK_EDIT_TEXT_DX + s.cell / 2) / s.cell;

@@ -415,6 +415,23 @@ int GetZekMessage(int mask, ZekMessage *message) {
   }
 }
 
+void ZekPutBackPress(const ZekMessage *message) {
+  if (!message || (message->type != ZEK_MSG_LEFT_DOWN && message->type != ZEK_MSG_RIGHT_DOWN))
+    return;
+  Zek_Raw_Event event;
+  memset(&event, 0, sizeof event);
+  event.kind = ZEK_RAW_PRESS;
+  event.x = message->x;
+  event.y = message->y;
+  event.button = message->type == ZEK_MSG_LEFT_DOWN ? 1 : 2;
+  Input.push_front(event);
+  // The button counts as up until the press is taken again, so that loops
+  // waiting for its release leave it in the queue.
+  Buttons &= ~event.button;
+  if (event.button == 1) M_LEFT = 0;
+  if (event.button == 2) M_RIGHT = 0;
+}
+
 int ZekSetTimer(int ticks) {
   int previous = Timer_Ticks;
   Timer_Ticks = ticks > 0 ? ticks : 0;

@@ -500,6 +500,11 @@ void InitZekMessage(ZekMessage *message);
 // another message, whatever the mask. The periodic functions of the sheet
 // (Define_Call_Allways_Function) run while it waits.
 int GetZekMessage(int mask, ZekMessage *message);
+// Puts a press taken with GetZekMessage back in front of the queue, so that
+// the loop that gets control next sees it too (a press outside an editor
+// both ends the edit and acts where it lands); its button counts as up
+// until the press is taken again. Other kinds are ignored.
+void ZekPutBackPress(const ZekMessage *message);
 // Sets the timer period in ticks of 50 ms (0: off, the default) and
 // returns the previous value.
 int ZekSetTimer(int ticks);

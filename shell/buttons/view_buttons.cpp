@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/orvantwin/zekgui.h"
+#include "widgets/textconv.h"
 #include "widgets/viewarea.h"
 
 namespace {
@@ -109,11 +110,14 @@ int *Add_Work_Button(int area, int x, int y, int *flag, const char *text) {
   const int white = Nearest_RGB_Color(255, 255, 255);
   const int number = Flag_Number(flag);
   if (text && *text) {
-    // 6 pixels per character of the text beside the picture.
-    const int width = 6 * static_cast<int>(std::strlen(text));
+    // 6 pixels per character of the text beside the picture, and at least
+    // to the end of the text as the font draws it.
+    int right = x - 7 + 6 * static_cast<int>(std::strlen(text));
+    const int drawn_end = x + Get_Text_Width_In_Font(text, ZEK_FONT_NORMAL);
+    if (drawn_end > right) right = drawn_end;
     Add_Text_to_Scrollable_View_Area(area, x, y, text, ZEK_FONT_NORMAL, Black(), 0);
     Add_Picture_to_Scrollable_View_Area(area, "work_but.bmp", x - 20, y - 9, x - 7, y + 4, white);
-    Add_Click_Area_to_Scrollable_View_Area(area, x - 20, y - 9, x - 7 + width, y + 4, number,
+    Add_Click_Area_to_Scrollable_View_Area(area, x - 20, y - 9, right, y + 4, number,
                                            &Work_Latch.clicked);
     Set_Click_Area_Cursor(area, ZEK_CURSOR_HAND);
     Set_Click_Area_Hint(area, text, ZEK_FONT_NORMAL, Black(), 0);

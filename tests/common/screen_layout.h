@@ -102,6 +102,9 @@ inline void PrintTo(const Position &p, std::ostream *out) {
 
 const std::string Allowed_File =
     std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/screen_layout/allowed.txt";
+// The list of the pages and dialogs that no register opens, in the same form.
+const std::string Allowed_More_File =
+    std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/screen_layout/allowed_more.txt";
 
 // One collision on a screen: its key (Zek_Layout_Collision_Key) and its
 // words with the places.
@@ -174,15 +177,16 @@ inline void Check_Whole_Area(int area, int x2, int y2, int margin, const std::st
 
 // The list: one "<screen> | <key>" a line, with " | <n>" after it for a
 // collision that occurs n times; blank lines and lines from '#' are notes.
-inline std::vector<std::pair<std::string, std::string>> Allowed_Collisions() {
+inline std::vector<std::pair<std::string, std::string>>
+Allowed_Collisions(const std::string &file = Allowed_File) {
   std::vector<std::pair<std::string, std::string>> allowed;
-  std::istringstream lines(Read_File_Bytes(Allowed_File));
+  std::istringstream lines(Read_File_Bytes(file));
   std::string line;
   while (std::getline(lines, line)) {
     if (line.empty() || line[0] == '#') continue;
     const size_t bar = line.find(" | ");
     if (bar == std::string::npos) {
-      ADD_FAILURE() << Allowed_File << ": no \" | \" in: " << line;
+      ADD_FAILURE() << file << ": no \" | \" in: " << line;
       continue;
     }
     std::string key = line.substr(bar + 3);
@@ -202,9 +206,10 @@ inline std::vector<std::pair<std::string, std::string>> Allowed_Collisions() {
 // and hold part against the list: each one found must be listed, and each
 // listed one must be found, as often as listed.
 inline void Expect_As_Listed(const std::string &prefix, const std::string &part,
-                             const std::vector<Found> &found) {
+                             const std::vector<Found> &found,
+                             const std::string &file = Allowed_File) {
   std::map<std::pair<std::string, std::string>, int> listed;
-  for (const auto &entry : Allowed_Collisions())
+  for (const auto &entry : Allowed_Collisions(file))
     if (entry.first.compare(0, prefix.size() + 1, prefix + " ") == 0 &&
         entry.first.find(part) != std::string::npos)
       listed[entry]++;

@@ -33,9 +33,9 @@ protected:
     const std::string at = std::to_string(x) + " " + std::to_string(y);
     return "press " + at + "\nrelease " + at + "\nwait 20\n";
   }
+  // One press on the button both ends the box's editing and presses it.
   static std::string Type_Then(const std::string &button) {
-    // The first press outside the box ends its editing.
-    return Click(400, 300) + "key End\ntext \"Neu\"\nwait 20\n" + button + button;
+    return Click(400, 300) + "key End\ntext \"Neu\"\nwait 20\n" + button;
   }
   const std::string ok_ = Click(284 + 455 - 40 + 16, 236 + 295 - 29 + 10);
   const std::string cancel_ = Click(284 + 5 + 16, 236 + 295 - 29 + 10);
@@ -52,6 +52,14 @@ TEST_F(RemarksEditor, TakesTypedTextOnOkAndKeepsCallersTextOnCancel) {
   Zek_Load_Event_Script_Text(Type_Then(ok_).c_str());
   EXPECT_EQ(Edit_Remarks_Text(&text), 1);
   EXPECT_STREQ(text, "AltNeu\n");
+  std::free(text);
+
+  // A text without a final line end: a click after its end types behind it.
+  text = static_cast<char *>(std::malloc(10));
+  std::strcpy(text, "Zeile abc");
+  Zek_Load_Event_Script_Text((Click(650, 300) + "text \"2\"\nwait 20\n" + ok_).c_str());
+  EXPECT_EQ(Edit_Remarks_Text(&text), 1);
+  EXPECT_STREQ(text, "Zeile abc2");
   std::free(text);
 
   // A null text starts as a single line feed; null for the pointer edits nothing.

@@ -71,6 +71,8 @@ protected:
   // Edits after a click at (x, y), playing the script and then a click
   // outside the box.
   void Edit(const std::string &script, int x = BOX_X1 + 7, int y = BOX_Y1 + 10) {
+    // The press that ended the last editing waits for its dialog: gone here.
+    Zek_Reset_Input();
     Zek_Load_Event_Script_Text((script + END_CLICK).c_str());
     M_XPOS = x;
     M_YPOS = y;
@@ -193,6 +195,44 @@ TEST_F(TextBoxTest, MousePlacesTheCursorAndDragSelects) {
   // A drag within 5 px selects nothing.
   Edit("drag 107 110 110 112\ntext \"W\"\n");
   EXPECT_EQ(Text(), "WZcdY\nXef\n");
+}
+
+TEST_F(TextBoxTest, TextWithoutFinalLineEndEditsAtItsEnd) {
+  struct Case {
+    const char *text, *script, *expected;
+  };
+  const Case cases[] = {
+      // A click beyond the end of the last line, then typing.
+      {"Zeile abc", "click 290 110\ntext \"2\"\n", "Zeile abc2"},
+      {"Zeile abc\n", "click 290 110\ntext \"2\"\n", "Zeile abc2\n"},
+      {"ab\nZeile abc", "click 290 124\ntext \"2\"\n", "ab\nZeile abc2"},
+      {"ab\nZeile abc", "click 290 110\ntext \"2\"\n", "ab2\nZeile abc"},
+      // End, Ctrl+End and Right reach the text's end; Delete there deletes nothing.
+      {"Zeile abc", "key End\ntext \"2\"\n", "Zeile abc2"},
+      {"Zeile abc", "key 373\nkey Delete\ntext \"2\"\n", "Zeile abc2"},
+      {"ab", "key Right\nkey Right\nkey Right\ntext \"2\"\n", "ab2"},
+      {"ab", "key Right\nkey Delete\n", "a"},
+      {"ab", "key Ctrl+A\nkey Backspace\n", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + c.script);
+    Make(c.text, 40);
+    Edit(c.script);
+    EXPECT_EQ(Text(), c.expected);
+    Expect_Filler_Intact();
+  }
+}
+
+TEST_F(TextBoxTest, PressOutsideEndsTheEditingAndIsLeftForTheDialog) {
+  Make("ab\n", 20);
+  Edit("text \"x\"\n");
+  EXPECT_EQ(Text(), "xab\n");
+  // The press that ended the editing comes next to whoever waits for presses.
+  ZekMessage message;
+  InitZekMessage(&message);
+  EXPECT_EQ(GetZekMessage(ZEK_MSG_LEFT_DOWN, &message), ZEK_MSG_LEFT_DOWN);
+  EXPECT_EQ(message.x, 900);
+  EXPECT_EQ(message.y, 700);
 }
 
 TEST_F(TextBoxTest, DismissedContextMenuKeepsTheSelection) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,8 @@ TEST_F(ViewButtonsTest, ClickSetsOnlyItsFlagAtTheNextBuild) {
       {48, 84, 1, {0, 2, 0, 0, 0, 0}},  // the second button's lower half
       {48, 70, 1, {0, 1, 0, 0, 0, 0}},  // and its upper half
       {80, 31, 1, {0, 0, 1, 0, 0, 0}},  // work picture's top left (x - 20, y - 9)
-      {123, 38, 1, {0, 0, 1, 0, 0, 0}}, // last pixel of the text: x - 7 + 6 * 5
-      {124, 38, 0, {0, 0, 0, 0, 0, 0}}, // beyond the text
+      {126, 38, 1, {0, 0, 1, 0, 0, 0}}, // the end of "Start" as drawn: x + 26
+      {127, 38, 0, {0, 0, 0, 0, 0, 0}}, // beyond the text
       {93, 84, 1, {0, 0, 0, 1, 0, 0}},  // work picture without text, bottom right
       {94, 84, 0, {0, 0, 0, 0, 0, 0}},  // just beside it
       {200, 30, 1, {0, 0, 0, 0, 1, 0}}, // click field corners
@@ -139,12 +140,50 @@ TEST_F(ViewButtonsTest, ClickAreasCursorsAndHints) {
       "40 37 55 45 cursor 0 hint none", // lower half
       "40 68 55 77 cursor 0 hint none", // up/down (40, 80)
       "40 77 55 85 cursor 0 hint none",
-      "80 31 123 44 cursor 18 hint Start", // work (100, 40): 30 px for "Start"
+      "80 31 126 44 cursor 18 hint Start", // work (100, 40): "Start" drawn 26 px wide
       "80 71 93 84 cursor 18 hint none",   // work (100, 80) without a text
       "200 30 260 50 cursor 18 hint Auswahl",
       "200 70 260 90 cursor 0 hint none", // an empty hint: no hand, no hint
   };
   EXPECT_EQ(Click_Areas(), expected);
+}
+
+// The click area reaches the last letter's ink, also where the font
+// draws wider than 6 px a character.
+TEST_F(ViewButtonsTest, WorkButtonPressesOnItsWholeText) {
+  int rechnen = 0;
+  for (const char *text : {"Rechnen", "Start", "WWWWW"}) {
+    SCOPED_TRACE(text);
+    auto Build_One = [&] {
+      Clear_Scrollable_View_Area(area);
+      Add_Work_Button(area, 100, 40, &rechnen, text);
+      Finish_Scrollable_View_Area(area);
+      Draw_Scrollable_View_Area(area, 0, 0, AX, AY, 490, 390);
+    };
+    Build_One();
+    const long background = Zek_Frame_Pixel(AX + 300, AY + 200);
+    int last_ink = -1, ink_y = -1;
+    for (int x = AX + 100; x < AX + 300; x++)
+      for (int y = AY + 40 - 12; y <= AY + 40 + 4; y++)
+        if (Zek_Frame_Pixel(x, y) != background) last_ink = x, ink_y = y;
+    ASSERT_GT(last_ink, AX + 100);
+    const Scrollable_View_Item *click = nullptr;
+    for (const Scrollable_View_Item *it = Get_Scrollable_View_Area(area)->first_item; it;
+         it = it->next)
+      if (it->kind == SVI_CLICK_AREA) click = it;
+    ASSERT_NE(click, nullptr);
+    // Never narrower than 6 px a character beyond the 13 px picture.
+    EXPECT_GE(click->x2 - click->x1 - 13, 6 * static_cast<int>(std::strlen(text)));
+    EXPECT_GE(click->x2, last_ink - AX);
+    rechnen = 0;
+    const std::string script =
+        "click " + std::to_string(last_ink) + " " + std::to_string(ink_y) + "\n";
+    ASSERT_EQ(Zek_Load_Event_Script_Text(script.c_str()), 1);
+    ASSERT_EQ(Edit_Prop_Sheet(), AREA_EVENT);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    Build_One();
+    EXPECT_EQ(rechnen, 1);
+  }
 }
 
 TEST_F(ViewButtonsTest, PicturesAndTextAsDrawn) {

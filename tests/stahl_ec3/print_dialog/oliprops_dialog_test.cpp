@@ -144,6 +144,18 @@ TEST_F(Output_Properties_Dialog_Test, NumberFieldsCorrectTheirValues) {
   }
 }
 
+TEST_F(Output_Properties_Dialog_Test, OneClickOnOkEndsTheEditAndTheDialog) {
+  // The field is still being edited when OK is pressed: the press stores
+  // the typed value and presses OK at once.
+  for (const char *leave : {CLICK_OK, CLICK_BREAK}) {
+    Init_Output_Properties(&props);
+    const std::string at =
+        std::to_string(AREA_X + 190 + 5) + " " + std::to_string(AREA_Y + 484 - 4);
+    Run("press " + at + "\nrelease " + at + "\nwait 20\ntext \"2.5\"\nwait 20\n" + leave);
+    EXPECT_DOUBLE_EQ(props.tolerance, 2.5) << leave;
+  }
+}
+
 TEST_F(Output_Properties_Dialog_Test, DetailChoiceGoesBackIntoTheRecord) {
   struct Case {
     int start;
