@@ -31,19 +31,24 @@ void Tick_Across_Horizontal(int x, int y_from) {
   pxTkLn(x, y_from, x, y_from + 20, 1);
 }
 
-// A vertical dimension from y1 to y2 at x with its two ticks, label right.
-void Vertical_Dimension(int x, int y1, int y2, const char *label) {
+// A vertical dimension from y1 to y2 at x with its two ticks, label right;
+// a label too long for a short one goes beyond the end that escape names.
+// A dimension of no length is left out.
+void Vertical_Dimension(int x, int y1, int y2, const char *label,
+                        int escape = DIMENSION_LABEL_BESIDE) {
+  if (!Screen_Dimension_Has_Length(x, y1, x, y2)) return;
   Tick_Across_Vertical(x, y1);
   Tick_Across_Vertical(x, y2);
-  Draw_Screen_Dimension_Line(x, y1, x, y2, label, 1);
+  Draw_Screen_Chain_Dimension(x, y1, x, y2, label, 1, escape);
 }
 
 // A horizontal dimension from x1 to x2, ticks from y_tick down 20 px, the
 // line 10 px below y_tick.
 void Horizontal_Dimension(int x1, int x2, int y_tick, const char *label) {
+  if (!Screen_Dimension_Has_Length(x1, y_tick, x2, y_tick)) return;
   Tick_Across_Horizontal(x1, y_tick);
   Tick_Across_Horizontal(x2, y_tick);
-  Draw_Screen_Dimension_Line(x1, y_tick + 10, x2, y_tick + 10, label, 0);
+  Draw_Screen_Chain_Dimension(x1, y_tick + 10, x2, y_tick + 10, label, 0, DIMENSION_LABEL_BESIDE);
 }
 
 int Row_Count(const Connection_Side *c) {
@@ -67,9 +72,11 @@ struct Sloped_Chain {
   // From (x, y) over L with ticks at both ends; (x, y) moves to the end.
   void dimension(int *x, int *y, double L, const char *label) const {
     const int x2 = *x + step_x(L), y2 = *y + step_y(L);
-    tick(*x, *y);
-    tick(x2, y2);
-    Draw_Screen_Dimension_Line(*x, *y, x2, y2, label, placement);
+    if (Screen_Dimension_Has_Length(*x, *y, x2, y2)) {
+      tick(*x, *y);
+      tick(x2, y2);
+      Draw_Screen_Chain_Dimension(*x, *y, x2, y2, label, placement, DIMENSION_LABEL_BESIDE);
+    }
     *x = x2, *y = y2;
   }
 };
@@ -215,11 +222,14 @@ void Draw_End_Plate_Dimensions(int k) {
                  : J.x0 + 10 + Drawing_Px(Right_Reach_End()) - 70;
     X_B = X_A + 30 * d_x;
   }
-  if (!g->Tension_Strap) Vertical_Dimension(X_A, y_T - Drawing_Px(h_po), y_T, "hpo");
+  // Short projections take their labels beyond the plate's edges, away from
+  // the beam's flanges.
+  if (!g->Tension_Strap)
+    Vertical_Dimension(X_A, y_T - Drawing_Px(h_po), y_T, "hpo", DIMENSION_LABEL_BEYOND_FIRST);
   const int Y_B = y_T + Drawing_Px(D), Y_E = Y_B + Drawing_Px(h_pu);
-  Vertical_Dimension(X_A, Y_B, Y_E, "hpu");
+  Vertical_Dimension(X_A, Y_B, Y_E, "hpu", DIMENSION_LABEL_BEYOND_SECOND);
   const int Y0 = y_T - Drawing_Px(h_po);
-  Vertical_Dimension(X_B, Y0, Y0 + Drawing_Px(e_o), "eo");
+  Vertical_Dimension(X_B, Y0, Y0 + Drawing_Px(e_o), "eo", DIMENSION_LABEL_BEYOND_FIRST);
   int Y = Y0 + Drawing_Px(e_o);
   const int n = Row_Count(c);
   char label[32];
@@ -229,7 +239,7 @@ void Draw_End_Plate_Dimensions(int k) {
     Vertical_Dimension(X_B, Y, Y + step, label);
     Y += step;
   }
-  Vertical_Dimension(X_B, Y, Y_E, "eu");
+  Vertical_Dimension(X_B, Y, Y_E, "eu", DIMENSION_LABEL_BEYOND_SECOND);
   // The end plate's thickness below the plate.
   const int X_t = h;
   Horizontal_Dimension(X_t, End_Plate_Outer_Face(k), Y_E + 10, nullptr);

@@ -48,11 +48,13 @@ TEST_F(JointScreenTest, ExamplePositionOneShowsItsAxesAndEndPlateChain) {
   const char *expected[] = {
       "pxTkLn 200 76 220 76 1", "pxTkLn 200 110 220 110 1", "pxTkLn 210 76 210 110 1",
       "pxText 214 96 \"hpo\" 3", "pxTkLn 200 310 220 310 1", "pxTkLn 200 316 220 316 1",
-      "pxTkLn 210 310 210 316 1", "pxText 214 316 \"hpu\" 3", "pxTkLn 240 76 240 96 1",
-      "pxText 244 89 \"eo\" 2", "pxTkLn 240 96 240 130 1", "pxText 244 116 \"p1-2\" 4",
-      "pxTkLn 240 130 240 162 1", "pxText 244 149 \"p2-3\" 4", "pxTkLn 240 162 240 290 1",
-      "pxText 244 229 \"p3-4\" 4", "pxTkLn 230 290 250 290 1", "pxTkLn 230 316 250 316 1",
-      "pxTkLn 240 290 240 316 1", "pxText 244 306 \"eu\" 2",
+      "pxTkLn 210 310 210 316 1",
+      // hpu spans 6 px, too short for its label: below its lower tick, 316 + 12.
+      "pxText 214 328 \"hpu\" 3", "pxTkLn 240 76 240 96 1", "pxText 244 89 \"eo\" 2",
+      "pxTkLn 240 96 240 130 1", "pxText 244 116 \"p1-2\" 4", "pxTkLn 240 130 240 162 1",
+      "pxText 244 149 \"p2-3\" 4", "pxTkLn 240 162 240 290 1", "pxText 244 229 \"p3-4\" 4",
+      "pxTkLn 230 290 250 290 1", "pxTkLn 230 316 250 316 1", "pxTkLn 240 290 240 316 1",
+      "pxText 244 306 \"eu\" 2",
       // tp: ticks at x_R and x_R + px(15) from Y_E + 10 to Y_E + 30 (Y_E 316).
       "pxTkLn 142 326 142 346 1", "pxTkLn 148 326 148 346 1", "pxTkLn 142 336 148 336 1",
       "pxText 122 334 \"tp\" 2"};
@@ -67,7 +69,7 @@ TEST_F(JointScreenTest, TensionPlateChainStartsAtTheLowerProjection) {
   EXPECT_FALSE(Has_Text(lines, "\"hpo\""));
   const Px_Lines texts = Px_Calls(lines, {"pxText"});
   ASSERT_FALSE(texts.empty());
-  EXPECT_EQ(texts[0], "pxText 214 316 \"hpu\" 3");
+  EXPECT_EQ(texts[0], "pxText 214 328 \"hpu\" 3"); // below its short span
 }
 
 TEST_F(JointScreenTest, BeamOffsetIsDimensionedOnlyBetweenTwoBeams) {
