@@ -1,7 +1,11 @@
 // Fonts and screen text: the DejaVu faces (loaded once for the whole
-// platform), the font numbers of the library with their sizes, the font
-// stack, measuring from the fixed metric table and drawing with cairo-ft
-// glyphs placed at the table's advances (fixed-cell fonts: one byte a cell).
+// platform), the font numbers of the library with their faces and sizes, the
+// font stack, measuring from the fixed metric tables and drawing with
+// cairo-ft glyphs placed at the table's advances (fixed-cell fonts: one byte
+// a cell). The page fonts are DejaVu Sans Condensed, sized so that their
+// texts take the room the pages' pixel positions give them: about 6 px a
+// character for the normal font, 4.5 px and 6 px of ascender for the small
+// one.
 #include <cairo-ft.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -24,10 +28,15 @@ namespace {
 
 // ---- Faces -----------------------------------------------------------------
 
-const char *const Face_Paths[4] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                   "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
-                                   "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"};
+// Index = family * 2 + bold.
+enum { FAMILY_SANS = 0, FAMILY_MONO = 1, FAMILY_CONDENSED = 2, FACE_COUNT = 6 };
+const char *const Face_Paths[FACE_COUNT] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"};
 
 struct Loaded_Face {
   FT_Face ft;
@@ -38,7 +47,7 @@ struct Loaded_Face {
 
 std::once_flag Faces_Once;
 FT_Library Ft_Library = nullptr;
-Loaded_Face Faces[4];
+Loaded_Face Faces[FACE_COUNT];
 
 void Load_Face(const char *path, Loaded_Face *out) {
   memset(out, 0, sizeof *out);
@@ -71,44 +80,57 @@ void Load_Faces(void) {
     Ft_Library = nullptr;
     return;
   }
-  for (int i = 0; i < 4; ++i) Load_Face(Face_Paths[i], &Faces[i]);
+  for (int i = 0; i < FACE_COUNT; ++i) Load_Face(Face_Paths[i], &Faces[i]);
+}
+
+int Face_Index(int family, int bold) {
+  return family * 2 + (bold ? 1 : 0);
+}
+
+const Loaded_Face *Face_At(int index) {
+  std::call_once(Faces_Once, Load_Faces);
+  const Loaded_Face *f = &Faces[index];
+  return f->cairo ? f : nullptr;
 }
 
 const Loaded_Face *Face(int bold, int mono) {
-  std::call_once(Faces_Once, Load_Faces);
-  const Loaded_Face *f = &Faces[(mono ? 2 : 0) + (bold ? 1 : 0)];
-  return f->cairo ? f : nullptr;
+  return Face_At(Face_Index(mono ? FAMILY_MONO : FAMILY_SANS, bold));
 }
 
 // ---- Font numbers ------------------------------------------------------------
 
 struct Font_Entry {
   int number;
-  int mono;
+  int family; // FAMILY_*
   int bold;
   double em;   // pixels per em
   int line;    // line height
   int cell;    // fixed-cell fonts: cell width
   int spacing; // fixed-cell fonts: pixels between cells
+  int mono;    // family is FAMILY_MONO
 };
 
-const Font_Entry Font_Entries[] = {{ZEK_FONT_FIXED, 1, 0, 11.0, 14, 7, 1},
-                                   {1, 1, 1, 11.0, 14, 7, 1},
-                                   {ZEK_FONT_FIXED_SMALL, 1, 0, 10.0, 12, 6, 1},
-                                   {3, 1, 0, 11.0, 14, 7, 1},
-                                   {4, 1, 0, 11.0, 14, 7, 1},
-                                   {5, 1, 0, 11.0, 14, 7, 1},
-                                   {6, 1, 0, 11.0, 14, 7, 1},
-                                   {ZEK_FONT_NORMAL, 0, 0, 12.0, 15, 0, 0},
-                                   {ZEK_FONT_LARGE, 0, 0, 14.0, 17, 0, 0},
-                                   {ZEK_FONT_SMALL, 0, 0, 10.0, 13, 0, 0},
-                                   {ZEK_FONT_TEXT, 0, 0, 12.0, 14, 0, 0},
-                                   {ZEK_FONT_TITLE, 0, 1, 12.0, 15, 0, 0},
-                                   {ZEK_FONT_LARGE_BOLD, 0, 1, 14.0, 17, 0, 0},
-                                   {ZEK_FONT_HINT, 0, 0, 11.0, 14, 0, 0}};
+// Normal, text, title: DejaVu Sans Condensed at 12 px, 5.9 px a character
+// on average (regular; bold 6.6). Small: DejaVu Sans at 8 px, 4.4 px a
+// character, capitals and ascenders 6 px above the base line. Hint:
+// Condensed at 11 px. Large (about 8 px a character): DejaVu Sans at 14 px.
+const Font_Entry Font_Entries[] = {{ZEK_FONT_FIXED, FAMILY_MONO, 0, 11.0, 14, 7, 1, 1},
+                                   {1, FAMILY_MONO, 1, 11.0, 14, 7, 1, 1},
+                                   {ZEK_FONT_FIXED_SMALL, FAMILY_MONO, 0, 10.0, 12, 6, 1, 1},
+                                   {3, FAMILY_MONO, 0, 11.0, 14, 7, 1, 1},
+                                   {4, FAMILY_MONO, 0, 11.0, 14, 7, 1, 1},
+                                   {5, FAMILY_MONO, 0, 11.0, 14, 7, 1, 1},
+                                   {6, FAMILY_MONO, 0, 11.0, 14, 7, 1, 1},
+                                   {ZEK_FONT_NORMAL, FAMILY_CONDENSED, 0, 12.0, 15, 0, 0, 0},
+                                   {ZEK_FONT_LARGE, FAMILY_SANS, 0, 14.0, 17, 0, 0, 0},
+                                   {ZEK_FONT_SMALL, FAMILY_SANS, 0, 8.0, 11, 0, 0, 0},
+                                   {ZEK_FONT_TEXT, FAMILY_CONDENSED, 0, 12.0, 14, 0, 0, 0},
+                                   {ZEK_FONT_TITLE, FAMILY_CONDENSED, 1, 12.0, 15, 0, 0, 0},
+                                   {ZEK_FONT_LARGE_BOLD, FAMILY_SANS, 1, 14.0, 17, 0, 0, 0},
+                                   {ZEK_FONT_HINT, FAMILY_CONDENSED, 0, 11.0, 14, 0, 0, 0}};
 const int NORMAL_ENTRY = 7;
 
-// Ascender, descender and capital height of DejaVu Sans in em.
+// Ascender, descender and capital height of DejaVu Sans (and Condensed) in em.
 const double ASCENT_EM = 0.928, DESCENT_EM = 0.236, CAP_EM = 0.729;
 
 const Font_Entry *Entry_Of(int font) {
@@ -130,6 +152,18 @@ int Metric_Font(const Font_Entry *s) {
   return s->bold ? FONT_METRIC_BOLD : FONT_METRIC_REGULAR;
 }
 
+// Width of the byte in font units, from the table of the entry's family.
+int Byte_Units(const Font_Entry *s, unsigned char byte) {
+  return s->family == FAMILY_CONDENSED ? Font_Metric_Screen_Width(Metric_Font(s), byte)
+                                       : Font_Metric_Width(Metric_Font(s), byte);
+}
+
+double Proportional_Width(const Font_Entry *s, const char *text, int n) {
+  return s->family == FAMILY_CONDENSED
+             ? Font_Metric_Screen_Pixel_Width(Metric_Font(s), text, n, s->em)
+             : Font_Metric_Pixel_Width(Metric_Font(s), text, n, s->em);
+}
+
 void Select(const Font_Entry *s) {
   Current = s;
   RFONT_HEIGHT = s->line;
@@ -137,8 +171,7 @@ void Select(const Font_Entry *s) {
     RFONT_WIDTH = s->cell;
     RFONT_SPACING = s->spacing;
   } else {
-    RFONT_WIDTH =
-        static_cast<int>(std::lround(Font_Metric_Pixel_Width(Metric_Font(s), "X", 1, s->em)));
+    RFONT_WIDTH = static_cast<int>(std::lround(Proportional_Width(s, "X", 1)));
     RFONT_SPACING = 0;
   }
 }
@@ -152,8 +185,7 @@ size_t Text_Length(const char *text, int n) {
 // Width of the bytes in pixels in the font, not rounded.
 double Text_Width(const Font_Entry *s, const char *text, size_t n) {
   if (s->mono) return static_cast<double>(n) * (s->cell + s->spacing);
-  return Font_Metric_Pixel_Width(Metric_Font(s), text,
-                                 static_cast<int>(std::min<size_t>(n, INT_MAX)), s->em);
+  return Proportional_Width(s, text, static_cast<int>(std::min<size_t>(n, INT_MAX)));
 }
 
 int Ascent(const Font_Entry *s) {
@@ -247,10 +279,10 @@ void pxText(int x, int y, const char *text, int n) {
   if (!Zek_Canvas_Open(&c)) return;
   const Font_Entry *s = Current;
   const int mono = s->mono, bold = s->bold;
-  const int primary = (mono ? 2 : 0) + (bold ? 1 : 0);
-  const int fallback = bold ? 1 : 0; // Sans stands in for glyphs a mono face lacks
-  const Loaded_Face *pf = Face(bold, mono);
-  const Loaded_Face *ff = Face(bold, 0);
+  const int primary = Face_Index(s->family, bold);
+  const int fallback = Face_Index(FAMILY_SANS, bold); // Sans stands in for glyphs a mono face lacks
+  const Loaded_Face *pf = Face_At(primary);
+  const Loaded_Face *ff = Face_At(fallback);
 
   // Where the text can leave ink: its advance box, widened by an em.
   const double width = Text_Width(s, text, len);
@@ -273,7 +305,7 @@ void pxText(int x, int y, const char *text, int n) {
     if (mono)
       advance = s->cell + s->spacing;
     else
-      advance = Font_Metric_Width(Metric_Font(s), b) * s->em / Font_Metric_Units_Per_Em();
+      advance = Byte_Units(s, b) * s->em / Font_Metric_Units_Per_Em();
     int face = -1;
     unsigned int index = 0;
     if (pf && pf->glyph[b]) {
@@ -306,7 +338,7 @@ void pxText(int x, int y, const char *text, int n) {
   cairo_t *cr = Zek_Glyph_Mask_Context(mask);
   cairo_set_font_size(cr, s->em);
   std::vector<cairo_glyph_t> run;
-  for (int face = 0; face < 4; ++face) {
+  for (int face = 0; face < FACE_COUNT; ++face) {
     run.clear();
     for (const Placed_Glyph &g : glyphs)
       if (g.face == face) run.push_back(g.glyph);

@@ -241,19 +241,20 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int mode)
 // bits of the widget layer (bold, shaded), which the library ignores.
 // Fonts 0 .. 6 are fixed-cell faces (DejaVu Sans Mono; every byte takes
 // RFONT_WIDTH + RFONT_SPACING pixels; font 2 is the small one); 0x1000 + n
-// are the RFonts, DejaVu Sans measured with the fixed metric table of
-// font_metrics.h. Unknown numbers select 0x1000.
+// are the RFonts, DejaVu Sans Condensed (the large ones and the small one
+// DejaVu Sans) measured with the fixed metric tables of font_metrics.h.
+// Unknown numbers select 0x1000.
 enum {
   ZEK_FONT_FIXED = 0,           // fields and short edits: cells of 7 + 1 px, line 14
   ZEK_FONT_FIXED_SMALL = 2,     // cells of 6 + 1 px, line 12
   ZEK_RFONT_BIT = 0x1000,       // marks an RFont number; fields strip it to get their fixed face
-  ZEK_FONT_NORMAL = 0x1000,     // 4096: page font, 12 px em, line 15
+  ZEK_FONT_NORMAL = 0x1000,     // 4096: page font, condensed 12 px em, line 15
   ZEK_FONT_LARGE = 0x1001,      // 4097: 14 px em, line 17
-  ZEK_FONT_SMALL = 0x1002,      // 4098: 10 px em, line 13
-  ZEK_FONT_TEXT = 0x1003,       // 4099: texts and text boxes, 12 px em, line 14
-  ZEK_FONT_TITLE = 0x1004,      // sheet titles, bold 12 px em, line 15
+  ZEK_FONT_SMALL = 0x1002,      // 4098: 8 px em, line 11
+  ZEK_FONT_TEXT = 0x1003,       // 4099: texts and text boxes, condensed 12 px em, line 14
+  ZEK_FONT_TITLE = 0x1004,      // sheet titles, condensed bold 12 px em, line 15
   ZEK_FONT_LARGE_BOLD = 0x1005, // bold 14 px em, line 17
-  ZEK_FONT_HINT = 0x1006,       // hints, 11 px em, line 14
+  ZEK_FONT_HINT = 0x1006,       // hints, condensed 11 px em, line 14
   ZEK_FONT_NUMBER_MASK = 0xFFFF,
   // Style bits of the widget layer (the library ignores them):
   ZEK_STYLE_BOLD = 0x10000,   // drawn twice, 1 px apart

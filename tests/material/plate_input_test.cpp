@@ -356,10 +356,11 @@ TEST_F(PlateInputTest, LeadersKeepClearOfTheirLabels) {
     }
     EXPECT_EQ(leaders, c.mask == 7 ? 2 : c.mask == 527 ? 3 : 8) << c.mask;
   }
-  // gamma M0 of mask 7 keeps part of its 13 dots.
+  // gamma M0 of mask 7 keeps all its 13 dots: its label ends at X + 205
+  // (35 characters of the page font), the dots (86 px) start at X + 229.
   Safety_Factor_Record f = Make_Factors(0);
   Factors(&f, 7);
-  EXPECT_EQ(Text(". . . . . . . . . . . . ."), nullptr);
+  EXPECT_NE(Text(". . . . . . . . . . . . ."), nullptr);
 }
 
 TEST_F(PlateInputTest, ShortLabelsUseTheNarrowColumns) {

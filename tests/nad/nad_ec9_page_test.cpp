@@ -100,13 +100,11 @@ TEST_F(NadEc9PageTest, FactorRowsCarryTheirSymbols) {
   EXPECT_EQ(index->x1, 75);
   EXPECT_EQ(index->y1, Field_Y(&record.gamma_Ms_ser) + 2);
   EXPECT_EQ(Field(&record.gamma_Ms_ser)->x1, 136);
-  // Too wide for one line in the explanation column: its words in two lines
-  // about the field's base line.
-  EXPECT_EQ(Text("Gleitwiderstand im GZ d. Gebrauchst."), nullptr);
-  ASSERT_NE(Text("Gleitwiderstand im GZ d."), nullptr);
-  ASSERT_NE(Text("Gebrauchst."), nullptr);
-  EXPECT_EQ(Text("Gleitwiderstand im GZ d.")->y1, Field_Y(&record.gamma_Ms_ser) - 5);
-  EXPECT_EQ(Text("Gebrauchst.")->y1, Field_Y(&record.gamma_Ms_ser) + 5);
+  // The longest meaning, 36 characters of the small font (151 px), fits the
+  // explanation column (x 206 to 382): one line on the field's base line.
+  ASSERT_NE(Text("Gleitwiderstand im GZ d. Gebrauchst."), nullptr);
+  EXPECT_EQ(Text("Gleitwiderstand im GZ d. Gebrauchst.")->y1, Field_Y(&record.gamma_Ms_ser));
+  EXPECT_EQ(Text("Gleitwiderstand im GZ d."), nullptr);
   EXPECT_EQ(View_Area_Count_Texts(area, "\xC0"), 9);
   EXPECT_EQ(View_Area_Items(area, SVI_FLOAT_FIELD).size(), 10u);
   Write_Page_Png("ec9_page.png");

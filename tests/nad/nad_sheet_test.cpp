@@ -152,8 +152,8 @@ TEST_F(NadSheetTest, FittedDescriptionKeepsWithinTheColumn) {
   EXPECT_EQ(Text("Imperfektionen")->y1, 150);
 
   Clear_Scrollable_View_Area(area);
-  const char *const wide[2] = {"Mindestbetondeckung in Abhängig-",
-                               "keit von der Expositionsklasse [cm]"};
+  const char *const wide[2] = {"Mindestbetondeckung in Abhängigkeit von der Exposi-",
+                               "tionsklasse und der Nutzungsdauer [cm]"};
   ASSERT_GT(206 + Get_Text_Width_In_Font(wide[0], sheet.small_font), 382);
   const int next = Add_NAD_Sheet_Fitted_Description(&sheet, area, 200, 60, wide, 2);
   const auto lines = View_Area_Items(area, SVI_TEXT);
@@ -172,7 +172,9 @@ TEST_F(NadSheetTest, FittedDescriptionKeepsWithinTheColumn) {
     }
     joined += (k ? " " : "") + std::string(lines[k]->text);
   }
-  EXPECT_EQ(joined, "Mindestbetondeckung in Abhängigkeit von der Expositionsklasse [cm]");
+  EXPECT_EQ(joined,
+            "Mindestbetondeckung in Abhängigkeit von der Expositionsklasse und der Nutzungsdauer "
+            "[cm]");
   EXPECT_EQ(next, 195 + 11 * static_cast<int>(lines.size()));
 
   // Three lines in a row too low for 11 apart stand 10 apart.

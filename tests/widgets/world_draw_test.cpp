@@ -321,16 +321,17 @@ TEST(WorldDraw, WorldTexts) {
             (Lines{"Pop_RFont 4097", "pxText 4 4 \"a\" -1", "pxText 5 4 \"a\" -1", "Push_RFont"}));
   EXPECT_EQ(World_Recorded([] { Draw_World_Text_Opt_Bold(3, 4, "a", 4097, 0); }),
             (Lines{"Pop_RFont 4097", "pxText 3 4 \"a\" -1", "Push_RFont"}));
-  // "Stahl" is 31 pixels in the page font: it ends 2 pixels past the point,
-  // or at it with the bold bit.
+  // "Stahl" is 28 pixels in the page font (1170 + 722 + 1129 + 1168 + 512
+  // units of 2048 at 12 px): it ends 2 pixels past the point, or at it with
+  // the bold bit.
   EXPECT_EQ(World_Recorded([] { Draw_World_Text_Right(100, 10, "Stahl", ZEK_FONT_NORMAL); }),
-            (Lines{"Pop_RFont 4096", "pxText 71 10 \"Stahl\" -1", "Push_RFont"}));
+            (Lines{"Pop_RFont 4096", "pxText 74 10 \"Stahl\" -1", "Push_RFont"}));
   EXPECT_EQ(World_Recorded([] {
               Draw_World_Text_Right(100, 10, "Stahl", ZEK_FONT_NORMAL | ZEK_STYLE_BOLD);
             })[1],
-            "pxText 69 10 \"Stahl\" -1");
-  EXPECT_EQ(Get_Font_Text_Width("Stahl", ZEK_FONT_NORMAL), 34);
-  EXPECT_EQ(Get_Font_Text_Width("Stahl", ZEK_FONT_NORMAL | ZEK_STYLE_BOLD), 36);
+            "pxText 72 10 \"Stahl\" -1");
+  EXPECT_EQ(Get_Font_Text_Width("Stahl", ZEK_FONT_NORMAL), 31);
+  EXPECT_EQ(Get_Font_Text_Width("Stahl", ZEK_FONT_NORMAL | ZEK_STYLE_BOLD), 33);
   struct Case {
     int vertical, horizontal, code;
   };

@@ -1,4 +1,4 @@
-// Fonts and screen text: measuring from the fixed metric table, the font
+// Fonts and screen text: measuring from the fixed metric tables, the font
 // stack, the glyph table, and where pxText, pxBTxt and pxRTxt leave ink.
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ protected:
 
 // ---- Measuring ---------------------------------------------------------------------
 
-TEST(Zek_Font, Widths_Agree_With_The_Layout_Library_With_And_Without_A_Frame) {
+TEST(Zek_Font, Page_Font_Widths_Come_From_The_Screen_Table_With_And_Without_A_Frame) {
   const char *texts[] = {"0",
                          "Stahlbau",
                          "Schraube M20 10.9",
@@ -88,15 +88,22 @@ TEST(Zek_Font, Widths_Agree_With_The_Layout_Library_With_And_Without_A_Frame) {
                          "y",
                          "WWWWWWWWWWiiiiiiiiii",
                          ""};
-  const double zero_px = Font_Metric_Pixel_Width(FONT_METRIC_REGULAR, "0", 1, 12.0);
   Zek_Frame_Destroy();
   Init_RFont();
   std::vector<int> without;
   for (const char *t : texts) {
     const int w = Width(t);
-    EXPECT_NEAR(MT_String_Length(t) * zero_px, w, 1.0) << Show_Bytes(t);
+    EXPECT_EQ(std::lround(Font_Metric_Screen_Pixel_Width(FONT_METRIC_REGULAR, t, 1000, 12.0)), w)
+        << Show_Bytes(t);
     without.push_back(w);
   }
+  // DejaVu Sans Condensed at 12 px: S t a h l b a u = 1170 + 722 + 1129 + 1168
+  // + 512 + 1170 + 1129 + 1168 = 8168 units, 8168 * 12 / 2048 = 47.86 px;
+  // the 29 characters of the third text 153.5 px, 5.3 px a character, within
+  // the 6 px a character that the pages give their labels.
+  EXPECT_EQ(48, without[1]);
+  EXPECT_EQ(153, without[3]);
+  EXPECT_LE(without[3], 29 * 6);
   ASSERT_EQ(1, Zek_Frame_Create(64, 48));
   for (size_t i = 0; i < without.size(); ++i) EXPECT_EQ(without[i], Width(texts[i])) << texts[i];
   Zek_Frame_Destroy();
@@ -106,23 +113,35 @@ TEST(Zek_Font, Widths_Agree_With_The_Layout_Library_With_And_Without_A_Frame) {
 
 TEST(Zek_Font, Widths_In_Each_Font) {
   Init_RFont();
-  // the RFonts: rounded sums of the table's advances at their em sizes
+  // the RFonts: rounded sums of their table's advances at their em sizes
+  // (screen table: DejaVu Sans Condensed; list table: DejaVu Sans)
   struct Case {
     int font;
     double em;
     int metric;
-  } cases[] = {{ZEK_FONT_NORMAL, 12, FONT_METRIC_REGULAR},
-               {ZEK_FONT_LARGE, 14, FONT_METRIC_REGULAR},
-               {ZEK_FONT_SMALL, 10, FONT_METRIC_REGULAR},
-               {ZEK_FONT_TITLE, 12, FONT_METRIC_BOLD},
-               {ZEK_FONT_LARGE_BOLD | ZEK_STYLE_BOLD, 14, FONT_METRIC_BOLD},
-               {ZEK_FONT_HINT_FAINT, 11, FONT_METRIC_REGULAR}};
+    bool screen_table;
+  } cases[] = {{ZEK_FONT_NORMAL, 12, FONT_METRIC_REGULAR, true},
+               {ZEK_FONT_LARGE, 14, FONT_METRIC_REGULAR, false},
+               {ZEK_FONT_SMALL, 8, FONT_METRIC_REGULAR, false},
+               {ZEK_FONT_TEXT, 12, FONT_METRIC_REGULAR, true},
+               {ZEK_FONT_TITLE, 12, FONT_METRIC_BOLD, true},
+               {ZEK_FONT_LARGE_BOLD | ZEK_STYLE_BOLD, 14, FONT_METRIC_BOLD, false},
+               {ZEK_FONT_HINT_FAINT, 11, FONT_METRIC_REGULAR, true}};
   for (const Case &c : cases) {
     pxSFnt(c.font);
-    EXPECT_EQ(std::lround(Font_Metric_Pixel_Width(c.metric, "Knotenblech", 11, c.em)),
-              Width("Knotenblech"))
-        << std::hex << c.font;
+    const double w = c.screen_table
+                         ? Font_Metric_Screen_Pixel_Width(c.metric, "Knotenblech", 11, c.em)
+                         : Font_Metric_Pixel_Width(c.metric, "Knotenblech", 11, c.em);
+    EXPECT_EQ(std::lround(w), Width("Knotenblech")) << std::hex << c.font;
   }
+  // by hand: "Knotenblech" in Condensed is 11524 units, 67.5 px at 12 px (the
+  // normal font, 6.1 px a character); in Sans at 8 px (the small font)
+  // 1343 + 1298 + 1253 + 803 + 1260 + 1298 + 1300 + 569 + 1260 + 1126 + 1298
+  // = 12808 units, 50.0 px (4.5 px a character)
+  pxSFnt(ZEK_FONT_NORMAL);
+  EXPECT_EQ(68, Width("Knotenblech"));
+  pxSFnt(ZEK_FONT_SMALL);
+  EXPECT_EQ(50, Width("Knotenblech"));
   // fixed cells: every byte takes width + spacing
   pxSFnt(ZEK_FONT_FIXED);
   EXPECT_EQ(8 * 5, Width("iiWW."));
@@ -140,7 +159,7 @@ TEST(Zek_Font, Widths_In_Each_Font) {
 TEST(Zek_Font, Stack_Selects_And_Restores) {
   Init_RFont();
   EXPECT_EQ(15, RFONT_HEIGHT);
-  EXPECT_EQ(8, RFONT_WIDTH) << "the width of X at 12 px";
+  EXPECT_EQ(7, RFONT_WIDTH) << "the width of X at 12 px: 1262 units of 2048, 7.4 px";
   EXPECT_EQ(0, RFONT_SPACING);
   Pop_RFont(ZEK_FONT_FIXED);
   EXPECT_EQ(14, RFONT_HEIGHT);

@@ -266,7 +266,7 @@ TEST_F(MainWindowX11, PrintSettingsSaveAndEndThroughRealEvents) {
   EXPECT_EQ(Window_Title(server_.display, viewer_window_), u8"Position 1: Trägeranschluss Achse B");
 
   // The editing loop runs once the page area shows.
-  const Point page = {600, 400};
+  const Point page = {300, 550}; // below the settings of the left column
   ASSERT_TRUE(Pixel_Is(page, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
 
   // "Druckeinstellung": the dialog's title bar stands over the page; the

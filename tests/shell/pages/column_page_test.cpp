@@ -180,8 +180,9 @@ TEST_F(ColumnPageBuildTest, CutOutHintNamesTheColumnsRootOrWeld) {
   }
 }
 
-// The hints beside the stiffener fields are wider than the middle column
-// in the list font: the separator and the picture move right of them.
+// The texts of the middle column stay left of the separator. The widest,
+// the hint beside the stiffener cut-out at x + 543 in the small font (29
+// characters, 119 px), ends at x + 662: the separator stays at x + 680.
 TEST_F(ColumnPageBuildTest, MiddleColumnTextsStayLeftOfTheSeparator) {
   ASSERT_NO_FATAL_FAILURE(Open("endplate_153_01.INP", 153));
   model->Further_Settings = 1;
@@ -192,7 +193,7 @@ TEST_F(ColumnPageBuildTest, MiddleColumnTextsStayLeftOfTheSeparator) {
   int separator = 0;
   for (const Scrollable_View_Item *i : Items(SVI_LINE))
     if (i->x1 == i->x2 && i->x1 > PAGE_X + 600 && i->y1 < hint->y1) separator = i->x1;
-  ASSERT_GT(separator, PAGE_X + 680) << "the hint reaches past x + 680";
+  ASSERT_EQ(separator, PAGE_X + 680);
   for (const Scrollable_View_Item *i : Items(SVI_TEXT)) {
     if (i->x1 < PAGE_X + 320 || i->x1 >= separator || i->y1 > hint->y1 + 40) continue;
     Pop_RFont(i->font);

@@ -237,12 +237,13 @@ TEST_F(ResultsPageTest, CheckRowsReadTheFieldsOfTheSideResult) {
     if (it->y1 == 80 + 21 * 17 + 6 && it->y2 == it->y1 && it->x1 == 120 && it->x2 == 540 + Shift())
       closing++;
   EXPECT_EQ(closing, 1);
-  // The longest label, "Zuglasche - Schraubenverbindungen" at x 130, ends
-  // past x 342: the column line moves right of it, and the columns with it.
+  // The longest label, "Zuglasche - Schraubenverbindungen" at x 130 (33
+  // characters of the page font, about 200 px), ends left of x 342: the
+  // column line stays where it is.
   const int strap_end = 130 + Text_Width("Zuglasche - Schraubenverbindungen", ZEK_FONT_NORMAL);
-  ASSERT_GT(strap_end + 5, 347);
-  EXPECT_EQ(Column_Line(), strap_end + 5);
-  EXPECT_EQ(Shift(), strap_end + 5 - 347);
+  ASSERT_LE(strap_end + 5, 347);
+  EXPECT_EQ(Column_Line(), 347);
+  EXPECT_EQ(Shift(), 0);
   Expect_Columns_Clear();
   // Without that row the page keeps its places.
   s.U_tp = 0.0;
