@@ -92,7 +92,17 @@ void Draw_Bracket_Loads(int k) {
     const int H_x = P_x, H_y = P_y - Drawing_Px(load.b), H_head = d_x > 0 ? 1 : 0;
     const int F_x = P_x - d_x * Drawing_Px(H * s_b), F_y = P_y - Drawing_Px(H * c_b);
     const double H_angle = d_x * alpha, F_angle = d_x * alpha + Pi / 2.0;
-    if (!option) Draw_Screen_Labelled_Arrow(H_x, H_y, length, H_head, "HEd", H_angle);
+    // HEd under its arrow would stand on the bracket's top edge when the
+    // load acts low: it then stands above the arrow's head.
+    int he_at[2] = {0, 0};
+    const int he_lifted = !option &&
+                          Screen_Labelled_Arrow_Label_Origin(H_x, H_y, length, H_head, "HEd",
+                                                             H_angle, &he_at[0], &he_at[1]) &&
+                          he_at[1] + 3 + 2 >= P_y;
+    if (he_lifted) he_at[1] = H_y - 5 - 3;
+    if (!option)
+      Draw_Screen_Labelled_Arrow_Label_At(H_x, H_y, length, H_head, "HEd", H_angle,
+                                          he_lifted ? he_at : nullptr);
     // A short load arrow brings FEd onto HEd or onto the height dimension
     // beside it: FEd then stands above the horizontal arrow's head.
     int at[2] = {0, 0}, he[2] = {0, 0};
@@ -101,6 +111,7 @@ void Draw_Bracket_Loads(int k) {
         Screen_Labelled_Arrow_Label_Origin(F_x, F_y, length, 1, "FEd", F_angle, &at[0], &at[1]) &&
         Screen_Labelled_Arrow_Label_Origin(H_x, H_y, length, H_head, "HEd", H_angle, &he[0],
                                            &he[1])) {
+      if (he_lifted) he[1] = he_at[1];
       const int x_h = x_a + 10 * d_x, y_b = y_T - Drawing_Px(load.b);
       const int beside_h = load.b > 0.1 && Label_Reaches(at, "FEd", x_h, y_b, y_T);
       lifted = Labels_Meet(at, he, "FEd", "HEd") || beside_h;

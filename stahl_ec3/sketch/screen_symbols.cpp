@@ -255,7 +255,8 @@ int Has_Descender(const char *text) {
 // Rows the screen font inks above and below the base line (below only for
 // texts with descenders), the clear pixels a label keeps from a tick, and
 // half the length of the ticks across each end of a chain's dimension.
-const int Label_Ascent = 10, Label_Descent = 3, Label_Clear = 1, Tick_Reach = 10;
+// A label keeps Band_Clear clear rows from the bands a chain names.
+const int Label_Ascent = 10, Label_Descent = 3, Label_Clear = 1, Tick_Reach = 10, Band_Clear = 2;
 
 } // namespace
 
@@ -264,7 +265,8 @@ int Screen_Dimension_Has_Length(int x1, int y1, int x2, int y2) {
 }
 
 void Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *text, int placement,
-                                   int escape, int *x, int *y) {
+                                   int escape, const Screen_Label_Bands *keep_clear, int *x,
+                                   int *y) {
   // The text is reckoned at 6 px a character.
   const int n = Text_Length(text);
   const long mid_x = (static_cast<long>(x1) + x2) / 2, mid_y = (static_cast<long>(y1) + y2) / 2;
@@ -294,22 +296,46 @@ void Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *t
     else if (descent)
       *y = y1 - Label_Clear - descent;
   } else if (placement == 1 && x1 == x2) {
+    const int left = (escape & DIMENSION_LABEL_LEFT) != 0, end = escape & 3;
     int width = 0;
-    if (escape == DIMENSION_LABEL_LEFT) {
+    if (left) {
       int extent[2] = {0, 0};
       pxQTxX(text, n, 0, 0, extent, 0);
       width = extent[1] - extent[0];
       *x = x1 - 4 - width;
     }
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    const auto rows_clear = [&](int base) {
+      const int from = base - Label_Ascent, to = base + descent;
+      if (from <= top || to >= bottom) return false;
+      if (keep_clear)
+        for (int i = 0; i < keep_clear->count && i < SCREEN_LABEL_BANDS; ++i)
+          if (from <= keep_clear->to[i] + Band_Clear && keep_clear->from[i] - Band_Clear <= to)
+            return false;
+      return true;
+    };
     const int rows_from = *y - Label_Ascent, rows_to = *y + descent;
     const int on_tick =
         (rows_from <= top && top <= rows_to) || (rows_from <= bottom && bottom <= rows_to);
-    if (!on_tick) return;
-    if (escape == DIMENSION_LABEL_BEYOND_FIRST || escape == DIMENSION_LABEL_BEYOND_SECOND) {
-      const int end = (escape == DIMENSION_LABEL_BEYOND_FIRST) == (y1 <= y2) ? top : bottom;
-      *y = end == top ? top - Label_Clear - descent - 1 : bottom + Label_Ascent + Label_Clear + 1;
-    } else if (escape == DIMENSION_LABEL_LEFT) {
+    if (!on_tick) {
+      // Along its own span, the least shift that clears the bands given.
+      if (!keep_clear || rows_clear(*y)) return;
+      for (int d = 1; d <= bottom - top; ++d) {
+        if (rows_clear(*y - d)) {
+          *y -= d;
+          return;
+        }
+        if (rows_clear(*y + d)) {
+          *y += d;
+          return;
+        }
+      }
+      return;
+    }
+    if (end == DIMENSION_LABEL_BEYOND_FIRST || end == DIMENSION_LABEL_BEYOND_SECOND) {
+      const int at = (end == DIMENSION_LABEL_BEYOND_FIRST) == (y1 <= y2) ? top : bottom;
+      *y = at == top ? top - Label_Clear - descent - 1 : bottom + Label_Ascent + Label_Clear + 1;
+    } else if (left) {
       *x = x1 - Tick_Reach - Label_Clear - 1 - width;
     } else {
       *x = x1 + Tick_Reach + Label_Clear + 1;
@@ -319,7 +345,8 @@ void Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *t
 
 namespace {
 
-void Draw_Dimension(int x1, int y1, int x2, int y2, const char *text, int placement, int escape) {
+void Draw_Dimension(int x1, int y1, int x2, int y2, const char *text, int placement, int escape,
+                    const Screen_Label_Bands *keep_clear) {
   if (!Screen_Dimension_Has_Length(x1, y1, x2, y2)) return;
   // A small disc under each end circle.
   static const unsigned char Disc[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
@@ -343,17 +370,23 @@ void Draw_Dimension(int x1, int y1, int x2, int y2, const char *text, int placem
   }
   if (!text || placement < 0 || placement > 2) return;
   int x = 0, y = 0;
-  Screen_Dimension_Label_Origin(x1, y1, x2, y2, text, placement, escape, &x, &y);
+  Screen_Dimension_Label_Origin(x1, y1, x2, y2, text, placement, escape, keep_clear, &x, &y);
   pxText(x, y, text, Text_Length(text));
 }
 
 } // namespace
 
 void Draw_Screen_Dimension_Line(int x1, int y1, int x2, int y2, const char *text, int placement) {
-  Draw_Dimension(x1, y1, x2, y2, text, placement, -1);
+  Draw_Dimension(x1, y1, x2, y2, text, placement, -1, nullptr);
 }
 
 void Draw_Screen_Chain_Dimension(int x1, int y1, int x2, int y2, const char *text, int placement,
                                  int escape) {
-  Draw_Dimension(x1, y1, x2, y2, text, placement, escape < 0 ? 0 : escape);
+  Draw_Dimension(x1, y1, x2, y2, text, placement, escape < 0 ? 0 : escape, nullptr);
+}
+
+void Draw_Screen_Chain_Dimension_Clear_Of(int x1, int y1, int x2, int y2, const char *text,
+                                          int placement, int escape,
+                                          const Screen_Label_Bands *keep_clear) {
+  Draw_Dimension(x1, y1, x2, y2, text, placement, escape < 0 ? 0 : escape, keep_clear);
 }

@@ -271,6 +271,19 @@ TEST_F(Symbol_Test, Chain_Dimension_Labels_Clear_Their_Ticks) {
     if (c.text_line.empty()) EXPECT_TRUE(got.empty()) << "nothing of a dimension of no length";
   }
   EXPECT_TRUE(Record_Px([] { Draw_Screen_Dimension_Line(30, 40, 30, 40, "e", 1); }).empty());
+  // Rows 45 to 55 to keep clear: "eo" (rows 43 to 53 at its middle) moves up
+  // the least, 11 px, to end 3 rows above them; a span with no room keeps it.
+  const Screen_Label_Bands flange = {1, {45}, {55}};
+  EXPECT_EQ((Px_Lines{"pxText 14 42 \"eo\" 2"}),
+            Px_Calls(Record_Px([&] {
+                       Draw_Screen_Chain_Dimension_Clear_Of(10, 20, 10, 80, "eo", 1, 0, &flange);
+                     }),
+                     {"pxText"}));
+  EXPECT_EQ((Px_Lines{"pxText 14 53 \"eo\" 2"}),
+            Px_Calls(Record_Px([&] {
+                       Draw_Screen_Chain_Dimension_Clear_Of(10, 38, 10, 62, "eo", 1, 0, &flange);
+                     }),
+                     {"pxText"}));
 }
 
 TEST_F(Symbol_Test, Dimension_Line_Without_White_Paints_No_Discs) {
