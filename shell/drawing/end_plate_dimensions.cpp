@@ -249,14 +249,15 @@ void Draw_End_Plate_Dimensions(int k) {
   // flanges, and every label keeps clear of the flanges and system line.
   const int inward = k == 0 ? DIMENSION_LABEL_LEFT : 0, outward = k == 0 ? 0 : DIMENSION_LABEL_LEFT;
   const Screen_Label_Bands bands = Beam_Bands(v, c, D);
-  if (!g->Tension_Strap)
-    Vertical_Dimension(X_A, y_T - Drawing_Px(h_po), y_T, "hpo",
-                       inward | DIMENSION_LABEL_BEYOND_FIRST, &bands);
-  const int Y_B = y_T + Drawing_Px(D), Y_E = Y_B + Drawing_Px(h_pu);
-  Vertical_Dimension(X_A, Y_B, Y_E, "hpu", inward | DIMENSION_LABEL_BEYOND_SECOND, &bands);
+  // Beyond a plate edge only while the label stays inside the drawing's
+  // rectangle (15 rows above the edge, 15 below), else past the ticks.
   const int Y0 = y_T - Drawing_Px(h_po);
-  Vertical_Dimension(X_B, Y0, Y0 + Drawing_Px(e_o), "eo", outward | DIMENSION_LABEL_BEYOND_FIRST,
-                     &bands);
+  const int Y_B = y_T + Drawing_Px(D), Y_E = Y_B + Drawing_Px(h_pu);
+  const int above = Y0 - 15 >= J.y0 ? DIMENSION_LABEL_BEYOND_FIRST : DIMENSION_LABEL_BESIDE;
+  const int below = Y_E + 15 <= J.y1 ? DIMENSION_LABEL_BEYOND_SECOND : DIMENSION_LABEL_BESIDE;
+  if (!g->Tension_Strap) Vertical_Dimension(X_A, Y0, y_T, "hpo", inward | above, &bands);
+  Vertical_Dimension(X_A, Y_B, Y_E, "hpu", inward | below, &bands);
+  Vertical_Dimension(X_B, Y0, Y0 + Drawing_Px(e_o), "eo", outward | above, &bands);
   int Y = Y0 + Drawing_Px(e_o);
   const int n = Row_Count(c);
   char label[32];
@@ -266,7 +267,7 @@ void Draw_End_Plate_Dimensions(int k) {
     Vertical_Dimension(X_B, Y, Y + step, label, outward, &bands);
     Y += step;
   }
-  Vertical_Dimension(X_B, Y, Y_E, "eu", outward | DIMENSION_LABEL_BEYOND_SECOND, &bands);
+  Vertical_Dimension(X_B, Y, Y_E, "eu", outward | below, &bands);
   // The end plate's thickness below the plate.
   const int X_t = h, X_o = End_Plate_Outer_Face(k);
   const double a_v = v.haunch_angle / Drawing_Deg, a_b = v.beam_angle / Drawing_Deg;
