@@ -247,7 +247,10 @@ void Draw_End_Plate_Dimensions(int k) {
   // Column A's labels face the beam, column B's the drawing's outer edge;
   // short projections take theirs beyond the plate's edges, away from the
   // flanges, and every label keeps clear of the flanges and system line.
-  const int inward = k == 0 ? DIMENSION_LABEL_LEFT : 0, outward = k == 0 ? 0 : DIMENSION_LABEL_LEFT;
+  // A bracket's chains stand beside its bolts and keep the labels right; a
+  // left outward label stays inside the drawing's rectangle (30 px for it).
+  const int inward = k == 0 && !bracket ? DIMENSION_LABEL_LEFT : 0;
+  const int outward = k == 1 && !bracket && X_B - 4 - 30 >= J.x0 ? DIMENSION_LABEL_LEFT : 0;
   const Screen_Label_Bands bands = Beam_Bands(v, c, D);
   // Beyond a plate edge only while the label stays inside the drawing's
   // rectangle (15 rows above the edge, 15 below), else past the ticks.
