@@ -2,7 +2,9 @@
 // resting on the bracket with its bearing plate, the design loads as
 // labelled arrows and the dimensions of the load position, the height of the
 // horizontal load and the bearing length.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/orvantwin/zekgui.h"
 #include "shell/drawing/joint_drawing_blocks.h"
@@ -44,6 +46,27 @@ void Draw_Supported_Member(const Bracket_Side_Values &load, const Connection_Sid
   }
   Draw_Screen_Profile_Section(&params, 1);
 }
+
+// Two labels at their base-line origins come within a word space of each
+// other (the screen font's rows: 10 above the base line, 3 below).
+int Labels_Meet(const int *a, const int *b, const char *text_a, const char *text_b) {
+  int ea[2] = {0, 0}, eb[2] = {0, 0};
+  pxSFnt(ZEK_FONT_NORMAL);
+  pxQTxX(text_a, static_cast<int>(std::strlen(text_a)), a[0], a[1], ea, 0);
+  pxQTxX(text_b, static_cast<int>(std::strlen(text_b)), b[0], b[1], eb, 0);
+  const int beside = ea[0] <= eb[1] + 3 && eb[0] <= ea[1] + 3;
+  const int rows = a[1] - 10 <= b[1] + 3 && b[1] - 10 <= a[1] + 3;
+  return beside && rows;
+}
+// A label at its base-line origin comes within 2 px of the vertical line at
+// x from y1 to y2 (or of its ticks, 10 px to either side, at y2).
+int Label_Reaches(const int *a, const char *text, int x, int y1, int y2) {
+  int e[2] = {0, 0};
+  pxSFnt(ZEK_FONT_NORMAL);
+  pxQTxX(text, static_cast<int>(std::strlen(text)), a[0], a[1], e, 0);
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  return e[0] <= x + 12 && x - 12 <= e[1] && a[1] - 10 <= bottom + 2 && top - 2 <= a[1] + 3;
+}
 } // namespace
 
 void Draw_Bracket_Loads(int k) {
@@ -66,18 +89,45 @@ void Draw_Bracket_Loads(int k) {
   if (!option || !load.member) {
     pxFgc(UI_Palette.UI_Dark_Red);
     const int length = Drawing_Px(H);
+    const int H_x = P_x, H_y = P_y - Drawing_Px(load.b), H_head = d_x > 0 ? 1 : 0;
+    const int F_x = P_x - d_x * Drawing_Px(H * s_b), F_y = P_y - Drawing_Px(H * c_b);
+    const double H_angle = d_x * alpha, F_angle = d_x * alpha + Pi / 2.0;
+    // HEd under its arrow would stand on the bracket's top edge when the
+    // load acts low: it then stands above the arrow's head.
+    int he_at[2] = {0, 0};
+    const int he_lifted = !option &&
+                          Screen_Labelled_Arrow_Label_Origin(H_x, H_y, length, H_head, "HEd",
+                                                             H_angle, &he_at[0], &he_at[1]) &&
+                          he_at[1] + 3 + 2 >= P_y;
+    if (he_lifted) he_at[1] = H_y - 5 - 3;
     if (!option)
-      Draw_Screen_Labelled_Arrow(P_x, P_y - Drawing_Px(load.b), length, d_x > 0 ? 1 : 0, "HEd",
-                                 d_x * alpha);
-    Draw_Screen_Labelled_Arrow(P_x - d_x * Drawing_Px(H * s_b), P_y - Drawing_Px(H * c_b), length,
-                               1, option ? nullptr : "FEd", d_x * alpha + Pi / 2.0);
+      Draw_Screen_Labelled_Arrow_Label_At(H_x, H_y, length, H_head, "HEd", H_angle,
+                                          he_lifted ? he_at : nullptr);
+    // A short load arrow brings FEd onto HEd or onto the height dimension
+    // beside it: FEd then stands above the horizontal arrow's head.
+    int at[2] = {0, 0}, he[2] = {0, 0};
+    int lifted = 0;
+    if (!option &&
+        Screen_Labelled_Arrow_Label_Origin(F_x, F_y, length, 1, "FEd", F_angle, &at[0], &at[1]) &&
+        Screen_Labelled_Arrow_Label_Origin(H_x, H_y, length, H_head, "HEd", H_angle, &he[0],
+                                           &he[1])) {
+      if (he_lifted) he[1] = he_at[1];
+      const int x_h = x_a + 10 * d_x, y_b = y_T - Drawing_Px(load.b);
+      const int beside_h = load.b > 0.1 && Label_Reaches(at, "FEd", x_h, y_b, y_T);
+      lifted = Labels_Meet(at, he, "FEd", "HEd") || beside_h;
+    }
+    if (lifted) at[1] = std::min(at[1], std::min(he[1] - 10, H_y - 5) - 3);
+    Draw_Screen_Labelled_Arrow_Label_At(F_x, F_y, length, 1, option ? nullptr : "FEd", F_angle,
+                                        lifted ? at : nullptr);
   }
   pxFgc(UI_Palette.UI_Black);
   // Load position Δa above the drawing's top reference.
   const char delta_a[] = {LF_DELTA, 'a', 0}, delta_h[] = {LF_DELTA, 'h', 0};
-  Drawing_Line(x_r, y_T - 40, x_r, y_T - 20);
-  Drawing_Line(x_a, y_T - 40, x_a, y_T - 20);
-  Draw_Screen_Dimension_Line(x_r, y_T - 30, x_a, y_T - 30, delta_a, 0);
+  if (Screen_Dimension_Has_Length(x_r, y_T - 30, x_a, y_T - 30)) {
+    Drawing_Line(x_r, y_T - 40, x_r, y_T - 20);
+    Drawing_Line(x_a, y_T - 40, x_a, y_T - 20);
+    Draw_Screen_Chain_Dimension(x_r, y_T - 30, x_a, y_T - 30, delta_a, 0, DIMENSION_LABEL_BESIDE);
+  }
   // Height Δh of the horizontal load, its two levels marked by short lines
   // that turn with the bracket.
   if (load.b > 0.1) {
@@ -85,7 +135,7 @@ void Draw_Bracket_Loads(int k) {
     const int rise = d_x * Round_To_Int(20.0 * t_b);
     Drawing_Line(x_h - 10, y_T, x_h + 10, y_T - rise);
     Drawing_Line(x_h - 10, y_b, x_h + 10, y_b - rise);
-    Draw_Screen_Dimension_Line(x_h, y_T, x_h, y_b, delta_h, 1);
+    Draw_Screen_Chain_Dimension(x_h, y_T, x_h, y_b, delta_h, 1, DIMENSION_LABEL_BESIDE);
   }
   // Bearing length ss along the bracket, 30 px under its top edge and
   // centred on the load point.
@@ -94,8 +144,10 @@ void Draw_Bracket_Loads(int k) {
     const int M_x = P_x - d_x * Round_To_Int(s * load.e / 2.0 * c_b) - 3 * d_x * u;
     const int M_y = P_y + Round_To_Int(s * load.e / 2.0 * s_b) + 3 * w;
     const int N_x = M_x + d_x * Drawing_Px(load.e * c_b), N_y = M_y - Drawing_Px(load.e * s_b);
-    Drawing_Line(M_x - u, M_y - w, M_x + u, M_y + w);
-    Drawing_Line(N_x - u, N_y - w, N_x + u, N_y + w);
-    Draw_Screen_Dimension_Line(M_x, M_y, N_x, N_y, "ss", 0);
+    if (Screen_Dimension_Has_Length(M_x, M_y, N_x, N_y)) {
+      Drawing_Line(M_x - u, M_y - w, M_x + u, M_y + w);
+      Drawing_Line(N_x - u, N_y - w, N_x + u, N_y + w);
+      Draw_Screen_Chain_Dimension(M_x, M_y, N_x, N_y, "ss", 0, DIMENSION_LABEL_BESIDE);
+    }
   }
 }

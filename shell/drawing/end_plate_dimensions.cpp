@@ -31,19 +31,46 @@ void Tick_Across_Horizontal(int x, int y_from) {
   pxTkLn(x, y_from, x, y_from + 20, 1);
 }
 
-// A vertical dimension from y1 to y2 at x with its two ticks, label right.
-void Vertical_Dimension(int x, int y1, int y2, const char *label) {
+// A vertical dimension from y1 to y2 at x with its two ticks, its label
+// beside it (escape: which side and where a label too long for a short one
+// goes), clear of the rows given. A dimension of no length is left out.
+void Vertical_Dimension(int x, int y1, int y2, const char *label,
+                        int escape = DIMENSION_LABEL_BESIDE,
+                        const Screen_Label_Bands *keep_clear = nullptr) {
+  if (!Screen_Dimension_Has_Length(x, y1, x, y2)) return;
   Tick_Across_Vertical(x, y1);
   Tick_Across_Vertical(x, y2);
-  Draw_Screen_Dimension_Line(x, y1, x, y2, label, 1);
+  Draw_Screen_Chain_Dimension_Clear_Of(x, y1, x, y2, label, 1, escape, keep_clear);
+}
+
+// The rows a label beside the upright chain keeps clear of: the beam's
+// flanges and, for a level beam, its system line.
+Screen_Label_Bands Beam_Bands(const Joint_Drawing_Side_Values &v, const Connection_Side *c,
+                              double D) {
+  Screen_Label_Bands b{};
+  if (v.inclined && v.beam_angle != 0.0) return b;
+  const auto add = [&b](int from, int to) {
+    if (b.count >= SCREEN_LABEL_BANDS) return;
+    b.from[b.count] = std::min(from, to), b.to[b.count] = std::max(from, to);
+    ++b.count;
+  };
+  const Profile_Record beam = Joint_Sketch_Cut_Profile(*c);
+  const int y_T = v.y_T, Y_B = y_T + Drawing_Px(D);
+  add(y_T, y_T + Drawing_Px(beam.t_fo));
+  add(Y_B - Drawing_Px(beam.t_fu), Y_B);
+  const int y_sys = y_T + Drawing_Px(v.centroid_depth);
+  add(y_sys - 1, y_sys + 1);
+  if (v.haunch) add(y_T + Drawing_Px(c->Beam.h - c->Beam.t_fu), y_T + Drawing_Px(c->Beam.h));
+  return b;
 }
 
 // A horizontal dimension from x1 to x2, ticks from y_tick down 20 px, the
 // line 10 px below y_tick.
 void Horizontal_Dimension(int x1, int x2, int y_tick, const char *label) {
+  if (!Screen_Dimension_Has_Length(x1, y_tick, x2, y_tick)) return;
   Tick_Across_Horizontal(x1, y_tick);
   Tick_Across_Horizontal(x2, y_tick);
-  Draw_Screen_Dimension_Line(x1, y_tick + 10, x2, y_tick + 10, label, 0);
+  Draw_Screen_Chain_Dimension(x1, y_tick + 10, x2, y_tick + 10, label, 0, DIMENSION_LABEL_BESIDE);
 }
 
 int Row_Count(const Connection_Side *c) {
@@ -67,9 +94,11 @@ struct Sloped_Chain {
   // From (x, y) over L with ticks at both ends; (x, y) moves to the end.
   void dimension(int *x, int *y, double L, const char *label) const {
     const int x2 = *x + step_x(L), y2 = *y + step_y(L);
-    tick(*x, *y);
-    tick(x2, y2);
-    Draw_Screen_Dimension_Line(*x, *y, x2, y2, label, placement);
+    if (Screen_Dimension_Has_Length(*x, *y, x2, y2)) {
+      tick(*x, *y);
+      tick(x2, y2);
+      Draw_Screen_Chain_Dimension(*x, *y, x2, y2, label, placement, DIMENSION_LABEL_BESIDE);
+    }
     *x = x2, *y = y2;
   }
 };
@@ -215,30 +244,54 @@ void Draw_End_Plate_Dimensions(int k) {
                  : J.x0 + 10 + Drawing_Px(Right_Reach_End()) - 70;
     X_B = X_A + 30 * d_x;
   }
-  if (!g->Tension_Strap) Vertical_Dimension(X_A, y_T - Drawing_Px(h_po), y_T, "hpo");
-  const int Y_B = y_T + Drawing_Px(D), Y_E = Y_B + Drawing_Px(h_pu);
-  Vertical_Dimension(X_A, Y_B, Y_E, "hpu");
+  // Column A's labels face the beam, column B's the drawing's outer edge;
+  // short projections take theirs beyond the plate's edges, away from the
+  // flanges, and every label keeps clear of the flanges and system line.
+  // A bracket's chains stand beside its bolts and keep the labels right; a
+  // left outward label stays inside the drawing's rectangle (30 px for it).
+  const int inward = k == 0 && !bracket ? DIMENSION_LABEL_LEFT : 0;
+  const int outward = k == 1 && !bracket && X_B - 4 - 30 >= J.x0 ? DIMENSION_LABEL_LEFT : 0;
+  const Screen_Label_Bands bands = Beam_Bands(v, c, D);
+  // Beyond a plate edge only while the label stays inside the drawing's
+  // rectangle (15 rows above the edge, 15 below), else past the ticks.
   const int Y0 = y_T - Drawing_Px(h_po);
-  Vertical_Dimension(X_B, Y0, Y0 + Drawing_Px(e_o), "eo");
+  const int Y_B = y_T + Drawing_Px(D), Y_E = Y_B + Drawing_Px(h_pu);
+  const int above = Y0 - 15 >= J.y0 ? DIMENSION_LABEL_BEYOND_FIRST : DIMENSION_LABEL_BESIDE;
+  const int below = Y_E + 15 <= J.y1 ? DIMENSION_LABEL_BEYOND_SECOND : DIMENSION_LABEL_BESIDE;
+  if (!g->Tension_Strap) Vertical_Dimension(X_A, Y0, y_T, "hpo", inward | above, &bands);
+  Vertical_Dimension(X_A, Y_B, Y_E, "hpu", inward | below, &bands);
+  Vertical_Dimension(X_B, Y0, Y0 + Drawing_Px(e_o), "eo", outward | above, &bands);
   int Y = Y0 + Drawing_Px(e_o);
   const int n = Row_Count(c);
   char label[32];
   for (int i = 1; i < n; ++i) {
     std::snprintf(label, sizeof label, "p%d-%d", i, i + 1);
     const int step = Drawing_Px(c->Row_Spacing[i - 1]);
-    Vertical_Dimension(X_B, Y, Y + step, label);
+    Vertical_Dimension(X_B, Y, Y + step, label, outward, &bands);
     Y += step;
   }
-  Vertical_Dimension(X_B, Y, Y_E, "eu");
+  Vertical_Dimension(X_B, Y, Y_E, "eu", outward | below, &bands);
   // The end plate's thickness below the plate.
-  const int X_t = h;
-  Horizontal_Dimension(X_t, End_Plate_Outer_Face(k), Y_E + 10, nullptr);
-  pxText(k == 1 ? X_t + 10 : X_t - 20, Y_E + 18, "tp", 2);
+  const int X_t = h, X_o = End_Plate_Outer_Face(k);
+  const double a_v = v.haunch_angle / Drawing_Deg, a_b = v.beam_angle / Drawing_Deg;
+  const int haunch_length =
+      Haunch_Differs(v) && L_v > 0.1 && std::fabs(a_v - a_b) > 0.1 && std::fabs(a_v) > 0.1;
+  Horizontal_Dimension(X_t, X_o, Y_E + 10, nullptr);
+  // "tp" stands inside the column or the other plate; where no haunch length
+  // follows beside the plate it goes past the outer end circle (2 px clear),
+  // to the free side.
+  if (haunch_length || bracket || !Screen_Dimension_Has_Length(X_t, 0, X_o, 0)) {
+    pxText(k == 1 ? X_t + 10 : X_t - 20, Y_E + 18, "tp", 2);
+  } else {
+    int extent[2] = {0, 0};
+    pxSFnt(ZEK_FONT_NORMAL);
+    pxQTxX("tp", 2, 0, 0, extent, 0);
+    pxText(k == 1 ? X_o - 5 - (extent[1] - extent[0]) : X_o + 5, Y_E + 18, "tp", 2);
+  }
   // The haunch length beside it, with the haunch-angle mark.
   const int X_L = x_R + R(0.5 * s * t_e) + d_x * Drawing_Px(t_p);
-  const double a_v = v.haunch_angle / Drawing_Deg, a_b = v.beam_angle / Drawing_Deg;
   const char *length_label = bracket ? "Lk" : "Lv";
-  if (Haunch_Differs(v) && L_v > 0.1 && std::fabs(a_v - a_b) > 0.1 && std::fabs(a_v) > 0.1) {
+  if (haunch_length) {
     Horizontal_Dimension(X_L, X_L + d_x * Drawing_Px(L_v), Y_E + 10, length_label);
     pxTkLn(X_L, Y_B, X_L + 20 * d_x, Y_B, 1);
     pxText(X_L + 22 * d_x, Y_B - 2, Alpha_V, 2);

@@ -24,17 +24,19 @@ int R(double x) {
 // from y - 10 to y + 10 (at x1 only when it starts a chain), the label
 // centred above.
 void Across(int x1, int x2, int y, const char *label, int chained = 0) {
+  if (!Screen_Dimension_Has_Length(x1, y, x2, y)) return;
   if (!chained) pxTkLn(x1, y - 10, x1, y + 10, 1);
   pxTkLn(x2, y - 10, x2, y + 10, 1);
-  Draw_Screen_Dimension_Line(x1, y, x2, y, label, 0);
+  Draw_Screen_Chain_Dimension(x1, y, x2, y, label, 0, DIMENSION_LABEL_BESIDE);
 }
 
 // A vertical dimension from y1 to y2 on the line x, its extension lines from
 // x - 10 to x + 10, the label right of the middle.
 void Down(int x, int y1, int y2, const char *label) {
+  if (!Screen_Dimension_Has_Length(x, y1, x, y2)) return;
   pxTkLn(x - 10, y1, x + 10, y1, 1);
   pxTkLn(x - 10, y2, x + 10, y2, 1);
-  Draw_Screen_Dimension_Line(x, y1, x, y2, label, 1);
+  Draw_Screen_Chain_Dimension(x, y1, x, y2, label, 1, DIMENSION_LABEL_BESIDE);
 }
 
 int Row_Count(const Connection_Side *c) {
@@ -156,12 +158,14 @@ void Draw_Face_View_Tension_Plate_Bolts() {
     Draw_Screen_Bolt_Elevation(x, y_head, x, y_nut, b[0], b[1], b[2], b[3], b[4], b[5], b[6], 1,
                                UI_Palette.UI_Mint, 1, UI_Palette.UI_Black);
     pxFgc(UI_Palette.UI_Black);
-    pxTkLn(x_edge, Y_e - 20, x_edge, Y_e, 1);
-    pxTkLn(x, Y_e - 20, x, Y_e, 1);
+    if (Screen_Dimension_Has_Length(x_edge, Y_e, x, Y_e)) {
+      pxTkLn(x_edge, Y_e - 20, x_edge, Y_e, 1);
+      pxTkLn(x, Y_e - 20, x, Y_e, 1);
+    }
     // Measured from the right edge inwards, on the left from the bolt outwards.
     if (d > 0)
-      Draw_Screen_Dimension_Line(x_edge, Y_e - 10, x, Y_e - 10, "ez2", 0);
+      Draw_Screen_Chain_Dimension(x_edge, Y_e - 10, x, Y_e - 10, "ez2", 0, DIMENSION_LABEL_BESIDE);
     else
-      Draw_Screen_Dimension_Line(x, Y_e - 10, x_edge, Y_e - 10, "ez2", 0);
+      Draw_Screen_Chain_Dimension(x, Y_e - 10, x_edge, Y_e - 10, "ez2", 0, DIMENSION_LABEL_BESIDE);
   }
 }

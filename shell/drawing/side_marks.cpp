@@ -34,17 +34,19 @@ void Line(int x1, int y1, int x2, int y2) {
 // A vertical dimension at x from y1 to y2 with extension lines across it,
 // label right of the middle.
 void Vertical_Dimension(int x, int y1, int y2, const char *label) {
+  if (!Screen_Dimension_Has_Length(x, y1, x, y2)) return;
   Line(x - 10, y1, x + 10, y1);
   Line(x - 10, y2, x + 10, y2);
-  Draw_Screen_Dimension_Line(x, y1, x, y2, label, 1);
+  Draw_Screen_Chain_Dimension(x, y1, x, y2, label, 1, DIMENSION_LABEL_BESIDE);
 }
 
 // A horizontal dimension at y from x1 to x2 with extension lines from
 // y_from to y_to, label above.
 void Horizontal_Dimension(int x1, int x2, int y, int y_from, int y_to, const char *label) {
+  if (!Screen_Dimension_Has_Length(x1, y, x2, y)) return;
   Line(x1, y_from, x1, y_to);
   Line(x2, y_from, x2, y_to);
-  Draw_Screen_Dimension_Line(x1, y, x2, y, label, 0);
+  Draw_Screen_Chain_Dimension(x1, y, x2, y, label, 0, DIMENSION_LABEL_BESIDE);
 }
 
 // The haunch's slope differs from the beam's.

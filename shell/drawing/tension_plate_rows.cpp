@@ -41,13 +41,15 @@ void Draw_Chain_Row(const Chain_Row &r, int j, const int *b) {
     std::snprintf(text, sizeof text, "%d", j);
     Draw_Screen_Label(r.x_n, r.y_n, text, r.right, UI_Palette.UI_Brown, 0);
   }
+  if (!Screen_Dimension_Has_Length(r.x_p, r.y_p, r.x_d, r.y_d)) return;
   Drawing_Line(r.x_p - r.tx, r.y_p - r.ty, r.x_p + r.tx, r.y_p + r.ty);
   Drawing_Line(r.x_d - r.tx, r.y_d - r.ty, r.x_d + r.tx, r.y_d + r.ty);
   if (j == 1)
     std::snprintf(text, sizeof text, "ez,1");
   else
     std::snprintf(text, sizeof text, "pz,%d-%d", j - 1, j);
-  Draw_Screen_Dimension_Line(r.x_p, r.y_p, r.x_d, r.y_d, text, r.placement);
+  Draw_Screen_Chain_Dimension(r.x_p, r.y_p, r.x_d, r.y_d, text, r.placement,
+                              DIMENSION_LABEL_BESIDE);
 }
 
 // Variant 2: the plate hangs down the column's far flange, rows going up.

@@ -27,8 +27,48 @@ void Fill_Screen_Rectangle(int x1, int y1, int x2, int y2, int color);
 void Draw_Screen_Label(int x, int y, const char *text, int right_aligned, int color, int font_kind);
 void Draw_Screen_Labelled_Arrow(int x, int y, int length, int head_at_start, const char *text,
                                 double angle);
+// The base-line origin of the label the arrow above would write: 0 when it
+// writes none. The variant below writes it at label_at (x, y) instead when
+// given.
+int Screen_Labelled_Arrow_Label_Origin(int x, int y, int length, int head_at_start,
+                                       const char *text, double angle, int *lx, int *ly);
+void Draw_Screen_Labelled_Arrow_Label_At(int x, int y, int length, int head_at_start,
+                                         const char *text, double angle, const int *label_at);
 void Draw_Screen_Axis_Arrow(int x, int y, int length, const char *text, double angle);
 void Draw_Screen_Dimension_Line(int x1, int y1, int x2, int y2, const char *text, int placement);
+// A dimension of no length draws nothing.
+int Screen_Dimension_Has_Length(int x1, int y1, int x2, int y2);
+// The dimensions of the joint drawing stand between ticks of 20 px across
+// both ends. There a label keeps its descenders off its own line above it
+// (placement 0) and goes above the ticks when it is wider than the room
+// between them (placement 0). Beside a vertical line (placement 1) the
+// label stands right of it, or left with DIMENSION_LABEL_LEFT; when the
+// ticks would cross it, it goes beyond the end the escape names, or past
+// the ticks without one; else it keeps clear of the rows a chain names
+// (flanges, system lines) by the least shift along its own span.
+enum {
+  DIMENSION_LABEL_BESIDE = 0,        // past the ticks
+  DIMENSION_LABEL_BEYOND_FIRST = 1,  // beyond the end (x1, y1)
+  DIMENSION_LABEL_BEYOND_SECOND = 2, // beyond the end (x2, y2)
+  DIMENSION_LABEL_LEFT = 4           // flag: placement 1 left of the line
+};
+enum { SCREEN_LABEL_BANDS = 4 };
+// Rows from[i] to to[i] (both inside) that a label keeps clear of.
+struct Screen_Label_Bands {
+  int count;
+  int from[SCREEN_LABEL_BANDS], to[SCREEN_LABEL_BANDS];
+};
+void Draw_Screen_Chain_Dimension(int x1, int y1, int x2, int y2, const char *text, int placement,
+                                 int escape);
+void Draw_Screen_Chain_Dimension_Clear_Of(int x1, int y1, int x2, int y2, const char *text,
+                                          int placement, int escape,
+                                          const Screen_Label_Bands *keep_clear);
+// The base-line origin of a dimension's label: the plain places of
+// Draw_Screen_Dimension_Line with escape -1, else those of a chain (in the
+// current font); keep_clear may be null.
+void Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *text, int placement,
+                                   int escape, const Screen_Label_Bands *keep_clear, int *x,
+                                   int *y);
 
 void Draw_Screen_Line(int x1, int y1, int x2, int y2, int color, int width);
 void Draw_Screen_Rectangle(int x1, int y1, int x2, int y2, int fill, int width, int line_color);

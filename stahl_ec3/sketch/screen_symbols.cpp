@@ -1,6 +1,7 @@
 // The smallest pieces of the screen drawings: rounding of model-derived
 // coordinates to pixels, snapping of cosines and sines, and the symbols
 // (regular polygon, ring, filled rectangle, label, arrows, dimension line).
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -155,9 +156,17 @@ void Draw_Screen_Label(int x, int y, const char *text, int right_aligned, int co
   pxFgc(previous);
 }
 
-void Draw_Screen_Labelled_Arrow(int x, int y, int length, int head_at_start, const char *text,
-                                double angle) {
-  if (!std::isfinite(angle)) return;
+namespace {
+
+// The shaft's ends, the head's apex and the head's base centre of a
+// labelled arrow, with its angle and head end normalised.
+struct Arrow_Figure {
+  int ax, ay, bx, by, px, py, head_at_start;
+  double qx, qy, c, s;
+};
+
+int Arrow_Figure_Of(int x, int y, int length, int head_at_start, double angle, Arrow_Figure *f) {
+  if (!std::isfinite(angle)) return 0;
   angle = Tame_Angle(angle);
   while (angle > PI / 2.0 + 0.001) {
     angle -= PI;
@@ -165,32 +174,59 @@ void Draw_Screen_Labelled_Arrow(int x, int y, int length, int head_at_start, con
   }
   const double c = Snap_Unit_Value(std::cos(angle)), s = Snap_Unit_Value(std::sin(angle));
   const int h = length / 2;
-  const int ax = Trunc_To_Pixel(x - h * c), ay = Trunc_To_Pixel(y + h * s);
-  const int bx = Trunc_To_Pixel(x + h * c), by = Trunc_To_Pixel(y - h * s);
-  pxTkLn(ax, ay, bx, by, 2);
+  f->c = c, f->s = s, f->head_at_start = head_at_start;
+  f->ax = Trunc_To_Pixel(x - h * c), f->ay = Trunc_To_Pixel(y + h * s);
+  f->bx = Trunc_To_Pixel(x + h * c), f->by = Trunc_To_Pixel(y - h * s);
   // Apex 5 px beyond the shaft end, base centre 15 px back toward the shaft.
-  int px, py;
-  double qx, qy;
   if (!head_at_start) {
-    px = Trunc_To_Pixel(bx + 5.0 * c);
-    py = Trunc_To_Pixel(by - 5.0 * s);
-    qx = px - 15.0 * c;
-    qy = py + 15.0 * s;
+    f->px = Trunc_To_Pixel(f->bx + 5.0 * c);
+    f->py = Trunc_To_Pixel(f->by - 5.0 * s);
+    f->qx = f->px - 15.0 * c;
+    f->qy = f->py + 15.0 * s;
   } else {
-    px = Trunc_To_Pixel(ax - 5.0 * c);
-    py = Trunc_To_Pixel(ay + 5.0 * s);
-    qx = px + 15.0 * c;
-    qy = py - 15.0 * s;
+    f->px = Trunc_To_Pixel(f->ax - 5.0 * c);
+    f->py = Trunc_To_Pixel(f->ay + 5.0 * s);
+    f->qx = f->px + 15.0 * c;
+    f->qy = f->py - 15.0 * s;
   }
-  pxTri(px, py, Trunc_To_Pixel(qx + 5.0 * s), Trunc_To_Pixel(qy + 5.0 * c),
-        Trunc_To_Pixel(qx - 5.0 * s), Trunc_To_Pixel(qy - 5.0 * c));
+  return 1;
+}
+
+void Arrow_Label_Origin(const Arrow_Figure &f, int n, int *x, int *y) {
+  *y = Trunc_To_Pixel(f.py + Trunc_To_Pixel(8.0 * f.c));
+  *x = !f.head_at_start ? f.px + 2 : Trunc_To_Pixel(f.px - Trunc_To_Pixel(8.0 * n + 5.0 * f.s));
+}
+
+} // namespace
+
+int Screen_Labelled_Arrow_Label_Origin(int x, int y, int length, int head_at_start,
+                                       const char *text, double angle, int *lx, int *ly) {
+  Arrow_Figure f;
+  if (!text || !Arrow_Figure_Of(x, y, length, head_at_start, angle, &f)) return 0;
+  Arrow_Label_Origin(f, Text_Length(text), lx, ly);
+  return 1;
+}
+
+void Draw_Screen_Labelled_Arrow_Label_At(int x, int y, int length, int head_at_start,
+                                         const char *text, double angle, const int *label_at) {
+  Arrow_Figure f;
+  if (!Arrow_Figure_Of(x, y, length, head_at_start, angle, &f)) return;
+  pxTkLn(f.ax, f.ay, f.bx, f.by, 2);
+  pxTri(f.px, f.py, Trunc_To_Pixel(f.qx + 5.0 * f.s), Trunc_To_Pixel(f.qy + 5.0 * f.c),
+        Trunc_To_Pixel(f.qx - 5.0 * f.s), Trunc_To_Pixel(f.qy - 5.0 * f.c));
   if (!text) return;
   const int m = Text_Length(text);
-  const int ty = Trunc_To_Pixel(py + Trunc_To_Pixel(8.0 * c));
-  if (!head_at_start)
-    pxText(px + 2, ty, text, m);
+  int tx = 0, ty = 0;
+  if (label_at)
+    tx = label_at[0], ty = label_at[1];
   else
-    pxText(Trunc_To_Pixel(px - Trunc_To_Pixel(8.0 * m + 5.0 * s)), ty, text, m);
+    Arrow_Label_Origin(f, m, &tx, &ty);
+  pxText(tx, ty, text, m);
+}
+
+void Draw_Screen_Labelled_Arrow(int x, int y, int length, int head_at_start, const char *text,
+                                double angle) {
+  Draw_Screen_Labelled_Arrow_Label_At(x, y, length, head_at_start, text, angle, nullptr);
 }
 
 void Draw_Screen_Axis_Arrow(int x, int y, int length, const char *text, double angle) {
@@ -209,7 +245,109 @@ void Draw_Screen_Axis_Arrow(int x, int y, int length, const char *text, double a
            Trunc_To_Pixel(py + Trunc_To_Pixel(8.0 * s)), text, Text_Length(text));
 }
 
-void Draw_Screen_Dimension_Line(int x1, int y1, int x2, int y2, const char *text, int placement) {
+namespace {
+
+// Glyphs that reach below the base line in the screen font.
+int Has_Descender(const char *text) {
+  return std::strpbrk(text, "gjpqy,;()[]|") != nullptr;
+}
+
+// Rows the screen font inks above and below the base line (below only for
+// texts with descenders), the clear pixels a label keeps from a tick, and
+// half the length of the ticks across each end of a chain's dimension.
+// A label keeps Band_Clear clear rows from the bands a chain names.
+const int Label_Ascent = 10, Label_Descent = 3, Label_Clear = 1, Tick_Reach = 10, Band_Clear = 2;
+
+} // namespace
+
+int Screen_Dimension_Has_Length(int x1, int y1, int x2, int y2) {
+  return x1 != x2 || y1 != y2;
+}
+
+void Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *text, int placement,
+                                   int escape, const Screen_Label_Bands *keep_clear, int *x,
+                                   int *y) {
+  // The text is reckoned at 6 px a character.
+  const int n = Text_Length(text);
+  const long mid_x = (static_cast<long>(x1) + x2) / 2, mid_y = (static_cast<long>(y1) + y2) / 2;
+  const int descent = Has_Descender(text) ? Label_Descent : 0;
+  switch (placement) {
+  case 0:
+    *x = static_cast<int>(mid_x - 3L * n), *y = y1 - 2;
+    break;
+  case 1:
+    *x = x1 + 4, *y = static_cast<int>(mid_y + 3);
+    break;
+  case 2:
+    *x = static_cast<int>(mid_x - 3L * n), *y = static_cast<int>(mid_y + 10);
+    break;
+  default:
+    return;
+  }
+  if (escape < 0) return;
+  // Between ticks: a descender stays off its own line above it, and a label
+  // the room between the ticks cannot hold goes beyond them.
+  if (placement == 0 && y1 == y2) {
+    int extent[2] = {0, 0};
+    pxQTxX(text, n, *x, *y, extent, 0);
+    const int lo = std::min(x1, x2), hi = std::max(x1, x2);
+    if (extent[0] <= hi && extent[1] > lo && (extent[0] <= lo || extent[1] > hi))
+      *y = y1 - Tick_Reach - Label_Clear - descent;
+    else if (descent)
+      *y = y1 - Label_Clear - descent;
+  } else if (placement == 1 && x1 == x2) {
+    const int left = (escape & DIMENSION_LABEL_LEFT) != 0, end = escape & 3;
+    int width = 0;
+    if (left) {
+      int extent[2] = {0, 0};
+      pxQTxX(text, n, 0, 0, extent, 0);
+      width = extent[1] - extent[0];
+      *x = x1 - 4 - width;
+    }
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    const auto rows_clear = [&](int base) {
+      const int from = base - Label_Ascent, to = base + descent;
+      if (from <= top || to >= bottom) return false;
+      if (keep_clear)
+        for (int i = 0; i < keep_clear->count && i < SCREEN_LABEL_BANDS; ++i)
+          if (from <= keep_clear->to[i] + Band_Clear && keep_clear->from[i] - Band_Clear <= to)
+            return false;
+      return true;
+    };
+    const int rows_from = *y - Label_Ascent, rows_to = *y + descent;
+    const int on_tick =
+        (rows_from <= top && top <= rows_to) || (rows_from <= bottom && bottom <= rows_to);
+    if (!on_tick) {
+      // Along its own span, the least shift that clears the bands given.
+      if (!keep_clear || rows_clear(*y)) return;
+      for (int d = 1; d <= bottom - top; ++d) {
+        if (rows_clear(*y - d)) {
+          *y -= d;
+          return;
+        }
+        if (rows_clear(*y + d)) {
+          *y += d;
+          return;
+        }
+      }
+      return;
+    }
+    if (end == DIMENSION_LABEL_BEYOND_FIRST || end == DIMENSION_LABEL_BEYOND_SECOND) {
+      const int at = (end == DIMENSION_LABEL_BEYOND_FIRST) == (y1 <= y2) ? top : bottom;
+      *y = at == top ? top - Label_Clear - descent - 1 : bottom + Label_Ascent + Label_Clear + 1;
+    } else if (left) {
+      *x = x1 - Tick_Reach - Label_Clear - 1 - width;
+    } else {
+      *x = x1 + Tick_Reach + Label_Clear + 1;
+    }
+  }
+}
+
+namespace {
+
+void Draw_Dimension(int x1, int y1, int x2, int y2, const char *text, int placement, int escape,
+                    const Screen_Label_Bands *keep_clear) {
+  if (!Screen_Dimension_Has_Length(x1, y1, x2, y2)) return;
   // A small disc under each end circle.
   static const unsigned char Disc[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
   // The line, its end marks and its label are one figure for the layout
@@ -230,21 +368,25 @@ void Draw_Screen_Dimension_Line(int x1, int y1, int x2, int y2, const char *text
     }
     pxCrcl(e[0], e[1], 2);
   }
-  if (!text) return;
-  // The text is reckoned at 6 px a character.
-  const int n = Text_Length(text);
-  const long mid_x = (static_cast<long>(x1) + x2) / 2, mid_y = (static_cast<long>(y1) + y2) / 2;
-  switch (placement) {
-  case 0:
-    pxText(static_cast<int>(mid_x - 3L * n), y1 - 2, text, n);
-    break;
-  case 1:
-    pxText(x1 + 4, static_cast<int>(mid_y + 3), text, n);
-    break;
-  case 2:
-    pxText(static_cast<int>(mid_x - 3L * n), static_cast<int>(mid_y + 10), text, n);
-    break;
-  default:
-    break;
-  }
+  if (!text || placement < 0 || placement > 2) return;
+  int x = 0, y = 0;
+  Screen_Dimension_Label_Origin(x1, y1, x2, y2, text, placement, escape, keep_clear, &x, &y);
+  pxText(x, y, text, Text_Length(text));
+}
+
+} // namespace
+
+void Draw_Screen_Dimension_Line(int x1, int y1, int x2, int y2, const char *text, int placement) {
+  Draw_Dimension(x1, y1, x2, y2, text, placement, -1, nullptr);
+}
+
+void Draw_Screen_Chain_Dimension(int x1, int y1, int x2, int y2, const char *text, int placement,
+                                 int escape) {
+  Draw_Dimension(x1, y1, x2, y2, text, placement, escape < 0 ? 0 : escape, nullptr);
+}
+
+void Draw_Screen_Chain_Dimension_Clear_Of(int x1, int y1, int x2, int y2, const char *text,
+                                          int placement, int escape,
+                                          const Screen_Label_Bands *keep_clear) {
+  Draw_Dimension(x1, y1, x2, y2, text, placement, escape < 0 ? 0 : escape, keep_clear);
 }

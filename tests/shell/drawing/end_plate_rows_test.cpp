@@ -287,8 +287,11 @@ TEST_F(JointScreenTest, LyingTensionPlateRowsStandAtTheirPixels) {
   }
   // The chain starts with its tick at the plate's end.
   EXPECT_TRUE(Has_Line("pxTkLn 167 50 167 70 1"));
-  EXPECT_TRUE(Has_Line("pxText 145 58 \"ez,1\" 4"));
-  EXPECT_TRUE(Has_Line("pxText 106 58 \"pz,1-2\" 6"));
+  // "ez,1" is wider than the 20 px between its ticks: it stands above them
+  // (60 - 10 - 1 - 3 for the comma); "pz,1-2" fits and keeps its
+  // descenders off the line (60 - 4).
+  EXPECT_TRUE(Has_Line("pxText 145 46 \"ez,1\" 4"));
+  EXPECT_TRUE(Has_Line("pxText 106 56 \"pz,1-2\" 6"));
 }
 
 // The variant-2 frame corner's head plate (t_k 20) as tension plate with

@@ -80,9 +80,11 @@ protected:
 TEST_F(FaceViewDimensionsTest, EndPlateChainsShowEdgeAndBoltDistancesAndWidth) {
   const std::vector<std::string> edges_and_width = {
       "pxTkLn 300 755 300 775 1", "pxTkLn 340 755 340 775 1", "pxTkLn 300 765 340 765 1",
-      "pxText 314 763 \"e2\" 2",  "pxTkLn 600 755 600 775 1", "pxTkLn 560 755 560 775 1",
-      "pxTkLn 600 765 560 765 1", "pxText 574 763 \"e2\" 2",  "pxTkLn 300 775 300 795 1",
-      "pxTkLn 600 775 600 795 1", "pxTkLn 300 785 600 785 1", "pxText 444 783 \"bp\" 2"};
+      "pxText 314 763 \"e2\" 2", "pxTkLn 600 755 600 775 1", "pxTkLn 560 755 560 775 1",
+      "pxTkLn 600 765 560 765 1", "pxText 574 763 \"e2\" 2", "pxTkLn 300 775 300 795 1",
+      "pxTkLn 600 775 600 795 1", "pxTkLn 300 785 600 785 1",
+      // The descender of "p" keeps off its line: base line 785 - 4.
+      "pxText 444 781 \"bp\" 2"};
   const struct {
     int bolts_per_row;
     std::vector<std::string> texts;
@@ -225,10 +227,13 @@ TEST_F(FaceViewDimensionsTest, WeldedHorizontalCornerShowsTensionPlateAndHaunch)
     }
     EXPECT_EQ(Texts(got), (std::vector<std::string>{"bz", "tw,v", "bf,v", "tf,v"}));
     Expect_Lines(
-        got, {"pxTkLn 446 600 446 620 1", "pxTkLn 454 600 454 620 1", "pxTkLn 446 610 454 610 1",
-              "pxText 438 608 \"tw,v\" 4", "pxTkLn 360 720 360 740 1", "pxTkLn 540 720 540 740 1",
-              "pxTkLn 360 730 540 730 1", "pxText 438 728 \"bf,v\" 4", "pxTkLn 260 698 280 698 1",
-              "pxTkLn 260 710 280 710 1", "pxTkLn 270 698 270 710 1", "pxText 274 707 \"tf,v\" 4"});
+        got,
+        {"pxTkLn 446 600 446 620 1", "pxTkLn 454 600 454 620 1", "pxTkLn 446 610 454 610 1",
+         "pxText 438 596 \"tw,v\" 4" /* wider than its 8 px: above the ticks, 610 - 10 - 1 - 3 */,
+         "pxTkLn 360 720 360 740 1", "pxTkLn 540 720 540 740 1", "pxTkLn 360 730 540 730 1",
+         "pxText 438 726 \"bf,v\" 4" /* the comma's descender: 730 - 4 */,
+         "pxTkLn 260 698 280 698 1", "pxTkLn 260 710 280 710 1", "pxTkLn 270 698 270 710 1",
+         "pxText 282 707 \"tf,v\" 4" /* 12 px between ticks: past them, 270 + 12 */});
   }
 }
 
@@ -348,7 +353,8 @@ TEST_F(FaceViewDimensionsTest, FaceViewPassDrawsTheDimensionsOfItsConnection) {
                 153,
                 -1,
                 {"pxText 14 563 \"e2\" 2", "pxText 41 563 \"w2\" 2", "pxText 144 563 \"e2\" 2",
-                 "pxText 116 563 \"w2\" 2", "pxTkLn 10 585 160 585 1", "pxText 79 583 \"bp\" 2"}},
+                 "pxText 116 563 \"w2\" 2", "pxTkLn 10 585 160 585 1",
+                 "pxText 79 581 \"bp\" 2" /* descender: 585 - 4 */}},
                {"flangeangles_153_01.INP",
                 153,
                 -1,

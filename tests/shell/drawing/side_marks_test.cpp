@@ -154,18 +154,19 @@ TEST_F(FlangeAngleMarksTest, RightSideTable) {
   // the gauge 20 px below it, ticks from 620 to 640, "ga" at 410 + 15.
   // The outermost bolt x_e = 410 + 100 - 25 = 485, the spacing from 455.
   // The legs' corners: column leg (420, 110), flange leg (510, 200).
-  const char *expected[] = {"pxTkLn 463 120 483 120 1",        "pxTkLn 463 150 483 150 1",
-                            "pxTkLn 473 120 473 150 1",        "pxText 477 138 \"e'1\" 3",
-                            "pxTkLn 493 110 513 110 1",        "pxTkLn 493 150 513 150 1",
-                            "pxTkLn 503 110 503 150 1",        "pxText 507 133 \"eo\" 2",
-                            "pxTkLn 410 620 410 640 1",        "pxTkLn 420 620 420 640 1",
-                            "pxTkLn 410 630 420 630 1",        "pxText 425 628 \"ga\" 2",
-                            "pxTkLn 455 600 455 620 1",        "pxTkLn 485 600 485 620 1",
-                            "pxTkLn 455 610 485 610 1",        "pxText 464 608 \"pt\" 2",
-                            "pxTkLn 510 600 510 620 1",        "pxTkLn 485 610 510 610 1",
-                            "pxText 491 608 \"et\" 2",         "pxTkLn 420 110 430 95 1",
-                            "pxText 430 93 \"Schenkel 2\" 10", "pxTkLn 510 200 520 185 1",
-                            "pxText 500 183 \"Schenkel 1\" 10"};
+  const char *expected[] = {
+      "pxTkLn 463 120 483 120 1",        "pxTkLn 463 150 483 150 1",
+      "pxTkLn 473 120 473 150 1",        "pxText 477 138 \"e'1\" 3",
+      "pxTkLn 493 110 513 110 1",        "pxTkLn 493 150 513 150 1",
+      "pxTkLn 503 110 503 150 1",        "pxText 507 133 \"eo\" 2",
+      "pxTkLn 410 620 410 640 1",        "pxTkLn 420 620 420 640 1",
+      "pxTkLn 410 630 420 630 1",        "pxText 425 628 \"ga\" 2",
+      "pxTkLn 455 600 455 620 1",        "pxTkLn 485 600 485 620 1",
+      "pxTkLn 455 610 485 610 1",        "pxText 464 606 \"pt\" 2", // descender: 610 - 4
+      "pxTkLn 510 600 510 620 1",        "pxTkLn 485 610 510 610 1",
+      "pxText 491 608 \"et\" 2",         "pxTkLn 420 110 430 95 1",
+      "pxText 430 93 \"Schenkel 2\" 10", "pxTkLn 510 200 520 185 1",
+      "pxText 500 183 \"Schenkel 1\" 10"};
   for (const char *l : expected) EXPECT_TRUE(Has_Line(l)) << l;
   // Three bolts: one spacing and the end distance only.
   const std::vector<std::string> t = Texts(lines);

@@ -278,7 +278,9 @@ TEST_F(BracketTest, MemberArrowsAndDimensionsStandAtTheirPixels) {
   EXPECT_GT(vertical, horizontal);
   EXPECT_EQ(lines[vertical + 3], Px_Fgc(UI_Palette.UI_Black)) << lines[vertical + 2];
   EXPECT_TRUE(Has_Line("pxText 167 193 \"HEd\" 3"));
-  EXPECT_TRUE(Has_Line("pxText 189 192 \"FEd\" 3"));
+  // FEd beside its head (189, 192) would meet HEd at (167, 193): it stands
+  // above the horizontal arrow's head (185 - 5) instead, 180 - 3.
+  EXPECT_TRUE(Has_Line("pxText 189 177 \"FEd\" 3"));
   // Δa: extension lines from y_T - 40 to y_T - 20, the dimension between.
   const std::vector<std::string> dimensions = {"pxTkLn 118 170 118 190 1",
                                                "pxTkLn 218 170 218 190 1",
@@ -326,8 +328,9 @@ TEST_F(BracketTest, MemberArrowsAndDimensionsStandAtTheirPixels) {
 
 // The options and the member decide what else is drawn. Without a member
 // the arrows take 0.3·500 (R(75) px, half 37): FEd from (218, 172) to
-// (218, 98), HEd from 181 to 255 at y 185; the bearing length e = 0 puts
-// both ticks at x(P).
+// (218, 98), HEd from 181 to 255 at y 185; a bearing length e = 0 and a
+// height b = 0.2 (0 px at the scale 0.5) are dimensions of no length and
+// draw nothing.
 TEST_F(BracketTest, OptionMemberAndPlateDecideArrowsLabelsAndDimensions) {
   const std::string delta_h = "\"\xA3"
                               "h\" 2";
@@ -341,12 +344,12 @@ TEST_F(BracketTest, OptionMemberAndPlateDecideArrowsLabelsAndDimensions) {
       {"option with member", 1, 1, 1, 50, 100, nullptr, nullptr, 0, 1, 1, 1},
       {"member without plate", 1, 0, 0, 50, 100, "pxTkLn 218 187 218 143 2",
        "pxTkLn 196 185 240 185 2", 1, 1, 0, 0},
-      {"no member", 0, 0, 0, 50, 0, "pxTkLn 218 172 218 98 2", "pxTkLn 181 185 255 185 2", 1, 1, 1,
+      {"no member", 0, 0, 0, 50, 0, "pxTkLn 218 172 218 98 2", "pxTkLn 181 185 255 185 2", 1, 1, 0,
        0},
-      {"option without member", 0, 0, 1, 50, 0, "pxTkLn 218 172 218 98 2", nullptr, 0, 1, 1, 0},
+      {"option without member", 0, 0, 1, 50, 0, "pxTkLn 218 172 218 98 2", nullptr, 0, 1, 0, 0},
       {"b 0.1", 1, 1, 0, 0.1, 100, "pxTkLn 218 187 218 143 2", "pxTkLn 196 210 240 210 2", 1, 0, 1,
        1},
-      {"b 0.2", 1, 1, 0, 0.2, 100, "pxTkLn 218 187 218 143 2", "pxTkLn 196 210 240 210 2", 1, 1, 1,
+      {"b 0.2", 1, 1, 0, 0.2, 100, "pxTkLn 218 187 218 143 2", "pxTkLn 196 210 240 210 2", 1, 0, 1,
        1},
   };
   for (const auto &c : cases) {
@@ -369,11 +372,11 @@ TEST_F(BracketTest, OptionMemberAndPlateDecideArrowsLabelsAndDimensions) {
     EXPECT_EQ(h_dimension, c.h_dimension);
     EXPECT_EQ(ss, c.ss);
     EXPECT_TRUE(Has_Line("pxTkLn 118 180 218 180 1")); // Δa in every case
-    if (c.b > 0.15)
-      EXPECT_TRUE(Has_Line(c.b > 1 ? "pxTkLn 228 210 228 185 1" : "pxTkLn 228 210 228 210 1"));
-    if (c.ss && c.e == 0) {
-      EXPECT_EQ(std::count(lines.begin(), lines.end(), "pxTkLn 218 230 218 250 1"), 2);
-      EXPECT_TRUE(Has_Line("pxTkLn 218 240 218 240 1"));
+    EXPECT_EQ(Has_Line("pxTkLn 228 210 228 185 1"), c.b > 1);
+    EXPECT_FALSE(Has_Line("pxTkLn 228 210 228 210 1"));
+    if (c.e == 0) {
+      EXPECT_FALSE(Has_Line("pxTkLn 218 230 218 250 1"));
+      EXPECT_FALSE(Has_Line("pxTkLn 218 240 218 240 1"));
     }
     EXPECT_EQ(Fills_In(lines, UI_Palette.UI_Pale_Grey).empty(), c.stiffener == 0);
   }

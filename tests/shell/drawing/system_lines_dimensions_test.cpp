@@ -45,17 +45,25 @@ TEST_F(JointScreenTest, ExamplePositionOneShowsItsAxesAndEndPlateChain) {
   // (148) by px(L_d = 330) = 132 to 280.
   EXPECT_EQ(System_Lines(lines), (Px_Lines{"pxTkLn 76 10 76 382 2", "pxTkLn 76 210 280 210 2"}));
   // Column A at x0 + 10 + px(W = 675) - 70 = 210, column B 30 px further.
+  // Column A's labels stand left of it, towards the beam (x 210 - 4 - their
+  // width: "hpo" 20 px, "hpu" 21 px), column B's right of it; labels keep 2
+  // clear rows from the flanges (110 to 116, 304 to 310) where their span
+  // leaves room ("eu" 5 px up), and stay in the middle where it does not.
   const char *expected[] = {
       "pxTkLn 200 76 220 76 1", "pxTkLn 200 110 220 110 1", "pxTkLn 210 76 210 110 1",
-      "pxText 214 96 \"hpo\" 3", "pxTkLn 200 310 220 310 1", "pxTkLn 200 316 220 316 1",
-      "pxTkLn 210 310 210 316 1", "pxText 214 316 \"hpu\" 3", "pxTkLn 240 76 240 96 1",
-      "pxText 244 89 \"eo\" 2", "pxTkLn 240 96 240 130 1", "pxText 244 116 \"p1-2\" 4",
-      "pxTkLn 240 130 240 162 1", "pxText 244 149 \"p2-3\" 4", "pxTkLn 240 162 240 290 1",
-      "pxText 244 229 \"p3-4\" 4", "pxTkLn 230 290 250 290 1", "pxTkLn 230 316 250 316 1",
-      "pxTkLn 240 290 240 316 1", "pxText 244 306 \"eu\" 2",
-      // tp: ticks at x_R and x_R + px(15) from Y_E + 10 to Y_E + 30 (Y_E 316).
+      "pxText 186 96 \"hpo\" 3", "pxTkLn 200 310 220 310 1", "pxTkLn 200 316 220 316 1",
+      "pxTkLn 210 310 210 316 1",
+      // hpu spans 6 px, too short for its label: below its lower tick, 316 + 12.
+      "pxText 185 328 \"hpu\" 3", "pxTkLn 240 76 240 96 1", "pxText 244 89 \"eo\" 2",
+      "pxTkLn 240 96 240 130 1", "pxText 244 116 \"p1-2\" 4", "pxTkLn 240 130 240 162 1",
+      "pxText 244 149 \"p2-3\" 4", "pxTkLn 240 162 240 290 1", "pxText 244 229 \"p3-4\" 4",
+      "pxTkLn 230 290 250 290 1", "pxTkLn 230 316 250 316 1", "pxTkLn 240 290 240 316 1",
+      "pxText 244 301 \"eu\" 2",
+      // tp: ticks at x_R and x_R + px(15) from Y_E + 10 to Y_E + 30 (Y_E 316);
+      // without a haunch length beside it "tp" leaves the column for the free
+      // side, 2 px clear of the outer end circle (148 + 2): 153.
       "pxTkLn 142 326 142 346 1", "pxTkLn 148 326 148 346 1", "pxTkLn 142 336 148 336 1",
-      "pxText 122 334 \"tp\" 2"};
+      "pxText 153 334 \"tp\" 2"};
   for (const char *l : expected) EXPECT_TRUE(Has_Line(l)) << l;
   EXPECT_FALSE(Has_Text(lines, "\"e'1\""));
 }
@@ -67,7 +75,7 @@ TEST_F(JointScreenTest, TensionPlateChainStartsAtTheLowerProjection) {
   EXPECT_FALSE(Has_Text(lines, "\"hpo\""));
   const Px_Lines texts = Px_Calls(lines, {"pxText"});
   ASSERT_FALSE(texts.empty());
-  EXPECT_EQ(texts[0], "pxText 214 316 \"hpu\" 3");
+  EXPECT_EQ(texts[0], "pxText 185 328 \"hpu\" 3"); // below its short span, left of column A
 }
 
 TEST_F(JointScreenTest, BeamOffsetIsDimensionedOnlyBetweenTwoBeams) {

@@ -242,6 +242,50 @@ TEST_F(Symbol_Test, Dimension_Line_Ends_And_Text_Places) {
         << c.placement;
 }
 
+// A chain's label between ticks of 20 px: descenders kept off the line, a
+// label wider than its dimension above the ticks, a label on a short
+// vertical one beyond the end it names or past the ticks; a dimension of no
+// length draws nothing.
+TEST_F(Symbol_Test, Chain_Dimension_Labels_Clear_Their_Ticks) {
+  const struct {
+    int x1, y1, x2, y2;
+    const char *text;
+    int placement, escape;
+    Px_Lines text_line;
+  } cases[] = {
+      {10, 20, 110, 20, "250", 0, DIMENSION_LABEL_BESIDE, {"pxText 51 18 \"250\" 3"}},
+      {10, 20, 110, 20, "bp", 0, DIMENSION_LABEL_BESIDE, {"pxText 54 16 \"bp\" 2"}},
+      {10, 20, 18, 20, "tw,v", 0, DIMENSION_LABEL_BESIDE, {"pxText 2 6 \"tw,v\" 4"}},
+      {10, 20, 10, 80, "eo", 1, DIMENSION_LABEL_BEYOND_FIRST, {"pxText 14 53 \"eo\" 2"}},
+      {10, 20, 10, 26, "hpo", 1, DIMENSION_LABEL_BEYOND_FIRST, {"pxText 14 15 \"hpo\" 3"}},
+      {10, 20, 10, 26, "hpu", 1, DIMENSION_LABEL_BEYOND_SECOND, {"pxText 14 38 \"hpu\" 3"}},
+      {10, 26, 10, 20, "hpu", 1, DIMENSION_LABEL_BEYOND_FIRST, {"pxText 14 38 \"hpu\" 3"}},
+      {10, 20, 10, 26, "le", 1, DIMENSION_LABEL_BESIDE, {"pxText 22 26 \"le\" 2"}},
+      {10, 20, 10, 20, "hpo", 1, DIMENSION_LABEL_BEYOND_FIRST, {}},
+  };
+  for (const auto &c : cases) {
+    const Px_Lines got = Record_Px([&] {
+      Draw_Screen_Chain_Dimension(c.x1, c.y1, c.x2, c.y2, c.text, c.placement, c.escape);
+    });
+    EXPECT_EQ(c.text_line, Px_Calls(got, {"pxText"})) << c.text << " " << c.y2;
+    if (c.text_line.empty()) EXPECT_TRUE(got.empty()) << "nothing of a dimension of no length";
+  }
+  EXPECT_TRUE(Record_Px([] { Draw_Screen_Dimension_Line(30, 40, 30, 40, "e", 1); }).empty());
+  // Rows 45 to 55 to keep clear: "eo" (rows 43 to 53 at its middle) moves up
+  // the least, 11 px, to end 3 rows above them; a span with no room keeps it.
+  const Screen_Label_Bands flange = {1, {45}, {55}};
+  EXPECT_EQ((Px_Lines{"pxText 14 42 \"eo\" 2"}),
+            Px_Calls(Record_Px([&] {
+                       Draw_Screen_Chain_Dimension_Clear_Of(10, 20, 10, 80, "eo", 1, 0, &flange);
+                     }),
+                     {"pxText"}));
+  EXPECT_EQ((Px_Lines{"pxText 14 53 \"eo\" 2"}),
+            Px_Calls(Record_Px([&] {
+                       Draw_Screen_Chain_Dimension_Clear_Of(10, 38, 10, 62, "eo", 1, 0, &flange);
+                     }),
+                     {"pxText"}));
+}
+
 TEST_F(Symbol_Test, Dimension_Line_Without_White_Paints_No_Discs) {
   UI_Palette.UI_White = -1;
   const Px_Lines got = Record_Px([] { Draw_Screen_Dimension_Line(10, 20, 10, 80, nullptr, 1); });
