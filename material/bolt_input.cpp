@@ -489,7 +489,9 @@ void Add_Key_Width_Row(Bolt_Record *b, const Bolt_Page &p, int *y) {
   }
   const int second_x = (p.flags & 0x3) ? 190 : 225;
   const int blue = Note_Blue(p.enabled);
-  int note_dy = 14;
+  // 15 px: the small capitals stand two clear pixels below the field box
+  // of the line (it ends 5 px below the line).
+  int note_dy = 15;
   if (p.flags & 0x8) {
     b->Large_Key_Width = 1;
     note_dy = 0;
@@ -536,7 +538,7 @@ void Add_Preload_Part(Bolt_Record *b, const Bolt_Page &p, int *y, int preload_pa
     const int hv = b->Kind == BOLT_KIND_ANCHOR || (p.flags & 0x10) ? HV_NONE : HV_Kind(b);
     if (hv != HV_NONE) {
       // Below the strength field of the line above.
-      Add_HV_Note(p, b->Own_Strengths ? 175 : 130, *y - p.line_step + 14, hv, Note_Blue(p.enabled));
+      Add_HV_Note(p, b->Own_Strengths ? 175 : 130, *y - p.line_step + 15, hv, Note_Blue(p.enabled));
       b->Large_Key_Width = 1;
     } else {
       b->Large_Key_Width = 0;

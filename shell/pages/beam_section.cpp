@@ -108,7 +108,9 @@ void Fill_Web_Plates(const Beam_Section &b, int *m) {
     }
   }
   Add_Weld_Throat_Line(p, x + 340, *m, x + 485, "s", x + 520, &cs.Web_Plate_Weld, nullptr);
-  Add_Value_Hint(p, x + 340, *m + 12, "as = 0: kein Nachweis, as = ts: durchgeschweißt", 0,
+  // The weld hints 15 px below their line: the small capitals then keep two
+  // clear pixels under the field box, which ends 5 px below the line.
+  Add_Value_Hint(p, x + 340, *m + 15, "as = 0: kein Nachweis, as = ts: durchgeschweißt", 0,
                  nullptr);
   *m += 12 + p->line_step;
   // The stiffeners that go with web plates at a column face stand out.
@@ -251,7 +253,7 @@ void Fill_Ribs(const Beam_Section &b, int *m) {
                             "R", line_y);
   }
   Add_Weld_Throat_Line(p, x + 340, *m, x + 485, "R", x + 520, &cs.Rib_Weld, nullptr);
-  Add_Value_Hint(p, x + 340, *m + 14, "aR = 0: kein Nachweis, aR = tR: durchgeschweißt", 0,
+  Add_Value_Hint(p, x + 340, *m + 15, "aR = 0: kein Nachweis, aR = tR: durchgeschweißt", 0,
                  nullptr);
   *m += 14 + p->line_step;
 }

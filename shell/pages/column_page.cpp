@@ -128,7 +128,8 @@ void Fill_Web_Plates(Reinforcement_Page *p, Joint_Geometry_Block *g, int x, int 
     if (line_y[2]) Add_Value_Hint(p, x + 543, line_y[2], "l   = 0:  Trägerhöhe", x + 546, "s");
   }
   Add_Weld_Throat_Line(p, x + 340, *m, x + 485, "s", x + 515, &c.Web_Plate_Weld, nullptr);
-  Add_Value_Hint(p, x + 340, *m + 14, "as = 0: kein Nachweis, as = ts: durchgeschweißt", 0,
+  // 15 px below: two clear pixels under the throat field's box.
+  Add_Value_Hint(p, x + 340, *m + 15, "as = 0: kein Nachweis, as = ts: durchgeschweißt", 0,
                  nullptr);
   *m += 14 + p->line_step;
 }

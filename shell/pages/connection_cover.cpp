@@ -46,7 +46,8 @@ void Add_Web_Position(const Connection_Page_Context *c, int x, int *y) {
   Add_Text_to_Scrollable_View_Area(c->area, x + 128, *y, "OK Träger links", normal, offset_colour,
                                    0);
   Add_Text_to_Scrollable_View_Area(c->area, x + 226, *y, "z", normal, offset_colour, 0);
-  Add_Text_to_Scrollable_View_Area(c->area, x + 233, *y + 2, "lw", UI_Palette.UI_Font_Small,
+  // Right after the "z" at x+232, two clear pixels before the field's frame.
+  Add_Text_to_Scrollable_View_Area(c->area, x + 232, *y + 2, "lw", UI_Palette.UI_Font_Small,
                                    offset_colour, 0);
   Add_Float_Field_to_Scrollable_View_Area(c->area, x + 250, *y, &Page_State.Web_Plate_Offset,
                                           "%6.1f", normal, offset_colour, offset_cell);

@@ -24,6 +24,7 @@
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "stahl_ec3/profile/profile_panel.h"
+#include "widgets/textconv.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 
@@ -70,8 +71,12 @@ void Add_Bold_Text(const Connection_Page_Context *c, int x, int y, const char *t
 void Add_Symbol(const Connection_Page_Context *c, int x, int y, const char *symbol,
                 const char *subscript, int colour) {
   Add_Page_Text(c, x, y, symbol, colour);
-  if (subscript && *subscript)
-    Add_Small_Text(c, x + 6 * static_cast<int>(std::strlen(symbol)), y + 2, subscript, colour);
+  // 6 px a character; a symbol wider by more than a pixel ("w") puts the
+  // subscript at its own end, so that the two do not run together.
+  const int column = 6 * static_cast<int>(std::strlen(symbol));
+  const int drawn = Get_Text_Width_In_Font(symbol, UI_Palette.UI_Font_Normal);
+  const int width = drawn > column + 1 ? drawn : column;
+  if (subscript && *subscript) Add_Small_Text(c, x + width, y + 2, subscript, colour);
 }
 
 void Add_Value_Line(const Connection_Page_Context *c, int x, const char *label, const char *symbol,
@@ -463,13 +468,14 @@ void Add_Head_Plate(const Connection_Page_Context *c) {
                                             colour, &g->Head_Plate_Effective, cell);
       *c->y += c->line_step;
     }
+    // The brown hints 15 px below their line, clear of the field box.
     const int hints = Is_Beam_Column_Mode(c->mode);
     int line = *c->y;
     Add_Length_Line(c, c->x + 40, "Schweißnahtdicke", "a", strap ? "z,f" : "k,f",
                     &g->Tension_Plate_Weld_Flange, cell);
     Add_Small_Text(c, c->x + 60, line + 12, "am Flansch", colour);
     if (hints)
-      Add_Small_Text(c, Symbol_X(c) - 60, line + 14,
+      Add_Small_Text(c, Symbol_X(c) - 60, line + 15,
                      strap ? "az,f = 0: kein Nachweis, sonst Doppelkehlnaht"
                            : "ak,f = 0: kein Nachweis, sonst Doppelkehlnaht",
                      UI_Palette.UI_Brown);
@@ -479,7 +485,7 @@ void Add_Head_Plate(const Connection_Page_Context *c) {
                     cell);
     Add_Small_Text(c, c->x + 60, line + 12, "am Steg", colour);
     if (hints)
-      Add_Small_Text(c, Symbol_X(c) - 60, line + 14,
+      Add_Small_Text(c, Symbol_X(c) - 60, line + 15,
                      strap ? "az,w = 0: kein Nachweis, az,w = tz: durchgeschweißt"
                            : "ak,w = 0: kein Nachweis, ak,w = tk: durchgeschweißt",
                      UI_Palette.UI_Brown);
@@ -561,7 +567,9 @@ void Add_Column_Web_Panel(const Connection_Page_Context *c) {
   Add_Value_Line(c, c->x + 20, "Übertragungsparameter", "╗", "j",
                  &c->connection->Transfer_Parameter, "%6.2f", nullptr, nullptr, cell);
   Add_Page_Text(c, Symbol_X(c) - 10, line + 18, "(╗  = 0: automatisch)", colour);
-  Add_Small_Text(c, Symbol_X(c) + 4, line + 20, "j", colour);
+  // The index right where "(╗" ends, in the blanks left for it.
+  Add_Small_Text(c, Symbol_X(c) - 10 + Get_Text_Width_In_Font("(╗", UI_Palette.UI_Font_Normal),
+                 line + 20, "j", colour);
   *c->y += 16;
 }
 

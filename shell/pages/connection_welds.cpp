@@ -68,7 +68,8 @@ void Add_Throat_Line(const Connection_Page_Context *c, int x, const char *label,
   const int line = *c->y;
   Add_Length_Line(c, x, label, "a", subscript, value, cell);
   if (below) Add_Small_Text(c, x + 20, line + 12, below, Text_Colour(*cell));
-  if (hint) Add_Small_Text(c, below ? x + 110 : x + 20, line + 14, hint, UI_Palette.UI_Brown);
+  // 15 px below the line: two clear pixels under the field box.
+  if (hint) Add_Small_Text(c, below ? x + 110 : x + 20, line + 15, hint, UI_Palette.UI_Brown);
   // A hint reaches under the field: it and the next line a little lower.
   *c->y += hint ? 12 : 6;
 }
@@ -346,7 +347,8 @@ void Fill_Beam_Weld_Inputs(const Connection_Page_Context *c) {
     Add_Bold_Text(c, c->x, *c->y, "Schweißnähte", colour);
     *c->y += c->line_step;
     if (Is_Beam_Column_Mode(c->mode) && !(welded_splice && form != SPLICE_INTERMEDIATE_PLATE)) {
-      Add_Small_Text(c, x, *c->y - 8,
+      // Its comma's descender two clear pixels above the first field box.
+      Add_Small_Text(c, x, *c->y - 9,
                      "Schweißnähte a = 0: kein Nachweis, a = tf bzw. tw: durchgeschweißt",
                      UI_Palette.UI_Brown);
       *c->y += 8;

@@ -149,11 +149,12 @@ int Fill_Bolt_Row_Section(Cover_Plate_Set *set, int index, int group, int area, 
   Symbol(p, SYMBOL_ACROSS, first, "n", "r2");
   Count_Field(p, FIELD_ACROSS, first, n_2);
   if (web) {
-    Text(p, 0, first + 14, "Schraubenreihen", small, p.text);
-    Text(p, FIELD_ALONG, first + 14, "horizontal", small, UI_Palette.UI_Green);
-    Text(p, FIELD_ACROSS, first + 14, "vertikal", small, UI_Palette.UI_Green);
+    // One px below the usual 14: two clear pixels under the count field box.
+    Text(p, 0, first + 15, "Schraubenreihen", small, p.text);
+    Text(p, FIELD_ALONG, first + 15, "horizontal", small, UI_Palette.UI_Green);
+    Text(p, FIELD_ACROSS, first + 15, "vertikal", small, UI_Palette.UI_Green);
   } else {
-    Text(p, 0, first + 14, "Schraubenreihen je Träger und Flanschseite", small, p.text);
+    Text(p, 0, first + 15, "Schraubenreihen je Träger und Flanschseite", small, p.text);
   }
   const int edge = first + 14 + line_step, between = edge + line_step, middle = between + line_step,
             beam_edge = middle + line_step;

@@ -118,8 +118,11 @@ TEST_F(BoltInputTest, BoltLayoutFromTopToBottom) {
   } texts[] = {{"Verbindungsmittel", X, 20},
                {"Schraubengröße", X, 42},
                {"Festigkeitsklasse", X, 64},
-               {"FK 8.8 oder 10.9: HV-Schraube", X + 205, 86 + 14},
-               {"planmäßig vorgespannt", X + 205, 86 + 26}};
+               // The HV note 15 px below the key-width row (the field box of
+               // that row ends 5 px below it; the note's capitals, 8 px of
+               // ink, keep two clear pixels), the second note 12 px lower.
+               {"FK 8.8 oder 10.9: HV-Schraube", X + 205, 86 + 15},
+               {"planmäßig vorgespannt", X + 205, 86 + 27}};
   for (const auto &t : texts) {
     const Scrollable_View_Item *it = Text(t.text);
     ASSERT_NE(it, nullptr) << t.text;
@@ -537,9 +540,10 @@ TEST_F(BoltInputTest, PreloadNotes) {
   b.F_pC_Given = 120;
   Build(&b);
   const int row = Radios(&b.Large_Key_Width)[0]->y1;
-  EXPECT_EQ(Text("FK 8.8 oder 10.9: HV-Schraube")->y1, row + 14);
+  // 15 and 27 px below the row: clear of the row's field box (row + 5).
+  EXPECT_EQ(Text("FK 8.8 oder 10.9: HV-Schraube")->y1, row + 15);
   ASSERT_NE(Text("kontrolliert voll vorgespannt"), nullptr);
-  EXPECT_EQ(Text("kontrolliert voll vorgespannt")->y1, row + 26);
+  EXPECT_EQ(Text("kontrolliert voll vorgespannt")->y1, row + 27);
   EXPECT_EQ(Text("kontrolliert voll vorgespannt")->x1, X + 205);
   const Scrollable_View_Item *preload = Field(&b.F_pC_Given);
   ASSERT_NE(preload, nullptr);
@@ -611,7 +615,8 @@ TEST_F(BoltInputTest, WithoutPreloadPart) {
   const Scrollable_View_Item *note = Text("FK 8.8 oder 10.9: HV-Schraube");
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->x1, X + 130);
-  EXPECT_EQ(note->y1, Text("Festigkeitsklasse")->y1 + 14);
+  // 15 px below the class line: two clear pixels under its field box.
+  EXPECT_EQ(note->y1, Text("Festigkeitsklasse")->y1 + 15);
   EXPECT_EQ(b.Large_Key_Width, 1);
   EXPECT_EQ(b.Fitted, 0);
   EXPECT_EQ(b.Friction_Grip, 0);

@@ -287,7 +287,9 @@ void Create_Empty_Forces_Table(const Forces_Table_Layout &layout) {
   Pad_Name(template_row.Name, nullptr);
   template_row.Codes = c;
   Set_Edit_Table_Template_Row(index, &template_row);
-  Set_Edit_Table_Button(index, EDIT_TABLE_ROW_NUMBER, -3, 10);
+  // The row number ends 2 px left of the row (not 3): a one-digit number
+  // then keeps two clear pixels from the page area's sunken frame.
+  Set_Edit_Table_Button(index, EDIT_TABLE_ROW_NUMBER, -2, 10);
   Set_Edit_Table_Button(index, EDIT_TABLE_DELETE_ICON, 0, -2);
   Set_Edit_Table_Button(index, EDIT_TABLE_DUPLICATE_ICON, 19, -2);
   Set_Edit_Table_Button(index, EDIT_TABLE_APPEND_ICON, 3, -2);
