@@ -1,3 +1,14 @@
+// shell/main/ (library shell): Trelix on top of everything.
+//   startup (this header)  Trelix_Main: command line, file names, environment,
+//                          the refresh run or the interactive run
+//   main_window            the main window and its editing loop
+//   profile_transfer       the profile manager's transfer run
+//   registers/             the register pages' builders, the settings page,
+//                          its requests, the results pages
+//   files/                 the position's files: position_files (read, save,
+//                          import log, clean-up), output_list, graphics_viewer
+//                          (hand-over to scenex), joint_exchange
+//
 // Start-up of Trelix: command line, the names of the position's files and
 // the process-wide mode flags of the shell.
 #ifndef SHELL_MAIN_STARTUP_H
