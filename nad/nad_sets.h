@@ -8,6 +8,12 @@
 //   nad_output_dispatch   the annex tables of the output list
 //   nad_display_options   the display-options sheet
 //
+// Every check reads its factors from the active set. The built-in sets
+// ("EC-Standardparameter", "Deutschland") are files of DATA\NAD written by
+// tools/gen_nad at build time; user sets live in DRAM\NADS. A joint data
+// file names its set in an ACTIV_NADNAME block (older files carry the values
+// inline); an unknown name falls back to "Deutschland" and is never a path.
+//
 // National-annex sets: the catalogue of built-in and user sets, the active
 // set with one parameter record per Eurocode, its activation, the selection
 // sheet and the ACTIV_NADNAME block of the joint data file.

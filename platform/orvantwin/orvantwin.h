@@ -14,6 +14,11 @@
 //   zekmisc; the back ends behind zekframe.h: zekscript (headless, event
 //   script ZEK_EVENT_SCRIPT) and zekx11.
 //
+// Every px call draws into one frame buffer; the back end shows the changed
+// region and delivers input. Prop sheets own their elements, each kind with
+// its draw and press operations (zeksheet_int.h); Edit_Prop_Sheet
+// dispatches to them until one ends the edit with its code.
+//
 // Our stand-in for the environment's GUI and run-time library: the part
 // that needs no display (environment, identity, print table, message boxes
 // in text form, sleep and processes).
