@@ -1,3 +1,17 @@
+// material/ (library material): the records every basic component computes
+// with; it knows no joint.
+//   stbmat, stbmat_set*, old_grades, concrete*, steel_grade_input,
+//   grade_pickers            steel and concrete (this header)
+//   plate, plate_input, safety   plates and the partial factors of the
+//                            active annex set
+//   bolt, bolt_values, bolt_lookup, bolt_resistance, bolt_print, bolt_input
+//   weld, weld_strength, weld_throat, weld_check, weld_input
+//   bolted_connection*, bolt_shear, bolt_bearing, bolt_tension, bolt_slip,
+//   pin_*                    one fastener between two plates (a transient
+//                            Bolted_Connection_Record: input check first,
+//                            then each resistance), the whole connection
+//   welded_connection*       the welded connection
+//
 // The steel material record and the steel grades of a member: the list of 48
 // grades with their strength tables, the record with its design values,
 // checks, copies, comparison, file block and printed forms, the grade

@@ -1,3 +1,19 @@
+// nad/ (library nad): national-annex parameter sets, over widgets.
+//   nad_sets, nad_select, nad_catalogue   the sets, the active set, its sheet
+//   nad_ec0 .. nad_ec9 (+ _values, _base, _records)   the records per Eurocode
+//   nad_file, nad_user_file, nad_legacy   set files, user sets, old joint files
+//   nad_app, nad_version, nad_standards   application definitions, editions
+//   nad_sheet, nad_ecN_page   the editor pages and the frame they share
+//   nad_tables, nad_ec0_tables, nad_ec2_tables, nad_output_entries,
+//   nad_output_dispatch   the annex tables of the output list
+//   nad_display_options   the display-options sheet
+//
+// Every check reads its factors from the active set. The built-in sets
+// ("EC-Standardparameter", "Deutschland") are files of DATA\NAD written by
+// tools/gen_nad at build time; user sets live in DRAM\NADS. A joint data
+// file names its set in an ACTIV_NADNAME block (older files carry the values
+// inline); an unknown name falls back to "Deutschland" and is never a path.
+//
 // National-annex sets: the catalogue of built-in and user sets, the active
 // set with one parameter record per Eurocode, its activation, the selection
 // sheet and the ACTIV_NADNAME block of the joint data file.

@@ -1,3 +1,29 @@
+// orvantextr/ (library orvantextr): the shared cross-section library, below
+// the profiles and the joint; it reads named profiles through the profile
+// catalogue (the one cycle of the layers).
+//   stguete, alguete        steel and aluminium grades
+//   profil*, tube_*         closed-form values, rolled-section file, tubes
+//   section_descriptor*, querschnittswerte*, centreline_models
+//                           section descriptors and their values
+//   querschnitt*, spannungsdehnung*   the general section engine
+//   dwqb*, dwqbtri*         the thin-walled model (this header) and its mesh
+//   qimport*, sektan_ein_writer   imported sections and the Sektan exchange
+//   jointNMV*, hybrj        the joint N-M-V program (lp_solve), Powell solver
+//   tsv*, plo*, tsg*, class_limits   partial internal forces, plastic limit
+//                           state, class limits
+//   nchwdata, check_*, plate_check   the cross-section check and its protocol
+//
+// A named profile: Calc_Querschnittswerte finds its values (Get_Profil_Record:
+// the catalogue, else PROFIL), builds the thin-walled model from the
+// centreline model of its shape, runs the analysis and keeps the result
+// under a cache key. The thin-walled model runs dwqb (fill), dwqb_topology
+// (faces, cells, parts, Euler's formula), dwqb_outline (wall outlines that
+// tile the section) and dwqb_analysis (result tree, part values, shear
+// flows, warping, section values, stress points). Run_Querschnittsnachweis
+// (nchwdata) classifies by c/t and runs the elastic stresses, the partial
+// internal forces (tsv) or the plastic limit state (plo, solved by Newton's
+// method in plo_limit with the engine's iteration as fallback).
+//
 // The thin-walled section model: one process-wide network of nodes and walls
 // (straight or arc strips of linearly varying thickness), its topology, the
 // outlines of its walls and the result tree of its analysis.

@@ -1,3 +1,6 @@
+// viewer/ (library viewer): scenex, over konsole and joint_drawing, never
+// over shell; cli/ holds its entry, linked as scenex_<application>.
+//
 // scenex: the window that shows the joint the running Trelix edits. Trelix
 // hands every new state over in one data file (base_NN.tmp) and starts
 // scenex with the file and the window title; scenex claims the file, reads

@@ -1,3 +1,15 @@
+// widgets/ (library widgets): the program's widgets and dialogs over the GUI
+// library, and what every editor shares; it knows no joint.
+//   uipalette, viewarea(_event), textbox, edittable, tileboard   screen basics
+//   widget_builder, labels, input_fields, factor_columns, picture_items,
+//   picture_pickers, dialogs, progress_sheet, remarks_editor, view_draw,
+//   world_draw(_shapes)   the dialog and page builder
+//   data_version, backup  versioned data-file items, backups of the work
+//   message_slots, message_slot_show   messages by output mode (installed at
+//                         start-up as the lower layers' message output)
+//   busyanim, progressbar, screentools, textconv, rebar, usercomment
+//   zektoolrun, kraftor, zekpicker, zektools   links to the environment's tools
+//
 // Screen colours and font words of the input pages, editors and screen
 // drawings, and the ring of item cells that page widgets point to for their
 // enabled state.

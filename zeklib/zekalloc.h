@@ -1,3 +1,14 @@
+// zeklib/ (library zeklib): the environment library, over orvantwin only.
+//   zekalloc, zekabort    checked allocation and the out-of-memory end
+//   basepath              the position's base path, its files and suffixes
+//   zeksave               save streams (Open/Commit/Abandon_Save_Stream,
+//                         Save_Data_File) and the openers of outside input
+//   zekmode               Refresh_Mode and Import_Mode (set by the start-up)
+//   zektext, zektools_text, zekscan, zekreadnum   texts, line and number readers
+//   zekgeom, ctools*      geometry and numerics, section values of polygons
+//   ptrarr                the pointer array
+//   zekexport, zekparam, zekexputil   objects of sibling programs, their axes
+//
 // Allocation of records, tables and arrays; every call names its call site.
 // A null result is handed back: the caller decides what follows.
 #ifndef ZEKLIB_ZEKALLOC_H

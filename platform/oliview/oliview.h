@@ -1,3 +1,14 @@
+// platform/oliview/ (library oliview_lib): the list viewer; it knows no
+// joint, only the list and plot-file formats.
+//   olimodel    reads an output list, whole or a block at a time
+//   olitextrun, olifontmap   fonts and marked-up text runs
+//   oligrafic   graphic blocks; olisymbol the list font's pictures (record 27)
+//   olilayout   page layout, whole or streamed page by page
+//   olicheck    the layout check (graphics over text, headings at a page end)
+//   spfview     the plot-file viewer
+//   oliview     PDF/PNG with cairo through zeklib's save streams,
+//               Quick_OLI_View and Quick_OLI_Print; cli/ is the command
+//
 // The list viewer and printer: renders an output list (.OLI) or a plot
 // file (.SPF) to PDF and PNG with cairo, shows the PDF or prints it.
 #ifndef OLIVIEW_OLIVIEW_H

@@ -1,3 +1,7 @@
+// platform/orvantgrft/ (library orvantgrft): the layout library of the output
+// list -- the OLI_* layout records below, the table window (headless:
+// standard output) and MT_String_Length.
+//
 // Our stand-in for the environment's layout library of the output list.
 // Each operation writes one layout record into the open output-list stream
 // (through the installed print table); the list viewer reads them.

@@ -1,3 +1,24 @@
+// platform/orvantwin/ (library orvantwin): our stand-in for the environment's
+// GUI and run-time library, the bottom of every program; it knows nothing of
+// joints or lists.
+//   Without a display: orvantwin.h (identity CurOb_*, print table, message
+//   boxes as text), zekenv (the bundled environment, Map_Zek_Path,
+//   Zek_Fopen), zekprocess (ZekSpawnv: argument vector, never a shell),
+//   zekterminal (texts into the locale's charset), zekstdio, zekmessage,
+//   font_metrics* (the fixed text-metric tables of tools/gen_font_metrics).
+//   Display (zekgui.h): zekframebuf, zekpx and zekpx_gtext (px drawing and
+//   graphic text), zekpx_record.h (the recorder and layout record of the
+//   tests), zekpx_layout_check, zekfont/zekglyphs, zekbmp, zekwindow,
+//   zekevent, zeksheet (prop sheets, registers, buttons), zekarea, zekfield,
+//   zekedit, zekmenu, zekstringlist, zeknumber, zekfiledialog, zeklineal,
+//   zekmisc; the back ends behind zekframe.h: zekscript (headless, event
+//   script ZEK_EVENT_SCRIPT) and zekx11.
+//
+// Every px call draws into one frame buffer; the back end shows the changed
+// region and delivers input. Prop sheets own their elements, each kind with
+// its draw and press operations (zeksheet_int.h); Edit_Prop_Sheet
+// dispatches to them until one ends the edit with its code.
+//
 // Our stand-in for the environment's GUI and run-time library: the part
 // that needs no display (environment, identity, print table, message boxes
 // in text form, sleep and processes).

@@ -1,3 +1,11 @@
+// priv/wtools/ (library wtools): private tools over zeklib and orvantgrft.
+//   tamo       small helpers over the checked allocation (this header)
+//   sorting    index sorts with a tolerance
+//   polygon*   the polygon geometry, one header polygon.h
+//   woliplot*  the drawing layer of lists and plot files (woliplot.h): texts,
+//              symbols, shapes, labels, dimensions, fasteners, diagrams,
+//              arrows, loads, the plot file and the layer's state
+//
 // Small helpers over the checked allocation, and an fprintf that ignores a
 // missing file (the graphic records are written with it).
 #ifndef WTOOLS_TAMO_H

@@ -1,3 +1,9 @@
+// shell/buttons/ (library shell_buttons): the small controls the input pages,
+// the editors and the print control share, below all of them.
+//   actbutton (this header), view_buttons, clamps (value clamps of fields),
+//   question_dialog, end_dialog ("BEARBEITUNG BEENDEN"), export_info (the
+//   position's import log)
+//
 // The activation button of the input pages: a small picture with a label
 // that turns a click into a one-shot request flag. The click ends the
 // sheet's event; while the page is built again the clicked button sets its

@@ -1,3 +1,11 @@
+// shell/drawing/ (library joint_drawing): the joint on screen, shared by
+// the input pages and scenex, below the page transfer. Draw_Joint_Screen
+// (this header) runs an extent pass, the fit and the side passes over the
+// blocks of joint_drawing_blocks.h in painting order, which read the frame
+// values of joint_drawing_state.h; scenex's face views are face_view.h with
+// face_view_welds, face_view_dimensions and the cover-plate views
+// (cover_plate_*).
+//
 // The on-screen drawing of the whole joint to scale: the live picture of
 // Trelix's input pages (mode 1, the elevation) and the picture of scenex's
 // window (mode 0, with the face views of the connections).

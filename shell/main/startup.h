@@ -1,3 +1,20 @@
+// shell/main/ (library shell): Trelix on top of everything.
+//   startup (this header)  Trelix_Main: command line, file names, environment,
+//                          the refresh run or the interactive run
+//   main_window            the main window and its editing loop
+//   profile_transfer       the profile manager's transfer run
+//   registers/             the register pages' builders, the settings page,
+//                          its requests, the results pages
+//   files/                 the position's files: position_files (read, save,
+//                          import log, clean-up), output_list, graphics_viewer
+//                          (hand-over to scenex), joint_exchange
+//
+// The position's files: a save that cannot put the file in place leaves the
+// old one byte for byte; an unreadable data file is copied to .INP.bak
+// first; the import log is backed up at the first read and put back by an
+// end without saving; the list is built after a good save only, and the
+// list of unsaved edits is rebuilt from the data file at such an end.
+//
 // Start-up of Trelix: command line, the names of the position's files and
 // the process-wide mode flags of the shell.
 #ifndef SHELL_MAIN_STARTUP_H

@@ -1,3 +1,10 @@
+// shell/pages/ (library shell_pages): the joint input pages, bound to the
+// page state of shell_transfer.
+//   column_page (this header), beam_section, reinforcement_items   register 2
+//   connection_page, connection_welds, connection_bolts, connection_cover,
+//   connection_sections.h, connection_page_int.h   registers 3 and 6
+//   cover_plate_sections   the plate sets of a cover-plate splice
+//
 // The column page (register 2): the column's profile, its reinforcement and
 // picture, and the beam sections of the joint's sides.
 #ifndef SHELL_PAGES_COLUMN_PAGE_H

@@ -1,3 +1,5 @@
+// shell/progstart/ (library progstart): below the shell and scenex.
+//
 // The start-up both programs share (Trelix and scenex): the number
 // environment of the processor and the C library, and the print table and
 // mouse wheel of the GUI library.

@@ -1,3 +1,10 @@
+// shell/transfer/ (library shell_transfer): below the shell and its pages.
+//   page_transfer (this header)   the page state, the joint picture of a page
+//   page_transfer_geometry        column, cover plates, head plate, strap, and
+//                                 the data check after every packing
+//   page_transfer_side            one connection side
+//   page_transfer_rules           counts, reinforcements, bolts
+//
 // The page side of the edited joint and the two directions between pages
 // and model: counts edited as numbers with decimals, switches that stand for
 // counts or kinds, values shown in other units (bolt areas in cm², preloads

@@ -1,3 +1,12 @@
+// stahl_ec3/catalogue/ (library profile_catalogue): the profile catalogue and
+// the true outlines of sections; it links orvantextr and orvantextr links it
+// (its first opening switches the section library's modes on).
+//   profile_catalogue       lookup by name (this header)
+//   profile_outline, profile_view_transform, catalogue_profile_utils
+//   section_polygons, section_polygon_collector, section_line_network,
+//   section_line_builders, section_outline_regions   outlines of sections
+//   section_mesh_export, section_drawing   mesh export, drawings
+//
 // The steel-profile catalogue: records of the profile manager's file
 // ProfilData.bin found by name and kept for the whole run, their values in
 // the layout of the rolled-section file PROFIL, and the built-in PROFIL file

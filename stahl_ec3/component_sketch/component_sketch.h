@@ -1,3 +1,7 @@
+// stahl_ec3/component_sketch/ (library component_sketch): the sketches of the
+// basic components (this header, component_sketch_frame, _arrows) and of the
+// stand-alone T-stubs (element_t_stub_drawing); they only read the records.
+//
 // The sketches of the basic components beside their verification in the
 // output list. Each component has an extent routine, which gives the widths
 // (e1 view 1, e2 view 2) and heights (e3 view 1, e4 view 2) of its drawing in

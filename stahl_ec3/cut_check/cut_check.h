@@ -1,3 +1,10 @@
+// stahl_ec3/cut_check/ (library cut_check): the checks of a member's cross-
+// section at a cut. Check_Cross_Section_Plastic (cut_check_plastic) checks
+// flats, I and hollow sections by hand formulas and refuses others with 2;
+// Check_Cross_Section_By_Method (cut_check_method) sends stocky flats and
+// round bars to the elastic hand check (cut_check_elastic) and everything
+// else through the section library (cut_check_library) and the c/t check.
+//
 // What the two cross-section checks at a cut share: the order of the eight
 // internal forces, the result flags and slots, the zeroing of small forces
 // and the snapping of utilisations.

@@ -1,3 +1,10 @@
+// stahl_ec3/konsole/ (library konsole): the bracket that scenex draws for
+// application 181, over the joint model and the basic components: this
+// record, last_konsole (loads), konsole_file (data file), konsole_check.h
+// (part and data checks), konsole_parameters, konsole_report,
+// konsole_final_result, konsole_null, konsole_joint_state
+// (Bracket_To_Joint_State for the joint drawing).
+//
 // The bracket ("Konsole") of application number 181: a short cantilever
 // welded or bolted with an end plate to the flange of a column, on one or
 // both sides, with its column part, haunch, stiffeners, load beam and load

@@ -1,3 +1,15 @@
+// stahl_ec3/olilist/ (library olilist): writing the output list, a code
+// page 850 text file in one pass. Every writer accepts a missing stream and
+// writes nothing: that is how a calculation runs without a list. Every record
+// goes through the print table installed here (Install_Zek_Stdio_Table).
+//   olitext, oliwrap    running text (this header)
+//   oliverdict, oliheading, olidoc, olicells, olistream   verdicts, headings,
+//                       the document head, cells, graphic and space records
+//   oliprops            the output properties with their data-file block
+//   woliwrt*            the writer module: page geometry, checks, markup,
+//                       columns, tables (OliTabelle), lists, boxes
+//   comment_blocks, message_slot_print, fill_pattern_chart
+//
 // The running text of the output list: paragraph blocks with their
 // properties records, text lines and end-of-text records. Callers set the
 // properties and print; the writer closes and reopens blocks lazily.

@@ -1,3 +1,6 @@
+// stahl_ec3/print_dialog/ (library print_dialog): this one dialog, over the
+// output properties of olilist and the widgets.
+//
 // The print-control dialog "Ausdrucksteuerung" of the output properties.
 #ifndef STAHL_EC3_PRINT_DIALOG_OLIPROPS_DIALOG_H
 #define STAHL_EC3_PRINT_DIALOG_OLIPROPS_DIALOG_H

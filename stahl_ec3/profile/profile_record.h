@@ -1,3 +1,17 @@
+// stahl_ec3/profile/ (library profile): the member profile.
+//   profile_record (this header), profile_samples, stiffener_profile
+//   profile_class, profile_section_class   c/t classes
+//   profile_values, profile_model, profile_model_plates, profile_builtup
+//                            section values through the section library
+//   profile_check, profile_block, profile_print   check, file block, list
+//   profile_manager, profile_panel   the manager link and the input panel
+//
+// Check_Profile_Record (profile_check) is what every user calls first: it
+// corrects the dimensions, runs the section model, lays the closed forms
+// over it and picks the design strengths; it keeps the last sixteen records
+// it met, so a calculation checks the same members once for all
+// combinations.
+//
 // The cross-section of one member of a joint: a catalogue profile named by
 // its designation, a parametric profile of one of 18 shape types, or a
 // section imported from Sektan. The record's family: init, copy, compare,

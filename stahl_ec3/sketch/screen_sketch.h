@@ -1,3 +1,10 @@
+// stahl_ec3/sketch/ (library sketch): sketches of profiles, bolts, fasteners
+// and welds, in the list (sketch_shapes.h, sketch_figures, draw_profil,
+// element_*_drawing) and on screen (this header, screen_profil,
+// screen_input_sketch.h), the sketch colours (sketch_colors), and the input
+// pages of a stand-alone bolted and welded connection with their live
+// sketches (bolted_connection_page, welded_connection_page).
+//
 // Screen drawing primitives in pixels (x right, y down; angles in radians
 // counter-clockwise as seen on the screen) through the GUI library's px
 // calls. A negative colour leaves its element out, a negative line width the

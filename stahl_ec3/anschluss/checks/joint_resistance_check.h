@@ -1,3 +1,14 @@
+// stahl_ec3/anschluss/checks/ (library checks): the checks that complete
+// the component method for one side and combination; each writes its
+// utilisation into the side's Side_Result and raises the maxima with
+// Raise_Utilisation (a failure marker -1 is never replaced).
+//   joint_resistance_check (this header), governing_resistance
+//   weld_group*, flange_welds, bolt_group_shear   weld and bolt groups
+//   cut_sections              the cut checks on beam, column and haunch
+//   shear_panel, intermediate_plate, plate_buckling, web_panel_buckling,
+//   effective_section_method, reduced_stress_method   panels and buckling
+//   stiffener_checks, compression_stiffener_check
+//
 // Verification of the joint resistance of one side for one load
 // combination ("Nachweis der Anschlusstragfähigkeit").
 #ifndef STAHL_EC3_ANSCHLUSS_CHECKS_JOINT_RESISTANCE_CHECK_H

@@ -1,3 +1,9 @@
+// stahl_ec3/anschluss/element_checks/ (library element_checks): the stand-
+// alone element checks: this model with its data-file block, the run with
+// its protocol (element_check_protocol) and the T-stub input pages with their
+// live sketches (t_stub_tension_page, t_stub_compression_page,
+// t_stub_page_conversion, t_stub_page_common).
+//
 // The stand-alone element checks: one bolted connection, one welded
 // connection and two equivalent T-stubs (tension, compression on concrete),
 // each switched on or off, with the settings they share and their block in

@@ -1,3 +1,12 @@
+// stahl_ec3/anschluss/forces/ (library forces): from the load table to the
+// force of every component. Transform_Forces_To_Model (force_transformation)
+// rewrites the combinations into the calculation model; per combination and
+// side Calc_Design_Forces (this header) fills Cut_Forces (cut_forces, at the
+// cuts of joint_geometry_values), classifies the load case and fixes the
+// tension rows (end_plate_rows); flange_design_forces, preliminary_values,
+// last_anschluss_tables and cut_forces_protocol complete it. Heading_Level,
+// the calculation's heading level, lives here.
+//
 // The design forces of one joint side for one load combination: the cut
 // forces stored in the side's Side_Result, the check of the design method,
 // the flange forces and the load case, the bolt rows of an end plate that

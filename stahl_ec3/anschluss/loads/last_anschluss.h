@@ -1,3 +1,8 @@
+// stahl_ec3/anschluss/loads/ (library loads): the load table (this header,
+// with its data-file block), keyword_text_files, and the load editor
+// edit_lasten with its text-file and member-export imports, which append rows
+// and stop at the table's 10000 rows.
+//
 // The load combinations of a joint: per combination a name and N, M, V at the
 // four member ends that meet in the joint, kept in three parallel arrays, one
 // per reference point. Forces in N, moments in Nmm.

@@ -1,3 +1,16 @@
+// stahl_ec3/anschluss/model/ (library joint_model): the joint of one
+// position. Three models live for the whole run: Current_Joint_Model (the one
+// the shell edits), Working_Joint_Model (the copy one calculation runs on)
+// and Column_Splice_Model; a model is never copied by assignment. Every path
+// that makes or changes a joint ends with the silent Check_Joint_Data.
+//   joint_model, joint_geometry, column_part, connection_side, cover_plate,
+//   combination_result       the records
+//   joint_init, joint_copy, joint_upkeep, joint_part_checks,
+//   joint_accessors.h        defaults, copies, derivation, accessors
+//   joint_data_file.h, data_file_fields.h   the data file (versioned items)
+//   joint_data_check.h, joint_check_*, cover_plate_check   the data check
+//   joint_protocol*          the input protocol
+//
 // The steel joint of one position: calculation options, the uniform
 // material and bolt, the geometry block (column, both sides, plates, cover
 // plates, detail options), the load table, the output properties and the

@@ -1,3 +1,10 @@
+// stahl_ec3/anschluss/resistance/ (library resistance): one
+// Joint_Resistance_Run (joint_resistance_steps.h) runs its steps in a fixed
+// order: bolt_row_tension or mnv_interaction (lp_solve), welded_angle_
+// resistance, row_shear_resistance, plate_shear_resistance (web_weld_shear.h);
+// triangular_rib adds to a flange in compression. It reads only the
+// Side_Result and the joint model.
+//
 // Joint resistances of one side in one load combination: the bolt-row
 // tension resistances with the reductions for groups and the compression
 // zone (or the MNV interaction), M_j,Rd, N_j,t,Rd, N_j,c,Rd, the row shear

@@ -1,3 +1,9 @@
+// stahl_ec3/anschluss/sketch/ (library joint_sketch): this sketch; its frame
+// and state (joint_sketch_frame, joint_sketch_state.h), the elevation
+// (joint_sketch_column*, _beam*, _plates, _bolts, _marks, _dimensions, ...),
+// the section views (joint_sketch_section*) and the detail drawings
+// (detail_section*, end_plate_splice_detail, cover_plate_detail).
+//
 // The dimensioned sketch of a whole joint in the output list: per drawn
 // connection side an elevation and a section view in one graphic block,
 // optionally a second time into the plot-view file, then the detail drawings

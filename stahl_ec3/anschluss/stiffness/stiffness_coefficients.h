@@ -1,3 +1,8 @@
+// stahl_ec3/anschluss/stiffness/ (library stiffness): this header and
+// equivalent_stiffness (k_i, k_eff, z_eq, k_eq), lever_arm (the inner lever
+// arm the design forces take) and rotational_stiffness (S_j,ini, S_j,
+// phi_j,Ed).
+//
 // Stiffness coefficients k_i of the basic components of a side and their
 // combination for end plates with several tension rows: k_eff of a bolt
 // row, the equivalent lever arm z_eq and the equivalent coefficient k_eq.

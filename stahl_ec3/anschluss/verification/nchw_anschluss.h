@@ -1,3 +1,12 @@
+// stahl_ec3/anschluss/verification/ (library verification): the calculation
+// driver, the single entry of every calculation (this header).
+//   verification_setup    the edited model's adjustments, the working copy,
+//                         its simplification, the splice model
+//   verification_chapters the input documentation and closing chapters
+//   verification_loop     combinations x sides (verification_driver.h)
+//   side_model, verification_notes, utilisation_table, final_result_table
+//   cover_plate_*         the cover-plate splice (cover_plate_splice.h)
+//
 // The calculation of a joint: every load combination and side through the
 // design forces, basic components, joint resistances and supplementary
 // checks, with the whole verification written into an output list.

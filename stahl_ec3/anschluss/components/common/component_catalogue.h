@@ -1,3 +1,16 @@
+// stahl_ec3/anschluss/components/ (library components): the basic components
+// of EN 1993-1-8; they know no joint. Each gkN_* module has one record and
+// three operations: Init_ fills the defaults, Prepare_ derives working values
+// and reports every finding, Compute_ computes, documents and returns 0 when
+// every resistance is positive; beside it gkN_*_records (clear, annex
+// factors, sample, copy, text block, input echo). The record lives in the
+// caller's storage for one computation; with or without a document the
+// numbers are the same.
+//   common/   this catalogue, component_calc, component_records,
+//             component_geometry, component_profile_block.h
+//   t_stub/   the equivalent T-stub (t_stub.h) and the T-stub in compression
+//   rib_connection_check, web_plate_check   what components share
+//
 // The catalogue of the basic components ("Grundkomponenten", Gk): numbers,
 // names, display order and selection bits, and the lines every component
 // shares: the check of a computed resistance, the finding lines of PREPARE
