@@ -3,6 +3,7 @@
 // line ends for printing the slot later.
 #include "widgets/message_slot_show.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +19,9 @@ namespace {
 const char Suppress_Label[] = "Diesen Hinweis nicht nochmal anzeigen";
 // The vertical slider of the page and a gap before it.
 const int SLOT_DIALOG_SLIDER_ROOM = 17 + 5;
+// The sheet's "Weiter" button starts 50 px left of its centre: a page at
+// least this wide keeps it within the sheet's side margin of 8 px.
+const int SLOT_DIALOG_LEAST_WIDTH = 2 * (50 + 8) - 16;
 
 struct Slot_Dialog_State {
   int shown_slot;
@@ -81,7 +85,7 @@ int Run_Slot_Dialog(int slot) {
     const int width = Measure_Label_Width(Get_Message_Slot_Line(slot, i), WIDGET_FONT_NORMAL);
     if (width > widest) widest = width;
   }
-  d->page_width = widest + 40;
+  d->page_width = std::max(widest + 40, SLOT_DIALOG_LEAST_WIDTH);
   // The check box sits at (width - 245) / 2: the page is widened until the
   // box and its label end 5 pixels left of the vertical slider.
   if (With_Check_Box()) {

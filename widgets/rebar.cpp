@@ -169,9 +169,11 @@ double Edit_Bar_Area_Sheet(void) {
     Draw_Funny_Text_to_PS(left + 68, top + 54 + 25 * i, Row_Labels[i], 0, 2);
   Draw_Funny_Line_to_PS(4, left + 80, top + 264, left + 203, top + 264);
   Draw_Funny_Text_to_PS(left + 91, top + 283, "▓ =", 0, 2);
+  // The fields' tops at T + 42 + 25 i, beside their labels; the sheet's
+  // number field is placed by its base line, 13 px below its top.
   for (int i = 0; i < BAR_AREA_SHEET_ROWS; ++i) {
     const int field =
-        Add_Float_to_PS(left + 13, top + 42 + 25 * i, 2, "%2.0f", 1, 10, &Sheet_Counts[i]);
+        Add_Float_to_PS(left + 13, top + 42 + 13 + 25 * i, 2, "%2.0f", 1, 10, &Sheet_Counts[i]);
     Add_SingleStep_to_Float(field, 0, 1, 99);
   }
   const int cancel =

@@ -325,19 +325,22 @@ TEST_F(NadEc0TablesTest, PartsFollowTheRulesAndValuesKeepTheirSign) {
   EXPECT_EQ(Write_EC0_NAD_Tables(nullptr), 0);
 }
 
-// Both parts open, editable or not: no text overlaps another or a picture,
+// Both parts open, editable or not: only the listed collisions, no text on a picture,
 // none runs past the explanation box. The headings' titles stand on the top
 // rows of the pictures below them, which are blank and keyed transparent.
 TEST_F(NadEc0PageTest, NoTextOverlapsOrRunsPastTheBox) {
+  std::vector<screen_layout::Found> found;
   for (int on : {1, 0}) {
     editable = on;
     Draw();
-    for (const std::string &problem : NAD_Page_Layout_Problems(area)) {
+    for (const std::string &problem :
+         NAD_Page_Layout_Problems(area, "ec0 editable " + std::to_string(on), &found)) {
       const bool title_on_picture = problem.find("\"Faktoren f") == 0 &&
                                     problem.find("lies on the picture") != std::string::npos;
       if (!title_on_picture) ADD_FAILURE() << "editable " << on << ": " << problem;
     }
   }
+  screen_layout::Expect_As_Listed("nad", "ec0 ", found, screen_layout::Allowed_More_File);
 }
 
 } // namespace

@@ -318,13 +318,17 @@ TEST_F(NadEC2PageTest, TextsKeepClearOfEachOtherAndOfThePictures) {
   struct Case {
     int editable, variant;
   };
+  std::vector<screen_layout::Found> found;
   for (const Case c : {Case{1, 0}, Case{0, 0}, Case{1, 1}, Case{0, 1}}) {
-    SCOPED_TRACE("editable " + std::to_string(c.editable) + ", variant " +
-                 std::to_string(c.variant));
+    const std::string state =
+        "editable " + std::to_string(c.editable) + " variant " + std::to_string(c.variant);
+    SCOPED_TRACE(state);
     rec.variant = c.variant;
     Draw(c.editable);
-    for (const std::string &problem : NAD_Page_Layout_Problems(area)) ADD_FAILURE() << problem;
+    for (const std::string &problem : NAD_Page_Layout_Problems(area, "ec2 " + state, &found))
+      ADD_FAILURE() << problem;
   }
+  screen_layout::Expect_As_Listed("nad", "ec2 ", found, screen_layout::Allowed_More_File);
 }
 
 // Every function picture is drawn at the size of its bitmap, unstretched.

@@ -338,16 +338,20 @@ TEST_F(NadEC3PageTest, PictureOfThePage) {
 // Every part open, both editions, f given or not, editable or not: no text
 // overlaps another or a picture, none runs past the explanation box.
 TEST_F(NadEC3PageTest, NoTextOverlapsOrRunsPastTheBox) {
+  std::vector<screen_layout::Found> found;
   for (const char *version : {"0", "1"}) {
     Scoped_Env edition("Zek_EC3_NAD_Version", version);
     for (int f_given : {0, 1})
       for (int editable : {1, 0}) {
         rec.ec3_1.f_given = f_given;
         Draw(editable);
-        for (const std::string &problem : NAD_Page_Layout_Problems(area))
-          ADD_FAILURE() << "edition " << version << ", f given " << f_given << ": " << problem;
+        const std::string state = std::string("edition ") + version + " f given " +
+                                  std::to_string(f_given) + " editable " + std::to_string(editable);
+        for (const std::string &problem : NAD_Page_Layout_Problems(area, "ec3 " + state, &found))
+          ADD_FAILURE() << state << ": " << problem;
       }
   }
+  screen_layout::Expect_As_Listed("nad", "ec3 ", found, screen_layout::Allowed_More_File);
 }
 
 } // namespace

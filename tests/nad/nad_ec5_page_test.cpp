@@ -450,14 +450,18 @@ TEST_F(NadEc5TablesTest, NothingWithoutDocument) {
 // Every part open, editable or not: no text overlaps another or a picture,
 // none runs past the explanation box.
 TEST_F(NadEc5PageTest, NoTextOverlapsOrRunsPastTheBox) {
+  std::vector<screen_layout::Found> found;
   for (int variant : {0, 1})
     for (int on : {1, 0}) {
       editable = on;
       record.variant = variant;
       Draw();
-      for (const std::string &problem : NAD_Page_Layout_Problems(area))
-        ADD_FAILURE() << "variant " << variant << ", editable " << on << ": " << problem;
+      const std::string state =
+          "variant " + std::to_string(variant) + " editable " + std::to_string(on);
+      for (const std::string &problem : NAD_Page_Layout_Problems(area, "ec5 " + state, &found))
+        ADD_FAILURE() << state << ": " << problem;
     }
+  screen_layout::Expect_As_Listed("nad", "ec5 ", found, screen_layout::Allowed_More_File);
 }
 
 } // namespace

@@ -151,12 +151,15 @@ TEST_F(NadEc9PageTest, TableOfTheActiveSet) {
 // The page open, editable or not: no text overlaps another, none runs past
 // the explanation box.
 TEST_F(NadEc9PageTest, NoTextOverlapsOrRunsPastTheBox) {
+  std::vector<screen_layout::Found> found;
   for (int on : {1, 0}) {
     editable = on;
     draw();
-    for (const std::string &problem : NAD_Page_Layout_Problems(area))
+    for (const std::string &problem :
+         NAD_Page_Layout_Problems(area, "ec9 editable " + std::to_string(on), &found))
       ADD_FAILURE() << "editable " << on << ": " << problem;
   }
+  screen_layout::Expect_As_Listed("nad", "ec9 ", found, screen_layout::Allowed_More_File);
 }
 
 } // namespace

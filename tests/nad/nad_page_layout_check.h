@@ -1,11 +1,9 @@
-// Layout check of a drawn national-annex page: no two texts overlap, no text
-// lies on a picture item, and no text item of the explanation column runs
-// past its right edge. The page is drawn whole under the px recorder and
-// checked by the layout check of the screen (tests/common/screen_layout.h)
-// with the texts' inked glyphs: overlaps only (no clearance; the lines of a
-// paragraph may share one faint row where a descender meets an ascender
-// below it), a text on a picture item colliding with it wherever the
-// picture shows.
+// Layout check of a drawn national-annex page: its collisions under the
+// screen layout check's rules (tests/common/screen_layout.h), held by the
+// tests to the list of tests/fixtures/screen_layout/allowed_more.txt as
+// screens "nad <page> <state>"; besides, no text lies on a picture item
+// (a text on a picture item collides with it wherever the picture shows)
+// and no text item of the explanation column runs past its right edge.
 #ifndef TESTS_NAD_NAD_PAGE_LAYOUT_CHECK_H
 #define TESTS_NAD_NAD_PAGE_LAYOUT_CHECK_H
 
@@ -21,13 +19,16 @@
 #include "tests/widgets/view_area_items.h"
 #include "widgets/viewarea.h"
 
-// The layout problems of the page drawn into the view area, one line each;
-// empty when the page is clean.
-inline std::vector<std::string> NAD_Page_Layout_Problems(int area) {
+// The page drawn into the view area, checked whole: its collisions added
+// to found as screen "nad <screen>", and the problems with pictures and the
+// explanation column returned, one line each (empty when there are none).
+inline std::vector<std::string> NAD_Page_Layout_Problems(int area, const std::string &screen,
+                                                         std::vector<screen_layout::Found> *found) {
   const int w = NPIXEL_X, h = NPIXEL_Y;
   int x0 = 0, y0 = 0;
   Get_Scrollable_View_Area_Origin(area, &x0, &y0);
   screen_layout::Record_Whole_Area(area, x0, y0, 0);
+  screen_layout::Collect("nad " + screen, found);
   const Zek_Layout_Record &record = Zek_Layout_Recorded();
   // Where the picture items and the text items stand on the screen.
   std::vector<Zek_Layout_Box> pictures;
@@ -40,18 +41,17 @@ inline std::vector<std::string> NAD_Page_Layout_Problems(int area) {
     return false;
   };
   std::vector<std::string> problems;
-  Zek_Layout_Rules overlaps;
-  overlaps.beside = overlaps.other = 0;
-  overlaps.above = -1;
-  overlaps.picture_ground = 0;
-  for (const Zek_Layout_Collision &c : Zek_Check_Layout(record, overlaps)) {
+  Zek_Layout_Rules on_pictures;
+  on_pictures.beside = on_pictures.other = 0;
+  on_pictures.above = -1;
+  on_pictures.picture_ground = 0;
+  for (const Zek_Layout_Collision &c : Zek_Check_Layout(record, on_pictures)) {
     const Zek_Layout_Item &other = record.items[static_cast<size_t>(c.other)];
     bool on_picture = false;
     for (const Zek_Layout_Box &p : pictures)
       on_picture |= other.kind == ZEK_LAYOUT_PICTURE && other.drawn.x1 >= p.x1 &&
                     other.drawn.y1 >= p.y1 && other.drawn.x2 <= p.x2 && other.drawn.y2 <= p.y2;
-    if (other.kind == ZEK_LAYOUT_TEXT || on_picture)
-      problems.push_back(Zek_Layout_Collision_Words(record, c));
+    if (on_picture) problems.push_back(Zek_Layout_Collision_Words(record, c));
   }
   // The text items that start in the explanation column and end past it,
   // in page coordinates.

@@ -98,10 +98,13 @@ TEST_F(MessageSlotShow, WideSlotGetsSliderAndFullHeight) {
 
   const int other = Open_Message_Slot();
   Collect_Message("kurz");
+  // A short line's page is widened to 100, which keeps the "Weiter" button
+  // (from 50 px left of the centre) inside the sheet.
   const int width = Measure_Label_Width("kurz\n", WIDGET_FONT_NORMAL) + 40;
-  Zek_Load_Event_Script_Text(Sheet_Of(width, 66).button.c_str());
+  ASSERT_LT(width, 100);
+  Zek_Load_Event_Script_Text(Sheet_Of(100, 66).button.c_str());
   EXPECT_EQ(Show_Message_Slot(other, MESSAGE_MODE_SCREEN), 0);
-  EXPECT_EQ(d->page_width, width);
+  EXPECT_EQ(d->page_width, 100);
   EXPECT_EQ(d->page_height, 16 + 50);
   EXPECT_EQ(p->hslider, 0);
   EXPECT_EQ(Show_Message_Slot(7, MESSAGE_MODE_SCREEN), 0); // free: nothing

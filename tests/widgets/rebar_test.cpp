@@ -92,9 +92,9 @@ protected:
     Exit_Prop_Sheets();
     Modal_Test::TearDown();
   }
-  // The count field of a row: base line at 219 + 42 + 25 row, from x 416.
+  // The count field of a row: top at 219 + 42 + 25 row, from x 416.
   static std::string Type_Count(int row, int count) {
-    const std::string at = "421 " + std::to_string(219 + 42 + 25 * row - 5);
+    const std::string at = "421 " + std::to_string(219 + 42 + 25 * row + 8);
     return "press " + at + "\nrelease " + at + "\nwait 20\ntext \"" + std::to_string(count) +
            "\"\nkey Enter\nwait 20\n";
   }
