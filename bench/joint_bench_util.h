@@ -40,8 +40,7 @@ inline std::string File_Bytes(const std::string &path) {
 }
 
 inline std::string Bench_Source_Folder() {
-  std::string source = __FILE__;
-  return source.substr(0, source.rfind('/')) + "/..";
+  return TRELIX_SOURCE_DIR;
 }
 
 // Removes a private folder of a benchmark with what it holds; links in it
