@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstring>
 
 #include "platform/orvantwin/font_metrics.h"
@@ -288,6 +289,26 @@ bool Is_Trailing_Mark(const std::vector<Oli_Run> &runs, const std::vector<Wrap_A
   return true;
 }
 
+// A unit after a number ("200.0 mm", "1020.3 kNm") belongs to the number:
+// a line never starts with it.
+bool Is_Unit_After_Number(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &atoms,
+                          size_t number_end, size_t begin, size_t end) {
+  static const char *const Units[] = {"mm", "cm", "m", "kN", "kNm", "MN", "MNm", "N", "rad"};
+  if (number_end == 0 || begin >= end || end - begin > 3) return false;
+  const Oli_Run &last = runs[atoms[number_end - 1].run];
+  if (last.tab || !isdigit(static_cast<unsigned char>(last.text[atoms[number_end - 1].pos])))
+    return false;
+  char word[4] = {0, 0, 0, 0};
+  for (size_t k = begin; k < end; ++k) {
+    const Oli_Run &run = runs[atoms[k].run];
+    if (run.tab) return false;
+    word[k - begin] = run.text[atoms[k].pos];
+  }
+  for (const char *unit : Units)
+    if (strcmp(word, unit) == 0) return true;
+  return false;
+}
+
 } // namespace
 
 int Oli_Fonts_Ready(void) {
@@ -437,7 +458,9 @@ void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_T
       size_t mark, mark_end;
       double xm0, xm;
       Next_Word(runs, atoms, unit_end, xu, size_pt, tabs, &mark, &xm0, &mark_end, &xm);
-      if (!Is_Trailing_Mark(runs, atoms, mark, mark_end)) break;
+      if (!Is_Trailing_Mark(runs, atoms, mark, mark_end) &&
+          !(unit_end == end && Is_Unit_After_Number(runs, atoms, end, mark, mark_end)))
+        break;
       unit_end = mark_end;
       xu = xm;
     }

@@ -447,6 +447,12 @@ TEST(OliWrap, DashesBracketsAndMarksStayWithTheWordBefore) {
        "Fehler Festigkeitsklasse",
        {"Fehler", "Festigkeitsklasse !!"}},
       {"Anteil 70 %", "Anteil 70", {"Anteil", "70 %"}},
+      // a unit stays with its number, a word after a word does not
+      {"Abstand = 200.0 mm", "Abstand = 200.0", {"Abstand =", "200.0 mm"}},
+      {"Moment M = 1020.3 kNm", "Moment M = 1020.3", {"Moment M =", "1020.3 kNm"}},
+      {"Reihe 4 mm", "Reihe 4", {"Reihe", "4 mm"}},
+      {"Abstand mm", "Abstand", {"Abstand", "mm"}},
+      {"Wert 5 mms", "Wert 5 mm", {"Wert 5", "mms"}},
       // two marks in a row, and a mark within the line
       {"a b - .", "a b -", {"a", "b - ."}},
       {"a - b c", "a - b", {"a - b", "c"}},
