@@ -4,8 +4,8 @@
 #include "platform/oliview/olitextrun.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "platform/orvantwin/font_metrics.h"
