@@ -208,7 +208,7 @@ static int Shear_Resistance_Rows(int y, const char *paragraph, double *C_Rdc, in
   y += 20;
   const int choice_y = y;
   y = Choice(y, 50, NU_MIN, form_v_min, v_min, nullptr, &NU_MIN_LAYOUT);
-  if (*form_v_min == 2) Over_Gamma_c(178, choice_y + 18);
+  if (*form_v_min == 2) Over_Gamma_c(179, choice_y + 18); // 2 px clear of the field
   Symbol_Value(y, "k", "   1", k1);
   return y + 18;
 }
@@ -251,7 +251,7 @@ static int Column_Reinforcement_Rows(int y, int *form, double *As_min, double *m
   Small_Text(99, y + 2, "s,min");
   Value(NAD_SHEET_VALUE_X, y, min_As_min, "%5.3f");
   Text(186, y, "A");
-  Small_Text(195, y + 2, "c");
+  Small_Text(194, y + 2, "c"); // close to the A, clear of the text column
   return y + 23;
 }
 

@@ -8,6 +8,7 @@
 #include "nad/nad_sheet.h"
 #include "platform/orvantgrft/orvantgrft.h"
 #include "platform/orvantwin/zekgui.h"
+#include "widgets/textconv.h"
 #include "widgets/viewarea.h"
 
 int EC5_Rule_Groups[EC5_RULE_GROUP_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
@@ -345,7 +346,11 @@ int Draw_EC5_NAD_Sheet(int area, NAD_EC5_Record *record, int editable) {
                     "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit")) {
       Add_Text(area, 16, h + 25, "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)",
                normal);
-      Add_Text(area, 16, h + 45, "Faktor                   (nur für Brettschichtholz)", 4096);
+      // The field stands between the two parts of the label; the second
+      // starts 2 px clear of the field's right edge.
+      Add_Text(area, 16, h + 45, "Faktor", 4096);
+      Add_Text(area, 19 + Get_Text_Width_In_Font("Faktor                   ", 4096), h + 45,
+               "(nur für Brettschichtholz)", 4096);
       Add_Value(area, 76, h + 45, &r->glulam_slenderness, "%4.2f", nullptr);
       h += 65;
     } else {

@@ -64,6 +64,10 @@ bool Pixel_In_Polygon(const std::vector<int> &p, int x, int y) {
   return in;
 }
 
+bool Is_Ground_Kind(const Zek_Layout_Item &item) {
+  return item.kind == ZEK_LAYOUT_FILL || item.kind == ZEK_LAYOUT_PICTURE;
+}
+
 // The item's shape holds the whole box (a fill of a rectangle or a
 // polygon, a picture's rectangle), within its clip.
 bool Shape_Holds(const Zek_Layout_Item &item, const Zek_Layout_Box &box) {
@@ -83,21 +87,55 @@ bool Shape_Holds(const Zek_Layout_Item &item, const Zek_Layout_Box &box) {
   return true;
 }
 
-bool Is_Ground_Kind(const Zek_Layout_Item &item) {
-  return item.kind == ZEK_LAYOUT_FILL || item.kind == ZEK_LAYOUT_PICTURE;
+// Shows in the text's extent: how many of its pixels the item left there.
+using Shown_In = std::map<int, int>;
+
+bool Shape_Holds_Pixel(const Zek_Layout_Item &item, int x, int y) {
+  return Shape_Holds(item, {x, y, x, y});
 }
 
-// The last fill (or picture, with pictures) before the text whose shape
-// holds its extent; -1 when none.
-int Ground_Of(const Zek_Layout_Record &record, int text, const Zek_Layout_Box &extent,
-              int pictures) {
-  for (int i = text - 1; i >= 0; i--) {
+// The ground of a text: the fills (or pictures, with pictures) drawn before
+// it that it stands on, the latest first. That is the last one whose shape
+// holds the extent, passing over a picture that left no pixel there (seen
+// through where the text stands), or else later fills of one colour that
+// hold it together (a cell drawn in two boxes).
+std::vector<int> Ground_Of(const Zek_Layout_Record &record, int text, const Zek_Layout_Box &extent,
+                           int pictures, const Shown_In &shown) {
+  auto Shows = [&shown](int i) {
+    auto it = shown.find(i);
+    return it != shown.end() && it->second > 0;
+  };
+  int single = -1;
+  for (int i = text - 1; i >= 0 && single < 0; i--) {
     const Zek_Layout_Item &item = record.items[static_cast<size_t>(i)];
-    if ((item.kind == ZEK_LAYOUT_FILL || (pictures && item.kind == ZEK_LAYOUT_PICTURE)) &&
-        Shape_Holds(item, extent))
-      return i;
+    if (item.kind == ZEK_LAYOUT_PICTURE && (!pictures || !Shows(i))) continue;
+    if (item.kind == ZEK_LAYOUT_FILL || item.kind == ZEK_LAYOUT_PICTURE)
+      if (Shape_Holds(item, extent)) single = i;
   }
-  return -1;
+  // Fills of the colour of the last fill showing in the extent, drawn
+  // after the single ground, up to the first of another colour.
+  std::vector<int> joined;
+  for (int i = text - 1; i > single; i--) {
+    const Zek_Layout_Item &item = record.items[static_cast<size_t>(i)];
+    if (!Is_Ground_Kind(item) || !Shows(i)) continue;
+    if (item.kind != ZEK_LAYOUT_FILL ||
+        (!joined.empty() && item.rgb != record.items[static_cast<size_t>(joined[0])].rgb))
+      break;
+    joined.push_back(i);
+  }
+  if (joined.size() >= 2) {
+    bool held = true;
+    for (int y = extent.y1; y <= extent.y2 && held; y++)
+      for (int x = extent.x1; x <= extent.x2 && held; x++) {
+        bool in = false;
+        for (int i : joined)
+          in = in || Shape_Holds_Pixel(record.items[static_cast<size_t>(i)], x, y);
+        held = in;
+      }
+    if (held) return joined;
+  }
+  if (single < 0) return {};
+  return {single};
 }
 
 bool Single_Segment(const Zek_Layout_Item &item) {
@@ -129,21 +167,25 @@ bool Is_Tick(const Zek_Layout_Item &line, const Zek_Layout_Item &candidate) {
   return false;
 }
 
-// The second text is the first one's index: drawn right after it on a base
+// The second text is the first one's index: the next text drawn (lines or
+// fills of the first, such as a button's circle, may come between) on a base
 // line 1 to 6 px off, from within 2 px of the end of one of its glyphs (its
 // last, or one before blanks left for the index), and clear of its other
-// glyphs.
+// glyphs. An index set out with leading blanks starts where its ink does.
 bool Is_Index(const Zek_Layout_Record &record, int first, int second) {
-  if (second != first + 1) return false;
+  if (second <= first) return false;
+  for (int i = first + 1; i < second; i++)
+    if (record.items[static_cast<size_t>(i)].kind == ZEK_LAYOUT_TEXT) return false;
   const Zek_Layout_Item &a = record.items[static_cast<size_t>(first)];
   const Zek_Layout_Item &b = record.items[static_cast<size_t>(second)];
   const int dy = std::abs(b.y - a.y);
   if (dy < 1 || dy > 6 || a.glyphs.empty() || b.glyphs.empty()) return false;
   const Zek_Layout_Box index = Extent(b);
+  const int start = !b.text.empty() && b.text[0] == ' ' ? index.x1 : b.x;
   size_t anchor = a.glyphs.size();
   for (size_t i = 0; i < a.glyphs.size(); i++)
-    if (std::abs(b.x - (a.glyphs[i].x2 + 1)) <= 2) anchor = i;
-  if (anchor == a.glyphs.size() && std::abs(b.x - a.end_x) <= 2) anchor = a.glyphs.size() - 1;
+    if (std::abs(start - (a.glyphs[i].x2 + 1)) <= 2) anchor = i;
+  if (anchor == a.glyphs.size() && std::abs(start - a.end_x) <= 2) anchor = a.glyphs.size() - 1;
   if (anchor == a.glyphs.size()) return false;
   for (size_t i = 0; i < a.glyphs.size(); i++)
     if (i != anchor && !Empty(Meet(a.glyphs[i], index))) return false;
@@ -197,7 +239,6 @@ std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &reco
   for (int t : texts) {
     const Zek_Layout_Item &text = record.items[static_cast<size_t>(t)];
     const Zek_Layout_Box extent = extents[static_cast<size_t>(t)];
-    const int ground = Ground_Of(record, t, extent, rules.picture_ground);
     int own_line = -1;
     if (text.group) {
       auto it = group_lines.find(text.group);
@@ -225,10 +266,16 @@ std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &reco
             break;
           }
       }
+    Shown_In shown;
+    for (const auto &entry : seen) shown[entry.first] = entry.second.in_core;
+    const std::vector<int> ground = Ground_Of(record, t, extent, rules.picture_ground, shown);
+    const int ground_low = ground.empty() ? -1 : ground.back();
     for (const auto &entry : seen) {
       const int o = entry.first;
       const Zek_Layout_Item &other = record.items[static_cast<size_t>(o)];
-      if (other.kind == ZEK_LAYOUT_TEXT || o == ground) continue;
+      if (other.kind == ZEK_LAYOUT_TEXT ||
+          std::find(ground.begin(), ground.end(), o) != ground.end())
+        continue;
       const bool own =
           (text.group && other.group == text.group) ||
           (own_line >= 0 && Is_Tick(record.items[static_cast<size_t>(own_line)], other));
@@ -237,10 +284,11 @@ std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &reco
         continue;
       }
       // What lies under the ground shows only around it.
-      if (ground >= 0 && o < ground && Is_Ground_Kind(other) && entry.second.in_core == 0) continue;
-      if (ground >= 0 && other.kind != ZEK_LAYOUT_PICTURE &&
-          record.items[static_cast<size_t>(ground)].kind == ZEK_LAYOUT_FILL &&
-          other.rgb == record.items[static_cast<size_t>(ground)].rgb)
+      if (ground_low >= 0 && o < ground_low && Is_Ground_Kind(other) && entry.second.in_core == 0)
+        continue;
+      if (ground_low >= 0 && other.kind != ZEK_LAYOUT_PICTURE &&
+          record.items[static_cast<size_t>(ground_low)].kind == ZEK_LAYOUT_FILL &&
+          other.rgb == record.items[static_cast<size_t>(ground_low)].rgb)
         continue;
       found.push_back({t, o, 0, entry.second.at_extent});
     }

@@ -9,16 +9,19 @@
 // - text and text: a glyph box of one and a glyph box of the other, side by
 //   side on a line (rows in common, rules.beside: fewer clear pixels than a
 //   word space run the two together) or one above the other (columns in
-//   common, rules.above). A text and its index (the next text, on a base
-//   line 1 to 6 px off its own, set from within 2 px of the end of one of
-//   its glyphs, the last or one before blanks left for it, and clear of the
-//   others) are one label;
+//   common, rules.above). A text and its index (the next text drawn, on a
+//   base line 1 to 6 px off its own, set from within 2 px of the end of one
+//   of its glyphs, the last or one before blanks left for it, and clear of
+//   the others; an index led by blanks is set where its ink starts) are one
+//   label;
 // - a text and a line, outline, fill or picture (rules.other): the text's
-//   extent and a pixel the other item left showing. The text's ground, the
-//   last fill or picture drawn before it whose shape holds the whole
-//   extent, does not count, nor do the fills and pictures under it (seen
-//   only beyond its edge), nor a line or fill in the ground's colour (it
-//   cannot be seen there);
+//   extent and a pixel the other item left showing. The text's ground does
+//   not count: the last fill or picture drawn before it whose shape holds
+//   the whole extent (a picture seen through there, leaving no pixel in the
+//   extent, is passed over), or else the fills of one colour drawn after
+//   that which hold the extent together (a cell drawn in two boxes). Nor do
+//   the fills and pictures under the ground (seen only beyond its edge),
+//   nor a line or fill in the ground's colour (it cannot be seen there);
 // - the text's own figure (the items of its group: a dimension line with
 //   its end marks) and the ticks at the ends of its dimension line (lines
 //   centred within 1 px on an end and across it) count only with their

@@ -187,6 +187,77 @@ TEST_F(Layout_Check_Test, TextsAgainstTexts) {
                                "text \"e\" x text \"o\""}));
 }
 
+// The ground of a text beyond one fill: a cell drawn in two boxes of one
+// colour holds it together (two colours do not), and a picture seen through
+// where the text stands passes the ground to the fill under it (a text on
+// the picture's drawn pixels still collides with them).
+TEST_F(Layout_Check_Test, GroundsOfTwoBoxesAndSeenThroughPictures) {
+  Text(150, 110, "Hl");
+  const Zek_Layout_Box probe = Extent_Of("Hl");
+  const int up = 110 - probe.y1, down = probe.y2 - 110;
+  // Cells whose two boxes meet in the middle of the text.
+  const int top = 30 - up, bottom = 30 + down, mid = (top + bottom) / 2;
+  pxFgc(GREY);
+  pxRect(10, top - 3, 100, mid);
+  pxRect(10, mid - 2, 100, bottom + 5);
+  Text(20, 30, "Zelle");
+  pxFgc(GREY);
+  pxRect(110, top - 3, 190, mid);
+  pxFgc(RED);
+  pxRect(110, mid - 2, 190, bottom + 5);
+  Text(120, 30, "Zwei");
+  // A frame picture over a grey box: set bits on its border only.
+  pxFgc(GREY);
+  pxRect(10, 50, 100, 80);
+  const int width = 91, height = 31, row_bytes = (width + 7) / 8;
+  std::vector<unsigned char> bits(static_cast<size_t>(row_bytes * height), 0);
+  for (int y = 0; y < height; y++)
+    for (int x = 0; x < width; x++)
+      if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
+        bits[static_cast<size_t>(y * row_bytes + x / 8)] |=
+            static_cast<unsigned char>(0x80 >> x % 8);
+  pxFgc(BLACK);
+  pxMask(10, 50, 100, 80, bits.data(), 1);
+  Text(30, 70, "Loch");
+  Text(94, 70, "Rand");
+  // The frame as a bitmap drawn see-through in its hole: its rectangle is
+  // its shape, as a drawn bitmap's is.
+  Zek_Layout_Record record = Zek_Layout_Recorded();
+  for (Zek_Layout_Item &item : record.items)
+    if (item.kind == ZEK_LAYOUT_PICTURE) {
+      item.shape = ZEK_SHAPE_RECT;
+      item.points = {10, 50, 100, 80};
+    }
+  Keys_List keys;
+  for (const Zek_Layout_Collision &c : Zek_Check_Layout(record))
+    keys.push_back(Zek_Layout_Collision_Key(record, c));
+  EXPECT_EQ(keys, (Keys_List{"text \"Zwei\" x fill pxRect 192,192,192",
+                             "text \"Zwei\" x fill pxRect 255,0,0",
+                             "text \"Rand\" x fill pxRect 192,192,192",
+                             "text \"Rand\" x picture pxMask 0,0,0"}));
+}
+
+// A symbol's index led by blanks and drawn at the symbol's own origin pairs
+// from where its ink starts, and so does an index drawn after the lines of
+// its symbol's button; an index whose ink starts within the symbol does not.
+TEST_F(Layout_Check_Test, IndexesLedByBlanksOrAfterTheButton) {
+  Text(20, 30, "k");
+  Pop_RFont(ZEK_FONT_SMALL);
+  Text(20, 32, "   1");
+  Push_RFont();
+  Text(80, 30, "l");
+  const int l_end = Zek_Layout_Recorded().items.back().end_x;
+  Line(60, 22, 66, 22); // the button's mark, drawn after its label
+  Pop_RFont(ZEK_FONT_SMALL);
+  Text(l_end, 32, "eff");
+  Push_RFont();
+  Text(140, 30, "W");
+  Pop_RFont(ZEK_FONT_SMALL);
+  Text(140, 32, " 2");
+  Push_RFont();
+  EXPECT_EQ(Keys(), (Keys_List{"text \"W\" x text \" 2\""}));
+}
+
 // A dimension label's own line and ticks count only on its glyphs; another
 // dimension's tick counts anywhere near the label.
 TEST_F(Layout_Check_Test, OwnDimensionLineCountsOnlyOnTheGlyphs) {
