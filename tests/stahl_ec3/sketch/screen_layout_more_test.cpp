@@ -94,6 +94,12 @@ TEST_F(ElementPagesLayout, PagesHaveOnlyTheListedCollisions) {
   pin.pin_geometry = 1;
   pin.U_max = 1.2;
   Bolted("bolted pin");
+  // The pin with its loads: the utilisation row moves the sketch down.
+  pin.design_load_switch = 1;
+  Bolted("bolted pin loads");
+  // A thinner eye bar: its thickness label beside the end distance e1.
+  pin.plate_1.t = 12.0;
+  Bolted("bolted pin thin");
 
   // The welded connection as preset, loads given.
   Welded_Connection_Record &weld = model.welded;
