@@ -123,6 +123,12 @@ TEST_F(ElementPagesLayout, PagesHaveOnlyTheListedCollisions) {
     int y = 20;
     Add_T_Stub_Tension_Input_to_PS(&tension, area, 10, &y, 22, 14, 940, 1);
   });
+  // The same with the rows 60 apart, where the sketch is drawn.
+  tension.p = 60.0;
+  Check("T-stub tension rows", [&] {
+    int y = 20;
+    Add_T_Stub_Tension_Input_to_PS(&tension, area, 10, &y, 22, 14, 940, 1);
+  });
   Link_T_Stub_Compression(&model);
   T_Stub_Compression_Record &compression = model.t_stub_compression;
   compression.U_max = 0.62;
