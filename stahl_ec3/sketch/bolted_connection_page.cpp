@@ -452,7 +452,11 @@ int Add_Pin_Geometry_Options(const Page &p, int y) {
 // Maximum utilisation and the error marks of the last check.
 int Add_Utilisation(const Page &p, int y) {
   const Bolted_Connection_Record *r = p.r;
-  Add_Element_Utilisation_Row(p.area, p.x + 492, p.x + 742, p.x + 752, p.x + 802, y, r->U_max);
+  // The rule above bolts and pins lies half a row up, on the tops of the
+  // texts at a row of 20 px: their texts stand 3 px lower, clear of it.
+  const int ruled = p.kind == BOLT_KIND_BOLT || p.kind == BOLT_KIND_PIN;
+  Add_Element_Utilisation_Row(p.area, p.x + 492, p.x + 742, p.x + 752, p.x + 802, ruled ? y + 3 : y,
+                              r->U_max);
   y += p.c;
   const unsigned flags = static_cast<unsigned>(r->result_flags);
   const char *const marks[2] = {"Geometrie !!", "Einschraubtiefe !!"};

@@ -129,6 +129,18 @@ void Horizontal_Dimension(int xa, int xb, int y, const char *text) {
   Draw_Screen_Dimension_Line(xa, y, xb, y, text, 0);
 }
 
+// A horizontal dimension at the middle of a plate whose upper face is at
+// top: when the half plate cannot hold the label (10 px high, two rows clear
+// of the face), the label stands above the plate instead, as far clear.
+void Edge_Distance_In_Plate(int xa, int xb, int y, int top, const char *text) {
+  if (y - top >= 15) {
+    Horizontal_Dimension(xa, xb, y, text);
+    return;
+  }
+  // The plain label's base line is 2 px above the line.
+  Draw_Screen_Dimension_Line_Moved(xa, y, xb, y, text, 0, 0, top - 4 - (y - 2));
+}
+
 // A horizontal dimension whose label, when wider than the line, stands
 // left of it instead of over the fastener at its end.
 void Horizontal_Dimension_Fitted(int xa, int xb, int y, const char *text) {
@@ -223,9 +235,13 @@ void Draw_Standard(const Sketch &s, const Model &m, const Bolted_Connection_Reco
   Vertical_Dimension(x.first - Round_To_Int(1.25 * A), Yi + TL, Yi + TL + T2, "t2");
   if (TL >= 1) Vertical_Dimension((2 * x.first - A - x.hole / 2) / 2, Yi, Yi + TL, "tp");
   const int y_plate_1 = Yi - T1 / 2, y_plate_2 = Yi + TL + T2 / 2;
-  if (A >= 1) Horizontal_Dimension(x.first, x.first - A, y_plate_1, "e1,1");
+  // In double shear plate 2 or the layer lies on plate 1: e1,1 keeps its place.
+  if (A >= 1 && two_shear) Horizontal_Dimension(x.first, x.first - A, y_plate_1, "e1,1");
+  if (A >= 1 && !two_shear)
+    Edge_Distance_In_Plate(x.first, x.first - A, y_plate_1, Yi - T1, "e1,1");
   if (B >= 1) Horizontal_Dimension(p2_right, x.last, y_plate_2, "e1,2");
-  if (P >= 1) Horizontal_Dimension(x.last, x.first, y_plate_2, "p1");
+  // p1 descends below its baseline: lifted off its own line.
+  if (P >= 1) Draw_Screen_Chain_Dimension(x.last, y_plate_2, x.first, y_plate_2, "p1", 0, 0);
   const int slotted =
       f.Hole_Type == BOLT_HOLE_SHORT_SLOT_ALONG || f.Hole_Type == BOLT_HOLE_LONG_SLOT_ALONG;
   if (f.Kind == BOLT_KIND_BOLT && slotted) {
@@ -322,7 +338,7 @@ void Draw_Pin_Picture(const Sketch &s, const Model &m, const Bolted_Connection_R
   if (DT >= 1) {
     const int xg = x_free - 10;
     Draw_Screen_Dimension_Line(xg, yb - T2 - DT, xg, yb - T2, nullptr, 1);
-    pxText(xg - 6, yb - T2 + 12, delta_t, 2);
+    pxText(xg - 6, yb - T2 + 14, delta_t, 2);
   }
   Horizontal_Dimension(Xp - h, Xp + h, yb + R, "d0");
   if (r->pin_geometry > 0) Horizontal_Dimension(Xp, Xp + C, Ym + T1 / 4, "e1");

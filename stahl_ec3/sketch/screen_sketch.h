@@ -70,6 +70,10 @@ void Draw_Screen_Chain_Dimension(int x1, int y1, int x2, int y2, const char *tex
 void Draw_Screen_Chain_Dimension_Clear_Of(int x1, int y1, int x2, int y2, const char *text,
                                           int placement, int escape,
                                           const Screen_Label_Bands *keep_clear);
+// A dimension line whose label stands dx, dy pixels off its plain place,
+// drawn as one figure with its line.
+void Draw_Screen_Dimension_Line_Moved(int x1, int y1, int x2, int y2, const char *text,
+                                      int placement, int dx, int dy);
 // The base-line origin of a dimension's label: the plain places of
 // Draw_Screen_Dimension_Line with escape -1, else those of a chain (in the
 // current font); keep_clear may be null.

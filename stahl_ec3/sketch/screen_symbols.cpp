@@ -346,7 +346,7 @@ void Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *t
 namespace {
 
 void Draw_Dimension(int x1, int y1, int x2, int y2, const char *text, int placement, int escape,
-                    const Screen_Label_Bands *keep_clear) {
+                    const Screen_Label_Bands *keep_clear, int dx = 0, int dy = 0) {
   if (!Screen_Dimension_Has_Length(x1, y1, x2, y2)) return;
   // A small disc under each end circle.
   static const unsigned char Disc[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
@@ -371,13 +371,18 @@ void Draw_Dimension(int x1, int y1, int x2, int y2, const char *text, int placem
   if (!text || placement < 0 || placement > 2) return;
   int x = 0, y = 0;
   Screen_Dimension_Label_Origin(x1, y1, x2, y2, text, placement, escape, keep_clear, &x, &y);
-  pxText(x, y, text, Text_Length(text));
+  pxText(x + dx, y + dy, text, Text_Length(text));
 }
 
 } // namespace
 
 void Draw_Screen_Dimension_Line(int x1, int y1, int x2, int y2, const char *text, int placement) {
   Draw_Dimension(x1, y1, x2, y2, text, placement, -1, nullptr);
+}
+
+void Draw_Screen_Dimension_Line_Moved(int x1, int y1, int x2, int y2, const char *text,
+                                      int placement, int dx, int dy) {
+  Draw_Dimension(x1, y1, x2, y2, text, placement, -1, nullptr, dx, dy);
 }
 
 void Draw_Screen_Chain_Dimension(int x1, int y1, int x2, int y2, const char *text, int placement,

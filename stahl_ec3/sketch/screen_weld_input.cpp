@@ -90,10 +90,16 @@ void Draw_Weld_Triangle(int x, int y, int L, int b, int c, int e, int f, int lef
     const int lines[2][4] = {{x, y, x, y + 25}, {xs[1], ys[1], xs[1], y + 25}};
     Draw_Extension_Lines(2, lines);
     Draw_Screen_Dimension_Line(x, y + 20, xs[1], y + 20, "a", 0);
-  } else if (e > 0 && f > 0) {
-    Draw_Screen_Dimension_Line(x, y, left ? xs[1] + f : xs[1] - f, y - e, "a", 2);
   } else {
-    Draw_Screen_Dimension_Line(x, y, (xs[0] + xs[1]) / 2, (ys[0] + ys[1]) / 2, "a", 2);
+    // The throat from the root to the face: below its middle the label would
+    // lie on the seam and the plate, so it stands just outside the face,
+    // beyond the line's end (its lower corner 3 px off it both ways).
+    const int ex = e > 0 && f > 0 ? (left ? xs[1] + f : xs[1] - f) : (xs[0] + xs[1]) / 2;
+    const int ey = e > 0 && f > 0 ? y - e : (ys[0] + ys[1]) / 2;
+    int lx = 0, ly = 0;
+    Screen_Dimension_Label_Origin(x, y, ex, ey, "a", 2, -1, nullptr, &lx, &ly);
+    const int ox = left ? ex - 3 - 6 : ex + 3; // 6 px a character
+    Draw_Screen_Dimension_Line_Moved(x, y, ex, ey, "a", 2, ox - lx, ey - 3 - ly);
   }
 }
 

@@ -64,9 +64,10 @@ void Add_Area_Ratio_Symbol(int area, int x, int y, const int *cell) {
   const int sub_width = Get_Text_Width("c0");
   Push_RFont();
   Push_RFont();
-  const int left = x + T_STUB_PAGE_FIELD - 8 - sub_width - width;
+  // The last subscript stands clear of the symbol and of the field.
+  const int left = x + T_STUB_PAGE_FIELD - 13 - sub_width - width;
   Add_T_Stub_Page_Symbol(area, left, left + 8, y, symbol, "c1", cell);
-  Add_T_Stub_Page_Symbol(area, left + width + 1, left + width + 1, y, nullptr, "c0", cell);
+  Add_T_Stub_Page_Symbol(area, left + width + 4, left + width + 4, y, nullptr, "c0", cell);
 }
 
 // The description of a row, one item step below its label, in the unit
@@ -238,11 +239,16 @@ void Draw_T_Stub_Compression_Page_Sketch(int x1, int y1, int x2, int y2, void *r
   // Dimensions: the plate thickness on the left, the chain above.
   Draw_Screen_Dimension_Line(xl - 18, y_plate, xl - 18, y_under, base ? "tp" : "tf", 1);
   Draw_Screen_Dimension_Line(xl, y_chain, xa, y_chain, "c1", 0);
-  Draw_Screen_Dimension_Line(xa, y_chain, xb, y_chain, "ts", 0);
-  if (base)
-    Draw_Screen_Dimension_Line(xl, y_bed + 4, xr, y_bed + 4, "lp", 2);
-  else
+  // ts, wider than the column plate, reaches over the end of c1's line: it
+  // stands 1 px higher, two rows clear of that line.
+  Draw_Screen_Dimension_Line_Moved(xa, y_chain, xb, y_chain, "ts", 0, 0, -1);
+  if (base) {
+    // lp below its line, 2 px lower than a label without ascender, so that
+    // the l stays off the line.
+    Draw_Screen_Dimension_Line_Moved(xl, y_bed + 4, xr, y_bed + 4, "lp", 2, 0, 2);
+  } else {
     Draw_Screen_Dimension_Line(xb, y_chain, xr, y_chain, "c2", 0);
+  }
   pxFgc(previous);
   Element_Sketch_Height = frame_y2 - y1;
 }

@@ -233,7 +233,8 @@ int Cases(Page &p, T_Stub_Tension_Record *st, int four) {
         p.area, p.x + 20, p.yl, "l     für: Schraubenreihe einzeln betrachtet",
         UI_Palette.UI_Font_Normal, T_Stub_Page_Text_Colour(single), &st->Single_Row, single);
     Add_Text_to_Scrollable_View_Area(
-        p.area, p.x + 20 + Get_Text_Width_In_Font("l", UI_Palette.UI_Font_Normal) + 1, p.yl + 2,
+        // Two columns after the l, whose glyph fills its advance.
+        p.area, p.x + 20 + Get_Text_Width_In_Font("l", UI_Palette.UI_Font_Normal) + 2, p.yl + 2,
         "eff", UI_Palette.UI_Font_Small, T_Stub_Page_Text_Colour(single), 0);
     p.yl += p.c;
   }

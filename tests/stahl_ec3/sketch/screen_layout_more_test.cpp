@@ -94,6 +94,12 @@ TEST_F(ElementPagesLayout, PagesHaveOnlyTheListedCollisions) {
   pin.pin_geometry = 1;
   pin.U_max = 1.2;
   Bolted("bolted pin");
+  // The pin with its loads: the utilisation row moves the sketch down.
+  pin.design_load_switch = 1;
+  Bolted("bolted pin loads");
+  // A thinner eye bar: its thickness label beside the end distance e1.
+  pin.plate_1.t = 12.0;
+  Bolted("bolted pin thin");
 
   // The welded connection as preset, loads given.
   Welded_Connection_Record &weld = model.welded;
@@ -114,6 +120,12 @@ TEST_F(ElementPagesLayout, PagesHaveOnlyTheListedCollisions) {
   tension.U_max = 0.42;
   Prepare_T_Stub_Tension_For_Input(&tension);
   Check("T-stub tension", [&] {
+    int y = 20;
+    Add_T_Stub_Tension_Input_to_PS(&tension, area, 10, &y, 22, 14, 940, 1);
+  });
+  // The same with the rows 60 apart, where the sketch is drawn.
+  tension.p = 60.0;
+  Check("T-stub tension rows", [&] {
     int y = 20;
     Add_T_Stub_Tension_Input_to_PS(&tension, area, 10, &y, 22, 14, 940, 1);
   });

@@ -38,7 +38,10 @@ TEST_F(Weld_Input_Sketch_Test, Seams_At_Plate_Two_Foot) {
        1,
        {"pxFill 3 92 186 78 200 92 200", "pxFill 3 108 186 122 200 108 200"},
        {"pxTkLn 92 200 84 193 1", "pxTkLn 108 200 116 193 1"},
-       {"pxText 85 206 \"a\" 1", "pxText 109 206 \"a\" 1"}},
+       // "a" outside the faces, beyond the throats' ends (84, 193) and
+       // (116, 193): left at 84 - 3 - 6 = 75, right at 116 + 3 = 119, base
+       // line 193 - 3 = 190.
+       {"pxText 75 190 \"a\" 1", "pxText 119 190 \"a\" 1"}},
       {"full-penetration butt weld: no throat dimension",
        10,
        0,

@@ -371,9 +371,13 @@ TEST_F(TStubCompressionSketchTest, PresetBasePlate) {
   EXPECT_TRUE(Has(px, "pxTkLn 136 72 177 72 1"));
   EXPECT_TRUE(Has(px, "pxText 150 70 \"c1\" 2"));
   EXPECT_TRUE(Has(px, "pxTkLn 177 72 187 72 1"));
-  EXPECT_TRUE(Has(px, "pxText 176 70 \"ts\" 2"));
+  // ts centred over its line at 182 - 3 * 2 = 176, its base line 1 px above
+  // the plain 72 - 2 = 70, clear of c1's line it reaches over.
+  EXPECT_TRUE(Has(px, "pxText 176 69 \"ts\" 2"));
   EXPECT_TRUE(Has(px, "pxTkLn 136 133 542 133 1"));
-  EXPECT_TRUE(Has(px, "pxText 333 143 \"lp\" 2"));
+  // lp at 339 - 3 * 2 = 333, base line 2 px below the plain 133 + 10 = 143,
+  // the l off its line.
+  EXPECT_TRUE(Has(px, "pxText 333 145 \"lp\" 2"));
   for (const std::string &l : Px_Calls(px, {"pxText"})) {
     EXPECT_EQ(l.find("\"c2\""), std::string::npos);
     EXPECT_EQ(l.find("\"tf\""), std::string::npos);
