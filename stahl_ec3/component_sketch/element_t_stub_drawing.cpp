@@ -429,7 +429,7 @@ void Draw_T_Stub_Tension(T_Stub_Tension_Record *st, FILE *document, double scale
   Open_Block(document, -ms, h + below, w + ms, -kt * ms, s);
   if (view == 1 && scale > 0.001) {
     Set_Sketch_Color(Sketch_Green);
-    Plot_Text_Aligned(-ms, -kt * ms, PLOT_V_BOTTOM, PLOT_H_LEFT, "Maßstab 1:%.1lf", scale);
+    Plot_Text_Aligned(-ms, -kt * ms, PLOT_V_TOP, PLOT_H_LEFT, "Maßstab 1:%.1lf", scale);
     Set_Sketch_Color(Sketch_Line_Color);
   }
   if (view == 1)
@@ -454,7 +454,7 @@ void Draw_T_Stub_Compression(T_Stub_Compression_Record *st, FILE *document, doub
   Open_Block(document, -ms, H + 0.4 * ms, W + ms, -ms, s);
   if (label) {
     Set_Sketch_Color(Sketch_Green);
-    Plot_Text_Aligned(-ms, -ms, PLOT_V_BOTTOM, PLOT_H_LEFT, "Maßstab 1:%.1lf", scale);
+    Plot_Text_Aligned(-ms, -ms, PLOT_V_TOP, PLOT_H_LEFT, "Maßstab 1:%.1lf", scale);
     Set_Sketch_Color(Sketch_Line_Color);
   }
   const double xl = W / 2.0 - lp / 2.0, xr = W / 2.0 + lp / 2.0;

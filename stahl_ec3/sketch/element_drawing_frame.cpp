@@ -14,8 +14,7 @@ void Open_Element_Drawing(FILE *document, double x1, double y1, double x2, doubl
   Plot_Set_Extended_Records(1);
   if (scale > 0.0) {
     Set_Sketch_Color(Sketch_Green);
-    // Standing on the window's top edge, above the drawing and its chains.
-    Plot_Text_Aligned(x1, y2, PLOT_V_BOTTOM, PLOT_H_LEFT, "Maßstab 1:%.1lf", scale);
+    Plot_Text_Aligned(x1, y2, PLOT_V_TOP, PLOT_H_LEFT, "Maßstab 1:%.1lf", scale);
     Set_Sketch_Color(Sketch_Line_Color);
   }
 }
