@@ -6,6 +6,7 @@
 // trelix as a process on POS1, the switch of the separate window.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -720,6 +721,19 @@ TEST_F(SettingsPageTest, SeparateWindowOffWritesNoJointForScenexAndAddsThePictur
   ASSERT_NO_FATAL_FAILURE(Open(Examples + "POS1_01.INP", 153));
   Joint_Model &m = Current_Joint_Model;
   ASSERT_EQ(m.Show_Graphics, 1);
+  // A process that stays up stands for a running scenex: the passes only
+  // raise it, and no real scenex from the program folder claims the data
+  // file before it is read here.
+  const char *const stand_in[] = {"/bin/sleep", "60", nullptr};
+  Viewer_Process_Id = ZekSpawnv(ZEK_SPAWN_PROCESS, stand_in[0], stand_in);
+  ASSERT_GT(Viewer_Process_Id, 0);
+  struct End_Stand_In {
+    ~End_Stand_In() {
+      kill(static_cast<pid_t>(Viewer_Process_Id), SIGKILL);
+      while (CheckZekProcess(Viewer_Process_Id, nullptr) == 0) ZekSleep(5);
+      Viewer_Process_Id = -1;
+    }
+  } end_stand_in;
   Update_Graphics_Viewer();
   ASSERT_EQ(Read_File_Bytes(File(".tmp")).compare(0, 4, " 20\n"), 0);
   Build();
