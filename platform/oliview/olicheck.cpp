@@ -100,12 +100,9 @@ Oli_Ink_Box Text_Ink(const std::vector<Oli_Tabs_Pt> &tabs_list, const Oli_Layout
 
 // The drawing window of a placed graphic on the page (below its captions).
 Oli_Ink_Box Window_Box(const Oli_Block &block, const Oli_Layout_Item &item) {
-  const double above = Oli_Grafic_Caption_Height_Pt(&block, 0);
-  const double below = Oli_Grafic_Caption_Height_Pt(&block, 1);
-  const double height = Oli_Grafic_Height_Pt(&block) - above - below;
-  const double top = item.y + above * item.scale;
+  const double top = item.y + Oli_Grafic_Window_Top_Pt(&block) * item.scale;
   return Make_Box(item.x, top, item.x + Oli_Grafic_Width_Pt(&block) * item.scale,
-                  top + height * item.scale);
+                  top + Oli_Grafic_Drawing_Height_Pt(&block) * item.scale);
 }
 
 // The records drawn, symbols left out: a symbol counts as its window.

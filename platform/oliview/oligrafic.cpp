@@ -75,8 +75,10 @@ struct Grafic_Context {
   Grafic_Frame frame;
   Grafic_Style style;
   std::vector<Grafic_Style> stack;
-  int ignored_pushes; // group begins beyond the depth limit
-  int in_symbol;      // drawing a symbol's picture: no symbols inside it
+  int ignored_pushes;             // group begins beyond the depth limit
+  int in_symbol;                  // drawing a symbol's picture: no symbols inside it
+  const Oli_Grafic_Record *first; // the block's first record
+  const std::vector<char> *inked; // by record: 0 sets the style and draws nothing
   FILE *report;
   std::vector<std::pair<int, int>> reported; // problem kind and record code
 };
@@ -482,6 +484,12 @@ int Needed_Numbers(int code) {
   }
 }
 
+// Records that put ink on the paper.
+int Is_Drawing_Record(int code) {
+  return code == 1 || code == 2 || code == 3 || code == 9 || code == 10 || code == 18 ||
+         code == 24 || code == 27 || code == 34;
+}
+
 void Draw_Record(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
   const int needed = Needed_Numbers(rec.code);
   if (needed < 0) {
@@ -491,6 +499,10 @@ void Draw_Record(Grafic_Context *ctx, const Oli_Grafic_Record &rec) {
   if (!Has_Numbers(rec, static_cast<size_t>(needed))) {
     Report_Problem(ctx, PROBLEM_NUMBERS, rec);
     return;
+  }
+  if (ctx->inked && Is_Drawing_Record(rec.code)) {
+    const size_t index = static_cast<size_t>(&rec - ctx->first);
+    if (index >= ctx->inked->size() || !(*ctx->inked)[index]) return;
   }
   Grafic_Style &st = ctx->style;
   const std::vector<double> &v = rec.numbers;
@@ -632,21 +644,16 @@ void Draw_Captions(cairo_t *cr, const Oli_Block *block, int first, double x, dou
   }
 }
 
-// The drawing of a block (without its captions) with its window's top left
-// corner at (x, y), clipped to the window.
-void Draw_Block_Records(cairo_t *cr, const Oli_Block *block, double x, double y, FILE *report,
-                        int in_symbol) {
-  if (!Window_Usable(block)) {
-    if (report) fprintf(report, "line %d: graphic window unusable, drawing skipped\n", block->line);
-    return;
-  }
-  Grafic_Context ctx;
-  ctx.cr = cr;
-  ctx.report = report;
-  ctx.ignored_pushes = 0;
-  ctx.in_symbol = in_symbol;
-  Init_Grafic_Style(&ctx.style);
-  Grafic_Frame &f = ctx.frame;
+void Init_Grafic_Context(Grafic_Context *ctx, cairo_t *cr, const Oli_Block *block, double x,
+                         double y, FILE *report, int in_symbol) {
+  ctx->cr = cr;
+  ctx->report = report;
+  ctx->ignored_pushes = 0;
+  ctx->in_symbol = in_symbol;
+  ctx->first = block->records.empty() ? nullptr : &block->records[0];
+  ctx->inked = nullptr;
+  Init_Grafic_Style(&ctx->style);
+  Grafic_Frame &f = ctx->frame;
   f.left = x;
   f.top = y;
   f.width = Drawing_Width_Pt(block);
@@ -656,15 +663,66 @@ void Draw_Block_Records(cairo_t *cr, const Oli_Block *block, double x, double y,
   const double k = Window_Scale(block) * OLI_PT_PER_CM;
   f.kx = block->window[1] >= block->window[0] ? k : -k;
   f.ky = block->window[3] >= block->window[2] ? -k : k;
+}
+
+// Ink above and below the window, in points: a label may stand on the
+// window's edge outside it (a scale label on the top edge), a chain of
+// dimensions above the drawing, and the block's room on the page holds them.
+// Half the thickest line along an edge (a frame of width class 4) does not
+// count, nor does a symbol, which stays in its box.
+void Overhang_Pt(const Oli_Block *block, double *above, double *below) {
+  *above = *below = 0.0;
+  if (!block || !Window_Usable(block)) return;
+  const double units_per_pt = 8.0, sliver_pt = 1.5;
+  cairo_surface_t *surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t *cr = cairo_create(surface);
+  cairo_scale(cr, units_per_pt, units_per_pt);
+  Grafic_Context ctx;
+  Init_Grafic_Context(&ctx, cr, block, 0.0, 0.0, nullptr, 0);
+  std::vector<char> inked(block->records.size(), 1);
+  for (size_t i = 0; i < inked.size(); ++i) inked[i] = block->records[i].code != 27;
+  ctx.inked = &inked;
+  // Across, the drawing stays in its window.
+  cairo_rectangle(cr, 0.0, -1e6, ctx.frame.width, 2e6);
+  cairo_clip(cr);
+  for (const Oli_Grafic_Record &rec : block->records) Draw_Record(&ctx, rec);
+  cairo_destroy(cr);
+  double x = 0, y = 0, w = 0, h = 0;
+  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
+    cairo_recording_surface_ink_extents(surface, &x, &y, &w, &h);
+  cairo_surface_destroy(surface);
+  if (!(w > 0.0) || !(h > 0.0)) return;
+  const double top = y / units_per_pt, bottom = (y + h) / units_per_pt;
+  if (-top > sliver_pt) *above = -top;
+  if (bottom - ctx.frame.height > sliver_pt) *below = bottom - ctx.frame.height;
+}
+
+// The drawing of a block (without its captions) with its window's top left
+// corner at (x, y), clipped to the window widened by the room given above
+// and below it.
+void Draw_Block_Records(cairo_t *cr, const Oli_Block *block, double x, double y, FILE *report,
+                        int in_symbol, double above, double below) {
+  if (!Window_Usable(block)) {
+    if (report) fprintf(report, "line %d: graphic window unusable, drawing skipped\n", block->line);
+    return;
+  }
+  Grafic_Context ctx;
+  Init_Grafic_Context(&ctx, cr, block, x, y, report, in_symbol);
+  const Grafic_Frame &f = ctx.frame;
   cairo_save(cr);
   cairo_new_path(cr);
-  cairo_rectangle(cr, f.left, f.top, f.width, f.height);
+  cairo_rectangle(cr, f.left, f.top - above, f.width, f.height + above + below);
   cairo_clip(cr);
   for (const Oli_Grafic_Record &rec : block->records) {
     Draw_Record(&ctx, rec);
   }
   cairo_new_path(cr);
   cairo_restore(cr);
+}
+
+void Draw_Block_Records(cairo_t *cr, const Oli_Block *block, double x, double y, FILE *report,
+                        int in_symbol) {
+  Draw_Block_Records(cr, block, x, y, report, in_symbol, 0.0, 0.0);
 }
 
 } // namespace
@@ -685,19 +743,47 @@ double Oli_Grafic_Width_Pt(const Oli_Block *block) {
 
 double Oli_Grafic_Height_Pt(const Oli_Block *block) {
   if (!block) return 0.0;
-  return Oli_Grafic_Caption_Height_Pt(block, 0) + Drawing_Height_Pt(block) +
+  double above = 0.0, below = 0.0;
+  Overhang_Pt(block, &above, &below);
+  return Oli_Grafic_Caption_Height_Pt(block, 0) + above + Drawing_Height_Pt(block) + below +
          Oli_Grafic_Caption_Height_Pt(block, 1);
+}
+
+double Oli_Grafic_Window_Top_Pt(const Oli_Block *block) {
+  if (!block) return 0.0;
+  double above = 0.0, below = 0.0;
+  Overhang_Pt(block, &above, &below);
+  return Oli_Grafic_Caption_Height_Pt(block, 0) + above;
+}
+
+double Oli_Grafic_Drawing_Height_Pt(const Oli_Block *block) {
+  return Drawing_Height_Pt(block);
 }
 
 void Oli_Draw_Grafic(cairo_t *cr, const Oli_Block *block, double x, double y, FILE *report) {
   if (!cr || !block || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   const double width = Drawing_Width_Pt(block);
+  double above = 0.0, below = 0.0;
+  Overhang_Pt(block, &above, &below);
   cairo_save(cr);
   Draw_Captions(cr, block, 0, x, y, width);
-  const double top = y + Oli_Grafic_Caption_Height_Pt(block, 0);
-  Draw_Captions(cr, block, 3, x, top + Drawing_Height_Pt(block), width);
-  Draw_Block_Records(cr, block, x, top, report, 0);
+  const double top = y + Oli_Grafic_Caption_Height_Pt(block, 0) + above;
+  Draw_Captions(cr, block, 3, x, top + Drawing_Height_Pt(block) + below, width);
+  Draw_Block_Records(cr, block, x, top, report, 0, above, below);
+  cairo_restore(cr);
+}
+
+void Oli_Draw_Grafic_Records(cairo_t *cr, const Oli_Block *block, double x, double y,
+                             const std::vector<char> &inked) {
+  if (!cr || !block || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
+  if (!std::isfinite(x) || !std::isfinite(y) || !Window_Usable(block)) return;
+  Grafic_Context ctx;
+  Init_Grafic_Context(&ctx, cr, block, x, y, nullptr, 0);
+  ctx.inked = &inked;
+  cairo_save(cr);
+  for (const Oli_Grafic_Record &rec : block->records) Draw_Record(&ctx, rec);
+  cairo_new_path(cr);
   cairo_restore(cr);
 }
 

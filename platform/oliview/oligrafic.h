@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/oliview/olimodel.h"
 #include "platform/oliview/oliunits.h"
@@ -28,14 +29,25 @@
 enum { OLI_FILL_SOLID = 64 };
 
 // Size of the block on paper in points: the width of its window; the height
-// of its window plus the caption lines above and below it.
+// of its window plus the caption lines above and below it and the room of
+// what is drawn beyond the window's top or bottom edge (a label on the edge,
+// a chain above the drawing); across, the drawing is clipped to its window.
 double Oli_Grafic_Width_Pt(const Oli_Block *block);
 double Oli_Grafic_Height_Pt(const Oli_Block *block);
+// Distance of the window's top edge below the block's top, and the window's
+// height, in points.
+double Oli_Grafic_Window_Top_Pt(const Oli_Block *block);
+double Oli_Grafic_Drawing_Height_Pt(const Oli_Block *block);
 // Draws the block with its top left corner at (x, y) in points (cairo's
 // y downwards), its captions above and below as the caption flags say.
 // Records it cannot draw are reported once each on the report stream
 // ("line N: graphic record C: ..., skipped"); a null stream hears nothing.
 void Oli_Draw_Grafic(cairo_t *cr, const Oli_Block *block, double x, double y, FILE *report);
+// Draws, unclipped and without captions, only the records marked in inked
+// (by index); the others set the style as they come. The window's top left
+// corner lies at (x, y).
+void Oli_Draw_Grafic_Records(cairo_t *cr, const Oli_Block *block, double x, double y,
+                             const std::vector<char> &inked);
 // Height of the caption lines above and below the drawing, in points.
 double Oli_Grafic_Caption_Height_Pt(const Oli_Block *block, int below);
 // Draws the picture of a symbol file (olisymbol.h) at its own size with the

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/oliview/olicheck.h"
+#include "platform/oliview/olilabels.h"
 #include "platform/oliview/olilayout.h"
 #include "platform/oliview/olimodel.h"
 #include "platform/oliview/olisymbol.h"
@@ -121,7 +122,11 @@ int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
   Oli_Begin_Hints(&hints);
   Oli_Block block;
   int got;
-  while ((got = Read_OLI_Block(ahead, &block)) > 0) Oli_Add_Hint_Block(&hints, &block);
+  std::vector<Oli_Label_Collision> labels;
+  while ((got = Read_OLI_Block(ahead, &block)) > 0) {
+    Oli_Add_Hint_Block(&hints, &block);
+    if (options->check_labels) Oli_Grafic_Label_Collisions(&block, &labels);
+  }
   Oli_Block_Reader *reader = got < 0 ? nullptr : Reopen_OLI_Reader(ahead, nullptr);
   if (!reader) got = -1;
 
@@ -165,6 +170,8 @@ int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
   if (result == 0 && options->check_layout) Oli_Check_End_Of_List(&out.overlaps, page_count);
   if (result == 0 && options->check_layout)
     Oli_Report_Overlaps(options->check_output ? options->check_output : stdout, out.overlaps);
+  if (result == 0 && options->check_labels)
+    Oli_Report_Label_Collisions(options->check_output ? options->check_output : stdout, labels);
   if (options->pdf_path) {
     int written = out.pdf ? Oli_End_PDF(out.pdf, Oli_Stream_Bookmarks(stream),
                                         Oli_Stream_Contents(stream), result == 0)
@@ -178,7 +185,7 @@ int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
     if (dpi > Max_Dpi) dpi = Max_Dpi;
     result = Oli_Write_Finished_PNG(&out.png_page, dpi, options->png_path, report);
   }
-  if (result == 0 && !out.overlaps.empty()) result = 4;
+  if (result == 0 && (!out.overlaps.empty() || !labels.empty())) result = 4;
   return result;
 }
 

@@ -36,12 +36,13 @@ struct Oliview_Options {
   double png_dpi;         // 0: 150
   FILE *report;           // problems of the input; null: standard error
   int check_layout;       // 1: the layout check of olicheck.h runs on the list
-  FILE *check_output;     // its report; null: standard output
+  int check_labels;       // 1: the label check of olilabels.h runs on its graphics
+  FILE *check_output;     // the checks' report; null: standard output
   Oliview_Counts *counts; // null: not counted
 };
 
 // 0 written; 1 input unreadable; 2 output not writable; 3 page not there;
-// 4 written, but the layout check found overlaps.
+// 4 written, but the layout or label check found something.
 int Render_OLI_File(const char *oli_path, const Oliview_Options *options);
 int Render_SPF_File(const char *spf_path, const Oliview_Options *options);
 

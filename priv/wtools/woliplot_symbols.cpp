@@ -71,9 +71,12 @@ void Draw_Cut_Head(double qx, double qy, double side, double angle1, double angl
   Plot_Triangle(x, y);
 }
 
-void Draw_Cut_Label(double qx, double qy, double angle, double size, const char *label) {
+// The label beside a head; beyond is how far the head's base reaches out on
+// the label's side (0 when the label stands at the head's tip).
+void Draw_Cut_Label(double qx, double qy, double angle, double size, double beyond,
+                    const char *label) {
   if (!label || label[0] == '\0') return;
-  double d = (static_cast<double>(strlen(label)) + 0.5) * 2.5 / 27.0 / Plot_State.scale_x;
+  double d = (static_cast<double>(strlen(label)) + 0.5) * 2.5 / 27.0 / Plot_State.scale_x + beyond;
   if (size < 0.0) d = -d;
   Plot_Text_Centered_Rotated(qx - d * sin(angle), qy + d * cos(angle), label);
 }
@@ -120,8 +123,10 @@ void Plot_Section_Cut(double x1, double y1, double x2, double y2, double size, c
 
   Plot_Set_Text_Height(0.25);
   Plot_Set_Font_Selector(6);
-  Draw_Cut_Label(qx1, qy1, a, size, label1);
-  Draw_Cut_Label(qx2, qy2, a, size, label2);
+  // The second head's base lies on the labels' side: its label stands
+  // beyond it, where it can be read, not inside the filled head.
+  Draw_Cut_Label(qx1, qy1, a, size, 0.0, label1);
+  Draw_Cut_Label(qx2, qy2, a, size, std::fabs(f) * sin(60.0 * RADIANS_PER_DEGREE), label2);
   Plot_End_Own_Group(&save);
 }
 

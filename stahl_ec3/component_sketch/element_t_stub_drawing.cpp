@@ -254,7 +254,17 @@ void Draw_Plan(T_Stub_Tension_Record *st, const T_Stub_Drawing_Layout &l, FILE *
     for (int k = 0; k < nb; ++k) Plot_Fastener_Plan_View(document, ms, bx[k], y, &st->Bolt, 0);
     char text[16];
     snprintf(text, sizeof text, "%d", i + 1);
-    for (int k = 0; k < nb; ++k) Plot_Text_Centered_Rotated(bx[k], y, text);
+    for (int k = 0; k < nb; ++k) {
+      // A single row gets the heavy line through it below: its numbers stand
+      // 1.6 mm beside that line (above a line along the row, right of one
+      // through the left bolt) instead of under it.
+      double tx = bx[k], ty = y;
+      if (rows == 1 && kind == T_STUB_EXTENSION && k == 0)
+        tx += 0.16 * ms;
+      else if (rows == 1 && kind != T_STUB_EXTENSION)
+        ty -= 0.16 * ms;
+      Plot_Text_Centered_Rotated(tx, ty, text);
+    }
   }
   // Dimensions on the left line.
   const double xd = -0.6 * ms;
@@ -427,11 +437,7 @@ void Draw_T_Stub_Tension(T_Stub_Tension_Record *st, FILE *document, double scale
     if (nut > below) below = nut;
   }
   Open_Block(document, -ms, h + below, w + ms, -kt * ms, s);
-  if (view == 1 && scale > 0.001) {
-    Set_Sketch_Color(Sketch_Green);
-    Plot_Text_Aligned(-ms, -kt * ms, PLOT_V_TOP, PLOT_H_LEFT, "Maßstab 1:%.1lf", scale);
-    Set_Sketch_Color(Sketch_Line_Color);
-  }
+  if (view == 1 && scale > 0.001) Plot_Element_Scale_Label(-ms, -kt * ms, s, scale);
   if (view == 1)
     Draw_Section(st, l, document, ms);
   else
@@ -452,11 +458,7 @@ void Draw_T_Stub_Compression(T_Stub_Compression_Record *st, FILE *document, doub
   const double s = label ? 0.1 / scale : Calc_Drawing_Scale(W, H, 14.0, 20.6, 1);
   const double ms = 1.0 / s;
   Open_Block(document, -ms, H + 0.4 * ms, W + ms, -ms, s);
-  if (label) {
-    Set_Sketch_Color(Sketch_Green);
-    Plot_Text_Aligned(-ms, -ms, PLOT_V_TOP, PLOT_H_LEFT, "Maßstab 1:%.1lf", scale);
-    Set_Sketch_Color(Sketch_Line_Color);
-  }
+  if (label) Plot_Element_Scale_Label(-ms, -ms, s, scale);
   const double xl = W / 2.0 - lp / 2.0, xr = W / 2.0 + lp / 2.0;
   const double xa = xl + c1, xb = xr - c2;
   Element_Line_Width(2);

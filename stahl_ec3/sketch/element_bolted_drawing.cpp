@@ -159,8 +159,10 @@ void Draw_Plates(Bolted_Connection_Record *r, const Bolted_Drawing_Layout &l, do
       }
     }
   }
+  // From right to left as the drawing's other chains: in this window, whose
+  // y grows downward, a chain drawn rightwards sets its number upside down.
   if (hole_dimension)
-    Plot_Dimension(l.x1 - l.hole / 2.0, H + 0.6 * m, l.x1 + l.hole / 2.0, H + 0.6 * m, 0.1, 0);
+    Plot_Dimension(l.x1 + l.hole / 2.0, H + 0.6 * m, l.x1 - l.hole / 2.0, H + 0.6 * m, 0.1, 0);
 }
 
 // Pin: eye bar 1 between the prongs of the fork (plate 2), cut along the

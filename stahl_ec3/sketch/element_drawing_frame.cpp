@@ -12,11 +12,16 @@ void Open_Element_Drawing(FILE *document, double x1, double y1, double x2, doubl
   Plot_Open_Grafic(document, x1, y1, x2, y2, s, s, 0.0, nullptr);
   Plot_Sketch_Begin();
   Plot_Set_Extended_Records(1);
-  if (scale > 0.0) {
-    Set_Sketch_Color(Sketch_Green);
-    Plot_Text_Aligned(x1, y2, PLOT_V_TOP, PLOT_H_LEFT, "Maßstab 1:%.1lf", scale);
-    Set_Sketch_Color(Sketch_Line_Color);
-  }
+  if (scale > 0.0) Plot_Element_Scale_Label(x1, y2, s, scale);
+}
+
+void Plot_Element_Scale_Label(double x, double y, double s, double scale) {
+  // Standing above the window's top edge, where the chains' extension lines
+  // end, half a millimetre clear of them (y grows downward).
+  const double gap = 0.05 / s;
+  Set_Sketch_Color(Sketch_Green);
+  Plot_Text_Aligned(x, y - gap, PLOT_V_BOTTOM, PLOT_H_LEFT, "Maßstab 1:%.1lf", scale);
+  Set_Sketch_Color(Sketch_Line_Color);
 }
 
 void Close_Element_Drawing(FILE *document) {

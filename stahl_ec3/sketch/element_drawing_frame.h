@@ -7,9 +7,12 @@
 #include <cstdio>
 
 // Opens the block over (x1, y1)-(x2, y2) at scale s with the sketch records;
-// scale above 0 writes "Maßstab 1:scale" at (x1, y2).
+// scale above 0 writes the scale label on the top edge at x1.
 void Open_Element_Drawing(FILE *document, double x1, double y1, double x2, double y2, double s,
                           double scale);
+// "Maßstab 1:scale" in the accent colour standing on the top edge y of a
+// window whose y grows downward, at scale s (cm per model unit).
+void Plot_Element_Scale_Label(double x, double y, double s, double scale);
 // Ends the open group and the block and moves the text on below it.
 void Close_Element_Drawing(FILE *document);
 

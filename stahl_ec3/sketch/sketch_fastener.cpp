@@ -216,8 +216,12 @@ void Plot_Fastener(FILE *document, double dim_offset, double x, double y, Bolt_R
       const double s_h = bolt->Washers == 2 ? bolt->t_p : 0.0;
       const double y_h = y - t1 - s_h;
       Fprintf_Checked(Oli_Graphic_File, " 7 %d\n", 7);
-      Plot_Text_Aligned(x, y_h - (0.05 * dim_offset + bolt->t_k), PLOT_V_TOP, PLOT_H_CENTRE,
-                        "M%-3.0f", Fastener_Label_Diameter(bolt));
+      // The size stands beyond the head (an anchor's shank end 1.5 k above
+      // its nut), away from it on the paper whichever way the window's y runs.
+      const double head = bolt->Kind == BOLT_KIND_ANCHOR ? 1.5 * bolt->t_k : bolt->t_k;
+      const int beyond = Plot_State.y_descending ? PLOT_V_BOTTOM : PLOT_V_TOP;
+      Plot_Text_Aligned(x, y_h - (0.05 * dim_offset + head), beyond, PLOT_H_CENTRE, "M%-3.0f",
+                        Fastener_Label_Diameter(bolt));
       Fprintf_Checked(Oli_Graphic_File, " 7 %d\n", 9);
     }
   }

@@ -12,7 +12,7 @@
 namespace {
 
 const char Usage[] = "usage: oliview LIST.OLI [-o LIST.pdf] [--png PAGE -O FILE.png] [--dpi N]"
-                     " [--check-layout]\n"
+                     " [--check-layout] [--check-labels]\n"
                      "       oliview PLOT.SPF -o PLOT.pdf [--png 1 -O FILE.png] [--dpi N]\n";
 
 int Bad_Arguments(const char *detail) {
@@ -42,7 +42,7 @@ bool Is_Plot_File(const char *path) {
 int main(int argc, char **argv) {
   const char *input = nullptr, *pdf = nullptr, *png = nullptr;
   double page = 0, dpi = 0;
-  bool have_page = false, check_layout = false;
+  bool have_page = false, check_layout = false, check_labels = false;
   for (int i = 1; i < argc; ++i) {
     const char *arg = argv[i];
     bool takes_value = strcmp(arg, "-o") == 0 || strcmp(arg, "-O") == 0 ||
@@ -62,6 +62,8 @@ int main(int argc, char **argv) {
       if (!Parse_Number(argv[++i], 10, 1200, &dpi)) return Bad_Arguments("--dpi needs 10 to 1200");
     } else if (strcmp(arg, "--check-layout") == 0) {
       check_layout = true;
+    } else if (strcmp(arg, "--check-labels") == 0) {
+      check_labels = true;
     } else if (arg[0] == '-' && arg[1] != '\0') {
       return Bad_Arguments("unknown option");
     } else if (!input) {
@@ -71,8 +73,9 @@ int main(int argc, char **argv) {
     }
   }
   if (!input) return Bad_Arguments(nullptr);
-  if (check_layout && Is_Plot_File(input)) return Bad_Arguments("--check-layout is for lists");
-  if (!pdf && !png && !check_layout) return Bad_Arguments("no output given");
+  if ((check_layout || check_labels) && Is_Plot_File(input))
+    return Bad_Arguments("the checks are for lists");
+  if (!pdf && !png && !check_layout && !check_labels) return Bad_Arguments("no output given");
   if (have_page != (png != nullptr)) return Bad_Arguments("--png and -O go together");
 
   Oliview_Options options = Oliview_Options();
@@ -82,13 +85,14 @@ int main(int argc, char **argv) {
   options.png_dpi = dpi;
   options.report = stderr;
   options.check_layout = check_layout ? 1 : 0;
+  options.check_labels = check_labels ? 1 : 0;
   options.check_output = stdout;
   int result =
       Is_Plot_File(input) ? Render_SPF_File(input, &options) : Render_OLI_File(input, &options);
   switch (result) {
   case 0:
     return 0;
-  case 4: // the layout check has listed the overlaps
+  case 4: // the checks have listed what they found
     return 3;
   case 1:
     fprintf(stderr, "oliview: cannot read %s\n", input);

@@ -174,6 +174,35 @@ TEST(OliGraficSize, WindowAndCaptionsGiveTheSizeOnPaper) {
   EXPECT_NEAR(Oli_Grafic_Width_Pt(&block), 4.0 * 72.0 / 2.54, 1e-9);
 }
 
+// A label standing on the window's top edge (a scale label above a drawing)
+// or hanging from its bottom edge is shown whole: the block's height holds
+// its ink, and the window moves down by what stands above it.
+TEST(OliGraficSize, TextsBeyondTheWindowsEdgesGetTheirRoom) {
+  if (!Fonts()) GTEST_SKIP() << "DejaVu fonts missing";
+  const double window_pt = 2.0 * OLI_PT_PER_CM;
+  // Capitals of 0.4 cm text stand about 0.29 cm high (as the alignment test).
+  const double caps_pt = 0.29 * OLI_PT_PER_CM, slack_pt = 0.06 * OLI_PT_PER_CM;
+  Oli_Block inside = Grafic(0, 4, 0, 2, {Rec(13, {0.4}), Rec(9, {0.5, 1, 0.5, 1, 201}, "HEH")});
+  EXPECT_NEAR(Oli_Grafic_Height_Pt(&inside), window_pt, 1e-9);
+  EXPECT_EQ(Oli_Grafic_Window_Top_Pt(&inside), 0.0);
+
+  Oli_Block above = Grafic(0, 4, 0, 2, {Rec(13, {0.4}), Rec(9, {0.5, 2, 0.5, 2, 201}, "HEH")});
+  const double top = Oli_Grafic_Window_Top_Pt(&above);
+  EXPECT_NEAR(top, caps_pt, slack_pt);
+  EXPECT_NEAR(Oli_Grafic_Height_Pt(&above), window_pt + top, 1e-9);
+  EXPECT_NEAR(Oli_Grafic_Drawing_Height_Pt(&above), window_pt, 1e-9);
+  Picture pic(above);
+  const double strip = top / OLI_PT_PER_CM;
+  EXPECT_GT(pic.Ink_Cm(0.5, 0, 2.0, strip), 0);    // the label above the window
+  EXPECT_EQ(pic.Ink_Cm(0, strip + 0.02, 4, 2), 0); // nothing inside the window
+
+  Oli_Block below = Grafic(0, 4, 0, 2, {Rec(13, {0.4}), Rec(9, {0.5, 0, 0.5, 0, 225}, "HEH")});
+  EXPECT_EQ(Oli_Grafic_Window_Top_Pt(&below), 0.0);
+  EXPECT_NEAR(Oli_Grafic_Height_Pt(&below), window_pt + caps_pt, slack_pt);
+  Picture low(below);
+  EXPECT_GT(low.Ink_Cm(0.5, 2.02, 2.0, 2.4), 0);
+}
+
 // Where a line lands for windows running up, down, leftwards and offset.
 TEST(OliGraficWindow, MapsTheWindowOntoThePaper) {
   struct Case {
@@ -221,18 +250,28 @@ TEST(OliGraficLines, WidthClassesAndValues) {
   }
 }
 
-TEST(OliGraficLines, EverythingIsClippedToTheBlock) {
+// Across, everything is clipped to the window; what lies above or below it
+// is drawn in the room the block takes for it (its height grows by that).
+TEST(OliGraficLines, AcrossEverythingIsClippedToTheWindow) {
   const double margin = 20.0;
   Oli_Block block = Grafic(0, 2, 0, 1,
-                           {Rec(4, {4}), Rec(1, {-5, 0.5, 10, 0.5}), Rec(24, {-1, -1, 3, 2}),
-                            Rec(20, {64}), Rec(18, {3, -3, -3, 5, -3, -3, 5})});
+                           {Rec(4, {4}), Rec(1, {-5, 0.5, 10, 0.5}), Rec(24, {-1, 0.2, 3, 0.8}),
+                            Rec(20, {64}), Rec(18, {3, -3, 0.1, 5, 0.1, -3, 0.9})});
+  EXPECT_NEAR(Oli_Grafic_Height_Pt(&block), 1.0 * OLI_PT_PER_CM, 1e-9);
   Picture pic(block, margin);
   const double m = margin / OLI_PT_PER_CM;
   EXPECT_GT(pic.Ink_Cm(m, m, m + 2, m + 1), 0);
-  EXPECT_EQ(pic.Ink_Cm(0, 0, 2 * m + 2, m - 0.02), 0);         // above
-  EXPECT_EQ(pic.Ink_Cm(0, m + 1.02, 2 * m + 2, 2 * m + 1), 0); // below
   EXPECT_EQ(pic.Ink_Cm(0, 0, m - 0.02, 2 * m + 1), 0);         // left
   EXPECT_EQ(pic.Ink_Cm(m + 2.02, 0, 2 * m + 2, 2 * m + 1), 0); // right
+
+  // A rectangle 0.5 cm above and below the window widens the room by that.
+  Oli_Block tall = Grafic(0, 2, 0, 1, {Rec(4, {4}), Rec(24, {0.5, -0.5, 1.5, 1.5})});
+  const double line_pt = 0.35 * OLI_PT_PER_CM / 10.0; // half of width class 4
+  EXPECT_NEAR(Oli_Grafic_Window_Top_Pt(&tall), 0.5 * OLI_PT_PER_CM + line_pt, 0.3);
+  EXPECT_NEAR(Oli_Grafic_Height_Pt(&tall), 2.0 * OLI_PT_PER_CM + 2 * line_pt, 0.6);
+  Picture whole(tall);
+  EXPECT_GT(whole.Ink_Cm(0.4, 0, 1.6, 0.5), 0);    // its part above the window
+  EXPECT_GT(whole.Ink_Cm(0.4, 1.55, 1.6, 2.1), 0); // and below it
 }
 
 TEST(OliGraficLines, DashesLeaveGapsUntilTheSolidPattern) {
@@ -706,12 +745,15 @@ TEST(OliGraficGolden, SketchKeepsItsColoursAndTheRingsHole) {
   ASSERT_NE(sketch, nullptr);
   Picture pic(*sketch);
   EXPECT_EQ(pic.report, "");
-  Rgb base = pic.At_Cm(6.5, 5.99);
+  // The section-cut labels stand above the window: it begins below them.
+  const double top = Oli_Grafic_Window_Top_Pt(sketch) / OLI_PT_PER_CM;
+  EXPECT_GT(top, 0.2);
+  Rgb base = pic.At_Cm(6.5, top + 5.99);
   EXPECT_GT(base.r, 200);
   EXPECT_LT(base.g, 60);
-  EXPECT_TRUE(pic.White_Cm(6.0, 2.0));
+  EXPECT_TRUE(pic.White_Cm(6.0, top + 2.0));
   // Fill index 3 over the red 230, 0, 0: 255 - 3/64 (255 - c) = 254, 243, 243.
-  Rgb ring = pic.At_Cm(6.3, 2.0);
+  Rgb ring = pic.At_Cm(6.3, top + 2.0);
   EXPECT_NEAR(ring.r, 254, 2);
   EXPECT_NEAR(ring.g, 243, 2);
   EXPECT_NEAR(ring.b, 243, 2);

@@ -449,6 +449,26 @@ TEST(OliviewCommand, LayoutCheckListsTheOverlapsAndFailsOnThem) {
             2);
 }
 
+TEST(OliviewCommand, LabelCheckListsTextsOnTheirDrawingsLinesAndFailsOnThem) {
+  Temp_Dir dir;
+  const std::string command = std::string(TRELIX_BIN_DIR) + "/oliview";
+  // A 6 x 3 cm drawing with a line and a label, once through the label's
+  // capitals and once 0.5 cm below its base line.
+  const auto list = [](const char *line_y) {
+    return std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 6 0 3\n 13 0.4\n 1  0 ") + line_y +
+           " 6 " + line_y + "\n 9 1 1.5 1 1.5 201 \xAEHEH\xAF\n -1\n";
+  };
+  const std::string on = dir.file("on.OLI"), clear = dir.file("clear.OLI");
+  ASSERT_TRUE(Write_File_Bytes(on, list("1.6")));
+  ASSERT_TRUE(Write_File_Bytes(clear, list("1.0")));
+  std::string output;
+  EXPECT_EQ(Run_Program({command, on, "--check-labels"}, &output, dir), 3);
+  EXPECT_EQ(output.rfind("line 8: \"HEH\" on line 7 (record 1), ", 0), 0u) << output;
+  EXPECT_NE(output.find(" px\n1 label collisions\n"), std::string::npos) << output;
+  EXPECT_EQ(Run_Program({command, clear, "--check-labels"}, &output, dir), 0);
+  EXPECT_EQ(output, "no label collisions\n");
+}
+
 TEST(OliviewCommand, PlotFileGoesToThePlotViewer) {
   Temp_Dir dir;
   const std::string command = std::string(TRELIX_BIN_DIR) + "/oliview";

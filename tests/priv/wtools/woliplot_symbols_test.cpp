@@ -87,7 +87,9 @@ TEST_F(WoliplotSymbols, SectionCutLabels) {
   Plot_Section_Cut(0.0, 0.0, 2.0, 0.0, 0.5, "", "");
   EXPECT_EQ(Records(), head + ends_and_heads + text_style + " 31\n 53\n");
 
-  // Labels stand beyond the end points by (1 + 0.5) * 2.5 / 27.
+  // Labels stand beyond the end points by (1 + 0.5) * 2.5 / 27 = 0.138889;
+  // the second head's base reaches out on their side (to 1.225167), so its
+  // label stands beyond that base by the same: 1 + 0.1388889 + 0.2251666.
   Open(0.0, 0.0, 10.0, 10.0);
   Plot_Section_Cut(0.0, 0.0, 2.0, 0.0, 0.5, "A", "A");
   EXPECT_EQ(Records(), head + ends_and_heads + text_style +
@@ -95,7 +97,7 @@ TEST_F(WoliplotSymbols, SectionCutLabels) {
                            " 10 0.000000 1.138889 0.000000 1.138889 210 \xAE"
                            "A\xAF\n"
                            " 14 0.000000 0\n"
-                           " 10 2.000000 1.138889 2.000000 1.138889 210 \xAE"
+                           " 10 2.000000 1.364055 2.000000 1.364055 210 \xAE"
                            "A\xAF\n"
                            " 31\n 53\n");
 

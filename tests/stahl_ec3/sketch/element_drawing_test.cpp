@@ -184,6 +184,10 @@ TEST(Element_Bolted_Drawing, Window_At_Scale_10_And_Golden_Document) {
   // The window -1 m to W + m, H + 1.6 m to -m in list centimetres at 1:10.
   EXPECT_TRUE(Contains(bytes, "-1.000000 2.975000 2.245000 -1.000000\n"));
   EXPECT_TRUE(Contains(bytes, "1:10.0")) << Show_Bytes(bytes.substr(0, 400));
+  // The scale label stands on the window's top edge at x = -m, aligned
+  // bottom left (vertical 0, horizontal 3: code 201), above the chains whose
+  // extension lines end on that edge: 0.05 cm above it, at y = -1.05 m.
+  EXPECT_TRUE(Contains(bytes, " 9 -1.000000 -1.050000 -1.000000 -1.050000 201 "));
   EXPECT_EQ(Fastener_Detail, 1);
   Expect_Golden(bytes, "element_drawing/bolted_m20.oli");
 }
