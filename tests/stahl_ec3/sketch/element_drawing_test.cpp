@@ -313,6 +313,18 @@ TEST(Element_Bolted_Drawing, Double_Shear_Packing_Injection_Slot_And_Rivet) {
   ASSERT_EQ(Check_Bolted_Connection_Input(&slot, nullptr, 0), 0);
   ASSERT_EQ(Calc_Bolted_Connection_Layout(&slot, &l), 0);
   EXPECT_NEAR(l.hole, 26.0, 1e-9);
+  // Its number reads upright: the chain runs from right to left as the
+  // drawing's other chains in this window, whose y grows downward (drawn
+  // rightwards it had the text angle -180 and stood on its head).
+  const std::string slot_only =
+      Drawing_Document([&](FILE *doc) { Draw_Bolted_Connection(&slot, doc, 0.0); });
+  const size_t number = slot_only.find("\xAE"
+                                       "26\xAF");
+  ASSERT_NE(number, std::string::npos);
+  const size_t angle = slot_only.rfind(" 14 ", number);
+  ASSERT_NE(angle, std::string::npos);
+  EXPECT_EQ(slot_only.compare(angle, 18, " 14 -360.000000 0\n"), 0)
+      << Show_Bytes(slot_only.substr(angle, 60));
 
   Bolted_Connection_Record rivet = M20_Connection();
   rivet.fastener.Kind = BOLT_KIND_RIVET;
