@@ -137,6 +137,32 @@ TEST_F(Sketch_Fastener_Test, ThreadBeginsWhereKindAndThreadSideSay) {
   }
 }
 
+// The size label stands beyond the head, away from it on the paper: in this
+// window, whose y grows downward, on its base line above the point (code 202,
+// bottom centre); in a window whose y grows upward it hangs below it (226,
+// top centre). An anchor's shank reaches 1.5 k above its nut: its label
+// stands beyond that end, at 77 - (0.05 * 10 + 1.5 * 16) = 52.5.
+TEST_F(Sketch_Fastener_Test, SizeLabelStandsBeyondTheHeadWhicheverWayTheWindowRuns) {
+  Bolt_Record b = M20_Bolt(BOLT_KIND_BOLT);
+  Draw(&b);
+  std::vector<std::string> texts = With_Prefix(" 9 ");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(Numbers(texts[0]).at(4), 202);
+
+  Bolt_Record anchor = M20_Bolt(BOLT_KIND_ANCHOR);
+  Draw(&anchor, 0);
+  texts = With_Prefix(" 9 ");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NEAR(Numbers(texts[0]).at(1), 52.5, 1e-9);
+
+  Open(0.0, 0.0, 200.0, 200.0);
+  Draw(&b);
+  texts = With_Prefix(" 9 ");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NEAR(Numbers(texts[0]).at(1), 67, 1e-9);
+  EXPECT_EQ(Numbers(texts[0]).at(4), 226);
+}
+
 TEST_F(Sketch_Fastener_Test, WasherUnderTheHeadLiftsHeadAndLabel) {
   Bolt_Record b = M20_Bolt(BOLT_KIND_BOLT);
   b.Washers = 2;
