@@ -69,16 +69,23 @@ int Ink_Extent(const Oli_Block *block, const std::vector<char> &inked, double *x
   return 1;
 }
 
-// Alpha mask of the marked records over the box.
-std::vector<unsigned char> Mask(const Oli_Block *block, const std::vector<char> &inked,
-                                const Box_Px &box) {
-  std::vector<unsigned char> alpha(static_cast<size_t>(box.w) * box.h, 0);
-  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_A8, box.w, box.h);
+// The marked records drawn over the box into an image of the format (alpha
+// or colour on white paper), its rows copied out as T: one byte or one
+// pixel of four bytes each.
+template <typename T>
+std::vector<T> Render(const Oli_Block *block, const std::vector<char> &inked, const Box_Px &box,
+                      cairo_format_t format, T blank) {
+  std::vector<T> pixels(static_cast<size_t>(box.w) * box.h, blank);
+  cairo_surface_t *surface = cairo_image_surface_create(format, box.w, box.h);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
-    return alpha;
+    return pixels;
   }
   cairo_t *cr = cairo_create(surface);
+  if (format != CAIRO_FORMAT_A8) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+  }
   cairo_scale(cr, OLI_LABEL_CHECK_PX_PER_PT, OLI_LABEL_CHECK_PX_PER_PT);
   cairo_translate(cr, -box.x, -box.y);
   Oli_Draw_Grafic_Records(cr, block, 0.0, 0.0, inked);
@@ -87,36 +94,22 @@ std::vector<unsigned char> Mask(const Oli_Block *block, const std::vector<char> 
   const unsigned char *data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   for (int r = 0; r < box.h; ++r)
-    memcpy(&alpha[static_cast<size_t>(r) * box.w], data + static_cast<size_t>(r) * stride,
-           static_cast<size_t>(box.w));
+    memcpy(&pixels[static_cast<size_t>(r) * box.w], data + static_cast<size_t>(r) * stride,
+           static_cast<size_t>(box.w) * sizeof(T));
   cairo_surface_destroy(surface);
-  return alpha;
+  return pixels;
+}
+
+// Alpha mask of the marked records over the box.
+std::vector<unsigned char> Mask(const Oli_Block *block, const std::vector<char> &inked,
+                                const Box_Px &box) {
+  return Render<unsigned char>(block, inked, box, CAIRO_FORMAT_A8, 0);
 }
 
 // Colours of the marked records over the box, on white paper.
 std::vector<uint32_t> Colours(const Oli_Block *block, const std::vector<char> &inked,
                               const Box_Px &box) {
-  std::vector<uint32_t> rgb(static_cast<size_t>(box.w) * box.h, 0xFFFFFFFFu);
-  cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.w, box.h);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return rgb;
-  }
-  cairo_t *cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  cairo_scale(cr, OLI_LABEL_CHECK_PX_PER_PT, OLI_LABEL_CHECK_PX_PER_PT);
-  cairo_translate(cr, -box.x, -box.y);
-  Oli_Draw_Grafic_Records(cr, block, 0.0, 0.0, inked);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  const unsigned char *data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int r = 0; r < box.h; ++r)
-    memcpy(&rgb[static_cast<size_t>(r) * box.w], data + static_cast<size_t>(r) * stride,
-           static_cast<size_t>(box.w) * 4);
-  cairo_surface_destroy(surface);
-  return rgb;
+  return Render<uint32_t>(block, inked, box, CAIRO_FORMAT_RGB24, 0xFFFFFFFFu);
 }
 
 // 255 where the obstacles ink the pixel and it shows: the whole drawing

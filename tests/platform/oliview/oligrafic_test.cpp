@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "oli_grafic_test_util.h"
 #include "platform/oliview/olimodel.h"
 #include "platform/oliview/olisymbol.h"
 #include "platform/oliview/olitextrun.h"
@@ -24,16 +25,6 @@ namespace {
 
 const double PX_PER_PT = 4.0;
 const double PI = 3.14159265358979323846;
-
-Oli_Grafic_Record Rec(int code, std::vector<double> numbers, const std::string &text = "",
-                      int line = 0) {
-  Oli_Grafic_Record rec;
-  rec.code = code;
-  rec.line = line;
-  rec.numbers = numbers;
-  rec.text = text;
-  return rec;
-}
 
 Oli_Block Grafic(double x1, double x2, double y1, double y2,
                  std::vector<Oli_Grafic_Record> records) {

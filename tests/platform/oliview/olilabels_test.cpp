@@ -16,20 +16,11 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "oli_grafic_test_util.h"
 #include "platform/oliview/olimodel.h"
 #include "platform/oliview/olitextrun.h"
 
 namespace {
-
-Oli_Grafic_Record Rec(int code, std::vector<double> numbers, const std::string &text = "",
-                      int line = 0) {
-  Oli_Grafic_Record rec;
-  rec.code = code;
-  rec.line = line;
-  rec.numbers = numbers;
-  rec.text = text;
-  return rec;
-}
 
 // A window of 6 x 3 cm, y upwards, with 0.4 cm texts.
 Oli_Block Grafic(std::vector<Oli_Grafic_Record> records) {
