@@ -669,11 +669,12 @@ void Init_Grafic_Context(Grafic_Context *ctx, cairo_t *cr, const Oli_Block *bloc
 // window's edge outside it (a scale label on the top edge), a chain of
 // dimensions above the drawing, and the block's room on the page holds them.
 // Half the thickest line along an edge (a frame of width class 4) does not
-// count, nor does a symbol, which stays in its box.
+// count, nor does a symbol, which stays in its box; a record far beyond the
+// window gets 2 cm at the most and is cut off there.
 void Overhang_Pt(const Oli_Block *block, double *above, double *below) {
   *above = *below = 0.0;
   if (!block || !Window_Usable(block)) return;
-  const double units_per_pt = 8.0, sliver_pt = 1.5;
+  const double units_per_pt = 8.0, sliver_pt = 1.5, most_pt = 2.0 * OLI_PT_PER_CM;
   cairo_surface_t *surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
   cairo_t *cr = cairo_create(surface);
   cairo_scale(cr, units_per_pt, units_per_pt);
@@ -693,8 +694,8 @@ void Overhang_Pt(const Oli_Block *block, double *above, double *below) {
   cairo_surface_destroy(surface);
   if (!(w > 0.0) || !(h > 0.0)) return;
   const double top = y / units_per_pt, bottom = (y + h) / units_per_pt;
-  if (-top > sliver_pt) *above = -top;
-  if (bottom - ctx.frame.height > sliver_pt) *below = bottom - ctx.frame.height;
+  if (-top > sliver_pt) *above = std::fmin(-top, most_pt);
+  if (bottom - ctx.frame.height > sliver_pt) *below = std::fmin(bottom - ctx.frame.height, most_pt);
 }
 
 // The drawing of a block (without its captions) with its window's top left

@@ -263,6 +263,10 @@ TEST(OliGraficLines, AcrossEverythingIsClippedToTheWindow) {
   Picture whole(tall);
   EXPECT_GT(whole.Ink_Cm(0.4, 0, 1.6, 0.5), 0);    // its part above the window
   EXPECT_GT(whole.Ink_Cm(0.4, 1.55, 1.6, 2.1), 0); // and below it
+
+  // A line 10 cm above the window gets 2 cm at the most.
+  Oli_Block far = Grafic(0, 2, 0, 1, {Rec(1, {0.5, 11, 1.5, 11}), Rec(1, {0, 0.5, 2, 0.5})});
+  EXPECT_NEAR(Oli_Grafic_Window_Top_Pt(&far), 2.0 * OLI_PT_PER_CM, 1e-9);
 }
 
 TEST(OliGraficLines, DashesLeaveGapsUntilTheSolidPattern) {
