@@ -2,14 +2,17 @@
 // leak or undefined behaviour, and every block kept must be consistent for
 // the drawing (counts match the numbers kept). The document read is then
 // laid out and its first two pages drawn at a small scale, as the viewer
-// renders a list.
+// renders a list, and, for a small one, the labels of its drawings are
+// checked.
 #include <cairo.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
+#include "platform/oliview/olilabels.h"
 #include "platform/oliview/olilayout.h"
 #include "platform/oliview/olimodel.h"
 #include "tests/fuzz/fuzz_common.h"
@@ -54,5 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Oli_Draw_Layout_Page(cr, &doc, &layout, page, Report);
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
+
+  // The label check draws a block once for each of its texts.
+  size_t records = 0;
+  for (const Oli_Block &block : doc.blocks) records += block.records.size();
+  if (records <= 300) {
+    std::vector<Oli_Label_Collision> found;
+    const int count = Oli_Document_Label_Collisions(&doc, &found);
+    FUZZ_CHECK(count >= 0 && static_cast<size_t>(count) == found.size(), "collisions miscounted");
+  }
   return 0;
 }
