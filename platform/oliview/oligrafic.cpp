@@ -674,28 +674,14 @@ void Init_Grafic_Context(Grafic_Context *ctx, cairo_t *cr, const Oli_Block *bloc
 void Overhang_Pt(const Oli_Block *block, double *above, double *below) {
   *above = *below = 0.0;
   if (!block || !Window_Usable(block)) return;
-  const double units_per_pt = 8.0, sliver_pt = 1.5, most_pt = 2.0 * OLI_PT_PER_CM;
-  cairo_surface_t *surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-  cairo_t *cr = cairo_create(surface);
-  cairo_scale(cr, units_per_pt, units_per_pt);
-  Grafic_Context ctx;
-  Init_Grafic_Context(&ctx, cr, block, 0.0, 0.0, nullptr, 0);
+  const double sliver_pt = 1.5, most_pt = 2.0 * OLI_PT_PER_CM;
   std::vector<char> inked(block->records.size(), 1);
   for (size_t i = 0; i < inked.size(); ++i) inked[i] = block->records[i].code != 27;
-  ctx.inked = &inked;
-  // Across, the drawing stays in its window.
-  cairo_rectangle(cr, 0.0, -1e6, ctx.frame.width, 2e6);
-  cairo_clip(cr);
-  for (const Oli_Grafic_Record &rec : block->records) Draw_Record(&ctx, rec);
-  cairo_destroy(cr);
-  double x = 0, y = 0, w = 0, h = 0;
-  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
-    cairo_recording_surface_ink_extents(surface, &x, &y, &w, &h);
-  cairo_surface_destroy(surface);
-  if (!(w > 0.0) || !(h > 0.0)) return;
-  const double top = y / units_per_pt, bottom = (y + h) / units_per_pt;
+  double x1, top, x2, bottom;
+  if (!Oli_Grafic_Records_Ink(block, inked, 8.0, 1, &x1, &top, &x2, &bottom)) return;
+  const double height = Drawing_Height_Pt(block);
   if (-top > sliver_pt) *above = std::fmin(-top, most_pt);
-  if (bottom - ctx.frame.height > sliver_pt) *below = std::fmin(bottom - ctx.frame.height, most_pt);
+  if (bottom - height > sliver_pt) *below = std::fmin(bottom - height, most_pt);
 }
 
 // The drawing of a block (without its captions) with its window's top left
@@ -786,6 +772,31 @@ void Oli_Draw_Grafic_Records(cairo_t *cr, const Oli_Block *block, double x, doub
   for (const Oli_Grafic_Record &rec : block->records) Draw_Record(&ctx, rec);
   cairo_new_path(cr);
   cairo_restore(cr);
+}
+
+int Oli_Grafic_Records_Ink(const Oli_Block *block, const std::vector<char> &inked,
+                           double units_per_pt, int clip_across, double *x1, double *y1, double *x2,
+                           double *y2) {
+  if (!block || !Window_Usable(block)) return 0;
+  cairo_surface_t *surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+  cairo_t *cr = cairo_create(surface);
+  cairo_scale(cr, units_per_pt, units_per_pt);
+  if (clip_across) {
+    cairo_rectangle(cr, 0.0, -1e6, Drawing_Width_Pt(block), 2e6);
+    cairo_clip(cr);
+  }
+  Oli_Draw_Grafic_Records(cr, block, 0.0, 0.0, inked);
+  cairo_destroy(cr);
+  double x = 0, y = 0, w = 0, h = 0;
+  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
+    cairo_recording_surface_ink_extents(surface, &x, &y, &w, &h);
+  cairo_surface_destroy(surface);
+  if (!(w > 0.0) || !(h > 0.0)) return 0;
+  *x1 = x / units_per_pt;
+  *y1 = y / units_per_pt;
+  *x2 = (x + w) / units_per_pt;
+  *y2 = (y + h) / units_per_pt;
+  return 1;
 }
 
 void Oli_Draw_Symbol_Picture(cairo_t *cr, const Oli_Block *picture, FILE *report) {

@@ -48,6 +48,12 @@ void Oli_Draw_Grafic(cairo_t *cr, const Oli_Block *block, double x, double y, FI
 // corner lies at (x, y).
 void Oli_Draw_Grafic_Records(cairo_t *cr, const Oli_Block *block, double x, double y,
                              const std::vector<char> &inked);
+// Ink extent in points of the records marked in inked, the window's top
+// left corner at the origin, measured at units_per_pt (clipped across to
+// the window with clip_across); 0 when they ink nothing.
+int Oli_Grafic_Records_Ink(const Oli_Block *block, const std::vector<char> &inked,
+                           double units_per_pt, int clip_across, double *x1, double *y1, double *x2,
+                           double *y2);
 // Height of the caption lines above and below the drawing, in points.
 double Oli_Grafic_Caption_Height_Pt(const Oli_Block *block, int below);
 // Draws the picture of a symbol file (olisymbol.h) at its own size with the

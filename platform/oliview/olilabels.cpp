@@ -1,9 +1,11 @@
 // Each text of a graphic is drawn alone into a small mask around its ink.
-// The block is drawn there twice more without that text: whole, and with
-// its fills alone; where the two differ, a line, a mark or another text
-// shows (a line that a later fill covers does not). The glyph pixels,
-// widened by one, that fall on such pixels are counted, and only when some
-// do are the records drawn one by one to name the one it meets.
+// Its lines, marks and other texts are drawn into a second mask there, and
+// the block twice more without the text, whole and with its fills alone:
+// where the two differ, an obstacle shows (one that a later fill covers
+// does not). The glyph pixels, widened by one, next to obstacles that show
+// are counted, and so are the glyph pixels under a later fill or on a fill
+// of the text's own colour; only when some are found are the records drawn
+// one by one to name the one it meets.
 #include "platform/oliview/olilabels.h"
 
 #include <cairo.h>
@@ -47,27 +49,6 @@ struct Box_Px {
   double x, y; // top left corner in points
   int w, h;    // size in pixels
 };
-
-// Ink extent of the marked records in points, the window at the origin.
-int Ink_Extent(const Oli_Block *block, const std::vector<char> &inked, double *x1, double *y1,
-               double *x2, double *y2) {
-  cairo_surface_t *surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
-  cairo_t *cr = cairo_create(surface);
-  cairo_scale(cr, OLI_LABEL_CHECK_PX_PER_PT, OLI_LABEL_CHECK_PX_PER_PT);
-  Oli_Draw_Grafic_Records(cr, block, 0.0, 0.0, inked);
-  cairo_destroy(cr);
-  double x = 0, y = 0, w = 0, h = 0;
-  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
-    cairo_recording_surface_ink_extents(surface, &x, &y, &w, &h);
-  cairo_surface_destroy(surface);
-  if (!(w > 0.0) || !(h > 0.0)) return 0;
-  const double k = 1.0 / OLI_LABEL_CHECK_PX_PER_PT;
-  *x1 = x * k;
-  *y1 = y * k;
-  *x2 = (x + w) * k;
-  *y2 = (y + h) * k;
-  return 1;
-}
 
 // The marked records drawn over the box into an image of the format (alpha
 // or colour on white paper), its rows copied out as T: one byte or one
@@ -214,7 +195,8 @@ int Oli_Grafic_Label_Collisions(const Oli_Block *block, std::vector<Oli_Label_Co
     std::vector<char> own(n, 0);
     own[i] = 1;
     double x1, y1, x2, y2;
-    if (!Ink_Extent(block, own, &x1, &y1, &x2, &y2)) continue;
+    if (!Oli_Grafic_Records_Ink(block, own, OLI_LABEL_CHECK_PX_PER_PT, 0, &x1, &y1, &x2, &y2))
+      continue;
     const double pad = PAD_PX / OLI_LABEL_CHECK_PX_PER_PT;
     Box_Px box;
     box.x = x1 - pad;

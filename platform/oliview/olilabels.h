@@ -1,9 +1,10 @@
 // Labels of a list graphic against the graphic's own drawing: every text
-// whose glyphs meet a line, an outline or another text of the same block.
-// Fills are the ground a label may stand on (a plate's number on its
-// plate); a line counts wherever it crosses the glyphs or touches them
-// within one pixel at the check's resolution, its own dimension line too
-// (a dimension's number stands beside its line, not on it).
+// whose glyphs meet a line, a node mark or another text of the same block,
+// or lie under a fill drawn after them or on a fill of nearly their own
+// colour. Other fills are the ground a label may stand on (a plate's number
+// on its plate); a line counts wherever it crosses the glyphs or touches
+// them within one pixel at the check's resolution, its own dimension line
+// too (a dimension's number stands beside its line, not on it).
 #ifndef OLIVIEW_OLILABELS_H
 #define OLIVIEW_OLILABELS_H
 

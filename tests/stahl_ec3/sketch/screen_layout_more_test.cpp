@@ -119,16 +119,14 @@ TEST_F(ElementPagesLayout, PagesHaveOnlyTheListedCollisions) {
   tension.Loads_Given = 1;
   tension.U_max = 0.42;
   Prepare_T_Stub_Tension_For_Input(&tension);
-  Check("T-stub tension", [&] {
+  const auto tension_page = [&] {
     int y = 20;
     Add_T_Stub_Tension_Input_to_PS(&tension, area, 10, &y, 22, 14, 940, 1);
-  });
+  };
+  Check("T-stub tension", tension_page);
   // The same with the rows 60 apart, where the sketch is drawn.
   tension.p = 60.0;
-  Check("T-stub tension rows", [&] {
-    int y = 20;
-    Add_T_Stub_Tension_Input_to_PS(&tension, area, 10, &y, 22, 14, 940, 1);
-  });
+  Check("T-stub tension rows", tension_page);
   Link_T_Stub_Compression(&model);
   T_Stub_Compression_Record &compression = model.t_stub_compression;
   compression.U_max = 0.62;
