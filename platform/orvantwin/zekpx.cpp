@@ -1132,7 +1132,7 @@ int *Zek_Layout_Owner_Map = nullptr;
 namespace {
 std::vector<std::string> Recorded_Lines;
 
-Zek_Layout_Record Layout = {0, 0, {}, {}};
+Zek_Layout_Record Layout = {0, 0, {}, {}, {}};
 int Layout_Current = 0; // the item (index + 1) that owns what is plotted, 0 none
 long Layout_Recording = 0; // counts the starts: a scope of an earlier one keeps away
 int Layout_Group = 0, Layout_Groups = 0;
@@ -1146,6 +1146,7 @@ void Fit_Layout_Map(void) {
     Layout.width = w;
     Layout.height = h;
     Layout.owner.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    Layout.picture.assign(Layout.owner.size(), 0);
   }
   Zek_Layout_Owner_Map = Zek_Px_Record_On && !Layout.owner.empty() ? Layout.owner.data() : nullptr;
 }
@@ -1174,10 +1175,21 @@ Zek_Layout_Box Current_Clip(void) {
 }
 } // namespace
 
+namespace {
+// The current item is a picture drawn from a file.
+bool Current_Is_File_Picture(void) {
+  if (!Layout_Current) return false;
+  const Zek_Layout_Item &item = Layout.items[static_cast<size_t>(Layout_Current) - 1];
+  return item.kind == ZEK_LAYOUT_PICTURE && !item.text.empty();
+}
+} // namespace
+
 void Zek_Layout_Mark(int x, int y) {
   if (x < 0 || y < 0 || x >= Layout.width || y >= Layout.height) return;
-  Zek_Layout_Owner_Map[static_cast<size_t>(y) * static_cast<size_t>(Layout.width) +
-                       static_cast<size_t>(x)] = Layout_Current;
+  const size_t at =
+      static_cast<size_t>(y) * static_cast<size_t>(Layout.width) + static_cast<size_t>(x);
+  Zek_Layout_Owner_Map[at] = Layout_Current;
+  if (Current_Is_File_Picture()) Layout.picture[at] = Layout_Current;
   if (Layout_Current) Grow_Box(&Layout.items[Layout_Current - 1].drawn, x, y, x, y);
 }
 
@@ -1186,8 +1198,12 @@ void Zek_Layout_Mark_Span(int x1, int x2, int y) {
   x1 = std::max(x1, 0);
   x2 = std::min(x2, Layout.width - 1);
   if (x1 > x2) return;
-  int *row = Zek_Layout_Owner_Map + static_cast<size_t>(y) * static_cast<size_t>(Layout.width);
+  const size_t at = static_cast<size_t>(y) * static_cast<size_t>(Layout.width);
+  int *row = Zek_Layout_Owner_Map + at;
   std::fill(row + x1, row + x2 + 1, Layout_Current);
+  if (Current_Is_File_Picture())
+    std::fill(Layout.picture.begin() + static_cast<long>(at) + x1,
+              Layout.picture.begin() + static_cast<long>(at) + x2 + 1, Layout_Current);
   if (Layout_Current) Grow_Box(&Layout.items[Layout_Current - 1].drawn, x1, y, x2, y);
 }
 

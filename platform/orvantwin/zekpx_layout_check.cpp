@@ -151,13 +151,18 @@ int Group_Line(const Zek_Layout_Record &record, int group) {
   return -1;
 }
 
-// A tick of the dimension line: a single segment centred within 1 px on one
-// of its ends and not along it.
+// A tick reaches about 10 px to each side of its dimension line: a longer
+// segment through the line's end (a flange or system line) is none.
+const long Tick_Longest = 24;
+
+// A tick of the dimension line: a short single segment centred within 1 px
+// on one of its ends and not along it.
 bool Is_Tick(const Zek_Layout_Item &line, const Zek_Layout_Item &candidate) {
   if (!Single_Segment(candidate)) return false;
   const std::vector<int> &d = line.points, &t = candidate.points;
   const long dx = d[2] - d[0], dy = d[3] - d[1], tx = t[2] - t[0], ty = t[3] - t[1];
   if (tx == 0 && ty == 0) return false;
+  if (std::labs(tx) > Tick_Longest || std::labs(ty) > Tick_Longest) return false;
   if (dx * ty - dy * tx == 0 && (dx != 0 || dy != 0)) return false;
   // Twice the middle, against twice each end.
   const long mx = t[0] + t[2], my = t[1] + t[3];
@@ -192,10 +197,24 @@ bool Is_Index(const Zek_Layout_Record &record, int first, int second) {
   return true;
 }
 
+// What another item left showing around a text: in the extent grown by the
+// clearance, in the extent itself (the core), and on or beside a glyph (in
+// its box or next to one of its sides: touching it).
 struct Seen {
-  int in_extent = 0, in_glyphs = 0, in_core = 0; // core: the extent without the clearance
-  Zek_Layout_Box at_extent = {0, 0, -1, -1}, at_glyphs = {0, 0, -1, -1};
+  int in_extent = 0, in_glyphs = 0, in_core = 0, touching = 0;
+  Zek_Layout_Box at_extent = {0, 0, -1, -1}, at_glyphs = {0, 0, -1, -1},
+                 at_touching = {0, 0, -1, -1};
 };
+
+bool In_Box(const Zek_Layout_Box &b, int x, int y) {
+  return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2;
+}
+
+// The pixel lies in the box or next to one of its sides (not off a corner).
+bool Touches_Box(const Zek_Layout_Box &b, int x, int y) {
+  return (x >= b.x1 - 1 && x <= b.x2 + 1 && y >= b.y1 && y <= b.y2) ||
+         (x >= b.x1 && x <= b.x2 && y >= b.y1 - 1 && y <= b.y2 + 1);
+}
 
 // Code page 850 text as UTF-8, as the terminal gets it.
 std::string Utf8(const std::string &bytes) {
@@ -258,11 +277,17 @@ std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &reco
         Seen &s = seen[owner];
         s.in_extent++;
         Grow(&s.at_extent, x, y);
-        if (x >= extent.x1 && x <= extent.x2 && y >= extent.y1 && y <= extent.y2) s.in_core++;
+        if (In_Box(extent, x, y)) s.in_core++;
         for (const Zek_Layout_Box &g : text.glyphs)
-          if (x >= g.x1 && x <= g.x2 && y >= g.y1 && y <= g.y2) {
+          if (In_Box(g, x, y)) {
             s.in_glyphs++;
             Grow(&s.at_glyphs, x, y);
+            break;
+          }
+        for (const Zek_Layout_Box &g : text.glyphs)
+          if (Touches_Box(g, x, y)) {
+            s.touching++;
+            Grow(&s.at_touching, x, y);
             break;
           }
       }
@@ -280,18 +305,48 @@ std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &reco
           (text.group && other.group == text.group) ||
           (own_line >= 0 && Is_Tick(record.items[static_cast<size_t>(own_line)], other));
       if (own) {
-        if (entry.second.in_glyphs > 0) found.push_back({t, o, 1, entry.second.at_glyphs});
+        if (entry.second.touching > 0) found.push_back({t, o, 1, entry.second.at_touching});
         continue;
       }
       // What lies under the ground shows only around it.
       if (ground_low >= 0 && o < ground_low && Is_Ground_Kind(other) && entry.second.in_core == 0)
         continue;
+      // A line or fill in the ground's colour cannot be seen on it, unless it
+      // was drawn after the text over its glyphs: then it cut them.
       if (ground_low >= 0 && other.kind != ZEK_LAYOUT_PICTURE &&
           record.items[static_cast<size_t>(ground_low)].kind == ZEK_LAYOUT_FILL &&
-          other.rgb == record.items[static_cast<size_t>(ground_low)].rgb)
+          other.rgb == record.items[static_cast<size_t>(ground_low)].rgb) {
+        if (o > t && entry.second.in_glyphs > 0) found.push_back({t, o, 0, entry.second.at_glyphs});
         continue;
+      }
       found.push_back({t, o, 0, entry.second.at_extent});
     }
+  }
+
+  // Pictures drawn from a file against what was drawn over them: a later
+  // item reaching beyond the picture plotted over pixels the picture had
+  // plotted. What the picture left out in its key colour may be taken, and
+  // an item drawn wholly inside the picture was set onto it (a value in a
+  // form's cell); of a picture's own figure nothing counts.
+  const bool inked = record.picture.size() == record.owner.size();
+  for (int p = 0; p < n && rules.pictures && inked; p++) {
+    const Zek_Layout_Item &picture = record.items[static_cast<size_t>(p)];
+    if (picture.kind != ZEK_LAYOUT_PICTURE || picture.text.empty()) continue;
+    const Zek_Layout_Box box = Meet(picture.drawn, {0, 0, w - 1, h - 1});
+    std::map<int, Zek_Layout_Box> over;
+    for (int y = box.y1; y <= box.y2; y++)
+      for (int x = box.x1; x <= box.x2; x++) {
+        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+        const int owner = record.owner[at] - 1;
+        if (record.picture[at] != p + 1 || owner <= p) continue;
+        const Zek_Layout_Item &other = record.items[static_cast<size_t>(owner)];
+        if ((picture.group && other.group == picture.group) || Inside(other.drawn, picture.drawn))
+          continue;
+        auto it = over.find(owner);
+        if (it == over.end()) it = over.emplace(owner, Zek_Layout_Box{0, 0, -1, -1}).first;
+        Grow(&it->second, x, y);
+      }
+    for (const auto &entry : over) found.push_back({p, entry.first, 0, entry.second});
   }
 
   // Texts against texts, by their glyph boxes: beside each other (rows in
@@ -364,8 +419,9 @@ std::string Zek_Layout_Collision_Words(const Zek_Layout_Record &record,
                                        const Zek_Layout_Collision &c) {
   const Zek_Layout_Item &text = record.items[static_cast<size_t>(c.text)];
   const Zek_Layout_Item &other = record.items[static_cast<size_t>(c.other)];
+  const Zek_Layout_Box text_box = text.kind == ZEK_LAYOUT_TEXT ? Extent(text) : text.drawn;
   const Zek_Layout_Box other_box = other.kind == ZEK_LAYOUT_TEXT ? Extent(other) : other.drawn;
-  return Zek_Layout_Item_Words(text) + " " + Zek_Layout_Box_Words(Extent(text)) + " x " +
+  return Zek_Layout_Item_Words(text) + " " + Zek_Layout_Box_Words(text_box) + " x " +
          (c.own ? "own " : "") + Zek_Layout_Item_Words(other) + " " +
          Zek_Layout_Box_Words(other_box) + " at " + Zek_Layout_Box_Words(c.at);
 }

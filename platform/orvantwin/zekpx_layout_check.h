@@ -1,6 +1,7 @@
 // Layout check of a drawn screen, from the layout record of the px layer
 // (zekpx_record.h): which drawn texts collide with other texts, with lines
-// and outlines, and with filled shapes and pictures.
+// and outlines, and with filled shapes and pictures, and which pictures
+// later items cover.
 //
 // A text's extent is the box of its inked glyphs. Two things collide when
 // fewer pixels than the clearance lie clear between them: with a clearance
@@ -21,11 +22,20 @@
 //   extent, is passed over), or else the fills of one colour drawn after
 //   that which hold the extent together (a cell drawn in two boxes). Nor do
 //   the fills and pictures under the ground (seen only beyond its edge),
-//   nor a line or fill in the ground's colour (it cannot be seen there);
+//   nor a line or fill in the ground's colour (it cannot be seen there),
+//   unless it was drawn after the text over its glyphs (it cut them);
 // - the text's own figure (the items of its group: a dimension line with
 //   its end marks) and the ticks at the ends of its dimension line (lines
-//   centred within 1 px on an end and across it) count only with their
-//   pixels inside its glyph boxes.
+//   of at most 25 px centred within 1 px on an end and across it) count
+//   only with their pixels on its glyph boxes or touching them (beside a
+//   box's side, with no clear pixel between);
+// - a picture drawn from a file and an item drawn after it that reaches
+//   beyond the picture's drawn box: a pixel the later item plotted over one
+//   the picture had plotted covers part of the picture. Pixels left out in
+//   its key colour may be taken, an item drawn wholly inside the picture
+//   was set onto it (a value in a form's cell), and of the picture's own
+//   figure nothing counts; the marks drawn through one-bit masks are no
+//   such pictures.
 // A text that left no pixel showing is hidden and checks nothing.
 #ifndef ORVANTWIN_ZEKPX_LAYOUT_CHECK_H
 #define ORVANTWIN_ZEKPX_LAYOUT_CHECK_H
@@ -36,24 +46,28 @@
 #include "platform/orvantwin/zekpx_record.h"
 
 struct Zek_Layout_Collision {
-  int text;          // index of the text item
+  int text;          // index of the text item (or of the picture covered)
   int other;         // index of the other item
   int own;           // 1 when the other is part of the text's own figure
   Zek_Layout_Box at; // where they meet: the pixels of the other in the
-                     // text's boxes, or the overlap of two glyph boxes
+                     // text's boxes or the picture's, or the overlap of two
+                     // glyph boxes
 };
 
-// The collisions of the record, ordered by the text's and then the other
-// item's drawing order; two texts are reported once, the earlier first.
+// The collisions of the record, ordered by the text's (or picture's) and
+// then the other item's drawing order; two texts are reported once, the
+// earlier first.
 // The clearances: between two texts side by side and one above the other,
 // and between a text and anything else (lines, fills, pictures; its own
-// figure only counts on its glyphs, with none). With picture_ground 0 a
+// figure only counts on or touching its glyphs). With picture_ground 0 a
 // picture is never a text's ground: a text on a picture collides with it.
+// With pictures 0 the pictures covered by later items are not reported.
 struct Zek_Layout_Rules {
   int beside = 3;
   int above = 1;
   int other = 2;
   int picture_ground = 1;
+  int pictures = 1;
 };
 std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &record,
                                                    Zek_Layout_Rules rules = {});

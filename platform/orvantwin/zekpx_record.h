@@ -25,8 +25,9 @@
 // after (bold, shadow) stays the same item. Pixels drawn outside any item
 // (sliders, the library's own widgets) belong to none; screen copies put
 // back (a closed dialog's background) leave the map as it was, so that it
-// still shows what was drawn last. The layout check (zekpx_layout_check.h)
-// reads this record.
+// still shows what was drawn last. A second map keeps which picture drawn
+// from a file plotted each pixel last, whatever was drawn over it after.
+// The layout check (zekpx_layout_check.h) reads this record.
 #ifndef ORVANTWIN_ZEKPX_RECORD_H
 #define ORVANTWIN_ZEKPX_RECORD_H
 
@@ -81,6 +82,8 @@ struct Zek_Layout_Record {
   int width, height;                  // of the map: the frame's size
   std::vector<int> owner;             // per pixel, row by row: item index + 1, 0 none
   std::vector<Zek_Layout_Item> items; // in drawing order
+  std::vector<int> picture;           // per pixel: the last picture drawn from a file
+                                      // that plotted it (item index + 1), 0 none
 };
 
 // The layout record since the last start (the running one while recording).

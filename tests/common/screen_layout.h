@@ -5,7 +5,8 @@
 // that a test of the screens holds them to.
 //
 // A screen is named "<position> <mode> <window size> <what>", e.g.
-// "POS1 153 1024x768 register 3" or "endplate 153 800x600 scenex mode 0".
+// "POS1 153 1024x768 register 3", "endplate 153 800x600 scenex mode 0" or
+// "endplate 153 480x360 picture" (the joint picture of the input pages).
 // With SCREEN_LAYOUT_PNG_DIR set every checked screen is written there as
 // PNG; with SCREEN_LAYOUT_REPORT_DIR set every test writes its collisions
 // there: "<prefix>.txt" with their places, "<prefix>.allowed" as lines of
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -42,8 +44,20 @@ struct Window_Size {
   int width, height;
   const char *name;
 };
+// The main window's sizes for the register pages and dialogs.
 const Window_Size Window_Sizes[] = {
     {1024, 768, "1024x768"}, {800, 600, "800x600"}, {1600, 1200, "1600x1200"}};
+// The sizes scenex has besides them: beside the main window on a screen of
+// 1280 x 1024 and of 1920 x 1080 (half its width), a small window and the
+// smallest it can be made. The pages' joint pictures are checked at these.
+const Window_Size Viewer_Only_Sizes[] = {
+    {640, 1024, "640x1024"}, {960, 1080, "960x1080"}, {480, 360, "480x360"}, {380, 320, "380x320"}};
+// scenex's window at all of them.
+inline std::vector<Window_Size> Viewer_Sizes() {
+  std::vector<Window_Size> sizes(std::begin(Window_Sizes), std::end(Window_Sizes));
+  sizes.insert(sizes.end(), std::begin(Viewer_Only_Sizes), std::end(Viewer_Only_Sizes));
+  return sizes;
+}
 
 const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
 const std::string Joints = std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/joints/";
@@ -127,11 +141,25 @@ inline std::string Png_Path(const std::string &screen) {
   return std::string(dir) + "/" + name + ".png";
 }
 
+// The items each checked screen showed, in words (Zek_Layout_Item_Words),
+// for the list's lines to name only what a screen draws.
+inline std::map<std::string, std::set<std::string>> &Screen_Items() {
+  static std::map<std::string, std::set<std::string>> items;
+  return items;
+}
+
 // The collisions of the layout record on the screen, added to found; the
 // frame written as PNG where SCREEN_LAYOUT_PNG_DIR says, unless the caller
 // wrote it (png false).
 inline void Collect(const std::string &screen, std::vector<Found> *found, bool png = true) {
   const Zek_Layout_Record &record = Zek_Layout_Recorded();
+  std::vector<char> showing(record.items.size() + 1, 0);
+  for (int owner : record.owner)
+    if (owner > 0 && static_cast<size_t>(owner) <= record.items.size())
+      showing[static_cast<size_t>(owner)] = 1;
+  std::set<std::string> &items = Screen_Items()[screen];
+  for (size_t i = 0; i < record.items.size(); i++)
+    if (showing[i + 1]) items.insert(Zek_Layout_Item_Words(record.items[i]));
   for (const Zek_Layout_Collision &c : Zek_Check_Layout(record))
     found->push_back(
         {screen, Zek_Layout_Collision_Key(record, c), Zek_Layout_Collision_Words(record, c)});
@@ -202,9 +230,32 @@ Allowed_Collisions(const std::string &file = Allowed_File) {
   return allowed;
 }
 
+// The item of a collision's key (Zek_Layout_Collision_Key) that its screen
+// did not show: the first or the other item named, in words; empty when it
+// showed both.
+inline std::string Item_Not_Shown(const std::string &screen, const std::string &key) {
+  const auto it = Screen_Items().find(screen);
+  if (it == Screen_Items().end()) return "";
+  bool first = false, other = false;
+  for (const std::string &item : it->second) {
+    first = first || key.compare(0, item.size() + 3, item + " x ") == 0;
+    for (const std::string &tail : {" x " + item, " x own " + item})
+      other = other || (key.size() > tail.size() &&
+                        key.compare(key.size() - tail.size(), tail.size(), tail) == 0);
+  }
+  if (!first) return key.substr(0, key.find(" x "));
+  if (!other) {
+    std::string rest = key.substr(key.find(" x ") + 3);
+    if (rest.compare(0, 4, "own ") == 0) rest.erase(0, 4);
+    return rest;
+  }
+  return "";
+}
+
 // The collisions of the screens whose names start with prefix (and a blank)
 // and hold part against the list: each one found must be listed, and each
-// listed one must be found, as often as listed.
+// listed one must be found, as often as listed. A listed one that names an
+// item its screen did not show (a text that screen does not draw) says so.
 inline void Expect_As_Listed(const std::string &prefix, const std::string &part,
                              const std::vector<Found> &found,
                              const std::string &file = Allowed_File) {
@@ -220,10 +271,17 @@ inline void Expect_As_Listed(const std::string &prefix, const std::string &part,
     else
       ADD_FAILURE() << "new collision: page " << f.screen << ": " << f.words;
   }
-  for (const auto &entry : listed)
+  for (const auto &entry : listed) {
+    const std::string missing =
+        entry.second ? Item_Not_Shown(entry.first.first, entry.first.second) : std::string();
     for (int i = 0; i < entry.second; i++)
-      ADD_FAILURE() << "listed collision no longer occurs: " << entry.first.first << " | "
-                    << entry.first.second;
+      if (!missing.empty())
+        ADD_FAILURE() << "listed collision names what the screen does not draw (" << missing
+                      << "): " << entry.first.first << " | " << entry.first.second;
+      else
+        ADD_FAILURE() << "listed collision no longer occurs: " << entry.first.first << " | "
+                      << entry.first.second;
+  }
   const char *dir = std::getenv("SCREEN_LAYOUT_REPORT_DIR");
   if (!dir || !*dir) return;
   std::string name = prefix + part;

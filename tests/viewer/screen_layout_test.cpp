@@ -3,14 +3,16 @@
 // draws it (drawing mode 0, with the face views; the input pages of the
 // screen test of tests/shell/main draw mode 1), and every bracket of
 // tests/fixtures/brackets through the bracket picture of application 181,
-// at three window sizes. The collisions the layout check finds are held to
-// the list of tests/fixtures/screen_layout/allowed.txt
-// (tests/common/screen_layout.h).
+// at the main window's three sizes and the sizes scenex has beside it. The
+// collisions the layout check finds are held to the list of
+// tests/fixtures/screen_layout/allowed.txt (tests/common/screen_layout.h).
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,7 +33,6 @@ namespace {
 
 using screen_layout::Found;
 using screen_layout::Window_Size;
-using screen_layout::Window_Sizes;
 
 using screen_layout::Position;
 
@@ -41,11 +42,11 @@ std::string Case_Name(const testing::TestParamInfo<Position> &info) {
   return screen_layout::Test_Name(info.param);
 }
 
-class ViewerScreenLayout : public testing::TestWithParam<Position> {
+// scenex's environment, and a position read as scenex_<mode> reads it.
+class Viewer_Window_Test : public testing::Test {
 protected:
   void SetUp() override {
     ZekSetQuietMode(1);
-    Bracket_Product_Flag = GetParam().application == 181 ? 1 : 0;
     Free_Joint_Model(&Current_Joint_Model);
     Init_Joint_Model(&Current_Joint_Model);
   }
@@ -57,35 +58,28 @@ protected:
     Bracket_Product_Flag = 0;
     ZekSetQuietMode(0);
   }
-  // The data file read as scenex reads it.
-  void Read() {
+  // The data file read in the position's mode: a frame corner or T-joint
+  // read in another mode is another joint.
+  void Read(const Position &p) {
+    application_.reset(
+        new Scoped_Env("ZEK_APPLICATION_NUMBER", std::to_string(p.application).c_str()));
+    Bracket_Product_Flag = p.application == 181 ? 1 : 0;
     if (Bracket_Product_Flag) {
-      ASSERT_EQ(Load_Bracket_Data_File(GetParam().file.c_str(), &Current_Bracket_Record),
-                BRACKET_READ_OK);
+      ASSERT_EQ(Load_Bracket_Data_File(p.file.c_str(), &Current_Bracket_Record), BRACKET_READ_OK);
       return;
     }
-    FILE *file = fopen(GetParam().file.c_str(), "r");
-    ASSERT_NE(file, nullptr) << GetParam().file;
+    FILE *file = fopen(p.file.c_str(), "r");
+    ASSERT_NE(file, nullptr) << p.file;
     Refresh_Mode = 0;
     Import_Mode = 0;
     const int read = Read_Joint_Data(file, &Current_Joint_Model);
     fclose(file);
-    ASSERT_EQ(read, JOINT_READ_OK) << GetParam().file;
+    ASSERT_EQ(read, JOINT_READ_OK) << p.file;
   }
-  Scoped_Env exec_{"EXEC", (Env_Dir + "/EXEC").c_str()};
-  Scoped_Env data_{"DATA", (Env_Dir + "/DATA").c_str()};
-  Scoped_Env dram_{"DRAM", (Env_Dir + "/DRAM").c_str()};
-  Temp_Dir temp_;
-  Scoped_Env temp_env_{"TEMP", temp_.path().c_str()};
-  Scoped_Env no_display_{"DISPLAY", nullptr};
-};
-
-// scenex's window at each size: its picture and hint as it draws them.
-TEST_P(ViewerScreenLayout, WindowHasOnlyTheListedCollisions) {
-  ASSERT_NO_FATAL_FAILURE(Read());
-  const std::string prefix = GetParam().name + " " + std::to_string(GetParam().application);
-  std::vector<Found> found;
-  for (const Window_Size &size : Window_Sizes) {
+  // scenex's window at the size, its picture and hint as it draws them,
+  // checked whole into found as "<prefix> <size> scenex mode 0" (a
+  // bracket: "... scenex bracket").
+  void Check_Window(const Window_Size &size, const std::string &prefix, std::vector<Found> *found) {
     ASSERT_TRUE(screen_layout::Start_Window(size));
     Init_Prop_Sheets();
     const int w = size.width, h = size.height;
@@ -99,12 +93,31 @@ TEST_P(ViewerScreenLayout, WindowHasOnlyTheListedCollisions) {
     const std::string screen = prefix + " " + size.name + " scenex";
     Draw_Viewer_Window(area);
     screen_layout::Check_Whole_Area(
-        area, w - 5, h - 5, 4, screen + (Bracket_Product_Flag ? " bracket" : " mode 0"), &found);
+        area, w - 5, h - 5, 4, screen + (Bracket_Product_Flag ? " bracket" : " mode 0"), found);
     Remove_Scrollable_View_Area(area);
     Undefine_Prop_Sheet();
     Exit_Prop_Sheets();
     Modal_Test_Finish();
   }
+  Scoped_Env exec_{"EXEC", (Env_Dir + "/EXEC").c_str()};
+  Scoped_Env data_{"DATA", (Env_Dir + "/DATA").c_str()};
+  Scoped_Env dram_{"DRAM", (Env_Dir + "/DRAM").c_str()};
+  Temp_Dir temp_;
+  Scoped_Env temp_env_{"TEMP", temp_.path().c_str()};
+  Scoped_Env no_display_{"DISPLAY", nullptr};
+  std::unique_ptr<Scoped_Env> application_;
+};
+
+class ViewerScreenLayout : public Viewer_Window_Test,
+                           public testing::WithParamInterface<Position> {};
+
+// scenex's window at each size: its picture and hint as it draws them.
+TEST_P(ViewerScreenLayout, WindowHasOnlyTheListedCollisions) {
+  ASSERT_NO_FATAL_FAILURE(Read(GetParam()));
+  const std::string prefix = GetParam().name + " " + std::to_string(GetParam().application);
+  std::vector<Found> found;
+  for (const Window_Size &size : screen_layout::Viewer_Sizes())
+    ASSERT_NO_FATAL_FAILURE(Check_Window(size, prefix, &found));
   screen_layout::Expect_As_Listed(prefix, " scenex ", found);
 }
 
@@ -112,5 +125,51 @@ TEST_P(ViewerScreenLayout, WindowHasOnlyTheListedCollisions) {
 // are those of 153.
 INSTANTIATE_TEST_SUITE_P(Positions, ViewerScreenLayout,
                          testing::ValuesIn(screen_layout::Positions(false, true)), Case_Name);
+
+// The haunched T-joint of mode 154 is one whose beam runs across the column
+// top (variant 2), as scenex_154 shows it, with the chain of its rows along
+// the plate: read in mode 153 it became a beam-to-column joint.
+TEST_F(Viewer_Window_Test, ReadsEachPositionInTheModeOfItsName) {
+  for (const Position &p : screen_layout::Positions(false, false))
+    if (p.name == "tjoint_haunch_stiffened") {
+      ASSERT_NO_FATAL_FAILURE(Read(p));
+      EXPECT_EQ(Current_Joint_Model.Geometry.Configuration, JOINT_T_JOINT);
+      EXPECT_EQ(Current_Joint_Model.Geometry.Variant, VARIANT_HORIZONTAL);
+      std::vector<Found> found;
+      ASSERT_NO_FATAL_FAILURE(Check_Window({1024, 768, "1024x768"}, p.name, &found));
+      const auto &items = screen_layout::Screen_Items()[p.name + " 1024x768 scenex mode 0"];
+      EXPECT_EQ(items.count("text \"p2-3\""), 1u);
+      EXPECT_EQ(items.count("text \"tp\""), 0u);
+      return;
+    }
+  FAIL() << "no fixture tjoint_haunch_stiffened";
+}
+
+// A line of the list that names a text its screen does not draw fails, and
+// says so; a line whose collision is gone fails as no longer occurring.
+TEST_F(Viewer_Window_Test, AListedCollisionOfATextNotDrawnFails) {
+  const Position p = {screen_layout::Examples + "POS1_01.INP", "POS1", 153};
+  ASSERT_NO_FATAL_FAILURE(Read(p));
+  std::vector<Found> found;
+  ASSERT_NO_FATAL_FAILURE(Check_Window({800, 600, "800x600"}, "listcheck 153", &found));
+  Temp_Dir dir;
+  const Scoped_Env no_report("SCREEN_LAYOUT_REPORT_DIR", nullptr);
+  std::string lines;
+  for (const Found &f : found) lines += f.screen + " | " + f.key + "\n";
+  const std::string screen = "listcheck 153 800x600 scenex mode 0 | ";
+  const struct {
+    const char *line, *says;
+  } cases[] = {
+      {"text \"tq\" x line pxLine 0,0,0", "names what the screen does not draw (text \"tq\")"},
+      {"text \"hpo\" x own text \"tq\"", "names what the screen does not draw (text \"tq\")"},
+      {"text \"hpo\" x text \"eo\"", "listed collision no longer occurs"},
+  };
+  for (const auto &c : cases) {
+    const std::string list = dir.file("allowed.txt");
+    ASSERT_TRUE(Write_File_Bytes(list, lines + screen + c.line + "\n"));
+    EXPECT_NONFATAL_FAILURE(
+        screen_layout::Expect_As_Listed("listcheck 153", " scenex ", found, list), c.says);
+  }
+}
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/test_util.h"
 #include "frame_test_util.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
@@ -122,7 +123,8 @@ TEST_F(Layout_Check_Test, AHiddenLineOrTextChecksNothing) {
 }
 
 // A text on its ground (the last fill before it that holds the whole text)
-// and on the edge of another fill; a fill in the ground's colour is not seen.
+// and on the edge of another fill; a fill in the ground's colour beside its
+// glyphs is not seen.
 TEST_F(Layout_Check_Test, FillsOtherThanTheGroundCollide) {
   pxFgc(GREY);
   const int xs[4] = {10, 100, 100, 10}, ys[4] = {10, 10, 50, 50};
@@ -140,8 +142,23 @@ TEST_F(Layout_Check_Test, FillsOtherThanTheGroundCollide) {
   pxFgc(RED);
   pxRect(e.x1 + 5, e.y1 - 10, e.x2 + 10, e.y1 + 2); // a later fill over its top
   pxFgc(WHITE);
-  pxRect(e.x1 - 10, e.y2 - 2, e.x1 + 3, e.y2 + 10);
+  pxRect(e.x1 - 10, e.y2 + 1, e.x1 + 3, e.y2 + 10);
   EXPECT_EQ(Keys(), (Keys_List{"text \"Kante\" x fill pxRect 255,0,0"}));
+}
+
+// A line or fill in the ground's colour under a text is not seen, but one
+// drawn after it over its glyphs cuts them: the label reads cut.
+TEST_F(Layout_Check_Test, TheGroundsColourDrawnOverTheGlyphsCutsThem) {
+  pxFgc(GREY);
+  pxRect(10, 10, 190, 110);
+  Line(10, 26, 190, 26, GREY); // under both texts
+  Text(20, 30, "Schnitt");
+  Text(120, 30, "ganz");
+  const Zek_Layout_Box cut = Extent_Of("Schnitt"), whole = Extent_Of("ganz");
+  pxFgc(GREY);
+  pxRect((cut.x1 + cut.x2) / 2, cut.y1 - 5, cut.x2 + 5, cut.y2 + 5); // over its right half
+  pxRect(whole.x2 + 2, whole.y1 - 5, whole.x2 + 20, whole.y2 + 5);   // 1 px beside
+  EXPECT_EQ(Keys(), (Keys_List{"text \"Schnitt\" x fill pxRect 192,192,192"}));
 }
 
 // Texts side by side collide with fewer than 3 clear pixels between them,
@@ -288,6 +305,100 @@ TEST_F(Layout_Check_Test, OwnDimensionLineCountsOnlyOnTheGlyphs) {
   Line(x_end, 100, x_end, 120);
   EXPECT_EQ(Keys(), (Keys_List{"text \"hpu\" x line pxLine 255,0,0",
                                "text \"hpo\" x own line pxLine 0,0,0"}));
+}
+
+// A label touching its own ticks or end marks (no clear pixel beside a
+// glyph's side) reads run into them; one clear pixel, or a mark meeting a
+// glyph's box only off its corner, keeps it apart.
+TEST_F(Layout_Check_Test, OwnTicksAndMarksTouchingTheLabelCollide) {
+  // Horizontal dimensions on y 60 and 100, their labels above the line and
+  // the ticks across both ends drawn after them; the last one with a mark
+  // of its figure off the top right corner of its last glyph.
+  const auto dimension = [](const char *label, int x, int y, int clear, int corner_mark) {
+    Zek_Layout_Group_Begin();
+    Text(x, y - 3, label);
+    const Zek_Layout_Box e = Extent_Of(label);
+    const int x1 = e.x1 - 1 - clear, x2 = e.x2 + 1 + clear;
+    Line(x1, y, x2, y);
+    if (corner_mark) Line(e.x2 + 1, e.y1 - 1, e.x2 + 1, e.y1 - 1);
+    Zek_Layout_Group_End();
+    Line(x1, y - 10, x1, y + 10);
+    Line(x2, y - 10, x2, y + 10);
+  };
+  dimension("e2", 30, 60, 0, 0);
+  dimension("w2", 100, 60, 1, 0);
+  dimension("ba", 30, 100, 1, 1);
+  EXPECT_EQ(Keys(), (Keys_List{"text \"e2\" x own line pxLine 0,0,0",
+                               "text \"e2\" x own line pxLine 0,0,0"}));
+}
+
+// Only a short segment through a dimension line's end is its tick: a flange
+// line through the end counts as any other line near the label.
+TEST_F(Layout_Check_Test, ALongLineThroughADimensionsEndIsNoTick) {
+  // A vertical dimension from y 20 down to a flange, its label "eu" beyond
+  // the lower end, 1 px below the flange.
+  Zek_Layout_Group_Begin();
+  Text(54, 70, "eu");
+  const Zek_Layout_Box e = Extent_Of("eu");
+  const int y = e.y1 - 2;
+  Line(50, 20, 50, y);
+  Zek_Layout_Group_End();
+  Line(40, 20, 60, 20); // the tick at the upper end
+  Line(0, y, 100, y);   // the flange, centred on the lower end
+  EXPECT_EQ(Keys(), (Keys_List{"text \"eu\" x line pxLine 0,0,0"}));
+}
+
+// A picture is covered where a later item reaching beyond it plotted over
+// its ink: a table grown over a picture hides part of it. The picture's
+// transparent pixels (its key colour) may be taken, and a value set into
+// it (drawn wholly inside) stands on it; items beside it do not count, nor
+// what covers a mark drawn through a one-bit mask.
+TEST_F(Layout_Check_Test, PicturesCoveredByLaterItems) {
+  // The sign picture, 28 x 30 px in a BMP file of 24 bits a pixel (rows of
+  // 84 bytes, bottom row first): its left half blue ink, its right half the
+  // key colour.
+  Temp_Dir dir;
+  const int pw = 28, ph = 30, row = 3 * pw, size = 54 + row * ph;
+  std::string bmp(static_cast<size_t>(size), '\0');
+  const auto put = [&bmp](size_t at, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; i++)
+      bmp[at + static_cast<size_t>(i)] = static_cast<char>(v >> 8 * i);
+  };
+  bmp[0] = 'B', bmp[1] = 'M';
+  put(2, size, 4), put(10, 54, 4), put(14, 40, 4), put(18, pw, 4), put(22, ph, 4);
+  put(26, 1, 2), put(28, 24, 2), put(34, static_cast<uint32_t>(row * ph), 4);
+  for (int i = 0; i < pw * ph; i++)
+    put(54 + 3 * static_cast<size_t>(i), i % pw < pw / 2 ? 0x0000FF : 0xC0C0C0, 3);
+  const std::string file = dir.file("schild.bmp");
+  ASSERT_TRUE(Write_File_Bytes(file, bmp));
+  ASSERT_EQ(pxDrawTransparentDIB(file.c_str(), 100, 40, 127, 69, ZEK_DIB_COPY, -1, 192, 192, 192),
+            1);
+  // A table's row grown over its top, a field reaching into its transparent
+  // half, a value set onto its ink, a fill beside it.
+  pxFgc(GREY);
+  pxRect(10, 20, 110, 45);
+  pxFgc(WHITE);
+  pxRect(116, 50, 140, 60);
+  pxFgc(RED);
+  pxRect(102, 60, 108, 66);
+  pxRect(128, 20, 150, 69);
+  // A mark: a disc under an end circle drawn through a mask, and a line of
+  // another figure over it.
+  std::vector<unsigned char> disc(5, 0xF8);
+  pxFgc(WHITE);
+  pxMask(20, 80, 24, 84, disc.data(), 1);
+  Line(22, 70, 22, 100);
+  const Zek_Layout_Record &r = Zek_Layout_Recorded();
+  const std::vector<Zek_Layout_Collision> found = Zek_Check_Layout(r);
+  ASSERT_EQ(found.size(), 1u);
+  const std::string picture = Zek_Layout_Item_Words(r.items[static_cast<size_t>(found[0].text)]);
+  EXPECT_EQ(picture, "picture " + file);
+  EXPECT_EQ(Zek_Layout_Collision_Words(r, found[0]),
+            picture + " (100,40)-(113,69) x fill pxRect 192,192,192 (10,20)-(110,45) at " +
+                "(100,40)-(110,45)");
+  Zek_Layout_Rules no_pictures;
+  no_pictures.pictures = 0;
+  EXPECT_TRUE(Zek_Check_Layout(r, no_pictures).empty());
 }
 
 // A second start empties the record, also when it comes inside a drawing

@@ -2,7 +2,8 @@
 // of the product mode, built in-process as the main window builds it (read,
 // the first edit cycle with its requests, the results page after the
 // calculation), for the examples and every joint of tests/fixtures/joints
-// at three window sizes, and the print-control dialog once per mode. The
+// at three window sizes, the pages' joint picture at the sizes of scenex's
+// window beside the main window, and the print-control dialog once per mode. The
 // collisions the layout check finds on them are held to the list of
 // tests/fixtures/screen_layout/allowed.txt (tests/common/screen_layout.h).
 #include <gtest/gtest.h>
@@ -140,6 +141,36 @@ TEST_P(ScreenLayout, RegisterPagesHaveOnlyTheListedCollisions) {
   screen_layout::Expect_As_Listed(prefix_, " register ", found_);
 }
 
+// The joint picture of the input pages (drawing mode 1, as the pages draw
+// it from their values) fitted into a window of each size scenex has beside
+// the main window, from 10 px inside its view area.
+TEST_P(ScreenLayout, JointPictureHasOnlyTheListedCollisions) {
+  ASSERT_NO_FATAL_FAILURE(Open_Position());
+  for (const Window_Size &size : screen_layout::Viewer_Only_Sizes) {
+    ASSERT_TRUE(screen_layout::Start_Window(size));
+    Init_Prop_Sheets();
+    Init_UI_Palette();
+    const int w = size.width, h = size.height;
+    Set_NoFrameFlag_to_Next_PropSheet();
+    ASSERT_GT(Define_Prop_Sheet(0, 0, w - 1, h - 1, 0, 0, "", 20, -2), 0);
+    const int area = Create_Scrollable_View_Area(4, 4, w - 5, h - 5, 0, 0);
+    ASSERT_GE(area, 0);
+    Set_Scrollable_View_Area_Activity(area, 1);
+    int width = 0, height = 0;
+    Get_Scrollable_View_Area_Size(area, &width, &height);
+    Clear_Scrollable_View_Area(area);
+    Add_Joint_Picture(area, 10, 10, width - 10, height - 10, &Current_Joint_Model.Geometry);
+    Finish_Scrollable_View_Area(area);
+    screen_layout::Check_Whole_Area(area, w - 5, h - 5, 4, prefix_ + " " + size.name + " picture",
+                                    &found_);
+    Remove_Scrollable_View_Area(area);
+    Undefine_Prop_Sheet();
+    Exit_Prop_Sheets();
+    Modal_Test_Finish();
+  }
+  screen_layout::Expect_As_Listed(prefix_, " picture", found_);
+}
+
 // The examples and joint fixtures, the 153 ones in mode 166 too, which
 // shows the pages of 153 with the three-choice end.
 INSTANTIATE_TEST_SUITE_P(Positions, ScreenLayout,
@@ -226,9 +257,7 @@ TEST(ScreenLayoutList, NamesOnlyCheckedScreens) {
       for (int r : Registers_Of(p.application))
         screens.insert(p.name + " " + std::to_string(p.application) + at + "register " +
                        std::to_string(r));
-    for (const Position &p : screen_layout::Positions(false, true))
-      screens.insert(p.name + " " + std::to_string(p.application) + at +
-                     (p.application == 181 ? "scenex bracket" : "scenex mode 0"));
+
     for (const Dialog_Case &d : Dialog_Cases())
       for (const Position &p : screen_layout::Positions(true, false))
         if (p.application == d.application) {
@@ -237,6 +266,15 @@ TEST(ScreenLayoutList, NamesOnlyCheckedScreens) {
           break;
         }
   }
+  for (const Window_Size &size : screen_layout::Viewer_Sizes()) {
+    const std::string at = std::string(" ") + size.name + " ";
+    for (const Position &p : screen_layout::Positions(false, true))
+      screens.insert(p.name + " " + std::to_string(p.application) + at +
+                     (p.application == 181 ? "scenex bracket" : "scenex mode 0"));
+  }
+  for (const Window_Size &size : screen_layout::Viewer_Only_Sizes)
+    for (const Position &p : screen_layout::Positions(true, false))
+      screens.insert(p.name + " " + std::to_string(p.application) + " " + size.name + " picture");
   const auto allowed = screen_layout::Allowed_Collisions();
   EXPECT_FALSE(Read_File_Bytes(screen_layout::Allowed_File).empty());
   for (const auto &entry : allowed)
