@@ -20,6 +20,7 @@ void Draw_Rib_Figure(const int *x, const int *y) {
   pxFill(4, X, Y);
   pxFgc(UI_Palette.UI_Black);
   for (int i = 0; i < 4; ++i) pxTkLn(X[i], Y[i], X[(i + 1) % 4], Y[(i + 1) % 4], 1);
+  Drawing_Mark_Outline(4, X, Y);
 }
 
 namespace {

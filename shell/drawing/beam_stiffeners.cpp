@@ -236,6 +236,7 @@ void Draw_Diagonal(const Stiffener_Place &s, const Diagonal_Anchor &O, const Dia
   Band_Corner(I, d, e_i, i_x, i_y, &X[1], &Y[1]); // inner face corner
   Band_Corner(I, d, f, -cb, sb, &X[2], &Y[2]);    // inner flange corner
   Band_Corner(O, d, e_o, o_x, o_y, &X[3], &Y[3]); // outer face corner
+  Drawing_Mark_Outline(4, X, Y);
   Draw_Screen_Polygon(4, X, Y, UI_Palette.UI_Light_Grey, 1, UI_Palette.UI_Black);
   const double a = c.Diagonal_Weld_Flange;
   if (!(a > 0.1 && a <= t - 0.001)) return;

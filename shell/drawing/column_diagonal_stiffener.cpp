@@ -66,6 +66,7 @@ void Draw_Column_Diagonal_Stiffener(int k) {
     X[2] = X1 + d_x * R(h / sa), Y[2] = Y_l;
     X[3] = X1, Y[3] = Y_l - R(h / ca);
   }
+  Drawing_Mark_Outline(4, X, Y);
   Draw_Screen_Polygon(4, X, Y, UI_Palette.UI_Light_Grey, 1, UI_Palette.UI_Black);
 
   const double a_w = c.Diagonal_Weld_Flange;

@@ -65,6 +65,7 @@ int Column_Top(int k, int *near_top, int *far_top, int *top_line) {
 
 void Line(int x1, int y1, int x2, int y2) {
   pxTkLn(x1, y1, x2, y2, 1);
+  Drawing_Mark_Line(x1, y1, x2, y2);
 }
 } // namespace
 

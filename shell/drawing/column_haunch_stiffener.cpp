@@ -37,6 +37,7 @@ void Draw_Column_Haunch_Stiffener(int k) {
   if (side.Connection_Kind == CONNECTION_END_PLATE && std::fabs(v.cos_b) >= 1e-6)
     y_c += Drawing_Px(side.End_Plate.t / v.cos_b);
   const int h = Round_To_Int(J.half_s * t_st);
+  Drawing_Mark_Rect(x_n, y_c + h, x_f, y_c - h);
   Draw_Screen_Rectangle(x_n, y_c + h, x_f, y_c - h, UI_Palette.UI_Light_Grey, 1,
                         UI_Palette.UI_Black);
   const double a = c.Stiffener_Weld_Flange;

@@ -27,6 +27,7 @@ int Weld_Leg(double a, double opening) {
 
 void Quad(const int *X, const int *Y, int fill) {
   int x[4] = {X[0], X[1], X[2], X[3]}, y[4] = {Y[0], Y[1], Y[2], Y[3]};
+  Drawing_Mark_Outline(4, x, y);
   Draw_Screen_Polygon(4, x, y, fill, 1, UI_Palette.UI_Black);
 }
 

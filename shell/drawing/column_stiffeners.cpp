@@ -24,6 +24,7 @@ void Draw_One_Stiffener(const Stiffener_Pen &p, int y) {
   const Column_Part &c = J.geometry->Column;
   const double a = c.Stiffener_Weld_Flange;
   const int r = Drawing_Px(0.5 * p.t);
+  Drawing_Mark_Rect(p.x0, y + r, p.x1, y - r);
   Draw_Screen_Rectangle(p.x0, y + r, p.x1, y - r, UI_Palette.UI_Light_Grey, 1, UI_Palette.UI_Black);
   if (a > 0.1 && a <= c.Transverse_Stiffener.t - 0.001) {
     const int w = Drawing_Px(Drawing_Sqrt2 * a), fill = UI_Palette.UI_Dark_Grey,

@@ -12,6 +12,7 @@ namespace {
 
 void Quad(int x_a, int y_a, int x_b, int y_b, int fill) {
   int X[4] = {x_a, x_a, x_b, x_b}, Y[4] = {y_a, y_b, y_b, y_a};
+  Drawing_Mark_Outline(4, X, Y);
   Draw_Screen_Polygon(4, X, Y, fill, 1, UI_Palette.UI_Black);
 }
 } // namespace

@@ -24,6 +24,7 @@ double Inner_Thickness(const Cover_Plate_Set &set) {
 }
 
 void Packing(int x1, int y1, int x2, int y2) {
+  Drawing_Mark_Rect(x1, y1, x2, y2);
   Draw_Screen_Rectangle(x1, y1, x2, y2, UI_Palette.UI_Light_Grey, 1, UI_Palette.UI_Dark_Grey);
 }
 

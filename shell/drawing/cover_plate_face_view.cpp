@@ -24,9 +24,11 @@ int px(double length) {
 }
 
 void Plate(int x1, int y1, int x2, int y2) {
+  Drawing_Mark_Rect(x1, y1, x2, y2);
   Draw_Screen_Rectangle(x1, y1, x2, y2, UI_Palette.UI_Grey_Blue, 1, UI_Palette.UI_Black);
 }
 void Filler(int x1, int y1, int x2, int y2) {
+  Drawing_Mark_Rect(x1, y1, x2, y2);
   Draw_Screen_Rectangle(x1, y1, x2, y2, UI_Palette.UI_Light_Grey, 1, UI_Palette.UI_Dark_Grey);
 }
 

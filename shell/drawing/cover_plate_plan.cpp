@@ -4,6 +4,7 @@
 #include "platform/orvantwin/zekgui.h"
 #include "shell/drawing/cover_plate_offsets.h"
 #include "shell/drawing/joint_drawing_blocks.h"
+#include "shell/drawing/joint_drawing_state.h"
 #include "stahl_ec3/anschluss/model/cover_plate.h"
 #include "stahl_ec3/sketch/screen_sketch.h"
 #include "widgets/uipalette.h"
@@ -41,16 +42,25 @@ void Draw_Cover_Plate_Plan(int x, int *y, const Cover_Plate_Set *set, double sca
   int X[4] = {left, right, right, left}, Y[4] = {top, top, bottom, bottom};
   Draw_Screen_Polygon(4, X, Y, UI_Palette.UI_Grey_Blue, -1, -1);
   const int ink = UI_Palette.UI_Black, grey = UI_Palette.UI_Dark_Grey;
-  for (int i = 0; i < 4; ++i) Draw_Screen_Line(X[i], Y[i], X[(i + 1) % 4], Y[(i + 1) % 4], ink, 2);
+  for (int i = 0; i < 4; ++i) {
+    Drawing_Mark_Line(X[i], Y[i], X[(i + 1) % 4], Y[(i + 1) % 4]);
+    Draw_Screen_Line(X[i], Y[i], X[(i + 1) % 4], Y[(i + 1) % 4], ink, 2);
+  }
   if (set->Inner_Plates) {
     const int w_i = Round_To_Int(c * set->Inner_Plate.b);
+    Drawing_Mark_Line(left, top + w_i, right, top + w_i);
     Draw_Screen_Line(left, top + w_i, right, top + w_i, grey, 2);
+    Drawing_Mark_Line(left, bottom - w_i, right, bottom - w_i);
     Draw_Screen_Line(left, bottom - w_i, right, bottom - w_i, grey, 2);
   }
   const int half_gap = Round_To_Int(c * gap / 2.0);
   pxSLn(ZEK_LINE_SHORT_DASH);
+  Drawing_Mark_Line(x - half_gap, top, x - half_gap, bottom);
   Draw_Screen_Line(x - half_gap, top, x - half_gap, bottom, grey, 1);
-  if (gap > 0.1) Draw_Screen_Line(x + half_gap, top, x + half_gap, bottom, grey, 1);
+  if (gap > 0.1) {
+    Drawing_Mark_Line(x + half_gap, top, x + half_gap, bottom);
+    Draw_Screen_Line(x + half_gap, top, x + half_gap, bottom, grey, 1);
+  }
   pxSLn(ZEK_LINE_SOLID);
   Draw_Bolt_Group(set->Left_Bolts, c, left, 1, top, bottom);
   Draw_Bolt_Group(set->Right_Bolts, c, right, -1, top, bottom);

@@ -1,6 +1,7 @@
 // The bolts of an upright end plate in elevation, one per bolt row, with the
 // backing plates behind the column flange and the row numbers; in a diagonal
 // frame corner the bolts stand across the two plates on the cut plane.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -36,26 +37,40 @@ void Upright_Rows(int k, const Connection_Side *c, double t_e) {
   const int x_f = right ? v.x_R - P(J.t_u) - half_e : v.x_R + P(J.t_o) + half_e;
   const int x_n = right ? x_f - P(t_b) : x_f + P(t_b);
   const int x_h = right ? v.x_R + P(c->End_Plate.t) + half_e : v.x_R - P(c->End_Plate.t) - half_e;
-  const int x_l = right ? x_h + 2 * P(c->Bolt.t_k) : x_h - 2 * P(c->Bolt.t_k);
   const int *b = v.bolt_px;
+  // The head and the nut's end beyond the faces (washers, head, nut and the
+  // bolt's end as the bolt primitive draws them), and its widest half.
+  const int d = right ? 1 : -1;
+  const int head_end = x_h + d * (b[4] + 4 * b[2] / 5 + 2 * b[2] / 5);
+  const int nut_end = x_n - d * (b[5] + b[3] + b[3] / 2 + 6 * b[0] / 20);
+  const int half = std::max({b[0], b[1], b[6]});
+  // The number stands twice the head's height beyond the plate, or 2 clear
+  // pixels beyond a head taller than that.
+  int x_l = x_h + d * 2 * P(c->Bolt.t_k);
+  if (d * (x_l - head_end) < 3) x_l = head_end + 3 * d;
   int y = v.y_T - P(c->End_Plate_Overhang_Top) + P(c->Edge_Eo);
   const int n = Row_Total(c);
   for (int i = 0; i < n; ++i) {
     if (i > 0) y += P(c->Row_Spacing[i - 1]);
     if (!Row_Active(c, i)) continue;
-    if (t_b > 0.1)
+    if (t_b > 0.1) {
+      Drawing_Mark_Rect(x_f, y - half_l, x_n, y + half_l);
       Draw_Screen_Rectangle(x_f, y - half_l, x_n, y + half_l, UI_Palette.UI_Light_Grey, 1,
                             UI_Palette.UI_Dark_Grey);
+    }
     if (right)
       Draw_Screen_Bolt_Elevation(x_h, y, x_n, y, b[0], b[1], b[2], b[3], b[4], b[5], b[6], 0,
                                  UI_Palette.UI_Mint, 1, UI_Palette.UI_Black);
     else
       Draw_Screen_Bolt_Elevation(x_n, y, x_h, y, b[0], b[1], b[2], b[3], b[4], b[5], b[6], 2,
                                  UI_Palette.UI_Mint, 1, UI_Palette.UI_Black);
+    Drawing_Mark_Box(head_end, y - half, nut_end, y + half);
     if (i < 9) {
       char text[12];
       std::snprintf(text, sizeof text, "%d", i + 1);
       Draw_Screen_Label(x_l, y, text, right ? 0 : 1, UI_Palette.UI_Green, 0);
+      const int w = 7 * static_cast<int>(std::strlen(text));
+      Drawing_Mark_Box(x_l, y - 10, right ? x_l + w : x_l - w, y);
     }
   }
 }

@@ -31,6 +31,19 @@ void Tick_Across_Horizontal(int x, int y_from) {
   pxTkLn(x, y_from, x, y_from + 20, 1);
 }
 
+// A chain's dimension with its label clear of the rows given and of what
+// the drawing has drawn so far; then its line, ticks and label are kept for
+// the labels after it.
+void Marked_Dimension(int x1, int y1, int x2, int y2, const char *label, int placement, int escape,
+                      const Screen_Label_Bands *rows = nullptr) {
+  const Screen_Label_Bands keep_clear = Drawing_Marks(rows);
+  Screen_Label_Mark placed;
+  if (Draw_Screen_Chain_Dimension_Clear_Of(x1, y1, x2, y2, label, placement, escape, &keep_clear,
+                                           &placed))
+    Drawing_Mark_Box(placed.x1, placed.y1, placed.x2, placed.y2);
+  Drawing_Mark_Line(x1, y1, x2, y2);
+}
+
 // A vertical dimension from y1 to y2 at x with its two ticks, its label
 // beside it (escape: which side and where a label too long for a short one
 // goes), clear of the rows given. A dimension of no length is left out.
@@ -40,7 +53,9 @@ void Vertical_Dimension(int x, int y1, int y2, const char *label,
   if (!Screen_Dimension_Has_Length(x, y1, x, y2)) return;
   Tick_Across_Vertical(x, y1);
   Tick_Across_Vertical(x, y2);
-  Draw_Screen_Chain_Dimension_Clear_Of(x, y1, x, y2, label, 1, escape, keep_clear);
+  Marked_Dimension(x, y1, x, y2, label, 1, escape, keep_clear);
+  Drawing_Mark_Line(x - 10, y1, x + 10, y1);
+  Drawing_Mark_Line(x - 10, y2, x + 10, y2);
 }
 
 // The rows a label beside the upright chain keeps clear of: the beam's
@@ -70,7 +85,9 @@ void Horizontal_Dimension(int x1, int x2, int y_tick, const char *label) {
   if (!Screen_Dimension_Has_Length(x1, y_tick, x2, y_tick)) return;
   Tick_Across_Horizontal(x1, y_tick);
   Tick_Across_Horizontal(x2, y_tick);
-  Draw_Screen_Chain_Dimension(x1, y_tick + 10, x2, y_tick + 10, label, 0, DIMENSION_LABEL_BESIDE);
+  Marked_Dimension(x1, y_tick + 10, x2, y_tick + 10, label, 0, DIMENSION_LABEL_BESIDE);
+  Drawing_Mark_Line(x1, y_tick, x1, y_tick + 20);
+  Drawing_Mark_Line(x2, y_tick, x2, y_tick + 20);
 }
 
 int Row_Count(const Connection_Side *c) {
@@ -97,7 +114,11 @@ struct Sloped_Chain {
     if (Screen_Dimension_Has_Length(*x, *y, x2, y2)) {
       tick(*x, *y);
       tick(x2, y2);
-      Draw_Screen_Chain_Dimension(*x, *y, x2, y2, label, placement, DIMENSION_LABEL_BESIDE);
+      Marked_Dimension(*x, *y, x2, y2, label, placement, DIMENSION_LABEL_BESIDE);
+      for (int e : {0, 1}) {
+        const int ex = e ? x2 : *x, ey = e ? y2 : *y;
+        Drawing_Mark_Line(ex - d_x * a, ey - b, ex + d_x * a, ey + b);
+      }
     }
     *x = x2, *y = y2;
   }
@@ -127,6 +148,25 @@ void Draw_Sloped_Chain(const Joint_Drawing_Side_Values &v, const Connection_Side
   const int y_S = v.y_T + R(s * J.h_c * tb) + Drawing_Px(D) +
                   (std::fabs(cb) < Drawing_Smallest_Divisor ? 0 : R(s * t_p / cb)) +
                   R(s * h_po * sb);
+  // The ticks of both lines, kept before any of their labels is placed.
+  {
+    const int n = Row_Count(c);
+    int x = x_S + (m - 2) * d_x * q.a, y = y_S + (m - 2) * q.b;
+    const auto mark = [&q](int tx, int ty) {
+      Drawing_Mark_Line(tx - q.d_x * q.a, ty - q.b, tx + q.d_x * q.a, ty + q.b);
+    };
+    mark(x, y);
+    for (int i = 0; i < n; ++i) {
+      const double L = i == 0 ? c->Edge_Eo : c->Row_Spacing[i - 1];
+      x += q.step_x(L), y += q.step_y(L);
+      mark(x, y);
+    }
+    const int xo = x_S + m * d_x * q.a, yo = y_S + m * q.b;
+    mark(xo, yo);
+    mark(xo + q.step_x(h_po), yo + q.step_y(h_po));
+    mark(xo + q.step_x(l_p), yo + q.step_y(l_p));
+    mark(xo + q.step_x(l_p) - q.step_x(h_pu), yo + q.step_y(l_p) - q.step_y(h_pu));
+  }
   // Outer line: the projections at both ends of the plate.
   int x = x_S + m * d_x * q.a, y = y_S + m * q.b;
   const int x_o = x, y_o = y;
@@ -258,6 +298,32 @@ void Draw_End_Plate_Dimensions(int k) {
   const int Y_B = y_T + Drawing_Px(D), Y_E = Y_B + Drawing_Px(h_pu);
   const int above = Y0 - 15 >= J.y0 ? DIMENSION_LABEL_BEYOND_FIRST : DIMENSION_LABEL_BESIDE;
   const int below = Y_E + 15 <= J.y1 ? DIMENSION_LABEL_BEYOND_SECOND : DIMENSION_LABEL_BESIDE;
+  // Where the ticks of both columns and "tp" below the plate stand, kept
+  // before any label of the chain is placed.
+  {
+    int rows[2 + JOINT_MAX_ROWS] = {Y0, Y0 + Drawing_Px(e_o)}, count = 2;
+    for (int i = 1; i < Row_Count(c); ++i, ++count)
+      rows[count] = rows[count - 1] + Drawing_Px(c->Row_Spacing[i - 1]);
+    for (int i = 0; i < count; ++i) Drawing_Mark_Line(X_B - 10, rows[i], X_B + 10, rows[i]);
+    for (int y : {Y0, y_T, Y_B, Y_E}) Drawing_Mark_Line(X_A - 10, y, X_A + 10, y);
+    Drawing_Mark_Line(X_B - 10, Y_E, X_B + 10, Y_E);
+  }
+  const int X_t = h, X_o = End_Plate_Outer_Face(k);
+  const double a_v = v.haunch_angle / Drawing_Deg, a_b = v.beam_angle / Drawing_Deg;
+  const int haunch_length =
+      Haunch_Differs(v) && L_v > 0.1 && std::fabs(a_v - a_b) > 0.1 && std::fabs(a_v) > 0.1;
+  // "tp" stands inside the column or the other plate; where no haunch length
+  // follows beside the plate it goes past the outer end circle (2 px clear),
+  // to the free side.
+  pxSFnt(ZEK_FONT_NORMAL);
+  int tp_x = k == 1 ? X_t + 10 : X_t - 20;
+  if (!(haunch_length || bracket || !Screen_Dimension_Has_Length(X_t, 0, X_o, 0))) {
+    int extent[2] = {0, 0};
+    pxQTxX("tp", 2, 0, 0, extent, 0);
+    tp_x = k == 1 ? X_o - 5 - (extent[1] - extent[0]) : X_o + 5;
+  }
+  const Screen_Label_Mark tp = Screen_Label_Box("tp", tp_x, Y_E + 18);
+  Drawing_Mark_Box(tp.x1, tp.y1, tp.x2, tp.y2);
   if (!g->Tension_Strap) Vertical_Dimension(X_A, Y0, y_T, "hpo", inward | above, &bands);
   Vertical_Dimension(X_A, Y_B, Y_E, "hpu", inward | below, &bands);
   Vertical_Dimension(X_B, Y0, Y0 + Drawing_Px(e_o), "eo", outward | above, &bands);
@@ -272,22 +338,8 @@ void Draw_End_Plate_Dimensions(int k) {
   }
   Vertical_Dimension(X_B, Y, Y_E, "eu", outward | below, &bands);
   // The end plate's thickness below the plate.
-  const int X_t = h, X_o = End_Plate_Outer_Face(k);
-  const double a_v = v.haunch_angle / Drawing_Deg, a_b = v.beam_angle / Drawing_Deg;
-  const int haunch_length =
-      Haunch_Differs(v) && L_v > 0.1 && std::fabs(a_v - a_b) > 0.1 && std::fabs(a_v) > 0.1;
   Horizontal_Dimension(X_t, X_o, Y_E + 10, nullptr);
-  // "tp" stands inside the column or the other plate; where no haunch length
-  // follows beside the plate it goes past the outer end circle (2 px clear),
-  // to the free side.
-  if (haunch_length || bracket || !Screen_Dimension_Has_Length(X_t, 0, X_o, 0)) {
-    pxText(k == 1 ? X_t + 10 : X_t - 20, Y_E + 18, "tp", 2);
-  } else {
-    int extent[2] = {0, 0};
-    pxSFnt(ZEK_FONT_NORMAL);
-    pxQTxX("tp", 2, 0, 0, extent, 0);
-    pxText(k == 1 ? X_o - 5 - (extent[1] - extent[0]) : X_o + 5, Y_E + 18, "tp", 2);
-  }
+  pxText(tp_x, Y_E + 18, "tp", 2);
   // The haunch length beside it, with the haunch-angle mark.
   const int X_L = x_R + R(0.5 * s * t_e) + d_x * Drawing_Px(t_p);
   const char *length_label = bracket ? "Lk" : "Lv";

@@ -143,11 +143,18 @@ void Rect_Box(int x1, int y1, int x2, int y2, int colour) {
 
 void Bolt_Head_On(int x, int y, const int *b) {
   Draw_Screen_Bolt_Plan(x, y, b[0], b[1], b[6], UI_Palette.UI_Mint, UI_Palette.UI_Black);
+  const int r = std::max(b[1], b[6]);
+  Drawing_Mark_Box(x - r, y - r, x + r, y + r);
 }
 
+// A bolt along y, head above y1 and nut below y2 (washers, head, nut and the
+// bolt's end as the bolt primitive draws them).
 void Bolt_Vertical(int x, int y1, int y2, const int *b) {
   Draw_Screen_Bolt_Elevation(x, y1, x, y2, b[0], b[1], b[2], b[3], b[4], b[5], b[6], 1,
                              UI_Palette.UI_Mint, 1, UI_Palette.UI_Black);
+  const int half = std::max({b[0], b[1], b[6]});
+  Drawing_Mark_Box(x - half, y1 - b[4] - 4 * b[2] / 5 - 2 * b[2] / 5, x + half,
+                   y2 + b[5] + b[3] + b[3] / 2 + 6 * b[0] / 20);
 }
 
 int Variant_2() {
@@ -268,6 +275,7 @@ void Draw_End_Plate_Face() {
     pxTkLn(lx2, ly1, lx2, ly2, 1);
     pxTkLn(lx2, ly2, lx1, ly2, 1);
     pxTkLn(lx1, ly2, lx1, ly1, 1);
+    Drawing_Mark_Rect(lx1, ly1, lx2, ly2);
     pxSLn(0);
     pxFgc(UI_Palette.UI_Black);
   }
@@ -293,6 +301,7 @@ void Draw_Corner_Tension_Plate() {
   if (z.t <= 0.1) return;
   const double tan_b = std::tan(F.alpha_b);
   const int top = F.y_F + P(Joint_Drawing.h_c * tan_b) + P(F.t_fo) - P(z.t * tan_b);
+  Drawing_Mark_Rect(F.x_C - P(z.b / 2.0), top, F.x_C + P(z.b / 2.0), F.y_F + P(F.h));
   Draw_Screen_Rectangle(F.x_C - P(z.b / 2.0), top, F.x_C + P(z.b / 2.0), F.y_F + P(F.h),
                         UI_Palette.UI_Pale_Blue, 1, UI_Palette.UI_Black);
 }
@@ -420,6 +429,7 @@ void Draw_Face_Bolts() {
     int y = face;
     if (backing) {
       const int x_b = x - P(f.b / 2.0);
+      Drawing_Mark_Rect(x_b, face - P(f.t), x_b + P(f.b), face);
       Draw_Screen_Rectangle(x_b, face - P(f.t), x_b + P(f.b), face, UI_Palette.UI_Light_Grey, 1,
                             UI_Palette.UI_Dark_Grey);
       y -= P(f.t);
@@ -438,6 +448,7 @@ void Draw_Rib(int y, int dir, double a_f, double t_f) {
   const int half = P(r.t / 2.0);
   const int x1 = F.x_C - half, x2 = F.x_C + half;
   const int y_end = y + dir * P(m);
+  Drawing_Mark_Rect(x1, std::min(y, y_end), x2, std::max(y, y_end));
   Draw_Screen_Rectangle(x1, std::min(y, y_end), x2, std::max(y, y_end), UI_Palette.UI_Light_Grey, 1,
                         UI_Palette.UI_Black);
   const double a = c->Rib_Weld;
@@ -450,8 +461,10 @@ void Draw_Rib(int y, int dir, double a_f, double t_f) {
   double c_R = c->Rib_Cut_Out;
   if (c_R < 0.1) c_R = a_f <= t_f - 0.001 ? 1.5 * Drawing_Sqrt2 * a_f : 0.0;
   const int y_c = y + dir * P(c_R);
+  Drawing_Mark_Rect(x2, std::min(y_c, y_end), x2 + leg, std::max(y_c, y_end));
   Draw_Screen_Rectangle(x2, std::min(y_c, y_end), x2 + leg, std::max(y_c, y_end),
                         UI_Palette.UI_Grey_Blue, 1, UI_Palette.UI_Dark_Grey);
+  Drawing_Mark_Rect(x1 - leg, std::min(y_c, y_end), x1, std::max(y_c, y_end));
   Draw_Screen_Rectangle(x1 - leg, std::min(y_c, y_end), x1, std::max(y_c, y_end),
                         UI_Palette.UI_Grey_Blue, 1, UI_Palette.UI_Dark_Grey);
 }

@@ -20,14 +20,45 @@ int R(double x) {
   return Round_To_Int(x);
 }
 
+// A chain's dimension with its label clear of what the drawing has drawn
+// so far; then its line, the ticks given and its label are kept for the
+// labels after it.
+void Marked(int x1, int y1, int x2, int y2, const char *label, int placement,
+            int escape = DIMENSION_LABEL_BESIDE) {
+  const Screen_Label_Bands keep_clear = Drawing_Marks();
+  Screen_Label_Mark placed;
+  if (Draw_Screen_Chain_Dimension_Clear_Of(x1, y1, x2, y2, label, placement, escape, &keep_clear,
+                                           &placed))
+    Drawing_Mark_Box(placed.x1, placed.y1, placed.x2, placed.y2);
+  Drawing_Mark_Line(x1, y1, x2, y2);
+}
+
+// Keeps where the lines and extension lines of the dimensions below will
+// stand, before any of their labels is placed.
+void Mark_Across(int x1, int x2, int y) {
+  if (!Screen_Dimension_Has_Length(x1, y, x2, y)) return;
+  Drawing_Mark_Line(x1, y - 10, x1, y + 10);
+  Drawing_Mark_Line(x2, y - 10, x2, y + 10);
+  Drawing_Mark_Line(x1, y, x2, y);
+}
+void Mark_Down(int x, int y1, int y2) {
+  if (!Screen_Dimension_Has_Length(x, y1, x, y2)) return;
+  Drawing_Mark_Line(x - 10, y1, x + 10, y1);
+  Drawing_Mark_Line(x - 10, y2, x + 10, y2);
+  Drawing_Mark_Line(x, y1, x, y2);
+}
+
 // A horizontal dimension from x1 to x2 on the line y, its extension lines
 // from y - 10 to y + 10 (at x1 only when it starts a chain), the label
-// centred above.
-void Across(int x1, int x2, int y, const char *label, int chained = 0) {
+// centred above (escape: which end a label with no room goes beyond first).
+void Across(int x1, int x2, int y, const char *label, int chained = 0,
+            int escape = DIMENSION_LABEL_BESIDE) {
   if (!Screen_Dimension_Has_Length(x1, y, x2, y)) return;
   if (!chained) pxTkLn(x1, y - 10, x1, y + 10, 1);
   pxTkLn(x2, y - 10, x2, y + 10, 1);
-  Draw_Screen_Chain_Dimension(x1, y, x2, y, label, 0, DIMENSION_LABEL_BESIDE);
+  Marked(x1, y, x2, y, label, 0, escape);
+  Drawing_Mark_Line(x1, y - 10, x1, y + 10);
+  Drawing_Mark_Line(x2, y - 10, x2, y + 10);
 }
 
 // A vertical dimension from y1 to y2 on the line x, its extension lines from
@@ -36,7 +67,9 @@ void Down(int x, int y1, int y2, const char *label) {
   if (!Screen_Dimension_Has_Length(x, y1, x, y2)) return;
   pxTkLn(x - 10, y1, x + 10, y1, 1);
   pxTkLn(x - 10, y2, x + 10, y2, 1);
-  Draw_Screen_Chain_Dimension(x, y1, x, y2, label, 1, DIMENSION_LABEL_BESIDE);
+  Marked(x, y1, x, y2, label, 1);
+  Drawing_Mark_Line(x - 10, y1, x + 10, y1);
+  Drawing_Mark_Line(x - 10, y2, x + 10, y2);
 }
 
 int Row_Count(const Connection_Side *c) {
@@ -53,6 +86,10 @@ void End_Plate_Widths(const Connection_Side *c, int y1) {
   const int four = c->Bolts_Per_Row == 4;
   const int x_l = F.x_C - half, x_r = F.x_C + half;
   const int y = y1 - 35;
+  Mark_Across(x_l, x_l + e_2, y);
+  Mark_Across(x_r - e_2, x_r, y);
+  if (four) Mark_Across(x_l + e_2, x_l + e_2 + w_i, y), Mark_Across(x_r - e_2 - w_i, x_r - e_2, y);
+  Mark_Across(x_l, x_l + b_p, y1 - 15);
   Across(x_l, x_l + e_2, y, "e2");
   if (four) Across(x_l + e_2, x_l + e_2 + w_i, y, "w2", 1);
   Across(x_r, x_r - e_2, y, "e2");
@@ -67,6 +104,17 @@ void Diagonal_Heights(const Connection_Side *c) {
   const double w_e = std::max({Joint_Drawing.b_u, c->End_Plate.b, F.b_o, F.b_u});
   const int x_e = F.x_C - Drawing_Px(w_e / 2.0);
   const int top = F.y_F - Drawing_Px(F.h_po), Y_B = F.y_F + Drawing_Px(F.h);
+  Mark_Down(x_e - 30, top, F.y_F);
+  Mark_Down(x_e - 30, Y_B, Y_B + Drawing_Px(F.h_pu));
+  {
+    int Y = top + Drawing_Px(c->Edge_Eo);
+    Mark_Down(x_e - 60, top, Y);
+    for (int i = 1; i < Row_Count(c); ++i) {
+      const int next = Y + Drawing_Px(c->Row_Spacing[i - 1]);
+      Mark_Down(x_e - 60, Y, next);
+      Y = next;
+    }
+  }
   Down(x_e - 30, top, F.y_F, "hpo");
   Down(x_e - 30, Y_B, Y_B + Drawing_Px(F.h_pu), "hpu");
   int Y = top + Drawing_Px(c->Edge_Eo);
@@ -87,8 +135,11 @@ void Angle_Widths(const Connection_Side *c) {
   const int Y_a = F.y_F + Drawing_Px(F.h) + Drawing_Px(c->Angle.b_fo);
   const int x_l = F.x_C - Drawing_Px(c->Angle_Length / 2.0), e_2 = Drawing_Px(c->Edge_E2);
   const int x_q = F.x_C + Drawing_Px(c->Angle_Length / 2.0) - e_2;
+  Mark_Across(x_l, x_l + e_2, Y_a + 20);
+  Mark_Across(x_q, x_q + e_2, Y_a + 20);
+  Mark_Across(x_l, x_l + Drawing_Px(c->Angle_Length), Y_a + 40);
   Across(x_l, x_l + e_2, Y_a + 20, "e2");
-  Across(x_q, x_q + e_2, Y_a + 20, "e2");
+  Across(x_q, x_q + e_2, Y_a + 20, "e2", 0, DIMENSION_LABEL_BEYOND_SECOND);
   Across(x_l, x_l + Drawing_Px(c->Angle_Length), Y_a + 40, "ba");
 }
 

@@ -22,6 +22,7 @@ int P(double length) {
 // A weld band between two x and two y, skipped when it has no positive width.
 void Band(int x1, int y1, int x2, int y2) {
   if (x2 <= x1) return;
+  Drawing_Mark_Rect(x1, y1, x2, y2);
   Draw_Screen_Rectangle(x1, y1, x2, y2, UI_Palette.UI_Grey_Blue, 1, UI_Palette.UI_Dark_Grey);
 }
 
@@ -284,14 +285,18 @@ void Column_Pieces(const Weld_Side &w) {
   } else {
     y_R = y_F + P(F.h) - P(F.t_fu);
   }
-  if (F.alpha_b > 0.1 * Drawing_Deg)
+  if (F.alpha_b > 0.1 * Drawing_Deg) {
+    Drawing_Mark_Rect(x_C - half_b_o, y_F + P(F.t_fo), x_C + half_b_o, y_R);
     Draw_Screen_Rectangle(x_C - half_b_o, y_F + P(F.t_fo), x_C + half_b_o, y_R,
                           UI_Palette.UI_Pale_Blue, 1, UI_Palette.UI_Dark_Grey);
+  }
   const int bolted =
       c.Connection_Kind == CONNECTION_END_PLATE || c.Connection_Kind == CONNECTION_FLANGE_ANGLES;
-  if (J.corner_2 && bolted && J.geometry->Head_Plate_Thickness > 0.1)
+  if (J.corner_2 && bolted && J.geometry->Head_Plate_Thickness > 0.1) {
+    Drawing_Mark_Rect(x_C - half_b_o, y_R, x_C + half_b_o, y_F + P(F.h) - P(F.t_fu / 2.0));
     Draw_Screen_Rectangle(x_C - half_b_o, y_R, x_C + half_b_o, y_F + P(F.h) - P(F.t_fu / 2.0),
                           UI_Palette.UI_Light_Grey, 1, UI_Palette.UI_Black);
+  }
   if (!(F.b_u - J.b_u > 0.1)) return;
   int y_top = y_F + P(F.h);
   if (w.end_plate) {
@@ -304,7 +309,9 @@ void Column_Pieces(const Weld_Side &w) {
     const int outer = x_C + d * x_u, inner = x_C + d * x_c;
     Fill_Screen_Rectangle(std::min(outer, inner), y_top, std::max(outer, inner), y_bottom,
                           UI_Palette.UI_Pale_Blue);
+    Drawing_Mark_Line(outer, y_top, outer, y_bottom);
     Draw_Screen_Line(outer, y_top, outer, y_bottom, UI_Palette.UI_Dark_Grey, 1);
+    Drawing_Mark_Line(inner, y_top, inner, y_bottom);
     Draw_Screen_Line(inner, y_top, inner, y_bottom, UI_Palette.UI_Black, 1);
   }
 }

@@ -70,6 +70,7 @@ void Draw_Flange_Angles(int k) {
     const int y_c = lower ? y_bottom + Px(b_a) - Px(e_1) : y_T - Px(b_a) + Px(e_1);
     const int face = x_R - d * t_c; // inner face of the column flange
     if (t_b > 0.1) {
+      Drawing_Mark_Rect(face, y_c - Px(l_b / 2.0), face - d * Px(t_b), y_c + Px(l_b / 2.0));
       Draw_Screen_Rectangle(face, y_c - Px(l_b / 2.0), face - d * Px(t_b), y_c + Px(l_b / 2.0),
                             UI_Palette.UI_Light_Grey, 1, UI_Palette.UI_Dark_Grey);
     }

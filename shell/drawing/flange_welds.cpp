@@ -70,6 +70,7 @@ void Splice_Welds(const Joint_Drawing_Side_Values &v, const Connection_Side &c) 
   const Plate_Record &plate = g->Intermediate_Plate;
   if (plate.t > 0.1) {
     const int half = P(plate.t / 2.0), y_top = y_T - P(g->Intermediate_Overhang_Top);
+    Drawing_Mark_Rect(x_s - half, y_top, x_s + half, y_top + P(plate.l));
     Draw_Screen_Rectangle(x_s - half, y_top, x_s + half, y_top + P(plate.l),
                           UI_Palette.UI_Grey_Blue, 1, UI_Palette.UI_Black);
     Upright_Welds(1, x_s + half, y_T, w, 1, 1, J.end[0].haunch_figure, c);

@@ -2,6 +2,7 @@
 // rests with its bottom flange on the plate over the column head; the plate,
 // the face labels, its welds to the column flanges (or to the haunches of a
 // haunched T-joint), the separating plate and the bolt rows with numbers.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -115,9 +116,33 @@ void Bolt_Rows(const Joint_Drawing_Side_Values &v, const Connection_Side *c, dou
     }
     Draw_Screen_Bolt_Elevation_Inclined(bx, by, L, b[0], b[1], b[2], b[3], b[4], b[5], b[6], theta,
                                         UI_Palette.UI_Mint, 1, UI_Palette.UI_Black);
-    if (i < 9)
-      Row_Number(bx - d_x * (P(h * sa) + P(kb * sa) + 12 * Round_To_Int(s * sa)),
-                 by - (P(h * ca) + P(kb * ca) + 12 * Round_To_Int(s * ca)), i + 1);
+    // The bolt's box: along its axis u (from the face under the head to
+    // the nut's end) from the head to the end, across it its widest half.
+    const double ux = -std::cos(theta), uy = std::sin(theta);
+    const int head = b[4] + 4 * b[2] / 5 + 2 * b[2] / 5;
+    const int tail = L + b[5] + b[3] + b[3] / 2 + 6 * b[0] / 20;
+    const int half = std::max({b[0], b[1], b[6]});
+    int x_lo = bx, x_hi = bx, y_lo = by, y_hi = by;
+    for (int a : {-head, tail})
+      for (int across : {-half, half}) {
+        const int px = bx + Round_To_Int(a * ux - across * uy);
+        const int py = by + Round_To_Int(a * uy + across * ux);
+        x_lo = std::min(x_lo, px), x_hi = std::max(x_hi, px);
+        y_lo = std::min(y_lo, py), y_hi = std::max(y_hi, py);
+      }
+    Drawing_Mark_Box(x_lo, y_lo, x_hi, y_hi);
+    if (i < 9) {
+      // The number hangs from its place above the head (its digits ink 10
+      // rows below it): 2 clear rows beyond a head that reaches it.
+      int ox = P(h * sa) + P(kb * sa) + 12 * Round_To_Int(s * sa);
+      int oy = P(h * ca) + P(kb * ca) + 12 * Round_To_Int(s * ca);
+      const int reach = head + 3 + 10, along = Round_To_Int(std::hypot(ox, oy));
+      if (along < reach)
+        ox += Round_To_Int((reach - along) * sa), oy += Round_To_Int((reach - along) * ca);
+      const int nx = bx - d_x * ox, ny = by - oy;
+      Row_Number(nx, ny, i + 1);
+      Drawing_Mark_Box(nx - 7 * (i + 1 < 10 ? 1 : 2), ny, nx, ny + 10);
+    }
   }
 }
 } // namespace
@@ -133,6 +158,7 @@ void Draw_Separating_Plate(int k) {
   if (t <= 0.1) return;
   const int half = Round_To_Int(J.s * t / 2);
   const int y_e = v.y_T - P(c->End_Plate_Overhang_Top) + P(c->Thermal_Layer_Edge);
+  Drawing_Mark_Rect(v.x_R - half, y_e, v.x_R + half, y_e + P(c->Thermal_Layer_Plate.l));
   Draw_Screen_Rectangle(v.x_R - half, y_e, v.x_R + half, y_e + P(c->Thermal_Layer_Plate.l),
                         UI_Palette.UI_Peach, 1, UI_Palette.UI_Black);
 }

@@ -8,8 +8,9 @@
 #include "material/plate.h"
 #include "shell/drawing/cover_plate_offsets.h"
 #include "stahl_ec3/anschluss/model/joint_geometry.h"
+#include "stahl_ec3/sketch/screen_sketch.h"
 
-enum { DRAWING_POINT_COUNT = 11, REFUSED_NAMES_SIZE = 200 };
+enum { DRAWING_POINT_COUNT = 11, REFUSED_NAMES_SIZE = 200, DRAWING_MARKS = 512 };
 
 // Corner points handed to the polygon and line primitives; blocks keep the
 // column's four corners here and in points 4-7 for the blocks after them.
@@ -118,15 +119,29 @@ struct Joint_Drawing_State {
   double face_left_width, face_right_start;
   // Handed on: the column was drawn in the right side's pass.
   int column_drawn;
+  // What the drawing has drawn so far that the labels of its dimensions
+  // keep clear of: its lines, the boxes of bolts, row numbers and labels.
+  // Beyond DRAWING_MARKS no more are kept.
+  int mark_count;
+  Screen_Label_Mark marks[DRAWING_MARKS];
 };
 
 extern Joint_Drawing_State Joint_Drawing;
 
 // Pixel length of a model length at the current scale.
 int Drawing_Px(double length);
-// A polygon filled in a palette colour, and a black line of width 1.
+// A polygon filled in a palette colour, and a black line of width 1 (kept
+// as a mark for the labels).
 void Drawing_Fill(int n, int *x, int *y, int colour);
 void Drawing_Line(int x1, int y1, int x2, int y2);
+// Keeps a line or a box (corners in any order) as a mark for the labels,
+// or the edges of a rectangle or polygon (what stands inside stands on it).
+void Drawing_Mark_Line(int x1, int y1, int x2, int y2);
+void Drawing_Mark_Box(int x1, int y1, int x2, int y2);
+void Drawing_Mark_Rect(int x1, int y1, int x2, int y2);
+void Drawing_Mark_Outline(int n, const int *x, const int *y);
+// The marks kept so far as the keep-clear of a label, with the rows given.
+Screen_Label_Bands Drawing_Marks(const Screen_Label_Bands *rows = nullptr);
 
 // The seven pixel sizes of a bolt that the bolt primitives take, in their
 // order: px(d/2), px(e/2), px(k), px(m), the head-side washer (px(h) with two

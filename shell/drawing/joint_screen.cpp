@@ -3,6 +3,7 @@
 // and the side passes that run the drawing blocks in their painting order.
 #include "shell/drawing/joint_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -636,6 +637,36 @@ void Draw_Drawing_Weld(int d_x, int x, int y, double a, double theta, double phi
 void Drawing_Line(int x1, int y1, int x2, int y2) {
   pxFgc(UI_Palette.UI_Black);
   pxTkLn(x1, y1, x2, y2, 1);
+  Drawing_Mark_Line(x1, y1, x2, y2);
+}
+
+void Drawing_Mark_Line(int x1, int y1, int x2, int y2) {
+  Joint_Drawing_State &J = Joint_Drawing;
+  if (J.mark_count < DRAWING_MARKS) J.marks[J.mark_count++] = {x1, y1, x2, y2, 1};
+}
+
+void Drawing_Mark_Box(int x1, int y1, int x2, int y2) {
+  Joint_Drawing_State &J = Joint_Drawing;
+  if (J.mark_count < DRAWING_MARKS)
+    J.marks[J.mark_count++] = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
+                               std::max(y1, y2), 0};
+}
+
+void Drawing_Mark_Rect(int x1, int y1, int x2, int y2) {
+  const int x[4] = {x1, x2, x2, x1}, y[4] = {y1, y1, y2, y2};
+  Drawing_Mark_Outline(4, x, y);
+}
+
+void Drawing_Mark_Outline(int n, const int *x, const int *y) {
+  for (int i = 0; i < n; ++i) Drawing_Mark_Line(x[i], y[i], x[(i + 1) % n], y[(i + 1) % n]);
+}
+
+Screen_Label_Bands Drawing_Marks(const Screen_Label_Bands *rows) {
+  Screen_Label_Bands b{};
+  if (rows) b = *rows;
+  b.marks = Joint_Drawing.marks;
+  b.mark_count = Joint_Drawing.mark_count;
+  return b;
 }
 
 int Set_Joint_Drawing_Mode(int mode, int sides) {
@@ -784,6 +815,8 @@ int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geomet
   J.weld_fill = UI_Palette.UI_Black;
   pxFgc(GetZekColor(-21));
   pxRect(x0, y0, x1, y1);
+  // Labels stay on the background.
+  Drawing_Mark_Rect(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
   for (int k = 0; k < SIDE_COUNT; ++k) {
     Joint_Drawing_Side_Values *v = &J.side[k];
     v->x_R = x0 + 10 + Drawing_Px(X0);

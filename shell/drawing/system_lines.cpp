@@ -23,6 +23,7 @@ int R(double x) {
 void Black_Line(int x1, int y1, int x2, int y2, int width) {
   pxFgc(UI_Palette.UI_Black);
   pxTkLn(x1, y1, x2, y2, width);
+  Drawing_Mark_Line(x1, y1, x2, y2);
 }
 
 // The haunch's slope differs from the beam's.
@@ -210,6 +211,7 @@ void Draw_Beam_Axis(int k, const Joint_Drawing_Side_Values &v, const Connection_
     if (kink) {
       pxFgc(UI_Palette.UI_Grey);
       pxTkLn(K_x, K_y, G_x, G_y, 1);
+      Drawing_Mark_Line(K_x, K_y, G_x, G_y);
       if (d_x * (F_x - K_x) > 0.1) Black_Line(F_x, F_y, K_x, K_y, 2);
     }
   }

@@ -49,6 +49,7 @@ void Draw_Plate_And_Welds(const Connection_Side &c, const Joint_Drawing_Side_Val
   pxFill(4, X, Y);
   pxFgc(UI_Palette.UI_Black);
   for (int i = 0; i < 4; ++i) pxTkLn(X[i], Y[i], X[(i + 1) % 4], Y[(i + 1) % 4], 1);
+  Drawing_Mark_Outline(4, X, Y);
 
   const Profile_Record cut = Joint_Sketch_Cut_Profile(c);
   const double alpha = v.beam_angle, alpha_v = v.haunch_angle;

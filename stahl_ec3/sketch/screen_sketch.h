@@ -48,11 +48,18 @@ int Screen_Dimension_Has_Length(int x1, int y1, int x2, int y2);
 // The dimensions of the joint drawing stand between ticks of 20 px across
 // both ends. There a label keeps its descenders off its own line above it
 // (placement 0) and goes above the ticks when it is wider than the room
-// between them (placement 0). Beside a vertical line (placement 1) the
-// label stands right of it, or left with DIMENSION_LABEL_LEFT; when the
-// ticks would cross it, it goes beyond the end the escape names, or past
-// the ticks without one; else it keeps clear of the rows a chain names
-// (flanges, system lines) by the least shift along its own span.
+// between them clear of the end circles (placement 0). Beside a vertical
+// line (placement 1) the label stands right of it, or left with
+// DIMENSION_LABEL_LEFT; when the ticks would cross it, it goes beyond the
+// end the escape names, or past the ticks without one; else it keeps clear
+// of the rows a chain names (flanges, system lines) by the least shift
+// along its own span. With marks given (the boxes and lines drawn where it
+// may stand) a label keeps 2 clear pixels from them too: along its span, a
+// level one also on the other side of its line, then beyond its first end
+// (x1, y1) or its second (the second first with the escape naming it); a
+// label that finds no clear place on a dimension
+// too short for it (shorter than twice its own size) is left out, as a
+// dimension of no length is.
 enum {
   DIMENSION_LABEL_BESIDE = 0,        // past the ticks
   DIMENSION_LABEL_BEYOND_FIRST = 1,  // beyond the end (x1, y1)
@@ -60,26 +67,42 @@ enum {
   DIMENSION_LABEL_LEFT = 4           // flag: placement 1 left of the line
 };
 enum { SCREEN_LABEL_BANDS = 4 };
-// Rows from[i] to to[i] (both inside) that a label keeps clear of.
+// Something drawn that a label keeps clear of where it would stand: the box
+// from (x1, y1) to (x2, y2), both corners inside, or with line 1 the line
+// between the two points.
+struct Screen_Label_Mark {
+  int x1, y1, x2, y2, line;
+};
+// Rows from[i] to to[i] (both inside) that a label keeps clear of across the
+// drawing, and the marks (mark_count of them, none when null).
 struct Screen_Label_Bands {
   int count;
   int from[SCREEN_LABEL_BANDS], to[SCREEN_LABEL_BANDS];
+  const Screen_Label_Mark *marks;
+  int mark_count;
 };
 void Draw_Screen_Chain_Dimension(int x1, int y1, int x2, int y2, const char *text, int placement,
                                  int escape);
-void Draw_Screen_Chain_Dimension_Clear_Of(int x1, int y1, int x2, int y2, const char *text,
-                                          int placement, int escape,
-                                          const Screen_Label_Bands *keep_clear);
+// The same keeping clear of the bands and marks given; 1 when the label
+// stands, then its box in placed (when given), 0 when it is left out.
+int Draw_Screen_Chain_Dimension_Clear_Of(int x1, int y1, int x2, int y2, const char *text,
+                                         int placement, int escape,
+                                         const Screen_Label_Bands *keep_clear,
+                                         Screen_Label_Mark *placed = nullptr);
+// The box a label of the current font takes at the base-line origin (x, y),
+// as the dimensions reckon it: its advance across, the rows from 10 above
+// the base line to the one above it, 2 below it with descenders.
+Screen_Label_Mark Screen_Label_Box(const char *text, int x, int y);
 // A dimension line whose label stands dx, dy pixels off its plain place,
 // drawn as one figure with its line.
 void Draw_Screen_Dimension_Line_Moved(int x1, int y1, int x2, int y2, const char *text,
                                       int placement, int dx, int dy);
 // The base-line origin of a dimension's label: the plain places of
 // Draw_Screen_Dimension_Line with escape -1, else those of a chain (in the
-// current font); keep_clear may be null.
-void Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *text, int placement,
-                                   int escape, const Screen_Label_Bands *keep_clear, int *x,
-                                   int *y);
+// current font); keep_clear may be null. 0 when a chain's label is left
+// out, else 1.
+int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *text, int placement,
+                                  int escape, const Screen_Label_Bands *keep_clear, int *x, int *y);
 
 void Draw_Screen_Line(int x1, int y1, int x2, int y2, int color, int width);
 void Draw_Screen_Rectangle(int x1, int y1, int x2, int y2, int fill, int width, int line_color);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekpx_record.h"
@@ -255,8 +256,137 @@ int Has_Descender(const char *text) {
 // Rows the screen font inks above and below the base line (below only for
 // texts with descenders), the clear pixels a label keeps from a tick, and
 // half the length of the ticks across each end of a chain's dimension.
-// A label keeps Band_Clear clear rows from the bands a chain names.
-const int Label_Ascent = 10, Label_Descent = 3, Label_Clear = 1, Tick_Reach = 10, Band_Clear = 2;
+// A label keeps Band_Clear clear rows from the bands a chain names, and
+// Mark_Clear clear pixels from its marks; the end circles have a radius of
+// End_Radius.
+const int Label_Ascent = 10, Label_Descent = 3, Label_Clear = 1, Tick_Reach = 10, Band_Clear = 2,
+          Mark_Clear = 2, End_Radius = 2;
+
+int Label_Width(const char *text) {
+  int extent[2] = {0, 0};
+  pxQTxX(text, Text_Length(text), 0, 0, extent, 0);
+  return extent[1] - extent[0];
+}
+
+// The segment from (x1, y1) to (x2, y2) meets the box (Liang-Barsky clip).
+bool Segment_Meets_Box(double x1, double y1, double x2, double y2, const Screen_Label_Mark &b) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - b.x1, b.x2 - x1, y1 - b.y1, b.y2 - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// A line mark of the dimension's own figure: on its own line (a chain's
+// earlier part), or a tick across one of its ends (at most 2 Tick_Reach + 2
+// long).
+bool Own_Mark(const Screen_Label_Mark &m, const Screen_Label_Mark &own) {
+  if (!m.line) return false;
+  const long dx = own.x2 - own.x1, dy = own.y2 - own.y1;
+  const auto on_line = [&](int x, int y) { return dx * (y - own.y1) - dy * (x - own.x1) == 0; };
+  if (on_line(m.x1, m.y1) && on_line(m.x2, m.y2)) return true;
+  const long mx = m.x2 - m.x1, my = m.y2 - m.y1;
+  if (std::labs(mx) > 2 * Tick_Reach + 2 || std::labs(my) > 2 * Tick_Reach + 2) return false;
+  if (dx * mx + dy * my != 0) return false;
+  const int ends[2][2] = {{own.x1, own.y1}, {own.x2, own.y2}};
+  for (const auto &e : ends)
+    if (e[0] >= std::min(m.x1, m.x2) && e[0] <= std::max(m.x1, m.x2) &&
+        e[1] >= std::min(m.y1, m.y2) && e[1] <= std::max(m.y1, m.y2))
+      return true;
+  return false;
+}
+
+// How many of the bands and marks (but those of its own figure) the label's
+// box comes nearer than Band_Clear rows and Mark_Clear pixels; with stop
+// set, 1 at the first.
+int Box_Hits(const Screen_Label_Mark &box, const Screen_Label_Bands *keep_clear,
+             const Screen_Label_Mark &own, bool stop) {
+  if (!keep_clear) return 0;
+  int hits = 0;
+  // The bands reckon one row more below the label.
+  for (int i = 0; i < keep_clear->count && i < SCREEN_LABEL_BANDS; ++i)
+    if (box.y1 <= keep_clear->to[i] + Band_Clear &&
+        keep_clear->from[i] - Band_Clear <= box.y2 + 1) {
+      if (stop) return 1;
+      ++hits;
+    }
+  const Screen_Label_Mark grown = {box.x1 - Mark_Clear, box.y1 - Mark_Clear, box.x2 + Mark_Clear,
+                                   box.y2 + Mark_Clear, 0};
+  for (int i = 0; keep_clear->marks && i < keep_clear->mark_count; ++i) {
+    const Screen_Label_Mark &m = keep_clear->marks[i];
+    if (Own_Mark(m, own)) continue;
+    const bool meets =
+        m.line ? Segment_Meets_Box(m.x1, m.y1, m.x2, m.y2, grown)
+               : m.x1 <= grown.x2 && grown.x1 <= m.x2 && m.y1 <= grown.y2 && grown.y1 <= m.y2;
+    if (meets) {
+      if (stop) return 1;
+      ++hits;
+    }
+  }
+  return hits;
+}
+
+bool Box_Clear(const Screen_Label_Mark &box, const Screen_Label_Bands *keep_clear,
+               const Screen_Label_Mark &own) {
+  return Box_Hits(box, keep_clear, own, true) == 0;
+}
+
+bool Has_Marks(const Screen_Label_Bands *keep_clear) {
+  return keep_clear && keep_clear->marks && keep_clear->mark_count > 0;
+}
+
+// The label's box at the origin: its advance across, the rows it inks from
+// Label_Ascent above the base line to the row above it (or its descent
+// below).
+Screen_Label_Mark Box_At(int x, int y, int width, int descent) {
+  return {x, y - Label_Ascent, x + width - 1, y - 1 + descent, 0};
+}
+
+// The least shift of x within [from, to] (from x outward) that leaves the
+// label's box clear at base line y; false when none does.
+bool Clear_Along_X(int *x, int y, int from, int to, int width, int descent,
+                   const Screen_Label_Bands *keep_clear, const Screen_Label_Mark &own) {
+  for (int d = 0; d <= to - from; ++d)
+    for (int sign : {-1, 1}) {
+      const int at = *x + sign * d;
+      if (at < from || at > to) continue;
+      if (Box_Clear(Box_At(at, y, width, descent), keep_clear, own)) {
+        *x = at;
+        return true;
+      }
+      if (d == 0) break;
+    }
+  return false;
+}
+
+// Of the places along x within [from, to] on the base lines given, the one
+// whose box meets the fewest bands and marks, the least shift from x first.
+void Least_Hits(int *x, int *y, std::initializer_list<int> bases, int from, int to, int width,
+                int descent, const Screen_Label_Bands *keep_clear, const Screen_Label_Mark &own) {
+  int best = Box_Hits(Box_At(*x, *y, width, descent), keep_clear, own, false);
+  int best_x = *x, best_y = *y;
+  for (int base : bases)
+    for (int d = 0; d <= to - from; ++d)
+      for (int sign : {-1, 1}) {
+        const int at = *x + sign * d;
+        if (at < from || at > to) continue;
+        const int hits = Box_Hits(Box_At(at, base, width, descent), keep_clear, own, false);
+        if (hits < best) best = hits, best_x = at, best_y = base;
+      }
+  *x = best_x, *y = best_y;
+}
 
 } // namespace
 
@@ -264,9 +394,13 @@ int Screen_Dimension_Has_Length(int x1, int y1, int x2, int y2) {
   return x1 != x2 || y1 != y2;
 }
 
-void Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *text, int placement,
-                                   int escape, const Screen_Label_Bands *keep_clear, int *x,
-                                   int *y) {
+Screen_Label_Mark Screen_Label_Box(const char *text, int x, int y) {
+  return Box_At(x, y, Label_Width(text), Has_Descender(text) ? Label_Descent : 0);
+}
+
+int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *text, int placement,
+                                  int escape, const Screen_Label_Bands *keep_clear, int *x,
+                                  int *y) {
   // The text is reckoned at 6 px a character.
   const int n = Text_Length(text);
   const long mid_x = (static_cast<long>(x1) + x2) / 2, mid_y = (static_cast<long>(y1) + y2) / 2;
@@ -282,72 +416,155 @@ void Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *t
     *x = static_cast<int>(mid_x - 3L * n), *y = static_cast<int>(mid_y + 10);
     break;
   default:
-    return;
+    return 1;
   }
-  if (escape < 0) return;
+  if (escape < 0) return 1;
+  const int width = Label_Width(text);
+  const Screen_Label_Mark own = {x1, y1, x2, y2, 1};
+  const auto clear = [&](int at_x, int base) {
+    return Box_Clear(Box_At(at_x, base, width, descent), keep_clear, own);
+  };
+  // Beyond its span a label is not on the rows its chain names: there only
+  // the marks count.
+  const Screen_Label_Bands marks_only = {
+      0, {}, {}, keep_clear ? keep_clear->marks : nullptr, keep_clear ? keep_clear->mark_count : 0};
+  const auto clear_of_marks = [&](int at_x, int base) {
+    return Box_Clear(Box_At(at_x, base, width, descent), &marks_only, own);
+  };
   // Between ticks: a descender stays off its own line above it, and a label
-  // the room between the ticks cannot hold goes beyond them.
+  // the room between the ticks cannot hold clear of the end circles goes
+  // above them.
   if (placement == 0 && y1 == y2) {
-    int extent[2] = {0, 0};
-    pxQTxX(text, n, *x, *y, extent, 0);
     const int lo = std::min(x1, x2), hi = std::max(x1, x2);
-    if (extent[0] <= hi && extent[1] > lo && (extent[0] <= lo || extent[1] > hi))
-      *y = y1 - Tick_Reach - Label_Clear - descent;
-    else if (descent)
-      *y = y1 - Label_Clear - descent;
-  } else if (placement == 1 && x1 == x2) {
-    const int left = (escape & DIMENSION_LABEL_LEFT) != 0, end = escape & 3;
-    int width = 0;
-    if (left) {
-      int extent[2] = {0, 0};
-      pxQTxX(text, n, 0, 0, extent, 0);
-      width = extent[1] - extent[0];
-      *x = x1 - 4 - width;
+    const int left = *x, right = *x + width;
+    const int inside = left <= hi && right > lo;
+    const int fits = left >= lo + End_Radius + 1 && right <= hi - End_Radius;
+    const int above_ticks = inside && !fits;
+    const int on_line = descent ? y1 - Label_Clear - descent : *y;
+    *y = above_ticks ? y1 - Tick_Reach - Label_Clear - descent : on_line;
+    if (!keep_clear || clear(*x, *y)) return 1;
+    // Along the line: between the ticks clear of the end circles, or above
+    // them with the label's middle over the dimension; then on the other
+    // side of the line, below it (or below the ticks); then beyond either
+    // end, 2 clear pixels off the tick.
+    const int from = above_ticks ? lo - width / 2 : lo + End_Radius + 1;
+    const int to = above_ticks ? hi - width / 2 : hi - End_Radius - width;
+    const int below = above_ticks ? y1 + Tick_Reach + Label_Clear + 1 + Label_Ascent
+                                  : y1 + End_Radius + Label_Clear + 1 + Label_Ascent;
+    for (int base : {*y, below}) {
+      int at = *x;
+      if (Clear_Along_X(&at, base, from, to, width, descent, keep_clear, own)) {
+        *x = at, *y = base;
+        return 1;
+      }
     }
+    const int second_first = (escape & 3) == DIMENSION_LABEL_BEYOND_SECOND;
+    const int before_first =
+        (x1 <= x2) != second_first ? lo - Mark_Clear - width : hi + Mark_Clear + 1;
+    const int after_second =
+        (x1 <= x2) != second_first ? hi + Mark_Clear + 1 : lo - Mark_Clear - width;
+    if (Has_Marks(keep_clear))
+      for (int at : {before_first, after_second})
+        if (clear_of_marks(at, on_line)) {
+          *x = at, *y = on_line;
+          return 1;
+        }
+    // A label that finds no clear place is left out where it cannot fit
+    // between its ticks, or where they are not twice as far apart as it is
+    // wide; else it takes the place along the line, on either side, that
+    // meets the fewest.
+    if (!Has_Marks(keep_clear)) return 1;
+    if (above_ticks || hi - lo < 2 * width) return 0;
+    Least_Hits(x, y, {*y, below}, from, to, width, descent, keep_clear, own);
+    return 1;
+  }
+  if (placement == 1 && x1 == x2) {
+    const int left = (escape & DIMENSION_LABEL_LEFT) != 0, end = escape & 3;
+    if (left) *x = x1 - 4 - width;
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
-    const auto rows_clear = [&](int base) {
-      const int from = base - Label_Ascent, to = base + descent;
-      if (from <= top || to >= bottom) return false;
-      if (keep_clear)
-        for (int i = 0; i < keep_clear->count && i < SCREEN_LABEL_BANDS; ++i)
-          if (from <= keep_clear->to[i] + Band_Clear && keep_clear->from[i] - Band_Clear <= to)
-            return false;
-      return true;
+    const auto inside_span = [&](int base) {
+      return base - Label_Ascent > top && base + descent < bottom;
     };
     const int rows_from = *y - Label_Ascent, rows_to = *y + descent;
     const int on_tick =
         (rows_from <= top && top <= rows_to) || (rows_from <= bottom && bottom <= rows_to);
+    // Past the ticks on the label's side, and on the other side.
+    const int past_x =
+        left ? x1 - Tick_Reach - Label_Clear - 1 - width : x1 + Tick_Reach + Label_Clear + 1;
+    const int other_past_x =
+        left ? x1 + Tick_Reach + Label_Clear + 1 : x1 - Tick_Reach - Label_Clear - 1 - width;
     if (!on_tick) {
-      // Along its own span, the least shift that clears the bands given.
-      if (!keep_clear || rows_clear(*y)) return;
-      for (int d = 1; d <= bottom - top; ++d) {
-        if (rows_clear(*y - d)) {
-          *y -= d;
-          return;
+      // Along its own span, the least shift that clears the bands and marks;
+      // with marks then on the other side of the line, or past the ticks.
+      if (!keep_clear || clear(*x, *y)) return 1;
+      const int first_clear_of_marks = clear_of_marks(*x, *y);
+      const int sides[3] = {*x, left ? x1 + 4 : x1 - 4 - width, past_x};
+      for (int k = 0; k < (Has_Marks(keep_clear) ? 3 : 1); ++k)
+        for (int d = k ? 0 : 1; d <= bottom - top; ++d)
+          for (int sign : {-1, 1})
+            if (inside_span(*y + sign * d) && clear(sides[k], *y + sign * d)) {
+              *x = sides[k], *y += sign * d;
+              return 1;
+            }
+      // No clear place: left out when its own place is not clear of the
+      // marks either, on a span not twice as long as the label is tall;
+      // else it takes the place along its span that meets the fewest.
+      if (!Has_Marks(keep_clear) || first_clear_of_marks) return 1;
+      if (bottom - top < 2 * (Label_Ascent + descent)) return 0;
+      int best = Box_Hits(Box_At(*x, *y, width, descent), keep_clear, own, false), best_y = *y;
+      for (int d = 1; d <= bottom - top; ++d)
+        for (int sign : {-1, 1}) {
+          const int base = *y + sign * d;
+          if (!inside_span(base)) continue;
+          const int hits = Box_Hits(Box_At(*x, base, width, descent), keep_clear, own, false);
+          if (hits < best) best = hits, best_y = base;
         }
-        if (rows_clear(*y + d)) {
-          *y += d;
-          return;
-        }
-      }
-      return;
+      *y = best_y;
+      return 1;
     }
+    // Beyond the end the escape names, or past the ticks; with marks the
+    // first of these places (then beyond the other end, past the ticks on
+    // the other side) clear of them, none when neither is: the label cannot
+    // fit its span.
+    const int first_x = *x, first_y = *y;
+    const auto beyond = [&](int at) {
+      return at == top ? top - Label_Clear - descent - 1 : bottom + Label_Ascent + Label_Clear + 1;
+    };
+    int places[5][2], count = 0;
     if (end == DIMENSION_LABEL_BEYOND_FIRST || end == DIMENSION_LABEL_BEYOND_SECOND) {
       const int at = (end == DIMENSION_LABEL_BEYOND_FIRST) == (y1 <= y2) ? top : bottom;
-      *y = at == top ? top - Label_Clear - descent - 1 : bottom + Label_Ascent + Label_Clear + 1;
-    } else if (left) {
-      *x = x1 - Tick_Reach - Label_Clear - 1 - width;
-    } else {
-      *x = x1 + Tick_Reach + Label_Clear + 1;
+      places[count][0] = first_x, places[count++][1] = beyond(at);
+      places[count][0] = first_x, places[count++][1] = beyond(at == top ? bottom : top);
     }
+    places[count][0] = past_x, places[count++][1] = first_y;
+    places[count][0] = other_past_x, places[count++][1] = first_y;
+    *x = places[0][0], *y = places[0][1];
+    if (!Has_Marks(keep_clear)) return 1;
+    // Each place, or the least shift of it along the line by up to half the
+    // label's height (past the ticks: not across them).
+    for (int k = 0; k < count; ++k)
+      for (int d = 0; d <= Label_Ascent / 2; ++d)
+        for (int sign : {-1, 1}) {
+          const int base = places[k][1] + sign * d;
+          const int past = places[k][0] == past_x || places[k][0] == other_past_x;
+          if (d && !past) break;
+          if (clear_of_marks(places[k][0], base)) {
+            *x = places[k][0], *y = base;
+            return 1;
+          }
+          if (!d) break;
+        }
+    return 0;
   }
+  return 1;
 }
 
 namespace {
 
-void Draw_Dimension(int x1, int y1, int x2, int y2, const char *text, int placement, int escape,
-                    const Screen_Label_Bands *keep_clear, int dx = 0, int dy = 0) {
-  if (!Screen_Dimension_Has_Length(x1, y1, x2, y2)) return;
+int Draw_Dimension(int x1, int y1, int x2, int y2, const char *text, int placement, int escape,
+                   const Screen_Label_Bands *keep_clear, Screen_Label_Mark *placed = nullptr,
+                   int dx = 0, int dy = 0) {
+  if (!Screen_Dimension_Has_Length(x1, y1, x2, y2)) return 0;
   // A small disc under each end circle.
   static const unsigned char Disc[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
   // The line, its end marks and its label are one figure for the layout
@@ -368,10 +585,13 @@ void Draw_Dimension(int x1, int y1, int x2, int y2, const char *text, int placem
     }
     pxCrcl(e[0], e[1], 2);
   }
-  if (!text || placement < 0 || placement > 2) return;
+  if (!text || placement < 0 || placement > 2) return 0;
   int x = 0, y = 0;
-  Screen_Dimension_Label_Origin(x1, y1, x2, y2, text, placement, escape, keep_clear, &x, &y);
+  if (!Screen_Dimension_Label_Origin(x1, y1, x2, y2, text, placement, escape, keep_clear, &x, &y))
+    return 0;
   pxText(x + dx, y + dy, text, Text_Length(text));
+  if (placed) *placed = Screen_Label_Box(text, x + dx, y + dy);
+  return 1;
 }
 
 } // namespace
@@ -382,7 +602,7 @@ void Draw_Screen_Dimension_Line(int x1, int y1, int x2, int y2, const char *text
 
 void Draw_Screen_Dimension_Line_Moved(int x1, int y1, int x2, int y2, const char *text,
                                       int placement, int dx, int dy) {
-  Draw_Dimension(x1, y1, x2, y2, text, placement, -1, nullptr, dx, dy);
+  Draw_Dimension(x1, y1, x2, y2, text, placement, -1, nullptr, nullptr, dx, dy);
 }
 
 void Draw_Screen_Chain_Dimension(int x1, int y1, int x2, int y2, const char *text, int placement,
@@ -390,8 +610,10 @@ void Draw_Screen_Chain_Dimension(int x1, int y1, int x2, int y2, const char *tex
   Draw_Dimension(x1, y1, x2, y2, text, placement, escape < 0 ? 0 : escape, nullptr);
 }
 
-void Draw_Screen_Chain_Dimension_Clear_Of(int x1, int y1, int x2, int y2, const char *text,
-                                          int placement, int escape,
-                                          const Screen_Label_Bands *keep_clear) {
-  Draw_Dimension(x1, y1, x2, y2, text, placement, escape < 0 ? 0 : escape, keep_clear);
+int Draw_Screen_Chain_Dimension_Clear_Of(int x1, int y1, int x2, int y2, const char *text,
+                                         int placement, int escape,
+                                         const Screen_Label_Bands *keep_clear,
+                                         Screen_Label_Mark *placed) {
+  return Draw_Dimension(x1, y1, x2, y2, text, placement, escape < 0 ? 0 : escape, keep_clear,
+                        placed);
 }

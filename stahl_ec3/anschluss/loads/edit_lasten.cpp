@@ -350,13 +350,41 @@ Forces_Pictures Pictures_Of(const Forces_Table_Codes &c, int kind) {
   return p;
 }
 
+// The rows the table of the kind shows once built: those it keeps for the
+// same joint, else the combinations of its array (none without a table).
+int Rows_To_Show(int kind, Load_Table *table, const Forces_Table_Codes &codes) {
+  if (!table) return 0;
+  const int index = Table_Index[kind];
+  if (index >= 0 && Edit_Table_Slot(index) && Same_Codes(Table_Layout[kind].Codes, codes))
+    return Edit_Table_Row_Count(index);
+  if (!*Array_Of_Kind(table, kind)) return 0;
+  return table->Count < FORCES_TABLE_MAX_ROWS ? table->Count : FORCES_TABLE_MAX_ROWS;
+}
+
+// The lowest row of the table's boxes: the first row's box starts 6 px
+// above the table's top, and below the rows the append row's box ends 5 px
+// short of a row (none at the row limit).
+int Table_Bottom(const Forces_Table_Codes &codes, int table_y, int rows) {
+  const int h = Row_Height(codes);
+  return table_y + rows * h + (rows < FORCES_TABLE_MAX_ROWS ? h - 5 : 0);
+}
+
 void Build_Forces_Table(int kind, Load_Table *table, const Forces_Table_Codes &codes, int area,
                         int x, int y) {
   const int w = Table_Width(codes);
   const int table_y = y + Top_Offset(codes);
-  const Forces_Pictures p = Pictures_Of(codes, kind);
+  Forces_Pictures p = Pictures_Of(codes, kind);
   const int key = Nearest_RGB_Color(255, 251, 240);
-  Add_Picture_to_Scrollable_View_Area(area, p.joint, x, y, x + w, table_y - 5, key);
+  // The joint picture's last row is its rule under the headings: it ends
+  // clear of the first row's box, which starts 6 px above the table.
+  Add_Picture_to_Scrollable_View_Area(area, p.joint, x, y - 2, x + w, table_y - 7, key);
+  // The sign picture keeps its place unless the table's rows reach it; then
+  // it stands 10 px below the table, at its size.
+  const int clear = Table_Bottom(codes, table_y, Rows_To_Show(kind, table, codes)) + 10;
+  if (table && clear > p.y1 && x + w + 10 >= p.x1) {
+    p.y2 += clear - p.y1;
+    p.y1 = clear;
+  }
   Add_Picture_to_Scrollable_View_Area(area, p.sign, p.x1, p.y1, p.x2, p.y2, key);
   if (!table) return;
   Forces_Table_Layout layout;

@@ -139,9 +139,11 @@ TEST_F(JointScreenTest, HorizontalEndPlateWeldsAndRowsStandAtTheirPixels) {
     SCOPED_TRACE(i);
     const std::string l = std::to_string(x[i] - 6), r = std::to_string(x[i] + 6);
     EXPECT_TRUE(Has_Line("pxFill 4 " + l + " 182 " + l + " 205 " + r + " 205 " + r + " 182"));
-    // Number above head and washer, px(4) + px(15) + 12·Round_To_Int(0.5).
+    // Number above head and washer, px(4) + px(15) + 12·Round_To_Int(0.5)
+    // = 22 above the face, 2 px more: its digits (10 rows below its top)
+    // keep 2 clear rows above the head, px(4) + 6 + 3 = 11 high.
     EXPECT_TRUE(
-        Has_Line("pxRTxt " + std::to_string(x[i]) + " 162 \"" + std::to_string(i + 1) + "\" 1 34"));
+        Has_Line("pxRTxt " + std::to_string(x[i]) + " 160 \"" + std::to_string(i + 1) + "\" 1 34"));
   }
   EXPECT_EQ(Count_Prefix(lines, "pxRTxt "), 4);
 }
@@ -191,7 +193,7 @@ TEST_F(JointScreenTest, HorizontalEndPlateRowsAndWeldLimits) {
     c.Row_Count = k.rows;
     Draw(0, 0, 900, 600, 0.5, &model->Geometry);
     EXPECT_EQ(Count_Prefix(lines, "pxRTxt "), k.numbers);
-    EXPECT_EQ(Count_Prefix(lines, "pxRTxt -155 162 \"1\""), 1);
+    EXPECT_EQ(Count_Prefix(lines, "pxRTxt -155 160 \"1\""), 1);
     // Each bolt's shank spans y 182 to 205.
     int shanks = 0;
     for (const std::string &l : Px_Calls(lines, {"pxFill"})) {

@@ -152,8 +152,18 @@ TEST_F(FaceViewDimensionsTest, DiagonalCornerChainsTheHeightsOfItsEndPlate) {
               (std::vector<std::string>{"e2", "e2", "bp"}));
     texts.erase(texts.begin(), texts.begin() + 3);
     if (t.rows == 99) {
-      ASSERT_EQ(texts.size(), 3u + 19u);
-      EXPECT_EQ(texts.back(), "p19-20");
+      // The 20 rows' spacings on the line at 220: after p1-2 and p2-3 (to
+      // y 310) the 17 of 10 mm (10 px), whose labels find no clear place
+      // beside ticks 10 px apart and may be left out.
+      int spacings = 0;
+      for (int y = 310; y < 310 + 17 * 10; y += 10)
+        spacings +=
+            Count(got, "pxTkLn 220 " + std::to_string(y) + " 220 " + std::to_string(y + 10) + " 1");
+      EXPECT_EQ(spacings, 17);
+      ASSERT_GE(texts.size(), 3u);
+      EXPECT_LE(texts.size(), 3u + 19u);
+      EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 3),
+                (std::vector<std::string>{"hpo", "hpu", "eo"}));
       continue;
     }
     EXPECT_EQ(texts, t.heights);
@@ -358,8 +368,11 @@ TEST_F(FaceViewDimensionsTest, FaceViewPassDrawsTheDimensionsOfItsConnection) {
                {"flangeangles_153_01.INP",
                 153,
                 -1,
-                {"pxTkLn 40 225 58 225 1", "pxText 43 223 \"e2\" 2", "pxTkLn 112 225 130 225 1",
-                 "pxText 115 223 \"e2\" 2", "pxTkLn 40 245 130 245 1", "pxText 79 243 \"ba\" 2"}},
+                // e2 (14 px) cannot stand clear of the end circles 18 px
+                // apart; above its ticks the angle, below them "ba"'s line:
+                // it goes beyond the outer end, 2 px clear of the tick.
+                {"pxTkLn 40 225 58 225 1", "pxText 24 223 \"e2\" 2", "pxTkLn 112 225 130 225 1",
+                 "pxText 133 223 \"e2\" 2", "pxTkLn 40 245 130 245 1", "pxText 79 243 \"ba\" 2"}},
                {"framecorner_headplate_154_01.INP",
                 154,
                 CONNECTION_WELDED,

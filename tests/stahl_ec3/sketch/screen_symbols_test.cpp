@@ -273,7 +273,7 @@ TEST_F(Symbol_Test, Chain_Dimension_Labels_Clear_Their_Ticks) {
   EXPECT_TRUE(Record_Px([] { Draw_Screen_Dimension_Line(30, 40, 30, 40, "e", 1); }).empty());
   // Rows 45 to 55 to keep clear: "eo" (rows 43 to 53 at its middle) moves up
   // the least, 11 px, to end 3 rows above them; a span with no room keeps it.
-  const Screen_Label_Bands flange = {1, {45}, {55}};
+  const Screen_Label_Bands flange = {1, {45}, {55}, nullptr, 0};
   EXPECT_EQ((Px_Lines{"pxText 14 42 \"eo\" 2"}),
             Px_Calls(Record_Px([&] {
                        Draw_Screen_Chain_Dimension_Clear_Of(10, 20, 10, 80, "eo", 1, 0, &flange);
@@ -284,6 +284,56 @@ TEST_F(Symbol_Test, Chain_Dimension_Labels_Clear_Their_Ticks) {
                        Draw_Screen_Chain_Dimension_Clear_Of(10, 38, 10, 62, "eo", 1, 0, &flange);
                      }),
                      {"pxText"}));
+}
+
+// With marks of what is drawn around it, a chain's label keeps 2 clear
+// pixels from them: the least shift along its line, then the other side of
+// it, then beyond its first end; one that cannot fit between its ticks and
+// finds no clear place is left out. Its own ticks and line are no marks.
+TEST_F(Symbol_Test, Chain_Labels_Keep_Clear_Of_Marks) {
+  const auto text_of = [](int x1, int y1, int x2, int y2, const char *label, int placement,
+                          const std::vector<Screen_Label_Mark> &marks, int escape = 0) {
+    const Screen_Label_Bands keep_clear = {0, {}, {}, marks.data(), static_cast<int>(marks.size())};
+    return Px_Calls(Record_Px([&] {
+                      Draw_Screen_Chain_Dimension_Clear_Of(x1, y1, x2, y2, label, placement, escape,
+                                                           &keep_clear);
+                    }),
+                    {"pxText"});
+  };
+  // "eo" (13 px) on 10..110 at y 50, its own ticks marked: centred at 54.
+  const std::vector<Screen_Label_Mark> ticks = {
+      {10, 40, 10, 60, 1}, {110, 40, 110, 60, 1}, {10, 50, 110, 50, 1}};
+  EXPECT_EQ((Px_Lines{"pxText 54 48 \"eo\" 2"}), text_of(10, 50, 110, 50, "eo", 0, ticks));
+  // A nut's box from x 40 to 70 down to row 45: the least shift right, to
+  // 2 clear pixels beyond it (x 73).
+  std::vector<Screen_Label_Mark> nut = ticks;
+  nut.push_back({40, 20, 70, 45, 0});
+  EXPECT_EQ((Px_Lines{"pxText 73 48 \"eo\" 2"}), text_of(10, 50, 110, 50, "eo", 0, nut));
+  // A nut over the whole span: below the line, its top row 4 below it
+  // (clear of the end circles).
+  nut.back() = {5, 20, 115, 45, 0};
+  EXPECT_EQ((Px_Lines{"pxText 54 64 \"eo\" 2"}), text_of(10, 50, 110, 50, "eo", 0, nut));
+  // On a span of 14 px with lines above and below the ticks: beyond the
+  // first end, 2 px off its tick; with the first end blocked too, beyond
+  // the second; with both, left out.
+  std::vector<Screen_Label_Mark> tight = {{0, 35, 200, 35, 1}, {0, 66, 200, 66, 1}};
+  EXPECT_EQ((Px_Lines{"pxText 83 48 \"eo\" 2"}), text_of(98, 50, 112, 50, "eo", 0, tight));
+  tight.push_back({80, 44, 90, 52, 0});
+  EXPECT_EQ((Px_Lines{"pxText 115 48 \"eo\" 2"}), text_of(98, 50, 112, 50, "eo", 0, tight));
+  tight.push_back({114, 44, 130, 52, 0});
+  EXPECT_EQ(Px_Lines{}, text_of(98, 50, 112, 50, "eo", 0, tight));
+  // Beside a vertical line: a flange line across its middle rows moves the
+  // label along the span the least, 5 rows up to end 2 clear rows above it.
+  const std::vector<Screen_Label_Mark> flange = {{0, 50, 200, 50, 1}};
+  EXPECT_EQ((Px_Lines{"pxText 14 48 \"eo\" 2"}), text_of(10, 20, 10, 80, "eo", 1, flange));
+  // Past the ticks of a short one: a line 40 px long through its end is no
+  // tick, the label moves 5 rows up off it; its own tick is passed over.
+  const std::vector<Screen_Label_Mark> long_line = {{0, 26, 40, 26, 1}};
+  EXPECT_EQ((Px_Lines{"pxText 22 21 \"hpo\" 3"}),
+            text_of(10, 20, 10, 26, "hpo", 1, long_line, DIMENSION_LABEL_BESIDE));
+  const std::vector<Screen_Label_Mark> own_tick = {{0, 26, 20, 26, 1}};
+  EXPECT_EQ((Px_Lines{"pxText 22 26 \"hpo\" 3"}),
+            text_of(10, 20, 10, 26, "hpo", 1, own_tick, DIMENSION_LABEL_BESIDE));
 }
 
 TEST_F(Symbol_Test, Dimension_Line_Without_White_Paints_No_Discs) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -263,10 +264,17 @@ TEST_F(LoadEditorTest, PicturesFollowTheJointAndTheSignConvention) {
     const auto pictures = Items(SVI_PICTURE);
     ASSERT_EQ(pictures.size(), 2u) << c.joint;
     EXPECT_STREQ(pictures[0]->text, c.joint);
+    // The joint picture at its size (84 or 66 rows) ends clear of the first
+    // row's box, which starts 6 px above the table.
     const int two_lines = c.codes.sides == 2 && !c.codes.equilibrium;
+    const int table_y = PAGE_Y + (two_lines ? 88 : 70);
     EXPECT_EQ(pictures[0]->x1, PAGE_X) << c.joint;
-    EXPECT_EQ(pictures[0]->y1, PAGE_Y) << c.joint;
-    EXPECT_EQ(pictures[0]->y2, PAGE_Y + (two_lines ? 88 : 70) - 5) << c.joint;
+    EXPECT_EQ(pictures[0]->y1, PAGE_Y - 2) << c.joint;
+    EXPECT_EQ(pictures[0]->y2, table_y - 7) << c.joint;
+    EXPECT_EQ(pictures[0]->y2 - pictures[0]->y1 + 1, two_lines ? 84 : 66) << c.joint;
+    int first_box = 1 << 30;
+    for (const Scrollable_View_Item *box : Items(SVI_BOX)) first_box = std::min(first_box, box->y1);
+    EXPECT_EQ(first_box, table_y - 6) << c.joint;
     EXPECT_STREQ(pictures[1]->text, c.sign);
     // Both pictures are there to be drawn.
     EXPECT_EQ(pxDrawDIB(c.joint, 0, 0, 1023, 767, ZEK_DIB_COPY, 0), 1) << c.joint;
@@ -277,6 +285,35 @@ TEST_F(LoadEditorTest, PicturesFollowTheJointAndTheSignConvention) {
         << c.sign;
     Take_Over_Load_Table(&table);
   }
+}
+
+// Rows that reach the sign picture's place push it down: it stands 10 px
+// below the table's last box (the append row's) at its size, and follows
+// the table when a row is added to it.
+TEST_F(LoadEditorTest, TheSignPictureStandsClearOfTheTable) {
+  Free_Load_Table(&table);
+  Alloc_Load_Table(&table, 8, LOAD_KIND_CUT_AXES);
+  Fill(table.Cut_Axes);
+  const auto lowest_box = [this]() {
+    int y = -1;
+    for (const Scrollable_View_Item *box : Items(SVI_BOX)) y = std::max(y, box->y2);
+    return y;
+  };
+  const auto sign = [this]() {
+    const auto pictures = Items(SVI_PICTURE);
+    return pictures.size() == 2 ? std::vector<int>({pictures[1]->x1, pictures[1]->y1,
+                                                    pictures[1]->x2, pictures[1]->y2})
+                                : std::vector<int>();
+  };
+  // Both sides, two lines a row: the table's top at 20 + 88, eight rows of
+  // 44 px and the append row's box of 39 px end at y 499.
+  ASSERT_GE(Build(0, {2, 0, 0, 0, 0}), 0);
+  EXPECT_EQ(lowest_box(), 499);
+  EXPECT_EQ(sign(), std::vector<int>({570, 509, 940, 879}));
+  ASSERT_EQ(Append_Forces_Table_Row("LK 9", nullptr), 0);
+  ASSERT_GE(Build(0, {2, 0, 0, 0, 0}), 0);
+  EXPECT_EQ(lowest_box(), 543);
+  EXPECT_EQ(sign(), std::vector<int>({570, 553, 940, 923}));
 }
 
 TEST_F(LoadEditorTest, FileDialogExplorerButtonPictureIsThere) {
