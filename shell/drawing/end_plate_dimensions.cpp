@@ -31,19 +31,6 @@ void Tick_Across_Horizontal(int x, int y_from) {
   pxTkLn(x, y_from, x, y_from + 20, 1);
 }
 
-// A chain's dimension with its label clear of the rows given and of what
-// the drawing has drawn so far; then its line, ticks and label are kept for
-// the labels after it.
-void Marked_Dimension(int x1, int y1, int x2, int y2, const char *label, int placement, int escape,
-                      const Screen_Label_Bands *rows = nullptr) {
-  const Screen_Label_Bands keep_clear = Drawing_Marks(rows);
-  Screen_Label_Mark placed;
-  if (Draw_Screen_Chain_Dimension_Clear_Of(x1, y1, x2, y2, label, placement, escape, &keep_clear,
-                                           &placed))
-    Drawing_Mark_Box(placed.x1, placed.y1, placed.x2, placed.y2);
-  Drawing_Mark_Line(x1, y1, x2, y2);
-}
-
 // A vertical dimension from y1 to y2 at x with its two ticks, its label
 // beside it (escape: which side and where a label too long for a short one
 // goes), clear of the rows given. A dimension of no length is left out.
@@ -53,7 +40,7 @@ void Vertical_Dimension(int x, int y1, int y2, const char *label,
   if (!Screen_Dimension_Has_Length(x, y1, x, y2)) return;
   Tick_Across_Vertical(x, y1);
   Tick_Across_Vertical(x, y2);
-  Marked_Dimension(x, y1, x, y2, label, 1, escape, keep_clear);
+  Drawing_Chain_Dimension(x, y1, x, y2, label, 1, escape, keep_clear);
   Drawing_Mark_Line(x - 10, y1, x + 10, y1);
   Drawing_Mark_Line(x - 10, y2, x + 10, y2);
 }
@@ -85,7 +72,7 @@ void Horizontal_Dimension(int x1, int x2, int y_tick, const char *label) {
   if (!Screen_Dimension_Has_Length(x1, y_tick, x2, y_tick)) return;
   Tick_Across_Horizontal(x1, y_tick);
   Tick_Across_Horizontal(x2, y_tick);
-  Marked_Dimension(x1, y_tick + 10, x2, y_tick + 10, label, 0, DIMENSION_LABEL_BESIDE);
+  Drawing_Chain_Dimension(x1, y_tick + 10, x2, y_tick + 10, label, 0, DIMENSION_LABEL_BESIDE);
   Drawing_Mark_Line(x1, y_tick, x1, y_tick + 20);
   Drawing_Mark_Line(x2, y_tick, x2, y_tick + 20);
 }
@@ -114,7 +101,7 @@ struct Sloped_Chain {
     if (Screen_Dimension_Has_Length(*x, *y, x2, y2)) {
       tick(*x, *y);
       tick(x2, y2);
-      Marked_Dimension(*x, *y, x2, y2, label, placement, DIMENSION_LABEL_BESIDE);
+      Drawing_Chain_Dimension(*x, *y, x2, y2, label, placement, DIMENSION_LABEL_BESIDE);
       for (int e : {0, 1}) {
         const int ex = e ? x2 : *x, ey = e ? y2 : *y;
         Drawing_Mark_Line(ex - d_x * a, ey - b, ex + d_x * a, ey + b);
@@ -191,7 +178,8 @@ void Draw_Sloped_Chain(const Joint_Drawing_Side_Values &v, const Connection_Side
   const int Y_h = v.y_T + Drawing_Px(D) + R(s * v.end_plate_rise) + R(s * h_v);
   Horizontal_Dimension(X_h, X_h + d_x * Drawing_Px(L_v), Y_h + 10, "Lv");
   pxTkLn(X_h, Y_h, X_h + 20 * d_x, Y_h, 1);
-  pxText(X_h + 22 * d_x, Y_h - 2, Alpha_V, 2);
+  Drawing_Mark_Line(X_h, Y_h, X_h + 20 * d_x, Y_h);
+  Drawing_Angle_Label(X_h, Y_h, d_x, Alpha_V);
   const int X = v.x_R + 20 * d_x + d_x * Drawing_Px(L_v);
   Vertical_Dimension(X, Y_h, Y_h - Drawing_Px(h_v), "hv");
 }
@@ -346,7 +334,8 @@ void Draw_End_Plate_Dimensions(int k) {
   if (haunch_length) {
     Horizontal_Dimension(X_L, X_L + d_x * Drawing_Px(L_v), Y_E + 10, length_label);
     pxTkLn(X_L, Y_B, X_L + 20 * d_x, Y_B, 1);
-    pxText(X_L + 22 * d_x, Y_B - 2, Alpha_V, 2);
+    Drawing_Mark_Line(X_L, Y_B, X_L + 20 * d_x, Y_B);
+    Drawing_Angle_Label(X_L, Y_B, d_x, Alpha_V);
   } else if (bracket) {
     Horizontal_Dimension(X_L, X_L + d_x * Drawing_Px(L_v), Y_E + 10, "Lk");
   }

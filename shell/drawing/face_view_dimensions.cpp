@@ -20,19 +20,6 @@ int R(double x) {
   return Round_To_Int(x);
 }
 
-// A chain's dimension with its label clear of what the drawing has drawn
-// so far; then its line, the ticks given and its label are kept for the
-// labels after it.
-void Marked(int x1, int y1, int x2, int y2, const char *label, int placement,
-            int escape = DIMENSION_LABEL_BESIDE) {
-  const Screen_Label_Bands keep_clear = Drawing_Marks();
-  Screen_Label_Mark placed;
-  if (Draw_Screen_Chain_Dimension_Clear_Of(x1, y1, x2, y2, label, placement, escape, &keep_clear,
-                                           &placed))
-    Drawing_Mark_Box(placed.x1, placed.y1, placed.x2, placed.y2);
-  Drawing_Mark_Line(x1, y1, x2, y2);
-}
-
 // Keeps where the lines and extension lines of the dimensions below will
 // stand, before any of their labels is placed.
 void Mark_Across(int x1, int x2, int y) {
@@ -56,7 +43,7 @@ void Across(int x1, int x2, int y, const char *label, int chained = 0,
   if (!Screen_Dimension_Has_Length(x1, y, x2, y)) return;
   if (!chained) pxTkLn(x1, y - 10, x1, y + 10, 1);
   pxTkLn(x2, y - 10, x2, y + 10, 1);
-  Marked(x1, y, x2, y, label, 0, escape);
+  Drawing_Chain_Dimension(x1, y, x2, y, label, 0, escape);
   Drawing_Mark_Line(x1, y - 10, x1, y + 10);
   Drawing_Mark_Line(x2, y - 10, x2, y + 10);
 }
@@ -67,7 +54,7 @@ void Down(int x, int y1, int y2, const char *label) {
   if (!Screen_Dimension_Has_Length(x, y1, x, y2)) return;
   pxTkLn(x - 10, y1, x + 10, y1, 1);
   pxTkLn(x - 10, y2, x + 10, y2, 1);
-  Marked(x, y1, x, y2, label, 1);
+  Drawing_Chain_Dimension(x, y1, x, y2, label, 1, DIMENSION_LABEL_BESIDE);
   Drawing_Mark_Line(x - 10, y1, x + 10, y1);
   Drawing_Mark_Line(x - 10, y2, x + 10, y2);
 }
@@ -215,8 +202,8 @@ void Draw_Face_View_Tension_Plate_Bolts() {
     }
     // Measured from the right edge inwards, on the left from the bolt outwards.
     if (d > 0)
-      Draw_Screen_Chain_Dimension(x_edge, Y_e - 10, x, Y_e - 10, "ez2", 0, DIMENSION_LABEL_BESIDE);
+      Drawing_Chain_Dimension(x_edge, Y_e - 10, x, Y_e - 10, "ez2", 0, DIMENSION_LABEL_BESIDE);
     else
-      Draw_Screen_Chain_Dimension(x, Y_e - 10, x_edge, Y_e - 10, "ez2", 0, DIMENSION_LABEL_BESIDE);
+      Drawing_Chain_Dimension(x, Y_e - 10, x_edge, Y_e - 10, "ez2", 0, DIMENSION_LABEL_BESIDE);
   }
 }

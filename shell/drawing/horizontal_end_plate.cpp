@@ -116,21 +116,8 @@ void Bolt_Rows(const Joint_Drawing_Side_Values &v, const Connection_Side *c, dou
     }
     Draw_Screen_Bolt_Elevation_Inclined(bx, by, L, b[0], b[1], b[2], b[3], b[4], b[5], b[6], theta,
                                         UI_Palette.UI_Mint, 1, UI_Palette.UI_Black);
-    // The bolt's box: along its axis u (from the face under the head to
-    // the nut's end) from the head to the end, across it its widest half.
-    const double ux = -std::cos(theta), uy = std::sin(theta);
+    Drawing_Mark_Inclined_Bolt(bx, by, L, b, theta);
     const int head = b[4] + 4 * b[2] / 5 + 2 * b[2] / 5;
-    const int tail = L + b[5] + b[3] + b[3] / 2 + 6 * b[0] / 20;
-    const int half = std::max({b[0], b[1], b[6]});
-    int x_lo = bx, x_hi = bx, y_lo = by, y_hi = by;
-    for (int a : {-head, tail})
-      for (int across : {-half, half}) {
-        const int px = bx + Round_To_Int(a * ux - across * uy);
-        const int py = by + Round_To_Int(a * uy + across * ux);
-        x_lo = std::min(x_lo, px), x_hi = std::max(x_hi, px);
-        y_lo = std::min(y_lo, py), y_hi = std::max(y_hi, py);
-      }
-    Drawing_Mark_Box(x_lo, y_lo, x_hi, y_hi);
     if (i < 9) {
       // The number hangs from its place above the head (its digits ink 10
       // rows below it): 2 clear rows beyond a head that reaches it.

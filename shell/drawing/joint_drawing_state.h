@@ -142,6 +142,19 @@ void Drawing_Mark_Rect(int x1, int y1, int x2, int y2);
 void Drawing_Mark_Outline(int n, const int *x, const int *y);
 // The marks kept so far as the keep-clear of a label, with the rows given.
 Screen_Label_Bands Drawing_Marks(const Screen_Label_Bands *rows = nullptr);
+// A chain's dimension (Draw_Screen_Chain_Dimension_Clear_Of) whose label
+// keeps clear of the rows given and of the marks kept so far; then its line
+// and label are kept as marks too. 1 when the label stands.
+int Drawing_Chain_Dimension(int x1, int y1, int x2, int y2, const char *label, int placement,
+                            int escape, const Screen_Label_Bands *rows = nullptr);
+// The label of an angle mark (a short line from (x, y) 20 px towards d_x):
+// 22 px out on its base line 2 px above the line, or where that meets a
+// mark, the first clear of: below the line, then each 10 px further out
+// above and below it (the first place when none is); kept as a mark.
+void Drawing_Angle_Label(int x, int y, int d_x, const char *text);
+// Keeps the box of a bolt that Draw_Screen_Bolt_Elevation_Inclined draws
+// from (x, y) at the angle with L and the seven bolt sizes b.
+void Drawing_Mark_Inclined_Bolt(int x, int y, int L, const int *b, double angle);
 
 // The seven pixel sizes of a bolt that the bolt primitives take, in their
 // order: px(d/2), px(e/2), px(k), px(m), the head-side washer (px(h) with two

@@ -661,6 +661,56 @@ void Drawing_Mark_Outline(int n, const int *x, const int *y) {
   for (int i = 0; i < n; ++i) Drawing_Mark_Line(x[i], y[i], x[(i + 1) % n], y[(i + 1) % n]);
 }
 
+int Drawing_Chain_Dimension(int x1, int y1, int x2, int y2, const char *label, int placement,
+                            int escape, const Screen_Label_Bands *rows) {
+  const Screen_Label_Bands keep_clear = Drawing_Marks(rows);
+  Screen_Label_Mark placed;
+  const int stands = Draw_Screen_Chain_Dimension_Clear_Of(x1, y1, x2, y2, label, placement, escape,
+                                                          &keep_clear, &placed);
+  if (stands) Drawing_Mark_Box(placed.x1, placed.y1, placed.x2, placed.y2);
+  Drawing_Mark_Line(x1, y1, x2, y2);
+  return stands;
+}
+
+void Drawing_Angle_Label(int x, int y, int d_x, const char *text) {
+  pxSFnt(ZEK_FONT_NORMAL);
+  const Screen_Label_Bands keep_clear = Drawing_Marks();
+  int at_x = x + 22 * d_x, at_y = y - 2;
+  for (int k = 0; k < 4; ++k) {
+    const int px = x + (22 + 10 * k) * d_x;
+    if (Screen_Label_Clear(text, px, y - 2, &keep_clear)) {
+      at_x = px, at_y = y - 2;
+      break;
+    }
+    if (Screen_Label_Clear(text, px, y + 12, &keep_clear)) {
+      at_x = px, at_y = y + 12;
+      break;
+    }
+  }
+  pxText(at_x, at_y, text, static_cast<int>(std::strlen(text)));
+  const Screen_Label_Mark box = Screen_Label_Box(text, at_x, at_y);
+  Drawing_Mark_Box(box.x1, box.y1, box.x2, box.y2);
+}
+
+void Drawing_Mark_Inclined_Bolt(int x, int y, int L, const int *b, double angle) {
+  // Along the axis u (from the face under the head to the nut's end): the
+  // head with its washer before x, y; shank, washer, nut and end after it;
+  // across, the widest half.
+  const double ux = -std::cos(angle), uy = std::sin(angle);
+  const int head = b[4] + 4 * b[2] / 5 + 2 * b[2] / 5;
+  const int tail = L + b[5] + b[3] + b[3] / 2 + 6 * b[0] / 20;
+  const int half = std::max({b[0], b[1], b[6]});
+  int x_lo = x, x_hi = x, y_lo = y, y_hi = y;
+  for (int a : {-head, tail})
+    for (int across : {-half, half}) {
+      const int px = x + Round_To_Int(a * ux - across * uy);
+      const int py = y + Round_To_Int(a * uy + across * ux);
+      x_lo = std::min(x_lo, px), x_hi = std::max(x_hi, px);
+      y_lo = std::min(y_lo, py), y_hi = std::max(y_hi, py);
+    }
+  Drawing_Mark_Box(x_lo, y_lo, x_hi, y_hi);
+}
+
 Screen_Label_Bands Drawing_Marks(const Screen_Label_Bands *rows) {
   Screen_Label_Bands b{};
   if (rows) b = *rows;

@@ -29,24 +29,29 @@ int Px(double length) {
 
 void Line(int x1, int y1, int x2, int y2) {
   pxTkLn(x1, y1, x2, y2, 1);
+  Drawing_Mark_Line(x1, y1, x2, y2);
 }
 
 // A vertical dimension at x from y1 to y2 with extension lines across it,
 // label right of the middle.
 void Vertical_Dimension(int x, int y1, int y2, const char *label) {
   if (!Screen_Dimension_Has_Length(x, y1, x, y2)) return;
-  Line(x - 10, y1, x + 10, y1);
-  Line(x - 10, y2, x + 10, y2);
-  Draw_Screen_Chain_Dimension(x, y1, x, y2, label, 1, DIMENSION_LABEL_BESIDE);
+  pxTkLn(x - 10, y1, x + 10, y1, 1);
+  pxTkLn(x - 10, y2, x + 10, y2, 1);
+  Drawing_Chain_Dimension(x, y1, x, y2, label, 1, DIMENSION_LABEL_BESIDE);
+  Drawing_Mark_Line(x - 10, y1, x + 10, y1);
+  Drawing_Mark_Line(x - 10, y2, x + 10, y2);
 }
 
 // A horizontal dimension at y from x1 to x2 with extension lines from
 // y_from to y_to, label above.
 void Horizontal_Dimension(int x1, int x2, int y, int y_from, int y_to, const char *label) {
   if (!Screen_Dimension_Has_Length(x1, y, x2, y)) return;
-  Line(x1, y_from, x1, y_to);
-  Line(x2, y_from, x2, y_to);
-  Draw_Screen_Chain_Dimension(x1, y, x2, y, label, 0, DIMENSION_LABEL_BESIDE);
+  pxTkLn(x1, y_from, x1, y_to, 1);
+  pxTkLn(x2, y_from, x2, y_to, 1);
+  Drawing_Chain_Dimension(x1, y, x2, y, label, 0, DIMENSION_LABEL_BESIDE);
+  Drawing_Mark_Line(x1, y_from, x1, y_to);
+  Drawing_Mark_Line(x2, y_from, x2, y_to);
 }
 
 // The haunch's slope differs from the beam's.
@@ -124,7 +129,7 @@ void Welded_Dimensions(const Joint_Drawing_Side_Values &v, const Connection_Side
     const int x_m = x_R + d_x * R(0.3 * s * L_v);
     const int y_m = Y_L - 20 - R(0.3 * s * L_v * v.tan_v);
     Line(x_m, y_m, x_m + 20 * d_x, y_m);
-    pxText(x_m + 22 * d_x, y_m - 2, Alpha_V, 2);
+    Drawing_Angle_Label(x_m, y_m, d_x, Alpha_V);
     const int x_h = x_R + d_x * Px(L_v) + 20 * d_x;
     Vertical_Dimension(x_h, Y_L - 20, Y_L - 20 - Px(h_v), "hv");
   }

@@ -36,10 +36,12 @@ struct Chain_Row {
 void Draw_Chain_Row(const Chain_Row &r, int j, const int *b) {
   Draw_Screen_Bolt_Elevation_Inclined(r.x, r.y, r.L, b[0], b[1], b[2], b[3], b[4], b[5], b[6],
                                       r.angle, UI_Palette.UI_Mint, 1, UI_Palette.UI_Black);
+  Drawing_Mark_Inclined_Bolt(r.x, r.y, r.L, b, r.angle);
   char text[24];
   if (j <= 8) {
     std::snprintf(text, sizeof text, "%d", j);
     Draw_Screen_Label(r.x_n, r.y_n, text, r.right, UI_Palette.UI_Brown, 0);
+    Drawing_Mark_Box(r.right ? r.x_n - 7 : r.x_n, r.y_n - 10, r.right ? r.x_n : r.x_n + 7, r.y_n);
   }
   if (!Screen_Dimension_Has_Length(r.x_p, r.y_p, r.x_d, r.y_d)) return;
   Drawing_Line(r.x_p - r.tx, r.y_p - r.ty, r.x_p + r.tx, r.y_p + r.ty);
@@ -48,8 +50,7 @@ void Draw_Chain_Row(const Chain_Row &r, int j, const int *b) {
     std::snprintf(text, sizeof text, "ez,1");
   else
     std::snprintf(text, sizeof text, "pz,%d-%d", j - 1, j);
-  Draw_Screen_Chain_Dimension(r.x_p, r.y_p, r.x_d, r.y_d, text, r.placement,
-                              DIMENSION_LABEL_BESIDE);
+  Drawing_Chain_Dimension(r.x_p, r.y_p, r.x_d, r.y_d, text, r.placement, DIMENSION_LABEL_BESIDE);
 }
 
 // Variant 2: the plate hangs down the column's far flange, rows going up.

@@ -93,6 +93,8 @@ int Draw_Screen_Chain_Dimension_Clear_Of(int x1, int y1, int x2, int y2, const c
 // as the dimensions reckon it: its advance across, the rows from 10 above
 // the base line to the one above it, 2 below it with descenders.
 Screen_Label_Mark Screen_Label_Box(const char *text, int x, int y);
+// 1 when that box keeps clear of the bands and marks as a chain's label does.
+int Screen_Label_Clear(const char *text, int x, int y, const Screen_Label_Bands *keep_clear);
 // A dimension line whose label stands dx, dy pixels off its plain place,
 // drawn as one figure with its line.
 void Draw_Screen_Dimension_Line_Moved(int x1, int y1, int x2, int y2, const char *text,

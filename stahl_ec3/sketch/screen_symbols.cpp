@@ -398,6 +398,11 @@ Screen_Label_Mark Screen_Label_Box(const char *text, int x, int y) {
   return Box_At(x, y, Label_Width(text), Has_Descender(text) ? Label_Descent : 0);
 }
 
+int Screen_Label_Clear(const char *text, int x, int y, const Screen_Label_Bands *keep_clear) {
+  const Screen_Label_Mark none = {0, 0, 0, 0, 0};
+  return Box_Clear(Screen_Label_Box(text, x, y), keep_clear, none) ? 1 : 0;
+}
+
 int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *text, int placement,
                                   int escape, const Screen_Label_Bands *keep_clear, int *x,
                                   int *y) {

@@ -289,15 +289,18 @@ TEST_F(JointScreenTest, LyingTensionPlateRowsStandAtTheirPixels) {
   }
   // The chain starts with its tick at the plate's end.
   EXPECT_TRUE(Has_Line("pxTkLn 167 50 167 70 1"));
-  // "ez,1" is wider than the 20 px between its ticks: it stands above them
-  // (60 - 10 - 1 - 3 for the comma); "pz,1-2" fits and keeps its
-  // descenders off the line (60 - 4).
-  EXPECT_TRUE(Has_Line("pxText 145 46 \"ez,1\" 4"));
+  // "ez,1" is wider than the 20 px between its ticks; above them (60 - 10
+  // - 1 - 3 for the comma) it would touch the end of bolt 1 (its nut's end
+  // at 35): it stands below them, 60 + 10 + 1 + 1 + 10; "pz,1-2" fits and
+  // keeps its descenders off the line (60 - 4).
+  EXPECT_TRUE(Has_Line("pxText 145 82 \"ez,1\" 4"));
   EXPECT_TRUE(Has_Line("pxText 106 56 \"pz,1-2\" 6"));
 }
 
 // The variant-2 frame corner's head plate (t_k 20) as tension plate with
-// ten rows: numbers 1 to 8, one "ez,1" and nine spacings.
+// ten rows: numbers 1 to 8, one "ez,1" and nine spacings. At s 1 the
+// spacings' labels (at 0.5 those beside the end plate's rows find no clear
+// place on their 25 px and are left out) all stand.
 TEST_F(JointScreenTest, TensionPlateChainNamesItsRows) {
   Read_Fixture("framecorner_headplate_154_01.INP", 154);
   Joint_Geometry_Block *g = &model->Geometry;
@@ -306,7 +309,7 @@ TEST_F(JointScreenTest, TensionPlateChainNamesItsRows) {
   g->Strap_Edge_E1 = 40;
   g->Strap_Row_Count = 10;
   for (int j = 0; j < JOINT_MAX_STRAP_ROWS; ++j) g->Strap_Row_Spacing[j] = 50;
-  ASSERT_GT(Draw(200, 0, 900, 600, 0.5, g), 0);
+  ASSERT_GT(Draw(200, 0, 900, 600, 1.0, g), 0);
   int numbers = 0;
   for (int j = 1; j <= 10; ++j)
     for (const std::string &l : lines)
@@ -329,7 +332,7 @@ TEST_F(JointScreenTest, TensionPlateChainNamesItsRows) {
   }
   // Held to the twenty rows the record holds.
   g->Strap_Row_Count = 33;
-  Draw(200, 0, 900, 600, 0.5, g);
+  Draw(200, 0, 900, 600, 1.0, g);
   int last = 0, beyond = 0;
   for (const std::string &l : lines) {
     last += l.find("\"pz,19-20\"") != std::string::npos;
@@ -341,7 +344,7 @@ TEST_F(JointScreenTest, TensionPlateChainNamesItsRows) {
   for (int variant : {0, 1}) {
     g->Strap_Row_Count = variant ? 0 : 10;
     g->Tension_Strap = variant;
-    Draw(200, 0, 900, 600, 0.5, g);
+    Draw(200, 0, 900, 600, 1.0, g);
     for (const std::string &l : lines) EXPECT_EQ(l.find("\"ez,1\""), std::string::npos);
   }
 }

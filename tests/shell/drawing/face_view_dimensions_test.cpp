@@ -63,6 +63,9 @@ protected:
     F.w = 300;
     F.x_C = 450;
     F.y_F = 150;
+    // The view stands over the elevation drawn for the frame values: what
+    // the elevation left for its labels to keep clear of is not there.
+    Joint_Drawing.mark_count = 0;
   }
   Px_Lines Dimensions() {
     return Record_Px([] { Draw_Face_View_Dimensions(); });
