@@ -126,7 +126,7 @@ void Draw_Bracket_Loads(int k) {
   if (Screen_Dimension_Has_Length(x_r, y_T - 30, x_a, y_T - 30)) {
     Drawing_Line(x_r, y_T - 40, x_r, y_T - 20);
     Drawing_Line(x_a, y_T - 40, x_a, y_T - 20);
-    Draw_Screen_Chain_Dimension(x_r, y_T - 30, x_a, y_T - 30, delta_a, 0, DIMENSION_LABEL_BESIDE);
+    Drawing_Chain_Dimension(x_r, y_T - 30, x_a, y_T - 30, delta_a, 0, DIMENSION_LABEL_BESIDE);
   }
   // Height Δh of the horizontal load, its two levels marked by short lines
   // that turn with the bracket.
@@ -135,7 +135,7 @@ void Draw_Bracket_Loads(int k) {
     const int rise = d_x * Round_To_Int(20.0 * t_b);
     Drawing_Line(x_h - 10, y_T, x_h + 10, y_T - rise);
     Drawing_Line(x_h - 10, y_b, x_h + 10, y_b - rise);
-    Draw_Screen_Chain_Dimension(x_h, y_T, x_h, y_b, delta_h, 1, DIMENSION_LABEL_BESIDE);
+    Drawing_Chain_Dimension(x_h, y_T, x_h, y_b, delta_h, 1, DIMENSION_LABEL_BESIDE);
   }
   // Bearing length ss along the bracket, 30 px under its top edge and
   // centred on the load point.
@@ -147,7 +147,7 @@ void Draw_Bracket_Loads(int k) {
     if (Screen_Dimension_Has_Length(M_x, M_y, N_x, N_y)) {
       Drawing_Line(M_x - u, M_y - w, M_x + u, M_y + w);
       Drawing_Line(N_x - u, N_y - w, N_x + u, N_y + w);
-      Draw_Screen_Chain_Dimension(M_x, M_y, N_x, N_y, "ss", 0, DIMENSION_LABEL_BESIDE);
+      Drawing_Chain_Dimension(M_x, M_y, N_x, N_y, "ss", 0, DIMENSION_LABEL_BESIDE);
     }
   }
 }

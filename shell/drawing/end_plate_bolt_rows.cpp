@@ -68,9 +68,24 @@ void Upright_Rows(int k, const Connection_Side *c, double t_e) {
     if (i < 9) {
       char text[12];
       std::snprintf(text, sizeof text, "%d", i + 1);
-      Draw_Screen_Label(x_l, y, text, right ? 0 : 1, UI_Palette.UI_Green, 0);
+      // Beside the head on the row's level; where that meets something drawn
+      // 4 px higher or lower, or 4 px further out; where all do on rows
+      // closer than twice its height, the number is left out.
       const int w = 7 * static_cast<int>(std::strlen(text));
-      Drawing_Mark_Box(x_l, y - 10, right ? x_l + w : x_l - w, y);
+      const Screen_Label_Bands keep_clear = Drawing_Marks();
+      const auto clear = [&](int x, int base) {
+        return Screen_Label_Clear(text, right ? x : x - w, base, &keep_clear);
+      };
+      const int places[4][2] = {{x_l, y}, {x_l, y - 4}, {x_l, y + 4}, {x_l + 4 * d, y}};
+      int at = -1;
+      for (int p = 0; p < 4 && at < 0; ++p)
+        if (clear(places[p][0], places[p][1])) at = p;
+      const int prev = i > 0 ? P(c->Row_Spacing[i - 1]) : 1 << 20;
+      const int next = i + 1 < n ? P(c->Row_Spacing[i]) : 1 << 20;
+      if (at < 0 && std::min(prev, next) < 2 * 10) continue;
+      const int nx = places[at < 0 ? 0 : at][0], ny = places[at < 0 ? 0 : at][1];
+      Draw_Screen_Label(nx, ny, text, right ? 0 : 1, UI_Palette.UI_Green, 0);
+      Drawing_Mark_Box(nx, ny - 10, right ? nx + w : nx - w, ny);
     }
   }
 }

@@ -126,9 +126,25 @@ void Bolt_Rows(const Joint_Drawing_Side_Values &v, const Connection_Side *c, dou
       const int reach = head + 3 + 10, along = Round_To_Int(std::hypot(ox, oy));
       if (along < reach)
         ox += Round_To_Int((reach - along) * sa), oy += Round_To_Int((reach - along) * ca);
-      const int nx = bx - d_x * ox, ny = by - oy;
+      // Where that meets something drawn, up to 8 px further above the
+      // head, or beside it on the other side of the axis.
+      const int w = 7 * (i + 1 < 10 ? 1 : 2);
+      char text[12];
+      std::snprintf(text, sizeof text, "%d", i + 1);
+      const Screen_Label_Bands keep_clear = Drawing_Marks();
+      const auto clear = [&](int x, int y) {
+        return Screen_Label_Clear(text, x - w, y + 10, &keep_clear);
+      };
+      int nx = bx - d_x * ox, ny = by - oy;
+      const int places[5][2] = {
+          {nx, ny}, {nx, ny - 4}, {nx, ny - 8}, {nx + w + 4, ny}, {nx + w + 4, ny - 4}};
+      for (const auto &p : places)
+        if (clear(p[0], p[1])) {
+          nx = p[0], ny = p[1];
+          break;
+        }
       Row_Number(nx, ny, i + 1);
-      Drawing_Mark_Box(nx - 7 * (i + 1 < 10 ? 1 : 2), ny, nx, ny + 10);
+      Drawing_Mark_Box(nx - w, ny, nx, ny + 10);
     }
   }
 }

@@ -130,8 +130,8 @@ extern Joint_Drawing_State Joint_Drawing;
 
 // Pixel length of a model length at the current scale.
 int Drawing_Px(double length);
-// A polygon filled in a palette colour, and a black line of width 1 (kept
-// as a mark for the labels).
+// A polygon filled in a palette colour (its edges kept as marks for the
+// labels), and a black line of width 1 (kept as a mark).
 void Drawing_Fill(int n, int *x, int *y, int colour);
 void Drawing_Line(int x1, int y1, int x2, int y2);
 // Keeps a line or a box (corners in any order) as a mark for the labels,

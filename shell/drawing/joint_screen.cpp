@@ -620,6 +620,8 @@ int Drawing_Px(double length) {
 void Drawing_Fill(int n, int *x, int *y, int colour) {
   pxFgc(colour);
   pxFill(n, x, y);
+  // Its edge shows against what lies beside it, outlined or not.
+  Drawing_Mark_Outline(n, x, y);
 }
 
 void Draw_Drawing_Weld_Leg(int d_x, int x, int y, int leg, double theta, double phi) {

@@ -308,9 +308,13 @@ bool Own_Mark(const Screen_Label_Mark &m, const Screen_Label_Mark &own) {
   return false;
 }
 
+// A box mark (a bolt, a number, another label) the label would stand on
+// counts as this many lines.
+const int Box_Weight = 100;
+
 // How many of the bands and marks (but those of its own figure) the label's
-// box comes nearer than Band_Clear rows and Mark_Clear pixels; with stop
-// set, 1 at the first.
+// box comes nearer than Band_Clear rows and Mark_Clear pixels, a box mark
+// counted Box_Weight times; with stop set, 1 at the first.
 int Box_Hits(const Screen_Label_Mark &box, const Screen_Label_Bands *keep_clear,
              const Screen_Label_Mark &own, bool stop) {
   if (!keep_clear) return 0;
@@ -332,7 +336,7 @@ int Box_Hits(const Screen_Label_Mark &box, const Screen_Label_Bands *keep_clear,
                : m.x1 <= grown.x2 && grown.x1 <= m.x2 && m.y1 <= grown.y2 && grown.y1 <= m.y2;
     if (meets) {
       if (stop) return 1;
-      ++hits;
+      hits += m.line ? 1 : Box_Weight;
     }
   }
   return hits;
@@ -372,9 +376,10 @@ bool Clear_Along_X(int *x, int y, int from, int to, int width, int descent,
 }
 
 // Of the places along x within [from, to] on the base lines given, the one
-// whose box meets the fewest bands and marks, the least shift from x first.
-void Least_Hits(int *x, int *y, std::initializer_list<int> bases, int from, int to, int width,
-                int descent, const Screen_Label_Bands *keep_clear, const Screen_Label_Mark &own) {
+// whose box meets the fewest bands and marks, the least shift from x first;
+// its hits.
+int Least_Hits(int *x, int *y, std::initializer_list<int> bases, int from, int to, int width,
+               int descent, const Screen_Label_Bands *keep_clear, const Screen_Label_Mark &own) {
   int best = Box_Hits(Box_At(*x, *y, width, descent), keep_clear, own, false);
   int best_x = *x, best_y = *y;
   for (int base : bases)
@@ -386,6 +391,7 @@ void Least_Hits(int *x, int *y, std::initializer_list<int> bases, int from, int 
         if (hits < best) best = hits, best_x = at, best_y = base;
       }
   *x = best_x, *y = best_y;
+  return best;
 }
 
 } // namespace
@@ -477,11 +483,12 @@ int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *te
     // A label that finds no clear place is left out where it cannot fit
     // between its ticks, or where they are not twice as far apart as it is
     // wide; else it takes the place along the line, on either side, that
-    // meets the fewest.
+    // meets the fewest, and is left out still where that is on a bolt, a
+    // number or a label and the ticks are not three times as far apart.
     if (!Has_Marks(keep_clear)) return 1;
     if (above_ticks || hi - lo < 2 * width) return 0;
-    Least_Hits(x, y, {*y, below}, from, to, width, descent, keep_clear, own);
-    return 1;
+    const int hits = Least_Hits(x, y, {*y, below}, from, to, width, descent, keep_clear, own);
+    return !(hits >= Box_Weight && hi - lo < 3 * width);
   }
   if (placement == 1 && x1 == x2) {
     const int left = (escape & DIMENSION_LABEL_LEFT) != 0, end = escape & 3;
@@ -513,9 +520,12 @@ int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *te
             }
       // No clear place: left out when its own place is not clear of the
       // marks either, on a span not twice as long as the label is tall;
-      // else it takes the place along its span that meets the fewest.
+      // else it takes the place along its span that meets the fewest, and
+      // is left out still where that is on a bolt, a number or a label and
+      // the span is not three times as long.
       if (!Has_Marks(keep_clear) || first_clear_of_marks) return 1;
-      if (bottom - top < 2 * (Label_Ascent + descent)) return 0;
+      const int tall = Label_Ascent + descent;
+      if (bottom - top < 2 * tall) return 0;
       int best = Box_Hits(Box_At(*x, *y, width, descent), keep_clear, own, false), best_y = *y;
       for (int d = 1; d <= bottom - top; ++d)
         for (int sign : {-1, 1}) {
@@ -525,7 +535,7 @@ int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *te
           if (hits < best) best = hits, best_y = base;
         }
       *y = best_y;
-      return 1;
+      return !(best >= Box_Weight && bottom - top < 3 * tall);
     }
     // Beyond the end the escape names, or past the ticks; with marks the
     // first of these places (then beyond the other end, past the ticks on

@@ -66,7 +66,9 @@ TEST_F(JointScreenTest, UprightRowsOfTheExampleStandAtTheirPixels) {
 TEST_F(JointScreenTest, UprightRowsNumberNineHoldTwentyAndSkipEmptyRows) {
   Read_Fixture("../../../examples/POS1_01.INP", 153);
   Connection_Side &c = model->Geometry.Side[0];
-  for (int i = 3; i < JOINT_MAX_ROWS; ++i) c.Row_Spacing[i] = 10;
+  // Rows 60 mm apart after the fourth: closer ones leave their numbers no
+  // clear place beside the heads, and such crowded numbers are left out.
+  for (int i = 3; i < JOINT_MAX_ROWS; ++i) c.Row_Spacing[i] = 60;
   struct Case {
     int rows, bolts, numbers;
   } cases[] = {{1, 1, 1}, {12, 12, 9}, {25, 20, 9}, {-3, 0, 0}};
@@ -77,10 +79,10 @@ TEST_F(JointScreenTest, UprightRowsNumberNineHoldTwentyAndSkipEmptyRows) {
     Draw(132, 100, 900, 700, 0.4, &model->Geometry);
     EXPECT_EQ(Count_Prefix(lines, "pxRect 150 "), k.bolts);
     EXPECT_EQ(Count_Prefix(lines, "pxBTxt 160 "), k.numbers);
-    // Rows after the fourth lie px(10) = 4 apart.
+    // Rows after the fourth lie px(60) = 24 apart.
     for (int i = 0; i < k.numbers; ++i)
       EXPECT_TRUE(
-          Has_Line(Label(160, i < 4 ? Pos1_Rows[i] : 290 + 4 * (i - 3), std::to_string(i + 1))))
+          Has_Line(Label(160, i < 4 ? Pos1_Rows[i] : 290 + 24 * (i - 3), std::to_string(i + 1))))
           << i;
   }
   // A two-bolt row of a four-bolt layout marked empty has neither bolt nor

@@ -32,6 +32,7 @@ TEST_F(JointScreenTest, JointKindsLookAsTheirReferenceImages) {
       {"framecorner_154_01.INP", 154, "shell/drawing/framecorner_154.png"},
       {"framecorner_diagonal_154_01.INP", 154, "shell/drawing/framecorner_diagonal_154.png"},
       {"framecorner_headplate_154_01.INP", 154, "shell/drawing/framecorner_headplate_154.png"},
+      {"framecorner_left_154_01.INP", 154, "shell/drawing/framecorner_left_154.png"},
       {"framecorner_strap_154_01.INP", 154, "shell/drawing/framecorner_strap_154.png"},
       {"framecorner_strap_horizontal_154_01.INP", 154,
        "shell/drawing/framecorner_strap_horizontal_154.png"},

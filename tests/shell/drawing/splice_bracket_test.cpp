@@ -290,7 +290,12 @@ TEST_F(BracketTest, MemberArrowsAndDimensionsStandAtTheirPixels) {
                                                "pxTkLn 218 210 238 210 1",
                                                "pxTkLn 218 185 238 185 1",
                                                "pxTkLn 228 210 228 185 1",
-                                               "pxText 232 200 \"\xA3"
+                                               // Δh meets the member's web
+                                               // line at 237 wherever it
+                                               // stands on its span: where
+                                               // it meets the fewest, 3 px
+                                               // up.
+                                               "pxText 232 197 \"\xA3"
                                                "h\" 2",
                                                "pxTkLn 193 230 193 250 1",
                                                "pxTkLn 243 230 243 250 1",

@@ -49,15 +49,15 @@ TEST_F(JointScreenTest, ExamplePositionOneShowsItsAxesAndEndPlateChain) {
   // width: "hpo" 20 px, "hpu" 21 px), column B's right of it; labels keep 2
   // clear rows from the flanges (110 to 116, 304 to 310) where their span
   // leaves room ("eu" 5 px up); where it does not, they take the place
-  // along it that meets the fewest lines ("p1-2" 5 px up, over the flange's
-  // upper line only).
+  // along it that meets the fewest lines and fill edges ("p1-2" 7 px down,
+  // over the flange's lower line only).
   const char *expected[] = {
       "pxTkLn 200 76 220 76 1", "pxTkLn 200 110 220 110 1", "pxTkLn 210 76 210 110 1",
       "pxText 186 96 \"hpo\" 3", "pxTkLn 200 310 220 310 1", "pxTkLn 200 316 220 316 1",
       "pxTkLn 210 310 210 316 1",
       // hpu spans 6 px, too short for its label: below its lower tick, 316 + 12.
       "pxText 185 328 \"hpu\" 3", "pxTkLn 240 76 240 96 1", "pxText 244 89 \"eo\" 2",
-      "pxTkLn 240 96 240 130 1", "pxText 244 111 \"p1-2\" 4", "pxTkLn 240 130 240 162 1",
+      "pxTkLn 240 96 240 130 1", "pxText 244 123 \"p1-2\" 4", "pxTkLn 240 130 240 162 1",
       "pxText 244 149 \"p2-3\" 4", "pxTkLn 240 162 240 290 1", "pxText 244 229 \"p3-4\" 4",
       "pxTkLn 230 290 250 290 1", "pxTkLn 230 316 250 316 1", "pxTkLn 240 290 240 316 1",
       "pxText 244 301 \"eu\" 2",

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/png_compare.h"
 #include "common/screen_layout.h"
 #include "common/test_util.h"
 #include "nad/nad_sets.h"
@@ -62,17 +63,18 @@ std::string Case_Name(const testing::TestParamInfo<Position> &info) {
   return screen_layout::Test_Name(info.param);
 }
 
-class ScreenLayout : public position_fixture::Position_Test,
-                     public testing::WithParamInterface<Position> {
+// A position read in its mode, its register pages built in the main
+// window's page area.
+class Screen_Test : public position_fixture::Position_Test {
 protected:
   void SetUp() override {
     Position_Test::SetUp();
-    setenv("ZEK_APPLICATION_NUMBER", std::to_string(GetParam().application).c_str(), 1);
-    Set_Thermal_Layer_Approvals(GetParam().application);
+    setenv("ZEK_APPLICATION_NUMBER", std::to_string(position_.application).c_str(), 1);
+    Set_Thermal_Layer_Approvals(position_.application);
     Free_Joint_Model(&Current_Joint_Model);
     Init_NAD_Module();
     Reset_Act_Buttons();
-    prefix_ = GetParam().name + " " + std::to_string(GetParam().application);
+    prefix_ = position_.name + " " + std::to_string(position_.application);
   }
   void TearDown() override {
     Take_Over_Load_Table(&Current_Joint_Model.Loads);
@@ -86,7 +88,7 @@ protected:
   // The position read as the program starts with it: the data file, the
   // first edit cycle with the requests of the settings page.
   void Open_Position() {
-    ASSERT_NO_FATAL_FAILURE(Start_With(GetParam().file));
+    ASSERT_NO_FATAL_FAILURE(Start_With(position_.file));
     Joint_Model *model = &Current_Joint_Model;
     Pages_To_Joint_Model(model);
     Derive_Joint_Model(model);
@@ -94,35 +96,54 @@ protected:
     Apply_Settings_Page_Requests(model);
     Normalise_Load_Table_Kind(model);
   }
+  // The page area of the main window at the size, in its sheet; -1 when it
+  // cannot be made.
+  int Open_Page_Area(const Window_Size &size) {
+    if (!screen_layout::Start_Window(size)) return -1;
+    Init_Prop_Sheets();
+    Init_UI_Palette();
+    const int w = size.width, h = size.height;
+    Set_Prop_Sheet_Screen_Base(2, 2, w - 10, h - 10);
+    Set_NoFrameFlag_to_Next_PropSheet();
+    if (Define_Prop_Sheet(0, 0, w - 1, h - 1, 0, 0, "", 120, ZEK_SHEET_MODAL) <= 0) return -1;
+    const int area = Create_Scrollable_View_Area(9, 55, w - 14, h - 14, 1, 1);
+    if (area >= 0) Set_Scrollable_View_Area_Activity(area, 1);
+    return area;
+  }
+  void Close_Page_Area(int area) {
+    Remove_Scrollable_View_Area(area);
+    Undefine_Prop_Sheet();
+    Exit_Prop_Sheets();
+    Modal_Test_Finish();
+  }
+  void Build_Register(int area, int r, const Window_Size &size) {
+    Clear_Scrollable_View_Area(area);
+    Register_Page_Builder_Of(r)(area, 0, 0, size.width - 1, size.height - 1);
+    Finish_Scrollable_View_Area(area);
+  }
   // The registers' pages in the main window's page area at each size.
   void Check_Pages(const std::vector<int> &registers) {
     for (const Window_Size &size : Window_Sizes) {
-      ASSERT_TRUE(screen_layout::Start_Window(size));
-      Init_Prop_Sheets();
-      Init_UI_Palette();
-      const int w = size.width, h = size.height;
-      Set_Prop_Sheet_Screen_Base(2, 2, w - 10, h - 10);
-      Set_NoFrameFlag_to_Next_PropSheet();
-      ASSERT_GT(Define_Prop_Sheet(0, 0, w - 1, h - 1, 0, 0, "", 120, ZEK_SHEET_MODAL), 0);
-      const int area = Create_Scrollable_View_Area(9, 55, w - 14, h - 14, 1, 1);
+      const int area = Open_Page_Area(size);
       ASSERT_GE(area, 0);
-      Set_Scrollable_View_Area_Activity(area, 1);
+      const int w = size.width, h = size.height;
       for (int r : registers) {
-        Clear_Scrollable_View_Area(area);
-        Register_Page_Builder_Of(r)(area, 0, 0, w - 1, h - 1);
-        Finish_Scrollable_View_Area(area);
+        Build_Register(area, r, size);
         screen_layout::Check_Whole_Area(
             area, w - 14, h - 14, 14, prefix_ + " " + size.name + " register " + std::to_string(r),
             &found_);
       }
-      Remove_Scrollable_View_Area(area);
-      Undefine_Prop_Sheet();
-      Exit_Prop_Sheets();
-      Modal_Test_Finish();
+      Close_Page_Area(area);
     }
   }
+  Position position_;
   std::string prefix_;
   std::vector<Found> found_;
+};
+
+class ScreenLayout : public Screen_Test, public testing::WithParamInterface<Position> {
+protected:
+  ScreenLayout() { position_ = GetParam(); }
 };
 
 // Every register page of the mode, the results page after the calculation
@@ -175,6 +196,29 @@ TEST_P(ScreenLayout, JointPictureHasOnlyTheListedCollisions) {
 // shows the pages of 153 with the three-choice end.
 INSTANTIATE_TEST_SUITE_P(Positions, ScreenLayout,
                          testing::ValuesIn(screen_layout::Positions(true, false)), Case_Name);
+
+// The forces page of POS2 (both sides, two lines a row) at 1024 x 768, the
+// whole page as it scrolls: the sign-convention picture stands below the
+// table, the joint picture's rule just above the table's box.
+class ForcesPageImage : public Screen_Test {
+protected:
+  ForcesPageImage() { position_ = {screen_layout::Examples + "POS2_01.INP", "POS2", 153}; }
+};
+
+TEST_F(ForcesPageImage, OfPOS2LooksAsItsReferenceImage) {
+  ASSERT_NO_FATAL_FAILURE(Open_Position());
+  const Window_Size size = {1024, 768, "1024x768"};
+  const int area = Open_Page_Area(size);
+  ASSERT_GE(area, 0);
+  Build_Register(area, REGISTER_INTERNAL_FORCES, size);
+  screen_layout::Record_Whole_Area(area, 1024 - 14, 768 - 14, 14);
+  Temp_Dir dir;
+  const std::string png = dir.file("forces.png");
+  ASSERT_EQ(Zek_Frame_Write_PNG(png.c_str()), 1);
+  Expect_Png_Golden(png, "shell/main/forces_pos2_1024x768.png");
+  ASSERT_EQ(Zek_Frame_Resize(1024, 768), 1);
+  Close_Page_Area(area);
+}
 
 // The print-control dialog ("Ausdrucksteuerung") of each mode at each
 // window size, showing the output properties of the mode's first
