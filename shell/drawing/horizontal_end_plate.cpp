@@ -119,11 +119,11 @@ void Bolt_Rows(const Joint_Drawing_Side_Values &v, const Connection_Side *c, dou
     Drawing_Mark_Inclined_Bolt(bx, by, L, b, theta);
     const int head = b[4] + 4 * b[2] / 5 + 2 * b[2] / 5;
     if (i < 9) {
-      // The number hangs from its place above the head (its digits ink 10
-      // rows below it): 2 clear rows beyond a head that reaches it.
+      // The number hangs from its place above the head (its digits ink the
+      // 10 rows from 2 below it): 2 clear rows beyond a head that reaches it.
       int ox = P(h * sa) + P(kb * sa) + 12 * Round_To_Int(s * sa);
       int oy = P(h * ca) + P(kb * ca) + 12 * Round_To_Int(s * ca);
-      const int reach = head + 3 + 10, along = Round_To_Int(std::hypot(ox, oy));
+      const int reach = head + 2 + 10 + 2, along = Round_To_Int(std::hypot(ox, oy));
       if (along < reach)
         ox += Round_To_Int((reach - along) * sa), oy += Round_To_Int((reach - along) * ca);
       // Where that meets something drawn, up to 8 px further above the
@@ -133,7 +133,7 @@ void Bolt_Rows(const Joint_Drawing_Side_Values &v, const Connection_Side *c, dou
       std::snprintf(text, sizeof text, "%d", i + 1);
       const Screen_Label_Bands keep_clear = Drawing_Marks();
       const auto clear = [&](int x, int y) {
-        return Screen_Label_Clear(text, x - w, y + 10, &keep_clear);
+        return Screen_Label_Clear(text, x - w, y + 12, &keep_clear);
       };
       int nx = bx - d_x * ox, ny = by - oy;
       const int places[5][2] = {
@@ -144,7 +144,7 @@ void Bolt_Rows(const Joint_Drawing_Side_Values &v, const Connection_Side *c, dou
           break;
         }
       Row_Number(nx, ny, i + 1);
-      Drawing_Mark_Box(nx - w, ny, nx, ny + 10);
+      Drawing_Mark_Box(nx - w, ny + 2, nx, ny + 11);
     }
   }
 }

@@ -696,21 +696,29 @@ void Drawing_Angle_Label(int x, int y, int d_x, const char *text) {
 
 void Drawing_Mark_Inclined_Bolt(int x, int y, int L, const int *b, double angle) {
   // Along the axis u (from the face under the head to the nut's end): the
-  // head with its washer before x, y; shank, washer, nut and end after it;
-  // across, the widest half.
+  // head with its washer before x, y, shank, washer and nut after it, across
+  // the widest half; then the shank's end beyond the nut, as wide as the
+  // shank, so that a label may stand beside the end.
   const double ux = -std::cos(angle), uy = std::sin(angle);
   const int head = b[4] + 4 * b[2] / 5 + 2 * b[2] / 5;
-  const int tail = L + b[5] + b[3] + b[3] / 2 + 6 * b[0] / 20;
+  const int nut_end = L + b[5] + b[3];
+  const int tail = nut_end + b[3] / 2 + 6 * b[0] / 20;
   const int half = std::max({b[0], b[1], b[6]});
-  int x_lo = x, x_hi = x, y_lo = y, y_hi = y;
-  for (int a : {-head, tail})
-    for (int across : {-half, half}) {
-      const int px = x + Round_To_Int(a * ux - across * uy);
-      const int py = y + Round_To_Int(a * uy + across * ux);
-      x_lo = std::min(x_lo, px), x_hi = std::max(x_hi, px);
-      y_lo = std::min(y_lo, py), y_hi = std::max(y_hi, py);
-    }
-  Drawing_Mark_Box(x_lo, y_lo, x_hi, y_hi);
+  const auto mark = [&](int from, int to, int across_half) {
+    int x_lo = x, x_hi = x, y_lo = y, y_hi = y;
+    bool first = true;
+    for (int a : {from, to})
+      for (int across : {-across_half, across_half}) {
+        const int px = x + Round_To_Int(a * ux - across * uy);
+        const int py = y + Round_To_Int(a * uy + across * ux);
+        if (first) x_lo = x_hi = px, y_lo = y_hi = py, first = false;
+        x_lo = std::min(x_lo, px), x_hi = std::max(x_hi, px);
+        y_lo = std::min(y_lo, py), y_hi = std::max(y_hi, py);
+      }
+    Drawing_Mark_Box(x_lo, y_lo, x_hi, y_hi);
+  };
+  mark(-head, nut_end, half);
+  mark(nut_end, tail, b[0]);
 }
 
 Screen_Label_Bands Drawing_Marks(const Screen_Label_Bands *rows) {

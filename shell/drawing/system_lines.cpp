@@ -2,6 +2,7 @@
 // line style, and behind a diagonal frame corner the member edges that run
 // on behind the joint as dashed lines.
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/orvantwin/zekgui.h"
 #include "shell/drawing/joint_drawing_blocks.h"
@@ -24,6 +25,12 @@ void Black_Line(int x1, int y1, int x2, int y2, int width) {
   pxFgc(UI_Palette.UI_Black);
   pxTkLn(x1, y1, x2, y2, width);
   Drawing_Mark_Line(x1, y1, x2, y2);
+  // A wider line is kept by its edges too: it inks half its width either side.
+  const double length = std::hypot(x2 - x1, y2 - y1);
+  if (width < 2 || length <= 0.0) return;
+  const int nx = R(-(y2 - y1) / length * (width / 2)), ny = R((x2 - x1) / length * (width / 2));
+  for (int side : {-1, 1})
+    Drawing_Mark_Line(x1 + side * nx, y1 + side * ny, x2 + side * nx, y2 + side * ny);
 }
 
 // The haunch's slope differs from the beam's.

@@ -142,10 +142,10 @@ TEST_F(JointScreenTest, HorizontalEndPlateWeldsAndRowsStandAtTheirPixels) {
     const std::string l = std::to_string(x[i] - 6), r = std::to_string(x[i] + 6);
     EXPECT_TRUE(Has_Line("pxFill 4 " + l + " 182 " + l + " 205 " + r + " 205 " + r + " 182"));
     // Number above head and washer, px(4) + px(15) + 12·Round_To_Int(0.5)
-    // = 22 above the face, 2 px more: its digits (10 rows below its top)
-    // keep 2 clear rows above the head, px(4) + 6 + 3 = 11 high.
+    // = 22 above the face, 3 px more: its digits (the 10 rows from 2 below
+    // its place) keep 2 clear rows above the head, px(4) + 6 + 3 = 11 high.
     EXPECT_TRUE(
-        Has_Line("pxRTxt " + std::to_string(x[i]) + " 160 \"" + std::to_string(i + 1) + "\" 1 34"));
+        Has_Line("pxRTxt " + std::to_string(x[i]) + " 159 \"" + std::to_string(i + 1) + "\" 1 34"));
   }
   EXPECT_EQ(Count_Prefix(lines, "pxRTxt "), 4);
 }
@@ -195,7 +195,7 @@ TEST_F(JointScreenTest, HorizontalEndPlateRowsAndWeldLimits) {
     c.Row_Count = k.rows;
     Draw(0, 0, 900, 600, 0.5, &model->Geometry);
     EXPECT_EQ(Count_Prefix(lines, "pxRTxt "), k.numbers);
-    EXPECT_EQ(Count_Prefix(lines, "pxRTxt -155 160 \"1\""), 1);
+    EXPECT_EQ(Count_Prefix(lines, "pxRTxt -155 159 \"1\""), 1);
     // Each bolt's shank spans y 182 to 205.
     int shanks = 0;
     for (const std::string &l : Px_Calls(lines, {"pxFill"})) {
@@ -292,10 +292,10 @@ TEST_F(JointScreenTest, LyingTensionPlateRowsStandAtTheirPixels) {
   // The chain starts with its tick at the plate's end.
   EXPECT_TRUE(Has_Line("pxTkLn 167 50 167 70 1"));
   // "ez,1" is wider than the 20 px between its ticks; above them (60 - 10
-  // - 1 - 3 for the comma) it would touch the end of bolt 1 (its nut's end
-  // at 35): it stands below them, 60 + 10 + 1 + 1 + 10; "pz,1-2" fits and
-  // keeps its descenders off the line (60 - 4).
-  EXPECT_TRUE(Has_Line("pxText 145 82 \"ez,1\" 4"));
+  // - 1 - 3 for the comma) it moves right off its middle 145 until it keeps
+  // 2 clear columns from the end of bolt 1 beyond the nut (r 6: x 141 to
+  // 153); "pz,1-2" fits and keeps its descenders off the line (60 - 4).
+  EXPECT_TRUE(Has_Line("pxText 156 46 \"ez,1\" 4"));
   EXPECT_TRUE(Has_Line("pxText 106 56 \"pz,1-2\" 6"));
 }
 
