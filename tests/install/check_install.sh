@@ -22,7 +22,8 @@ run_bare() {
     ${UBSAN_OPTIONS:+UBSAN_OPTIONS=$UBSAN_OPTIONS} "$@"
 }
 
-"$cmake" --install "$build" --prefix "$tmp/installed" >/dev/null
+. "$(dirname "$0")/install_build.sh"
+install_build "$cmake" "$build" "$tmp/installed" "$tmp"
 mv "$tmp/installed" "$tmp/prefix"
 prefix=$tmp/prefix
 env=$prefix/share/trelix/env
@@ -40,6 +41,9 @@ for p in "$prefix"/bin/*; do
   name=${p##*/}
   if [ -L "$p" ]; then
     [ "$(readlink "$man/$name.1.gz")" = "$(readlink "$p").1.gz" ] || fail "no manual page link of $name"
+    gzip -dc "$man/$name.1.gz" >"$tmp/page"
+    sed -n '/^\.SH NAME/{n;p;q}' "$tmp/page" | grep -qw -e "$name" ||
+      fail "the manual page of $(readlink "$p") does not name $name"
   else
     gzip -dc "$man/$name.1.gz" >"$tmp/page" || fail "no manual page of $name"
     grep -q "^\.TH ${name^^} 1 " "$tmp/page" || fail "the manual page of $name is not $name(1)"

@@ -21,7 +21,8 @@ fail() {
   exit 1
 }
 
-"$cmake" --install "$build" --prefix "$tmp/prefix" >/dev/null
+. "$(dirname "$0")/install_build.sh"
+install_build "$cmake" "$build" "$tmp/prefix" "$tmp"
 folders=("$source" "$build" "$(realpath "$source")" "$(realpath "$build")")
 programs=()
 for p in "$tmp"/prefix/bin/*; do
