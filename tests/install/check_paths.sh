@@ -48,8 +48,9 @@ for p in "${programs[@]}"; do
   while IFS= read -r line; do
     if [ "$sanitized" = 1 ]; then
       rel=
+      # strings may join a name to a printable byte before it.
       for f in "${folders[@]}"; do
-        case $line in "$f"/*) rel=${line#"$f"/} ;; esac
+        case $line in *"$f"/*) rel=${line##*"$f"/} ;; esac
       done
       if [ -n "$rel" ] && [[ $rel =~ \.(cpp|h)$ ]] && [ -f "$source/$rel" ]; then
         passed=$((passed + 1))
