@@ -183,6 +183,11 @@ void Plot_Open_Grafic(FILE *stream, double x1, double y1, double x2, double y2, 
   Plot_State.y_descending = y1 >= y2 ? 1 : 0;
   Plot_State.orientation = (!Plot_State.x_ascending) != (Plot_State.y_descending != 0) ? -1 : 1;
 
+  Plot_State.window_x1 = x1 * scale_x;
+  Plot_State.window_x2 = x2 * scale_x;
+  Plot_State.window_y1 = y1 * scale_y;
+  Plot_State.window_y2 = y2 * scale_y;
+
   Fprintf_Checked(Oli_Graphic_File, "#SHOWGRAFIC\n");
   if (captions) {
     Write_Caption_Group(captions, 0);
