@@ -249,6 +249,10 @@ void Plot_Begin_Label_Placement(void);
 int Plot_Place_Labels(void);
 // Called by the text writers before each text record.
 void Plot_Note_Label_Record(void);
+// 1 while records are held.
+int Plot_Label_Placement_Active(void);
+// Forgets what is held, writing nothing (Reset_Plot_State).
+void Plot_Drop_Label_Placement(void);
 // Texts written while held (1 holds, 0 releases; holds nest) keep their place.
 void Plot_Hold_Labels(int hold);
 // The next text moves only where no line but those of its own group lies

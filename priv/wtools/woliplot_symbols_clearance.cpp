@@ -713,6 +713,25 @@ void Plot_Begin_Label_Placement(void) {
   Oli_Graphic_File = Placement.memory;
 }
 
+void Plot_Drop_Label_Placement(void) {
+  if (Placement.memory) fclose(Placement.memory);
+  free(Placement.buffer);
+  Placement.active = 0;
+  Placement.memory = nullptr;
+  Placement.buffer = nullptr;
+  Placement.size = 0;
+  Placement.target = nullptr;
+  Placement.held = 0;
+  Placement.in_sight = 0;
+  Placement.movable.clear();
+  Placement.sight.clear();
+  Placement.seen.clear();
+}
+
+int Plot_Label_Placement_Active(void) {
+  return Placement.active;
+}
+
 void Plot_Note_Label_Record(void) {
   const int in_sight = Placement.in_sight;
   Placement.in_sight = 0;
