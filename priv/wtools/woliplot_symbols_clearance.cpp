@@ -506,7 +506,23 @@ struct Obstacles {
   std::vector<std::vector<Point>> areas;
   std::vector<size_t> text_of_area;      // index into Drawing::texts, or -1 for a fill
   std::vector<std::vector<Point>> faint; // fills it would be hard to read on
+  std::vector<Rect> segment_extent, area_extent; // each one's extent, widened
 };
+
+Rect Extent_Of(const std::vector<Point> &points, double grow) {
+  Rect r = {1e300, -1e300, 1e300, -1e300};
+  for (const Point &p : points) {
+    r.x0 = std::fmin(r.x0, p.u);
+    r.x1 = std::fmax(r.x1, p.u);
+    r.y0 = std::fmin(r.y0, p.v);
+    r.y1 = std::fmax(r.y1, p.v);
+  }
+  return {r.x0 - grow, r.x1 + grow, r.y0 - grow, r.y1 + grow};
+}
+
+int Rects_Meet(const Rect &a, const Rect &b) {
+  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
 
 // Whether the group lies within the outer one (or is it).
 int Within(const Drawing &d, int group, int outer) {
@@ -560,20 +576,27 @@ Obstacles Obstacles_Of(const Drawing &d, size_t label) {
     o.areas.push_back(poly);
     o.text_of_area.push_back(t);
   }
+  for (const Segment &s : o.segments)
+    o.segment_extent.push_back(Extent_Of({s.a, s.b}, s.half_width));
+  for (const std::vector<Point> &poly : o.areas) o.area_extent.push_back(Extent_Of(poly, TEXT_CLEARANCE));
   return o;
 }
 
 // Whether the label's box, moved by (dx, dy) in its own frame, is clear.
 int Clear_At(const Text_Box &box, const Obstacles &o, double dx, double dy) {
-  for (const Segment &s : o.segments) {
+  const Rect moved = {box.x0 + dx, box.x1 + dx, box.y0 + dy, box.y1 + dy};
+  for (size_t k = 0; k < o.segments.size(); ++k) {
+    if (!Rects_Meet(o.segment_extent[k], moved)) continue;
+    const Segment &s = o.segments[k];
     const double w = s.half_width;
-    const Rect r = {box.x0 + dx - w, box.x1 + dx + w, box.y0 + dy - w, box.y1 + dy + w};
+    const Rect r = {moved.x0 - w, moved.x1 + w, moved.y0 - w, moved.y1 + w};
     if (Segment_Meets(s.a, s.b, r)) return 0;
   }
   for (size_t k = 0; k < o.areas.size(); ++k) {
+    if (!Rects_Meet(o.area_extent[k], moved)) continue;
     const double w = o.text_of_area[k] == static_cast<size_t>(-1) ? FILL_CLEARANCE
                                                                   : TEXT_CLEARANCE - FILL_CLEARANCE;
-    const Rect r = {box.x0 + dx - w, box.x1 + dx + w, box.y0 + dy - w, box.y1 + dy + w};
+    const Rect r = {moved.x0 - w, moved.x1 + w, moved.y0 - w, moved.y1 + w};
     if (Polygon_Meets(o.areas[k], r)) return 0;
   }
   return 1;
@@ -648,10 +671,10 @@ int Readable_At(const Text_Box &box, const Obstacles &o, double dx, double dy) {
 }
 
 // Finds the least move on paper that clears the label. Of the clear places
-// near it the nearest readable one in sight of its point is taken (any
-// readable one for a label without such a point), else the nearest readable
-// one, else the nearest; 0 when it is clear where it stands or no place
-// near it is.
+// near it (up to 0.4 cm beyond the nearest) the nearest readable one in
+// sight of its point is taken (any readable one for a label without such a
+// point), else the nearest readable one, else the nearest; 0 when it is
+// clear where it stands or no place near it is.
 int Place_Label(Drawing *d, size_t label, double *du, double *dv) {
   Text_Item &item = d->texts[label];
   const Obstacles o = Obstacles_Of(*d, label);
@@ -663,7 +686,10 @@ int Place_Label(Drawing *d, size_t label, double *du, double *dv) {
     static const Offset stay = {0.0, 0.0, 0.0};
     chosen[0] = &stay;
   }
+  // A better place is looked for up to 0.4 cm beyond the nearest clear one.
+  const double further = 0.4;
   for (const Offset &off : Search_Offsets()) {
+    if (chosen[0] && off.distance > chosen[0]->distance + further) break;
     if (!Inside(area, item.box, off.du, off.dv)) continue;
     const double dx = off.du * c + off.dv * s, dy = -off.du * s + off.dv * c;
     if (!Clear_At(item.box, o, dx, dy)) continue;
