@@ -504,8 +504,8 @@ struct Obstacles {
   std::vector<Segment> segments; // widened by the clearance
   std::vector<char> foreign;     // drawn outside the label's own symbol
   std::vector<std::vector<Point>> areas;
-  std::vector<size_t> text_of_area;      // index into Drawing::texts, or -1 for a fill
-  std::vector<std::vector<Point>> faint; // fills it would be hard to read on
+  std::vector<size_t> text_of_area;              // index into Drawing::texts, or -1 for a fill
+  std::vector<std::vector<Point>> faint;         // fills it would be hard to read on
   std::vector<Rect> segment_extent, area_extent; // each one's extent, widened
 };
 
@@ -578,7 +578,8 @@ Obstacles Obstacles_Of(const Drawing &d, size_t label) {
   }
   for (const Segment &s : o.segments)
     o.segment_extent.push_back(Extent_Of({s.a, s.b}, s.half_width));
-  for (const std::vector<Point> &poly : o.areas) o.area_extent.push_back(Extent_Of(poly, TEXT_CLEARANCE));
+  for (const std::vector<Point> &poly : o.areas)
+    o.area_extent.push_back(Extent_Of(poly, TEXT_CLEARANCE));
   return o;
 }
 

@@ -226,4 +226,21 @@ TEST_F(WoliplotClearance, SectionLetterStaysInSightOfItsCutEnd) {
   }
 }
 
+TEST_F(WoliplotClearance, ANewGraphicWritesWhatIsHeldAndAResetForgetsIt) {
+  Open_Drawing();
+  Label();
+  FILE *second = tmpfile();
+  ASSERT_NE(second, nullptr);
+  Plot_Open_Grafic(second, 0.0, 0.0, 10.0, 10.0, 1.0, 1.0, 0.0, nullptr);
+  EXPECT_NE(Records().find("\xAEHEH\xAF"), std::string::npos) << Show_Bytes(Records());
+  EXPECT_EQ(Oli_Graphic_File, second);
+  const size_t head = Stream_Bytes(second).size();
+  Plot_Begin_Label_Placement();
+  Label();
+  Reset_Plot_State();
+  EXPECT_EQ(Stream_Bytes(second).size(), head);
+  EXPECT_EQ(Plot_Place_Labels(), 0);
+  fclose(second);
+}
+
 } // namespace
