@@ -374,6 +374,8 @@ int Run_Popup(Popup &p, int *current) {
   msStCu(mouse_x, mouse_y);
   Restore_Screen_Rectangle(p.x1, p.y1, p.x2, p.y2);
   pxFlsh();
+  // The second press of a double click on an entry is not for the page.
+  Zek_Dialog_Closed();
   if (taken) *current = p.current;
   return taken;
 }
@@ -523,7 +525,9 @@ void Show_Field(int area, Scrollable_View_Area *a, const Scrollable_View_Item *i
 // the edits are confirmed.
 void Edit_Fields_From(int area, Scrollable_View_Area *a, Scrollable_View_Item *it) {
   Wait_Left_Release();
-  while (hitkey() != -1) getkey();
+  // Keys typed before the click are not for the field; those typed since
+  // the press (the user types at once) are.
+  Drop_Keys_Before_Last_Press();
   int result = Edit_Field(area, a, it);
   while (result) {
     Redraw(area, a);
@@ -546,7 +550,14 @@ int Handle_Click(int area, Scrollable_View_Area *a) {
     switch (it->kind) {
     case SVI_CHECK_BOX:
     case SVI_RADIO_BUTTON: {
-      int right = it->text ? it->x1 + Get_Text_Width(it->text) : it->x1 - 9;
+      // The label clicks as wide as it is drawn: in its own font, a bold
+      // one (mode 1) twice 1 px apart.
+      int right = it->x1 - 9;
+      if (it->text) {
+        Pop_RFont(it->font);
+        right = it->x1 + Get_Text_Width(it->text) + (it->mode ? 1 : 0);
+        Push_RFont();
+      }
       if (!enabled || mx < it->x1 - 20 || mx > right || my < it->y1 - 10 || my > it->y1 + 2) break;
       if (!it->variable) return 0;
       if (it->kind == SVI_CHECK_BOX)
@@ -629,12 +640,26 @@ int Wait_Ends(const Area_View &v) {
   return !inside || M_LEFT || getkeymask() == ZEK_KEYMASK_STOP || Pending_Key_Ends_Wait();
 }
 
+// A wheel turn that ends the wait scrolls the window, when it was turned
+// over it, as the slider's arrows do; M_SCROLL is taken.
+void Take_Wheel(Scrollable_View_Area *a, const ZekMessage &m) {
+  const int notches = m.wheel != 0 ? m.wheel : M_SCROLL;
+  M_SCROLL = 0;
+  const Area_View v = View_Of(a);
+  if (!Mouse_In(v.x1, v.y1, v.x2, v.y2)) return;
+  if (Wheel_Scrollable_Area_PS(a->handle, notches))
+    Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
+}
+
 void Track_Scrollable_View_Area_Hover(Scrollable_View_Area *a) {
   ZekMessage m;
   InitZekMessage(&m);
   int look_first = 1;
   for (;;) {
-    if (!look_first && GetZekMessage(Hover_Mask(), &m) == ZEK_MSG_WHEEL) return;
+    if (!look_first && GetZekMessage(Hover_Mask(), &m) == ZEK_MSG_WHEEL) {
+      Take_Wheel(a, m);
+      return;
+    }
     look_first = 0;
     Area_View v = View_Of(a);
     if (Wait_Ends(v)) return;
@@ -658,6 +683,7 @@ void Track_Scrollable_View_Area_Hover(Scrollable_View_Area *a) {
     if (hint) Show_Hint_Text(nullptr, 0);
     if (it->kind == SVI_PICTURE_BUTTON) Draw_Button_Picture(it, v, 1);
     if (set) setMouseCursor(0);
+    if (type == ZEK_MSG_WHEEL) Take_Wheel(a, m);
     if (type == ZEK_MSG_WHEEL || getkeymask() == ZEK_KEYMASK_STOP) return;
     look_first = 1;
   }

@@ -505,6 +505,12 @@ int GetZekMessage(int mask, ZekMessage *message);
 // both ends the edit and acts where it lands); its button counts as up
 // until the press is taken again. Other kinds are ignored.
 void ZekPutBackPress(const ZekMessage *message);
+// A dialog or popup has closed (the sheet code calls it when a sheet above
+// another goes): the release of the click that ended it, the second press
+// of a double click on it (within 500 ms and 4 px of the press that ended
+// it) and presses the user made while it was closing (before the program
+// looked at its input again) go to nobody; they only move the pointer.
+void Zek_Dialog_Closed(void);
 // Sets the timer period in ticks of 50 ms (0: off, the default) and
 // returns the previous value.
 int ZekSetTimer(int ticks);
@@ -513,6 +519,9 @@ int ZekSetTimer(int ticks);
 int hitkey(void);
 // Takes the next pending key; waits for one when none is pending.
 int getkey(void);
+// Throws away the keys typed before the press taken last; those typed
+// since stay pending.
+void Drop_Keys_Before_Last_Press(void);
 // State bits of the key handling. ZEK_KEYMASK_STOP (the whole value 1)
 // means that the frame asks the running modal loop to give control back to
 // the sheet at once (close request or return flag pending).
@@ -780,6 +789,11 @@ void Set_Scrollable_Area_PS(int area, int x, int y);
 // The scroll position as the library holds it (clamped); outputs may be
 // null.
 void Inquire_Scrollable_Area_PS(int area, int *x, int *y);
+// The wheel turned by notches (positive away from the user) over the area:
+// it scrolls as its slider's arrows do, three arrow steps a notch, the
+// vertical slider while it is active, else the horizontal one. 1 when the
+// area moved. The sheet does it for a wheel over an area of its own.
+int Wheel_Scrollable_Area_PS(int area, int notches);
 // Moves the area to a new window rectangle (screen pixels) and renews its
 // sliders with these parameters (vertical, then horizontal).
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int v_min_thumb,
