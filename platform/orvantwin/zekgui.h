@@ -820,9 +820,13 @@ extern int LAST_SHEET_EDIT_KEY;
 // Edits *value in a box whose top left corner is (x, y), shown and typed
 // with the printf format. Enter or Tab stores the value and gives 1; Up or
 // Down stores it and gives 0; a click outside stores it and gives 0; Esc
-// keeps the old value and gives 0. A text that does not read as a number
-// keeps the old value.
+// keeps the old value and gives 0. A typed text that does not read as a
+// number is refused with a message naming the field, the text and the old
+// value, which stays; the result is then 0.
 int Short_Edit_Float(int x, int y, const char *format, double *value);
+// The name of the field that the next Short_Edit_Float edits, for its
+// message (one edit only; without one the message says "Eingabe").
+void Set_Short_Edit_Float_Name(const char *name);
 // The next Short_Edit_Text accepts up to editable_length characters and
 // scrolls them through its shown width (one edit only).
 void Set_Short_Edit_Text_Scrollmode(int editable_length);

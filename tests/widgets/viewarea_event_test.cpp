@@ -225,6 +225,63 @@ TEST_F(View_Area_Event_Test, KeysTypedAtOnceAfterAClickReachTheField) {
   EXPECT_DOUBLE_EQ(b, 7) << "the 9 came before the click";
 }
 
+// A typed text that is no number, and a typed value beyond a field's
+// bounds, are refused with a message naming the field (by its bounds, else
+// by its line: the first text and the symbol with its subscript), the
+// value and the bound; the old value stays and no next field is edited.
+TEST_F(View_Area_Event_Test, TextsThatAreNoNumberAndValuesBeyondTheBoundsAreRefused) {
+  double edge = 42.5, rows = 3, after = 7;
+  Add_Text_to_Scrollable_View_Area(area_, 10, 50, "Randabstand", ZEK_FONT_NORMAL, 0, 0);
+  Add_Text_to_Scrollable_View_Area(area_, 100, 50, "e", ZEK_FONT_NORMAL, 0, 0);
+  Add_Text_to_Scrollable_View_Area(area_, 108, 52, "1", ZEK_FONT_SMALL, 0, 0);
+  Add_Float_Field_to_Scrollable_View_Area(area_, 130, 50, &edge, "%6.1f", ZEK_FONT_NORMAL, 0,
+                                          nullptr);
+  Add_Text_to_Scrollable_View_Area(area_, 200, 50, "mm", ZEK_FONT_NORMAL, 0, 0);
+  Add_Text_to_Scrollable_View_Area(area_, 10, 110, "Anzahl", ZEK_FONT_NORMAL, 0, 0);
+  Add_Float_Field_to_Scrollable_View_Area(area_, 130, 110, &rows, "%6.0f", ZEK_FONT_NORMAL, 0,
+                                          nullptr);
+  Set_Item_Value_Bounds(area_, "Anzahl der Schraubenreihen n", 1, 20);
+  Add_Float_Field_to_Scrollable_View_Area(area_, 130, 170, &after, "%6.0f", ZEK_FONT_NORMAL, 0,
+                                          nullptr);
+  Start();
+  const struct {
+    const char *script;
+    const char *message;
+  } cases[] = {
+      {"click 240 146\ntext \"1.000,5\"\nkey Tab\ntext \"9\"\nkey Enter\n",
+       "Randabstand e1: \"1.000,5\" ist keine Zahl.\nDer bisherige Wert 42.5 bleibt."},
+      {"click 240 146\ntext \"1,5,5\"\nkey Tab\ntext \"9\"\nkey Enter\n",
+       "Randabstand e1: \"1,5,5\" ist keine Zahl.\nDer bisherige Wert 42.5 bleibt."},
+      {"click 240 206\ntext \"\xC3\xA4\"\nkey Tab\ntext \"9\"\nkey Enter\n",
+       "Anzahl der Schraubenreihen n: \"\x84\" ist keine Zahl.\nDer bisherige Wert 3 bleibt."},
+      {"click 240 206\ntext \"1999\"\nkey Tab\ntext \"9\"\nkey Enter\n",
+       "Anzahl der Schraubenreihen n = 1999 > max 20\nDer bisherige Wert 3 bleibt."},
+      {"click 240 206\ntext \"0\"\nkey Down\n",
+       "Anzahl der Schraubenreihen n = 0 < min 1\nDer bisherige Wert 3 bleibt."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.script);
+    ZekClearMessageLog();
+    Zek_Load_Event_Script_Text(c.script);
+    Take(ZEK_MSG_LEFT_DOWN);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 1);
+    EXPECT_STREQ(ZekGetMessageLog(), c.message);
+    EXPECT_DOUBLE_EQ(edge, 42.5);
+    EXPECT_DOUBLE_EQ(rows, 3);
+    EXPECT_DOUBLE_EQ(after, 7) << "the refused edit moved on";
+    while (hitkey() != -1) getkey();
+  }
+  // Within the bounds the value is taken without a word, and the edit
+  // moves on.
+  ZekClearMessageLog();
+  Zek_Load_Event_Script_Text("click 240 206\ntext \"20\"\nkey Tab\ntext \"9\"\nkey Enter\n");
+  Take(ZEK_MSG_LEFT_DOWN);
+  EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 1);
+  EXPECT_STREQ(ZekGetMessageLog(), "");
+  EXPECT_DOUBLE_EQ(rows, 20);
+  EXPECT_DOUBLE_EQ(after, 9);
+}
+
 // A check box's label clicks up to its last letter's ink, in the large
 // font and in bold (drawn twice, 1 px apart) as in the page font.
 TEST_F(View_Area_Event_Test, ACheckBoxLabelClicksUpToItsLastLetter) {
