@@ -47,8 +47,7 @@ Point Page_Label(const std::string &folder, const std::string &base, int applica
   const std::string text = Read_File_Bytes(folder + base + "_01.TXT");
   if (!text.empty()) Write_File_Bytes(work.file(base + "_01.TXT"), text);
   char cwd[4096] = "";
-  Point found = {-1, -1};
-  if (!getcwd(cwd, sizeof cwd) || chdir(work.path().c_str()) != 0) return found;
+  if (!getcwd(cwd, sizeof cwd) || chdir(work.path().c_str()) != 0) return {-1, -1};
   Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
   Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
   Scoped_Env dram("DRAM", (Env_Dir + "/DRAM").c_str());
@@ -69,13 +68,7 @@ Point Page_Label(const std::string &folder, const std::string &base, int applica
     ZekSetQuietMode(0);
   }
   EXPECT_EQ(chdir(cwd), 0);
-  const std::string quoted = "\"" + label + "\"";
-  for (const std::string &line : Zek_Px_Recorded()) {
-    if (line.compare(0, 7, "pxText ") != 0 || line.find(quoted) == std::string::npos) continue;
-    if (sscanf(line.c_str(), "pxText %d %d", &found.x, &found.y) == 2)
-      return {found.x + 10, found.y - 4};
-  }
-  return found;
+  return Recorded_Label(label);
 }
 
 // The inputs the targets bind, as the data file holds them.
@@ -88,20 +81,11 @@ struct Inputs {
 };
 
 Inputs Inputs_Of(const std::string &path) {
-  const int refresh = Refresh_Mode;
-  Refresh_Mode = 1;
-  Joint_Model *model = new Joint_Model{};
-  Init_Joint_Model(model);
   Inputs inputs;
-  if (FILE *file = fopen(path.c_str(), "r")) {
-    EXPECT_EQ(Read_Joint_Data(file, model), JOINT_READ_OK) << path;
-    fclose(file);
-    inputs.weld_method = model->Weld_Method;
-    inputs.elastic_shear_panel = model->Elastic_Shear_Panel;
-  }
-  Refresh_Mode = refresh;
-  Free_Joint_Model(model);
-  delete model;
+  Use_Model_Of(path, [&](const Joint_Model &model) {
+    inputs.weld_method = model.Weld_Method;
+    inputs.elastic_shear_panel = model.Elastic_Shear_Panel;
+  });
   return inputs;
 }
 

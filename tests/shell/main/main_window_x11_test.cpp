@@ -423,18 +423,8 @@ TEST_F(MainWindowX11, WindowTakesTheWorkAreaOfAWindowManager) {
 
 // The weld-check method of a data file, as the program reads it.
 int Weld_Method_Of(const std::string &path) {
-  const int refresh = Refresh_Mode;
-  Refresh_Mode = 1;
-  Joint_Model *model = new Joint_Model{};
-  Init_Joint_Model(model);
   int method = -1;
-  if (FILE *file = fopen(path.c_str(), "r")) {
-    if (Read_Joint_Data(file, model) == JOINT_READ_OK) method = model->Weld_Method;
-    fclose(file);
-  }
-  Refresh_Mode = refresh;
-  Free_Joint_Model(model);
-  delete model;
+  Use_Model_Of(path, [&](const Joint_Model &model) { method = model.Weld_Method; });
   return method;
 }
 
