@@ -732,6 +732,29 @@ TEST_F(SheetTest, TheDoubleClickThatClosesADialogLeavesThePageBeneathAlone) {
   }
 }
 
+// The same with a number field of the dialog being edited when OK is
+// double-clicked: the press that ends the edit and presses OK is the
+// dialog's, the second press is nobody's.
+TEST_F(SheetTest, TheDoubleClickOnOkWhileAFieldIsEditedLeavesThePageAlone) {
+  ASSERT_NO_FATAL_FAILURE(Open_Page_And_Dialog());
+  double value = 2.5;
+  Change_Activity_PS(Add_Float_to_PS(340, 250, 8, "%8.2f", 1, 10, &value), 1);
+  Set_Prop_Sheet_Edit_Float_Auto_Mode();
+  ASSERT_EQ(Zek_Load_Event_Script_Text("click 360 246\ntext \"7\"\nclick 450 370\n"
+                                       "click 450 370\nwait 600\nclick 700 600\n"),
+            1);
+  int code = 0;
+  while ((code = Edit_Prop_Sheet()) == ZEK_EDIT_FIELD_CHANGED) {
+  }
+  EXPECT_EQ(code, DIALOG_OK);
+  EXPECT_DOUBLE_EQ(value, 7);
+  Undefine_Prop_Sheet();
+  EXPECT_EQ(Edit_Prop_Sheet(), PAGE_CODE);
+  EXPECT_EQ(M_XPOS, 700);
+  EXPECT_EQ(M_YPOS, 600);
+  Undefine_Prop_Sheet();
+}
+
 // A back end whose events carry the time they were made, as the X server
 // stamps them: the early ones were made before the program waits (while
 // the dialog closes), the late ones when it waits for input.
