@@ -48,6 +48,15 @@ struct Zek_Raw_Event {
   int key;
   int notches;
   int width, height;
+  // When the user made it: the headless back end gives the time of its
+  // script (what its waits add up to); a back end that knows when the
+  // event happened gives its own clock in server_time, which the queue
+  // turns into the library's clock (timed 1).
+  long time_ms;
+  int timed;
+  int has_server_time;
+  unsigned long server_time; // milliseconds of the back end's own clock
+  long sequence;             // order of arrival, given by the queue
 };
 
 // ---- Back ends -------------------------------------------------------------
@@ -128,7 +137,10 @@ void Zek_Select_Backend(const Zek_Backend *backend);
 //   answer yes|no       the answer of the next yes/no message box
 //   file "NAME"|cancel  the answer of the next file dialog (ZekGetFileNameEx)
 //   png FILE            write the frame as a PNG file (after what came before)
-//   wait MS             let MS milliseconds of library time pass (timer ticks)
+//   wait MS             let MS milliseconds of library time pass (timer ticks);
+//                       the lines between two waits happen at once, so two
+//                       clicks on one spot without "wait 500" between them
+//                       are a double click
 //   resize W H          the user gives the frame the size W x H, held to the
 //                       limits of ZekSetMinMaxSize when it is played
 //   wait-file PATH [gone] SECONDS

@@ -910,6 +910,9 @@ int Run_Sheet(int serial) {
     case ZEK_MSG_WHEEL:
       Hide_Tip();
       if (Element_Wheel(s, m.x, m.y, m.wheel, &code)) return code;
+      // The sheet's own elements took the turn (or nothing lay there): it
+      // is not left in M_SCROLL for a later loop.
+      M_SCROLL = 0;
       break;
     case ZEK_MSG_KEY: {
       Hide_Tip();
@@ -1362,6 +1365,9 @@ void Undefine_Prop_Sheet(void) {
   Restore_Screen_Rectangle(s->kept.x1, s->kept.y1, s->kept.x2, s->kept.y2);
   Sheets.pop_back();
   delete s;
+  // A dialog over another sheet has gone: what is left of the click that
+  // ended it is not for the sheet beneath.
+  if (!Sheets.empty()) Zek_Dialog_Closed();
 }
 
 int Edit_Prop_Sheet(void) {

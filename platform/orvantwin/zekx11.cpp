@@ -615,6 +615,8 @@ int Translate_Event(XEvent *xevent, Zek_Raw_Event *event) {
     const XButtonEvent &e = xevent->xbutton;
     event->x = e.x;
     event->y = e.y;
+    event->server_time = e.time;
+    event->has_server_time = 1;
     if (e.button == Button4 || e.button == Button5) {
       if (xevent->type == ButtonRelease) return 0;
       event->kind = ZEK_RAW_WHEEL;

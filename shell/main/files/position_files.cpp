@@ -28,6 +28,7 @@
 #include "zeklib/basepath.h"
 #include "zeklib/zekmode.h"
 #include "zeklib/zeksave.h"
+#include "zeklib/zekscan.h"
 
 namespace {
 
@@ -142,6 +143,8 @@ void Show_Read_Error(int kept, const char *copy) {
   Init_Message();
   Set_Message_Title("Lesefehler");
   Fill_Message(Read_Error_Text);
+  // A count beyond what the reader takes: which, and how far.
+  if (Refused_Count_Text(line, sizeof line)) Fill_Message(line);
   Fill_Message("Der Datenzustand wird auf");
   Fill_Message("voreingestellte Werte gesetzt!");
   if (kept == DAMAGED_KEPT) {
@@ -268,6 +271,7 @@ int Read_Input_File(void) {
   }
   // A folder, a FIFO or a device under the name is a file that cannot be
   // read, as is one that may not be opened.
+  Forget_Refused_Count();
   const int r = file ? Read_Joint_Data(file, model) : JOINT_READ_FAILED;
   if (take_backup) Take_Log_Backup(r != JOINT_READ_NEW_JOINT);
   if (r != JOINT_READ_OK && r != JOINT_READ_NEW_JOINT) {
@@ -278,6 +282,8 @@ int Read_Input_File(void) {
       char path[BASE_PATH_MAX + 1];
       if (!Make_Base_Path_Name(path, Input_File_Suffix, sizeof path)) path[0] = '\0';
       Report_File_Error(path, text);
+      char refused[200];
+      if (Refused_Count_Text(refused, sizeof refused)) Report_File_Error(path, refused);
       if (file) fclose(file);
       return INPUT_FILE_READ_ERROR;
     }

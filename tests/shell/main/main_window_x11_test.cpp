@@ -26,11 +26,15 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
 #include "tests/platform/orvantwin/xvfb_server.h"
 #include "tests/shell/main/main_window_layout.h"
 #include "tests/shell/main/main_window_run.h"
 #include "tests/shell/main/trelix_process.h"
 #include "tests/shell/main/viewer_beside.h"
+#include "zeklib/zekmode.h"
 
 extern char **environ;
 
@@ -181,6 +185,55 @@ protected:
     Xdotool(server_.name, {"click", "1"}, io_.file("xdotool.out"));
   }
   void Command_Tile(int command) { Click_At(Tile(command)); }
+  // Moves the pointer onto the point, then a double click of the desktop
+  // (two clicks 80 ms apart).
+  void Double_Click_At(Point p) {
+    Hide_Viewer_Windows();
+    Xdotool(server_.name,
+            {"mousemove", "--window", std::to_string(window_), std::to_string(p.x),
+             std::to_string(p.y)},
+            io_.file("xdotool.out"));
+    usleep(200 * 1000);
+    Xdotool(server_.name, {"click", "--repeat", "2", "--delay", "80", "1"},
+            io_.file("xdotool.out"));
+  }
+  // Drags with the left button from one point of the window to another.
+  void Drag(Point from, Point to) {
+    Hide_Viewer_Windows();
+    const std::string w = std::to_string(window_);
+    Xdotool(server_.name,
+            {"mousemove", "--window", w, std::to_string(from.x), std::to_string(from.y),
+             "mousedown", "1", "sleep", "0.2", "mousemove", "--window", w, std::to_string(to.x),
+             std::to_string(to.y), "sleep", "0.2", "mouseup", "1"},
+            io_.file("xdotool.out"));
+  }
+  // Turns the wheel by notches at the point (positive away from the user).
+  void Wheel_At(Point p, int notches) {
+    Hide_Viewer_Windows();
+    Xdotool(server_.name,
+            {"mousemove", "--window", std::to_string(window_), std::to_string(p.x),
+             std::to_string(p.y), "click", "--repeat",
+             std::to_string(notches < 0 ? -notches : notches), "--delay", "50",
+             notches > 0 ? "4" : "5"},
+            io_.file("xdotool.out"));
+  }
+  // The window's pixels of the rectangle, row by row.
+  std::string Region(int x1, int y1, int x2, int y2) {
+    Hide_Viewer_Windows();
+    XImage *image = XGetImage(server_.display, window_, x1, y1, unsigned(x2 - x1 + 1),
+                              unsigned(y2 - y1 + 1), AllPlanes, ZPixmap);
+    if (!image) return "";
+    std::string pixels;
+    for (int y = 0; y <= y2 - y1; y++)
+      for (int x = 0; x <= x2 - x1; x++)
+        pixels += std::to_string(XGetPixel(image, x, y) & 0xFFFFFF) + ",";
+    XDestroyImage(image);
+    return pixels;
+  }
+  // Waits until the region is (or is no longer) the pixels given.
+  bool Region_Is(int x1, int y1, int x2, int y2, const std::string &pixels, bool is) {
+    return Wait_Until([&] { return (Region(x1, y1, x2, y2) == pixels) == is; }, 30000);
+  }
   // Waits until the pixel of the window at p is (or is no longer) colour.
   bool Pixel_Is(Point p, long colour, bool is) {
     return Wait_Until(
@@ -366,6 +419,86 @@ TEST_F(MainWindowX11, WindowTakesTheWorkAreaOfAWindowManager) {
   EXPECT_EQ(Place_Of(server_.display, window_), "0,24 1280x1000");
   EXPECT_EQ(Place_Of(server_.display, viewer_window_), "640,24 640x1000");
   Kill_Trelix();
+}
+
+// The weld-check method of a data file, as the program reads it.
+int Weld_Method_Of(const std::string &path) {
+  int method = -1;
+  Use_Model_Of(path, [&](const Joint_Model &model) { method = model.Weld_Method; });
+  return method;
+}
+
+// A real double click on OK of the print settings, dragged so that the
+// radio button "Nachweis mit dem vereinfachten Verfahren" of the settings
+// page lies beneath it, and on the end dialog's cancel over the same
+// button: each ends its dialog and the weld method stays as it was, also
+// in the file that "speichern und beenden" writes.
+TEST_F(MainWindowX11, DoubleClicksOnDialogButtonsLeaveThePageBeneathAlone) {
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
+  const int method = Weld_Method_Of(work_.file("POS1_01.INP"));
+  ASSERT_EQ(method, WELD_METHOD_DIRECTIONAL);
+  // "Nachweis mit dem vereinfachten Verfahren" as the page draws it at 1024 x 768.
+  const Point radio = {549, 661};
+  Set_Work_Area(0, 0, 1024, 768);
+  Start_On_POS1(example);
+  if (HasFatalFailure()) return;
+  const Point page = {300, 550};
+  ASSERT_TRUE(Pixel_Is(page, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+  const std::string settings = Region(500, 600, 980, 700);
+
+  // The print settings, their title bar dragged by the offset that brings
+  // OK onto the radio button.
+  const Point ok = Print_Dialog_Ok();
+  const int left = (Screen_Width - 369) / 2, top = (Screen_Height - 584) / 2;
+  const Point title = {left + 60, top + 12};
+  Command_Tile(TOOLBAR_PRINT_SETTINGS);
+  ASSERT_TRUE(Pixel_Is({500, 100}, Page_Colour, false));
+  usleep(300 * 1000);
+  Drag(title, {title.x + radio.x - ok.x, title.y + radio.y - ok.y});
+  usleep(300 * 1000);
+  Double_Click_At(radio);
+  ASSERT_TRUE(Region_Is(500, 600, 980, 700, settings, true))
+      << "the page beneath changed, or the dialog stayed";
+
+  // The end dialog: its cancel onto the radio button, a double click.
+  const Dialog end = End_Dialog(false);
+  const Point cancel = end.Cancel(), end_title = {end.x1 + 60, end.y1 + 12};
+  const int dx = radio.x - cancel.x, dy = radio.y - cancel.y;
+  Command_Tile(TOOLBAR_END);
+  ASSERT_TRUE(Pixel_Is({Screen_Width / 2, end.y1 + 12}, Page_Colour, false));
+  usleep(300 * 1000);
+  Drag(end_title, {end_title.x + dx, end_title.y + dy});
+  usleep(300 * 1000);
+  Double_Click_At(radio);
+  ASSERT_TRUE(Region_Is(500, 600, 980, 700, settings, true))
+      << "the page beneath changed, or the dialog stayed";
+
+  // "Ende" opens where the end dialog was left: "speichern und beenden".
+  Command_Tile(TOOLBAR_END);
+  usleep(500 * 1000);
+  Click_At({end.Ok().x + dx, end.Ok().y + dy});
+  ASSERT_TRUE(Wait_Until([&] { return !program_.Running(); }, 120000))
+      << Read_File_Bytes(io_.file("trelix.log"));
+  EXPECT_EQ(WEXITSTATUS(program_.status), 1);
+  EXPECT_EQ(Weld_Method_Of(work_.file("POS1_01.INP")), method);
+}
+
+// POS2's settings page under the real wheel: three notches toward the
+// user move the page, three away bring it back; the values stay.
+TEST_F(MainWindowX11, TheWheelScrollsALongRegisterPage) {
+  const std::string example = Read_File_Bytes(Examples + "POS2_01.INP");
+  Set_Work_Area(0, 0, 1024, 768);
+  Start_On_POS1(example);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+  const std::string start = Region(9, 55, 990, 735);
+  Wheel_At({400, 400}, -3);
+  ASSERT_TRUE(Region_Is(9, 55, 990, 735, start, false)) << "the wheel did not move the page";
+  Wheel_At({400, 400}, 3);
+  ASSERT_TRUE(Region_Is(9, 55, 990, 735, start, true));
+  Kill_Trelix();
+  EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), example);
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "shell/main/files/position_files.h"
 #include "shell/main/startup.h"
+#include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "tests/shell/main/files/position_fixture.h"
 #include "tests/shell/main/trelix_process.h"
@@ -54,6 +56,53 @@ std::string Joint_With_Versions(const char *header, const char *version) {
   size_t at = text.find("\n 54\n");
   EXPECT_NE(at, std::string::npos);
   if (at != std::string::npos) text.replace(at + 1, 3, version);
+  return text;
+}
+
+// The fixture joint with the count of its load table (the second value of
+// the line after the load block's version " 6") set to count.
+std::string Joint_With_Load_Count(long count) {
+  std::string text = Read_File_Bytes(Fixture_Joint);
+  const size_t block = text.find("\n 6\n");
+  EXPECT_NE(block, std::string::npos);
+  if (block == std::string::npos) return text;
+  const size_t line = block + 4, first = text.find(' ', line + 1);
+  const size_t end = text.find(' ', first + 1);
+  text.replace(first + 1, end - first - 1, std::to_string(count));
+  return text;
+}
+
+// The fixture joint with rows bolt rows at its right end plate: the joint
+// written with markers in the two values before the count, which is then
+// replaced (the writer itself keeps to the room of 20).
+std::string Joint_With_End_Plate_Rows(long rows) {
+  const int refresh = Refresh_Mode;
+  Refresh_Mode = 1;
+  Joint_Model *model = new Joint_Model{};
+  Init_Joint_Model(model);
+  FILE *in = fopen(Fixture_Joint.c_str(), "r");
+  EXPECT_NE(in, nullptr);
+  if (in) {
+    EXPECT_EQ(Read_Joint_Data(in, model), JOINT_READ_OK);
+    fclose(in);
+  }
+  Refresh_Mode = refresh;
+  model->Geometry.Right_Side().Flange_Row_Edge = 12.345;
+  model->Geometry.Right_Side().Flange_Row_Spacing = 67.891;
+  FILE *out = tmpfile();
+  EXPECT_EQ(Write_Joint_Data(out, model), 0);
+  std::string text = Stream_Bytes(out);
+  fclose(out);
+  Free_Joint_Model(model);
+  delete model;
+  // " 12.345000 67.891000 filler shear_top rows\n"
+  size_t at = text.find(" 12.345000 67.891000 ");
+  EXPECT_NE(at, std::string::npos);
+  if (at == std::string::npos) return text;
+  at += 21;
+  at = text.find(' ', at) + 1;
+  at = text.find(' ', at) + 1;
+  text.replace(at, text.find('\n', at) - at, std::to_string(rows));
   return text;
 }
 
@@ -130,6 +179,35 @@ TEST_F(RefreshRunTest, UnreadableDataFileChangesNothing) {
   ASSERT_EQ(remove(work_.file("POS1_01.OLI").c_str()), 0);
   EXPECT_EQ(Refresh().exit_code, 1);
   EXPECT_FALSE(Exists(work_.file("POS1_01.OLI")));
+}
+
+// A count beyond what the reader takes makes the file unreadable, and the
+// read error names the field, the count and the bound; the counts within
+// the bounds read as before.
+TEST_F(RefreshRunTest, CountsBeyondTheReaderAreNamedWithTheReadError) {
+  const struct {
+    std::string text;
+    std::string line;
+  } cases[] = {
+      {Joint_With_Load_Count(99999), "Anzahl der Lastkombinationen = 99999 > max 10000"},
+      {Joint_With_End_Plate_Rows(999),
+       "Anschluss rechts: Anzahl der Schraubenreihen = 999 > max 20"},
+      {Joint_With_End_Plate_Rows(-2), "Anschluss rechts: Anzahl der Schraubenreihen = -2 < min 0"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), c.text));
+    const Run_Result r = Refresh();
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, std::string(Read_Error_Line) + "POS1_01.INP: " + c.line + "\n");
+    EXPECT_FALSE(Exists(work_.file("POS1_01.OLI")));
+  }
+  for (const std::string &text : {Joint_With_Load_Count(3), Joint_With_End_Plate_Rows(4)}) {
+    ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), text));
+    const Run_Result r = Refresh();
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(Contains(List(), "Endergebnis"));
+  }
 }
 
 // The read error reaches the terminal in the locale's charset: UTF-8 under
@@ -367,6 +445,24 @@ TEST_F(PositionFilesTest, InteractiveReadErrorKeepsACopyOfTheFile) {
   ASSERT_EQ(Write_Input_File(0), 0);
   EXPECT_EQ(Read_File_Bytes(File(".INP")), Saved_Form(true));
   EXPECT_EQ(Read_File_Bytes(File(".INP.bak")), unreadable);
+}
+
+// Interactively the box of the read error names the count beyond the
+// reader's bound too.
+TEST_F(PositionFilesTest, ReadErrorBoxNamesTheCountBeyondTheBound) {
+  ASSERT_TRUE(Write_File_Bytes(File(".INP"), Joint_With_Load_Count(99999)));
+  EXPECT_EQ(Read_Input_File(), INPUT_FILE_READ);
+  EXPECT_TRUE(Contains(ZekGetMessageLog(), "Die Daten können nicht gelesen werden!\n"
+                                           "Anzahl der Lastkombinationen = 99999 > max 10000\n"
+                                           "Der Datenzustand wird auf\n"))
+      << ZekGetMessageLog();
+  // A file unreadable for another reason names no count.
+  ZekClearMessageLog();
+  ASSERT_TRUE(Write_File_Bytes(File(".INP"), "zwanzig\n"));
+  EXPECT_EQ(Read_Input_File(), INPUT_FILE_READ);
+  EXPECT_TRUE(Contains(ZekGetMessageLog(), "Die Daten können nicht gelesen werden!\n"
+                                           "Der Datenzustand wird auf\n"))
+      << ZekGetMessageLog();
 }
 
 // An unreadable file that cannot be copied, because a folder holds the
