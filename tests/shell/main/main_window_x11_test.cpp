@@ -192,6 +192,28 @@ protected:
     usleep(200 * 1000);
     Xdotool(server_.name, {"click", "1"}, io_.file("xdotool.out"));
   }
+  // Where the label "Erläuterungsskizzen" of the print-control dialog is
+  // drawn for the example, as the recorder sees it in this process.
+  Point Sketches_Label(const std::string &example) {
+    Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
+    Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
+    Scoped_Env no_display("DISPLAY", nullptr);
+    EXPECT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
+    return Print_Dialog_Label(Output_Properties_Of(work_.file("POS1_01.INP")),
+                              "Erläuterungsskizzen");
+  }
+  // "sichern": the data file changes from before, a box confirms it;
+  // Escape closes it.
+  void Save_And_Close_Box(const std::string &before) {
+    Command_Tile(TOOLBAR_SAVE);
+    ASSERT_TRUE(
+        Wait_Until([&] { return Read_File_Bytes(work_.file("POS1_01.INP")) != before; }, 30000));
+    const Point centre = {Screen_Width / 2, Screen_Height / 2};
+    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, false));
+    Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
+            io_.file("xdotool.out"));
+    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, true));
+  }
   // "Druckeinstellung", the switch "Erläuterungsskizzen" at sketches, OK:
   // an edit of the output properties; the page shows again after it.
   void Switch_Sketches(Point sketches) {
@@ -324,13 +346,7 @@ std::string Class_Of(Display *display, Window window) {
 TEST_F(MainWindowX11, PrintSettingsSaveAndEndThroughRealEvents) {
   const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
   ASSERT_FALSE(example.empty());
-  // Where the label is drawn, as the recorder sees it in this process.
-  Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
-  Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
-  Scoped_Env no_display("DISPLAY", nullptr);
-  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
-  const Point sketches =
-      Print_Dialog_Label(Output_Properties_Of(work_.file("POS1_01.INP")), "Erläuterungsskizzen");
+  const Point sketches = Sketches_Label(example);
   ASSERT_GT(sketches.x, 0);
 
   // The layout of the headless runs: a work area of 1024 x 768.
@@ -348,24 +364,9 @@ TEST_F(MainWindowX11, PrintSettingsSaveAndEndThroughRealEvents) {
 
   // "Druckeinstellung": the dialog's title bar stands over the page; the
   // sketches off, OK, and the page shows again.
-  const Point dialog = {500, 100};
-  Command_Tile(TOOLBAR_PRINT_SETTINGS);
-  ASSERT_TRUE(Pixel_Is(dialog, Page_Colour, false));
-  usleep(300 * 1000);
-  Click_At(sketches);
-  usleep(300 * 1000);
-  Click_At(Print_Dialog_Ok());
-  ASSERT_TRUE(Pixel_Is(dialog, Page_Colour, true));
-
-  // "sichern": the data file changes, a box confirms it; Escape closes it.
-  Command_Tile(TOOLBAR_SAVE);
-  ASSERT_TRUE(
-      Wait_Until([&] { return Read_File_Bytes(work_.file("POS1_01.INP")) != example; }, 30000));
+  ASSERT_NO_FATAL_FAILURE(Switch_Sketches(sketches));
+  ASSERT_NO_FATAL_FAILURE(Save_And_Close_Box(example));
   const Point centre = {Screen_Width / 2, Screen_Height / 2};
-  ASSERT_TRUE(Pixel_Is(centre, Page_Colour, false));
-  Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
-          io_.file("xdotool.out"));
-  ASSERT_TRUE(Pixel_Is(centre, Page_Colour, true));
 
   // "Ende" (its title bar over the page) and "speichern und beenden": the
   // program ends with 1.
@@ -532,12 +533,7 @@ class MainWindowLostDisplay : public MainWindowX11 {
 protected:
   void Run_And_Lose_Display(bool kill_server) {
     const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
-    Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
-    Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
-    Scoped_Env no_display("DISPLAY", nullptr);
-    ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
-    const Point sketches =
-        Print_Dialog_Label(Output_Properties_Of(work_.file("POS1_01.INP")), "Erläuterungsskizzen");
+    const Point sketches = Sketches_Label(example);
     ASSERT_GT(sketches.x, 0);
     Set_Work_Area(0, 0, 1024, 768);
     Start_On_POS1(example);
@@ -546,15 +542,8 @@ protected:
 
     // An edit, "sichern", the box closed; then an edit that is not saved.
     ASSERT_NO_FATAL_FAILURE(Switch_Sketches(sketches));
-    Command_Tile(TOOLBAR_SAVE);
-    ASSERT_TRUE(
-        Wait_Until([&] { return Read_File_Bytes(work_.file("POS1_01.INP")) != example; }, 30000));
+    ASSERT_NO_FATAL_FAILURE(Save_And_Close_Box(example));
     const std::string saved = Read_File_Bytes(work_.file("POS1_01.INP"));
-    const Point centre = {Screen_Width / 2, Screen_Height / 2};
-    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, false));
-    Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
-            io_.file("xdotool.out"));
-    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, true));
     ASSERT_NO_FATAL_FAILURE(Switch_Sketches(sketches));
 
     if (kill_server) {
