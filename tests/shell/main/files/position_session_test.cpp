@@ -359,4 +359,45 @@ TEST_F(SessionTest, TwoInstancesEndingWithoutSavingKeepTheImportLog) {
             (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT", "POS1_01.EXP"}));
 }
 
+// "speichern und beenden" over a data file that another program changed
+// while the session ran: the question comes, "Nein" saves the state beside
+// it as POS1_01.INP.1 and ends with 1; the other program's file stays as it
+// left it, and no list is built for a data file that does not hold the
+// state. Nothing is lost either way.
+TEST_F(SessionTest, EndAndSaveOverAFileChangedMeanwhileSavesBesideIt) {
+  Temp_Dir programs;
+  ASSERT_TRUE(Copy_Program(trelix_process::Trelix_Bin, programs.file("trelix")));
+  ASSERT_TRUE(Write_File_Bytes(io_.file("script"), "png " + io_.file("ready") + "\nwait-file " +
+                                                       io_.file("go") + " 60\n" + End_And_Save() +
+                                                       "answer no\n"));
+  std::vector<std::string> env = {
+      "EXEC=" + Env_Dir + "/EXEC",  "DATA=" + Env_Dir + "/DATA",
+      "DRAM=" + Env_Dir + "/DRAM",  "TEMP=" + temp_.path(),
+      "ZEK_APPLICATION_NUMBER=153", "ZEK_EVENT_SCRIPT=" + io_.file("script")};
+  for (char **e = environ; *e; ++e)
+    if (!strncmp(*e, "ASAN_", 5) || !strncmp(*e, "UBSAN_", 6) || !strncmp(*e, "LSAN_", 5))
+      env.push_back(*e);
+  xvfb::Child_Process trelix;
+  ASSERT_EQ(xvfb::Spawn(trelix, {programs.file("trelix"), "POS1", "0", "1", "1"}, env,
+                        io_.file("log"), work_.path()),
+            0);
+  ASSERT_TRUE(xvfb::Wait_Until([&] { return Exists(io_.file("ready")); }, 60000))
+      << Read_File_Bytes(io_.file("log"));
+  const std::string other = "Die Position, wie ein anderes Programm sie schrieb\n";
+  ASSERT_TRUE(Write_File_Bytes(File("_01.INP"), other));
+  ASSERT_TRUE(Write_File_Bytes(io_.file("go"), ""));
+  ASSERT_TRUE(xvfb::Wait_Until([&] { return !trelix.Running(); }, 120000));
+  const std::string log = Read_File_Bytes(io_.file("log"));
+  EXPECT_TRUE(WIFEXITED(trelix.status) && WEXITSTATUS(trelix.status) == 1) << log;
+  EXPECT_TRUE(Contains(log, "[Datei geaendert]\nDie Datei POS1_01.INP wurde seit dem letzten "
+                            "Lesen oder Sichern\n"))
+      << log;
+  EXPECT_TRUE(Contains(log, "Der aktuelle Datenzustand wurde als POS1_01.INP.1 gesichert.\n"))
+      << log;
+  EXPECT_EQ(Read_File_Bytes(File("_01.INP")), other);
+  EXPECT_EQ(Read_File_Bytes(File("_01.INP.1")), data_);
+  EXPECT_EQ(Folder_Entries(work_.path()),
+            (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT", "POS1_01.INP.1"}));
+}
+
 } // namespace
