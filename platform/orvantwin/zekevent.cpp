@@ -57,6 +57,7 @@ long Last_Allways = 0;
 
 long Clock_Offset = 0;
 int In_Close = 0;
+int Forced_Close = 0; // the close callback runs for an end it cannot refuse
 
 long Next_Sequence = 1;
 Zek_Raw_Event Last_Press; // the press taken last (sequence 0: none yet)
@@ -185,14 +186,15 @@ void Run_Allways(void) {
   In_Allways = 0;
 }
 
-// A close request of the user or the end of the event script.
+// A close request of the user or the end of the event script. A close
+// that a script without more input cannot follow by another one, once
+// refused, becomes the forced end: the program's clean-up runs all the
+// same.
 int Handle_Close(void) {
-  int headless = Input_Backend() == Zek_Headless_Backend();
+  if (Forced_Close) Zek_Forced_Close();
+  const int no_more_input = Input_Backend() == Zek_Headless_Backend() && Zek_Script_Ended();
   if (In_Close) {
-    if (headless && Zek_Script_Ended()) {
-      fflush(nullptr);
-      exit(0);
-    }
+    if (no_more_input) Zek_Forced_Close();
     return ZEK_MSG_FRAME;
   }
   Zek_Close_Function function = Zek_Frame_Close_Function();
@@ -202,11 +204,11 @@ int Handle_Close(void) {
     result = function();
     In_Close = 0;
   }
-  // A script that has ended gives no more input: the run is over.
-  if (result == ZEK_CLOSE_ALLOW || (headless && Zek_Script_Ended())) {
+  if (result == ZEK_CLOSE_ALLOW) {
     fflush(nullptr);
     exit(0);
   }
+  if (Input_Backend() == Zek_Headless_Backend() && Zek_Script_Ended()) Zek_Forced_Close();
   return ZEK_MSG_FRAME;
 }
 
@@ -305,6 +307,20 @@ int Stop_Pending(void) {
 } // namespace
 
 // ---- Clock and state for the rest of the library --------------------------
+
+void Zek_Forced_Close(void) {
+  if (!Forced_Close) {
+    Forced_Close = 1;
+    Zek_Close_Function function = Zek_Frame_Close_Function();
+    if (function) function();
+  }
+  fflush(nullptr);
+  exit(0);
+}
+
+int Zek_Close_Is_Forced(void) {
+  return Forced_Close;
+}
 
 long Zek_Clock_Ms(void) {
   static timespec start;

@@ -80,6 +80,12 @@ typedef int (*Zek_Size_Function)(int width, int height);
 // Installs the callbacks; null removes them. Without a close callback a
 // close request ends the process with exit status 0.
 void ZekSetCloseFct(Zek_Close_Function function);
+// 1 while the close callback runs for an end that it cannot refuse: the
+// display is gone (the X connection broke, or another client destroyed the
+// window), or the event script has ended after a refused close. The
+// callback then asks nothing and cleans up; the process ends with exit
+// status 0 whatever it returns.
+int Zek_Close_Is_Forced(void);
 void ZekSetSizeFct(Zek_Size_Function function);
 
 // Non-null while a top-level window exists whose title (code page 1252)
@@ -861,7 +867,10 @@ int Get_UserSelected_SpecialCharacter(void);
 // can be read.
 int Init_Helpview(const char *folder, const char *file);
 // Shows the topic of the help file (opened in the help viewer with a
-// display, else its path is printed); 1 shown, 0 unknown topic or no file.
+// display, else its path is printed); 1 shown. 0 when the file cannot be
+// read ("Die Hilfedatei NAME kann nicht gelesen werden.") or holds no such
+// topic ("Das Thema TOPIC fehlt in der Hilfedatei NAME."): a box titled
+// "Hilfe" says so, on standard error without a display.
 int Helpview(const char *topic);
 
 // ===== Clipboard =========================================================

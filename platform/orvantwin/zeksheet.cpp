@@ -1101,6 +1101,7 @@ void Show_Note(const Zek_Message_Box *box) {
   Draw_Sheet(&look);
   Draw_Box_Lines(box, l);
   pxFlsh();
+  Zek_Frame_To_Front();
 }
 
 // A box must be seen: drawing the program keeps off screen is shown first
@@ -1353,6 +1354,9 @@ int Activate_Prop_Sheet(void) {
   for (const Zek_Element *e : s->elements) handles.push_back(e->handle);
   for (int handle : handles) Zek_Redraw_Element(Zek_Find_Element(handle));
   pxFlsh();
+  // A dialog or a box over the program's sheet is never hidden by another
+  // program's window.
+  if (Sheets.size() > 1) Zek_Frame_To_Front();
   return 1;
 }
 

@@ -31,7 +31,7 @@ env=$prefix/share/trelix/env
 for p in trelix oliview scenex; do
   [ -x "$prefix/bin/$p" ] && [ ! -L "$prefix/bin/$p" ] || fail "no program bin/$p"
 done
-for a in 153 154 161 165 181; do
+for a in 153 154 161 165 166 181; do
   [ "$(readlink "$prefix/bin/scenex_$a")" = scenex ] || fail "bin/scenex_$a is no link to scenex"
 done
 # Every command has its manual page, scenex's links share scenex's; the

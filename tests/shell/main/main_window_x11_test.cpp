@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "common/png_compare.h"
 #include "common/test_util.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
@@ -234,6 +235,50 @@ protected:
   bool Region_Is(int x1, int y1, int x2, int y2, const std::string &pixels, bool is) {
     return Wait_Until([&] { return (Region(x1, y1, x2, y2) == pixels) == is; }, 30000);
   }
+  // A click at the point of trelix's window as it shows, scenex left where
+  // it is.
+  void Click_Shown(Point p) {
+    Xdotool(server_.name,
+            {"mousemove", "--window", std::to_string(window_), std::to_string(p.x),
+             std::to_string(p.y)},
+            io_.file("xdotool.out"));
+    usleep(200 * 1000);
+    Xdotool(server_.name, {"click", "1"}, io_.file("xdotool.out"));
+  }
+  // Where the label "Erläuterungsskizzen" of the print-control dialog is
+  // drawn for the example, as the recorder sees it in this process.
+  Point Sketches_Label(const std::string &example) {
+    Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
+    Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
+    Scoped_Env no_display("DISPLAY", nullptr);
+    EXPECT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
+    return Print_Dialog_Label(Output_Properties_Of(work_.file("POS1_01.INP")),
+                              "Erläuterungsskizzen");
+  }
+  // "sichern": the data file changes from before, a box confirms it;
+  // Escape closes it.
+  void Save_And_Close_Box(const std::string &before) {
+    Command_Tile(TOOLBAR_SAVE);
+    ASSERT_TRUE(
+        Wait_Until([&] { return Read_File_Bytes(work_.file("POS1_01.INP")) != before; }, 30000));
+    const Point centre = {Screen_Width / 2, Screen_Height / 2};
+    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, false));
+    Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
+            io_.file("xdotool.out"));
+    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, true));
+  }
+  // "Druckeinstellung", the switch "Erläuterungsskizzen" at sketches, OK:
+  // an edit of the output properties; the page shows again after it.
+  void Switch_Sketches(Point sketches) {
+    const Point dialog = {500, 100};
+    Command_Tile(TOOLBAR_PRINT_SETTINGS);
+    ASSERT_TRUE(Pixel_Is(dialog, Page_Colour, false));
+    usleep(300 * 1000);
+    Click_At(sketches);
+    usleep(300 * 1000);
+    Click_At(Print_Dialog_Ok());
+    ASSERT_TRUE(Pixel_Is(dialog, Page_Colour, true));
+  }
   // Waits until the pixel of the window at p is (or is no longer) colour.
   bool Pixel_Is(Point p, long colour, bool is) {
     return Wait_Until(
@@ -297,16 +342,64 @@ bool Window_Exists(Display *display, Window window) {
   return XGetWindowAttributes(display, window, &attributes) != 0;
 }
 
+// The pixels (0xRRGGBB, row by row) of a rectangle of the screen as it
+// shows: of whichever window lies on top there.
+std::vector<long> Screen_Pixels(Display *display, int x, int y, int width, int height) {
+  std::vector<long> pixels;
+  XImage *image = XGetImage(display, DefaultRootWindow(display), x, y, unsigned(width),
+                            unsigned(height), AllPlanes, ZPixmap);
+  if (!image) return pixels;
+  for (int j = 0; j < height; j++)
+    for (int i = 0; i < width; i++) pixels.push_back(long(XGetPixel(image, i, j) & 0xFFFFFF));
+  XDestroyImage(image);
+  return pixels;
+}
+
+// The same rectangle of a PNG of the headless frame.
+std::vector<long> Png_Pixels(const std::string &png, int x, int y, int width, int height) {
+  std::vector<long> pixels;
+  Surface_Ptr surface(cairo_image_surface_create_from_png(png.c_str()));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return pixels;
+  const unsigned char *data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  for (int j = y; j < y + height; j++)
+    for (int i = x; i < x + width; i++) {
+      uint32_t word;
+      memcpy(&word, data + j * stride + 4 * i, sizeof word);
+      pixels.push_back(long(word & 0xFFFFFF));
+    }
+  return pixels;
+}
+
+// The place of the window in the stacking order of the screen's top-level
+// windows (0 the lowest); -1 when it is none of them.
+int Stacking_Place(Display *display, Window window) {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  int place = -1;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count; i++)
+      if (children[i] == window) place = int(i);
+    if (children) XFree(children);
+  }
+  return place;
+}
+
+// "name/class" of the window's WM_CLASS.
+std::string Class_Of(Display *display, Window window) {
+  XClassHint hint = {nullptr, nullptr};
+  if (!XGetClassHint(display, window, &hint)) return "";
+  const std::string text = std::string(hint.res_name ? hint.res_name : "") + "/" +
+                           (hint.res_class ? hint.res_class : "");
+  if (hint.res_name) XFree(hint.res_name);
+  if (hint.res_class) XFree(hint.res_class);
+  return text;
+}
+
 TEST_F(MainWindowX11, PrintSettingsSaveAndEndThroughRealEvents) {
   const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
   ASSERT_FALSE(example.empty());
-  // Where the label is drawn, as the recorder sees it in this process.
-  Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
-  Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
-  Scoped_Env no_display("DISPLAY", nullptr);
-  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
-  const Point sketches =
-      Print_Dialog_Label(Output_Properties_Of(work_.file("POS1_01.INP")), "Erläuterungsskizzen");
+  const Point sketches = Sketches_Label(example);
   ASSERT_GT(sketches.x, 0);
 
   // The layout of the headless runs: a work area of 1024 x 768.
@@ -324,24 +417,9 @@ TEST_F(MainWindowX11, PrintSettingsSaveAndEndThroughRealEvents) {
 
   // "Druckeinstellung": the dialog's title bar stands over the page; the
   // sketches off, OK, and the page shows again.
-  const Point dialog = {500, 100};
-  Command_Tile(TOOLBAR_PRINT_SETTINGS);
-  ASSERT_TRUE(Pixel_Is(dialog, Page_Colour, false));
-  usleep(300 * 1000);
-  Click_At(sketches);
-  usleep(300 * 1000);
-  Click_At(Print_Dialog_Ok());
-  ASSERT_TRUE(Pixel_Is(dialog, Page_Colour, true));
-
-  // "sichern": the data file changes, a box confirms it; Escape closes it.
-  Command_Tile(TOOLBAR_SAVE);
-  ASSERT_TRUE(
-      Wait_Until([&] { return Read_File_Bytes(work_.file("POS1_01.INP")) != example; }, 30000));
+  ASSERT_NO_FATAL_FAILURE(Switch_Sketches(sketches));
+  ASSERT_NO_FATAL_FAILURE(Save_And_Close_Box(example));
   const Point centre = {Screen_Width / 2, Screen_Height / 2};
-  ASSERT_TRUE(Pixel_Is(centre, Page_Colour, false));
-  Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
-          io_.file("xdotool.out"));
-  ASSERT_TRUE(Pixel_Is(centre, Page_Colour, true));
 
   // "Ende" (its title bar over the page) and "speichern und beenden": the
   // program ends with 1.
@@ -381,16 +459,17 @@ TEST_F(MainWindowX11, KilledTrelixTakesScenexWithIt) {
 // Without a window manager trelix's window is the screen, and its pages are
 // built at that size: the page area reaches below the 768 rows of the
 // headless frame, down to the bottom. scenex opens on the right half of
-// the screen, not over trelix; moved and sized by the user, it keeps that
-// place, and the next scenex opens there.
+// the screen below trelix's tool bar and register tabs (the top 56 rows);
+// moved and sized by the user, it keeps that place, and the next scenex
+// opens there.
 TEST_F(MainWindowX11, FullScreenWindowWithTheViewerBesideThenWhereItWas) {
   const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
   Start_On_POS1(example, false);
   if (HasFatalFailure()) return;
   EXPECT_EQ(Place_Of(server_.display, window_), "0,0 1280x1024");
-  EXPECT_EQ(Place_Of(server_.display, viewer_window_), "640,0 640x1024");
+  EXPECT_EQ(Place_Of(server_.display, viewer_window_), "640,56 640x968");
   // The place is kept from the start.
-  EXPECT_TRUE(Wait_Until([&] { return Stored_Viewer_Place() == "640 0 640 1024"; }, 10000))
+  EXPECT_TRUE(Wait_Until([&] { return Stored_Viewer_Place() == "640 56 640 968"; }, 10000))
       << Stored_Viewer_Place();
   // Left of scenex, so Trelix's own pixel.
   ASSERT_TRUE(Wait_Until(
@@ -411,13 +490,14 @@ TEST_F(MainWindowX11, FullScreenWindowWithTheViewerBesideThenWhereItWas) {
 }
 
 // Under a window manager's work area (a panel of 24 px above, 0 below)
-// trelix takes the work area, and scenex the right half of it.
+// trelix takes the work area, and scenex the right half of it below
+// trelix's tool bar.
 TEST_F(MainWindowX11, WindowTakesTheWorkAreaOfAWindowManager) {
   Set_Work_Area(0, 24, 1280, 1000);
   Start_On_POS1(Read_File_Bytes(Examples + "POS1_01.INP"), false);
   if (HasFatalFailure()) return;
   EXPECT_EQ(Place_Of(server_.display, window_), "0,24 1280x1000");
-  EXPECT_EQ(Place_Of(server_.display, viewer_window_), "640,24 640x1000");
+  EXPECT_EQ(Place_Of(server_.display, viewer_window_), "640,80 640x944");
   Kill_Trelix();
 }
 
@@ -499,6 +579,134 @@ TEST_F(MainWindowX11, TheWheelScrollsALongRegisterPage) {
   ASSERT_TRUE(Region_Is(9, 55, 990, 735, start, true));
   Kill_Trelix();
   EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), example);
+}
+
+// Without a window manager the dialogs and boxes of trelix show above
+// scenex, which opens over trelix's right half: the pixels of the end
+// dialog's OK button on the screen are the dialog's (as the headless frame
+// draws it), not scenex's. scenex leaves trelix's tool bar free, so "Ende"
+// can be clicked; a click in trelix's window raises it above scenex. Each
+// window bears the class of its own program.
+TEST_F(MainWindowX11, DialogsShowAboveScenexAndAClickRaisesTrelix) {
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  const Dialog end = End_Dialog(false);
+  const Point ok = {end.x2 - 50, end.y2 - 28}; // the button's top left
+  const int ok_width = 32, ok_height = 21;
+  // The end dialog as the headless frame draws it.
+  Temp_Dir work, temp, shots;
+  ASSERT_TRUE(Write_File_Bytes(work.file("POS1_01.INP"), example));
+  ASSERT_TRUE(
+      Write_File_Bytes(work.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT")));
+  ASSERT_TRUE(Write_File_Bytes(shots.file("script.txt"), Command(TOOLBAR_END) + "png " +
+                                                             shots.file("end.png") + "\n" +
+                                                             Click(end.Cancel())));
+  trelix_process::Run_Trelix({"POS1", "0", "1", "1"},
+                             {"EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
+                              "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp.path(),
+                              "ZEK_EVENT_SCRIPT=" + shots.file("script.txt")},
+                             work.path());
+  const std::vector<long> dialog_ok =
+      Png_Pixels(shots.file("end.png"), ok.x, ok.y, ok_width, ok_height);
+  ASSERT_EQ(dialog_ok.size(), size_t(ok_width * ok_height));
+
+  Set_Work_Area(0, 0, 1024, 768);
+  Start_On_POS1(example, false);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(Class_Of(server_.display, window_), "trelix/Trelix");
+  EXPECT_EQ(Class_Of(server_.display, viewer_window_), "scenex/Scenex");
+  EXPECT_EQ(Place_Of(server_.display, viewer_window_), "512,56 512x712");
+  ASSERT_TRUE(Wait_Until(
+      [&] { return Window_Pixel(server_.display, window_, 300, 550) == Page_Colour; }, 30000))
+      << Read_File_Bytes(io_.file("trelix.log"));
+  // scenex lies over the place of the OK button.
+  ASSERT_GT(ok.x, 512);
+  EXPECT_GT(Stacking_Place(server_.display, viewer_window_),
+            Stacking_Place(server_.display, window_));
+  EXPECT_NE(Screen_Pixels(server_.display, ok.x, ok.y, ok_width, ok_height), dialog_ok);
+
+  Click_Shown(Tile(TOOLBAR_END));
+  EXPECT_TRUE(Wait_Until(
+      [&] { return Screen_Pixels(server_.display, ok.x, ok.y, ok_width, ok_height) == dialog_ok; },
+      30000))
+      << Read_File_Bytes(io_.file("trelix.log"));
+  EXPECT_GT(Stacking_Place(server_.display, window_),
+            Stacking_Place(server_.display, viewer_window_));
+  Click_Shown(end.Cancel());
+  ASSERT_TRUE(Wait_Until(
+      [&] {
+        return Window_Pixel(server_.display, window_, end.x1 + 20, end.y1 + 12) == Page_Colour;
+      },
+      30000));
+
+  // scenex raised over trelix again; a click on trelix's page (where it
+  // changes nothing) brings trelix up.
+  XRaiseWindow(server_.display, viewer_window_);
+  XSync(server_.display, False);
+  ASSERT_GT(Stacking_Place(server_.display, viewer_window_),
+            Stacking_Place(server_.display, window_));
+  Click_Shown({300, 550});
+  EXPECT_TRUE(Wait_Until(
+      [&] {
+        return Stacking_Place(server_.display, window_) >
+               Stacking_Place(server_.display, viewer_window_);
+      },
+      10000));
+  Kill_Trelix();
+}
+
+// The test's connection to a server that a test ended.
+Display *Lost_Test_Display = nullptr;
+
+// A display that is lost ends trelix as the close box does, without saving
+// and without asking: exit status 0, scenex handed its end and gone, the
+// data file as it was last saved (the edit after the save is lost), no file
+// of the session left. kill_server: the X server ends under the running
+// programs; else another client destroys trelix's window.
+class MainWindowLostDisplay : public MainWindowX11 {
+protected:
+  void Run_And_Lose_Display(bool kill_server) {
+    const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+    const Point sketches = Sketches_Label(example);
+    ASSERT_GT(sketches.x, 0);
+    Set_Work_Area(0, 0, 1024, 768);
+    Start_On_POS1(example);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+
+    // An edit, "sichern", the box closed; then an edit that is not saved.
+    ASSERT_NO_FATAL_FAILURE(Switch_Sketches(sketches));
+    ASSERT_NO_FATAL_FAILURE(Save_And_Close_Box(example));
+    const std::string saved = Read_File_Bytes(work_.file("POS1_01.INP"));
+    ASSERT_NO_FATAL_FAILURE(Switch_Sketches(sketches));
+
+    if (kill_server) {
+      // The test's own connection dies with the server: it is kept, and
+      // no call goes to it any more.
+      Lost_Test_Display = server_.display;
+      server_.display = nullptr;
+      server_.process.Stop();
+    } else {
+      XDestroyWindow(server_.display, window_);
+      XSync(server_.display, False);
+    }
+    ASSERT_TRUE(Wait_Until([&] { return !program_.Running(); }, 60000))
+        << Read_File_Bytes(io_.file("trelix.log"));
+    ASSERT_TRUE(WIFEXITED(program_.status)) << Read_File_Bytes(io_.file("trelix.log"));
+    EXPECT_EQ(WEXITSTATUS(program_.status), 0) << Read_File_Bytes(io_.file("trelix.log"));
+    EXPECT_TRUE(Wait_Until([&] { return viewer_beside::Process_Gone(viewer_); },
+                           viewer_beside::Viewer_Gone_Ms));
+    EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), saved);
+    EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT"}));
+    EXPECT_TRUE(Folder_Entries(temp_.path() + "/.zekwindows").empty());
+  }
+};
+
+TEST_F(MainWindowLostDisplay, WindowDestroyedByAnotherClient) {
+  Run_And_Lose_Display(false);
+}
+
+TEST_F(MainWindowLostDisplay, ConnectionToTheXServerKilled) {
+  Run_And_Lose_Display(true);
 }
 
 } // namespace
