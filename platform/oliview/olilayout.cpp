@@ -46,6 +46,9 @@ const double Default_Tab_Units = 8.0;
 const double Rule_Merge_Units = 0.15;
 const double Max_Distance_Pt = 3000.0;
 const size_t Max_Margin_Depth = 64;
+// Bookmark groups open one inside the other at the most; a group opened
+// deeper stands at that depth (its entries in the deepest group open).
+const size_t Max_Bookmark_Depth = 32;
 const double Rule_Thin = 0.4;
 const double Rule_Frame = 0.8;
 const double Rule_Grey = 0.25;
@@ -141,7 +144,8 @@ struct Cursor {
   // Widest right edge (from the left of the text area) of the content placed
   // since the last #RESETMAXMARGIN; margins in characters may start there.
   double max_right;
-  int open_group;
+  std::vector<int> open_groups; // bookmarks of the groups open, innermost last
+  int groups_beyond;            // groups open beyond the deepest kept
   std::string contents;       // contents entry in force
   std::string first_contents; // the first of the list
   unsigned int flags;         // value of the last #FLAGS record
@@ -775,6 +779,68 @@ double Side_By_Side_Width(Cursor &c, double avail) {
   return room >= Min_Text_Width && room < avail ? room : avail;
 }
 
+// The grid width of a table's rows in character units (their longest row or
+// last rule, whichever reaches further), and the number of its rows.
+double Table_Grid_Units(const Oli_Block &b) {
+  double units = 0;
+  for (double p : b.table_tabs)
+    if (std::isfinite(p) && p >= 0 && p <= 1000) units = std::max(units, p);
+  Oli_Markup_State state;
+  Init_Oli_Markup_State(&state);
+  std::vector<Oli_Run> runs;
+  std::vector<Row_Token> tokens;
+  for (const std::string &row : b.rows) {
+    Start_Line(&state);
+    Oli_Parse_Markup(row.data(), row.size(), &state, &runs);
+    tokens.clear();
+    Tokenize_Row(runs, &tokens);
+    for (const Row_Token &token : tokens) units = std::max(units, static_cast<double>(token.end));
+  }
+  return units + 0.5;
+}
+
+// A table set after a graphic that stands beside the flow (a picture at a
+// margin further right, the position restored to its top): the table stays
+// beside it, ending clear of it, when its rows fit there at their size, and
+// otherwise starts below it whole, titles and all, so that no picture covers
+// its columns. Returns where the table starts; *avail narrows to the room
+// beside.
+double Table_Top_Beside_Grafics(Cursor &c, const Oli_Block &b, double origin, double *avail) {
+  double y = c.y + Table_Pad_Top;
+  const std::vector<std::array<double, 4>> &grafics = Current_Page(c).grafics;
+  // Only graphics to the right of the table's start that reach below it.
+  auto beside = [&](const std::array<double, 4> &frame, double right, double bottom) {
+    return frame[0] > origin + 0.5 && frame[0] < right && frame[3] > y &&
+           frame[1] < std::min(bottom, OLI_BODY_BOTTOM_PT);
+  };
+  bool any = false;
+  for (const std::array<double, 4> &frame : grafics)
+    any = any || beside(frame, origin + *avail, OLI_BODY_BOTTOM_PT);
+  if (!any || b.rows.empty()) return y;
+  const std::vector<int> &cl = b.column_line;
+  const bool small = cl.size() > 12 && cl[12] == 2;
+  const double size = small ? OLI_SMALL_SIZE_PT : OLI_NORMAL_SIZE_PT;
+  const double width =
+      std::min(*avail, std::max(Min_Text_Width, Table_Grid_Units(b) * Oli_Char_Unit_Pt(size)));
+  const double height =
+      static_cast<double>(b.titles.size() + b.rows.size()) * size * OLI_LINE_FACTOR;
+  // Moving below one graphic may bring the table beside another.
+  for (int pass = 0; pass < 8; ++pass) {
+    bool moved = false;
+    for (const std::array<double, 4> &frame : grafics)
+      if (beside(frame, origin + width, y + height) &&
+          frame[0] - Beside_Grafic_Gap - origin < width) {
+        y = frame[3] + Table_Pad_Top;
+        moved = true;
+      }
+    if (!moved) break;
+  }
+  for (const std::array<double, 4> &frame : grafics)
+    if (beside(frame, origin + *avail, y + height))
+      *avail = std::min(*avail, frame[0] - Beside_Grafic_Gap - origin);
+  return y;
+}
+
 void Layout_Table(Cursor &c, const Oli_Block &b) {
   double origin = X_Left(c), avail = Side_By_Side_Width(c, Avail_Width(c));
   // After a step back onto the last line the first row is set on it; in a
@@ -786,7 +852,7 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
   const int frame_page = c.page;
   if (frame) std::copy(frame, frame + 4, frame_box);
   if (frame) avail = std::max(1.0, std::min(avail, frame[2] - Frame_Pad_Right - origin));
-  if (!onto && !frame) c.y += Table_Pad_Top;
+  if (!onto && !frame) c.y = Table_Top_Beside_Grafics(c, b, origin, &avail);
 
   // Title lines: the first group large and bold, the second normal, the
   // third small.
@@ -1056,28 +1122,36 @@ double Char_Margin_Pt(double chars, double size_pt) {
   return chars * Oli_Char_Unit_Pt(size_pt);
 }
 
+// Bookmarks nest as the list opens and closes their groups: 16 opens a
+// group inside the one open (its entry stands there), 0 adds an entry to the
+// open group, 17 closes the last group opened. A group without a title
+// opens no entry: what it holds stands in the group around it.
 void Add_Bookmark(Cursor &c, const Oli_Block &b) {
+  const int parent = c.open_groups.empty() ? -1 : c.open_groups.back();
   if (b.mode == 17) {
-    c.open_group = -1;
+    if (c.groups_beyond > 0)
+      --c.groups_beyond;
+    else if (!c.open_groups.empty())
+      c.open_groups.pop_back();
     return;
   }
   if (b.mode != 16 && b.mode != 0) return;
+  const bool room = c.open_groups.size() < Max_Bookmark_Depth;
+  if (b.mode == 16 && !room) ++c.groups_beyond;
   std::string title = Oli_Plain_Utf8(b.text);
-  if (title.empty()) return;
+  if (title.empty()) {
+    if (b.mode == 16 && room) c.open_groups.push_back(parent);
+    return;
+  }
   Oli_Layout_Bookmark mark;
   mark.title = title;
   mark.page = c.page + 1;
   mark.y = c.y;
-  if (b.mode == 16 || c.open_group < 0) {
-    mark.level = 0;
-    mark.parent = -1;
-  } else {
-    mark.level = 1;
-    mark.parent = c.open_group;
-  }
+  mark.parent = parent;
+  mark.level = parent < 0 ? 0 : c.bookmarks[static_cast<size_t>(parent)].level + 1;
   c.bookmarks.push_back(mark);
   size_t index = c.bookmarks.size() - 1;
-  if (b.mode == 16) c.open_group = static_cast<int>(index);
+  if (b.mode == 16 && room) c.open_groups.push_back(static_cast<int>(index));
   c.pending.push_back(index);
 }
 
@@ -1252,7 +1326,8 @@ void Start_Cursor(Cursor &c, const Oli_Layout_Hints *hints) {
   c.first_live = 0;
   c.first_tabs = 0;
   c.max_right = 0;
-  c.open_group = -1;
+  c.open_groups.clear();
+  c.groups_beyond = 0;
   c.flags = 0;
   c.block = -1;
   c.block_line = 0;

@@ -101,12 +101,12 @@ struct Oli_Layout_Page {
   std::vector<Oli_Layout_Item> items;
 };
 
-// An entry of the PDF outline: groups (bookmark style 16) at level 0 with
-// their entries (style 0) at level 1; an entry without an open group stands
-// at level 0 too.
+// An entry of the PDF outline. Bookmark style 16 opens a group inside the
+// group open, 0 adds an entry to it, 17 closes the last group opened; an
+// entry without an open group stands at the top level (level 0).
 struct Oli_Layout_Bookmark {
-  int level;
-  int parent;        // index of the group, -1 at the top level
+  int level;         // groups it stands in
+  int parent;        // index of its group, -1 at the top level
   std::string title; // UTF-8, without markup
   int page;          // 1-based page of the content that follows the record
   double y;          // top of that content on its page

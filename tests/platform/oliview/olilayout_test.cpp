@@ -624,6 +624,67 @@ TEST(OliLayoutGrafics, LinesBesideAGraphicEndBeforeIt) {
   EXPECT_GT(last->x + last->width, picture);
 }
 
+// Whether an item of the page (text by its line box, rule by its line)
+// reaches into the box (left, top, right, bottom).
+bool Item_Meets_Box(const Oli_Layout_Item &item, const double box[4]) {
+  double x1, y1, x2, y2;
+  if (item.kind == OLI_ITEM_TEXT) {
+    x1 = item.x + item.dx, x2 = x1 + item.width;
+    y1 = item.y - 0.97 * item.size_pt, y2 = item.y + 0.25 * item.size_pt;
+  } else if (item.kind == OLI_ITEM_RULE) {
+    x1 = std::min(item.x, item.x2), x2 = std::max(item.x, item.x2);
+    y1 = std::min(item.y, item.y2), y2 = std::max(item.y, item.y2);
+  } else {
+    return false;
+  }
+  return x2 > box[0] + 0.01 && x1 < box[2] - 0.01 && y2 > box[1] + 0.01 && y1 < box[3] - 0.01;
+}
+
+TEST(OliLayoutGrafics, TableAfterAPictureBesideTheTextKeepsClearOfIt) {
+  // The forces table as its writer sets it: the sign-convention picture
+  // stored beside the text at 14 cm, the position restored, the heading,
+  // then the table, at 8 pt as its many columns ask.
+  auto table = [](int columns) {
+    std::string head = "Lk", units = "--", row = "1";
+    for (int k = 0; k < columns; ++k) {
+      head += "        N", units += "       kN", row += "   -900.00";
+    }
+    return Table("1 1 -1 -1 3 0 0 0 0 0 0 0 2", "4.4 4.6 " + std::to_string(10 * columns + 4.5),
+                 {head, units, row, row, row, row, row});
+  };
+  const std::string before = "#STOREY\n1\n#MARGINS\n1 14 0\n" + Grafic(3, 2.5) +
+                             "#RESTOREY\n1\n#MARGINS\n1 0 0\n" +
+                             Para({"\xCEHSchnittgr\x94\xE1"
+                                   "en im Schnittpunkt der Systemachsen"});
+  struct Case {
+    const char *name;
+    int columns;
+    bool below; // the table starts below the picture
+  } cases[] = {{"nine columns", 9, true}, {"three columns", 3, false}};
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    Laid_Out out;
+    Lay_Out(before + table(k.columns), &out);
+    ASSERT_EQ(out.layout.pages.size(), 1u);
+    const Oli_Layout_Page &page = out.layout.pages[0];
+    const Oli_Layout_Item *picture = Items_Of(page, OLI_ITEM_GRAFIC).at(0);
+    const double box[4] = {picture->x - 0.3 * OLI_CM_PT, picture->y, picture->x + picture->width,
+                           picture->y + picture->height};
+    for (const Oli_Layout_Item &item : page.items)
+      EXPECT_FALSE(Item_Meets_Box(item, box)) << Item_Text(item) << " at y " << item.y;
+    const Oli_Layout_Item *head = Find_Text(out.layout, "Lk").item;
+    ASSERT_NE(head, nullptr);
+    // At its own size, below the picture or beside it.
+    EXPECT_DOUBLE_EQ(head->size_pt, 8.0);
+    if (k.below)
+      EXPECT_GT(head->y - 0.97 * head->size_pt, box[3]);
+    else
+      EXPECT_LT(head->y, box[3]);
+    std::vector<Oli_Layout_Overlap> overlaps;
+    EXPECT_EQ(Oli_Check_Layout(&out.doc, &out.layout, &overlaps), 0);
+  }
+}
+
 TEST(OliLayoutRecords, ExtremeValuesKeepEverythingOnThePage) {
   const char *records[] = {"#MARGINS\n1 100 100\n", "#MARGINS\n1 -5 -5\n", "#YPOS\n1 1e9\n",
                            "#YPOS\n4 -1e9\n",       "#RESERVE\n1e9\n",     "#RESTOREY\n99\n",
