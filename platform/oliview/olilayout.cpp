@@ -64,6 +64,8 @@ const double Min_Frame_Size = 5.0;
 // What follows a heading on its page: two lines of text, or a graphic, or
 // a table's head with its first row.
 const int Kept_Lines = 2;
+// The lines of a table's legend kept with the table's last row.
+const int Kept_Legend_Lines = 4;
 
 // A stored position waits for the content that follows it: when that
 // content does not fit and starts a new page, the position moves with it to
@@ -159,6 +161,8 @@ struct Cursor {
   Open_Frame frame;
   Last_Line last_line;
   std::string bookmark_title; // of a bookmark record directly before
+  int after_table;            // only records since a table: a legend may follow
+  size_t next_legend;         // the next entry of the hints' legends to look at
 };
 
 void Hand_On_Pages(Oli_Layout_Stream *stream);
@@ -397,6 +401,19 @@ int Add_Tabs(Cursor &c, const Oli_Tab_Setting &setting) {
   return c.first_tabs + static_cast<int>(c.tabs.size()) - 1;
 }
 
+// Letters all emphasised or bold, uncoloured and without a "=" (a result
+// line such as "U = 0.7" is none): the runs of a heading's line.
+bool Is_Heading_Runs(const std::vector<Oli_Run> &runs) {
+  bool letter = false;
+  for (const Oli_Run &run : runs)
+    for (char ch : run.text) {
+      if (ch == ' ') continue;
+      if (run.face != OLI_FACE_BOLD || run.colored || ch == '=') return false;
+      letter = letter || isalpha(static_cast<unsigned char>(ch)) || (ch & 0x80);
+    }
+  return letter;
+}
+
 // The markup state carries on from line to line of a block, except for the
 // emphasis: headings, verdicts and error lines switch it on for their one
 // line and mostly leave it to the line end ("╬Hok" of a verdict, the line
@@ -468,9 +485,11 @@ void Note_Line(Cursor &c, double top, double baseline, double bottom, double rig
 // width beside graphics that stand to its right. Lines are line_h apart
 // (0: the viewer's own line height for the size); in a frame they are the
 // frame's. The first line goes onto the last one after a step back to it.
+// heading: its role, kept with what follows (OLI_KEEP_*); legend: a line of
+// a table's legend.
 void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double origin,
                       double width, int tabs, Oli_Markup_State *state, double line_h = 0,
-                      int heading = 0) {
+                      int heading = 0, int legend = 0) {
   std::vector<Oli_Run> runs;
   Start_Line(state);
   Oli_Parse_Markup(line.data(), line.size(), state, &runs);
@@ -488,7 +507,17 @@ void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double
     width = beside;
   }
   if (wrapped.empty()) wrapped.resize(1);
-  for (std::vector<Oli_Run> &part : wrapped) {
+  // Where the line was broken between a number and its unit.
+  std::vector<int> units_apart(wrapped.size(), 0);
+  for (size_t k = 1; k < wrapped.size(); ++k)
+    units_apart[k] =
+        Oli_Runs_End_With_Digit(wrapped[k - 1]) && Oli_Runs_Start_With_Unit(wrapped[k]);
+  // A kept line is not parted by the page: its lines start a page together.
+  if (heading && wrapped.size() > 1 && !(c.last_line.onto && c.last_line.valid))
+    Ensure_Room(c, static_cast<double>(wrapped.size()) * line_h);
+  for (size_t k = 0; k < wrapped.size(); ++k) {
+    std::vector<Oli_Run> &part = wrapped[k];
+    const int unit_apart = units_apart[k];
     const bool onto = c.last_line.onto && c.last_line.valid && c.last_line.page == c.page;
     c.last_line.onto = 0;
     if (!onto) Ensure_Room(c, line_h);
@@ -508,6 +537,8 @@ void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double
         x = std::max(c.last_line.right + gap, OLI_MARGIN_LEFT_PT + OLI_TEXT_WIDTH_PT - w);
       Oli_Layout_Item item = Text_Item(x, 0, baseline, size_pt, tabs, std::move(part), w);
       item.heading = heading;
+      item.legend = legend;
+      item.unit_apart = unit_apart;
       if (frame) {
         item.framed = 1;
         std::copy(frame, frame + 4, item.frame);
@@ -549,8 +580,50 @@ double Size_To_Fit(Cursor &c, const Oli_Block &b, double size, int tabs, double 
   return size;
 }
 
+// The role of a line of a paragraph in the keeps (OLI_KEEP_*): a line of
+// letters all bold within a longer paragraph is a sub-heading, a line that
+// ends in ":" a lead-in; state is the markup state before the line.
+int Line_Role(const std::string &line, const Oli_Markup_State &state) {
+  Oli_Markup_State copy = state;
+  Start_Line(&copy);
+  std::vector<Oli_Run> runs;
+  Oli_Parse_Markup(line.data(), line.size(), &copy, &runs);
+  if (Is_Heading_Runs(runs)) return OLI_KEEP_SUBHEADING;
+  std::string text;
+  for (const Oli_Run &run : runs) text += run.tab ? std::string(" ") : run.text;
+  const size_t last = text.find_last_not_of(' ');
+  return last != std::string::npos && text[last] == ':' ? OLI_KEEP_LEAD_IN : OLI_KEEP_NONE;
+}
+
+// A paragraph in the small size directly after a table (past vertical moves
+// and switches) is its legend.
+bool Is_Legend(const Cursor &c, const Oli_Block &b) {
+  return c.after_table && b.style.font_size < 4;
+}
+
+// A kept line (heading, sub-heading, lead-in) waits for what follows it:
+// from the first of a run of them on this page (nothing else between).
+void Begin_Kept_Line(Cursor &c) {
+  if (c.keep.active && c.keep.page == c.page && c.keep.lines_needed == Kept_Lines) return;
+  c.keep = Keep_From_Here(c);
+  c.keep.active = 0; // waits once its lines are placed
+}
+
+void End_Kept_Line(Cursor &c) {
+  // A kept line that began a page itself waits at its top.
+  if (c.keep.page != c.page) {
+    c.keep = Keep_From_Here(c);
+    c.keep.first_item = 0;
+    c.keep.top = OLI_BODY_TOP_PT;
+    c.keep.page_used = 0;
+  }
+  c.keep.active = 1;
+  c.keep.lines_needed = Kept_Lines;
+}
+
 void Layout_Para(Cursor &c, const Oli_Block &b) {
   const bool heading = Oli_Is_Heading(&b) || Follows_Its_Bookmark(c, b);
+  const bool legend = Is_Legend(c, b);
   double size = Oli_Font_Size_Pt(b.style.font_size);
   // A paragraph that starts one list line up is set on the line before.
   const bool onto = b.style.space_before.unit != OLI_UNIT_POINT &&
@@ -567,29 +640,22 @@ void Layout_Para(Cursor &c, const Oli_Block &b) {
   const double origin = X_Left(c) + indent;
   double line_h = 0;
   // In a frame the lines keep the list's pitch and fit its width.
-  if (const double *frame = Frame_At(c, origin)) {
+  const double *frame = Frame_At(c, origin);
+  if (frame) {
     line_h = List_Pitch(size);
     width = std::max(1.0, std::min(width, frame[2] - Frame_Pad_Right - origin));
     size = Size_To_Fit(c, b, Size_For_Pitch(size, line_h), tabs, width);
   }
-  if (heading && !(c.keep.active && c.keep.page == c.page)) {
-    c.keep = Keep_From_Here(c);
-    c.keep.active = 0; // waits once its lines are placed
-  }
   Oli_Markup_State state;
   Init_Oli_Markup_State(&state);
-  for (const std::string &line : b.lines)
-    Layout_Text_Line(c, line, size, origin, width, tabs, &state, line_h, heading ? 1 : 0);
-  if (heading) {
-    // A heading that began a page itself waits at its top.
-    if (c.keep.page != c.page) {
-      c.keep = Keep_From_Here(c);
-      c.keep.first_item = 0;
-      c.keep.top = OLI_BODY_TOP_PT;
-      c.keep.page_used = 0;
-    }
-    c.keep.active = 1;
-    c.keep.lines_needed = Kept_Lines;
+  for (const std::string &line : b.lines) {
+    // Lines in a frame or of a legend keep their place.
+    int role = heading           ? OLI_KEEP_HEADING
+               : frame || legend ? OLI_KEEP_NONE
+                                 : Line_Role(line, state);
+    if (role) Begin_Kept_Line(c);
+    Layout_Text_Line(c, line, size, origin, width, tabs, &state, line_h, role, legend ? 1 : 0);
+    if (role) End_Kept_Line(c);
   }
   // A space after of one list line up goes back onto the last line.
   if (b.space_after.unit != OLI_UNIT_POINT && Is_Line_Step_Back(b.space_after.value) &&
@@ -841,6 +907,20 @@ double Table_Top_Beside_Grafics(Cursor &c, const Oli_Block &b, double origin, do
   return y;
 }
 
+// The room below the last row of the table being laid out that its legend
+// takes (its first lines, past the gap below the table); 0 without one.
+double Legend_Room(Cursor &c) {
+  if (!c.hints) return 0;
+  const std::vector<Oli_Legend_Hint> &legends = c.hints->legends;
+  while (c.next_legend < legends.size() && legends[c.next_legend].table < c.block) ++c.next_legend;
+  if (c.next_legend >= legends.size() || legends[c.next_legend].table != c.block) return 0;
+  const Oli_Legend_Hint &legend = legends[c.next_legend];
+  const double gap =
+      Table_Pad_Bottom + legend.moves_cm * OLI_CM_PT + Oli_Distance_Pt(&legend.space_before, 1);
+  const double line = Oli_Font_Size_Pt(legend.font_size) * OLI_LINE_FACTOR;
+  return std::max(0.0, gap) + std::min(legend.lines, Kept_Legend_Lines) * line;
+}
+
 void Layout_Table(Cursor &c, const Oli_Block &b) {
   double origin = X_Left(c), avail = Side_By_Side_Width(c, Avail_Width(c));
   // After a step back onto the last line the first row is set on it; in a
@@ -985,10 +1065,22 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
       if (head > 0) Add_Rule(c, origin, c.y, origin + table_w, c.y, Rule_Thin);
     };
 
-    // The head stays with the first row below it.
+    // The head stays with the first row below it, the legend below the
+    // table with its last two rows (its last one in a long table, whose rows
+    // are not kept): the room that must follow row r on its page.
+    const double legend_h = Legend_Room(c);
+    const size_t body = count - static_cast<size_t>(head);
+    const size_t kept_tail = legend_h > 0 ? std::min<size_t>(keep_all ? 2 : 1, body) : 0;
+    auto room_after = [&](size_t r) {
+      if (kept_tail == 0 || r + kept_tail < count) return 0.0;
+      double h = legend_h;
+      for (size_t j = r + 1; j < count; ++j) h += rows[j].lines * row_h;
+      return h;
+    };
     double start_h = 0;
     for (int r = 0; r < head; ++r) start_h += rows[r].lines * row_h;
-    if (static_cast<size_t>(head) < count) start_h += first_lines * row_h;
+    if (static_cast<size_t>(head) < count)
+      start_h += first_lines * row_h + room_after(static_cast<size_t>(head));
     if (onto)
       c.y = c.last_line.baseline - Baseline_Factor * size;
     else
@@ -1012,6 +1104,7 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
         row = &again;
       }
       double h = row->lines * row_h;
+      h += room_after(r);
       if (c.y + h > OLI_BODY_BOTTOM_PT + 0.01 && !At_Page_Top(c)) {
         close_segment();
         New_Page(c);
@@ -1338,7 +1431,16 @@ void Start_Cursor(Cursor &c, const Oli_Layout_Hints *hints) {
   c.frame = Open_Frame();
   c.last_line = Last_Line();
   c.bookmark_title.clear();
+  c.after_table = 0;
+  c.next_legend = 0;
   Add_Page(c);
+}
+
+// Records that may stand between a table and its legend: vertical moves,
+// switches and bookmarks.
+bool Passes_To_Legend(int kind) {
+  return kind == OLI_BLOCK_YPOS || kind == OLI_BLOCK_SET_YPOS || kind == OLI_BLOCK_FLAGS ||
+         kind == OLI_BLOCK_BOOKMARK || kind == OLI_BLOCK_CONVERSION || kind == OLI_BLOCK_LAYOUT;
 }
 
 void Cursor_Block(Cursor &c, int index, const Oli_Block &b, bool *kept) {
@@ -1347,6 +1449,11 @@ void Cursor_Block(Cursor &c, int index, const Oli_Block &b, bool *kept) {
   *kept = Layout_Block(c, b);
   if (b.kind == OLI_BLOCK_PARA || b.kind == OLI_BLOCK_TABLE || b.kind == OLI_BLOCK_GRAFIC)
     c.bookmark_title.clear();
+  // What may stand between a table and its legend.
+  if (b.kind == OLI_BLOCK_TABLE)
+    c.after_table = 1;
+  else if (!Passes_To_Legend(b.kind))
+    c.after_table = 0;
 }
 
 // After the last block: bookmarks still waiting point to where the list
@@ -1586,14 +1693,7 @@ int Oli_Is_Heading(const Oli_Block *block) {
   Init_Oli_Markup_State(&state);
   std::vector<Oli_Run> runs;
   Oli_Parse_Markup(line.data(), line.size(), &state, &runs);
-  bool letter = false;
-  for (const Oli_Run &run : runs)
-    for (char ch : run.text) {
-      if (ch == ' ') continue;
-      if (run.face != OLI_FACE_BOLD || run.colored || ch == '=') return 0;
-      letter = letter || isalpha(static_cast<unsigned char>(ch)) || (ch & 0x80);
-    }
-  return letter ? 1 : 0;
+  return Is_Heading_Runs(runs) ? 1 : 0;
 }
 
 std::string Oli_Plain_Utf8(const std::string &text) {
@@ -1609,6 +1709,9 @@ void Oli_Begin_Hints(Oli_Layout_Hints *hints) {
   hints->last_storey.clear();
   hints->open_store.clear();
   hints->waiting_margin = -1;
+  hints->legends.clear();
+  hints->waiting_legend = -1;
+  hints->legend_moves = 0;
 }
 
 void Oli_Add_Hint_Block(Oli_Layout_Hints *hints, const Oli_Block *block) {
@@ -1621,6 +1724,25 @@ void Oli_Add_Hint_Block(Oli_Layout_Hints *hints, const Oli_Block *block) {
     if (b.kind == OLI_BLOCK_MARGINS && std::isfinite(b.value))
       hints->restores[hints->waiting_margin].margin = b.value;
     hints->waiting_margin = -1;
+  }
+  // The legend of a table: its lines and the moves before it.
+  if (hints->waiting_legend >= 0) {
+    if (b.kind == OLI_BLOCK_PARA && b.style.font_size < 4) {
+      hints->legends.push_back({hints->waiting_legend, static_cast<int>(b.lines.size()),
+                                b.style.font_size, hints->legend_moves, b.style.space_before});
+      hints->waiting_legend = -1;
+    } else if (Passes_To_Legend(b.kind)) {
+      const bool moves = (b.kind == OLI_BLOCK_YPOS) ||
+                         (b.kind == OLI_BLOCK_SET_YPOS &&
+                          (b.mode & (OLI_SET_YPOS_FROM_HERE | OLI_SET_YPOS_BELOW_ALL)));
+      if (moves && std::isfinite(b.value)) hints->legend_moves += b.value;
+    } else {
+      hints->waiting_legend = -1;
+    }
+  }
+  if (b.kind == OLI_BLOCK_TABLE) {
+    hints->waiting_legend = index;
+    hints->legend_moves = 0;
   }
   auto store = [&](int slot) {
     hints->stores.push_back({index, -1});
