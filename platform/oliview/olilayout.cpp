@@ -65,7 +65,7 @@ const double Min_Frame_Size = 5.0;
 // a table's head with its first row.
 const int Kept_Lines = 2;
 // The lines of a table's legend kept with the table's last row.
-const int Kept_Legend_Lines = 4;
+const int Kept_Legend_Lines = 6;
 
 // A stored position waits for the content that follows it: when that
 // content does not fit and starts a new page, the position moves with it to
@@ -383,9 +383,9 @@ bool Same_Tabs(const Oli_Tabs_Pt &a, const Oli_Tabs_Pt &b) {
   return true;
 }
 
-// Number of the tab setting in the layout's list (consecutive paragraphs
-// mostly share one).
-int Add_Tabs(Cursor &c, const Oli_Tab_Setting &setting) {
+// The tab stops of a paragraph's setting in points; without one the
+// regular width.
+Oli_Tabs_Pt Tabs_Of(const Oli_Tab_Setting &setting) {
   Oli_Tabs_Pt tabs;
   memset(&tabs, 0, sizeof tabs);
   if (setting.mode == OLI_TABS_STOPS && setting.count > 0) {
@@ -397,6 +397,13 @@ int Add_Tabs(Cursor &c, const Oli_Tab_Setting &setting) {
   }
   if (tabs.count == 0 && !(tabs.width > 0))
     tabs.width = Default_Tab_Units * Oli_Char_Unit_Pt(OLI_NORMAL_SIZE_PT);
+  return tabs;
+}
+
+// Number of the tab setting in the layout's list (consecutive paragraphs
+// mostly share one).
+int Add_Tabs(Cursor &c, const Oli_Tab_Setting &setting) {
+  const Oli_Tabs_Pt tabs = Tabs_Of(setting);
   if (c.tabs.empty() || !Same_Tabs(c.tabs.back(), tabs)) c.tabs.push_back(tabs);
   return c.first_tabs + static_cast<int>(c.tabs.size()) - 1;
 }
@@ -1436,6 +1443,27 @@ void Start_Cursor(Cursor &c, const Oli_Layout_Hints *hints) {
   Add_Page(c);
 }
 
+// The lines a paragraph takes at the full width of the text, wrapped.
+int Wrapped_Lines(const Oli_Block &b) {
+  const double size = Oli_Font_Size_Pt(b.style.font_size);
+  const double width =
+      std::max(Min_Text_Width, OLI_TEXT_WIDTH_PT - Oli_Distance_Pt(&b.style.left_indent, 0) -
+                                   Oli_Distance_Pt(&b.style.right_indent, 0));
+  const Oli_Tabs_Pt tabs = Tabs_Of(b.style.tabs);
+  Oli_Markup_State state;
+  Init_Oli_Markup_State(&state);
+  std::vector<Oli_Run> runs;
+  std::vector<std::vector<Oli_Run>> wrapped;
+  int lines = 0;
+  for (const std::string &line : b.lines) {
+    Start_Line(&state);
+    Oli_Parse_Markup(line.data(), line.size(), &state, &runs);
+    Oli_Wrap_Runs(runs, size, &tabs, width, &wrapped);
+    lines += static_cast<int>(std::max<size_t>(1, wrapped.size()));
+  }
+  return lines;
+}
+
 // Records that may stand between a table and its legend: vertical moves,
 // switches and bookmarks.
 bool Passes_To_Legend(int kind) {
@@ -1728,8 +1756,8 @@ void Oli_Add_Hint_Block(Oli_Layout_Hints *hints, const Oli_Block *block) {
   // The legend of a table: its lines and the moves before it.
   if (hints->waiting_legend >= 0) {
     if (b.kind == OLI_BLOCK_PARA && b.style.font_size < 4) {
-      hints->legends.push_back({hints->waiting_legend, static_cast<int>(b.lines.size()),
-                                b.style.font_size, hints->legend_moves, b.style.space_before});
+      hints->legends.push_back({hints->waiting_legend, Wrapped_Lines(b), b.style.font_size,
+                                hints->legend_moves, b.style.space_before});
       hints->waiting_legend = -1;
     } else if (Passes_To_Legend(b.kind)) {
       const bool moves = (b.kind == OLI_BLOCK_YPOS) ||

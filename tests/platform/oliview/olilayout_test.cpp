@@ -988,25 +988,33 @@ TEST(OliLayoutTables, LegendStaysWithTheLastRowsOfItsTable) {
     for (int i = 1; i <= count; ++i) rows.push_back(std::to_string(i) + "      0.613");
     return Table("1 1 -1 -1 2", "4.4 4.6", rows);
   };
-  const std::string legend = "#YPOS\n1 -0.5\n#FLAGS\n0x380\n" +
-                             Para({"U: Ausnutzung der Verbindung", "*) maximale Ausnutzung"}, 3);
+  // Two lines of it, or three, the first wrapping into two.
+  const std::string many = "; U\xCE\\wp\xCEr: Ausnutzung aus Schub im St\x81tzensteg";
+  const std::string legends[] = {
+      Para({"U: Ausnutzung der Verbindung", "*) maximale Ausnutzung"}, 3),
+      Para({"U: Ausnutzung der Verbindung" + many + many + many, "U\xCE\\sb\xCEr: Schwei\xE1naht",
+            "*) maximale Ausnutzung"},
+           3)};
   for (int count : {6, 2}) {
-    for (int lines = 40; lines <= 57; ++lines) {
-      SCOPED_TRACE(std::to_string(count) + " rows after " + std::to_string(lines) + " lines");
-      Laid_Out out;
-      Lay_Out(Para(Numbered_Lines("Zeile", lines)) + table(count) + legend, &out);
-      const Found last = Find_Text(out.layout, std::to_string(count));
-      const Found before = Find_Text(out.layout, std::to_string(count - 1));
-      const Found first_line = Find_Text(out.layout, "U: Ausnutzung der Verbindung");
-      ASSERT_TRUE(last.item && before.item && first_line.item);
-      EXPECT_EQ(first_line.item->legend, 1);
-      EXPECT_EQ(first_line.page, last.page);
-      EXPECT_EQ(Find_Containing(out.layout, "maximale Ausnutzung").page, last.page);
-      EXPECT_EQ(before.page, last.page);
-      if (count == 2) EXPECT_EQ(Find_Text(out.layout, "1").page, last.page);
-      std::vector<Oli_Layout_Overlap> found;
-      EXPECT_EQ(Oli_Check_Layout(&out.doc, &out.layout, &found), 0);
-    }
+    for (int lines = 40; lines <= 57; ++lines)
+      for (const std::string &legend : legends) {
+        SCOPED_TRACE(std::to_string(count) + " rows after " + std::to_string(lines) + " lines");
+        Laid_Out out;
+        Lay_Out(Para(Numbered_Lines("Zeile", lines)) + table(count) +
+                    "#YPOS\n1 -0.5\n#FLAGS\n0x380\n" + legend,
+                &out);
+        const Found last = Find_Text(out.layout, std::to_string(count));
+        const Found before = Find_Text(out.layout, std::to_string(count - 1));
+        const Found first_line = Find_Containing(out.layout, "U: Ausnutzung der Verbindung");
+        ASSERT_TRUE(last.item && before.item && first_line.item);
+        EXPECT_EQ(first_line.item->legend, 1);
+        EXPECT_EQ(first_line.page, last.page);
+        EXPECT_EQ(Find_Containing(out.layout, "maximale Ausnutzung").page, last.page);
+        EXPECT_EQ(before.page, last.page);
+        if (count == 2) EXPECT_EQ(Find_Text(out.layout, "1").page, last.page);
+        std::vector<Oli_Layout_Overlap> found;
+        EXPECT_EQ(Oli_Check_Layout(&out.doc, &out.layout, &found), 0);
+      }
   }
 }
 
