@@ -415,6 +415,31 @@ TEST(OliviewPng, PageLooksLikeTheGoldenImage) {
   Expect_Png_Golden(png, "oliview/page_1.png");
 }
 
+TEST(OliviewPng, PagesOfTheExamplesLookLikeTheirReferences) {
+  // Pages the keeps and the line breaker set: a run of sub-headings at the
+  // top of the page they moved to (POS1), a result table kept whole with its
+  // legend and a unit with its number after a comma (POS2), a stress value
+  // at its stop after two tabs (POS3), a table with its legend (POS5).
+  if (!Oli_Fonts_Ready()) GTEST_SKIP() << "DejaVu fonts missing";
+  const struct {
+    const char *position;
+    int page;
+  } pages[] = {{"POS1", 5}, {"POS2", 6}, {"POS3", 4}, {"POS5", 3}};
+  Temp_Dir dir;
+  for (const auto &p : pages) {
+    SCOPED_TRACE(p.position);
+    const std::string oli = Golden_Path(std::string("examples/") + p.position + "_01.OLI");
+    const std::string name = std::string(p.position) + "_page" + std::to_string(p.page) + ".png";
+    const std::string png = dir.file(name);
+    Oliview_Options options = Oliview_Options();
+    options.png_path = png.c_str();
+    options.png_page = p.page;
+    options.png_dpi = 75;
+    ASSERT_EQ(Render_OLI_File(oli.c_str(), &options), 0);
+    Expect_Png_Golden(png, "oliview/pages/" + name);
+  }
+}
+
 TEST(OliviewPng, PagesThatAreNotThereAndOutputsThatCannotBeWritten) {
   Temp_Dir dir;
   std::string oli = Golden_Path("stahl_ec3/olidoc_head.oli");

@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "common/png_compare.h"
 #include "common/test_util.h"
 #include "driver_fixture.h"
 #include "platform/oliview/olicheck.h"
 #include "platform/oliview/olilayout.h"
 #include "platform/oliview/olimodel.h"
+#include "platform/oliview/olitextrun.h"
+#include "platform/oliview/oliview.h"
 #include "stahl_ec3/anschluss/verification/nchw_anschluss.h"
 #include "tools/joint_combinations.h"
 
@@ -25,9 +28,10 @@ class CombinationsLayout : public DriverTest {
 protected:
   // Runs the driver on the model as it stands and checks the layout of its
   // list; the number of pages.
-  int Expect_Clean_Layout(const std::string &what) {
+  int Expect_Clean_Layout(const std::string &what, std::string *bytes = nullptr) {
     Run_Joint_Verification(model, stream);
     const std::string list = Bytes();
+    if (bytes) *bytes = list;
     Oli_Document doc;
     EXPECT_EQ(Parse_OLI_Document(list.data(), list.size(), &doc, nullptr), 0) << what;
     Oli_Layout layout;
@@ -46,19 +50,36 @@ protected:
 
 TEST_F(CombinationsLayout, LongListsOfTheForcesTablesPassTheCheck) {
   // A one-sided end plate and a frame corner print their forces as a table
-  // beside the picture, the two-sided joint as a table without it.
+  // beside the picture, the two-sided joint as a table without it. The page
+  // of the forces of the end plate with 40 combinations is compared with its
+  // reference: the picture at 14 cm beside the heading, the table below it
+  // at its size.
   struct Case {
     const char *fixture;
     int application;
     int combinations;
-  } cases[] = {
-      {"endplate_lk40_153_01.INP", 153, 40},    {"endplate_lk200_153_01.INP", 153, 200},
-      {"twosided_lk40_153_01.INP", 153, 40},    {"twosided_lk200_153_01.INP", 153, 200},
-      {"framecorner_lk40_154_01.INP", 154, 40}, {"framecorner_lk200_154_01.INP", 154, 200}};
+    const char *reference; // page 2, or null
+  } cases[] = {{"endplate_lk40_153_01.INP", 153, 40, "endplate_lk40_page2.png"},
+               {"endplate_lk200_153_01.INP", 153, 200, nullptr},
+               {"twosided_lk40_153_01.INP", 153, 40, nullptr},
+               {"twosided_lk200_153_01.INP", 153, 200, nullptr},
+               {"framecorner_lk40_154_01.INP", 154, 40, nullptr},
+               {"framecorner_lk200_154_01.INP", 154, 200, nullptr}};
+  Temp_Dir dir;
   for (const Case &k : cases) {
     Read_Fixture((std::string("long_lists/") + k.fixture).c_str(), k.application);
     ASSERT_EQ(model->Loads.Count, k.combinations) << k.fixture;
-    EXPECT_GT(Expect_Clean_Layout(k.fixture), 1) << k.fixture;
+    std::string list;
+    EXPECT_GT(Expect_Clean_Layout(k.fixture, &list), 1) << k.fixture;
+    if (!k.reference || !Oli_Fonts_Ready()) continue;
+    const std::string oli = dir.file("list.OLI"), png = dir.file(k.reference);
+    ASSERT_TRUE(Write_File_Bytes(oli, list));
+    Oliview_Options options = Oliview_Options();
+    options.png_path = png.c_str();
+    options.png_page = 2;
+    options.png_dpi = 75;
+    ASSERT_EQ(Render_OLI_File(oli.c_str(), &options), 0);
+    Expect_Png_Golden(png, std::string("oliview/pages/") + k.reference);
   }
 }
 
