@@ -244,6 +244,20 @@ void Check_Page(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_P
   }
 }
 
+// A finding about one text line of a page.
+void Add_Line_Finding(int kind, int page, const Oli_Layout_Item &line,
+                      const std::vector<Oli_Tabs_Pt> &tabs,
+                      std::vector<Oli_Layout_Overlap> *overlaps) {
+  Oli_Layout_Overlap o = Oli_Layout_Overlap();
+  o.kind = kind;
+  o.page = page;
+  o.other_kind = OLI_ITEM_TEXT;
+  o.other_line = line.source_line;
+  o.other = Text_Ink(tabs, line);
+  o.text = Line_Text(line);
+  overlaps->push_back(o);
+}
+
 // Kept lines (headings, sub-headings, lead-ins) with nothing that is not
 // kept below them on the page.
 void Check_Headings(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_Pt> &tabs,
@@ -256,16 +270,10 @@ void Check_Headings(const Oli_Layout_Page &p, int page, const std::vector<Oli_Ta
       if (item.y > heading.y + Overlap_Margin_Pt) followed = true;
     }
     if (followed) continue;
-    Oli_Layout_Overlap o = Oli_Layout_Overlap();
-    o.kind = heading.heading == OLI_KEEP_SUBHEADING ? OLI_CHECK_LONE_SUBHEADING
-             : heading.heading == OLI_KEEP_LEAD_IN  ? OLI_CHECK_LONE_LEAD_IN
-                                                    : OLI_CHECK_LONE_HEADING;
-    o.page = page;
-    o.other_kind = OLI_ITEM_TEXT;
-    o.other_line = heading.source_line;
-    o.other = Text_Ink(tabs, heading);
-    o.text = Line_Text(heading);
-    overlaps->push_back(o);
+    Add_Line_Finding(heading.heading == OLI_KEEP_SUBHEADING ? OLI_CHECK_LONE_SUBHEADING
+                     : heading.heading == OLI_KEEP_LEAD_IN  ? OLI_CHECK_LONE_LEAD_IN
+                                                            : OLI_CHECK_LONE_HEADING,
+                     page, heading, tabs, overlaps);
   }
 }
 
@@ -285,19 +293,11 @@ void Check_Legends_And_Units(const Oli_Layout_Page &p, int page,
   const Oli_Layout_Item *first = nullptr;
   for (const Oli_Layout_Item &item : p.items)
     if (!first || Item_Top(item) < Item_Top(*first) - Overlap_Margin_Pt) first = &item;
-  auto add = [&](int kind, const Oli_Layout_Item &item) {
-    Oli_Layout_Overlap o = Oli_Layout_Overlap();
-    o.kind = kind;
-    o.page = page;
-    o.other_kind = OLI_ITEM_TEXT;
-    o.other_line = item.source_line;
-    o.other = Text_Ink(tabs, item);
-    o.text = Line_Text(item);
-    overlaps->push_back(o);
-  };
-  if (first && first->kind == OLI_ITEM_TEXT && first->legend) add(OLI_CHECK_LEGEND_APART, *first);
+  if (first && first->kind == OLI_ITEM_TEXT && first->legend)
+    Add_Line_Finding(OLI_CHECK_LEGEND_APART, page, *first, tabs, overlaps);
   for (const Oli_Layout_Item &item : p.items)
-    if (item.kind == OLI_ITEM_TEXT && item.unit_apart) add(OLI_CHECK_UNIT_APART, item);
+    if (item.kind == OLI_ITEM_TEXT && item.unit_apart)
+      Add_Line_Finding(OLI_CHECK_UNIT_APART, page, item, tabs, overlaps);
 }
 
 // Lines set into a frame whose ink leaves it.

@@ -369,6 +369,7 @@ bool Word_Of(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &ato
   return true;
 }
 
+// The atoms of a line of runs in order.
 std::vector<Wrap_Atom> Atoms_Of(const std::vector<Oli_Run> &runs) {
   std::vector<Wrap_Atom> atoms;
   for (size_t r = 0; r < runs.size(); ++r) {
@@ -542,13 +543,7 @@ void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_T
     lines->push_back(runs); // no room given: the line stays whole
     return;
   }
-  std::vector<Wrap_Atom> atoms;
-  for (size_t r = 0; r < runs.size(); ++r) {
-    if (runs[r].tab)
-      atoms.push_back({r, 0});
-    else
-      for (size_t p = 0; p < runs[r].text.size(); ++p) atoms.push_back({r, p});
-  }
+  const std::vector<Wrap_Atom> atoms = Atoms_Of(runs);
   const double limit = max_width + 1e-9;
   std::vector<Oli_Run> line;
   size_t last_run = 0;
