@@ -852,8 +852,8 @@ double Side_By_Side_Width(Cursor &c, double avail) {
   return room >= Min_Text_Width && room < avail ? room : avail;
 }
 
-// The grid width of a table's rows in character units (their longest row or
-// last rule, whichever reaches further), and the number of its rows.
+// The grid width of a table's rows in character units: their longest row or
+// last rule, whichever reaches further.
 double Table_Grid_Units(const Oli_Block &b) {
   double units = 0;
   for (double p : b.table_tabs)
