@@ -494,12 +494,8 @@ void Note_Line(Cursor &c, double top, double baseline, double bottom, double rig
 // frame's. The first line goes onto the last one after a step back to it.
 // heading: its role, kept with what follows (OLI_KEEP_*); legend: a line of
 // a table's legend.
-void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double origin,
-                      double width, int tabs, Oli_Markup_State *state, double line_h = 0,
-                      int heading = 0, int legend = 0) {
-  std::vector<Oli_Run> runs;
-  Start_Line(state);
-  Oli_Parse_Markup(line.data(), line.size(), state, &runs);
+void Layout_Text_Runs(Cursor &c, const std::vector<Oli_Run> &runs, double size_pt, double origin,
+                      double width, int tabs, double line_h = 0, int heading = 0, int legend = 0) {
   const Oli_Tabs_Pt *tab_pt = tabs >= 0 ? Tabs_At(c, tabs) : nullptr;
   if (!tab_pt) tab_pt = &No_Tabs;
   std::vector<std::vector<Oli_Run>> wrapped;
@@ -559,6 +555,15 @@ void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double
   }
 }
 
+// The same for a line of the list: its runs parsed with the markup state.
+void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double origin,
+                      double width, int tabs, Oli_Markup_State *state, double line_h = 0) {
+  std::vector<Oli_Run> runs;
+  Start_Line(state);
+  Oli_Parse_Markup(line.data(), line.size(), state, &runs);
+  Layout_Text_Runs(c, runs, size_pt, origin, width, tabs, line_h);
+}
+
 // A one-line paragraph that follows a bookmark of its own text is a heading
 // too (headings without numbers).
 bool Follows_Its_Bookmark(const Cursor &c, const Oli_Block &b) {
@@ -589,12 +594,8 @@ double Size_To_Fit(Cursor &c, const Oli_Block &b, double size, int tabs, double 
 
 // The role of a line of a paragraph in the keeps (OLI_KEEP_*): a line of
 // letters all bold within a longer paragraph is a sub-heading, a line that
-// ends in ":" a lead-in; state is the markup state before the line.
-int Line_Role(const std::string &line, const Oli_Markup_State &state) {
-  Oli_Markup_State copy = state;
-  Start_Line(&copy);
-  std::vector<Oli_Run> runs;
-  Oli_Parse_Markup(line.data(), line.size(), &copy, &runs);
+// ends in ":" a lead-in.
+int Line_Role(const std::vector<Oli_Run> &runs) {
   if (Is_Heading_Runs(runs)) return OLI_KEEP_SUBHEADING;
   std::string text;
   for (const Oli_Run &run : runs) text += run.tab ? std::string(" ") : run.text;
@@ -655,13 +656,14 @@ void Layout_Para(Cursor &c, const Oli_Block &b) {
   }
   Oli_Markup_State state;
   Init_Oli_Markup_State(&state);
+  std::vector<Oli_Run> runs;
   for (const std::string &line : b.lines) {
+    Start_Line(&state);
+    Oli_Parse_Markup(line.data(), line.size(), &state, &runs);
     // Lines in a frame or of a legend keep their place.
-    int role = heading           ? OLI_KEEP_HEADING
-               : frame || legend ? OLI_KEEP_NONE
-                                 : Line_Role(line, state);
+    const int role = heading ? OLI_KEEP_HEADING : frame || legend ? OLI_KEEP_NONE : Line_Role(runs);
     if (role) Begin_Kept_Line(c);
-    Layout_Text_Line(c, line, size, origin, width, tabs, &state, line_h, role, legend ? 1 : 0);
+    Layout_Text_Runs(c, runs, size, origin, width, tabs, line_h, role, legend ? 1 : 0);
     if (role) End_Kept_Line(c);
   }
   // A space after of one list line up goes back onto the last line.
