@@ -91,8 +91,12 @@ std::string Real_Folder(const char *path) {
   return out;
 }
 
+// The folders of the system's device names: /dev itself (not the file
+// systems mounted below it, such as /dev/shm), /proc and /sys with all
+// below them.
 bool In_System_Folder(const std::string &folder) {
-  for (const char *system : {"/dev", "/proc", "/sys"}) {
+  if (folder == "/dev") return true;
+  for (const char *system : {"/proc", "/sys"}) {
     const size_t n = strlen(system);
     if (folder.compare(0, n, system) == 0 && (folder.size() == n || folder[n] == '/')) return true;
   }

@@ -49,9 +49,9 @@ int Render_SPF_File(const char *spf_path, const Oliview_Options *options);
 
 // Whether an output path is refused, said on report (null: nothing said):
 // the output goes to a new regular file or replaces one, so a name of the
-// system's devices (in /dev, /proc or /sys, /dev/stdout among them), a
-// folder, a device, a FIFO or another special file at the path, or a link
-// to one, is refused. 1 refused, 0 not.
+// system's devices (in /dev, /proc or /sys, /dev/stdout among them, also
+// when it leads to a regular file), a folder, a device, a FIFO or another
+// special file at the path, or a link to one, is refused. 1 refused, 0 not.
 int Oli_Output_Refused(const char *path, FILE *report);
 
 // Renders the list into the private temporary folder and opens the PDF

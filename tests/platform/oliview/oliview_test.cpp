@@ -545,8 +545,13 @@ TEST(OliviewCommand, DevicesFoldersAndSpecialFilesAreRefused) {
   // The outputs go to regular files: a device name, a folder, a FIFO or a
   // link to a device is refused with a message and exit code 1, and
   // nothing is written there or on standard output.
-  const char *devices[] = {"/dev/stdout", "/dev/null", "/dev/fd/1", "/proc/self/fd/1"};
+  const char *devices[] = {"/dev/stdout", "/dev/null", "/dev/fd/1", "/proc/self/fd/1",
+                           "/dev/new.pdf"};
   for (const char *device : devices) ASSERT_EQ(Oli_Output_Refused(device, nullptr), 1) << device;
+  // A file system mounted below /dev holds regular files.
+  struct stat shm;
+  if (stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode))
+    EXPECT_EQ(Oli_Output_Refused("/dev/shm/list.pdf", nullptr), 0);
   Temp_Dir dir;
   const std::string command = std::string(TRELIX_BIN_DIR) + "/oliview";
   const std::string oli = Golden_Path("stahl_ec3/olidoc_head.oli");
