@@ -78,6 +78,10 @@
 // joint data file (older/endplate_hHH_vVV_01.INP, header version HH and
 // joint-data version VV).
 //
+// Not written here: the files under regressions/ are data files that the
+// fuzzing found, kept byte for byte as found, so that what the program once
+// wrote differently on a second save stays tested.
+//
 // Each joint is made the way the program makes one: a new joint of its
 // product mode, the dimensions set, the option defaults applied, the data
 // check run, then saved and opened again until the file no longer changes.
