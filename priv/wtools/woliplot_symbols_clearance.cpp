@@ -177,9 +177,10 @@ int Read_Head_Exactly(const char *head, size_t size, std::vector<double> *number
   return code;
 }
 
-// The blanks strtod passes over, but the line's end.
+// The blanks strtod passes over, but the line's end (all below '!').
 int Is_Blank(char c) {
-  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+  return static_cast<unsigned char>(c) <= ' ' &&
+         (c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r');
 }
 
 int Is_Digit(char c) {
@@ -190,11 +191,32 @@ int Is_Digit(char c) {
 const double EXACT_TENS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// The six digits from p on as a whole number, or -1 when one of them is no
+// digit. The bytes p - 2 to p + 5 are read as one word (the lowest byte
+// first); the two before the digits (a number's last whole digit and its
+// point) count as zeros.
+long long Six_Places(const char *p) {
+  static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the lowest byte of a word first");
+  unsigned long long w;
+  memcpy(&w, p - 2, sizeof w);
+  w = (w & 0xFFFFFFFFFFFF0000ull) | 0x3030ull;
+  // Each byte a digit: its high half 3, and so with 6 added.
+  const unsigned long long high = 0xF0F0F0F0F0F0F0F0ull;
+  if (((w & high) | (((w + 0x0606060606060606ull) & high) >> 4)) != 0x3333333333333333ull)
+    return -1;
+  // The digits to pairs, fours and all eight.
+  w -= 0x3030303030303030ull;
+  w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFull;
+  w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFFull;
+  return static_cast<long long>((w * 10000 + (w >> 32)) & 0xFFFFFFFFull);
+}
+
 // A plain decimal number ([sign] digits [. digits], as the writers print
-// them) at p. Its digits as a whole number and a power of ten, both held
-// exactly, give in one division the correctly rounded value strtod gives. 0
-// for any other form (an exponent, a hexadecimal one, many digits).
-int Read_Plain_Number(const char *p, double *value, const char **next) {
+// them) at p, in the held bytes before end. Its digits as a whole number and
+// a power of ten, both held exactly, give in one division the correctly
+// rounded value strtod gives. 0 for any other form (an exponent, a
+// hexadecimal one, many digits).
+int Read_Plain_Number(const char *p, const char *end, double *value, const char **next) {
   const int negative = *p == '-';
   if (negative || *p == '+') ++p;
   unsigned long long digits = 0;
@@ -204,12 +226,10 @@ int Read_Plain_Number(const char *p, double *value, const char **next) {
   long places = 0;
   if (*p == '.') {
     const char *fraction = ++p;
-    if (Is_Digit(p[0]) && Is_Digit(p[1]) && Is_Digit(p[2]) && Is_Digit(p[3]) && Is_Digit(p[4]) &&
-        Is_Digit(p[5]) && !Is_Digit(p[6])) {
-      // The six places of "%lf" at once.
-      digits = digits * 1000000 + (p[0] - '0') * 100000ull + (p[1] - '0') * 10000ull +
-               (p[2] - '0') * 1000ull + (p[3] - '0') * 100ull + (p[4] - '0') * 10ull +
-               static_cast<unsigned long long>(p[5] - '0');
+    // The six places of "%lf" at once.
+    const long long six = end - p >= 6 ? Six_Places(p) : -1;
+    if (six >= 0 && !Is_Digit(p[6])) {
+      digits = digits * 1000000 + static_cast<unsigned long long>(six);
       p += 6;
     } else {
       for (; Is_Digit(*p); ++p) digits = digits * 10 + (*p - '0');
@@ -227,11 +247,12 @@ int Read_Plain_Number(const char *p, double *value, const char **next) {
 
 // The code and numbers of the record at p as Read_Head_Exactly reads its
 // head (the bytes before its text), quickly for the usual records. The held
-// bytes hold no byte 0 but the one after them, which ends every run of
-// digits and blanks. *stop is left at the byte that ends the numbers: the
+// bytes (up to end) hold no byte 0 but the one at end, which ends every run
+// of digits and blanks. *stop is left at the byte that ends the numbers: the
 // line's end, or one that no number starts with (as the text's «). 0 (and no
 // numbers added) when the head needs the exact reading.
-int Read_Head_Quickly(const char *p, int *code, std::vector<double> *numbers, const char **stop) {
+int Read_Head_Quickly(const char *p, const char *end, int *code, std::vector<double> *numbers,
+                      const char **stop) {
   while (Is_Blank(*p)) ++p;
   const int negative = *p == '-';
   if (negative || *p == '+') ++p;
@@ -245,7 +266,7 @@ int Read_Head_Quickly(const char *p, int *code, std::vector<double> *numbers, co
     while (Is_Blank(*p)) ++p;
     if (*p == '\n' || *p == '\0') break;
     double number;
-    if (Read_Plain_Number(p, &number, &p)) {
+    if (Read_Plain_Number(p, end, &number, &p)) {
       numbers->push_back(number);
       continue;
     }
@@ -482,6 +503,9 @@ int Same_Print(const Drawing &d, const Text_Item &a, const Text_Item &b) {
   const double *x = d.numbers.data() + a.first, *y = d.numbers.data() + b.first;
   for (size_t k = 0; k < a.count; ++k) {
     if (memcmp(&x[k], &y[k], sizeof(double)) == 0) continue;
+    // Six places round by half a millionth at most: numbers further apart
+    // than a millionth print differently.
+    if (std::fabs(x[k] - y[k]) > 2e-6) return 0;
     char one[64], other[64];
     snprintf(one, sizeof one, "%.6f", x[k]);
     snprintf(other, sizeof other, "%.6f", y[k]);
@@ -534,7 +558,7 @@ void Set_Width_Class(Style *st, int width_class) {
 }
 
 // The side of the cells (cm) in which the drawing's parts are filed.
-const double PARTS_CELL = 1.0;
+const double PARTS_CELL = 0.5;
 
 // The paper extent of the points, or an unbounded one when a coordinate is
 // not finite or too large to judge by.
@@ -581,7 +605,7 @@ void Read_Drawing(const char *data, size_t size, const std::vector<long> &movabl
     numbers.clear();
     int code = 0;
     const char *stop = line;
-    const int read = quickly && Read_Head_Quickly(line, &code, &numbers, &stop);
+    const int read = quickly && Read_Head_Quickly(line, data + size, &code, &numbers, &stop);
     const char *nl = read && stop < data + size && *stop == '\n'
                          ? stop
                          : static_cast<const char *>(memchr(stop, '\n', data + size - stop));
@@ -985,14 +1009,17 @@ int Blocks(const Obstacles &o, size_t k, const Rect &moved) {
   return Polygon_Meets(o.areas[k], r);
 }
 
-// The obstacles of a label as its search tries them: the one that stopped
-// the place tried before first (neighbouring places mostly meet the same
-// one), then, once filed, only those filed in the cells the moved box covers.
+// How many of the obstacles that stopped the places tried last are kept.
+enum { RECENT_OBSTACLES = 4 };
+
+// The obstacles of a label as its search tries them: those that stopped the
+// places tried last first (near places mostly meet the same few), then, once
+// filed, only those filed in the cells the moved box covers.
 struct Search_Index {
-  size_t last;                 // the obstacle that stopped the place before, or -1
-  int filed;                   // 0 while every obstacle is tried
-  Grid grid;                   // the obstacles in the label's frame
-  std::vector<unsigned> tried; // by obstacle, the place that last tried it
+  size_t recent[RECENT_OBSTACLES]; // the latest first; -1 for none
+  int filed;                       // 0 while every obstacle is tried
+  Grid grid;                       // the obstacles in the label's frame
+  std::vector<unsigned> tried;     // by obstacle, the place that last tried it
   unsigned place;
 };
 
@@ -1014,26 +1041,43 @@ void File_Obstacles(const Text_Box &box, const Obstacles &o, Search_Index *index
   index->filed = 1;
 }
 
+void Forget_Recent(Search_Index *index) {
+  for (size_t &k : index->recent) k = static_cast<size_t>(-1);
+}
+
+// Notes obstacle k as the latest that stopped a place.
+void Note_Recent(Search_Index *index, size_t k) {
+  for (int i = RECENT_OBSTACLES - 1; i > 0; --i) index->recent[i] = index->recent[i - 1];
+  index->recent[0] = k;
+}
+
 // Whether the label's box, moved by (dx, dy) in its own frame, is clear.
 int Clear_At(const Text_Box &box, const Obstacles &o, double dx, double dy, Search_Index *index) {
   const Rect moved = {box.x0 + dx, box.x1 + dx, box.y0 + dy, box.y1 + dy};
   const size_t count = o.segments.size() + o.areas.size();
-  const size_t last = index->last;
-  if (last < count && Blocks(o, last, moved)) return 0;
+  for (int i = 0; i < RECENT_OBSTACLES; ++i) {
+    const size_t k = index->recent[i];
+    if (k >= count || !Blocks(o, k, moved)) continue;
+    // The latest first.
+    for (; i > 0; --i) index->recent[i] = index->recent[i - 1];
+    index->recent[0] = k;
+    return 0;
+  }
   if (!index->filed) {
     for (size_t k = 0; k < count; ++k) {
-      if (k == last || !Blocks(o, k, moved)) continue;
-      index->last = k;
+      if (!Blocks(o, k, moved)) continue;
+      Note_Recent(index, k);
       return 0;
     }
     return 1;
   }
   const Grid &g = index->grid;
   const unsigned place = ++index->place;
-  if (last < count) index->tried[last] = place;
+  for (size_t k : index->recent)
+    if (k < count) index->tried[k] = place;
   for (size_t k : g.everywhere) {
     if (index->tried[k] == place || !Blocks(o, k, moved)) continue;
-    index->last = k;
+    Note_Recent(index, k);
     return 0;
   }
   int cx0, cx1, cy0, cy1;
@@ -1046,7 +1090,7 @@ int Clear_At(const Text_Box &box, const Obstacles &o, double dx, double dy, Sear
         if (index->tried[k] == place) continue;
         index->tried[k] = place;
         if (!Blocks(o, k, moved)) continue;
-        index->last = k;
+        Note_Recent(index, k);
         return 0;
       }
     }
@@ -1072,19 +1116,32 @@ struct Offset {
 const std::vector<Offset> &Search_Offsets(void) {
   static std::vector<Offset> offsets;
   if (!offsets.empty()) return offsets;
-  for (int i = -SEARCH_STEPS; i <= SEARCH_STEPS; ++i) {
-    for (int j = -SEARCH_STEPS; j <= SEARCH_STEPS; ++j) {
-      if (i * i + j * j > SEARCH_STEPS * SEARCH_STEPS || (i == 0 && j == 0)) continue;
-      offsets.push_back({i * SEARCH_STEP, j * SEARCH_STEP, std::hypot(i, j) * SEARCH_STEP});
+  // Nearest first (by the square of the distance in steps); at equal
+  // distance the smaller move across the page first, then the lower one,
+  // then the one to the left: the offsets are filed by that square in this
+  // order.
+  const int most = SEARCH_STEPS * SEARCH_STEPS;
+  std::vector<size_t> start(most + 2, 0);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int across = 0; across <= SEARCH_STEPS; ++across) {
+      for (int j = -SEARCH_STEPS; j <= SEARCH_STEPS; ++j) {
+        for (int side = across == 0 ? 1 : 0; side < 2; ++side) {
+          const int i = side == 0 ? -across : across;
+          const int square = i * i + j * j;
+          if (square == 0 || square > most) continue;
+          if (pass == 0)
+            ++start[square + 1];
+          else
+            offsets[start[square]++] = {i * SEARCH_STEP, j * SEARCH_STEP,
+                                        std::hypot(i, j) * SEARCH_STEP};
+        }
+      }
+    }
+    if (pass == 0) {
+      for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+      offsets.resize(start.back());
     }
   }
-  // Nearest first; at equal distance the smaller move across the page first.
-  std::stable_sort(offsets.begin(), offsets.end(), [](const Offset &a, const Offset &b) {
-    if (std::fabs(a.distance - b.distance) > 1e-9) return a.distance < b.distance;
-    if (std::fabs(a.du) != std::fabs(b.du)) return std::fabs(a.du) < std::fabs(b.du);
-    if (a.dv != b.dv) return a.dv < b.dv;
-    return a.du < b.du;
-  });
   return offsets;
 }
 
@@ -1129,7 +1186,7 @@ int Readable_At(const Text_Box &box, const Obstacles &o, double dx, double dy) {
 int Place_Label(Drawing *d, size_t label, double *du, double *dv) {
   Text_Item &item = d->texts[label];
   Search_Index index;
-  index.last = static_cast<size_t>(-1);
+  Forget_Recent(&index);
   index.filed = 0;
   // Where it stands only what meets its box counts.
   const Rect here = {item.box.x0, item.box.x1, item.box.y0, item.box.y1};
@@ -1139,7 +1196,7 @@ int Place_Label(Drawing *d, size_t label, double *du, double *dv) {
   const Rect searched = {item.box.x0 - SEARCH_REACH, item.box.x1 + SEARCH_REACH,
                          item.box.y0 - SEARCH_REACH, item.box.y1 + SEARCH_REACH};
   const Obstacles o = Obstacles_Of(d, label, searched, item.in_sight);
-  index.last = static_cast<size_t>(-1);
+  Forget_Recent(&index);
   File_Obstacles(item.box, o, &index);
   const Corners corners = Box_Corners(item.box, 0.0);
   const Rect area = Allowed_Area(*d, corners);
