@@ -286,6 +286,14 @@ int Judged(const Rect &r) {
          std::fabs(r.y0) < JUDGED_EXTENT && std::fabs(r.y1) < JUDGED_EXTENT;
 }
 
+// Whether all coordinates are finite and small enough to judge by.
+int Plain_Points(const Point *points, size_t count) {
+  for (size_t k = 0; k < count; ++k)
+    if (!(std::fabs(points[k].u) < JUDGED_EXTENT && std::fabs(points[k].v) < JUDGED_EXTENT))
+      return 0;
+  return 1;
+}
+
 int Rects_Meet(const Rect &a, const Rect &b) {
   return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
 }
@@ -338,6 +346,8 @@ void Build_Grid(const std::vector<Rect> &extents, const Rect &area, double cell_
   };
   std::vector<Span> spans;
   spans.reserve(extents.size());
+  size_t *start = g.start.data();
+  const size_t nx = static_cast<size_t>(g.nx);
   for (size_t k = 0; k < extents.size(); ++k) {
     const Rect &e = extents[k];
     if (!Judged(e)) {
@@ -348,19 +358,19 @@ void Build_Grid(const std::vector<Rect> &extents, const Rect &area, double cell_
     Span span = {k, 0, 0, 0, 0};
     Cells_Of(g, e, &span.cx0, &span.cx1, &span.cy0, &span.cy1);
     for (int cy = span.cy0; cy <= span.cy1; ++cy)
-      for (int cx = span.cx0; cx <= span.cx1; ++cx)
-        ++g.start[static_cast<size_t>(cy) * g.nx + cx + 1];
+      for (int cx = span.cx0; cx <= span.cx1; ++cx) ++start[cy * nx + cx + 1];
     spans.push_back(span);
   }
-  for (size_t c = 1; c < g.start.size(); ++c) g.start[c] += g.start[c - 1];
-  g.items.resize(g.start.back());
+  const size_t cells = g.start.size();
+  for (size_t c = 1; c < cells; ++c) start[c] += start[c - 1];
+  g.items.resize(start[cells - 1]);
+  size_t *items = g.items.data();
   // Filling moves each cell's start on to the next cell's; then back by one.
   for (const Span &span : spans)
     for (int cy = span.cy0; cy <= span.cy1; ++cy)
-      for (int cx = span.cx0; cx <= span.cx1; ++cx)
-        g.items[g.start[static_cast<size_t>(cy) * g.nx + cx]++] = span.item;
-  for (size_t c = g.start.size() - 1; c > 0; --c) g.start[c] = g.start[c - 1];
-  g.start[0] = 0;
+      for (int cx = span.cx0; cx <= span.cx1; ++cx) items[start[cy * nx + cx]++] = span.item;
+  for (size_t c = cells - 1; c > 0; --c) start[c] = start[c - 1];
+  start[0] = 0;
 }
 
 // The items that may meet the rectangle (judged), each once. An item is
@@ -563,12 +573,10 @@ const double PARTS_CELL = 0.5;
 // The paper extent of the points, or an unbounded one when a coordinate is
 // not finite or too large to judge by.
 Rect Bounds_Of(const Point *points, size_t count) {
-  const Rect unbounded = {-HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL};
-  if (count == 0) return unbounded;
+  if (count == 0 || !Plain_Points(points, count)) return {-HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL};
   Rect r = {points[0].u, points[0].u, points[0].v, points[0].v};
-  for (size_t k = 0; k < count; ++k) {
+  for (size_t k = 1; k < count; ++k) {
     const Point &p = points[k];
-    if (!(std::fabs(p.u) < JUDGED_EXTENT && std::fabs(p.v) < JUDGED_EXTENT)) return unbounded;
     r.x0 = std::min(r.x0, p.u);
     r.x1 = std::max(r.x1, p.u);
     r.y0 = std::min(r.y0, p.v);
@@ -967,8 +975,11 @@ Obstacles Obstacles_Of(Drawing *drawing, size_t label, const Rect &region, int s
     }
     if (!close && !Polygon_Meets(poly, square)) continue;
     if (!hard) {
-      // A fill the boxes stay off (by more than rounding) never counts.
-      if (Rects_Meet(Extent_Of(poly.data(), poly.size(), 1e-6), region)) o.faint.push_back(poly);
+      // A fill of plain corners that boxes of plain corners stay off (by
+      // more than rounding) never counts.
+      if (Rects_Meet(Extent_Of(poly.data(), poly.size(), 1e-6), region) || !Judged(region) ||
+          !Plain_Points(poly.data(), poly.size()))
+        o.faint.push_back(poly);
       continue;
     }
     const Rect extent = Extent_Of(poly.data(), poly.size(), TEXT_CLEARANCE);
