@@ -6,9 +6,14 @@
 // and the records go on to the graphic's stream. A label that finds no clear
 // place near its own stays where it was.
 //
-// The records are read once into one array of numbers; each label looks only
-// at what lies near it, by the paper extents of the drawing's parts, and the
-// search of its place tries first what stopped it at the place before.
+// The records are read once, line by line (the plain numbers the writers
+// print quickly, to the values strtod gives). A label looks only at the parts
+// of the drawing near it, filed by their paper extents in a grid: first at
+// those its box meets where it stands; one that must move files its
+// obstacles by extent in its own frame, and each place it tries looks at the
+// cells its moved box covers, the obstacles that stopped the places before
+// first. The memory stream and the drawing's arrays are kept from one
+// placement to the next.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -373,13 +378,19 @@ void Build_Grid(const std::vector<Rect> &extents, const Rect &area, double cell_
   start[0] = 0;
 }
 
-// The items that may meet the rectangle (judged), each once. An item is
-// marked found (in *mark, by item) with the stamp, which differs
-// from that of every query before.
-std::vector<size_t> Grid_Find(const Grid &g, const Rect &r, std::vector<unsigned> *mark,
-                              unsigned stamp) {
-  std::vector<size_t> found = g.everywhere;
-  for (size_t k : found) (*mark)[k] = stamp;
+// Visits the items that may meet the rectangle (judged), each once, until
+// visit (called with an item) returns 1; 1 when it did. A visited item is
+// marked (in *mark, by item) with the stamp, which differs from that of
+// every visit before: items marked with it already are passed over.
+template <class Visit>
+int Visit_Grid(const Grid &g, const Rect &r, std::vector<unsigned> *mark, unsigned stamp,
+               Visit visit) {
+  std::vector<unsigned> &marked = *mark;
+  for (size_t k : g.everywhere) {
+    if (marked[k] == stamp) continue;
+    marked[k] = stamp;
+    if (visit(k)) return 1;
+  }
   int cx0, cx1, cy0, cy1;
   Cells_Of(g, r, &cx0, &cx1, &cy0, &cy1);
   for (int cy = cy0; cy <= cy1; ++cy) {
@@ -387,13 +398,13 @@ std::vector<size_t> Grid_Find(const Grid &g, const Rect &r, std::vector<unsigned
       const size_t cell = static_cast<size_t>(cy) * g.nx + cx;
       for (size_t i = g.start[cell]; i < g.start[cell + 1]; ++i) {
         const size_t k = g.items[i];
-        if ((*mark)[k] == stamp) continue;
-        (*mark)[k] = stamp;
-        found.push_back(k);
+        if (marked[k] == stamp) continue;
+        marked[k] = stamp;
+        if (visit(k)) return 1;
       }
     }
   }
-  return found;
+  return 0;
 }
 
 // ---- Glyph extents ------------------------------------------------------
@@ -940,7 +951,10 @@ Obstacles Obstacles_Of(Drawing *drawing, size_t label, const Rect &region, int s
   }
   std::vector<size_t> candidates;
   if (Judged(around) && Judged(region)) {
-    candidates = Grid_Find(d.parts, around, &drawing->found, ++drawing->stamp);
+    Visit_Grid(d.parts, around, &drawing->found, ++drawing->stamp, [&](size_t k) {
+      candidates.push_back(k);
+      return 0;
+    });
   } else {
     for (size_t k = 0; k < d.segments.size() + d.fills.size(); ++k) candidates.push_back(k);
   }
@@ -1082,31 +1096,15 @@ int Clear_At(const Text_Box &box, const Obstacles &o, double dx, double dy, Sear
     }
     return 1;
   }
-  const Grid &g = index->grid;
+  // The recent ones are tried.
   const unsigned place = ++index->place;
   for (size_t k : index->recent)
     if (k < count) index->tried[k] = place;
-  for (size_t k : g.everywhere) {
-    if (index->tried[k] == place || !Blocks(o, k, moved)) continue;
+  return !Visit_Grid(index->grid, moved, &index->tried, place, [&](size_t k) {
+    if (!Blocks(o, k, moved)) return 0;
     Note_Recent(index, k);
-    return 0;
-  }
-  int cx0, cx1, cy0, cy1;
-  Cells_Of(g, moved, &cx0, &cx1, &cy0, &cy1);
-  for (int cy = cy0; cy <= cy1; ++cy) {
-    for (int cx = cx0; cx <= cx1; ++cx) {
-      const size_t cell = static_cast<size_t>(cy) * g.nx + cx;
-      for (size_t i = g.start[cell]; i < g.start[cell + 1]; ++i) {
-        const size_t k = g.items[i];
-        if (index->tried[k] == place) continue;
-        index->tried[k] = place;
-        if (!Blocks(o, k, moved)) continue;
-        Note_Recent(index, k);
-        return 0;
-      }
-    }
-  }
-  return 1;
+    return 1;
+  });
 }
 
 // A label kept in sight of a point (a section letter of its arrow head):
@@ -1204,6 +1202,7 @@ int Place_Label(Drawing *d, size_t label, double *du, double *dv) {
   const Obstacles at_place = Obstacles_Of(d, label, here, 0);
   const int clear_here = Clear_At(item.box, at_place, 0.0, 0.0, &index);
   if (clear_here && Readable_At(item.box, at_place, 0.0, 0.0)) return 0;
+  // Where it may go, what its box meets moved anywhere within the search.
   const Rect searched = {item.box.x0 - SEARCH_REACH, item.box.x1 + SEARCH_REACH,
                          item.box.y0 - SEARCH_REACH, item.box.y1 + SEARCH_REACH};
   const Obstacles o = Obstacles_Of(d, label, searched, item.in_sight);
