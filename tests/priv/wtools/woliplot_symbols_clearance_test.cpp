@@ -2,7 +2,8 @@
 // on a fill it cannot be read on or on another text moves the least that
 // clears it by the list viewer's own label check; dimension numbers, framed
 // and bold texts keep their place; a clear drawing and one without a stream
-// are written as they are.
+// are written as they are; the held records are read in any number form, and
+// a placement after another places as it does alone.
 #include "priv/wtools/woliplot.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,72 @@ TEST_F(WoliplotClearance, TextOnALineMovesTheLeastThatClearsIt) {
     EXPECT_NEAR(at[1], 1.5 + c.dy, 1e-6);
     EXPECT_EQ(Collisions(), 0) << Show_Bytes(Records());
   }
+}
+
+// The held records are read as the viewer reads them, whatever form a
+// number takes: a line at y 1.6 written in other forms moves the label as
+// the one written by Plot_Line (0.14 up), one that reads as 16 leaves it.
+TEST_F(WoliplotClearance, NumbersOfTheHeldRecordsReadInAnyForm) {
+  if (!Oli_Fonts_Ready()) GTEST_SKIP() << "DejaVu fonts missing";
+  struct Case {
+    const char *y;
+    double dy;
+  } cases[] = {
+      {"1.600000", 0.14},
+      {"1.6", 0.14},
+      {"+1.60", 0.14},
+      {"160e-2", 0.14},
+      {"0.16E1", 0.14},
+      {"16e-1", 0.14},
+      {"1.600000000000000000", 0.14},
+      {"1.6e1", 0.0},
+      {"16.000000", 0.0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.y);
+    Fresh();
+    Open_Drawing();
+    fprintf(Oli_Graphic_File, " 1  0.000000 %s 10.000000 %s\n", c.y, c.y);
+    Label();
+    EXPECT_EQ(Plot_Place_Labels(), c.dy > 0.0 ? 1 : 0);
+    const std::vector<double> at = Text_Numbers("HEH");
+    ASSERT_EQ(at.size(), 5u);
+    EXPECT_NEAR(at[1], 1.5 + c.dy, 1e-6);
+  }
+}
+
+// The placement's stream is written anew for the next graphic, over the
+// bytes of the one before: what a short drawing places after a long one is
+// what it places alone, though its last record (a line across the label, to
+// (10, 1), without a line end) would read on into the digit the long one
+// left behind it (a line to (10, 15), clear of the label).
+TEST_F(WoliplotClearance, APlacementAfterALongerOneWritesWhatItWritesAlone) {
+  auto drawing = [](FILE *stream, const char *line_end) {
+    Plot_Open_Grafic(stream, 0.0, 0.0, 10.0, 10.0, 1.0, 1.0, 0.0, nullptr);
+    Plot_Begin_Label_Placement();
+    Plot_Set_Text_Height(0.4);
+    Label();
+    fprintf(Oli_Graphic_File, " 1  0 1.6 10 %s", line_end);
+    return Plot_Place_Labels();
+  };
+  FILE *stream = tmpfile();
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(drawing(stream, "15\n 1  0 9 10 9\n"), 0);
+  const std::string long_alone = Stream_Bytes(stream);
+  fclose(stream);
+  stream = tmpfile();
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(drawing(stream, "1"), 1);
+  const std::string placed_after = Stream_Bytes(stream);
+  fclose(stream);
+
+  Reset_Plot_State();
+  stream = tmpfile();
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(drawing(stream, "1"), 1);
+  EXPECT_EQ(placed_after, Stream_Bytes(stream));
+  fclose(stream);
+  EXPECT_NE(long_alone, placed_after);
 }
 
 TEST_F(WoliplotClearance, ClearDrawingAndMissingStreamAreWrittenAsTheyAre) {
