@@ -9,7 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "joint_bench_util.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
@@ -45,7 +47,18 @@ void Run_Sketch(benchmark::State &state, int with_document, int with_plot) {
   Joint_Model *model = Read_Sketch_Joint(state);
   if (!model) return;
   FILE *list = with_document ? tmpfile() : nullptr;
-  if (with_plot) snprintf(Plot_File_Name, sizeof Plot_File_Name, "/tmp/joint_sketch_bench.SPF");
+  // The plot file goes into a folder of this run's own.
+  char folder[] = "/tmp/joint_sketch_bench_XXXXXX";
+  if (with_plot) {
+    if (!mkdtemp(folder)) {
+      state.SkipWithError("no temporary folder");
+      if (list) fclose(list);
+      Free_Joint_Model(model);
+      delete model;
+      return;
+    }
+    snprintf(Plot_File_Name, sizeof Plot_File_Name, "%s/joint_sketch_bench.SPF", folder);
+  }
   if (Draw_Joint_Sketch(model, 2, 10.0, 0, list, 2, with_plot) < 1.0) {
     state.SkipWithError("the joint draws no sketch");
   } else {
@@ -55,7 +68,10 @@ void Run_Sketch(benchmark::State &state, int with_document, int with_plot) {
     }
   }
   if (list) fclose(list);
-  if (with_plot) remove(Plot_File_Name);
+  if (with_plot) {
+    remove(Plot_File_Name);
+    rmdir(folder);
+  }
   Free_Joint_Model(model);
   delete model;
 }

@@ -50,7 +50,7 @@ int Calc_Connection_Bearing_Resistance(Bolted_Connection_Record *record, FILE *d
   const char *colon = detail >= 2 ? ": " : "";
   const Safety_Factor_Record *safety = record->safety;
 
-  if (bolt.Kind == BOLT_KIND_PIN) {
+  if (bolt.Kind == BOLT_KIND_PIN) { // EN 1993-1-8, Table 3.10
     const double gamma_M0 = safety ? safety->gamma_M0 : 0.0;
     if (gamma_M0 < 0.001) return No_Bearing_Resistance(record, document, detail, plate);
     const double f_y_min = std::min(p.material.design_fy, bolt.Material.design_fy);

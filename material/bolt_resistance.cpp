@@ -63,6 +63,7 @@ double Calc_Preload_Against_Loosening(double f_yb, double a_s, FILE *stream, int
   return force;
 }
 
+// EN 1993-1-8, Table 3.4
 double Calc_Bolt_Tension_Resistance(const Bolt_Record *bolt, int rupture, double gamma_m2,
                                     double gamma_m7, FILE *stream, int detail_level) {
   if (!bolt || gamma_m2 < 0.001) return 0.0;
@@ -201,6 +202,7 @@ double Calc_Bolt_Elongation_Length(const Bolt_Record *bolt, double t_ges, FILE *
   return length;
 }
 
+// EN 1993-1-8, Table 3.3
 double Calc_Min_Edge_Distance_e1(const Bolt_Record *bolt) {
   if (!bolt) return 0.0;
   return Edge_Distance_Factor(bolt) * Bolt_Hole_Diameter(bolt);
@@ -226,6 +228,7 @@ static void End_Distance_Line(FILE *stream, int below, int above) {
     Print_OLI_Text(stream, "\n");
 }
 
+// EN 1993-1-8, Table 3.3
 int Check_Bolt_Distance(const Bolt_Record *bolt, double t, double e, double p, int direction,
                         int weathering_steel, const char *name, FILE *stream, int message,
                         int print_all, int maxima) {

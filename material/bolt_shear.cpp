@@ -237,6 +237,7 @@ double Calc_Long_Joint_Reduction(const char *subscript, FILE *document, int deta
   return result;
 }
 
+// EN 1993-1-8, Table 3.4
 int Calc_Connection_Shear_Resistance(Bolted_Connection_Record *record, FILE *document, int detail) {
   if (!record) return 0;
   const Bolt_Record &bolt = record->fastener;

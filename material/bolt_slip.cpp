@@ -162,6 +162,7 @@ int Calc_Connection_Slip_Resistance_SLS(Bolted_Connection_Record *record, FILE *
   return Slip_Resistance(record, document, detail, 1);
 }
 
+// EN 1993-1-8, 3.10.2
 double Calc_Block_Tearing_Resistance(int centric, double t, double L_nt, double L_nv, double L_gv,
                                      double f_y, double f_u, double gamma_M0, double gamma_M2,
                                      FILE *document, int detail) {
@@ -234,6 +235,7 @@ double Calc_Block_Tearing_Resistance(int centric, double t, double L_nt, double 
   return V;
 }
 
+// EN 1993-1-8, 3.10.3
 double Calc_Angle_Single_Leg_Resistance(int bolts, double e1, double p1, double e2, double d0,
                                         double t, double A_net, double f_y, double f_u,
                                         double gamma_M2, int with_block_tearing, FILE *document,

@@ -224,6 +224,7 @@ int Calc_Connection_Tension_Resistance(Bolted_Connection_Record *record, FILE *d
   return record->F_t_Rd < -0.001;
 }
 
+// EN 1993-1-8, Table 3.4
 int Calc_Connection_Punching_Resistance(Bolted_Connection_Record *record, FILE *document,
                                         int detail) {
   if (!record) return 0;

@@ -249,7 +249,7 @@ void Check_Pin_Geometry(Pin_Run *p) {
   if (failed) p->r->result_flags |= PIN_FAILED | PIN_GEOMETRY;
 }
 
-// ---- Checks of one load situation ----
+// ---- Checks of one load situation (Table 3.10) ----
 
 // Share of the shear force V in one shear plane. The forces of the four
 // situations of the newer rules are already those of one plane.

@@ -7,6 +7,7 @@
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
 
+// EN 1993-1-8, Table 3.10
 // Lever arm (t1 + 4c + 2t2)/8 of the pin in mm.
 static double Pin_Lever_Arm(const Bolted_Connection_Record *r) {
   return (r->plate_1.t + 4.0 * r->eye_bar_gap + 2.0 * r->plate_2.t) / 8.0;

@@ -1,3 +1,4 @@
+// EN 1993-1-8, Table 3.10
 // Serviceability values of a replaceable pin against one eye bar: bearing
 // resistance, contact bearing stress and its allowed value.
 #include <cmath>

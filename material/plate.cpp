@@ -2,6 +2,8 @@
 #include "material/plate.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/orvantwin/orvantwin.h"
@@ -20,14 +22,27 @@ void Init_Plate_Record(Plate_Record *plate) {
   plate->t = plate->b = plate->l = 0.0;
 }
 
+// The limit with the digits it has ("0.1"), and the value with one
+// decimal, or with as many more as it takes to read below the limit.
+static void Dimension_Texts(double value, char *shown, size_t size, char *limit,
+                            size_t limit_size) {
+  snprintf(limit, limit_size, "%g", MIN_DIMENSION);
+  for (int digits = 1; digits <= 6; digits++) {
+    snprintf(shown, size, "%.*lf", digits, value);
+    if (strtod(shown, nullptr) < MIN_DIMENSION) return;
+  }
+}
+
 // One refused dimension: a red line in the document and, on request, a box.
 static void Report_Dimension(FILE *document, int messages, const char *prefix, const char *what,
                              double value) {
-  Print_OLI_Text(document, "%s%s%s = %.1lf mm < %.0lf mm  %s\n", Line_Prefix, prefix, what, value,
-                 MIN_DIMENSION, Verdict_Not_Ok());
+  char shown[32], limit[32];
+  Dimension_Texts(value, shown, sizeof shown, limit, sizeof limit);
+  Print_OLI_Text(document, "%s%s%s = %s mm < %s mm  %s\n", Line_Prefix, prefix, what, shown, limit,
+                 Verdict_Not_Ok());
   if (messages) {
     char text[512];
-    snprintf(text, sizeof(text), "%s%s = %.1lf mm < %.0lf mm", prefix, what, value, MIN_DIMENSION);
+    snprintf(text, sizeof(text), "%s%s = %s mm < %s mm", prefix, what, shown, limit);
     PrintMessage(text);
   }
 }

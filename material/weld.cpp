@@ -514,12 +514,17 @@ void Print_Filler_Metal_Line(FILE *document, int user_defined, int class_index, 
   Print_OLI_Text(document, "\n");
 }
 
+int Weld_Record_Passes_Filter(const Weld_Record *weld, int filter) {
+  if (!weld) return 0;
+  if (filter == 1) return weld->type == WELD_FILLET;
+  if (filter == 2 || filter == 3) return weld->type == WELD_FILLET || weld->type == WELD_BUTT;
+  return 1;
+}
+
 void Print_Weld_Record_Filtered(const Weld_Record *weld, int side, int no_penetration_line,
                                 int high_strength_plates, FILE *document,
                                 int print_tensile_strength, int filter) {
-  if (!weld || !document) return;
-  if (filter == 1 && weld->type != WELD_FILLET) return;
-  if ((filter == 2 || filter == 3) && weld->type != WELD_FILLET && weld->type != WELD_BUTT) return;
+  if (!document || !Weld_Record_Passes_Filter(weld, filter)) return;
   Print_Weld_Record(weld, side, no_penetration_line, high_strength_plates, document,
                     print_tensile_strength, filter);
 }

@@ -65,6 +65,9 @@ void Print_Weld_Record(const Weld_Record *weld, int side, int no_penetration_lin
 void Print_Weld_Record_Filtered(const Weld_Record *weld, int side, int no_penetration_line,
                                 int high_strength_plates, FILE *document,
                                 int print_tensile_strength, int filter);
+// 1 when Print_Weld_Record_Filtered prints the weld with this filter (1 fillet
+// welds only, 2 and 3 fillet and butt welds, any other value every weld).
+int Weld_Record_Passes_Filter(const Weld_Record *weld, int filter);
 
 // Filler metals: name without trailing blanks (static, empty outside 0..3)
 // and the tensile strength of the table or the user value.

@@ -291,6 +291,7 @@ static void Print_Modified_fu(FILE *document, const Connection_Weld_Values &v) {
                  Line_Prefix, Mult_Dot, Mult_Dot, v.fu);
 }
 
+// EN 1993-1-8, 4.5.3.2
 static int Check_Fillet_Directional(Welded_Connection_Record *c, FILE *document, int detail,
                                     const char *subscript) {
   const int verify = c->verify;
@@ -729,6 +730,7 @@ static void Print_Final_Verdict(const Welded_Connection_Record *c, FILE *documen
   Print_EC3_Condition_Note(document);
 }
 
+// EN 1993-1-8, 4.5 to 4.7
 int Check_Welded_Connection(Welded_Connection_Record *connection, FILE *document, int detail,
                             int message_box, const char *subscript) {
   if (!connection) return 1;

@@ -1,3 +1,4 @@
+// EN 1993-1-8, 4.5.3
 // Design strengths of welds between two plates and the accessors of the
 // filler-metal table.
 #include <cmath>
@@ -95,6 +96,7 @@ static void Print_fu_beta_w(FILE *document, int level, const Weld_Plate_Values *
   Print_OLI_Text(document, "\n");
 }
 
+// EN 1993-1-8, 4.5.3.2
 double Calc_Fillet_Weld_Strength_Cond1(const Plate_Record *plate1, const Plate_Record *plate2,
                                        double fu_FM, double gamma_M2, FILE *document, int level) {
   if (!plate1 || !plate2 || gamma_M2 < 0.01) return 0.0;

@@ -1,3 +1,4 @@
+// EN 1993-1-8, 4.5.3
 // Loads of a welded connection on the throat of its weld: the forces per
 // unit length on the effective weld area from the section forces of plate 2,
 // the stresses on the throat (directional method) and the resultant force

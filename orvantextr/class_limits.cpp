@@ -16,6 +16,7 @@ void Reset_Plate_Class_Limits(Plate_Class_Limits *limits) {
   limits->limit[0] = limits->limit[1] = limits->limit[2] = 0.0;
 }
 
+// EN 1999-1-1, Table 6.2
 // Buckling-class values beta 1 to 3 of aluminium elements.
 static void Get_Aluminium_Betas(uint32_t flags, int internal, double beta[3]) {
   static const double table[2][4][3] = {
@@ -26,6 +27,7 @@ static void Get_Aluminium_Betas(uint32_t flags, int internal, double beta[3]) {
   for (int i = 0; i < 3; i++) beta[i] = table[internal ? 1 : 0][column][i];
 }
 
+// EN 1993-1-1, Table 5.2
 // Internal element after EN 1993-1-1, both editions.
 static void Set_EN_Internal_Limits(int new_edition, double alpha, double psi, double eps,
                                    double eps3, double limit[3]) {
@@ -48,6 +50,7 @@ static void Set_EN_Internal_Limits(int new_edition, double alpha, double psi, do
   limit[1] = 83.0 * eps;
 }
 
+// EN 1993-1-1, Table 5.2 (k_sigma: EN 1993-1-5, Tables 4.1, 4.2); EN 1999-1-1, Table 6.2
 int Calc_Plate_Class_Limits(const Plate_Class_Request *request, Plate_Class_Limits *limits) {
   Plate_Class_Limits out;
   Reset_Plate_Class_Limits(&out);

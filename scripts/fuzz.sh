@@ -7,14 +7,15 @@
 #   scripts/fuzz.sh [-t SECONDS] [-j JOBS] [-l] [HARNESS...]
 #
 #   -t SECONDS  time per harness (default 60, or FUZZ_SECONDS)
-#   -j JOBS     harnesses run at the same time (default 1, or FUZZ_JOBS)
-#   -l          list the harnesses and end
+#   -j JOBS     harnesses fuzzed at the same time, each taking one CPU
+#               (default 1, or FUZZ_JOBS: the rest of the machine stays free)
+#   -l          list the harnesses and end (builds and installs nothing)
 #   HARNESS     run only these (default all)
 #
 # Folders: build FUZZ_BUILD (build-fuzz), work FUZZ_WORK (build-fuzz/work,
 # corpora kept between runs), findings FUZZ_FINDINGS (FUZZ_WORK/findings).
-# FUZZ_TIMEOUT_MS is the time one input may take (default 2000),
-# FUZZ_BUILD_JOBS the build's parallel jobs (default nproc).
+# FUZZ_TIMEOUT_MS is the time one input may take (default 2000);
+# TRELIX_JOBS the build's parallel compilers (default the number of CPUs).
 # Installs the build dependencies (scripts/install-deps.sh) and Debian's
 # afl++ when it is missing and the script runs as root.
 set -euo pipefail
@@ -23,25 +24,44 @@ build=${FUZZ_BUILD:-$top/build-fuzz}
 work=${FUZZ_WORK:-$build/work}
 findings=${FUZZ_FINDINGS:-$work/findings}
 seconds=${FUZZ_SECONDS:-60}
-jobs=${FUZZ_JOBS:-1}
+fuzz_jobs=${FUZZ_JOBS:-1}
 timeout_ms=${FUZZ_TIMEOUT_MS:-2000}
-build_jobs=${FUZZ_BUILD_JOBS:-$(nproc 2>/dev/null || echo 4)}
 list_only=0
 
 usage() {
-  sed -n '7,13p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '7,14p' "$0" | sed 's/^# \{0,1\}//'
   exit "${1:-2}"
 }
 while getopts "t:j:lh" option; do
   case $option in
   t) seconds=$OPTARG ;;
-  j) jobs=$OPTARG ;;
+  j) fuzz_jobs=$OPTARG ;;
   l) list_only=1 ;;
   h) usage 0 ;;
   *) usage ;;
   esac
 done
 shift $((OPTIND - 1))
+if ! [[ $fuzz_jobs =~ ^[1-9][0-9]*$ ]]; then
+  echo "fuzz.sh: -j needs a number of harnesses (1 or more), not '$fuzz_jobs'" >&2
+  exit 2
+fi
+. "$top/scripts/jobs.sh"
+
+# The harnesses as tests/fuzz/CMakeLists.txt declares them, in its order.
+mapfile -t all < <(sed -n -E 's/^trelix_fuzz\(([A-Za-z0-9_]+)[ )].*/\1/p' "$top/tests/fuzz/CMakeLists.txt")
+if [ "$list_only" = 1 ]; then
+  printf '%s\n' "${all[@]}"
+  exit 0
+fi
+harnesses=("$@")
+[ ${#harnesses[@]} -gt 0 ] || harnesses=("${all[@]}")
+for h in "${harnesses[@]}"; do
+  if ! printf '%s\n' "${all[@]}" | grep -qxF -- "$h"; then
+    echo "fuzz.sh: no harness $h (scripts/fuzz.sh -l lists them)" >&2
+    exit 2
+  fi
+done
 
 # ---- What the build needs -----------------------------------------------------
 "$top/scripts/install-deps.sh"
@@ -62,21 +82,14 @@ fi
 # tests/fuzz/afl_coverage.cpp hands to AFL++ (see tests/fuzz/CMakeLists.txt).
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DTRELIX_SANITIZE=ON -DTRELIX_TESTS=OFF -DTRELIX_FUZZ=ON -DTRELIX_FUZZ_ENGINE=afl >/dev/null
-cmake --build "$build" -j "$build_jobs" --target fuzz_all bundled_env
-
-mapfile -t all < "$build/fuzz_harnesses.txt"
-if [ "$list_only" = 1 ]; then
-  printf '%s\n' "${all[@]}"
-  exit 0
+# Only the harnesses asked for are built.
+targets=(bundled_env)
+for h in "${harnesses[@]}"; do targets+=("${h}_fuzz" "${h}_replay"); done
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+if ! cmp -s <(printf '%s\n' "${all[@]}") "$build/fuzz_harnesses.txt"; then
+  echo "fuzz.sh: the harnesses read from tests/fuzz/CMakeLists.txt differ from the build's list" >&2
+  exit 2
 fi
-harnesses=("$@")
-[ ${#harnesses[@]} -gt 0 ] || harnesses=("${all[@]}")
-for h in "${harnesses[@]}"; do
-  if [ ! -x "$build/bin/${h}_fuzz" ]; then
-    echo "fuzz.sh: no harness $h (scripts/fuzz.sh -l lists them)" >&2
-    exit 2
-  fi
-done
 
 export AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_NO_UI=1 AFL_AUTORESUME=1
 export AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
@@ -208,10 +221,10 @@ run_harness() {
 }
 
 mkdir -p "$work" "$findings"
-echo "fuzzing ${#harnesses[@]} harnesses for $seconds s each ($jobs at a time); work in $work"
+echo "fuzzing ${#harnesses[@]} harnesses for $seconds s each ($fuzz_jobs at a time); work in $work"
 pids=()
 for h in "${harnesses[@]}"; do
-  if [ "$jobs" -le 1 ]; then
+  if [ "$fuzz_jobs" -le 1 ]; then
     run_harness "$h"
     continue
   fi
@@ -222,7 +235,7 @@ for h in "${harnesses[@]}"; do
       if kill -0 "$pid" 2>/dev/null; then alive+=("$pid"); fi
     done
     pids=("${alive[@]}")
-    [ ${#pids[@]} -lt "$jobs" ] && break
+    [ ${#pids[@]} -lt "$fuzz_jobs" ] && break
     sleep 2
   done
   run_harness "$h" &

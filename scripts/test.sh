@@ -2,11 +2,12 @@
 # Builds the Debug configuration with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test, with leak detection on:
 # memory still allocated and unreachable when a test program (or a program
-# it starts) ends fails the test.
+# it starts) ends fails the test. TRELIX_JOBS is the number of parallel
+# compilers and tests (default the number of CPUs).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-debug"
-jobs=$(nproc 2>/dev/null || echo 4)
+. "$top/scripts/jobs.sh"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTRELIX_SANITIZE=ON -DTRELIX_TESTS=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

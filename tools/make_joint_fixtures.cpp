@@ -4,6 +4,8 @@
 //   framecorner_154_01.INP  haunched frame corner, variant 1 (product mode 154)
 //   welded_153_01.INP       welded beam-to-column joint, IPE 500 on HE 300 B,
 //                           forces at the cut normal to the connection (kind 2)
+//   many_combinations_153_01.INP  the welded joint with 11 combinations at
+//                           the result extent "standard"
 //   endplate_ipe500_153_01.INP  the same joint with a 20 mm end plate (kind 2)
 //   welded_node_153_01.INP  the welded joint with forces at the node (kind 1)
 //   twosided_153_01.INP     two-sided end-plate joint, IPE 400 on both sides of
@@ -29,6 +31,10 @@
 //                           second beam: fillers at the lower one
 //   sketch_diagonal_corner_154_01.INP  a new welded frame corner of mode 154,
 //                           variant 3, with a 12 mm intermediate plate
+//   driver_twosided_equilibrium_153_01.INP  the two-sided joint with the
+//                           equilibrium check
+//   driver_corner_splice_154_01.INP  the welded frame corner with its splice
+//                           and the additional checks, two combinations
 //   pages_left_153_01.INP   end-plate beam-to-column joint on the left only,
 //                           IPE 300 on a welded I 300 x 300 column
 //   pages_tjoint_horizontal_154_01.INP  T-joint of variant 2, IPE 360 over
@@ -62,10 +68,19 @@
 //                           an input error
 // under long_lists/, the welded joint with 10000 and 200 combinations listed
 // in full (combinations_10000_153_01.INP, combinations_200_153_01.INP, lists
-// of about 25000 and 500 pages for the list viewer's benchmark), and, under
+// of about 25000 and 500 pages for the list viewer's benchmark), the joints
+// endplate_153_01, twosided_153_01 and framecorner_154_01 with 40 and 200
+// combinations, their own repeated and scaled (joint_combinations.h):
+// endplate_lk40_153_01.INP, endplate_lk200_153_01.INP,
+// twosided_lk40_153_01.INP, twosided_lk200_153_01.INP,
+// framecorner_lk40_154_01.INP, framecorner_lk200_154_01.INP, and, under
 // older/, the end-plate joint with user options in every older format of the
 // joint data file (older/endplate_hHH_vVV_01.INP, header version HH and
 // joint-data version VV).
+//
+// Not written here: the files under regressions/ are data files that the
+// fuzzing found, kept byte for byte as found, so that what the program once
+// wrote differently on a second save stays tested.
 //
 // Each joint is made the way the program makes one: a new joint of its
 // product mode, the dimensions set, the option defaults applied, the data
@@ -84,6 +99,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "joint_combinations.h"
 #include "joint_tool_util.h"
 #include "material/bolt.h"
 #include "material/plate.h"
@@ -1392,11 +1408,13 @@ void Build_POS1_Four_Bolts(Joint_Model *m) {
 
 // Writes the joint of build, settled, as folder/name; 1 when it does not
 // settle or write, or when the data check's finding is not the one expected
-// (faulty: the joint holds an input error on purpose).
+// (faulty: the joint holds an input error on purpose). With combinations
+// above 0 its own combinations are repeated, scaled, to that many.
 int Write_Fixture(const std::string &folder, const char *name, void (*build)(Joint_Model *),
-                  bool faulty = false) {
+                  bool faulty = false, int combinations = 0) {
   Joint_Model *m = new Joint_Model{};
   build(m);
+  if (combinations > 0) Repeat_Load_Combinations(&m->Loads, combinations);
   int failed = (Finish_Joint(m, name) != 0) != faulty;
   if (failed && faulty) fprintf(stderr, "%s: the data check finds no error\n", name);
   if (!Settle_Joint(&m, name)) failed = 1;
@@ -1420,6 +1438,21 @@ int Write_Long_List_Fixtures(const std::string &folder) {
   int failed =
       Write_Fixture(long_folder, "combinations_10000_153_01.INP", Build_Combinations_10000);
   failed |= Write_Fixture(long_folder, "combinations_200_153_01.INP", Build_Combinations_200);
+  // A one-sided end plate, a two-sided joint and a frame corner whose forces
+  // the list prints as a table beside its sign-convention picture (or, on
+  // both sides, without it).
+  const struct {
+    const char *stem, *mode;
+    void (*build)(Joint_Model *);
+  } tables[] = {{"endplate", "153", Build_End_Plate_Joint},
+                {"twosided", "153", Build_Two_Sided_Joint},
+                {"framecorner", "154", Build_Frame_Corner}};
+  for (const auto &t : tables)
+    for (int count : {40, 200}) {
+      const std::string name =
+          std::string(t.stem) + "_lk" + std::to_string(count) + "_" + t.mode + "_01.INP";
+      failed |= Write_Fixture(long_folder, name.c_str(), t.build, false, count);
+    }
   return failed;
 }
 

@@ -266,7 +266,8 @@ int Offer_Temp_Backup_Recovery(void) {
         fclose(file);
       }
       if (failed) {
-        Output_Error_Message("Datensatz der temporären Sicherung nicht lesbar!");
+        // The error line ends with its own "!".
+        Output_Error_Message("Datensatz der temporären Sicherung nicht lesbar");
         // The backup may be the only copy of the lost work: it stays.
         if (Backups.switch_on) Remove_File(Backups.compare_file);
         return 1;

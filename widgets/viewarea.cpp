@@ -88,6 +88,7 @@ void Free_Item(Scrollable_View_Item *item) {
   case SVI_FLOAT_FIELD:
     Zek_Free(__FILE__, __LINE__, "view item text", item->text);
     Zek_Free(__FILE__, __LINE__, "view item text", item->text2);
+    Zek_Free(__FILE__, __LINE__, "view item bounds", item->bounds);
     break;
   case SVI_PICTURE_BUTTON:
   case SVI_ROTATED_TEXT:
@@ -721,6 +722,20 @@ void Add_Picture_Choice_to_Scrollable_View_Area(int area, int x, int y, const ch
   if (current && (*current < 0 || *current >= count)) *current = 0;
   Grow_Width(a, x + width + 31);
   Grow_Height(a, y + height + 16);
+}
+
+void Set_Item_Value_Bounds(int area, const char *name, double low, double high) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a || !a->last_item || a->last_item->kind != SVI_FLOAT_FIELD) return;
+  Scrollable_View_Item *item = a->last_item;
+  if (!item->bounds) {
+    item->bounds = static_cast<Scrollable_View_Value_Bounds *>(Zek_Calloc(
+        __FILE__, __LINE__, "view item bounds", 1, sizeof(Scrollable_View_Value_Bounds)));
+    if (!item->bounds) Abort_Out_Of_Memory();
+  }
+  std::snprintf(item->bounds->name, sizeof item->bounds->name, "%s", name ? name : "");
+  item->bounds->low = low;
+  item->bounds->high = high;
 }
 
 void Set_Item_Change_Function(int area, Scrollable_View_Change_Function function) {

@@ -87,6 +87,13 @@ struct Scrollable_View_Choice_Entry {
 // Number and text fields keep a copied second text in text2; picture items
 // their pinned flag in extra; check boxes and radio buttons the two pointers
 // of Set_Toggle_Item_Pointers in user_data and number.
+// The bounds a typed value of a number field must keep, and the field's
+// name for the message that refuses one beyond them.
+struct Scrollable_View_Value_Bounds {
+  char name[160];
+  double low, high;
+};
+
 struct Scrollable_View_Item {
   int kind;
   int colour;
@@ -114,6 +121,7 @@ struct Scrollable_View_Item {
     const Scrollable_View_Choice_Entry *entries;
     const Tree_View_Image *image;
   };
+  Scrollable_View_Value_Bounds *bounds; // number fields: set with Set_Item_Value_Bounds, or null
   Scrollable_View_Item *next;
 };
 
@@ -199,6 +207,11 @@ void Add_Picture_Choice_to_Scrollable_View_Area(int area, int x, int y, const ch
                                                 int width, int height, int count, int reserved,
                                                 int *current, int *enabled);
 void Set_Item_Change_Function(int area, Scrollable_View_Change_Function function);
+// Bounds of the number field added last: a typed value below low or above
+// high is refused with a message naming the field (name), the value and the
+// bound, and the field keeps its value; the name also names the field when
+// a typed text is no number.
+void Set_Item_Value_Bounds(int area, const char *name, double low, double high);
 void Add_Box_to_Scrollable_View_Area(int area, int x1, int y1, int x2, int y2, int colour);
 void Add_Picture_Button_to_Scrollable_View_Area(int area, int x, int y, int w, int h,
                                                 const char *bitmap_file, int row_y, int key_colour,

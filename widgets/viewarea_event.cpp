@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/orvantwin/zekgui.h"
@@ -374,6 +375,8 @@ int Run_Popup(Popup &p, int *current) {
   msStCu(mouse_x, mouse_y);
   Restore_Screen_Rectangle(p.x1, p.y1, p.x2, p.y2);
   pxFlsh();
+  // The second press of a double click on an entry is not for the page.
+  Zek_Dialog_Closed();
   if (taken) *current = p.current;
   return taken;
 }
@@ -455,6 +458,79 @@ int Run_Picture_Choice_Popup(const Scrollable_View_Item *it, int top, int bottom
   return Run_Popup(p, it->variable);
 }
 
+// ---- Names and bounds of number fields -----------------------------------------
+
+void Append_Trimmed(char *name, size_t size, const char *text, const char *separator) {
+  std::string piece(text ? text : "");
+  while (!piece.empty() && (piece.back() == ' ' || piece.back() == '=' || piece.back() == ':'))
+    piece.pop_back();
+  if (piece.empty()) return;
+  const size_t used = std::strlen(name);
+  std::snprintf(name + used, size - used, "%s%s", used ? separator : "", piece.c_str());
+}
+
+// The name of a number field for its messages: the one its bounds give,
+// else the texts of its line: the line's first text and the symbol (with
+// its subscript, 2 px lower) just left of the field.
+void Field_Name(const Scrollable_View_Area *a, const Scrollable_View_Item *f, char *name,
+                size_t size) {
+  name[0] = '\0';
+  if (f->bounds && f->bounds->name[0]) {
+    std::snprintf(name, size, "%s", f->bounds->name);
+    return;
+  }
+  const Scrollable_View_Item *first = nullptr, *nearest = nullptr, *subscript = nullptr;
+  for (const Scrollable_View_Item *it = a->first_item; it; it = it->next) {
+    if (it->kind != SVI_TEXT || !it->text || it->x1 >= f->x1) continue;
+    const int dy = it->y1 - f->y1;
+    if (dy >= -1 && dy <= 1) {
+      if (!first || it->x1 < first->x1) first = it;
+      if (!nearest || it->x1 > nearest->x1) nearest = it;
+    }
+  }
+  for (const Scrollable_View_Item *it = a->first_item; it && nearest; it = it->next) {
+    const int dy = it->y1 - f->y1;
+    if (it->kind == SVI_TEXT && it->text && dy >= 2 && dy <= 3 && it->x1 > nearest->x1 &&
+        it->x1 < f->x1 && (!subscript || it->x1 < subscript->x1))
+      subscript = it;
+  }
+  if (first) Append_Trimmed(name, size, first->text, " ");
+  if (nearest && nearest != first) Append_Trimmed(name, size, nearest->text, " ");
+  if (subscript) Append_Trimmed(name, size, subscript->text, "");
+}
+
+// A number field's value as it shows it, without the blanks around it.
+std::string Shown_Value(const char *format, double value) {
+  char text[128] = "";
+  if (format) std::snprintf(text, sizeof text, format, value);
+  std::string shown(text);
+  const size_t first = shown.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  return shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+}
+
+// A typed value beyond the field's bounds: refused with a message, the
+// old value stays. 1 when it was refused.
+int Refuse_Beyond_Bounds(const Scrollable_View_Item *it, const char *name, double old) {
+  const Scrollable_View_Value_Bounds *b = it->bounds;
+  const double typed = *it->number;
+  if (!b || typed == old || (typed >= b->low && typed <= b->high)) return 0;
+  *it->number = old;
+  char line[400];
+  Init_Message();
+  Set_Message_Title("Eingabefehler");
+  if (typed < b->low)
+    std::snprintf(line, sizeof line, "%s = %g < min %g", *name ? name : "Eingabe", typed, b->low);
+  else
+    std::snprintf(line, sizeof line, "%s = %g > max %g", *name ? name : "Eingabe", typed, b->high);
+  Fill_Message(line);
+  std::snprintf(line, sizeof line, "Der bisherige Wert %s bleibt.",
+                Shown_Value(it->text, old).c_str());
+  Fill_Message(line);
+  Draw_Message();
+  return 1;
+}
+
 // Edits one field (popup or short edit); the library's or popup's result.
 int Edit_Field(int area, Scrollable_View_Area *a, Scrollable_View_Item *it) {
   Area_View v = View_Of(a);
@@ -468,7 +544,14 @@ int Edit_Field(int area, Scrollable_View_Area *a, Scrollable_View_Item *it) {
     result = Run_Choice_Popup(it, x, y);
     break;
   case SVI_FLOAT_FIELD:
-    if (it->number) result = Short_Edit_Float(x - 8, y - 14, it->text, it->number);
+    if (it->number) {
+      char name[160];
+      Field_Name(a, it, name, sizeof name);
+      const double old = *it->number;
+      Set_Short_Edit_Float_Name(name);
+      result = Short_Edit_Float(x - 8, y - 14, it->text, it->number);
+      if (Refuse_Beyond_Bounds(it, name, old)) result = 0;
+    }
     break;
   case SVI_TEXT_FIELD: {
     if (!it->text) break;
@@ -523,7 +606,9 @@ void Show_Field(int area, Scrollable_View_Area *a, const Scrollable_View_Item *i
 // the edits are confirmed.
 void Edit_Fields_From(int area, Scrollable_View_Area *a, Scrollable_View_Item *it) {
   Wait_Left_Release();
-  while (hitkey() != -1) getkey();
+  // Keys typed before the click are not for the field; those typed since
+  // the press (the user types at once) are.
+  Drop_Keys_Before_Last_Press();
   int result = Edit_Field(area, a, it);
   while (result) {
     Redraw(area, a);
@@ -546,7 +631,14 @@ int Handle_Click(int area, Scrollable_View_Area *a) {
     switch (it->kind) {
     case SVI_CHECK_BOX:
     case SVI_RADIO_BUTTON: {
-      int right = it->text ? it->x1 + Get_Text_Width(it->text) : it->x1 - 9;
+      // The label clicks as wide as it is drawn: in its own font, a bold
+      // one (mode 1) twice 1 px apart.
+      int right = it->x1 - 9;
+      if (it->text) {
+        Pop_RFont(it->font);
+        right = it->x1 + Get_Text_Width(it->text) + (it->mode ? 1 : 0);
+        Push_RFont();
+      }
       if (!enabled || mx < it->x1 - 20 || mx > right || my < it->y1 - 10 || my > it->y1 + 2) break;
       if (!it->variable) return 0;
       if (it->kind == SVI_CHECK_BOX)
@@ -629,12 +721,26 @@ int Wait_Ends(const Area_View &v) {
   return !inside || M_LEFT || getkeymask() == ZEK_KEYMASK_STOP || Pending_Key_Ends_Wait();
 }
 
+// A wheel turn that ends the wait scrolls the window, when it was turned
+// over it, as the slider's arrows do; M_SCROLL is taken.
+void Take_Wheel(Scrollable_View_Area *a, const ZekMessage &m) {
+  const int notches = m.wheel != 0 ? m.wheel : M_SCROLL;
+  M_SCROLL = 0;
+  const Area_View v = View_Of(a);
+  if (!Mouse_In(v.x1, v.y1, v.x2, v.y2)) return;
+  if (Wheel_Scrollable_Area_PS(a->handle, notches))
+    Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
+}
+
 void Track_Scrollable_View_Area_Hover(Scrollable_View_Area *a) {
   ZekMessage m;
   InitZekMessage(&m);
   int look_first = 1;
   for (;;) {
-    if (!look_first && GetZekMessage(Hover_Mask(), &m) == ZEK_MSG_WHEEL) return;
+    if (!look_first && GetZekMessage(Hover_Mask(), &m) == ZEK_MSG_WHEEL) {
+      Take_Wheel(a, m);
+      return;
+    }
     look_first = 0;
     Area_View v = View_Of(a);
     if (Wait_Ends(v)) return;
@@ -658,6 +764,7 @@ void Track_Scrollable_View_Area_Hover(Scrollable_View_Area *a) {
     if (hint) Show_Hint_Text(nullptr, 0);
     if (it->kind == SVI_PICTURE_BUTTON) Draw_Button_Picture(it, v, 1);
     if (set) setMouseCursor(0);
+    if (type == ZEK_MSG_WHEEL) Take_Wheel(a, m);
     if (type == ZEK_MSG_WHEEL || getkeymask() == ZEK_KEYMASK_STOP) return;
     look_first = 1;
   }

@@ -5,9 +5,12 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -27,6 +30,7 @@ const int Temporary_Attempts = 100;
 // A stream of Open_Save_Stream until it is committed or abandoned.
 struct Pending_Save {
   FILE *stream;
+  int no_replace; // the target is a new file: an entry put there meanwhile stays
   char target[PATH_MAX];
   char temporary[PATH_MAX];
 };
@@ -72,12 +76,64 @@ int Create_Temporary(const std::string &folder, const std::string &base, int acc
   return -1;
 }
 
+// "<pid>.<serial>.<six hex digits>.tmp", the rest of a temporary's name
+// after its stem; the process number, or 0 for any other text.
+long Temporary_Owner(const char *rest) {
+  const char *p = rest;
+  long pid = 0;
+  if (*p < '0' || *p > '9') return 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    if (pid > 100000000L) return 0;
+    pid = pid * 10 + (*p - '0');
+  }
+  if (*p++ != '.' || *p < '0' || *p > '9') return 0;
+  while (*p >= '0' && *p <= '9') ++p;
+  if (*p++ != '.') return 0;
+  for (int i = 0; i < 6; ++i, ++p)
+    if (!((*p >= '0' && *p <= '9') || (*p >= 'a' && *p <= 'f'))) return 0;
+  return strcmp(p, ".tmp") == 0 ? pid : 0;
+}
+
+// A save killed midway leaves its temporary beside the target: the next
+// save of the target removes those whose process has gone. Only regular
+// files of this user under the temporaries' own names are touched.
+void Remove_Stale_Temporaries(const std::string &folder, const std::string &base) {
+  const std::string stem = "." + base.substr(0, Temporary_Base_Max) + ".";
+  DIR *dir = opendir(folder.c_str());
+  if (!dir) return;
+  const pid_t self = getpid();
+  while (const struct dirent *entry = readdir(dir)) {
+    if (strncmp(entry->d_name, stem.c_str(), stem.size()) != 0) continue;
+    const long owner = Temporary_Owner(entry->d_name + stem.size());
+    if (owner <= 0 || owner == long(self)) continue;
+    if (kill(pid_t(owner), 0) == 0 || errno != ESRCH) continue;
+    struct stat info {};
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode) || info.st_uid != geteuid())
+      continue;
+    unlinkat(dirfd(dir), entry->d_name, 0);
+  }
+  closedir(dir);
+}
+
 // Makes the rename itself durable; the file is in place either way.
 void Sync_Folder(const std::string &folder) {
   int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+// The temporary takes the target's name: over what stands there, or, for a
+// new file, only while nothing does (errno EEXIST otherwise). 0 when done.
+int Put_In_Place(const Pending_Save *p) {
+  if (!p->no_replace) return rename(p->temporary, p->target);
+  if (renameat2(AT_FDCWD, p->temporary, AT_FDCWD, p->target, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  // A file system without the no-replace rename: a link fails on a taken name.
+  if (link(p->temporary, p->target) != 0) return -1;
+  unlink(p->temporary);
+  return 0;
 }
 
 Pending_Save *Find_Pending(FILE *stream) {
@@ -145,6 +201,7 @@ FILE *Open_Save_Stream(const char *path, const char *mode) {
     return nullptr;
   }
 
+  Remove_Stale_Temporaries(folder, base);
   std::string temporary;
   int fd = Create_Temporary(folder, base, read_back ? O_RDWR : O_WRONLY, file_mode, temporary);
   if (fd < 0) return nullptr;
@@ -168,6 +225,7 @@ FILE *Open_Save_Stream(const char *path, const char *mode) {
     atexit(Remove_Pending_Temporaries);
   }
   slot->stream = stream;
+  slot->no_replace = 0;
   snprintf(slot->target, sizeof slot->target, "%s", path);
   snprintf(slot->temporary, sizeof slot->temporary, "%s", temporary.c_str());
   return stream;
@@ -183,9 +241,11 @@ int Commit_Save_Stream(FILE *stream) {
   if (!failed) failed = Fault(SAVE_FAULT_FSYNC) || fsync(fileno(stream)) != 0;
   // fclose releases the file even when it reports an error.
   if (fclose(stream) != 0 || Fault(SAVE_FAULT_CLOSE)) failed = 1;
-  if (!failed) failed = Fault(SAVE_FAULT_RENAME) || rename(p->temporary, p->target) != 0;
+  if (!failed) failed = Fault(SAVE_FAULT_RENAME) || Put_In_Place(p) != 0;
   if (failed) {
+    const int error = errno;
     unlink(p->temporary);
+    errno = error;
     return 1;
   }
   std::string folder, base;
@@ -214,37 +274,28 @@ int Save_Data_File(const char *path, Save_Writer writer, void *context) {
   return Commit_Save_Stream(file);
 }
 
-namespace {
-
-// Opens path with the flags and keeps the descriptor only when it is a
-// regular file; O_NONBLOCK keeps a FIFO or a device from stalling the open
-// and is cleared once the file is known to be regular. -1 otherwise, with
-// errno ENOENT when nothing stands at the path and EINVAL for a folder, a
-// FIFO, a device or another special file.
-int Open_Regular_Descriptor(const char *path, int flags, mode_t create_mode) {
-  int fd = open(path, flags | O_NONBLOCK | O_CLOEXEC, create_mode);
-  if (fd < 0) {
-    // A folder refuses to be opened for writing.
-    if (errno == EISDIR) errno = EINVAL;
-    return -1;
-  }
+int Save_New_Data_File(const char *path, Save_Writer writer, void *context) {
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    errno = EINVAL;
-    return -1;
+  if (!writer || !path) return 1;
+  if (lstat(path, &info) == 0) {
+    errno = EEXIST;
+    return 1;
   }
-  const int status = fcntl(fd, F_GETFL);
-  if (status >= 0) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
-  return fd;
+  FILE *file = Open_Save_Stream(path, "w");
+  if (!file) return 1;
+  Find_Pending(file)->no_replace = 1;
+  if (writer(file, context) != 0) {
+    Abandon_Save_Stream(file);
+    errno = EIO;
+    return 1;
+  }
+  return Commit_Save_Stream(file);
 }
 
+namespace {
+
 FILE *Open_Regular_Stream(const char *path, int flags, const char *stream_mode) {
-  if (!path || !*path) {
-    errno = ENOENT;
-    return nullptr;
-  }
-  const int fd = Open_Regular_Descriptor(path, flags, 0666);
+  const int fd = Zek_Open_Regular_File(path, flags, 0666);
   if (fd < 0) return nullptr;
   FILE *file = fdopen(fd, stream_mode);
   if (!file) close(fd);

@@ -18,6 +18,9 @@ typedef int (*Save_Writer)(FILE *file, void *context);
 // success; 1 on any failure, after which the temporary is removed and the
 // old file is untouched.
 int Save_Data_File(const char *path, Save_Writer writer, void *context);
+// The same for a new file: nothing that stands at path, or is put there
+// while the contents are written, is replaced. 1 with errno EEXIST then.
+int Save_New_Data_File(const char *path, Save_Writer writer, void *context);
 
 // The streaming form, for writers that write a file from many places: a
 // stream on a new temporary beside path, created exclusively, with the
@@ -27,8 +30,10 @@ int Save_Data_File(const char *path, Save_Writer writer, void *context);
 // folder takes no new file, or when 16 streams are pending already. The
 // stream is ended by exactly one of the two calls below, never by fclose;
 // when the program ends normally with streams still pending, their
-// temporaries are removed (after a crash one stays as ".<name>.<...>.tmp"
-// beside the target, which is never touched).
+// temporaries are removed (after a crash one stays as
+// ".<name>.<pid>.<serial>.<hex>.tmp" beside the target, which is never
+// touched, until the next save of the target removes it: a temporary of
+// that name whose process no longer runs, a regular file of this user).
 FILE *Open_Save_Stream(const char *path, const char *mode);
 // Flushes, syncs, checks that every write succeeded and renames the
 // temporary over the target; the stream is closed in every case. 0 when the

@@ -244,7 +244,22 @@ void Check_Page(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_P
   }
 }
 
-// Headings with nothing that is not a heading below them on the page.
+// A finding about one text line of a page.
+void Add_Line_Finding(int kind, int page, const Oli_Layout_Item &line,
+                      const std::vector<Oli_Tabs_Pt> &tabs,
+                      std::vector<Oli_Layout_Overlap> *overlaps) {
+  Oli_Layout_Overlap o = Oli_Layout_Overlap();
+  o.kind = kind;
+  o.page = page;
+  o.other_kind = OLI_ITEM_TEXT;
+  o.other_line = line.source_line;
+  o.other = Text_Ink(tabs, line);
+  o.text = Line_Text(line);
+  overlaps->push_back(o);
+}
+
+// Kept lines (headings, sub-headings, lead-ins) with nothing that is not
+// kept below them on the page.
 void Check_Headings(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_Pt> &tabs,
                     std::vector<Oli_Layout_Overlap> *overlaps) {
   for (const Oli_Layout_Item &heading : p.items) {
@@ -255,15 +270,34 @@ void Check_Headings(const Oli_Layout_Page &p, int page, const std::vector<Oli_Ta
       if (item.y > heading.y + Overlap_Margin_Pt) followed = true;
     }
     if (followed) continue;
-    Oli_Layout_Overlap o = Oli_Layout_Overlap();
-    o.kind = OLI_CHECK_LONE_HEADING;
-    o.page = page;
-    o.other_kind = OLI_ITEM_TEXT;
-    o.other_line = heading.source_line;
-    o.other = Text_Ink(tabs, heading);
-    o.text = Line_Text(heading);
-    overlaps->push_back(o);
+    Add_Line_Finding(heading.heading == OLI_KEEP_SUBHEADING ? OLI_CHECK_LONE_SUBHEADING
+                     : heading.heading == OLI_KEEP_LEAD_IN  ? OLI_CHECK_LONE_LEAD_IN
+                                                            : OLI_CHECK_LONE_HEADING,
+                     page, heading, tabs, overlaps);
   }
+}
+
+// The top of an item on its page: a text line's top, a rule's upper end, a
+// graphic's top.
+double Item_Top(const Oli_Layout_Item &item) {
+  if (item.kind == OLI_ITEM_TEXT) return item.y - Ascender_Em * item.size_pt;
+  if (item.kind == OLI_ITEM_RULE) return std::min(item.y, item.y2);
+  return item.y;
+}
+
+// A legend that opens its page: its table ended on the page before. And
+// the parts of lines that begin with the unit of the number before them.
+void Check_Legends_And_Units(const Oli_Layout_Page &p, int page,
+                             const std::vector<Oli_Tabs_Pt> &tabs,
+                             std::vector<Oli_Layout_Overlap> *overlaps) {
+  const Oli_Layout_Item *first = nullptr;
+  for (const Oli_Layout_Item &item : p.items)
+    if (!first || Item_Top(item) < Item_Top(*first) - Overlap_Margin_Pt) first = &item;
+  if (first && first->kind == OLI_ITEM_TEXT && first->legend)
+    Add_Line_Finding(OLI_CHECK_LEGEND_APART, page, *first, tabs, overlaps);
+  for (const Oli_Layout_Item &item : p.items)
+    if (item.kind == OLI_ITEM_TEXT && item.unit_apart)
+      Add_Line_Finding(OLI_CHECK_UNIT_APART, page, item, tabs, overlaps);
 }
 
 // Lines set into a frame whose ink leaves it.
@@ -293,6 +327,7 @@ void Check_All(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_Pt
   Check_Page(p, page, tabs, blocks, overlaps);
   Check_Headings(p, page, tabs, overlaps);
   Check_Frames(p, page, tabs, overlaps);
+  Check_Legends_And_Units(p, page, tabs, overlaps);
 }
 
 void Print_Box(FILE *out, const Oli_Ink_Box &box) {
@@ -332,24 +367,43 @@ void Oli_Check_End_Of_List(std::vector<Oli_Layout_Overlap> *overlaps, int pages)
   if (!overlaps) return;
   overlaps->erase(std::remove_if(overlaps->begin(), overlaps->end(),
                                  [pages](const Oli_Layout_Overlap &o) {
-                                   return o.kind == OLI_CHECK_LONE_HEADING && o.page == pages;
+                                   return (o.kind == OLI_CHECK_LONE_HEADING ||
+                                           o.kind == OLI_CHECK_LONE_SUBHEADING ||
+                                           o.kind == OLI_CHECK_LONE_LEAD_IN) &&
+                                          o.page == pages;
                                  }),
                   overlaps->end());
 }
 
 void Oli_Report_Overlaps(FILE *out, const std::vector<Oli_Layout_Overlap> &overlaps) {
   if (!out) return;
-  size_t counts[3] = {0, 0, 0};
+  size_t counts[OLI_CHECK_KINDS] = {0, 0, 0, 0, 0, 0, 0};
+  // What a finding of one text line says after its extent.
+  const char *line_says[OLI_CHECK_KINDS] = {nullptr,
+                                            "heading of line %d (",
+                                            nullptr,
+                                            "sub-heading of line %d (",
+                                            "lead-in of line %d (",
+                                            "legend of line %d (",
+                                            "unit of line %d ("};
+  const char *line_ends[OLI_CHECK_KINDS] = {nullptr,
+                                            ") ends the page",
+                                            nullptr,
+                                            ") ends the page",
+                                            ") ends the page",
+                                            ") opens the page apart from its table",
+                                            ") apart from its number"};
   for (const Oli_Layout_Overlap &o : overlaps) {
-    if (o.kind == OLI_CHECK_LONE_HEADING) {
-      ++counts[1];
-      fprintf(out, "page %d: heading of line %d (", o.page, o.other_line);
+    if (o.kind < 0 || o.kind >= OLI_CHECK_KINDS) continue;
+    ++counts[o.kind];
+    if (line_says[o.kind]) {
+      fprintf(out, "page %d: ", o.page);
+      fprintf(out, line_says[o.kind], o.other_line);
       Print_Box(out, o.other);
-      fprintf(out, ") ends the page: \"%s\"\n", o.text.c_str());
+      fprintf(out, "%s: \"%s\"\n", line_ends[o.kind], o.text.c_str());
       continue;
     }
     if (o.kind == OLI_CHECK_OUTSIDE_FRAME) {
-      ++counts[2];
       fprintf(out, "page %d: text of line %d (", o.page, o.other_line);
       Print_Box(out, o.other);
       fprintf(out, ") outside its frame (");
@@ -357,7 +411,6 @@ void Oli_Report_Overlaps(FILE *out, const std::vector<Oli_Layout_Overlap> &overl
       fprintf(out, "): \"%s\"\n", o.text.c_str());
       continue;
     }
-    ++counts[0];
     fprintf(out, "page %d: graphic of line %d (", o.page, o.grafic_line);
     Print_Box(out, o.grafic);
     fprintf(out, ") over %s of line %d (", o.other_kind == OLI_ITEM_TEXT ? "text" : "graphic",
@@ -372,11 +425,16 @@ void Oli_Report_Overlaps(FILE *out, const std::vector<Oli_Layout_Overlap> &overl
     fprintf(out, "no overlaps\n");
     return;
   }
-  const char *names[3][2] = {{"overlap", "overlaps"},
-                             {"heading ending a page", "headings ending a page"},
-                             {"text outside its frame", "texts outside their frames"}};
+  const char *names[OLI_CHECK_KINDS][2] = {
+      {"overlap", "overlaps"},
+      {"heading ending a page", "headings ending a page"},
+      {"text outside its frame", "texts outside their frames"},
+      {"sub-heading ending a page", "sub-headings ending a page"},
+      {"lead-in ending a page", "lead-ins ending a page"},
+      {"legend apart from its table", "legends apart from their tables"},
+      {"unit apart from its number", "units apart from their numbers"}};
   const char *separator = "";
-  for (int kind = 0; kind < 3; ++kind) {
+  for (int kind = 0; kind < OLI_CHECK_KINDS; ++kind) {
     if (counts[kind] == 0) continue;
     fprintf(out, "%s%zu %s", separator, counts[kind], names[kind][counts[kind] == 1 ? 0 : 1]);
     separator = ", ";

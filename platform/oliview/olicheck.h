@@ -1,7 +1,9 @@
 // Layout check of a laid-out output list, page by page: every drawn graphic
-// whose inked extent overlaps a text line or another graphic, every heading
-// that ends a page (nothing of what follows it stands below it there), and
-// every line of text set into a frame whose ink runs out of that frame.
+// whose inked extent overlaps a text line or another graphic, every heading,
+// sub-heading or lead-in that ends a page (nothing of what follows it stands
+// below it there), every line of text set into a frame whose ink runs out of
+// that frame, every table's legend at the top of a page (its table ended on
+// the page before) and every line broken between a number and its unit.
 //
 // An inked extent is the box of what is actually drawn, in points on the
 // page: a text line by its glyphs and underlines (a short line beside a
@@ -30,8 +32,19 @@ struct Oli_Ink_Box {
 
 // What a finding is: an overlap, a heading that ends its page (the heading
 // in other), a text outside its frame (the frame in grafic, the text in
-// other).
-enum { OLI_CHECK_OVERLAP = 0, OLI_CHECK_LONE_HEADING = 1, OLI_CHECK_OUTSIDE_FRAME = 2 };
+// other), a sub-heading or a lead-in that ends its page, a table's legend
+// that opens a page apart from its table, a line part that begins with the
+// unit of the number before it (each line in other).
+enum {
+  OLI_CHECK_OVERLAP = 0,
+  OLI_CHECK_LONE_HEADING = 1,
+  OLI_CHECK_OUTSIDE_FRAME = 2,
+  OLI_CHECK_LONE_SUBHEADING = 3,
+  OLI_CHECK_LONE_LEAD_IN = 4,
+  OLI_CHECK_LEGEND_APART = 5,
+  OLI_CHECK_UNIT_APART = 6,
+  OLI_CHECK_KINDS = 7
+};
 
 struct Oli_Layout_Overlap {
   int page;           // 1-based
@@ -60,14 +73,17 @@ int Oli_Check_Layout(const Oli_Document *doc, const Oli_Layout *layout,
 // follows; returns their number.
 int Oli_Check_Finished_Page(const Oli_Finished_Page *page,
                             std::vector<Oli_Layout_Overlap> *overlaps);
-// A heading that ends the list's last page ends no page: drops those of
-// page «pages».
+// A heading (sub-heading, lead-in) that ends the list's last page ends no
+// page: drops those of page «pages».
 void Oli_Check_End_Of_List(std::vector<Oli_Layout_Overlap> *overlaps, int pages);
 // One line per finding ("page 5: graphic of line 6941 (...) over text of
 // line 7150 (...): "..."", "page 3: heading of line 6846 (...) ends the
-// page: "..."", "page 2: text of line 40 (...) outside its frame (...):
-// "..."", extents in cm from the top left corner of the page), then the
-// counts by kind ("no overlaps" when there is none).
+// page: "..."" (or sub-heading, lead-in), "page 2: text of line 40 (...)
+// outside its frame (...): "..."", "page 6: legend of line 16808 (...)
+// opens the page apart from its table: "..."", "page 6: unit of line 120
+// (...) apart from its number: "..."", extents in cm from the top left
+// corner of the page), then the counts by kind ("no overlaps" when there is
+// none).
 void Oli_Report_Overlaps(FILE *out, const std::vector<Oli_Layout_Overlap> &overlaps);
 
 #endif

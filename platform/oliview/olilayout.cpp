@@ -46,6 +46,9 @@ const double Default_Tab_Units = 8.0;
 const double Rule_Merge_Units = 0.15;
 const double Max_Distance_Pt = 3000.0;
 const size_t Max_Margin_Depth = 64;
+// Bookmark groups open one inside the other at the most; a group opened
+// deeper stands at that depth (its entries in the deepest group open).
+const size_t Max_Bookmark_Depth = 32;
 const double Rule_Thin = 0.4;
 const double Rule_Frame = 0.8;
 const double Rule_Grey = 0.25;
@@ -61,6 +64,8 @@ const double Min_Frame_Size = 5.0;
 // What follows a heading on its page: two lines of text, or a graphic, or
 // a table's head with its first row.
 const int Kept_Lines = 2;
+// The lines of a table's legend kept with the table's last row.
+const int Kept_Legend_Lines = 6;
 
 // A stored position waits for the content that follows it: when that
 // content does not fit and starts a new page, the position moves with it to
@@ -141,7 +146,8 @@ struct Cursor {
   // Widest right edge (from the left of the text area) of the content placed
   // since the last #RESETMAXMARGIN; margins in characters may start there.
   double max_right;
-  int open_group;
+  std::vector<int> open_groups; // bookmarks of the groups open, innermost last
+  int groups_beyond;            // groups open beyond the deepest kept
   std::string contents;       // contents entry in force
   std::string first_contents; // the first of the list
   unsigned int flags;         // value of the last #FLAGS record
@@ -155,6 +161,8 @@ struct Cursor {
   Open_Frame frame;
   Last_Line last_line;
   std::string bookmark_title; // of a bookmark record directly before
+  int after_table;            // only records since a table: a legend may follow
+  size_t next_legend;         // the next entry of the hints' legends to look at
 };
 
 void Hand_On_Pages(Oli_Layout_Stream *stream);
@@ -375,9 +383,9 @@ bool Same_Tabs(const Oli_Tabs_Pt &a, const Oli_Tabs_Pt &b) {
   return true;
 }
 
-// Number of the tab setting in the layout's list (consecutive paragraphs
-// mostly share one).
-int Add_Tabs(Cursor &c, const Oli_Tab_Setting &setting) {
+// The tab stops of a paragraph's setting in points; without one the
+// regular width.
+Oli_Tabs_Pt Tabs_Of(const Oli_Tab_Setting &setting) {
   Oli_Tabs_Pt tabs;
   memset(&tabs, 0, sizeof tabs);
   if (setting.mode == OLI_TABS_STOPS && setting.count > 0) {
@@ -389,8 +397,28 @@ int Add_Tabs(Cursor &c, const Oli_Tab_Setting &setting) {
   }
   if (tabs.count == 0 && !(tabs.width > 0))
     tabs.width = Default_Tab_Units * Oli_Char_Unit_Pt(OLI_NORMAL_SIZE_PT);
+  return tabs;
+}
+
+// Number of the tab setting in the layout's list (consecutive paragraphs
+// mostly share one).
+int Add_Tabs(Cursor &c, const Oli_Tab_Setting &setting) {
+  const Oli_Tabs_Pt tabs = Tabs_Of(setting);
   if (c.tabs.empty() || !Same_Tabs(c.tabs.back(), tabs)) c.tabs.push_back(tabs);
   return c.first_tabs + static_cast<int>(c.tabs.size()) - 1;
+}
+
+// Letters all emphasised or bold, uncoloured and without a "=" (a result
+// line such as "U = 0.7" is none): the runs of a heading's line.
+bool Is_Heading_Runs(const std::vector<Oli_Run> &runs) {
+  bool letter = false;
+  for (const Oli_Run &run : runs)
+    for (char ch : run.text) {
+      if (ch == ' ') continue;
+      if (run.face != OLI_FACE_BOLD || run.colored || ch == '=') return false;
+      letter = letter || isalpha(static_cast<unsigned char>(ch)) || (ch & 0x80);
+    }
+  return letter;
 }
 
 // The markup state carries on from line to line of a block, except for the
@@ -464,12 +492,10 @@ void Note_Line(Cursor &c, double top, double baseline, double bottom, double rig
 // width beside graphics that stand to its right. Lines are line_h apart
 // (0: the viewer's own line height for the size); in a frame they are the
 // frame's. The first line goes onto the last one after a step back to it.
-void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double origin,
-                      double width, int tabs, Oli_Markup_State *state, double line_h = 0,
-                      int heading = 0) {
-  std::vector<Oli_Run> runs;
-  Start_Line(state);
-  Oli_Parse_Markup(line.data(), line.size(), state, &runs);
+// heading: its role, kept with what follows (OLI_KEEP_*); legend: a line of
+// a table's legend.
+void Layout_Text_Runs(Cursor &c, const std::vector<Oli_Run> &runs, double size_pt, double origin,
+                      double width, int tabs, double line_h = 0, int heading = 0, int legend = 0) {
   const Oli_Tabs_Pt *tab_pt = tabs >= 0 ? Tabs_At(c, tabs) : nullptr;
   if (!tab_pt) tab_pt = &No_Tabs;
   std::vector<std::vector<Oli_Run>> wrapped;
@@ -484,7 +510,17 @@ void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double
     width = beside;
   }
   if (wrapped.empty()) wrapped.resize(1);
-  for (std::vector<Oli_Run> &part : wrapped) {
+  // Where the line was broken between a number and its unit.
+  std::vector<int> units_apart(wrapped.size(), 0);
+  for (size_t k = 1; k < wrapped.size(); ++k)
+    units_apart[k] =
+        Oli_Runs_End_With_Digit(wrapped[k - 1]) && Oli_Runs_Start_With_Unit(wrapped[k]);
+  // A kept line is not parted by the page: its lines start a page together.
+  if (heading && wrapped.size() > 1 && !(c.last_line.onto && c.last_line.valid))
+    Ensure_Room(c, static_cast<double>(wrapped.size()) * line_h);
+  for (size_t k = 0; k < wrapped.size(); ++k) {
+    std::vector<Oli_Run> &part = wrapped[k];
+    const int unit_apart = units_apart[k];
     const bool onto = c.last_line.onto && c.last_line.valid && c.last_line.page == c.page;
     c.last_line.onto = 0;
     if (!onto) Ensure_Room(c, line_h);
@@ -504,6 +540,8 @@ void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double
         x = std::max(c.last_line.right + gap, OLI_MARGIN_LEFT_PT + OLI_TEXT_WIDTH_PT - w);
       Oli_Layout_Item item = Text_Item(x, 0, baseline, size_pt, tabs, std::move(part), w);
       item.heading = heading;
+      item.legend = legend;
+      item.unit_apart = unit_apart;
       if (frame) {
         item.framed = 1;
         std::copy(frame, frame + 4, item.frame);
@@ -515,6 +553,15 @@ void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double
               onto ? std::max(c.last_line.right, x + w) : x + w);
     c.y = bottom;
   }
+}
+
+// The same for a line of the list: its runs parsed with the markup state.
+void Layout_Text_Line(Cursor &c, const std::string &line, double size_pt, double origin,
+                      double width, int tabs, Oli_Markup_State *state, double line_h = 0) {
+  std::vector<Oli_Run> runs;
+  Start_Line(state);
+  Oli_Parse_Markup(line.data(), line.size(), state, &runs);
+  Layout_Text_Runs(c, runs, size_pt, origin, width, tabs, line_h);
 }
 
 // A one-line paragraph that follows a bookmark of its own text is a heading
@@ -545,8 +592,46 @@ double Size_To_Fit(Cursor &c, const Oli_Block &b, double size, int tabs, double 
   return size;
 }
 
+// The role of a line of a paragraph in the keeps (OLI_KEEP_*): a line of
+// letters all bold within a longer paragraph is a sub-heading, a line that
+// ends in ":" a lead-in.
+int Line_Role(const std::vector<Oli_Run> &runs) {
+  if (Is_Heading_Runs(runs)) return OLI_KEEP_SUBHEADING;
+  std::string text;
+  for (const Oli_Run &run : runs) text += run.tab ? std::string(" ") : run.text;
+  const size_t last = text.find_last_not_of(' ');
+  return last != std::string::npos && text[last] == ':' ? OLI_KEEP_LEAD_IN : OLI_KEEP_NONE;
+}
+
+// A paragraph in the small size directly after a table (past vertical moves
+// and switches) is its legend.
+bool Is_Legend(const Cursor &c, const Oli_Block &b) {
+  return c.after_table && b.style.font_size < 4;
+}
+
+// A kept line (heading, sub-heading, lead-in) waits for what follows it:
+// from the first of a run of them on this page (nothing else between).
+void Begin_Kept_Line(Cursor &c) {
+  if (c.keep.active && c.keep.page == c.page && c.keep.lines_needed == Kept_Lines) return;
+  c.keep = Keep_From_Here(c);
+  c.keep.active = 0; // waits once its lines are placed
+}
+
+void End_Kept_Line(Cursor &c) {
+  // A kept line that began a page itself waits at its top.
+  if (c.keep.page != c.page) {
+    c.keep = Keep_From_Here(c);
+    c.keep.first_item = 0;
+    c.keep.top = OLI_BODY_TOP_PT;
+    c.keep.page_used = 0;
+  }
+  c.keep.active = 1;
+  c.keep.lines_needed = Kept_Lines;
+}
+
 void Layout_Para(Cursor &c, const Oli_Block &b) {
   const bool heading = Oli_Is_Heading(&b) || Follows_Its_Bookmark(c, b);
+  const bool legend = Is_Legend(c, b);
   double size = Oli_Font_Size_Pt(b.style.font_size);
   // A paragraph that starts one list line up is set on the line before.
   const bool onto = b.style.space_before.unit != OLI_UNIT_POINT &&
@@ -563,29 +648,23 @@ void Layout_Para(Cursor &c, const Oli_Block &b) {
   const double origin = X_Left(c) + indent;
   double line_h = 0;
   // In a frame the lines keep the list's pitch and fit its width.
-  if (const double *frame = Frame_At(c, origin)) {
+  const double *frame = Frame_At(c, origin);
+  if (frame) {
     line_h = List_Pitch(size);
     width = std::max(1.0, std::min(width, frame[2] - Frame_Pad_Right - origin));
     size = Size_To_Fit(c, b, Size_For_Pitch(size, line_h), tabs, width);
   }
-  if (heading && !(c.keep.active && c.keep.page == c.page)) {
-    c.keep = Keep_From_Here(c);
-    c.keep.active = 0; // waits once its lines are placed
-  }
   Oli_Markup_State state;
   Init_Oli_Markup_State(&state);
-  for (const std::string &line : b.lines)
-    Layout_Text_Line(c, line, size, origin, width, tabs, &state, line_h, heading ? 1 : 0);
-  if (heading) {
-    // A heading that began a page itself waits at its top.
-    if (c.keep.page != c.page) {
-      c.keep = Keep_From_Here(c);
-      c.keep.first_item = 0;
-      c.keep.top = OLI_BODY_TOP_PT;
-      c.keep.page_used = 0;
-    }
-    c.keep.active = 1;
-    c.keep.lines_needed = Kept_Lines;
+  std::vector<Oli_Run> runs;
+  for (const std::string &line : b.lines) {
+    Start_Line(&state);
+    Oli_Parse_Markup(line.data(), line.size(), &state, &runs);
+    // Lines in a frame or of a legend keep their place.
+    const int role = heading ? OLI_KEEP_HEADING : frame || legend ? OLI_KEEP_NONE : Line_Role(runs);
+    if (role) Begin_Kept_Line(c);
+    Layout_Text_Runs(c, runs, size, origin, width, tabs, line_h, role, legend ? 1 : 0);
+    if (role) End_Kept_Line(c);
   }
   // A space after of one list line up goes back onto the last line.
   if (b.space_after.unit != OLI_UNIT_POINT && Is_Line_Step_Back(b.space_after.value) &&
@@ -775,6 +854,82 @@ double Side_By_Side_Width(Cursor &c, double avail) {
   return room >= Min_Text_Width && room < avail ? room : avail;
 }
 
+// The grid width of a table's rows in character units: their longest row or
+// last rule, whichever reaches further.
+double Table_Grid_Units(const Oli_Block &b) {
+  double units = 0;
+  for (double p : b.table_tabs)
+    if (std::isfinite(p) && p >= 0 && p <= 1000) units = std::max(units, p);
+  Oli_Markup_State state;
+  Init_Oli_Markup_State(&state);
+  std::vector<Oli_Run> runs;
+  std::vector<Row_Token> tokens;
+  for (const std::string &row : b.rows) {
+    Start_Line(&state);
+    Oli_Parse_Markup(row.data(), row.size(), &state, &runs);
+    tokens.clear();
+    Tokenize_Row(runs, &tokens);
+    for (const Row_Token &token : tokens) units = std::max(units, static_cast<double>(token.end));
+  }
+  return units + 0.5;
+}
+
+// A table set after a graphic that stands beside the flow (a picture at a
+// margin further right, the position restored to its top): the table stays
+// beside it, ending clear of it, when its rows fit there at their size, and
+// otherwise starts below it whole, titles and all, so that no picture covers
+// its columns. Returns where the table starts; *avail narrows to the room
+// beside.
+double Table_Top_Beside_Grafics(Cursor &c, const Oli_Block &b, double origin, double *avail) {
+  double y = c.y + Table_Pad_Top;
+  const std::vector<std::array<double, 4>> &grafics = Current_Page(c).grafics;
+  // Only graphics to the right of the table's start that reach below it.
+  auto beside = [&](const std::array<double, 4> &frame, double right, double bottom) {
+    return frame[0] > origin + 0.5 && frame[0] < right && frame[3] > y &&
+           frame[1] < std::min(bottom, OLI_BODY_BOTTOM_PT);
+  };
+  bool any = false;
+  for (const std::array<double, 4> &frame : grafics)
+    any = any || beside(frame, origin + *avail, OLI_BODY_BOTTOM_PT);
+  if (!any || b.rows.empty()) return y;
+  const std::vector<int> &cl = b.column_line;
+  const bool small = cl.size() > 12 && cl[12] == 2;
+  const double size = small ? OLI_SMALL_SIZE_PT : OLI_NORMAL_SIZE_PT;
+  const double width =
+      std::min(*avail, std::max(Min_Text_Width, Table_Grid_Units(b) * Oli_Char_Unit_Pt(size)));
+  const double height =
+      static_cast<double>(b.titles.size() + b.rows.size()) * size * OLI_LINE_FACTOR;
+  // Moving below one graphic may bring the table beside another.
+  for (int pass = 0; pass < 8; ++pass) {
+    bool moved = false;
+    for (const std::array<double, 4> &frame : grafics)
+      if (beside(frame, origin + width, y + height) &&
+          frame[0] - Beside_Grafic_Gap - origin < width) {
+        y = frame[3] + Table_Pad_Top;
+        moved = true;
+      }
+    if (!moved) break;
+  }
+  for (const std::array<double, 4> &frame : grafics)
+    if (beside(frame, origin + *avail, y + height))
+      *avail = std::min(*avail, frame[0] - Beside_Grafic_Gap - origin);
+  return y;
+}
+
+// The room below the last row of the table being laid out that its legend
+// takes (its first lines, past the gap below the table); 0 without one.
+double Legend_Room(Cursor &c) {
+  if (!c.hints) return 0;
+  const std::vector<Oli_Legend_Hint> &legends = c.hints->legends;
+  while (c.next_legend < legends.size() && legends[c.next_legend].table < c.block) ++c.next_legend;
+  if (c.next_legend >= legends.size() || legends[c.next_legend].table != c.block) return 0;
+  const Oli_Legend_Hint &legend = legends[c.next_legend];
+  const double gap =
+      Table_Pad_Bottom + legend.moves_cm * OLI_CM_PT + Oli_Distance_Pt(&legend.space_before, 1);
+  const double line = Oli_Font_Size_Pt(legend.font_size) * OLI_LINE_FACTOR;
+  return std::max(0.0, gap) + std::min(legend.lines, Kept_Legend_Lines) * line;
+}
+
 void Layout_Table(Cursor &c, const Oli_Block &b) {
   double origin = X_Left(c), avail = Side_By_Side_Width(c, Avail_Width(c));
   // After a step back onto the last line the first row is set on it; in a
@@ -786,7 +941,7 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
   const int frame_page = c.page;
   if (frame) std::copy(frame, frame + 4, frame_box);
   if (frame) avail = std::max(1.0, std::min(avail, frame[2] - Frame_Pad_Right - origin));
-  if (!onto && !frame) c.y += Table_Pad_Top;
+  if (!onto && !frame) c.y = Table_Top_Beside_Grafics(c, b, origin, &avail);
 
   // Title lines: the first group large and bold, the second normal, the
   // third small.
@@ -919,10 +1074,22 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
       if (head > 0) Add_Rule(c, origin, c.y, origin + table_w, c.y, Rule_Thin);
     };
 
-    // The head stays with the first row below it.
+    // The head stays with the first row below it, the legend below the
+    // table with its last two rows (its last one in a long table, whose rows
+    // are not kept): the room that must follow row r on its page.
+    const double legend_h = Legend_Room(c);
+    const size_t body = count - static_cast<size_t>(head);
+    const size_t kept_tail = legend_h > 0 ? std::min<size_t>(keep_all ? 2 : 1, body) : 0;
+    auto room_after = [&](size_t r) {
+      if (kept_tail == 0 || r + kept_tail < count) return 0.0;
+      double h = legend_h;
+      for (size_t j = r + 1; j < count; ++j) h += rows[j].lines * row_h;
+      return h;
+    };
     double start_h = 0;
     for (int r = 0; r < head; ++r) start_h += rows[r].lines * row_h;
-    if (static_cast<size_t>(head) < count) start_h += first_lines * row_h;
+    if (static_cast<size_t>(head) < count)
+      start_h += first_lines * row_h + room_after(static_cast<size_t>(head));
     if (onto)
       c.y = c.last_line.baseline - Baseline_Factor * size;
     else
@@ -946,6 +1113,7 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
         row = &again;
       }
       double h = row->lines * row_h;
+      h += room_after(r);
       if (c.y + h > OLI_BODY_BOTTOM_PT + 0.01 && !At_Page_Top(c)) {
         close_segment();
         New_Page(c);
@@ -1056,28 +1224,36 @@ double Char_Margin_Pt(double chars, double size_pt) {
   return chars * Oli_Char_Unit_Pt(size_pt);
 }
 
+// Bookmarks nest as the list opens and closes their groups: 16 opens a
+// group inside the one open (its entry stands there), 0 adds an entry to the
+// open group, 17 closes the last group opened. A group without a title
+// opens no entry: what it holds stands in the group around it.
 void Add_Bookmark(Cursor &c, const Oli_Block &b) {
+  const int parent = c.open_groups.empty() ? -1 : c.open_groups.back();
   if (b.mode == 17) {
-    c.open_group = -1;
+    if (c.groups_beyond > 0)
+      --c.groups_beyond;
+    else if (!c.open_groups.empty())
+      c.open_groups.pop_back();
     return;
   }
   if (b.mode != 16 && b.mode != 0) return;
+  const bool room = c.open_groups.size() < Max_Bookmark_Depth;
+  if (b.mode == 16 && !room) ++c.groups_beyond;
   std::string title = Oli_Plain_Utf8(b.text);
-  if (title.empty()) return;
+  if (title.empty()) {
+    if (b.mode == 16 && room) c.open_groups.push_back(parent);
+    return;
+  }
   Oli_Layout_Bookmark mark;
   mark.title = title;
   mark.page = c.page + 1;
   mark.y = c.y;
-  if (b.mode == 16 || c.open_group < 0) {
-    mark.level = 0;
-    mark.parent = -1;
-  } else {
-    mark.level = 1;
-    mark.parent = c.open_group;
-  }
+  mark.parent = parent;
+  mark.level = parent < 0 ? 0 : c.bookmarks[static_cast<size_t>(parent)].level + 1;
   c.bookmarks.push_back(mark);
   size_t index = c.bookmarks.size() - 1;
-  if (b.mode == 16) c.open_group = static_cast<int>(index);
+  if (b.mode == 16 && room) c.open_groups.push_back(static_cast<int>(index));
   c.pending.push_back(index);
 }
 
@@ -1252,7 +1428,8 @@ void Start_Cursor(Cursor &c, const Oli_Layout_Hints *hints) {
   c.first_live = 0;
   c.first_tabs = 0;
   c.max_right = 0;
-  c.open_group = -1;
+  c.open_groups.clear();
+  c.groups_beyond = 0;
   c.flags = 0;
   c.block = -1;
   c.block_line = 0;
@@ -1263,7 +1440,37 @@ void Start_Cursor(Cursor &c, const Oli_Layout_Hints *hints) {
   c.frame = Open_Frame();
   c.last_line = Last_Line();
   c.bookmark_title.clear();
+  c.after_table = 0;
+  c.next_legend = 0;
   Add_Page(c);
+}
+
+// The lines a paragraph takes at the full width of the text, wrapped.
+int Wrapped_Lines(const Oli_Block &b) {
+  const double size = Oli_Font_Size_Pt(b.style.font_size);
+  const double width =
+      std::max(Min_Text_Width, OLI_TEXT_WIDTH_PT - Oli_Distance_Pt(&b.style.left_indent, 0) -
+                                   Oli_Distance_Pt(&b.style.right_indent, 0));
+  const Oli_Tabs_Pt tabs = Tabs_Of(b.style.tabs);
+  Oli_Markup_State state;
+  Init_Oli_Markup_State(&state);
+  std::vector<Oli_Run> runs;
+  std::vector<std::vector<Oli_Run>> wrapped;
+  int lines = 0;
+  for (const std::string &line : b.lines) {
+    Start_Line(&state);
+    Oli_Parse_Markup(line.data(), line.size(), &state, &runs);
+    Oli_Wrap_Runs(runs, size, &tabs, width, &wrapped);
+    lines += static_cast<int>(std::max<size_t>(1, wrapped.size()));
+  }
+  return lines;
+}
+
+// Records that may stand between a table and its legend: vertical moves,
+// switches and bookmarks.
+bool Passes_To_Legend(int kind) {
+  return kind == OLI_BLOCK_YPOS || kind == OLI_BLOCK_SET_YPOS || kind == OLI_BLOCK_FLAGS ||
+         kind == OLI_BLOCK_BOOKMARK || kind == OLI_BLOCK_CONVERSION || kind == OLI_BLOCK_LAYOUT;
 }
 
 void Cursor_Block(Cursor &c, int index, const Oli_Block &b, bool *kept) {
@@ -1272,6 +1479,11 @@ void Cursor_Block(Cursor &c, int index, const Oli_Block &b, bool *kept) {
   *kept = Layout_Block(c, b);
   if (b.kind == OLI_BLOCK_PARA || b.kind == OLI_BLOCK_TABLE || b.kind == OLI_BLOCK_GRAFIC)
     c.bookmark_title.clear();
+  // What may stand between a table and its legend.
+  if (b.kind == OLI_BLOCK_TABLE)
+    c.after_table = 1;
+  else if (!Passes_To_Legend(b.kind))
+    c.after_table = 0;
 }
 
 // After the last block: bookmarks still waiting point to where the list
@@ -1511,14 +1723,7 @@ int Oli_Is_Heading(const Oli_Block *block) {
   Init_Oli_Markup_State(&state);
   std::vector<Oli_Run> runs;
   Oli_Parse_Markup(line.data(), line.size(), &state, &runs);
-  bool letter = false;
-  for (const Oli_Run &run : runs)
-    for (char ch : run.text) {
-      if (ch == ' ') continue;
-      if (run.face != OLI_FACE_BOLD || run.colored || ch == '=') return 0;
-      letter = letter || isalpha(static_cast<unsigned char>(ch)) || (ch & 0x80);
-    }
-  return letter ? 1 : 0;
+  return Is_Heading_Runs(runs) ? 1 : 0;
 }
 
 std::string Oli_Plain_Utf8(const std::string &text) {
@@ -1534,6 +1739,9 @@ void Oli_Begin_Hints(Oli_Layout_Hints *hints) {
   hints->last_storey.clear();
   hints->open_store.clear();
   hints->waiting_margin = -1;
+  hints->legends.clear();
+  hints->waiting_legend = -1;
+  hints->legend_moves = 0;
 }
 
 void Oli_Add_Hint_Block(Oli_Layout_Hints *hints, const Oli_Block *block) {
@@ -1546,6 +1754,25 @@ void Oli_Add_Hint_Block(Oli_Layout_Hints *hints, const Oli_Block *block) {
     if (b.kind == OLI_BLOCK_MARGINS && std::isfinite(b.value))
       hints->restores[hints->waiting_margin].margin = b.value;
     hints->waiting_margin = -1;
+  }
+  // The legend of a table: its lines and the moves before it.
+  if (hints->waiting_legend >= 0) {
+    if (b.kind == OLI_BLOCK_PARA && b.style.font_size < 4) {
+      hints->legends.push_back({hints->waiting_legend, Wrapped_Lines(b), b.style.font_size,
+                                hints->legend_moves, b.style.space_before});
+      hints->waiting_legend = -1;
+    } else if (Passes_To_Legend(b.kind)) {
+      const bool moves = (b.kind == OLI_BLOCK_YPOS) ||
+                         (b.kind == OLI_BLOCK_SET_YPOS &&
+                          (b.mode & (OLI_SET_YPOS_FROM_HERE | OLI_SET_YPOS_BELOW_ALL)));
+      if (moves && std::isfinite(b.value)) hints->legend_moves += b.value;
+    } else {
+      hints->waiting_legend = -1;
+    }
+  }
+  if (b.kind == OLI_BLOCK_TABLE) {
+    hints->waiting_legend = index;
+    hints->legend_moves = 0;
   }
   auto store = [&](int slot) {
     hints->stores.push_back({index, -1});

@@ -68,6 +68,12 @@ double Oli_Distance_Pt(const Oli_Distance *distance, int vertical);
 
 enum { OLI_ITEM_TEXT = 1, OLI_ITEM_RULE = 2, OLI_ITEM_GRAFIC = 3 };
 
+// Lines kept with what follows them on their page: a heading (Oli_Is_Heading),
+// a sub-heading (a line of bold letters in a longer paragraph) and a lead-in
+// (a line that ends in ":"). The legend of a table (a paragraph in the small
+// size right after it) is kept with the table's last row.
+enum { OLI_KEEP_NONE = 0, OLI_KEEP_HEADING = 1, OLI_KEEP_SUBHEADING = 2, OLI_KEEP_LEAD_IN = 3 };
+
 struct Oli_Layout_Item {
   int kind;
   // Text: the runs start at x + dx (the tab stops count from there; table
@@ -87,7 +93,10 @@ struct Oli_Layout_Item {
   double scale;      // graphic: drawn size over the size on paper (at most 1)
   int source_block;  // block of the document the item comes from
   int source_line;   // line of the file where that block starts
-  int heading;       // text: a line of a heading (Oli_Is_Heading)
+  int heading;       // text: kept with what follows, OLI_KEEP_* (0 none)
+  int legend;        // text: a line of a table's legend, kept with its last row
+  int unit_apart;    // text: a part of a line that begins with the unit of the
+                     // number that ends the part before it
   // Text set into a frame drawn before it (a graphic at a stored position
   // that the text goes back to): 1, with the frame's left, top, right and
   // bottom edge on the page.
@@ -101,12 +110,12 @@ struct Oli_Layout_Page {
   std::vector<Oli_Layout_Item> items;
 };
 
-// An entry of the PDF outline: groups (bookmark style 16) at level 0 with
-// their entries (style 0) at level 1; an entry without an open group stands
-// at level 0 too.
+// An entry of the PDF outline. Bookmark style 16 opens a group inside the
+// group open, 0 adds an entry to it, 17 closes the last group opened; an
+// entry without an open group stands at the top level (level 0).
 struct Oli_Layout_Bookmark {
-  int level;
-  int parent;        // index of the group, -1 at the top level
+  int level;         // groups it stands in
+  int parent;        // index of its group, -1 at the top level
   std::string title; // UTF-8, without markup
   int page;          // 1-based page of the content that follows the record
   double y;          // top of that content on its page
@@ -132,8 +141,10 @@ int Oli_Layout_Document(const Oli_Document *doc, Oli_Layout *layout, FILE *repor
 // ---- What the layout looks ahead for ---------------------------------------
 // A table is set narrower when the next "#RESTOREY" (its slot not stored
 // again before it) is followed, past "#RESERVE" records, by "#MARGINS" with
-// a left margin further right; and a page may still take content while a
-// position stored on it (or before it) will be restored. These facts of the
+// a left margin further right; a table's last row goes to the next page
+// with its legend when the legend does not fit below it; and a page may
+// still take content while a position stored on it (or before it) will be
+// restored. These facts of the
 // blocks to come are gathered by one pass over the blocks, a few numbers per
 // stored or restored position, before the layout.
 struct Oli_Restore_Hint {
@@ -146,15 +157,27 @@ struct Oli_Store_Hint {
   int block;        // index of a block that stores a position
   int last_restore; // index of the last block that restores it, -1 none
 };
+// The legend that follows a table: the room it takes below the table's last
+// row, which keeps that row with it.
+struct Oli_Legend_Hint {
+  int table;       // index of the table block
+  int lines;       // lines of the legend
+  int font_size;   // its size class
+  double moves_cm; // vertical moves between the table and the legend
+  Oli_Distance space_before;
+};
 struct Oli_Layout_Hints {
   std::vector<Oli_Restore_Hint> restores; // in block order
   std::vector<Oli_Store_Hint> stores;     // in block order
+  std::vector<Oli_Legend_Hint> legends;   // in block order
   // While gathering: the blocks seen, per slot its last "#STOREY" and its
   // stored position's entry in stores, the restore waiting for its margin.
   int blocks;
   std::map<int, int> last_storey;
   std::map<int, size_t> open_store;
   int waiting_margin;
+  int waiting_legend; // the table a legend may still follow, -1 none
+  double legend_moves;
 };
 void Oli_Begin_Hints(Oli_Layout_Hints *hints);
 // The blocks in the order of the list.

@@ -23,6 +23,10 @@ const double MIN_GLYPH_X_SCALE = 0.75;
 const double SUB_SIZE = 0.7, SUB_RISE = -0.25, SUPER_RISE = 0.4, SMALL_SIZE = 0.8;
 const double UNDERLINE_WIDTH = 0.05, UNDERLINE_DROP = 0.12;
 
+// The normal size, whose digit 0 is as far as a text may run past a tab
+// stop and still count as meant to end before it.
+const double NORMAL_SIZE_PT = 10.0;
+
 struct Loaded_Face {
   cairo_font_face_t *cairo;
   unsigned int glyph[256]; // glyph index of each byte's character, 0 if none
@@ -131,9 +135,25 @@ double Show_Glyph_Bytes(cairo_t *cr, int face, double size_pt, double x, double 
 }
 
 // Where a tab at x jumps to: the next stop after x, else the next multiple
-// of the regular width, else one blank further.
-double Next_Tab_X(const Oli_Tabs_Pt *tabs, double x, double blank_pt) {
+// of the regular width, else one blank further. A text that ran past a stop
+// by a little (less than a digit of the normal size) was meant to end before
+// it: of two tabs after it the first is taken by that stop, so that the
+// field after them stands at the next stop, not at the one after it.
+// first_of_tabs: the tab follows text and another tab follows it.
+double Next_Tab_X(const Oli_Tabs_Pt *tabs, double x, double blank_pt, bool first_of_tabs) {
   const double eps = 1e-9;
+  const double overrun = Byte_Width_Pt(OLI_FACE_REGULAR, NORMAL_SIZE_PT, '0');
+  if (tabs && first_of_tabs) {
+    const int count = std::min(std::max(tabs->count, 0), 100);
+    for (int i = 0; i < count; ++i) {
+      const double s = tabs->stop[i];
+      if (std::isfinite(s) && s < x - eps && x - s < overrun) return x;
+    }
+    if (count == 0 && std::isfinite(tabs->width) && tabs->width > overrun) {
+      const double s = std::floor((x + eps) / tabs->width) * tabs->width;
+      if (s > 0 && s < x - eps && x - s < overrun) return x;
+    }
+  }
   if (tabs) {
     const int count = std::min(std::max(tabs->count, 0), 100);
     bool found = false;
@@ -156,11 +176,18 @@ double Run_Size(const Oli_Run &run, double size_pt) {
   return size_pt * run.size_factor;
 }
 
-// x after one run that starts at x.
-double Run_Advance(const Oli_Run &run, double size_pt, const Oli_Tabs_Pt *tabs, double x) {
+// x after one run that starts at x; first_of_tabs: a tab between text and
+// another tab.
+double Run_Advance(const Oli_Run &run, double size_pt, const Oli_Tabs_Pt *tabs, double x,
+                   bool first_of_tabs) {
   const double rs = Run_Size(run, size_pt);
-  if (run.tab) return Next_Tab_X(tabs, x, Byte_Width_Pt(run.face, rs, ' '));
+  if (run.tab) return Next_Tab_X(tabs, x, Byte_Width_Pt(run.face, rs, ' '), first_of_tabs);
   return x + Oli_Text_Width_Pt(run.face, rs, run.text.data(), run.text.size());
+}
+
+// Whether run i is a tab between text and another tab.
+bool First_Of_Tabs(const std::vector<Oli_Run> &runs, size_t i) {
+  return i > 0 && !runs[i - 1].tab && i + 1 < runs.size() && runs[i + 1].tab;
 }
 
 bool Same_Style(const Oli_Run &a, const Oli_Run &b) {
@@ -235,10 +262,15 @@ struct Wrap_Atom {
   size_t pos; // byte in the run's text; unused for a tab
 };
 
-double Atom_Advance(const std::vector<Oli_Run> &runs, const Wrap_Atom &a, double size_pt,
-                    const Oli_Tabs_Pt *tabs, double x) {
+// x after atom k that starts at x.
+double Atom_Advance(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &atoms, size_t k,
+                    double size_pt, const Oli_Tabs_Pt *tabs, double x) {
+  const Wrap_Atom &a = atoms[k];
   const Oli_Run &run = runs[a.run];
-  if (run.tab) return Run_Advance(run, size_pt, tabs, x);
+  if (run.tab)
+    return Run_Advance(run, size_pt, tabs, x,
+                       k > 0 && !runs[atoms[k - 1].run].tab && k + 1 < atoms.size() &&
+                           runs[atoms[k + 1].run].tab);
   return x + Byte_Width_Pt(run.face, Run_Size(run, size_pt),
                            static_cast<unsigned char>(run.text[a.pos]));
 }
@@ -268,11 +300,11 @@ void Next_Word(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &a
   *word = i;
   *xb = x;
   while (*word < atoms.size() && Is_Blank(runs, atoms[*word]))
-    *xb = Atom_Advance(runs, atoms[*word], size_pt, tabs, *xb), ++*word;
+    *xb = Atom_Advance(runs, atoms, *word, size_pt, tabs, *xb), ++*word;
   *end = *word;
   *xw = *xb;
   while (*end < atoms.size() && !Is_Blank(runs, atoms[*end]))
-    *xw = Atom_Advance(runs, atoms[*end], size_pt, tabs, *xw), ++*end;
+    *xw = Atom_Advance(runs, atoms, *end, size_pt, tabs, *xw), ++*end;
 }
 
 // A word made only of a dash, closing brackets or punctuation (" -", ")",
@@ -289,24 +321,79 @@ bool Is_Trailing_Mark(const std::vector<Oli_Run> &runs, const std::vector<Wrap_A
   return true;
 }
 
-// A unit after a number ("200.0 mm", "1020.3 kNm") belongs to the number:
-// a line never starts with it.
-bool Is_Unit_After_Number(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &atoms,
-                          size_t number_end, size_t begin, size_t end) {
-  static const char *const Units[] = {"mm", "cm", "m", "kN", "kNm", "MN", "MNm", "N", "rad"};
-  if (number_end == 0 || begin >= end || end - begin > 3) return false;
-  const Oli_Run &last = runs[atoms[number_end - 1].run];
-  if (last.tab || !isdigit(static_cast<unsigned char>(last.text[atoms[number_end - 1].pos])))
-    return false;
-  char word[4] = {0, 0, 0, 0};
+// Whether the text is a unit of the lists: a base unit with its exponent
+// ("mm", "cm\xFD", "cm" and a raised "4", "mm" and a raised "-1"), or two or
+// three of them joined by "/" ("N/mm\xFD", "kN/m", "kNm/rad"). raised marks
+// the bytes of a raised run, which may be an exponent.
+bool Is_Unit_Text(const std::string &text, const std::vector<char> &raised) {
+  static const char *const Bases[] = {"mm",  "cm", "m",  "kN",  "kNm", "MN",
+                                      "MNm", "N",  "Nm", "Nmm", "rad", "\xF8"};
+  size_t part = 0, slashes = 0;
+  while (part <= text.size()) {
+    size_t stop = text.find('/', part);
+    if (stop == std::string::npos) stop = text.size();
+    // The exponent: the signs of a square or a cube, or raised digits.
+    size_t base_end = stop;
+    while (base_end > part) {
+      const char ch = text[base_end - 1];
+      const bool raised_digit =
+          raised[base_end - 1] && (isdigit(static_cast<unsigned char>(ch)) || ch == '-');
+      if (ch != '\xFD' && ch != '\xFC' && !raised_digit) break;
+      --base_end;
+    }
+    const std::string base = text.substr(part, base_end - part);
+    bool known = false;
+    for (const char *unit : Bases) known = known || base == unit;
+    if (!known) return false;
+    if (stop == text.size()) return true;
+    if (++slashes > 2) return false;
+    part = stop + 1;
+  }
+  return false;
+}
+
+// The word of the bytes from begin to end, and which of them are raised,
+// punctuation at its end left out; false when a tab stands in it.
+bool Word_Of(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &atoms, size_t begin,
+             size_t end, std::string *word, std::vector<char> *raised) {
   for (size_t k = begin; k < end; ++k) {
     const Oli_Run &run = runs[atoms[k].run];
     if (run.tab) return false;
-    word[k - begin] = run.text[atoms[k].pos];
+    word->push_back(run.text[atoms[k].pos]);
+    raised->push_back(run.rise_factor > 0 ? 1 : 0);
   }
-  for (const char *unit : Units)
-    if (strcmp(word, unit) == 0) return true;
-  return false;
+  while (word->size() > 1 && word->back() != '\0' && strchr(",;:.)]!?", word->back())) {
+    word->pop_back();
+    raised->pop_back();
+  }
+  return true;
+}
+
+// The atoms of a line of runs in order.
+std::vector<Wrap_Atom> Atoms_Of(const std::vector<Oli_Run> &runs) {
+  std::vector<Wrap_Atom> atoms;
+  for (size_t r = 0; r < runs.size(); ++r) {
+    if (runs[r].tab)
+      atoms.push_back({r, 0});
+    else
+      for (size_t p = 0; p < runs[r].text.size(); ++p) atoms.push_back({r, p});
+  }
+  return atoms;
+}
+
+// A unit after a number ("200.0 mm", "1020.3 kNm", "30.17 N/mm\xFD", "144.6
+// mm,") belongs to the number: a line never starts with it. Punctuation after
+// the unit goes with it.
+bool Is_Unit_After_Number(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &atoms,
+                          size_t number_end, size_t begin, size_t end) {
+  const size_t Longest = 16;
+  if (number_end == 0 || begin >= end || end - begin > Longest) return false;
+  const Oli_Run &last = runs[atoms[number_end - 1].run];
+  if (last.tab || !isdigit(static_cast<unsigned char>(last.text[atoms[number_end - 1].pos])))
+    return false;
+  std::string word;
+  std::vector<char> raised;
+  return Word_Of(runs, atoms, begin, end, &word, &raised) && Is_Unit_Text(word, raised);
 }
 
 } // namespace
@@ -421,8 +508,31 @@ void Oli_Parse_Markup(const char *line, size_t n, Oli_Markup_State *state,
 double Oli_Measure_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_Tabs_Pt *tabs,
                         double x0) {
   double x = x0;
-  for (const Oli_Run &run : runs) x = Run_Advance(run, size_pt, tabs, x);
+  for (size_t i = 0; i < runs.size(); ++i)
+    x = Run_Advance(runs[i], size_pt, tabs, x, First_Of_Tabs(runs, i));
   return x - x0;
+}
+
+int Oli_Runs_Start_With_Unit(const std::vector<Oli_Run> &runs) {
+  const std::vector<Wrap_Atom> atoms = Atoms_Of(runs);
+  size_t begin = 0;
+  while (begin < atoms.size() && Is_Blank(runs, atoms[begin])) ++begin;
+  size_t end = begin;
+  while (end < atoms.size() && !Is_Blank(runs, atoms[end]) && !runs[atoms[end].run].tab) ++end;
+  std::string word;
+  std::vector<char> raised;
+  if (end == begin || !Word_Of(runs, atoms, begin, end, &word, &raised)) return 0;
+  return Is_Unit_Text(word, raised) ? 1 : 0;
+}
+
+int Oli_Runs_End_With_Digit(const std::vector<Oli_Run> &runs) {
+  for (size_t r = runs.size(); r-- > 0;) {
+    if (runs[r].tab) return 0;
+    const std::string &text = runs[r].text;
+    const size_t last = text.find_last_not_of(' ');
+    if (last != std::string::npos) return isdigit(static_cast<unsigned char>(text[last])) ? 1 : 0;
+  }
+  return 0;
 }
 
 void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_Tabs_Pt *tabs,
@@ -433,13 +543,7 @@ void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_T
     lines->push_back(runs); // no room given: the line stays whole
     return;
   }
-  std::vector<Wrap_Atom> atoms;
-  for (size_t r = 0; r < runs.size(); ++r) {
-    if (runs[r].tab)
-      atoms.push_back({r, 0});
-    else
-      for (size_t p = 0; p < runs[r].text.size(); ++p) atoms.push_back({r, p});
-  }
+  const std::vector<Wrap_Atom> atoms = Atoms_Of(runs);
   const double limit = max_width + 1e-9;
   std::vector<Oli_Run> line;
   size_t last_run = 0;
@@ -473,7 +577,7 @@ void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_T
       end = unit_end;
       // fits; trailing blanks that overflow at the end of the text are dropped
       for (size_t k = i; k < end; ++k) {
-        const double nx = Atom_Advance(runs, atoms[k], size_pt, tabs, x);
+        const double nx = Atom_Advance(runs, atoms, k, size_pt, tabs, x);
         if (end == word && nx > limit) break;
         Append_Atom(runs, atoms[k], &last_run, &line);
         x = nx;
@@ -495,11 +599,11 @@ void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_T
     // fits, keeping at least one byte on each line
     for (size_t k = i; k < word; ++k) {
       Append_Atom(runs, atoms[k], &last_run, &line);
-      x = Atom_Advance(runs, atoms[k], size_pt, tabs, x);
+      x = Atom_Advance(runs, atoms, k, size_pt, tabs, x);
     }
     size_t k = word;
     while (k < end) {
-      const double nx = Atom_Advance(runs, atoms[k], size_pt, tabs, x);
+      const double nx = Atom_Advance(runs, atoms, k, size_pt, tabs, x);
       if (nx > limit && (k > word || !line.empty())) break;
       Append_Atom(runs, atoms[k], &last_run, &line);
       x = nx;
@@ -519,9 +623,10 @@ void Oli_Draw_Runs(cairo_t *cr, const std::vector<Oli_Run> &runs, double size_pt
   if (!cr || !(size_pt > 0.0) || !std::isfinite(size_pt)) return;
   if (!Ensure_Fonts()) return;
   double x = 0.0; // from x0, where the tab stops are measured from
-  for (const Oli_Run &run : runs) {
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const Oli_Run &run = runs[i];
     const double start = x;
-    x = Run_Advance(run, size_pt, tabs, x);
+    x = Run_Advance(run, size_pt, tabs, x, First_Of_Tabs(runs, i));
     if (run.tab || run.text.empty()) continue;
     const double rs = Run_Size(run, size_pt);
     cairo_save(cr);

@@ -75,6 +75,12 @@ double Oli_Measure_Runs(const std::vector<Oli_Run> &runs, double size_pt, const 
 // word wider than the line is broken where it no longer fits.
 void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_Tabs_Pt *tabs,
                    double max_width, std::vector<std::vector<Oli_Run>> *lines);
+// Whether a line of runs begins with a unit of the lists ("mm", "N/mm\xFD",
+// "kNm/rad", "cm" with a raised "4"; punctuation after it aside), as the
+// part of a line does whose unit the break parted from its number.
+int Oli_Runs_Start_With_Unit(const std::vector<Oli_Run> &runs);
+// Whether the last byte of the line that is no blank is a digit.
+int Oli_Runs_End_With_Digit(const std::vector<Oli_Run> &runs);
 // Draws a line of runs from x0 (the tab stops are measured from x0); runs
 // without a colour take the current source colour (black unless the caller
 // set another).

@@ -4,6 +4,7 @@
 // sent to lp, both started with an argument vector, never through a shell.
 #include "platform/oliview/oliview.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -77,6 +78,31 @@ int Render_For_Quick(const char *oli_file, std::string *pdf_path) {
   return result;
 }
 
+// The folder a path names its entry in, links followed; empty when it
+// cannot be found.
+std::string Real_Folder(const char *path) {
+  std::string folder = path;
+  const size_t slash = folder.rfind('/');
+  folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+  char *real = realpath(folder.c_str(), nullptr);
+  if (!real) return std::string();
+  std::string out = real;
+  free(real);
+  return out;
+}
+
+// The folders of the system's device names: /dev itself (not the file
+// systems mounted below it, such as /dev/shm), /proc and /sys with all
+// below them.
+bool In_System_Folder(const std::string &folder) {
+  if (folder == "/dev") return true;
+  for (const char *system : {"/proc", "/sys"}) {
+    const size_t n = strlen(system);
+    if (folder.compare(0, n, system) == 0 && (folder.size() == n || folder[n] == '/')) return true;
+  }
+  return false;
+}
+
 bool Can_Run(const std::string &program) {
   return !program.empty() && access(program.c_str(), X_OK) == 0;
 }
@@ -103,6 +129,27 @@ void Take_Page(Oli_Finished_Page *page, void *context) {
 
 } // namespace
 
+int Oli_Output_Refused(const char *path, FILE *report) {
+  if (!path) return 0;
+  const char *why = nullptr;
+  struct stat entry {};
+  struct stat target {};
+  if (In_System_Folder(Real_Folder(path))) {
+    why = "is a device name";
+  } else if (lstat(path, &entry) == 0) {
+    if (S_ISLNK(entry.st_mode)) {
+      if (stat(path, &target) == 0 && !S_ISREG(target.st_mode))
+        why = "is a link to a folder, a device or another special file";
+    } else if (!S_ISREG(entry.st_mode)) {
+      why = "is a folder, a device or another special file";
+    }
+  }
+  if (!why) return 0;
+  if (report)
+    fprintf(report, "oliview: %s %s: the output goes to a regular file only\n", path, why);
+  return 1;
+}
+
 // The list is read twice: a first pass tells its problems (all of them
 // before any page is drawn, also when the PNG of an early page is all that
 // is made) and gathers what the layout looks ahead for (olilayout.h); the
@@ -114,6 +161,9 @@ int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
   Oliview_Options none = Oliview_Options();
   if (!options) options = &none;
   FILE *report = options->report ? options->report : stderr;
+  if (Oli_Output_Refused(options->pdf_path, report) ||
+      Oli_Output_Refused(options->png_path, report))
+    return 2;
   // Every list reads its pictures afresh and tells each missing one once.
   Oli_Reset_Symbols();
   Oli_Block_Reader *ahead = Open_OLI_File_Reader(oli_path, report);

@@ -41,10 +41,18 @@ struct Oliview_Options {
   Oliview_Counts *counts; // null: not counted
 };
 
-// 0 written; 1 input unreadable; 2 output not writable; 3 page not there;
-// 4 written, but the layout or label check found something.
+// 0 written; 1 input unreadable; 2 output not writable (among them an
+// output refused by Oli_Output_Refused, before anything is read); 3 page not
+// there; 4 written, but the layout or label check found something.
 int Render_OLI_File(const char *oli_path, const Oliview_Options *options);
 int Render_SPF_File(const char *spf_path, const Oliview_Options *options);
+
+// Whether an output path is refused, said on report (null: nothing said):
+// the output goes to a new regular file or replaces one, so a name of the
+// system's devices (in /dev, /proc or /sys, /dev/stdout among them, also
+// when it leads to a regular file), a folder, a device, a FIFO or another
+// special file at the path, or a link to one, is refused. 1 refused, 0 not.
+int Oli_Output_Refused(const char *path, FILE *report);
 
 // Renders the list into the private temporary folder and opens the PDF
 // with xdg-open when a display is set, else says where it is. 0 on success.

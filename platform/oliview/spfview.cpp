@@ -1257,6 +1257,9 @@ void Draw_Spf_Page(cairo_t *cr, const Spf_Plot *plot) {
 
 int Render_SPF_File(const char *spf_path, const Oliview_Options *options) {
   FILE *report = options && options->report ? options->report : stderr;
+  if (options && (Oli_Output_Refused(options->pdf_path, report) ||
+                  Oli_Output_Refused(options->png_path, report)))
+    return 2;
   std::unique_ptr<Spf_Plot> plot(new Spf_Plot);
   if (Read_Spf_File(spf_path, report, plot.get())) return 1;
   if (!options) return 0;

@@ -33,8 +33,10 @@
 //   content does not fit and opens a new page, the position moves with it.
 //   #RESTOREY goes back there, so that what follows stands beside it; text
 //   lines set beside a graphic that stands to their right end before it,
-//   and a table followed by #RESTOREY and a left margin further right is
-//   set (smaller if need be) to end clear of that margin.
+//   a table there stays beside the graphic when its rows fit at their size
+//   and else starts below it, and a table followed by #RESTOREY and a left
+//   margin further right is set (smaller if need be) to end clear of that
+//   margin.
 // - Pages written straight as markup use the decimal forms "#SETFLAGS"
 //   (" <flags>", as #FLAGS), "#SETYPOS" ("<mode word> <distance cm>") and
 //   "#SETMARGINS" ("<mode word> <left cm> <right cm>"); their mode bits are

@@ -25,6 +25,8 @@
 #ifndef ORVANTWIN_ORVANTWIN_H
 #define ORVANTWIN_ORVANTWIN_H
 
+#include <sys/types.h>
+
 #include <cstdio>
 
 // ---- Print table -------------------------------------------------------
@@ -84,6 +86,12 @@ const char *Zek_Bundled_Environment(void);
 char *Map_Zek_Path(const char *path, char *out, size_t size);
 // fopen of a mapped path.
 FILE *Zek_Fopen(const char *path, const char *mode);
+// The one opener of files that other processes may have put in place: opens
+// path with the open flags (O_CLOEXEC added) and keeps the descriptor only
+// when it is a regular file; a FIFO or a device is refused at once, never
+// waited on. -1 otherwise, errno ENOENT when nothing stands at the path and
+// EINVAL for a folder, a FIFO, a device or another special file.
+int Zek_Open_Regular_File(const char *path, int flags, mode_t create_mode);
 
 // ---- Message boxes (text form) -----------------------------------------
 // Without a window a box is printed to standard error; in quiet mode (set by

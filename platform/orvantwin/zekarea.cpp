@@ -314,12 +314,33 @@ int Press_Slider(Zek_Element *slider, int x, int y, int button, int *code) {
   return 0;
 }
 
-int Wheel_Slider(Zek_Element *slider, int notches, int *code) {
-  (void)code;
+// Three arrow steps a notch, the desktop's habit; 1 when the area moved.
+int Wheel_Scroll(Zek_Element *slider, int notches) {
   if (slider->state != 1) return 0;
   Slider_Data *s = Slider_Of(slider);
   Slider_Geometry g;
-  if (Measure_Slider(slider, &g)) Scroll_To(slider, g.scroll - notches * 3 * Arrow_Step(s));
+  return Measure_Slider(slider, &g) && Scroll_To(slider, g.scroll - notches * 3 * Arrow_Step(s));
+}
+
+int Wheel_Slider(Zek_Element *slider, int notches, int *code) {
+  (void)code;
+  Wheel_Scroll(slider, notches);
+  return 0;
+}
+
+// The wheel over the window scrolls it as over its vertical slider, or
+// the horizontal one when only that can move.
+int Wheel_Area(Zek_Element *area, int notches) {
+  Area_Data *a = Area_Of(area);
+  Zek_Element *v = Zek_Find_Kind(a->vslider, ZEK_EL_VSLIDER);
+  if (v && v->state == 1) return Wheel_Scroll(v, notches);
+  Zek_Element *h = Zek_Find_Kind(a->hslider, ZEK_EL_HSLIDER);
+  return h ? Wheel_Scroll(h, notches) : 0;
+}
+
+int Wheel_Area_Element(Zek_Element *area, int notches, int *code) {
+  (void)code;
+  Wheel_Area(area, notches);
   return 0;
 }
 
@@ -333,7 +354,7 @@ void Destroy_Slider(Zek_Element *e) {
   e->data = nullptr;
 }
 
-const Zek_Element_Ops Area_Ops = {Draw_Area, nullptr, nullptr, nullptr, Destroy_Area};
+const Zek_Element_Ops Area_Ops = {Draw_Area, nullptr, nullptr, Wheel_Area_Element, Destroy_Area};
 const Zek_Element_Ops Slider_Ops = {Draw_Slider, Press_Slider, nullptr, Wheel_Slider,
                                     Destroy_Slider};
 
@@ -437,6 +458,11 @@ void Inquire_Scrollable_Area_PS(int area, int *x, int *y) {
   Clamp_Scroll(e);
   if (x) *x = Area_Of(e)->scroll_x;
   if (y) *y = Area_Of(e)->scroll_y;
+}
+
+int Wheel_Scrollable_Area_PS(int area, int notches) {
+  Zek_Element *e = Zek_Find_Kind(area, ZEK_EL_AREA);
+  return e && notches != 0 ? Wheel_Area(e, notches) : 0;
 }
 
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int v_min_thumb,

@@ -8,6 +8,7 @@
 #include "platform/orvantwin/zeksheet_int.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -29,6 +30,8 @@ const int MARK_COLOUR = ZEK_COLOR_RGB(0, 80, 150);
 
 // Editable length of the next Short_Edit_Text (0: its shown length).
 int Scroll_Mode_Length = 0;
+// Name of the field of the next float edit, for its message ("": none).
+char Float_Field_Name[160] = "";
 
 enum Edit_End {
   EDIT_GOING = 0,
@@ -249,6 +252,18 @@ int Is_Double_Format(const char *format) {
   return conversions == 1;
 }
 
+// A typed text that is no number: the edit is refused and says so.
+void Refuse_Text(const char *name, const std::string &text, const std::string &old) {
+  char line[400];
+  Init_Message();
+  Set_Message_Title("Eingabefehler");
+  snprintf(line, sizeof line, "%s: \"%s\" ist keine Zahl.", *name ? name : "Eingabe", text.c_str());
+  Fill_Message(line);
+  snprintf(line, sizeof line, "Der bisherige Wert %s bleibt.", old.c_str());
+  Fill_Message(line);
+  Draw_Message();
+}
+
 } // namespace
 
 int Zek_Format_Double(char *out, int size, const char *format, double value) {
@@ -279,6 +294,9 @@ int Zek_Parse_Double(const char *text, double *value) {
 
 int Zek_Short_Edit_Float_Sized(int x, int y, const char *format, double *value, int edit_length,
                                int shown_length) {
+  char name[sizeof Float_Field_Name];
+  memcpy(name, Float_Field_Name, sizeof name);
+  Float_Field_Name[0] = '\0';
   if (!value) {
     LAST_SHEET_EDIT_KEY = 0;
     return 0;
@@ -297,9 +315,19 @@ int Zek_Short_Edit_Float_Sized(int x, int y, const char *format, double *value, 
   if (end == EDIT_CONFIRM || end == EDIT_LEAVE) {
     // An untouched text keeps the exact value instead of its rounded form.
     double v;
-    if (s.text != before && Zek_Parse_Double(s.text.c_str(), &v)) *value = v;
+    if (s.text != before) {
+      if (!Zek_Parse_Double(s.text.c_str(), &v)) {
+        Refuse_Text(name, s.text, before);
+        return 0;
+      }
+      *value = v;
+    }
   }
   return end == EDIT_CONFIRM ? 1 : 0;
+}
+
+void Set_Short_Edit_Float_Name(const char *name) {
+  snprintf(Float_Field_Name, sizeof Float_Field_Name, "%s", name ? name : "");
 }
 
 int Short_Edit_Float(int x, int y, const char *format, double *value) {

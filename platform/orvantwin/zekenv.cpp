@@ -1,8 +1,11 @@
 // Environment variables, program identity and path mapping.
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/orvantwin/orvantwin.h"
@@ -79,6 +82,30 @@ FILE *Zek_Fopen(const char *path, const char *mode) {
   char mapped[PATH_MAX];
   if (!mode || !Map_Zek_Path(path, mapped, sizeof mapped)) return nullptr;
   return fopen(mapped, mode);
+}
+
+int Zek_Open_Regular_File(const char *path, int flags, mode_t create_mode) {
+  if (!path || !*path) {
+    errno = ENOENT;
+    return -1;
+  }
+  // O_NONBLOCK keeps a FIFO or a device from stalling the open; it is
+  // cleared once the file is known to be regular.
+  const int fd = open(path, flags | O_NONBLOCK | O_CLOEXEC, create_mode);
+  if (fd < 0) {
+    // A folder refuses to be opened for writing.
+    if (errno == EISDIR) errno = EINVAL;
+    return -1;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  const int status = fcntl(fd, F_GETFL);
+  if (status >= 0) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  return fd;
 }
 
 // ---- Identity of the writing program -----------------------------------

@@ -19,13 +19,21 @@ int M_SCROLL = 0;
 namespace {
 
 enum { IDLE_PERIOD_MS = 50, TIMER_TICK_MS = 50 };
+// A second press this soon and this near after the first is a double click.
+enum { DOUBLE_CLICK_MS = 500, DOUBLE_CLICK_PX = 4 };
 
 struct Zek_Rect {
   int x1, y1, x2, y2;
 };
 
+// A key passed on as pending, with the place of its event in the input.
+struct Pending_Key {
+  int key;
+  long sequence;
+};
+
 std::deque<Zek_Raw_Event> Input;                    // taken from the back end, not yet handled
-std::deque<int> Keys;                               // keys passed on as pending
+std::deque<Pending_Key> Keys;                       // keys passed on as pending
 int Buttons = 0;                                    // buttons held as the handled messages say
 int Device_X = 0, Device_Y = 0, Device_Buttons = 0; // as the back end last said
 
@@ -49,6 +57,74 @@ long Last_Allways = 0;
 
 long Clock_Offset = 0;
 int In_Close = 0;
+int Forced_Close = 0; // the close callback runs for an end it cannot refuse
+
+long Next_Sequence = 1;
+Zek_Raw_Event Last_Press; // the press taken last (sequence 0: none yet)
+long Last_Key_Sequence = 0;
+
+// The back end's own clock (the X server's) on the library's: the smallest
+// difference seen, since an event is taken at the earliest when it happened.
+struct Server_Clock {
+  int known;
+  long long offset;
+  long long epoch; // the 32-bit server time wraps after 49 days
+  long long last;
+};
+Server_Clock Server = {0, 0, 0, 0};
+
+long Library_Time(unsigned long server_time) {
+  long long t = static_cast<long long>(server_time & 0xFFFFFFFFUL) + Server.epoch;
+  if (Server.known && t + 0x80000000LL < Server.last) {
+    Server.epoch += 0x100000000LL;
+    t += 0x100000000LL;
+  }
+  Server.last = t;
+  const long long offset = static_cast<long long>(Zek_Clock_Ms()) - t;
+  if (!Server.known || offset < Server.offset) Server.offset = offset;
+  Server.known = 1;
+  return static_cast<long>(t + Server.offset);
+}
+
+// What is left of the click that ended a dialog, and when the program was
+// ready for input again after it.
+struct Closing_Click {
+  int active;
+  int has_press; // the dialog ended by a click: press is its press
+  Zek_Raw_Event press;
+  int held;        // buttons whose release belongs to the dialog or to a dropped press
+  long settled_ms; // -1 until the program waits for input after the close
+};
+Closing_Click Closing;
+
+int Near(int a, int b) {
+  return a - b <= DOUBLE_CLICK_PX && b - a <= DOUBLE_CLICK_PX;
+}
+
+// A press or release that belongs to a closed dialog only moves the pointer.
+void Screen_Closing_Click(Zek_Raw_Event *event) {
+  if (!Closing.active) return;
+  if (event->kind == ZEK_RAW_RELEASE) {
+    if (Closing.held & event->button) {
+      Closing.held &= ~event->button;
+      event->kind = ZEK_RAW_MOVE;
+    }
+    return;
+  }
+  if (event->kind != ZEK_RAW_PRESS) return;
+  // Made while the dialog was closing: aimed at what the screen showed then.
+  int drop = event->timed && (Closing.settled_ms < 0 || event->time_ms < Closing.settled_ms);
+  const Zek_Raw_Event &first = Closing.press;
+  if (Closing.has_press && event->timed == first.timed && event->button == first.button &&
+      event->time_ms - first.time_ms <= DOUBLE_CLICK_MS && Near(event->x, first.x) &&
+      Near(event->y, first.y))
+    drop = 1;
+  // Only the press right after the dialog's can complete its double click.
+  Closing.has_press = 0;
+  if (!drop) return;
+  Closing.held |= event->button;
+  event->kind = ZEK_RAW_MOVE;
+}
 
 // Input comes from the open frame's back end; without a frame the event
 // script of the headless back end still plays.
@@ -74,6 +150,11 @@ int Pull(int timeout_ms) {
   memset(&event, 0, sizeof event);
   const Zek_Backend *backend = Input_Backend();
   if (!backend || !backend->next_event || backend->next_event(&event, timeout_ms) != 1) return 0;
+  event.sequence = Next_Sequence++;
+  if (event.has_server_time) {
+    event.time_ms = Library_Time(event.server_time);
+    event.timed = 1;
+  }
   switch (event.kind) {
   case ZEK_RAW_MOVE:
   case ZEK_RAW_PRESS:
@@ -105,14 +186,15 @@ void Run_Allways(void) {
   In_Allways = 0;
 }
 
-// A close request of the user or the end of the event script.
+// A close request of the user or the end of the event script. A close
+// that a script without more input cannot follow by another one, once
+// refused, becomes the forced end: the program's clean-up runs all the
+// same.
 int Handle_Close(void) {
-  int headless = Input_Backend() == Zek_Headless_Backend();
+  if (Forced_Close) Zek_Forced_Close();
+  const int no_more_input = Input_Backend() == Zek_Headless_Backend() && Zek_Script_Ended();
   if (In_Close) {
-    if (headless && Zek_Script_Ended()) {
-      fflush(nullptr);
-      exit(0);
-    }
+    if (no_more_input) Zek_Forced_Close();
     return ZEK_MSG_FRAME;
   }
   Zek_Close_Function function = Zek_Frame_Close_Function();
@@ -122,11 +204,11 @@ int Handle_Close(void) {
     result = function();
     In_Close = 0;
   }
-  // A script that has ended gives no more input: the run is over.
-  if (result == ZEK_CLOSE_ALLOW || (headless && Zek_Script_Ended())) {
+  if (result == ZEK_CLOSE_ALLOW) {
     fflush(nullptr);
     exit(0);
   }
+  if (Input_Backend() == Zek_Headless_Backend() && Zek_Script_Ended()) Zek_Forced_Close();
   return ZEK_MSG_FRAME;
 }
 
@@ -146,6 +228,7 @@ int Apply(const Zek_Raw_Event &event, ZekMessage *message) {
     M_YPOS = event.y;
     button = event.button;
     Buttons |= button;
+    Last_Press = event;
     if (button == 1) M_LEFT = 1, kind = ZEK_MSG_LEFT_DOWN;
     if (button == 2) M_RIGHT = 1, kind = ZEK_MSG_RIGHT_DOWN;
     break;
@@ -167,7 +250,8 @@ int Apply(const Zek_Raw_Event &event, ZekMessage *message) {
     break;
   case ZEK_RAW_KEY:
     if (event.key <= 0) break;
-    Keys.push_back(event.key);
+    Keys.push_back({event.key, event.sequence});
+    Last_Key_Sequence = event.sequence;
     kind = ZEK_MSG_KEY;
     break;
   case ZEK_RAW_CLOSE:
@@ -202,7 +286,7 @@ int Apply(const Zek_Raw_Event &event, ZekMessage *message) {
     message->y = M_YPOS;
     message->buttons = Buttons;
     message->button = button;
-    message->key = kind == ZEK_MSG_KEY ? Keys.front() : 0;
+    message->key = kind == ZEK_MSG_KEY ? Keys.front().key : 0;
     message->wheel = kind == ZEK_MSG_WHEEL ? event.notches : 0;
     message->time_ms = Zek_Clock_Ms();
   }
@@ -213,7 +297,7 @@ void Fill_Simple(ZekMessage *message, int kind) {
   if (!message) return;
   InitZekMessage(message);
   message->type = kind;
-  if (kind == ZEK_MSG_KEY && !Keys.empty()) message->key = Keys.front();
+  if (kind == ZEK_MSG_KEY && !Keys.empty()) message->key = Keys.front().key;
 }
 
 int Stop_Pending(void) {
@@ -223,6 +307,20 @@ int Stop_Pending(void) {
 } // namespace
 
 // ---- Clock and state for the rest of the library --------------------------
+
+void Zek_Forced_Close(void) {
+  if (!Forced_Close) {
+    Forced_Close = 1;
+    Zek_Close_Function function = Zek_Frame_Close_Function();
+    if (function) function();
+  }
+  fflush(nullptr);
+  exit(0);
+}
+
+int Zek_Close_Is_Forced(void) {
+  return Forced_Close;
+}
 
 long Zek_Clock_Ms(void) {
   static timespec start;
@@ -251,6 +349,9 @@ void Zek_Reset_Input(void) {
   Buttons = Device_Buttons = 0;
   M_LEFT = M_RIGHT = M_SCROLL = 0;
   Stop_State = 0;
+  memset(&Last_Press, 0, sizeof Last_Press);
+  Last_Key_Sequence = 0;
+  memset(&Closing, 0, sizeof Closing);
   Last_Activity = Zek_Clock_Ms();
 }
 
@@ -264,6 +365,7 @@ int Get_Mouse_Event(void) {
     Zek_Raw_Event event = Input.front();
     Input.pop_front();
     if (event.kind >= ZEK_RAW_MOVE && event.kind <= ZEK_RAW_WHEEL) {
+      Screen_Closing_Click(&event);
       Apply(event, nullptr);
       Last_Activity = Zek_Clock_Ms();
       any = 1;
@@ -376,6 +478,7 @@ int GetZekMessage(int mask, ZekMessage *message) {
     if (!Input.empty()) {
       Zek_Raw_Event event = Input.front();
       Input.pop_front();
+      Screen_Closing_Click(&event);
       ZekMessage taken;
       InitZekMessage(&taken);
       int kind = Apply(event, &taken);
@@ -409,8 +512,10 @@ int GetZekMessage(int mask, ZekMessage *message) {
       }
       if (timeout < 0 || next < timeout) timeout = next;
     }
-    // What was drawn shows before the program waits.
+    // What was drawn shows before the program waits; from now on a closed
+    // dialog is off the screen for the user.
     if (Zek_Graphics_Mode()) Zek_Frame_Present();
+    if (Closing.active && Closing.settled_ms < 0) Closing.settled_ms = Zek_Clock_Ms();
     Pull(int(timeout));
   }
 }
@@ -424,12 +529,27 @@ void ZekPutBackPress(const ZekMessage *message) {
   event.x = message->x;
   event.y = message->y;
   event.button = message->type == ZEK_MSG_LEFT_DOWN ? 1 : 2;
+  // It is the press taken last, and keeps its time and its turn.
+  if (Last_Press.sequence && Last_Press.button == event.button) {
+    event.time_ms = Last_Press.time_ms;
+    event.timed = Last_Press.timed;
+    event.sequence = Last_Press.sequence;
+  }
   Input.push_front(event);
   // The button counts as up until the press is taken again, so that loops
   // waiting for its release leave it in the queue.
   Buttons &= ~event.button;
   if (event.button == 1) M_LEFT = 0;
   if (event.button == 2) M_RIGHT = 0;
+}
+
+void Zek_Dialog_Closed(void) {
+  Closing.active = 1;
+  // A key typed after the last press ended the dialog, not the click.
+  Closing.has_press = Last_Press.sequence > 0 && Last_Press.sequence > Last_Key_Sequence;
+  Closing.press = Last_Press;
+  Closing.held = Buttons;
+  Closing.settled_ms = -1;
 }
 
 int ZekSetTimer(int ticks) {
@@ -443,7 +563,7 @@ int ZekSetTimer(int ticks) {
 
 int hitkey(void) {
   Pull_Pending();
-  if (!Keys.empty()) return Keys.front();
+  if (!Keys.empty()) return Keys.front().key;
   for (const Zek_Raw_Event &event : Input)
     if (event.kind == ZEK_RAW_KEY && event.key > 0) return event.key;
   return -1;
@@ -452,7 +572,7 @@ int hitkey(void) {
 int getkey(void) {
   for (;;) {
     if (!Keys.empty()) {
-      int key = Keys.front();
+      int key = Keys.front().key;
       Keys.pop_front();
       return key;
     }
@@ -466,6 +586,15 @@ int getkey(void) {
     }
     GetZekMessage(ZEK_MSG_KEY, nullptr);
   }
+}
+
+void Drop_Keys_Before_Last_Press(void) {
+  const long press = Last_Press.sequence;
+  for (auto it = Keys.begin(); it != Keys.end();)
+    it = it->sequence < press ? Keys.erase(it) : it + 1;
+  // A press taken out of turn may have left older keys in the queue.
+  for (auto it = Input.begin(); it != Input.end();)
+    it = it->kind == ZEK_RAW_KEY && it->sequence < press ? Input.erase(it) : it + 1;
 }
 
 int getkeymask(void) {

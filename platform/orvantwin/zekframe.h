@@ -48,6 +48,15 @@ struct Zek_Raw_Event {
   int key;
   int notches;
   int width, height;
+  // When the user made it: the headless back end gives the time of its
+  // script (what its waits add up to); a back end that knows when the
+  // event happened gives its own clock in server_time, which the queue
+  // turns into the library's clock (timed 1).
+  long time_ms;
+  int timed;
+  int has_server_time;
+  unsigned long server_time; // milliseconds of the back end's own clock
+  long sequence;             // order of arrival, given by the queue
 };
 
 // ---- Back ends -------------------------------------------------------------
@@ -84,7 +93,8 @@ struct Zek_Screen_Rect {
 //   that window: to its right, as high as it (at least 320), as wide as the
 //   room there (at most half the area) when the room is 380 or more; else on
 //   the right half of the area, or the left half when the starter begins in
-//   the right half;
+//   the right half, below the top 56 pixels of the starter's window that
+//   the half covers (its tool bar stays free) when 320 rows are left there;
 // - else the whole area.
 Zek_Screen_Rect Zek_Frame_Placement(const Zek_Screen_Rect &area, const Zek_Screen_Rect *stored,
                                     const Zek_Screen_Rect *starter);
@@ -92,6 +102,9 @@ Zek_Screen_Rect Zek_Frame_Placement(const Zek_Screen_Rect &area, const Zek_Scree
 // ("x y width height" of its client area): one per program file and
 // application number, since both programs run under the same number.
 std::string Zek_Frame_Place_Setting(void);
+// The name of this program's file ("trelix", "scenex": a link that started it
+// is followed), as the window's class and its settings take it.
+std::string Zek_Program_Name(void);
 // The room for a window on the X11 display (opened when it is not): the
 // work area that a window manager publishes for the current desktop
 // (_NET_WORKAREA with _NET_CURRENT_DESKTOP, cut to the screen), else the
@@ -107,6 +120,22 @@ int Zek_X11_Frame_Place(Zek_Screen_Rect *place);
 // The client area of the top-level window of another process (its
 // _NET_WM_PID) on the screen; 0 when it shows none.
 int Zek_X11_Process_Window(long process, Zek_Screen_Rect *place);
+// Raises the open window above the others (asks the window manager, when
+// one runs, to activate it).
+void Zek_X11_Raise_Frame(void);
+// The frame comes to the front of the other windows on the display; a
+// dialog or a box over the program's sheet does so as it opens, so that
+// no other program's window hides it. Nothing without a display.
+void Zek_Frame_To_Front(void);
+// The display is gone (its connection broke, or another client destroyed
+// the window): the frame falls back to the invisible one and the process
+// ends through Zek_Forced_Close. Called by the back end.
+[[noreturn]] void Zek_Frame_Lost(void);
+// The end that cannot be refused: the frame's close callback runs once with
+// Zek_Close_Is_Forced set (it cleans up without asking), then the process
+// ends with exit status 0. A wait for input while it runs ends the process
+// at once.
+[[noreturn]] void Zek_Forced_Close(void);
 // The back end in use (the X11 one when DISPLAY is set and can be opened,
 // else the headless one); chosen at the first use.
 const Zek_Backend *Zek_Active_Backend(void);
@@ -128,7 +157,10 @@ void Zek_Select_Backend(const Zek_Backend *backend);
 //   answer yes|no       the answer of the next yes/no message box
 //   file "NAME"|cancel  the answer of the next file dialog (ZekGetFileNameEx)
 //   png FILE            write the frame as a PNG file (after what came before)
-//   wait MS             let MS milliseconds of library time pass (timer ticks)
+//   wait MS             let MS milliseconds of library time pass (timer ticks);
+//                       the lines between two waits happen at once, so two
+//                       clicks on one spot without "wait 500" between them
+//                       are a double click
 //   resize W H          the user gives the frame the size W x H, held to the
 //                       limits of ZekSetMinMaxSize when it is played
 //   wait-file PATH [gone] SECONDS

@@ -80,6 +80,12 @@ typedef int (*Zek_Size_Function)(int width, int height);
 // Installs the callbacks; null removes them. Without a close callback a
 // close request ends the process with exit status 0.
 void ZekSetCloseFct(Zek_Close_Function function);
+// 1 while the close callback runs for an end that it cannot refuse: the
+// display is gone (the X connection broke, or another client destroyed the
+// window), or the event script has ended after a refused close. The
+// callback then asks nothing and cleans up; the process ends with exit
+// status 0 whatever it returns.
+int Zek_Close_Is_Forced(void);
 void ZekSetSizeFct(Zek_Size_Function function);
 
 // Non-null while a top-level window exists whose title (code page 1252)
@@ -505,6 +511,12 @@ int GetZekMessage(int mask, ZekMessage *message);
 // both ends the edit and acts where it lands); its button counts as up
 // until the press is taken again. Other kinds are ignored.
 void ZekPutBackPress(const ZekMessage *message);
+// A dialog or popup has closed (the sheet code calls it when a sheet above
+// another goes): the release of the click that ended it, the second press
+// of a double click on it (within 500 ms and 4 px of the press that ended
+// it) and presses the user made while it was closing (before the program
+// looked at its input again) go to nobody; they only move the pointer.
+void Zek_Dialog_Closed(void);
 // Sets the timer period in ticks of 50 ms (0: off, the default) and
 // returns the previous value.
 int ZekSetTimer(int ticks);
@@ -513,6 +525,9 @@ int ZekSetTimer(int ticks);
 int hitkey(void);
 // Takes the next pending key; waits for one when none is pending.
 int getkey(void);
+// Throws away the keys typed before the press taken last; those typed
+// since stay pending.
+void Drop_Keys_Before_Last_Press(void);
 // State bits of the key handling. ZEK_KEYMASK_STOP (the whole value 1)
 // means that the frame asks the running modal loop to give control back to
 // the sheet at once (close request or return flag pending).
@@ -780,6 +795,11 @@ void Set_Scrollable_Area_PS(int area, int x, int y);
 // The scroll position as the library holds it (clamped); outputs may be
 // null.
 void Inquire_Scrollable_Area_PS(int area, int *x, int *y);
+// The wheel turned by notches (positive away from the user) over the area:
+// it scrolls as its slider's arrows do, three arrow steps a notch, the
+// vertical slider while it is active, else the horizontal one. 1 when the
+// area moved. The sheet does it for a wheel over an area of its own.
+int Wheel_Scrollable_Area_PS(int area, int notches);
 // Moves the area to a new window rectangle (screen pixels) and renews its
 // sliders with these parameters (vertical, then horizontal).
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int v_min_thumb,
@@ -806,9 +826,13 @@ extern int LAST_SHEET_EDIT_KEY;
 // Edits *value in a box whose top left corner is (x, y), shown and typed
 // with the printf format. Enter or Tab stores the value and gives 1; Up or
 // Down stores it and gives 0; a click outside stores it and gives 0; Esc
-// keeps the old value and gives 0. A text that does not read as a number
-// keeps the old value.
+// keeps the old value and gives 0. A typed text that does not read as a
+// number is refused with a message naming the field, the text and the old
+// value, which stays; the result is then 0.
 int Short_Edit_Float(int x, int y, const char *format, double *value);
+// The name of the field that the next Short_Edit_Float edits, for its
+// message (one edit only; without one the message says "Eingabe").
+void Set_Short_Edit_Float_Name(const char *name);
 // The next Short_Edit_Text accepts up to editable_length characters and
 // scrolls them through its shown width (one edit only).
 void Set_Short_Edit_Text_Scrollmode(int editable_length);
@@ -843,7 +867,10 @@ int Get_UserSelected_SpecialCharacter(void);
 // can be read.
 int Init_Helpview(const char *folder, const char *file);
 // Shows the topic of the help file (opened in the help viewer with a
-// display, else its path is printed); 1 shown, 0 unknown topic or no file.
+// display, else its path is printed); 1 shown. 0 when the file cannot be
+// read ("Die Hilfedatei NAME kann nicht gelesen werden.") or holds no such
+// topic ("Das Thema TOPIC fehlt in der Hilfedatei NAME."): a box titled
+// "Hilfe" says so, on standard error without a display.
 int Helpview(const char *topic);
 
 // ===== Clipboard =========================================================

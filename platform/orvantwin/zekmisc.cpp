@@ -23,14 +23,19 @@
 namespace {
 
 char Help_Path[PATH_MAX];
+char Help_Name[256]; // the file's name as Init_Helpview was given it, for messages
 std::string Clipboard;
 int Clipboard_Set = 0;
 
 // A whole text file; 0 when it cannot be read.
 int Read_Text_File(const char *path, std::string &text) {
   text.clear();
-  FILE *file = fopen(path, "rb");
-  if (!file) return 0;
+  const int fd = Zek_Open_Regular_File(path, O_RDONLY, 0);
+  FILE *file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+  if (!file) {
+    if (fd >= 0) close(fd);
+    return 0;
+  }
   char buffer[4096];
   size_t n;
   while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
@@ -84,6 +89,15 @@ void Show_Help(const char *title, const std::vector<std::string> &lines) {
   fprintf(stderr, "help %s ", Help_Path);
   Zek_Terminal_Fprintf(stderr, "[%s]\n", title ? title : "");
   fflush(stderr);
+}
+
+// The help that cannot be shown says so, as every missing file of the
+// program does: in a box on the screen, else on standard error.
+void Report_Missing_Help(const char *line) {
+  Init_Message();
+  Set_Message_Title("Hilfe");
+  Fill_Message(line);
+  Draw_Message();
 }
 
 // ---- Directory search --------------------------------------------------------
@@ -182,7 +196,9 @@ int Copy_Out(const std::string &value, char *buffer, int size) {
 
 int Init_Helpview(const char *folder, const char *file) {
   Help_Path[0] = '\0';
+  Help_Name[0] = '\0';
   if (!file || !*file) return 0;
+  snprintf(Help_Name, sizeof Help_Name, "%s", file);
   char joined[PATH_MAX];
   int n = folder && *folder ? snprintf(joined, sizeof joined, "%s/%s", folder, file)
                             : snprintf(joined, sizeof joined, "%s", file);
@@ -193,8 +209,10 @@ int Init_Helpview(const char *folder, const char *file) {
 
 int Helpview(const char *topic) {
   std::string text;
+  char said[sizeof Help_Name + 128];
   if (!Help_Path[0] || !Read_Text_File(Help_Path, text)) {
-    fprintf(stderr, "help file %s cannot be read\n", Help_Path[0] ? Help_Path : "(none)");
+    snprintf(said, sizeof said, "Die Hilfedatei %s kann nicht gelesen werden.", Help_Name);
+    Report_Missing_Help(said);
     return 0;
   }
   std::vector<std::string> lines = Split_Lines(text), shown;
@@ -209,7 +227,8 @@ int Helpview(const char *topic) {
   size_t i = 0;
   while (i < lines.size() && !(Section_Name(lines[i], name) && name == topic)) ++i;
   if (i == lines.size()) {
-    fprintf(stderr, "help topic %s not found in %s\n", topic, Help_Path);
+    snprintf(said, sizeof said, "Das Thema %.64s fehlt in der Hilfedatei %s.", topic, Help_Name);
+    Report_Missing_Help(said);
     return 0;
   }
   for (++i; i < lines.size() && !Section_Name(lines[i], name); ++i) shown.push_back(lines[i]);

@@ -52,6 +52,7 @@ int Env_Checked = 0;
 int Ended = 0;
 char Headless_Title[256];
 int Pointer_X = 0, Pointer_Y = 0; // where the played events left the pointer
+long Script_Clock = 0;            // what the waits played so far add up to: the events' time
 
 Zek_Raw_Event Raw(int kind) {
   Zek_Raw_Event event;
@@ -407,6 +408,7 @@ int Headless_Next_Event(Zek_Raw_Event *event, int timeout_ms) {
         Pointer_Y = event->y;
       }
       if (event->kind == ZEK_RAW_RESIZE) Hold_To_Size_Limits(event);
+      event->time_ms = Script_Clock;
       return 1;
     }
     if (Cursor >= Items.size()) {
@@ -445,6 +447,7 @@ int Headless_Next_Event(Zek_Raw_Event *event, int timeout_ms) {
       if (step > WAIT_FILE_STEP_MS) step = WAIT_FILE_STEP_MS;
       if (timeout_ms > 0 && step > timeout_ms - waited) step = timeout_ms - waited;
       if (step > 0) Sleep_Ms(step);
+      if (step > 0) Script_Clock += step;
       waited += step;
       if (timeout_ms > 0 && waited >= timeout_ms) return 0;
     } else {
@@ -458,6 +461,7 @@ int Headless_Next_Event(Zek_Raw_Event *event, int timeout_ms) {
       long left = timeout_ms < 0 ? item.wait_ms : timeout_ms - waited;
       long step = left < item.wait_ms ? left : item.wait_ms;
       Zek_Clock_Advance(step);
+      Script_Clock += step;
       item.wait_ms -= step;
       waited += step;
       if (item.wait_ms <= 0) ++Cursor;

@@ -910,6 +910,9 @@ int Run_Sheet(int serial) {
     case ZEK_MSG_WHEEL:
       Hide_Tip();
       if (Element_Wheel(s, m.x, m.y, m.wheel, &code)) return code;
+      // The sheet's own elements took the turn (or nothing lay there): it
+      // is not left in M_SCROLL for a later loop.
+      M_SCROLL = 0;
       break;
     case ZEK_MSG_KEY: {
       Hide_Tip();
@@ -1098,6 +1101,7 @@ void Show_Note(const Zek_Message_Box *box) {
   Draw_Sheet(&look);
   Draw_Box_Lines(box, l);
   pxFlsh();
+  Zek_Frame_To_Front();
 }
 
 // A box must be seen: drawing the program keeps off screen is shown first
@@ -1350,6 +1354,9 @@ int Activate_Prop_Sheet(void) {
   for (const Zek_Element *e : s->elements) handles.push_back(e->handle);
   for (int handle : handles) Zek_Redraw_Element(Zek_Find_Element(handle));
   pxFlsh();
+  // A dialog or a box over the program's sheet is never hidden by another
+  // program's window.
+  if (Sheets.size() > 1) Zek_Frame_To_Front();
   return 1;
 }
 
@@ -1362,6 +1369,9 @@ void Undefine_Prop_Sheet(void) {
   Restore_Screen_Rectangle(s->kept.x1, s->kept.y1, s->kept.x2, s->kept.y2);
   Sheets.pop_back();
   delete s;
+  // A dialog over another sheet has gone: what is left of the click that
+  // ended it is not for the sheet beneath.
+  if (!Sheets.empty()) Zek_Dialog_Closed();
 }
 
 int Edit_Prop_Sheet(void) {

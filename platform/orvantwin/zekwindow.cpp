@@ -128,7 +128,9 @@ int Process_Runs(long pid) {
 int Announced_Title(long pid, char *title, size_t size) {
   char path[PATH_MAX];
   if (!Announce_File(pid_t(pid), path, sizeof path)) return 0;
-  int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  // Anything but a regular file of that name (a FIFO planted there) is no
+  // announcement.
+  int fd = Zek_Open_Regular_File(path, O_RDONLY | O_NOFOLLOW, 0);
   if (fd < 0) return 0;
   ssize_t n = read(fd, title, size - 1);
   close(fd);
@@ -149,6 +151,10 @@ int Is_Number(const char *name) {
 enum { START_FRAME_WIDTH = 1024, START_FRAME_HEIGHT = 768 };
 // The smallest room beside a starter's window that a frame is put into.
 const int BESIDE_MIN_WIDTH = 380, BESIDE_MIN_HEIGHT = 320;
+// The band at the top of a starter's window that a frame put over the
+// starter leaves free: the tool bar and the register tabs of the programs
+// of this library lie within it.
+const int STARTER_TOP_BAND = 56;
 // Sane sides of a stored frame.
 enum { STORED_MIN_SIDE = 100, STORED_MAX_SIDE = 16384, STORED_MAX_OFFSET = 65535 };
 
@@ -226,15 +232,17 @@ void Clear_Frame(void) {
 
 // ---- Where the frame opens --------------------------------------------------
 
-std::string Zek_Frame_Place_Setting(void) {
+std::string Zek_Program_Name(void) {
   char path[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  std::string program = "program";
-  if (n > 0) {
-    path[n] = '\0';
-    const char *slash = strrchr(path, '/');
-    program = slash ? slash + 1 : path;
-  }
+  if (n <= 0) return "program";
+  path[n] = '\0';
+  const char *slash = strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
+std::string Zek_Frame_Place_Setting(void) {
+  std::string program = Zek_Program_Name();
   for (char &c : program)
     if (!isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';
   return "ZekWindowPlace_" + program + "_" + std::to_string(CurOb_Application_Number());
@@ -252,9 +260,17 @@ Zek_Screen_Rect Zek_Frame_Placement(const Zek_Screen_Rect &area, const Zek_Scree
                      std::max(starter->height, BESIDE_MIN_HEIGHT)},
                     area);
   // No room to the right: a half of the area, not the one the starter
-  // begins in, so that the frame never hides it exactly.
-  if (starter->x >= area.x + half) return {area.x, area.y, half, area.height};
-  return {area.x + half, area.y, area.width - half, area.height};
+  // begins in, so that the frame never hides it exactly, and below the
+  // starter's top band, so that its tool bar stays free.
+  const Zek_Screen_Rect r =
+      starter->x >= area.x + half
+          ? Zek_Screen_Rect{area.x, area.y, half, area.height}
+          : Zek_Screen_Rect{area.x + half, area.y, area.width - half, area.height};
+  const int band_end = starter->y + STARTER_TOP_BAND;
+  const int below = r.y + r.height - band_end;
+  const bool over_starter = starter->x < r.x + r.width && starter_right > r.x;
+  if (!over_starter || band_end <= r.y || below < BESIDE_MIN_HEIGHT) return r;
+  return {r.x, band_end, r.width, below};
 }
 
 // ---- Back ends -------------------------------------------------------------
@@ -363,6 +379,19 @@ int Init_Grafik_Mode(void) {
   Zek_Frame_Present();
   Announce_Frame();
   return 1;
+}
+
+void Zek_Frame_To_Front(void) {
+  if (Graphics_Mode && Open_Backend && Open_Backend != Zek_Headless_Backend())
+    Zek_X11_Raise_Frame();
+}
+
+void Zek_Frame_Lost(void) {
+  // What is left is the invisible frame: boxes go to standard error, and
+  // no display is opened again.
+  if (Graphics_Mode) Open_Backend = Zek_Headless_Backend();
+  Forced_Backend = Chosen_Backend = Zek_Headless_Backend();
+  Zek_Forced_Close();
 }
 
 void Exit_Grafik_Mode(void) {

@@ -42,11 +42,17 @@ struct X11_State {
   // Where open puts the next window's client area, and whether it takes the
   // work area (Zek_X11_Set_Placement).
   int place_x, place_y, fills_area;
+  int managed;       // a window manager ran when the window opened
   char title[1024];  // UTF-8, kept for a window opened after set_title
   // Exposed region collected until the last Expose of a series.
   int expose_x1, expose_y1, expose_x2, expose_y2, expose_pending;
 };
 X11_State Xw;
+
+// The state of a display that has gone: kept, so that what Xlib holds for
+// it stays known until the process ends; no call goes to it any more.
+X11_State Lost_State;
+int Display_Lost = 0;
 
 int Report_X_Error(Display *display, XErrorEvent *error) {
   char text[160];
@@ -57,6 +63,20 @@ int Report_X_Error(Display *display, XErrorEvent *error) {
 
 int Ignore_X_Error(Display *, XErrorEvent *) {
   return 0;
+}
+
+// The connection to the display broke (the server ended, the network went):
+// Xlib would end the process with exit status 1, which tells the
+// environment that the data was saved. The program ends through its own
+// clean-up instead, with 0; nothing is sent to the connection again.
+int On_Display_Lost(Display *) {
+  Display_Lost = 1;
+  Lost_State = Xw;
+  char title[sizeof Xw.title];
+  memcpy(title, Xw.title, sizeof title);
+  Xw = X11_State();
+  memcpy(Xw.title, title, sizeof title);
+  Zek_Frame_Lost();
 }
 
 void Append_Latin1_As_UTF8(std::string &out, const unsigned char *text, size_t n) {
@@ -287,6 +307,7 @@ int Raise_Window(long process, int how) {
 // 0xFF, so that cairo's RGB24 pixels go to the window as they are.
 int Open_Display(void) {
   if (Xw.display) return 1;
+  if (Display_Lost) return 0;
   const char *name = getenv("DISPLAY");
   if (!name || !*name) return 0;
   Display *display = XOpenDisplay(name);
@@ -322,6 +343,7 @@ int Open_Display(void) {
     return 0;
   }
   XSetErrorHandler(Report_X_Error);
+  XSetIOErrorHandler(On_Display_Lost);
   Xw.display = display;
   Xw.screen = screen;
   Xw.visual = visual;
@@ -458,10 +480,14 @@ int X11_Open(int width, int height) {
   Xw.width = width;
   Xw.height = height;
   XSetWMProtocols(display, Xw.window, &Xw.wm_delete_window, 1);
+  // The class of the program's own file: trelix and scenex are told apart
+  // by the window manager and the user's tools.
+  std::string res_name = Zek_Program_Name(), res_class = res_name;
+  if (!res_class.empty() && res_class[0] >= 'a' && res_class[0] <= 'z')
+    res_class[0] = char(res_class[0] - 'a' + 'A');
   XClassHint hint;
-  char res_name[] = "trelix", res_class[] = "Trelix";
-  hint.res_name = res_name;
-  hint.res_class = res_class;
+  hint.res_name = &res_name[0];
+  hint.res_class = &res_class[0];
   XSetClassHint(display, Xw.window, &hint);
   XWMHints wm_hints;
   memset(&wm_hints, 0, sizeof wm_hints);
@@ -473,7 +499,8 @@ int X11_Open(int width, int height) {
   XChangeProperty(display, Xw.window, Xw.net_wm_pid, XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char *>(&pid), 1);
   Apply_Title();
-  if (Xw.fills_area && Window_Manager_Runs()) Fit_Maximised_Into_Work_Area();
+  Xw.managed = Window_Manager_Runs();
+  if (Xw.fills_area && Xw.managed) Fit_Maximised_Into_Work_Area();
   Xw.hints_set = 0;
   Apply_Normal_Hints();
   XMapWindow(display, Xw.window);
@@ -615,12 +642,16 @@ int Translate_Event(XEvent *xevent, Zek_Raw_Event *event) {
     const XButtonEvent &e = xevent->xbutton;
     event->x = e.x;
     event->y = e.y;
+    event->server_time = e.time;
+    event->has_server_time = 1;
     if (e.button == Button4 || e.button == Button5) {
       if (xevent->type == ButtonRelease) return 0;
       event->kind = ZEK_RAW_WHEEL;
       event->notches = e.button == Button4 ? 1 : -1;
       return 1;
     }
+    // Without a window manager nobody else raises a window that is clicked.
+    if (xevent->type == ButtonPress && !Xw.managed) XRaiseWindow(Xw.display, Xw.window);
     if (e.button == Button1)
       event->button = 1;
     else if (e.button == Button3)
@@ -655,6 +686,12 @@ int Translate_Event(XEvent *xevent, Zek_Raw_Event *event) {
   case MappingNotify:
     if (xevent->xmapping.request != MappingPointer) XRefreshKeyboardMapping(&xevent->xmapping);
     return 0;
+  case DestroyNotify:
+    // Another client destroyed the window: the program cannot go on
+    // without it.
+    if (xevent->xdestroywindow.window != Xw.window) return 0;
+    Xw.window = 0;
+    Zek_Frame_Lost();
   default:
     return 0;
   }
@@ -775,6 +812,13 @@ int Zek_X11_Frame_Place(Zek_Screen_Rect *place) {
   place->width = Xw.width;
   place->height = Xw.height;
   return 1;
+}
+
+void Zek_X11_Raise_Frame(void) {
+  if (!Xw.display || !Xw.window) return;
+  if (Xw.managed) Send_WM_Message(Xw.window, "_NET_ACTIVE_WINDOW", 1, CurrentTime, 0);
+  XRaiseWindow(Xw.display, Xw.window);
+  XFlush(Xw.display);
 }
 
 int Zek_X11_Process_Window(long process, Zek_Screen_Rect *place) {

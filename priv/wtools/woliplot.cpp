@@ -147,6 +147,7 @@ void Plot_Turned_Extent(double x1, double y1, double x2, double y2, double angle
 }
 
 void Reset_Plot_State(void) {
+  Plot_Drop_Label_Placement();
   Plot_State = Initial_Plot_State();
   // The streams belong to the callers: they are forgotten, not closed.
   Oli_Graphic_File = nullptr;
@@ -156,6 +157,8 @@ void Reset_Plot_State(void) {
 
 void Plot_Open_Grafic(FILE *stream, double x1, double y1, double x2, double y2, double scale_x,
                       double scale_y, double rotation, const Grafic_Captions *captions) {
+  // A graphic left with its records held gets them written before the next.
+  if (Plot_Label_Placement_Active()) Plot_Place_Labels();
   Oli_Graphic_File = stream;
   Plot_State.scale_x = scale_x;
   Plot_State.scale_y = scale_y;
@@ -182,6 +185,11 @@ void Plot_Open_Grafic(FILE *stream, double x1, double y1, double x2, double y2, 
   Plot_State.y_sum = y1 + y2;
   Plot_State.y_descending = y1 >= y2 ? 1 : 0;
   Plot_State.orientation = (!Plot_State.x_ascending) != (Plot_State.y_descending != 0) ? -1 : 1;
+
+  Plot_State.window_x1 = x1 * scale_x;
+  Plot_State.window_x2 = x2 * scale_x;
+  Plot_State.window_y1 = y1 * scale_y;
+  Plot_State.window_y2 = y2 * scale_y;
 
   Fprintf_Checked(Oli_Graphic_File, "#SHOWGRAFIC\n");
   if (captions) {

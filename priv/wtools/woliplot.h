@@ -70,6 +70,8 @@ struct Plot_State_Record {
   int second_r, second_g, second_b; // record 51 as given
   double second_lightening;         // percent
   Plot_Style_Save group_save;       // one level, used by Plot_Begin_Group
+  // Window of the open graphic as its head gives it, in list centimetres.
+  double window_x1, window_x2, window_y1, window_y2;
   // Plot file.
   double plot_scale;
   int plot_extra_colors; // colours beyond the five fixed ones (5)
@@ -232,6 +234,30 @@ void Plot_Force_Arrow_Vertical(double x, double y, double length, const char *la
 void Plot_Force_Arrow_Horizontal(double x, double y, double length, const char *label);
 void Plot_Force_Arrow_Angled(double x, double y, double angle, double length, double head_length,
                              double head_width, int type, double text_height, const char *label);
+
+// ---- Labels clear of their drawing -------------------------------------
+// Between the two calls the records of the open graphic are held back; then
+// every text written in between meets no line, mark, other text or fill that
+// covers it, and stands on no fill of its own colour, or is moved the least
+// distance on paper (up to 0.8 cm) that sets it clear, and the records go to
+// the graphic's stream. The numbers of dimension lines keep their place, and
+// so does a text that finds no clear place near its own. Nothing is held
+// without a graphic stream. The placement starts right after
+// Plot_Open_Grafic: it reads the style (heights, widths, colours) from the
+// records it holds. Plot_Place_Labels returns how many texts moved.
+void Plot_Begin_Label_Placement(void);
+int Plot_Place_Labels(void);
+// Called by the text writers before each text record.
+void Plot_Note_Label_Record(void);
+// 1 while records are held.
+int Plot_Label_Placement_Active(void);
+// Forgets what is held, writing nothing (Reset_Plot_State).
+void Plot_Drop_Label_Placement(void);
+// Texts written while held (1 holds, 0 releases; holds nest) keep their place.
+void Plot_Hold_Labels(int hold);
+// The next text moves only where no line but those of its own group lies
+// between it and the point (x, y) of the drawing it belongs to.
+void Plot_Keep_Label_In_Sight(double x, double y);
 
 // ---- Offset lines, quadrilaterals, rectangles, open arrows, centred texts
 // One line record from the shifted points; nothing in the plot file.

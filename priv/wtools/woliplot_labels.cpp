@@ -58,7 +58,10 @@ void Plot_Boxed_Label(const char *text, double x, double y, double text_height, 
   Plot_Line(x - g, y + f, x + g, y + f);
   Plot_Line(x + g, y + f, x + g, y - f);
   Plot_Line(x + g, y - f, x - g, y - f);
+  // The text stays inside its frame.
+  Plot_Hold_Labels(1);
   Plot_Text_Centered_Rotated(x, y, text);
+  Plot_Hold_Labels(0);
   Plot_End_Own_Group(&save);
 }
 
@@ -102,7 +105,9 @@ void Plot_Circled_Label(double x, double y, double text_height, double scale, co
   if (n <= 1.0) d *= 1.5;
   Plot_Filled_Circle(x, y, d);
   Plot_Arc(x, y, d, 0.0, 360.0);
+  Plot_Hold_Labels(1);
   Plot_Text_Centered_Rotated(x, y, text);
+  Plot_Hold_Labels(0);
   Plot_End_Own_Group(&save);
 }
 
@@ -127,10 +132,13 @@ void Plot_Text_Bold(double x, double y, const char *text) {
   const double dx = 0.01 / Plot_State.scale_x;
   const double dy = 0.01 / Plot_State.scale_y;
   Plot_File_Open_Group();
+  // The four strokes stay together.
+  Plot_Hold_Labels(1);
   Plot_Text(x, y, text);
   Plot_Text(x + dx, y, text);
   Plot_Text(x, y + dy, text);
   Plot_Text(x + dx, y + dy, text);
+  Plot_Hold_Labels(0);
   Plot_File_Close_Group();
 }
 

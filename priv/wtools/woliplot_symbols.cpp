@@ -58,9 +58,12 @@ void Draw_Axis(double x, double y, const char *label, double length, double angl
   if (index[0] == '\0') {
     Plot_Text_Aligned(lx, ly, PLOT_V_MIDDLE, PLOT_H_CENTRE, "%s", main);
   } else {
+    // The letter and its index stay together.
+    Plot_Hold_Labels(1);
     Plot_Text_Aligned(lx - 0.25 * u, ly, PLOT_V_MIDDLE, PLOT_H_RIGHT, "%s", main);
     Plot_Set_Text_Style(3);
     Plot_Text_Aligned(lx, ly - 0.25 * u, PLOT_V_MIDDLE, PLOT_H_LEFT, "%s", index);
+    Plot_Hold_Labels(0);
   }
 }
 
@@ -72,12 +75,14 @@ void Draw_Cut_Head(double qx, double qy, double side, double angle1, double angl
 }
 
 // The label beside a head; beyond is how far the head's base reaches out on
-// the label's side (0 when the label stands at the head's tip).
+// the label's side (0 when the label stands at the head's tip). Moved clear
+// of the drawing, it stays in sight of the end (ex, ey) of the cut line.
 void Draw_Cut_Label(double qx, double qy, double angle, double size, double beyond,
-                    const char *label) {
+                    const char *label, double ex, double ey) {
   if (!label || label[0] == '\0') return;
   double d = (static_cast<double>(strlen(label)) + 0.5) * 2.5 / 27.0 / Plot_State.scale_x + beyond;
   if (size < 0.0) d = -d;
+  Plot_Keep_Label_In_Sight(ex, ey);
   Plot_Text_Centered_Rotated(qx - d * sin(angle), qy + d * cos(angle), label);
 }
 
@@ -125,8 +130,8 @@ void Plot_Section_Cut(double x1, double y1, double x2, double y2, double size, c
   Plot_Set_Font_Selector(6);
   // The second head's base lies on the labels' side: its label stands
   // beyond it, where it can be read, not inside the filled head.
-  Draw_Cut_Label(qx1, qy1, a, size, 0.0, label1);
-  Draw_Cut_Label(qx2, qy2, a, size, std::fabs(f) * sin(60.0 * RADIANS_PER_DEGREE), label2);
+  Draw_Cut_Label(qx1, qy1, a, size, 0.0, label1, x1, y1);
+  Draw_Cut_Label(qx2, qy2, a, size, std::fabs(f) * sin(60.0 * RADIANS_PER_DEGREE), label2, x2, y2);
   Plot_End_Own_Group(&save);
 }
 

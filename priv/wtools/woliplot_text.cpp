@@ -46,6 +46,7 @@ double Plot_File_Text_Angle(void) {
 // Records 9 and 10: the point twice, the alignment code and the framed text.
 void Write_Box_Text_Record(int code, double x, double y, int alignment, const char *text) {
   if (!Oli_Graphic_File) return;
+  Plot_Note_Label_Record();
   const double sx = x * Plot_State.scale_x;
   const double sy = y * Plot_State.scale_y;
   Fprintf_Checked(Oli_Graphic_File, " %d %lf %lf %lf %lf %d ", code, sx, sy, sx, sy, alignment);
@@ -56,6 +57,7 @@ void Write_Box_Text_Record(int code, double x, double y, int alignment, const ch
 // Records 2 and 3: the scaled point and the framed text.
 void Write_Point_Text_Record(int code, double x, double y, const char *text) {
   if (!Oli_Graphic_File) return;
+  Plot_Note_Label_Record();
   Fprintf_Checked(Oli_Graphic_File, " %d %lf %lf ", code, x * Plot_State.scale_x,
                   y * Plot_State.scale_y);
   Plot_Write_Framed_Text(Oli_Graphic_File, text);
@@ -197,6 +199,8 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double te
 
   Plot_Style_Save save;
   Plot_Begin_Own_Group(&save);
+  // A dimension's numbers stand where the dimension puts them.
+  Plot_Hold_Labels(1);
   // The points are turned once here; everything below draws unturned.
   Plot_Rotate_Point(&x1, &y1);
   Plot_Rotate_Point(&x2, &y2);
@@ -293,6 +297,7 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double te
       Plot_Text_Rotated(text_x + c * along - s * across, text_y + s * along + c * across, raised);
     }
   }
+  Plot_Hold_Labels(0);
   Plot_End_Own_Group(&save);
   return result;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/orvantwin/zekgui.h"
+#include "widgets/textconv.h"
 #include "widgets/viewarea.h"
 
 namespace {
@@ -35,6 +36,13 @@ int Flag_Number(int *flag) {
 
 } // namespace
 
+int Button_Label_Right(int x, const char *text) {
+  if (!text || !*text) return x - 7;
+  const int right = x - 7 + 6 * static_cast<int>(std::strlen(text));
+  const int drawn_end = x + Get_Text_Width_In_Font(text, ZEK_FONT_NORMAL);
+  return drawn_end > right ? drawn_end : right;
+}
+
 void Add_Act_Button(int area, int x, int y, int *flag, const char *text, int hide_text) {
   if (!Get_Scrollable_View_Area(area)) return;
   Current_Flag = flag;
@@ -42,9 +50,10 @@ void Add_Act_Button(int area, int x, int y, int *flag, const char *text, int hid
   const int shows_label = has_text && !hide_text;
   Add_Picture_to_Scrollable_View_Area(area, "act_but.bmp", x - 20, y - 9, x - 7, y + 4,
                                       Nearest_RGB_Color(255, 255, 255));
-  const int label_width = shows_label ? 6 * static_cast<int>(std::strlen(text)) : 0;
-  Add_Click_Area_to_Scrollable_View_Area(area, x - 20, y - 9, x - 7 + label_width, y + 4,
-                                         Flag_Number(flag), &Last_Click);
+  // The label's whole text clicks, as wide as the font draws it.
+  const int right = Button_Label_Right(x, shows_label ? text : nullptr);
+  Add_Click_Area_to_Scrollable_View_Area(area, x - 20, y - 9, right, y + 4, Flag_Number(flag),
+                                         &Last_Click);
   Set_Click_Area_Cursor(area, ZEK_CURSOR_HAND);
   const int black = Nearest_RGB_Color(0, 0, 0);
   if (has_text) {

@@ -15,5 +15,11 @@
 // left end and base line at (x, y).
 void Add_Act_Button(int area, int x, int y, int *flag, const char *text, int hide_text);
 
+// The right end of the click area of a button whose picture ends at x - 7
+// and whose label starts at x: 6 pixels a character, and at least to the
+// end of the label as the normal font draws it (the area of the picture
+// alone without a text).
+int Button_Label_Right(int x, const char *text);
+
 // Forgets the remembered click and the known flags (tests, new dialogs).
 void Reset_Act_Buttons(void);

@@ -5,10 +5,8 @@
 // exactly that flag.
 #include "shell/buttons/view_buttons.h"
 
-#include <cstring>
-
 #include "platform/orvantwin/zekgui.h"
-#include "widgets/textconv.h"
+#include "shell/buttons/actbutton.h"
 #include "widgets/viewarea.h"
 
 namespace {
@@ -110,11 +108,7 @@ int *Add_Work_Button(int area, int x, int y, int *flag, const char *text) {
   const int white = Nearest_RGB_Color(255, 255, 255);
   const int number = Flag_Number(flag);
   if (text && *text) {
-    // 6 pixels per character of the text beside the picture, and at least
-    // to the end of the text as the font draws it.
-    int right = x - 7 + 6 * static_cast<int>(std::strlen(text));
-    const int drawn_end = x + Get_Text_Width_In_Font(text, ZEK_FONT_NORMAL);
-    if (drawn_end > right) right = drawn_end;
+    const int right = Button_Label_Right(x, text);
     Add_Text_to_Scrollable_View_Area(area, x, y, text, ZEK_FONT_NORMAL, Black(), 0);
     Add_Picture_to_Scrollable_View_Area(area, "work_but.bmp", x - 20, y - 9, x - 7, y + 4, white);
     Add_Click_Area_to_Scrollable_View_Area(area, x - 20, y - 9, right, y + 4, number,

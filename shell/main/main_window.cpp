@@ -292,8 +292,15 @@ int End_Editing(void) {
   if (answer == END_SAVE) {
     // The data file first: when it cannot be saved the list stays as the
     // old file has it, and the editing goes on.
-    if (Write_Input_File(0) != 0) return KEEP_EDITING;
-    Build_Output_List();
+    const int saved = Write_Input_File(0);
+    if (saved == INPUT_FILE_SAVED_BESIDE) {
+      // The list goes with the data file, which another program wrote.
+      Restore_Saved_Output_List();
+    } else if (saved != 0) {
+      return KEEP_EDITING;
+    } else {
+      Build_Output_List();
+    }
     Close_Main_Window();
     return 1;
   }
@@ -306,10 +313,7 @@ int End_Editing(void) {
     Normalise_Load_Table_Kind(model);
     Build_Output_List();
   }
-  // A list built from edits that were not saved goes back to the data file.
-  Restore_Saved_Output_List();
-  Restore_Export_Info_File();
-  Close_Main_Window();
+  Close_Without_Saving();
   return Saved_Since_Start;
 }
 
@@ -348,6 +352,13 @@ int Run_Toolbar_Command(int command, int r) {
 }
 
 } // namespace
+
+void Close_Without_Saving(void) {
+  // A list built from edits that were not saved goes back to the data file.
+  Restore_Saved_Output_List();
+  Restore_Export_Info_File();
+  Close_Main_Window();
+}
 
 void Normalise_Load_Table_Kind(Joint_Model *model) {
   if (!model || model->Loads.Reference_Kind != LOAD_KIND_CUT_STATICS) return;
@@ -388,8 +399,7 @@ int Run_Interactive_Session(void) {
     const int e = Edit_Prop_Sheet();
     if (e == ZEK_EDIT_NO_SHEET) {
       // The sheet is gone: nothing can reach the loop any more.
-      Restore_Export_Info_File();
-      Close_Main_Window();
+      Close_Without_Saving();
       return 0;
     }
     if (e > REGISTER_TAB_BASE + REGISTER_CONNECTION_LEFT) continue;

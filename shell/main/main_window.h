@@ -39,6 +39,13 @@ enum {
 // refresh mode.
 int Run_Interactive_Session(void);
 
+// The end of the editing without saving, the same for "beenden ohne zu
+// speichern", the close box and a window that is gone: a list built from
+// unsaved edits is built again from the data file, the import log rolls
+// back, the page area, the sheet and the window go, and a running scenex is
+// handed its end before the position's temporary files are removed.
+void Close_Without_Saving(void);
+
 // A load table of kind 4 (forces at the connection cut, analysis signs):
 // the table being edited is taken over, and a beam splice's kind becomes 1.
 void Normalise_Load_Table_Kind(Joint_Model *model);

@@ -127,7 +127,7 @@ void Add_Count(const Connection_Page_Context *c, const char *label, const char *
   int x = Label_X(c);
   const int room = Symbol_X(c) - 8 - Text_Width(UI_Palette.UI_Font_Normal, label);
   if (room < x) x = room > c->x ? room : c->x;
-  Add_Value_Line(c, x, label, symbol, subscript, value, "%6.0f", change, nullptr, cell);
+  Add_Count_Line(c, x, label, symbol, subscript, value, change, 0, JOINT_MAX_ROWS, cell);
   if (second) Add_Second_Line(c, line, second);
 }
 
@@ -420,8 +420,8 @@ void Add_Rows_Section(const Connection_Page_Context *c) {
   int *cell = Group_Cell(c, 1);
   int rows = 1;
   if (end_plate) {
-    Add_Value_Line(c, Label_X(c), "Anzahl der Schraubenreihen", "n", nullptr,
-                   &Page_State.Bolt_Rows[index], "%6.0f", Clamp_Row_Count, nullptr, cell);
+    Add_Count_Line(c, Label_X(c), "Anzahl der Schraubenreihen", "n", nullptr,
+                   &Page_State.Bolt_Rows[index], Clamp_Row_Count, 1, JOINT_MAX_ROWS, cell);
     rows = Page_Rows(Page_State.Bolt_Rows[index]);
     const int y = *c->y;
     Add_Page_Text(c, Label_X(c), y, "Anzahl Schrauben je Reihe", Colour(c));

@@ -97,6 +97,17 @@ void Add_Value_Line(const Connection_Page_Context *c, int x, const char *label, 
   *c->y += c->line_step;
 }
 
+void Add_Count_Line(const Connection_Page_Context *c, int x, const char *label, const char *symbol,
+                    const char *subscript, double *value, Scrollable_View_Change_Function change,
+                    int low, int high, int *enabled) {
+  Add_Value_Line(c, x, label, symbol, subscript, value, "%6.0f", change, nullptr, enabled);
+  char name[160];
+  std::snprintf(name, sizeof name, "%s %s%s", label ? label : "", symbol ? symbol : "",
+                subscript ? subscript : "");
+  // Without a unit the field is the line's last item.
+  Set_Item_Value_Bounds(c->area, name, low, high);
+}
+
 void Add_Length_Line(const Connection_Page_Context *c, int x, const char *label, const char *symbol,
                      const char *subscript, double *value, int *enabled) {
   Add_Value_Line(c, x, label, symbol, subscript, value, "%6.1f", Clamp_Not_Negative, "mm", enabled);
@@ -412,8 +423,8 @@ void Add_Tension_Strap(const Connection_Page_Context *c, int *cell) {
                                              &g->Strap_Bolt_Thread, cell);
     *c->y += c->line_step;
   }
-  Add_Value_Line(c, x, "Anzahl der Schraubenreihen", "n", "z", &Page_State.Tension_Plate_Rows,
-                 "%6.0f", Clamp_Row_Count, nullptr, cell);
+  Add_Count_Line(c, x, "Anzahl der Schraubenreihen", "n", "z", &Page_State.Tension_Plate_Rows,
+                 Clamp_Row_Count, 1, JOINT_MAX_STRAP_ROWS, cell);
   int line = *c->y;
   Add_Length_Line(c, x, "Schraubenabstand", "e", "z,2", &g->Strap_Edge_E2, cell);
   Add_Small_Text(c, x + 20, line + 12, "zum seitl. Rand der Zuglasche", colour);

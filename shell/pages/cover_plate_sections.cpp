@@ -4,6 +4,8 @@
 // the left and the right beam and the explanatory pictures.
 #include "shell/pages/cover_plate_sections.h"
 
+#include <cstdio>
+
 #include "material/bolt_input.h"
 #include "material/plate_input.h"
 #include "platform/orvantwin/zekgui.h"
@@ -67,11 +69,23 @@ int Splice_Spacing_Checked = 1;
 int Row_Count_Limit[2][PAGE_COVER_SETS][PAGE_COVER_GROUPS];
 
 // A count field "%6.0f" held within 0 and the most bolt rows its group's
-// plates hold.
-void Count_Field(const Cover_Page &p, int dx, int y, double *value) {
+// plates hold: a typed count beyond them is refused with a message that
+// names the field.
+void Count_Field(const Cover_Page &p, int dx, int y, double *value, const char *name, int most) {
   Add_Float_Field_to_Scrollable_View_Area(p.area, p.x + dx, y, value, "%6.0f",
                                           UI_Palette.UI_Font_Normal, p.text, p.enabled);
   Set_Item_Change_Function(p.area, Clamp_Cover_Row_Count);
+  Set_Item_Value_Bounds(p.area, name, 0, most);
+}
+
+// "Gurtlasche oben: linker Träger: Anzahl der Schraubenreihen nr2", as the
+// data check names the count.
+void Count_Name(char *name, size_t size, int index, int group, int across) {
+  const char *set = index == COVER_PLATE_TOP_FLANGE ? "Gurtlasche oben"
+                    : index == COVER_PLATE_WEB      ? "Steglasche"
+                                                    : "Gurtlasche unten";
+  snprintf(name, size, "%s: %s Träger: Anzahl der Schraubenreihen nr%d", set,
+           group == PAGE_GROUP_LEFT ? "linker" : "rechter", across ? 2 : 1);
 }
 
 Cover_Plate_Bolt_Group *Group_Of(Cover_Plate_Set *set, int group) {
@@ -145,9 +159,12 @@ int Fill_Bolt_Row_Section(Cover_Plate_Set *set, int index, int group, int area, 
   const int first = *y;
   Text(p, 0, first, "Anzahl", normal, p.text);
   Symbol(p, SYMBOL_ALONG, first, "n", "r1");
-  Count_Field(p, FIELD_ALONG, first, n_1);
+  char name[160];
+  Count_Name(name, sizeof name, index, group, 0);
+  Count_Field(p, FIELD_ALONG, first, n_1, name, limits.n_1);
   Symbol(p, SYMBOL_ACROSS, first, "n", "r2");
-  Count_Field(p, FIELD_ACROSS, first, n_2);
+  Count_Name(name, sizeof name, index, group, 1);
+  Count_Field(p, FIELD_ACROSS, first, n_2, name, limits.n_2);
   if (web) {
     // One px below the usual 14: two clear pixels under the count field box.
     Text(p, 0, first + 15, "Schraubenreihen", small, p.text);

@@ -17,8 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "stahl_ec3/profile/profile_record.h"
-
 // Bytes of one ProfilData.bin record and of one PROFIL record.
 const int PROFILDATA_RECORD_SIZE = 200;
 const int PROFIL_RECORD_SIZE = 160;
@@ -78,8 +76,6 @@ int Copy_Catalogue_Node_To_Entry(const char *name, Catalogue_Profile_Entry *entr
 Catalogue_Profile_Entry *Get_Catalogue_Entry(const char *name);
 // Fills the lookup from a name.
 void Lookup_Catalogue_Profile(Catalogue_Profile_Lookup *lookup, const char *name);
-// Dimensions, section values and name of the profile from the lookup (mm).
-void Fill_Profile_From_Catalogue(Catalogue_Profile_Lookup *lookup, Profile_Record *profile);
 
 // Changes whenever what the catalogue answered may change (its state reset).
 unsigned Get_Profile_Catalogue_Generation(void);

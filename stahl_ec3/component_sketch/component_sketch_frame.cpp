@@ -54,6 +54,8 @@ double Open_Component_Sketch(double width_1, double width_2, double height, doub
   Plot_Open_Grafic(document, x1, y1, x2, y2, v, v, 0.0, nullptr);
   Sketch_Open = 1;
 
+  // The labels are set clear of the drawing when it is complete.
+  Plot_Begin_Label_Placement();
   Plot_Sketch_Begin();
   Set_Sketch_Color(Sketch_Line_Color);
 
@@ -65,6 +67,7 @@ void Close_Component_Sketch(FILE *document) {
   if (!Sketch_Open) return;
   Sketch_Open = 0;
   Plot_End_Group();
+  Plot_Place_Labels();
   Fprintf_Checked(Oli_Graphic_File, " -1\n");
   // Nothing drawn after the end may land in the list text.
   Oli_Graphic_File = nullptr;

@@ -417,6 +417,7 @@ void Print_Axis_Torsion_Reduction(const Plastic_Check &c, char axis, double tau,
                  axis, Mult_Dot, axis, V_Rd / 1e3);
 }
 
+// EN 1993-1-1, 6.2.7, (6.26) and (6.28)
 // The shear resistances reduced for St. Venant torsion.
 void Reduce_Shear_For_Torsion(Plastic_Check &c) {
   if (c.printing) Print_OLI_Text(c.doc, "%s╬_Querkraft und Torsion\n", Line_Prefix);
@@ -451,6 +452,7 @@ void Reduce_Shear_For_Torsion(Plastic_Check &c) {
   }
 }
 
+// EN 1993-1-1, 6.2.6, (6.17)
 // The shear checks; 0 when one fails and the check ends.
 int Check_Shear(Plastic_Check &c) {
   double U_Vz = 0.0, U_Vy = 0.0;
@@ -569,6 +571,7 @@ double Effective(double rho) {
   return rho > 0.001 ? rho : 0.0;
 }
 
+// EN 1993-1-1, 6.2.8(3) applied to the sheared parts
 // The normal-force resistance reduced for shear; 0 when it vanishes and the
 // check ends.
 int Reduce_Normal_Force_For_Shear(Plastic_Check &c) {
@@ -648,6 +651,7 @@ int Reduce_Normal_Force_For_Shear(Plastic_Check &c) {
   return 1;
 }
 
+// EN 1993-1-1, (6.5)
 // The normal-force check; 0 when it fails and the check ends.
 int Check_Normal_Force(Plastic_Check &c) {
   const double U_N = Utilisation(c.N, c.N_Rd);

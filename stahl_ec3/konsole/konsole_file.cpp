@@ -182,6 +182,9 @@ int Read_Bracket_Data(FILE *file, Bracket_Record *record) {
   if (!record) return BRACKET_READ_FAILED;
   Init_Bracket_Record(record);
   const int result = file ? Read_Items(file, record) : BRACKET_READ_FAILED;
+  // Part of a refused file is no bracket: the values read before the fault
+  // (and what would be derived from them) are not kept.
+  if (result == BRACKET_READ_FAILED) Init_Bracket_Record(record);
   Derive_Bracket_Data(record);
   Check_Bracket_Data(&record->Geometry, nullptr, 0, 0);
   return result;

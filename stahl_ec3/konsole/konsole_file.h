@@ -15,9 +15,9 @@ enum { BRACKET_RECORD_VERSION = 1, BRACKET_GEOMETRY_VERSION = 3 };
 enum { BRACKET_READ_OK = 0, BRACKET_READ_FAILED = 1, BRACKET_READ_DEFAULTS = 2 };
 
 // Reads a record that is zeroed or holds an earlier state. On every result
-// the record is derived and checked; after a failure it holds what was read
-// before it plus the initial values. A stored number of bolt rows outside
-// 0 to 21 is a read error.
+// the record is derived and checked; after a failure it holds the initial
+// values only, nothing of the refused file. A stored number of bolt rows
+// outside 0 to 21 is a read error.
 int Read_Bracket_Data(FILE *file, Bracket_Record *record);
 // 0 written, 1 when any value or block could not be written.
 int Write_Bracket_Data(FILE *file, Bracket_Record *record);

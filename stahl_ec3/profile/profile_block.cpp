@@ -6,6 +6,7 @@
 #include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
+#include "stahl_ec3/profile/profile_catalogue_fill.h"
 #include "stahl_ec3/profile/profile_check.h"
 #include "zeklib/zekmode.h"
 #include "zeklib/zekscan.h"

@@ -10,6 +10,7 @@
 #include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
+#include "stahl_ec3/profile/profile_catalogue_fill.h"
 #include "stahl_ec3/profile/profile_class.h"
 #include "stahl_ec3/profile/profile_model.h"
 #include "stahl_ec3/profile/profile_values.h"

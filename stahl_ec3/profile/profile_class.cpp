@@ -40,6 +40,7 @@ struct CT_Limits {
   char label[80];
 };
 
+// EN 1993-1-1, Table 5.2; k_sigma of outstands EN 1993-1-5, Table 4.2
 static void Steel_Limits(int kind, double alpha, double psi, int supported_compression,
                          CT_Limits *L) {
   int newer = EC3_NAD_Version != 0;
@@ -121,6 +122,7 @@ static void Steel_Limits(int kind, double alpha, double psi, int supported_compr
   }
 }
 
+// EN 1999-1-1, 6.1.4
 // Aluminium limits of internal and outstand parts; buckling class A/B,
 // with or without welds.
 static void Aluminium_Limits(int kind, int class_b, int unwelded, double alpha, double psi,
@@ -170,6 +172,7 @@ static void Print_Utilisation_Lines(FILE *document, int kind, double eps, double
   }
 }
 
+// EN 1993-1-1, Table 5.2 (aluminium: EN 1999-1-1, 6.1.4)
 int Calc_Part_CT_Class(const Steel_Material_Record *material, int kind, int unwelded, double ratio,
                        double alpha, double sigma_com, double gamma_M0, int reference_class,
                        double *utilisation, FILE *document, int detail, const char *caption) {
@@ -211,7 +214,8 @@ int Calc_Part_CT_Class(const Steel_Material_Record *material, int kind, int unwe
   else
     Steel_Limits(kind, alpha, psi, supported_compression, &L);
 
-  // Enlarged class-3 limit for a part stressed below its yield strength.
+  // Enlarged class-3 limit for a part stressed below its yield strength
+  // (EN 1993-1-1, 5.5.2(9)).
   char sigma_text[256] = "";
   if (!aluminium && gamma_M0 * sigma_com > 0.0) {
     double r = fy / (gamma_M0 * sigma_com);

@@ -13,6 +13,7 @@
 #include "shell/buttons/clamps.h"
 #include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "stahl_ec3/olilist/oliverdict.h"
+#include "stahl_ec3/profile/profile_catalogue_fill.h"
 #include "stahl_ec3/profile/profile_check.h"
 #include "stahl_ec3/profile/profile_manager.h"
 #include "widgets/uipalette.h"

@@ -5,6 +5,7 @@
 //                            section values through the section library
 //   profile_check, profile_block, profile_print   check, file block, list
 //   profile_manager, profile_panel   the manager link and the input panel
+//   profile_catalogue_fill   a profile filled from the catalogue
 //
 // Check_Profile_Record (profile_check) is what every user calls first: it
 // corrects the dimensions, runs the section model, lays the closed forms

@@ -256,6 +256,7 @@ double Calc_Profile_Perimeter(const Profile_Record *p) {
   return 0.0;
 }
 
+// EN 1993-1-1, 6.2.6(3)
 double Calc_Profile_Shear_Area_Vz(const Profile_Record *p) {
   if (p->profile_class == PROFILE_CLASS_IMPORTED) return 0.0;
   const double h = p->h, tw = p->t_w, bo = p->b_fo, to = p->t_fo, bu = p->b_fu, tu = p->t_fu;

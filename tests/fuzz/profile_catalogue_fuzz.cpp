@@ -17,6 +17,7 @@
 #include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "stahl_ec3/catalogue/profile_outline.h"
 #include "stahl_ec3/olilist/olitext.h"
+#include "stahl_ec3/profile/profile_catalogue_fill.h"
 #include "stahl_ec3/profile/profile_check.h"
 #include "tests/fuzz/fuzz_common.h"
 

@@ -22,7 +22,8 @@ run_bare() {
     ${UBSAN_OPTIONS:+UBSAN_OPTIONS=$UBSAN_OPTIONS} "$@"
 }
 
-"$cmake" --install "$build" --prefix "$tmp/installed" >/dev/null
+. "$(dirname "$0")/install_build.sh"
+install_build "$cmake" "$build" "$tmp/installed" "$tmp"
 mv "$tmp/installed" "$tmp/prefix"
 prefix=$tmp/prefix
 env=$prefix/share/trelix/env
@@ -30,9 +31,31 @@ env=$prefix/share/trelix/env
 for p in trelix oliview scenex; do
   [ -x "$prefix/bin/$p" ] && [ ! -L "$prefix/bin/$p" ] || fail "no program bin/$p"
 done
-for a in 153 154 161 165 181; do
+for a in 153 154 161 165 166 181; do
   [ "$(readlink "$prefix/bin/scenex_$a")" = scenex ] || fail "bin/scenex_$a is no link to scenex"
 done
+# Every command has its manual page, scenex's links share scenex's; the
+# copyright and the changelog are where Debian wants them.
+man=$prefix/share/man/man1
+for p in "$prefix"/bin/*; do
+  name=${p##*/}
+  if [ -L "$p" ]; then
+    [ "$(readlink "$man/$name.1.gz")" = "$(readlink "$p").1.gz" ] || fail "no manual page link of $name"
+    gzip -dc "$man/$name.1.gz" >"$tmp/page"
+    sed -n '/^\.SH NAME/{n;p;q}' "$tmp/page" | grep -qw -e "$name" ||
+      fail "the manual page of $(readlink "$p") does not name $name"
+  else
+    gzip -dc "$man/$name.1.gz" >"$tmp/page" || fail "no manual page of $name"
+    grep -q "^\.TH ${name^^} 1 " "$tmp/page" || fail "the manual page of $name is not $name(1)"
+  fi
+done
+# The changelog's latest entry is the version of the package.
+gzip -dc "$prefix/share/doc/trelix/changelog.gz" >"$tmp/changelog" || fail "no changelog"
+version=$(grep -o -m1 '[0-9][0-9A-Za-z.]*' "$env/EXEC/Trelix53/VERSION")
+[ "$(head -1 "$tmp/changelog")" = "trelix ($version) unstable; urgency=medium" ] ||
+  fail "the changelog does not begin with version $version"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+  "$prefix/share/doc/trelix/copyright" || fail "no copyright file in Debian's format"
 for f in EXEC/Trelix53/VERSION EXEC/Trelix65/APP0165.DEF EXEC/FONT/kos_lasten1_0.ocm \
   DATA/PROFIL DATA/ProfilData.bin DATA/NAD/Deutschland.NAD DATA/Buttons.bmp DRAM/ZAVU_153.HLP; do
   [ -s "$env/$f" ] || fail "no share/trelix/env/$f"

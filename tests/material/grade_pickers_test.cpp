@@ -223,11 +223,11 @@ TEST_F(GradePickers, CancelledConcreteDialogLeavesTheRecordAsBefore) {
   concrete_.auto_modulus = 0;
   concrete_.E_cm = 31000000;
   const Old_Concrete_Record before = concrete_;
-  const std::string png = ::testing::TempDir() + "grade_pickers_concrete.png";
+  const Temp_Dir tmp;
+  const std::string png = tmp.file("grade_pickers_concrete.png");
   Zek_Load_Event_Script_Text(("wait 20\npng " + png + "\n" + cancel).c_str());
   EXPECT_EQ(Edit_Free_Concrete_Parameters(&concrete_), 0);
   EXPECT_EQ(std::memcmp(&before, &concrete_, sizeof before), 0);
-  std::printf("PNG: %s\n", png.c_str());
   // Confirmed, the record keeps its own values: nothing is preset over them.
   Zek_Load_Event_Script_Text(ok.c_str());
   EXPECT_EQ(Edit_Free_Concrete_Parameters(&concrete_), 1);

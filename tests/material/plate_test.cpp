@@ -195,9 +195,10 @@ TEST_F(PlateTest, CheckRefusesSmallDimensions) {
   Plate_Record p = Plate(0.04, 200, 300);
   std::string doc =
       Printed([&](FILE *d) { EXPECT_EQ(Check_Plate_Record(&p, d, 1, 0x70, "Kopfplatte: "), 1); });
-  EXPECT_EQ(doc, Show_Bytes(std::string(" Kopfplatte: Blechdicke t = 0.0 mm < 0 mm  ") +
+  // The limit of 0.1 mm as it is, never rounded to "0 mm".
+  EXPECT_EQ(doc, Show_Bytes(std::string(" Kopfplatte: Blechdicke t = 0.0 mm < 0.1 mm  ") +
                             Verdict_Not_Ok() + "\n"));
-  EXPECT_EQ(std::string(ZekGetMessageLog()), "Kopfplatte: Blechdicke t = 0.0 mm < 0 mm");
+  EXPECT_EQ(std::string(ZekGetMessageLog()), "Kopfplatte: Blechdicke t = 0.0 mm < 0.1 mm");
 
   struct Case {
     double t, b, l;
@@ -205,10 +206,13 @@ TEST_F(PlateTest, CheckRefusesSmallDimensions) {
     const char *line;
   };
   const Case cases[] = {
-      {10, 200, 0.05, 0x70, 1, "Blechl\x84nge l = 0.1 mm < 0 mm"},
-      {10, 0, 300, 0x70, 1, "Blechbreite b = 0.0 mm < 0 mm"},
+      // A value that one decimal would round up to the limit shows the
+      // digits that put it below.
+      {10, 200, 0.05, 0x70, 1, "Blechl\x84nge l = 0.05 mm < 0.1 mm"},
+      {10, 0, 300, 0x70, 1, "Blechbreite b = 0.0 mm < 0.1 mm"},
       {10, 0, 300, 0x50, 0, nullptr}, // width not selected
-      {10, 0.09, 0, 0x120, 1, "Blechdurchmesser \x8C = 0.1 mm < 0 mm"},
+      {10, 0.09, 0, 0x120, 1, "Blechdurchmesser \x8C = 0.09 mm < 0.1 mm"},
+      {10, 0.0999, 0, 0x120, 1, "Blechdurchmesser \x8C = 0.0999 mm < 0.1 mm"},
       {10, 200, 300, 0x70, 0, nullptr},
       {0, 0, 0, 0, 0, nullptr},
   };

@@ -67,7 +67,8 @@ protected:
 
 TEST_F(NadDisplayOptions, OkWritesTheChosenProgramsFiveStates) {
   const int steel = Index_Of(151);
-  const std::string png = testing::TempDir() + "nad_display_options.png";
+  const Temp_Dir tmp;
+  const std::string png = tmp.file("nad_display_options.png");
   Zek_Load_Event_Script_Text(
       (std::string(CLICK_OPTIMISE) + Click_Entry(steel) + "png " + png + "\n" + CLICK_OK).c_str());
   EXPECT_EQ(Show_NAD_Display_Options(), 1);

@@ -88,8 +88,9 @@ TEST(GenBitmapsLabels, PageTextInksWhereThePageSetsIt) {
 // The committed sign-convention and head pictures are what the generator
 // draws now; the generator fails when a name finds no clear place.
 TEST(GenBitmapsLabels, CommittedLoadEditorPicturesAreTheGeneratorsOutput) {
-  const std::string dir = testing::TempDir() + "gen_bitmaps_out";
-  ASSERT_EQ(0, std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()));
+  const Temp_Dir tmp;
+  const std::string &dir = tmp.path();
+  ASSERT_FALSE(dir.empty());
   ASSERT_EQ(0, std::system((std::string(TRELIX_BIN_DIR) + "/gen_bitmaps '" + dir + "'").c_str()));
   DIR *d = opendir(dir.c_str());
   ASSERT_NE(nullptr, d);

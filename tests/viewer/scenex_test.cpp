@@ -221,14 +221,17 @@ TEST_F(ScenexTest, ResizeIsHeldToTheWindowLimits) {
 }
 
 // The window of each example position in its product mode, as the user
-// sees it.
+// sees it; mode 166 (scenex_166), whose joints are those of 153, draws
+// POS1 as 153 does.
 TEST_F(ScenexTest, ExamplePositionsLookAsTheirReferenceImages) {
   const struct {
     const char *position;
     int application;
-  } cases[] = {{"POS1", 153}, {"POS2", 153}, {"POS3", 153}, {"POS4", 154}, {"POS5", 165}};
+    int drawn_as;
+  } cases[] = {{"POS1", 153, 153}, {"POS2", 153, 153}, {"POS3", 153, 153},
+               {"POS4", 154, 154}, {"POS5", 165, 165}, {"POS1", 166, 153}};
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.position);
+    SCOPED_TRACE(std::string(c.position) + " " + std::to_string(c.application));
     const std::string data = work_.file("B7_03.tmp");
     ASSERT_TRUE(Write_File_Bytes(data, Read_File_Bytes(Examples + c.position + "_01.INP")));
     run_.Script("png " + Shot() + "\n");
@@ -236,7 +239,7 @@ TEST_F(ScenexTest, ExamplePositionsLookAsTheirReferenceImages) {
     EXPECT_EQ(end.status, 0) << end.output;
     EXPECT_FALSE(Exists(data));
     Expect_Png_Golden(Shot(), std::string("viewer/") + c.position + "_" +
-                                  std::to_string(c.application) + ".png");
+                                  std::to_string(c.drawn_as) + ".png");
     unlink(Shot().c_str());
   }
 }

@@ -52,8 +52,8 @@ const char Question[] = "Es existiert noch eine temporäre Sicherung, die währe
                         "\n"
                         "Soll die temporäre Sicherung anstelle der\n"
                         "älteren regulären Sicherung geladen werden?";
-// The text ends with its own "!", to which the error line adds the mark.
-const char Unreadable[] = "FEHLER: Datensatz der temporären Sicherung nicht lesbar!!";
+// One "!": the error line's own.
+const char Unreadable[] = "FEHLER: Datensatz der temporären Sicherung nicht lesbar!";
 
 class Backups : public testing::Test {
 protected:

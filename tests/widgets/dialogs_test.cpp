@@ -117,7 +117,8 @@ TEST_F(Dialogs, PageDialogSizeAndButtons) {
 // the page region, two tabs of 220 / 2 - 1 pixels.
 TEST_F(Dialogs, RegisterDialogPicksSecondTabAndConfirms) {
   const int x1 = 512 - 118, y1 = 384 - 138, x2 = x1 + 235, y2 = y1 + 275;
-  const std::string png = ::testing::TempDir() + "dialogs_two_pages.png";
+  const Temp_Dir tmp;
+  const std::string png = tmp.file("dialogs_two_pages.png");
   Zek_Load_Event_Script_Text((Script_Click(x1 + 8 + 110 + 50, y1 + 33 + 8 + 15) + "png " + png +
                               "\n" + Script_Click(x2 - 40 + 16, y2 - 29 + 10))
                                  .c_str());
@@ -138,7 +139,6 @@ TEST_F(Dialogs, RegisterDialogPicksSecondTabAndConfirms) {
   EXPECT_EQ(Run_Register_Dialog(&d_, 2, pages_), 0);
   EXPECT_EQ(S.builds[0], 0);
   EXPECT_EQ(S.builds[1], 1);
-  std::printf("PNG: %s\n", png.c_str());
 }
 
 // One page in a register dialog: no tab bar, the sheet of a page dialog.

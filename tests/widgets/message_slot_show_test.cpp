@@ -138,7 +138,8 @@ TEST_F(MessageSlotShow, CheckBoxDialogsAnswerByTheTick) {
     const int x = Round_Half_Away((width - 245) / 2.0);
     ASSERT_GE(x, 0);
     EXPECT_LE(x + box, width - 22);
-    const std::string png = ::testing::TempDir() + "message_slot_show_ticked.png";
+    const Temp_Dir tmp;
+    const std::string png = tmp.file("message_slot_show_ticked.png");
     const std::string tick = Click(s.page_x1 + x + 5, s.page_y1 + 20 + 2 * 16 + 25 - 5);
     std::string script = s.button;
     if (c.tick) script = tick + (c.label ? "" : "png " + png + "\n") + script;
@@ -148,7 +149,6 @@ TEST_F(MessageSlotShow, CheckBoxDialogsAnswerByTheTick) {
     EXPECT_EQ(answer, c.expected) << label << " " << c.tick;
     EXPECT_EQ(Get_Message_Slot_Dialog_Descriptor()->page_width, width) << label;
     EXPECT_EQ(Get_Message_Slot_Dialog_Descriptor()->page_height, height);
-    if (!c.label && c.tick) std::printf("PNG: %s\n", png.c_str());
   }
   // Without a box the page is only as wide as the lines and 50 higher.
   Zek_Load_Event_Script_Text(

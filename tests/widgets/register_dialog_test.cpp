@@ -95,7 +95,8 @@ protected:
 TEST_F(RegisterDialog, TypedValuesReachTheModelInStoredUnits) {
   const int x1 = 512 - 218, y1 = 384 - 163, x2 = x1 + 435, y2 = y1 + 325;
   const int area_x = x1 + 18, area_y = y1 + 81;
-  const std::string png = ::testing::TempDir() + "register_dialog.png";
+  const Temp_Dir tmp;
+  const std::string png = tmp.file("register_dialog.png");
   const std::string script = Script_Click(x1 + 8 + 210 + 50, y1 + 33 + 8 + 15) +
                              Script_Click(area_x + 120 + 20, area_y + 30 - 4) +
                              "text \"2500\"\nkey Enter\ntext \"2.5\"\nkey Enter\n"
@@ -115,7 +116,6 @@ TEST_F(RegisterDialog, TypedValuesReachTheModelInStoredUnits) {
   EXPECT_DOUBLE_EQ(M.span, 30000); // divided back once, not twice
   EXPECT_EQ(Count_Scaled_Bindings(-1), 0);
   EXPECT_EQ(Count_Int_Shadow_Bindings(-1), 0);
-  std::printf("PNG: %s\n", png.c_str());
 }
 
 // The dialog keeps no backup (its callers do): cancelled after typing, the

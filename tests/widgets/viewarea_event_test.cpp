@@ -207,8 +207,163 @@ TEST_F(View_Area_Event_Test, LeavingAnEditWithDownStopsTheChain) {
   EXPECT_DOUBLE_EQ(b, 2);
 }
 
-// Edits and popups start by discarding pending keys; the scripts' waits
-// make the typing come after the click, as a user's does.
+// Keys typed at once after the click, before the script's (or the user's)
+// hand has come to rest, are the field's; keys typed before the click are
+// not.
+TEST_F(View_Area_Event_Test, KeysTypedAtOnceAfterAClickReachTheField) {
+  double a = 1, b = 2;
+  Add_Float_Field_to_Scrollable_View_Area(area_, 50, 50, &a, "%6.2f", ZEK_FONT_NORMAL, 0, nullptr);
+  Add_Float_Field_to_Scrollable_View_Area(area_, 50, 110, &b, "%6.2f", ZEK_FONT_NORMAL, 0, nullptr);
+  Start();
+  Zek_Load_Event_Script_Text("press 160 146\ntext \"4\"\nrelease 160 146\ntext \"5\"\nkey Down\n");
+  Take(ZEK_MSG_LEFT_DOWN);
+  EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 1);
+  EXPECT_DOUBLE_EQ(a, 45) << "typed while held and after the release";
+  Zek_Load_Event_Script_Text("text \"9\"\nclick 160 206\ntext \"7\"\nkey Down\n");
+  Take(ZEK_MSG_LEFT_DOWN);
+  EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 1);
+  EXPECT_DOUBLE_EQ(b, 7) << "the 9 came before the click";
+}
+
+// A typed text that is no number, and a typed value beyond a field's
+// bounds, are refused with a message naming the field (by its bounds, else
+// by its line: the first text and the symbol with its subscript), the
+// value and the bound; the old value stays and no next field is edited.
+TEST_F(View_Area_Event_Test, TextsThatAreNoNumberAndValuesBeyondTheBoundsAreRefused) {
+  double edge = 42.5, rows = 3, after = 7;
+  Add_Text_to_Scrollable_View_Area(area_, 10, 50, "Randabstand", ZEK_FONT_NORMAL, 0, 0);
+  Add_Text_to_Scrollable_View_Area(area_, 100, 50, "e", ZEK_FONT_NORMAL, 0, 0);
+  Add_Text_to_Scrollable_View_Area(area_, 108, 52, "1", ZEK_FONT_SMALL, 0, 0);
+  Add_Float_Field_to_Scrollable_View_Area(area_, 130, 50, &edge, "%6.1f", ZEK_FONT_NORMAL, 0,
+                                          nullptr);
+  Add_Text_to_Scrollable_View_Area(area_, 200, 50, "mm", ZEK_FONT_NORMAL, 0, 0);
+  Add_Text_to_Scrollable_View_Area(area_, 10, 110, "Anzahl", ZEK_FONT_NORMAL, 0, 0);
+  Add_Float_Field_to_Scrollable_View_Area(area_, 130, 110, &rows, "%6.0f", ZEK_FONT_NORMAL, 0,
+                                          nullptr);
+  Set_Item_Value_Bounds(area_, "Anzahl der Schraubenreihen n", 1, 20);
+  Add_Float_Field_to_Scrollable_View_Area(area_, 130, 170, &after, "%6.0f", ZEK_FONT_NORMAL, 0,
+                                          nullptr);
+  Start();
+  const struct {
+    const char *script;
+    const char *message;
+  } cases[] = {
+      {"click 240 146\ntext \"1.000,5\"\nkey Tab\ntext \"9\"\nkey Enter\n",
+       "Randabstand e1: \"1.000,5\" ist keine Zahl.\nDer bisherige Wert 42.5 bleibt."},
+      {"click 240 146\ntext \"1,5,5\"\nkey Tab\ntext \"9\"\nkey Enter\n",
+       "Randabstand e1: \"1,5,5\" ist keine Zahl.\nDer bisherige Wert 42.5 bleibt."},
+      {"click 240 206\ntext \"\xC3\xA4\"\nkey Tab\ntext \"9\"\nkey Enter\n",
+       "Anzahl der Schraubenreihen n: \"\x84\" ist keine Zahl.\nDer bisherige Wert 3 bleibt."},
+      {"click 240 206\ntext \"1999\"\nkey Tab\ntext \"9\"\nkey Enter\n",
+       "Anzahl der Schraubenreihen n = 1999 > max 20\nDer bisherige Wert 3 bleibt."},
+      {"click 240 206\ntext \"0\"\nkey Down\n",
+       "Anzahl der Schraubenreihen n = 0 < min 1\nDer bisherige Wert 3 bleibt."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.script);
+    ZekClearMessageLog();
+    Zek_Load_Event_Script_Text(c.script);
+    Take(ZEK_MSG_LEFT_DOWN);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 1);
+    EXPECT_STREQ(ZekGetMessageLog(), c.message);
+    EXPECT_DOUBLE_EQ(edge, 42.5);
+    EXPECT_DOUBLE_EQ(rows, 3);
+    EXPECT_DOUBLE_EQ(after, 7) << "the refused edit moved on";
+    while (hitkey() != -1) getkey();
+  }
+  // Within the bounds the value is taken without a word, and the edit
+  // moves on.
+  ZekClearMessageLog();
+  Zek_Load_Event_Script_Text("click 240 206\ntext \"20\"\nkey Tab\ntext \"9\"\nkey Enter\n");
+  Take(ZEK_MSG_LEFT_DOWN);
+  EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 1);
+  EXPECT_STREQ(ZekGetMessageLog(), "");
+  EXPECT_DOUBLE_EQ(rows, 20);
+  EXPECT_DOUBLE_EQ(after, 9);
+}
+
+// A check box's label clicks up to its last letter's ink, in the large
+// font and in bold (drawn twice, 1 px apart) as in the page font.
+TEST_F(View_Area_Event_Test, ACheckBoxLabelClicksUpToItsLastLetter) {
+  for (int font : {int(ZEK_FONT_NORMAL), ZEK_STYLE_BOLD | ZEK_FONT_NORMAL, int(ZEK_FONT_LARGE)}) {
+    SCOPED_TRACE(font);
+    Clear_Scrollable_View_Area(area_);
+    int check = 0;
+    Add_Check_Box_to_Scrollable_View_Area(area_, 50, 50, "einheitliche Stahlsorte W", font, 0,
+                                          &check, nullptr);
+    Start();
+    const long background = Zek_Frame_Pixel(500, 400);
+    int last_ink = -1;
+    for (int x = 150; x < 500; x++)
+      for (int y = 140; y <= 152; y++)
+        if (Zek_Frame_Pixel(x, y) != background) last_ink = x;
+    ASSERT_GT(last_ink, 200);
+    Zek_Load_Event_Script_Text(("click " + std::to_string(last_ink) + " 146\n").c_str());
+    Take(ZEK_MSG_LEFT_DOWN);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 1);
+    EXPECT_EQ(check, 1);
+  }
+}
+
+// The wheel turned while the area waits over its window scrolls it as the
+// slider's arrows do (three steps of 10 px a notch), and the turn is
+// taken; the items keep their values.
+TEST_F(View_Area_Event_Test, TheWheelScrollsTheWindowItWaitsOver) {
+  Remove_Scrollable_View_Area(area_);
+  area_ = Create_Scrollable_View_Area(100, 100, 600, 500, 0, 1);
+  ASSERT_GE(area_, 0);
+  int top = 1, bottom = 0;
+  Add_Check_Box_to_Scrollable_View_Area(area_, 50, 50, "oben", ZEK_FONT_NORMAL, 0, &top, nullptr);
+  Add_Check_Box_to_Scrollable_View_Area(area_, 50, 1200, "unten", ZEK_FONT_NORMAL, 0, &bottom,
+                                        nullptr);
+  Start();
+  Zek_Load_Event_Script_Text("move 300 300\nwheel -2 300 300\nmove 300 310\nwheel -1\n"
+                             "move 300 320\nwheel 5 800 300\n");
+  Take(ZEK_MSG_MOUSE_MOVE);
+  EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 0);
+  int sx = -1, sy = -1;
+  Inquire_Scrollable_Area_PS(Get_Scrollable_View_Area(area_)->handle, &sx, &sy);
+  EXPECT_EQ(sy, 60);
+  EXPECT_EQ(M_SCROLL, 0);
+  Take(ZEK_MSG_MOUSE_MOVE);
+  EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 0);
+  Inquire_Scrollable_Area_PS(Get_Scrollable_View_Area(area_)->handle, &sx, &sy);
+  EXPECT_EQ(sy, 90) << "a turn without a position, where the pointer is";
+  // A turn outside the window ends the wait without moving it.
+  Take(ZEK_MSG_MOUSE_MOVE);
+  EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 0);
+  Inquire_Scrollable_Area_PS(Get_Scrollable_View_Area(area_)->handle, &sx, &sy);
+  EXPECT_EQ(sy, 90);
+  EXPECT_EQ(top, 1);
+  EXPECT_EQ(bottom, 0);
+}
+
+// A double click on an entry of a choice popup: the first press takes the
+// entry, the second goes to nobody, not to the check box under the popup.
+TEST_F(View_Area_Event_Test, TheSecondPressOfADoubleClickOnAPopupEntryReachesNothing) {
+  Scrollable_View_Choice_Entry entries[5];
+  std::string names[5];
+  for (int k = 0; k < 5; k++) {
+    names[k] = "Eintrag " + std::to_string(k);
+    entries[k] = {0, names[k].c_str()};
+  }
+  int current = 0, beneath = 0;
+  Add_Choice_Field_to_Scrollable_View_Area(area_, 50, 284, entries, ZEK_FONT_NORMAL, 10, 5,
+                                           &current, nullptr);
+  // Under the popup's third entry (rows of 13 px from y 389 + 3).
+  Add_Check_Box_to_Scrollable_View_Area(area_, 60, 330, "darunter", ZEK_FONT_NORMAL, 0, &beneath,
+                                        nullptr);
+  Start();
+  Zek_Load_Event_Script_Text("click 160 381\nwait 20\nmove 165 424\nclick 165 424\nclick 165 424\n"
+                             "wait 600\nclick 700 480\n");
+  Take(ZEK_MSG_LEFT_DOWN);
+  EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 1);
+  EXPECT_EQ(current, 2);
+  Take(ZEK_MSG_LEFT_DOWN);
+  EXPECT_EQ(M_XPOS, 700);
+  EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 0);
+  EXPECT_EQ(beneath, 0);
+}
 
 // A choice field of 40 entries at screen y 384: the popup fits neither
 // below nor above and opens below with 25 rows and a scroll bar.

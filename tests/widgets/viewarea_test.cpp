@@ -503,7 +503,8 @@ TEST_F(ViewAreaTest, PageOfEveryKindDrawsIntoTheWindow) {
   Add_Text_Box_to_Scrollable_View_Area(area, 160, 220, 400, 320, box, 127, BLACK, 15, 1, nullptr);
   Finish_Scrollable_View_Area(area);
 
-  const std::string png = ::testing::TempDir() + "viewarea_page.png";
+  const Temp_Dir tmp;
+  const std::string png = tmp.file("viewarea_page.png");
   ASSERT_EQ(Zek_Frame_Write_PNG(png.c_str()), 1);
 
   // The sunken frame 2 px outside the window: shadow, then dark edge.

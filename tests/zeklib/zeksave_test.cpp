@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -318,6 +319,84 @@ TEST(ZekSaveDeathTest, PendingStreamAtTheEndOfTheProgram) {
   const std::string temporary = *left.begin();
   EXPECT_EQ(temporary.compare(0, 13, ".POS1_01.OLI."), 0) << temporary;
   EXPECT_EQ(temporary.compare(temporary.size() - 4, 4, ".tmp"), 0) << temporary;
+
+  // The next save of the file removes the temporary of the process that
+  // has gone.
+  Content content{"neue Liste\n"};
+  EXPECT_EQ(Save_Data_File(path.c_str(), Write_Content, &content), 0);
+  EXPECT_EQ(Read_File_Bytes(path), "neue Liste\n");
+  EXPECT_EQ(Folder_Entries(dir.path()), std::set<std::string>{"POS1_01.OLI"});
+}
+
+// A process number that no process holds: a child's, once it is reaped.
+pid_t Gone_Process(void) {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+// Only what a killed save of this target left is removed by the next save:
+// a regular file of the temporaries' name whose process has gone. The
+// temporaries of running processes (this one's too), of other targets,
+// names of another form, and a folder or a link of that name stay.
+TEST_F(ZekSave, NextSaveRemovesTheTemporariesOfSavesThatDied) {
+  const std::string path = dir.file("POS1_01.INP");
+  const std::string gone = std::to_string(long(Gone_Process()));
+  const std::string running = std::to_string(long(getppid()));
+  const std::string self = std::to_string(long(getpid()));
+  const std::string stale = ".POS1_01.INP." + gone + ".1.00a3f2.tmp";
+  const std::set<std::string> kept = {
+      ".POS1_01.INP." + running + ".1.00a3f2.tmp",  ".POS1_01.INP." + self + ".7.00a3f2.tmp",
+      ".POS1_01.OLI." + gone + ".1.00a3f2.tmp",     ".POS1_01.INP." + gone + ".tmp",
+      ".POS1_01.INP." + gone + ".1.00a3f2.tmp.bak", ".POS1_01.INP." + gone + ".1.0a3f2.tmp",
+  };
+  ASSERT_TRUE(Write_File_Bytes(dir.file(stale), "halbe Datei"));
+  for (const std::string &name : kept) ASSERT_TRUE(Write_File_Bytes(dir.file(name), "x"));
+  const std::string folder = ".POS1_01.INP." + gone + ".2.00a3f2.tmp";
+  const std::string link = ".POS1_01.INP." + gone + ".3.00a3f2.tmp";
+  ASSERT_EQ(mkdir(dir.file(folder).c_str(), 0700), 0);
+  ASSERT_EQ(symlink("POS1_01.OLI", dir.file(link).c_str()), 0);
+
+  Content content{" 20\n"};
+  ASSERT_EQ(Save_Data_File(path.c_str(), Write_Content, &content), 0);
+  std::set<std::string> expected = kept;
+  expected.insert({"POS1_01.INP", folder, link});
+  EXPECT_EQ(Folder_Entries(dir.path()), expected);
+  for (const std::string &name : kept) EXPECT_EQ(Read_File_Bytes(dir.file(name)), "x") << name;
+}
+
+// A writer that puts a file at the target while the contents are written,
+// as another program would.
+int Write_While_Another_Takes_The_Name(FILE *file, void *context) {
+  const std::string *path = static_cast<const std::string *>(context);
+  fputs("unsere Daten\n", file);
+  return Write_File_Bytes(*path, "fremde Daten\n") ? 0 : 1;
+}
+
+// A new file is put in place only while nothing stands at its name: one
+// there before, or put there during the write, stays and the save fails
+// with EEXIST, leaving no temporary.
+TEST_F(ZekSave, NewFileNeverReplacesWhatStandsAtTheName) {
+  const std::string path = dir.file("POS1_01.INP.1");
+  Content content{"unsere Daten\n"};
+  ASSERT_EQ(Save_New_Data_File(path.c_str(), Write_Content, &content), 0);
+  EXPECT_EQ(Read_File_Bytes(path), content.text);
+
+  errno = 0;
+  Content other{"zweite\n"};
+  EXPECT_EQ(Save_New_Data_File(path.c_str(), Write_Content, &other), 1);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(Read_File_Bytes(path), content.text);
+
+  const std::string second = dir.file("POS1_01.INP.2");
+  std::string target = second;
+  errno = 0;
+  EXPECT_EQ(Save_New_Data_File(second.c_str(), Write_While_Another_Takes_The_Name, &target), 1);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(Read_File_Bytes(second), "fremde Daten\n");
+  EXPECT_EQ(Folder_Entries(dir.path()), (std::set<std::string>{"POS1_01.INP.1", "POS1_01.INP.2"}));
 }
 
 // ---- Appending -----------------------------------------------------------------

@@ -44,6 +44,23 @@ int Viewer_Runs(void) {
   return Viewer_Process_Id >= 0 && CheckZekProcess(Viewer_Process_Id, nullptr) == 0;
 }
 
+// A graphic switched on whose program cannot be started is told once a
+// run, not at every edit.
+int Start_Failure_Told = 0;
+
+void Tell_Viewer_Cannot_Start(int application) {
+  if (Start_Failure_Told) return;
+  Start_Failure_Told = 1;
+  char line[80];
+  Init_Message();
+  Set_Message_Title("Bildschirmgrafik");
+  Fill_Message("Die separate Bildschirmgrafik kann nicht angezeigt werden:");
+  snprintf(line, sizeof line, "das Programm scenex_%d fehlt im Programmordner oder startet nicht.",
+           application);
+  Fill_Message(line);
+  Draw_Message();
+}
+
 } // namespace
 
 void Update_Graphics_Viewer(void) {
@@ -67,7 +84,10 @@ void Update_Graphics_Viewer(void) {
   snprintf(Viewer_Title, sizeof Viewer_Title, "Position %s: %s", Position_Text.number,
            Position_Text.title);
   Blank_To_Tilde(Viewer_Title);
-  Start_Graphics_Viewer(Viewer_Data_File_Name, Viewer_Title, CurOb_Application_Number());
+  const int application = CurOb_Application_Number();
+  Start_Graphics_Viewer(Viewer_Data_File_Name, Viewer_Title, application);
+  // The switch-off file is for a scenex that runs; without one nobody misses it.
+  if (model->Show_Graphics && Viewer_Process_Id < 0) Tell_Viewer_Cannot_Start(application);
 }
 
 void Start_Graphics_Viewer(const char *data_file, const char *title, int application) {
@@ -88,6 +108,8 @@ void Start_Graphics_Viewer(const char *data_file, const char *title, int applica
 }
 
 void End_Graphics_Viewer(void) {
+  // The next editing run tells of a missing scenex again.
+  Start_Failure_Told = 0;
   if (!Viewer_Runs()) return;
   // The switch-off signal: scenex takes it at its next tick and ends; one
   // still busy after the wait ends by itself once its starter has gone.

@@ -14,7 +14,9 @@ extern char Viewer_Data_File_Name[BASE_PATH_MAX + 16];
 
 // Writes the data file (the joint without annex tail while the switch
 // "Bildschirmgrafik im separaten Fenster anzeigen" is on, else " 9999") and
-// starts or raises scenex; nothing when the file cannot be written.
+// starts or raises scenex; nothing when the file cannot be written. With the
+// switch on and no scenex that can be started, a box says so, once in an
+// editing run (End_Graphics_Viewer ends the run).
 void Update_Graphics_Viewer(void);
 // Raises the scenex of Viewer_Process_Id while it runs, else starts
 // scenex_<application> of the program folder with the data file and title.

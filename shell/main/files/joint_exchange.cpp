@@ -18,6 +18,7 @@
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "zeklib/zekmode.h"
 #include "zeklib/zeksave.h"
+#include "zeklib/zekscan.h"
 
 namespace {
 
@@ -144,6 +145,9 @@ void Reset_With_Notice(Joint_Model *model, const char *title, const char *first_
   Init_Message();
   if (title) Set_Message_Title(title);
   Fill_Message(first_line);
+  // A count beyond what the reader takes: which, and how far.
+  char refused[200];
+  if (Refused_Count_Text(refused, sizeof refused)) Fill_Message(refused);
   Fill_Message("Der Datenzustand wird auf");
   Fill_Message("voreingestellte Werte gesetzt!");
   Draw_Message();
@@ -181,6 +185,7 @@ void Import_Joint_Data(void) {
     return;
   }
   Import_Mode = 1;
+  Forget_Refused_Count();
   const int r = Read_Joint_Data(file, model);
   // Taken by what the file stored, not by the joint the reader made of it
   // for this product.

@@ -19,6 +19,7 @@
 #include "platform/orvantwin/zekterminal.h"
 #include "shell/main/files/graphics_viewer.h"
 #include "shell/main/files/position_files_int.h"
+#include "shell/main/main_window.h"
 #include "shell/main/startup.h"
 #include "shell/transfer/page_transfer.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
@@ -28,6 +29,7 @@
 #include "zeklib/basepath.h"
 #include "zeklib/zekmode.h"
 #include "zeklib/zeksave.h"
+#include "zeklib/zekscan.h"
 
 namespace {
 
@@ -38,6 +40,59 @@ const char Newer_File_Text[] = "Die Eingabedatei ist aktueller als die Programmv
 // import-log backup holds the state an end without saving rolls back to,
 // which only a good save moves on.
 int Log_Backup_Taken = 0;
+
+// What an end without saving does with the import log when it finds no
+// backup: nothing known of the run's start (leave it), remove it (there
+// was none at the roll-back point), or leave it (there was one, and its
+// backup has gone: another instance on the position put it back already,
+// or it could not be copied).
+enum { ROLL_BACK_UNKNOWN = 0, ROLL_BACK_REMOVE = 1, ROLL_BACK_KEEP = 2 };
+int Log_Roll_Back = ROLL_BACK_UNKNOWN;
+
+// What the data file held when this run read or last saved it, so that a
+// save sees a file that another process changed or replaced since.
+enum { DISK_UNKNOWN = 0, DISK_ABSENT = 1, DISK_BYTES = 2, DISK_UNREADABLE = 3 };
+struct Disk_State {
+  int state;
+  std::string bytes;
+};
+Disk_State Known_Data_File = {DISK_UNKNOWN, std::string()};
+
+// The whole of an open file from its start; DISK_BYTES, or DISK_UNREADABLE.
+int Take_File_Bytes(FILE *file, Disk_State *taken) {
+  taken->bytes.clear();
+  rewind(file);
+  char block[8192];
+  size_t n;
+  while ((n = fread(block, 1, sizeof block, file)) > 0) taken->bytes.append(block, n);
+  taken->state = ferror(file) ? DISK_UNREADABLE : DISK_BYTES;
+  if (taken->state != DISK_BYTES) taken->bytes.clear();
+  return taken->state;
+}
+
+// What stands at the data file's name now.
+Disk_State Data_File_On_Disk(const char *path) {
+  Disk_State now = {DISK_UNREADABLE, std::string()};
+  errno = 0;
+  FILE *file = Open_Input_File(path, "rb");
+  if (!file) {
+    if (errno == ENOENT) now.state = DISK_ABSENT;
+    return now;
+  }
+  Take_File_Bytes(file, &now);
+  fclose(file);
+  return now;
+}
+
+// 1 when the data file is no longer what this run read or saved last. A
+// file that could not be read then and cannot be read now counts as the
+// same: nothing tells them apart.
+int Data_File_Changed(const char *path) {
+  if (Known_Data_File.state == DISK_UNKNOWN) return 0;
+  const Disk_State now = Data_File_On_Disk(path);
+  if (now.state != Known_Data_File.state) return 1;
+  return now.state == DISK_BYTES && now.bytes != Known_Data_File.bytes;
+}
 
 // The header version of a file that the reader refused: a version above the
 // program's means a newer file.
@@ -61,10 +116,15 @@ void Take_Log_Backup(int with_log) {
   const int first = !Log_Backup_Taken;
   Log_Backup_Taken = 1;
   if (!Log_Names(log, backup, sizeof log)) return;
-  if (!with_log || !File_Exists(log))
+  if (!with_log || !File_Exists(log)) {
     remove(backup);
-  else if (Copy_File(log, backup) != 0 && first)
+    Log_Roll_Back = ROLL_BACK_REMOVE;
+  } else if (Copy_File(log, backup) == 0) {
+    Log_Roll_Back = ROLL_BACK_KEEP;
+  } else if (first) {
     remove(backup);
+    Log_Roll_Back = ROLL_BACK_KEEP;
+  }
 }
 
 // What became of a data file that could not be read.
@@ -142,6 +202,8 @@ void Show_Read_Error(int kept, const char *copy) {
   Init_Message();
   Set_Message_Title("Lesefehler");
   Fill_Message(Read_Error_Text);
+  // A count beyond what the reader takes: which, and how far.
+  if (Refused_Count_Text(line, sizeof line)) Fill_Message(line);
   Fill_Message("Der Datenzustand wird auf");
   Fill_Message("voreingestellte Werte gesetzt!");
   if (kept == DAMAGED_KEPT) {
@@ -182,6 +244,69 @@ void Show_Save_Error(const char *path, int had_file) {
   Draw_Message();
 }
 
+// The bytes saving the model writes: the joint data and the annex tail.
+int Joint_File_Bytes(const Joint_Model *model, std::string *bytes) {
+  char *written = nullptr;
+  size_t size = 0;
+  FILE *memory = open_memstream(&written, &size);
+  if (!memory) return 0;
+  const int write_failed = Write_Joint_Data(memory, model);
+  Write_NAD_Block(memory);
+  const int close_failed = fclose(memory);
+  const int built = !write_failed && !close_failed && written;
+  if (built) bytes->assign(written, size);
+  free(written);
+  return built;
+}
+
+int Write_Bytes(FILE *file, void *context) {
+  const std::string *bytes = static_cast<const std::string *>(context);
+  return fwrite(bytes->data(), 1, bytes->size(), file) == bytes->size() ? 0 : 1;
+}
+
+// The question before a data file that another process changed is saved
+// over; 1 overwrite, 0 save beside it.
+int Ask_Overwrite_Changed_File(const char *path) {
+  char line[BASE_PATH_MAX + 64];
+  Init_Message();
+  Set_Message_Title("Datei geändert");
+  snprintf(line, sizeof line, "Die Datei %s wurde seit dem letzten Lesen oder Sichern",
+           File_Name_Part(path));
+  Fill_Message(line);
+  Fill_Message("von einem anderen Programm geändert, ersetzt oder entfernt.");
+  Fill_Message("Soll sie mit dem aktuellen Datenzustand überschrieben werden?");
+  Fill_Message("(Nein: der Datenzustand wird unter neuem Namen daneben gesichert.)");
+  return Answer_is_Yes(0);
+}
+
+// base_NN.INP.1 to base_NN.INP.99, the first name at which nothing stands,
+// gets the bytes; a box names it. 0, or 1 when none could be written.
+enum { BESIDE_NAMES = 99 };
+int Save_Beside(const char *path, std::string *bytes) {
+  char beside[BASE_PATH_MAX + 8];
+  for (int k = 1; k <= BESIDE_NAMES; k++) {
+    const int n = snprintf(beside, sizeof beside, "%s.%d", path, k);
+    if (n < 0 || size_t(n) >= sizeof beside) break;
+    if (File_Exists(beside)) continue;
+    if (Save_New_Data_File(beside, Write_Bytes, bytes) == 0) {
+      char line[2 * BASE_PATH_MAX + 64];
+      Init_Message();
+      snprintf(line, sizeof line, "Der aktuelle Datenzustand wurde als %s gesichert.",
+               File_Name_Part(beside));
+      Fill_Message(line);
+      snprintf(line, sizeof line, "Die Datei %s bleibt, wie das andere Programm sie hinterließ.",
+               File_Name_Part(path));
+      Fill_Message(line);
+      Draw_Message();
+      return 0;
+    }
+    // Another file took the name first: the next one.
+    if (errno != EEXIST) break;
+  }
+  Show_Save_Error(path, 1);
+  return 1;
+}
+
 } // namespace
 
 const char *Position_File_Name(char *buffer, size_t size, const char *extension) {
@@ -216,27 +341,10 @@ void Report_File_Error(const char *path, const char *text) {
 int Data_File_Holds_Model(const Joint_Model *model) {
   char path[BASE_PATH_MAX + 1];
   if (!model || !Make_Base_Path_Name(path, Input_File_Suffix, sizeof path)) return 0;
-  FILE *file = Open_Input_File(path, "rb");
-  if (!file) return 0;
-  std::string on_disk;
-  char block[8192];
-  size_t n;
-  while ((n = fread(block, 1, sizeof block, file)) > 0) on_disk.append(block, n);
-  const int read_failed = ferror(file);
-  fclose(file);
-  if (read_failed) return 0;
-
-  char *written = nullptr;
-  size_t size = 0;
-  FILE *memory = open_memstream(&written, &size);
-  if (!memory) return 0;
-  const int write_failed = Write_Joint_Data(memory, model);
-  Write_NAD_Block(memory);
-  const int close_failed = fclose(memory);
-  const int same = !write_failed && !close_failed && written && on_disk.size() == size &&
-                   memcmp(on_disk.data(), written, size) == 0;
-  free(written);
-  return same;
+  const Disk_State on_disk = Data_File_On_Disk(path);
+  std::string written;
+  return on_disk.state == DISK_BYTES && Joint_File_Bytes(model, &written) &&
+         written == on_disk.bytes;
 }
 
 const char *File_Id_Suffix(void) {
@@ -253,6 +361,7 @@ int Read_Input_File(void) {
   errno = 0;
   FILE *file = Fopen_Base_Path_Name(Input_File_Suffix, "r");
   Import_Mode = 0;
+  if (!file) Known_Data_File = {errno == ENOENT ? DISK_ABSENT : DISK_UNREADABLE, std::string()};
   if (!file && errno == ENOENT) {
     // No joint yet: an end without saving leaves no import log. The new
     // position's pages start from a new joint of the product; the refresh
@@ -268,6 +377,7 @@ int Read_Input_File(void) {
   }
   // A folder, a FIFO or a device under the name is a file that cannot be
   // read, as is one that may not be opened.
+  Forget_Refused_Count();
   const int r = file ? Read_Joint_Data(file, model) : JOINT_READ_FAILED;
   if (take_backup) Take_Log_Backup(r != JOINT_READ_NEW_JOINT);
   if (r != JOINT_READ_OK && r != JOINT_READ_NEW_JOINT) {
@@ -278,6 +388,8 @@ int Read_Input_File(void) {
       char path[BASE_PATH_MAX + 1];
       if (!Make_Base_Path_Name(path, Input_File_Suffix, sizeof path)) path[0] = '\0';
       Report_File_Error(path, text);
+      char refused[200];
+      if (Refused_Count_Text(refused, sizeof refused)) Report_File_Error(path, refused);
       if (file) fclose(file);
       return INPUT_FILE_READ_ERROR;
     }
@@ -290,6 +402,8 @@ int Read_Input_File(void) {
   }
   if (file) {
     Read_Annex_Tail(file);
+    // The file as read is what a save checks before it writes.
+    Take_File_Bytes(file, &Known_Data_File);
     fclose(file);
   }
   if (!Refresh_Mode) Joint_Model_To_Pages(model);
@@ -309,13 +423,23 @@ int Write_Input_File(int show_message) {
   }
   const int had_file = File_Exists(path);
   Pages_To_Joint_Model(model);
-  // A temporary beside the file, renamed over it only when complete.
-  const int failed = Save_Joint_Data_File(path, model, 1);
+  std::string bytes;
+  const int built = Joint_File_Bytes(model, &bytes);
   Joint_Model_To_Pages(model);
-  if (failed) {
+  if (!built) {
     Show_Save_Error(path, had_file);
     return 1;
   }
+  // Another process's file is overwritten only when the user says so;
+  // else the state goes beside it, and nothing is lost either way.
+  if (Data_File_Changed(path) && !Ask_Overwrite_Changed_File(path))
+    return Save_Beside(path, &bytes) == 0 ? INPUT_FILE_SAVED_BESIDE : 1;
+  // A temporary beside the file, renamed over it only when complete.
+  if (Save_Data_File(path, Write_Bytes, &bytes) != 0) {
+    Show_Save_Error(path, had_file);
+    return 1;
+  }
+  Known_Data_File = {DISK_BYTES, bytes};
   // An end without saving now rolls back to this state of the import log.
   Take_Log_Backup(1);
   if (show_message) {
@@ -333,26 +457,32 @@ void Delete_Temporary_Files(void) {
   if (Position_File_Name(path, sizeof path, "_TMP.EXP")) remove(path);
   if (Position_File_Name(path, sizeof path, ".tmp")) remove(path);
   Log_Backup_Taken = 0;
+  Log_Roll_Back = ROLL_BACK_UNKNOWN;
+  Known_Data_File = {DISK_UNKNOWN, std::string()};
 }
 
 void Restore_Export_Info_File(void) {
   char log[BASE_PATH_MAX + 1], backup[BASE_PATH_MAX + 1];
-  if (!Position_File_Name(log, sizeof log, ".EXP")) return;
-  remove(log);
-  if (Position_File_Name(backup, sizeof backup, "_TMP.EXP") && File_Exists(backup))
+  if (!Log_Names(log, backup, sizeof log)) return;
+  // The backup takes the log's place in one step; a log is removed only
+  // when there was none at the roll-back point, never for want of the
+  // backup that another instance on the position put back already.
+  if (File_Exists(backup)) {
     rename(backup, log);
+    return;
+  }
+  if (Log_Roll_Back == ROLL_BACK_REMOVE) remove(log);
 }
 
 int On_Main_Window_Close(void) {
-  Init_Message();
-  Fill_Message("Aktuelle Bearbeitung abbrechen?");
-  if (!Answer_is_Yes(1)) return 0;
-  // The editing ends without saving: a list built from unsaved edits is
-  // rebuilt from the data file while the window still stands.
-  Restore_Saved_Output_List();
-  Exit_Prop_Sheets();
-  Exit_Grafik_Mode();
-  Restore_Export_Info_File();
-  Delete_Temporary_Files();
+  // A window that has gone, or a script without more input, cannot stay
+  // open: the end comes without the question.
+  if (!Zek_Close_Is_Forced()) {
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (!Answer_is_Yes(1)) return 0;
+  }
+  // The same end as "beenden ohne zu speichern".
+  Close_Without_Saving();
   return ZEK_CLOSE_WINDOW;
 }

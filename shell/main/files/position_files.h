@@ -34,20 +34,28 @@ int Build_Output_List(void);
 // Deletes base_NN_TMP.EXP and base_NN.tmp.
 void Delete_Temporary_Files(void);
 
-// Deletes base_NN.EXP and renames its backup base_NN_TMP.EXP to it, when
-// there is one.
+// Puts the backup base_NN_TMP.EXP in the place of base_NN.EXP when there is
+// one; without it the log is removed only when the run's first read found
+// none (or the last good save), and else left as it is: another instance on
+// the position may have put the backup back already.
 void Restore_Export_Info_File(void);
 
 // Writes base_NN.INP from Current_Joint_Model with its annex tail through
 // the save routine; with show_message a box confirms it. 0 saved; 1 when it
 // could not be saved (the old file stays, a box says so interactively),
 // also while an unreadable data file waits for its copy base_NN.INP.bak,
-// which is tried again first.
+// which is tried again first. A data file that is no longer what the run
+// read or saved last (another process changed, replaced or removed it) is
+// overwritten only when the user says so; else the state is saved beside
+// it as base_NN.INP.1 (the first free of .1 to .99), a box names the file,
+// and the result is INPUT_FILE_SAVED_BESIDE.
+enum { INPUT_FILE_SAVED_BESIDE = 2 };
 int Write_Input_File(int show_message);
 
 // The close box of the main window: asks "Aktuelle Bearbeitung abbrechen?";
-// yes rolls back and cleans up and returns ZEK_CLOSE_WINDOW (0x8000), no
-// returns 0.
+// yes ends as "beenden ohne zu speichern" does (Close_Without_Saving) and
+// returns ZEK_CLOSE_WINDOW (0x8000), no returns 0. An end that cannot be
+// refused (the window is gone, the event script has ended) asks nothing.
 enum { ZEK_CLOSE_WINDOW = 0x8000 };
 int On_Main_Window_Close(void);
 

@@ -1,3 +1,4 @@
+// EN 1993-1-5, Sections 4 to 7; flange-induced web buckling Section 8
 // Effective cross-section method of EN 1993-1-5 for one web panel.
 #include "stahl_ec3/anschluss/checks/effective_section_method.h"
 
@@ -237,7 +238,7 @@ int Check_Buckling_Effective_Sections(Profile_Record *P, int web_plates, int cla
       }
       if (doc && level > 0) Set_OLI_Indent(indent0);
 
-      // Flange-induced web buckling.
+      // Flange-induced web buckling (EN 1993-1-5, Section 8).
       int failed = 0;
       if (doc) {
         Print_OLI_Text(doc, "%sflanschinduziertes Stegbeulen: ", Line_Prefix);

@@ -37,6 +37,7 @@ int Member_Count(const int *group, int count) {
   return members;
 }
 
+// EN 1993-1-8, 6.2.7.2(8); under the newer rules B.3.2.2(8)
 // Component 5 with group detail: one line per row and the total.
 void Print_Group_Detail(FILE *doc, const double *row_res, const double *h, const int *group,
                         const double *reduced, int count, double G, double L, double z,

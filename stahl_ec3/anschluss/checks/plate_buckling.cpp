@@ -13,6 +13,7 @@
 
 static const double PI = 3.14159265358979323846;
 
+// EN 1993-1-5, Annex A
 // Euler stress pi² E t² / (12 (1 - nu²) b²) of a plate strip of width b.
 static double Euler_Stress(const Steel_Material_Record *m, double t, double b) {
   return PI * PI * m->E * Square(t) / (12.0 * (1.0 - Square(m->nu)) * Square(b));
@@ -57,6 +58,7 @@ static void Print_Euler_Formula(FILE *document, double sigma_E) {
                  Mult_Dot, Mult_Dot, Mult_Dot, sigma_E);
 }
 
+// EN 1993-1-5, 4.4, Tables 4.1 and 4.2
 double Calc_Plate_Critical_Stress(const Plate_Record *plate, int two_sided, double *psi_out,
                                   double sigma1, double sigma2, FILE *document, int level) {
   if (psi_out) *psi_out = 0.0;
@@ -83,6 +85,7 @@ double Calc_Plate_Critical_Stress(const Plate_Record *plate, int two_sided, doub
   return sigma_cr;
 }
 
+// EN 1993-1-5, 4.4(2)
 double Calc_Plate_Rho(double lambda_p, double psi, int internal, FILE *document, int level) {
   double rho = 1.0;
   double lambda_lim = 0.748;
@@ -206,6 +209,7 @@ static double Column_Like_Rho(const Plate_Record *plate, int two_sided, double s
   return rho_c;
 }
 
+// EN 1993-1-5, 4.4, 4.5.3 and 4.5.4
 double Calc_Compression_Plate_Effective_Width(const Plate_Record *plate, int two_sided,
                                               double sigma1, double sigma2, int column_check,
                                               double gamma_M0, double *b_e1, double *b_t_eff,
@@ -293,6 +297,7 @@ double Calc_Compression_Plate_Effective_Width(const Plate_Record *plate, int two
   return b_c_eff;
 }
 
+// EN 1993-1-5, A.3
 double Calc_Shear_Buckling_Tau_cr(const Plate_Record *web, FILE *document, int level) {
   double alpha = web->l / web->b;
   int long_panel = alpha > 1.001;
@@ -318,6 +323,7 @@ double Calc_Shear_Buckling_Tau_cr(const Plate_Record *web, FILE *document, int l
   return tau_cr;
 }
 
+// EN 1993-1-5, Table 5.1
 double Calc_Shear_Buckling_Chi_w(double lambda_w, int rigid_end_post, FILE *document, int level) {
   double eta = Annex_Eta();
   double chi_w;
@@ -354,6 +360,7 @@ double Calc_Shear_Buckling_Chi_w(double lambda_w, int rigid_end_post, FILE *docu
   return chi_w;
 }
 
+// EN 1993-1-5, 5.2 to 5.4
 double Calc_Shear_Buckling_Resistance(const Plate_Record *web, const Plate_Record *flange1,
                                       const Plate_Record *flange2, int rigid_end_post, double N_Ed,
                                       double M_Ed, double gamma_M0, double gamma_M1,

@@ -1,3 +1,4 @@
+// EN 1993-1-8, 4.5.3
 // The weld resistance at the end points of a weld group, the governing
 // result, and the output list of the check: sketch, weld list, design
 // forces, section values, point checks and result.

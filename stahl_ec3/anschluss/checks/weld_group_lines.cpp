@@ -12,6 +12,7 @@
 #include "stahl_ec3/anschluss/checks/weld_group.h"
 #include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "stahl_ec3/olilist/oliverdict.h"
+#include "stahl_ec3/profile/profile_catalogue_fill.h"
 #include "stahl_ec3/profile/profile_check.h"
 #include "stahl_ec3/profile/profile_record.h"
 

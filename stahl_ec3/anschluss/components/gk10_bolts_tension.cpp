@@ -1,3 +1,4 @@
+// EN 1993-1-8, Table 6.1; F_t,Rd and B_p,Rd of Table 3.4
 // Basic component 10: tension and punching resistance of the bolts of a row.
 #include "stahl_ec3/anschluss/components/gk10_bolts_tension.h"
 

@@ -1,3 +1,4 @@
+// EN 1993-1-8, Table 6.1; F_v,Rd of Table 3.4
 // Basic component 11: shear (bearing type or friction grip) and optional
 // tension resistance of n equal fasteners.
 #include "stahl_ec3/anschluss/components/gk11_bolts_shear.h"

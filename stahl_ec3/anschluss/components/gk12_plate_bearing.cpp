@@ -1,3 +1,4 @@
+// EN 1993-1-8, Table 6.1
 // Basic component 12, plate in bearing: the bearing resistance of n_s1 x
 // n_s2 bolts in one plate, bolt by bolt, limited under the newer rules by
 // the resistance of an angle connected through one leg or by block tearing.
@@ -28,6 +29,7 @@ double Hole_Diameter(const Bolt_Record &bolt) {
   return bolt.d + bolt.Delta_d;
 }
 
+// EN 1993-1-8, 3.10.3
 // Step 5: the angle connected through one leg; 1 when its resistance is negative.
 int Limit_By_Angle(Gk12_Plate_Bearing_Record *r, FILE *document, int detail) {
   const double d0 = Hole_Diameter(r->Bolt);
@@ -90,6 +92,7 @@ int Block_Tearing_Form(const Gk12_Plate_Bearing_Record *r, FILE *document, int d
   return 0;
 }
 
+// EN 1993-1-8, 3.10.2
 // Step 6: block tearing of the bolt group in up to four failure forms.
 int Limit_By_Block_Tearing(Gk12_Plate_Bearing_Record *r, FILE *document, int detail) {
   const double d0 = Hole_Diameter(r->Bolt);

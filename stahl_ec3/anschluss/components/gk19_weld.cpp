@@ -1,3 +1,4 @@
+// EN 1993-1-8, Table 6.1; welds to 4.5.3, the directional method 4.5.3.2
 // Basic component 19, welds: one weld between two plates or a plate and an
 // angle leg, by the simplified method (F_w,Rd per unit length and over the
 // weld length) or the directional method (f1w,d, f2w,d), with the throat

@@ -1,3 +1,4 @@
+// EN 1993-1-8, Table 6.1
 // Basic component 1: the column web panel in shear.
 #include "stahl_ec3/anschluss/components/gk1_column_web_panel.h"
 

@@ -1,3 +1,4 @@
+// EN 1993-1-8, 6.2.6.7 with the rules for haunches
 // Basic component 20: the haunched beam in compression, from the haunch
 // flange at the column (component 7 on the beam deepened by the haunch) and
 // the beam web at the haunch toe (component 2), limited by the welds of the

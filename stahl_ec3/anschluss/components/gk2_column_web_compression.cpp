@@ -319,6 +319,7 @@ void Print_Check_End(FILE *doc, int failed) {
                  failed ? " ê Quersteifen nicht wirksam !" : "");
 }
 
+// EN 1993-1-5
 // Step 10: full-height stiffeners; the stiffened resistance, or -1 when the
 // stiffeners are not effective.
 double Full_Height_Stiffeners(Run *u) {
@@ -523,6 +524,7 @@ double Stiffener_Welds(Run *u, double F) {
   return F;
 }
 
+// EN 1993-1-5, Section 6
 // Step 11: short stiffeners against patch loading; F0, or -1 when the
 // stiffeners are not effective.
 double Short_Stiffeners(Run *u) {

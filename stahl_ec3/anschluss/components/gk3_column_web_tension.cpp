@@ -1,3 +1,4 @@
+// EN 1993-1-8, 6.2.6.3
 // Basic component 3: the column web in transverse tension.
 #include "stahl_ec3/anschluss/components/gk3_column_web_tension.h"
 

@@ -1,3 +1,4 @@
+// EN 1993-1-8, Table 6.1; the bolted branch 6.2.4 and 6.2.6.4
 // Basic component 4: the column flange in bending. The bolted branch models
 // the flange as equivalent T-stubs per bolt row and per group of rows; the
 // welded branch lies in gk4_column_flange_welded.cpp.

@@ -1,3 +1,4 @@
+// EN 1993-1-8, Table 6.1
 // Basic component 4, welded beam flange on the column flange: the
 // unstiffened flange with its effective width, stiffeners of limited length
 // verified as ribs, and intermediate stiffeners over the web height.

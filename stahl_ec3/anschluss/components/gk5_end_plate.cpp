@@ -1,3 +1,4 @@
+// EN 1993-1-8, 6.2.6.5
 // Basic component 5: the end plate in bending, its defaults and the checks
 // of the end plate, the bolt rows, the intermediate stiffener and the
 // triangular rib of the extension.

@@ -1,3 +1,4 @@
+// EN 1993-1-8, 6.2.6.5 (T-stubs of 6.2.4)
 // Basic component 5: the tension resistances of the end plate in bending,
 // per bolt row and per group of rows, through equivalent T-stubs.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// EN 1993-1-8, Table 6.1
 // Basic component 6: the flange cleat in bending. Leg 1 on the column flange
 // is the extension of an equivalent T-stub with one row of two bolts.
 #include "stahl_ec3/anschluss/components/gk6_flange_cleat.h"

@@ -1,3 +1,4 @@
+// EN 1993-1-8, 6.2.6.7
 // Basic component 7: the beam's compression flange with the adjacent web,
 // F_c,fb,Rd = M_c,Rd/(h - t_f), reduced for high shear and limited by the
 // flange welds.

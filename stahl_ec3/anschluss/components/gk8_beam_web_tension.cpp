@@ -1,3 +1,4 @@
+// EN 1993-1-8, Table 6.1
 // Basic component 8: the beam web in tension.
 #include "stahl_ec3/anschluss/components/gk8_beam_web_tension.h"
 

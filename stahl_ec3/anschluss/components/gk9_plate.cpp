@@ -1,3 +1,4 @@
+// EN 1993-1-8, Table 6.1
 // Basic component 9: a plate strip in tension, compression and shear.
 #include "stahl_ec3/anschluss/components/gk9_plate.h"
 

@@ -15,6 +15,7 @@ namespace {
 const double TINY = 0.001;
 const double DEG_TO_RAD = 0.017453292519943295;
 
+// EN 1993-1-8, 5.3(9); under the newer rules 7.2.3(4)
 // Transformation parameter β of the column web panel from the moments at
 // the panel, or the side's given value.
 void Calc_Beta(const Connection_Side &side, Side_Result *r, FILE *document, int detail) {

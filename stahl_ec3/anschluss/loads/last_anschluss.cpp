@@ -292,7 +292,11 @@ int Read_Load_Table(FILE *file, Load_Table *table) {
   if (fscanf(file, "%d%d", &kind, &count) != 2) return 1;
   // A damaged file must not size the arrays or leave a kind the purge would
   // empty the table with.
-  if (count > LOAD_COUNT_MAX || kind < LOAD_KIND_CUT_AXES || kind > LOAD_KIND_CUT_STATICS) return 1;
+  if (count > LOAD_COUNT_MAX) {
+    Note_Refused_Count("Anzahl der Lastkombinationen", count, 1, LOAD_COUNT_MAX);
+    return 1;
+  }
+  if (kind < LOAD_KIND_CUT_AXES || kind > LOAD_KIND_CUT_STATICS) return 1;
   Alloc_Load_Table(table, count, kind);
   if (version >= 4 && fscanf(file, "%d", &table->Further_Cut) != 1) return 1;
   if (version >= 6 && fscanf(file, "%d", &table->Unhaunched_Axis) != 1) return 1;

@@ -57,10 +57,15 @@ bool Welds(FILE *file, Connection_Side *side) {
 }
 
 // A row count indexes arrays of the given room: a count outside 0 to room
-// makes the file unreadable before anything is stored by it.
-bool Count(FILE *file, int32_t *count, int room) {
+// makes the file unreadable before anything is stored by it, and the read
+// error names the field, the count and the room.
+bool Count(FILE *file, int32_t *count, int room, const char *field) {
   int32_t read = 0;
-  if (!Int(file, &read) || read < 0 || read > room) return false;
+  if (!Int(file, &read)) return false;
+  if (read < 0 || read > room) {
+    Note_Refused_Count(field, read, 0, room);
+    return false;
+  }
   *count = read;
   return true;
 }
@@ -240,8 +245,8 @@ bool Read_Right_Connection(Joint_Read &r) {
     return false;
   if (!Int(f, &s.Flange_Rows) || !Reals(f, {&s.Flange_Row_Edge, &s.Flange_Row_Spacing}) ||
       !Ints(f, {&s.Filler_Plate_Present, &s.Shear_Rows_Top}) ||
-      !Count(f, &s.Row_Count, JOINT_MAX_ROWS) || !Spacings(f, s.Row_Spacing, s.Row_Count) ||
-      !Int(f, &s.Bolt_Thread))
+      !Count(f, &s.Row_Count, JOINT_MAX_ROWS, "Anschluss rechts: Anzahl der Schraubenreihen") ||
+      !Spacings(f, s.Row_Spacing, s.Row_Count) || !Int(f, &s.Bolt_Thread))
     return false;
   if (!Plate(f, &s.Filler_Plate) || !Bolt(f, &s.Bolt) || !Welds(f, &s)) return false;
   if (v >= 1 && !Int(f, &s.Tension_Rows_Bottom)) return false;
@@ -328,7 +333,8 @@ bool Read_Left_Side(Joint_Read &r) {
     return false;
   if (!Int(f, &s.Flange_Rows) || !Reals(f, {&s.Flange_Row_Edge, &s.Flange_Row_Spacing}) ||
       !Ints(f, {&s.Filler_Plate_Present, &s.Shear_Rows_Top}) ||
-      !Count(f, &s.Row_Count, JOINT_MAX_ROWS) || !Spacings(f, s.Row_Spacing, s.Row_Count))
+      !Count(f, &s.Row_Count, JOINT_MAX_ROWS, "Anschluss links: Anzahl der Schraubenreihen") ||
+      !Spacings(f, s.Row_Spacing, s.Row_Count))
     return false;
   if (!Plate(f, &s.Filler_Plate) || !Bolt(f, &s.Bolt) || !Welds(f, &s)) return false;
   if (!Ints(f, {&s.Bolt_Thread, &s.Tension_Rows_Bottom, &s.Slip_Class, &s.Weld_Mode,
@@ -431,7 +437,9 @@ bool Read_Strap_And_Options(Joint_Read &r) {
   Joint_Model &m = *r.Model;
   Joint_Geometry_Block &g = m.Geometry;
   if (v >= 44) {
-    if (!Int(f, &g.Tension_Strap) || !Count(f, &g.Strap_Row_Count, JOINT_MAX_STRAP_ROWS) ||
+    if (!Int(f, &g.Tension_Strap) ||
+        !Count(f, &g.Strap_Row_Count, JOINT_MAX_STRAP_ROWS,
+               "Zuglasche: Anzahl der Schraubenreihen") ||
         !Int(f, &g.Strap_Bolt_Thread) ||
         !Reals(f, {&g.Strap_Width, &g.Strap_Length, &g.Strap_Edge_E2, &g.Strap_Edge_E1}) ||
         !Spacings(f, g.Strap_Row_Spacing, g.Strap_Row_Count) || !Bolt(f, &g.Strap_Bolt))

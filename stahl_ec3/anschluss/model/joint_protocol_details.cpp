@@ -267,10 +267,9 @@ void Print_Connection_Welds(const Joint_Geometry_Block *g, int k, FILE *document
   const int high_strength = Uses_High_Strength_Steel(g, k, 0);
   int any = 0;
   for (int i = 0; i < 3; ++i) {
-    if (welds[i]->a > 0.001) {
-      any = 1;
-      Print_Weld_Label(i, horizontal, document);
-    }
+    if (welds[i]->a > 0.001) any = 1;
+    // A printed weld always says which one it is, a throat of 0 too.
+    if (Weld_Record_Passes_Filter(welds[i], 2)) Print_Weld_Label(i, horizontal, document);
     Print_Weld_Record_Filtered(welds[i], codes[i], side.Filler_Plate_Present, high_strength,
                                document, detail, 2);
   }

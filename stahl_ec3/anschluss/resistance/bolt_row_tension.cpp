@@ -1,3 +1,4 @@
+// EN 1993-1-8, 6.2.7.2; under the newer rules B.3.2.2
 // Bending, tension and compression resistance of an end-plate side: the
 // bolt rows individually and in groups, the bolt limitation, the
 // compression zone, the proportional limit with its repeat pass, M_j,Rd and
@@ -105,6 +106,7 @@ bool Any_Row_Component(const Side_Result *r) {
   return Computed(r, 3) || Computed(r, 4) || Computed(r, 5) || Computed(r, 8);
 }
 
+// EN 1993-1-8, 6.2.7.2(6)
 void Take_Row_Components(Work &w) {
   Joint_Resistance_Run *run = w.run;
   const Side_Component_Results *c = w.c;
@@ -146,6 +148,7 @@ void Take_Row_Components(Work &w) {
   }
 }
 
+// EN 1993-1-8, 6.2.7.2(6)
 // Without any plate or web component the rows carry what their bolts do.
 void Take_Bolt_Rows(Work &w) {
   Joint_Resistance_Run *run = w.run;
@@ -321,6 +324,7 @@ void Reduce_Explicit_Groups(Work &w, int column_side) {
   if (headed) Add_OLI_Space_Before(0.3);
 }
 
+// EN 1993-1-8, 6.2.7.2(8)
 void Reduce_Groups(Work &w) {
   const Joint_Geometry_Block *g = w.run->geometry;
   if (w.r->n_t < 2 || w.n_groups < 2) return;
@@ -427,6 +431,7 @@ void Print_Compression_Note(const Work &w) {
     Print_Governing_Note(w.run, "maßgebende Grundkomponenten: 1, 2, %d\n", flange);
 }
 
+// EN 1993-1-8, 6.2.7.2(7)
 // Rows limited by what the compression zone takes beyond the rows above.
 void Limit_By_Compression_Zone(Work &w) {
   Side_Result *r = w.r;
@@ -501,6 +506,7 @@ void Limit_By_Compression_Zone(Work &w) {
 
 // --- proportional limit -----------------------------------------------------
 
+// EN 1993-1-8, 6.2.7.2(9)
 // Rows below a row whose bolts cannot carry its resistance with the
 // plastic distribution keep to the triangle of the lever arms. 1 when the
 // repeat pass has to follow.

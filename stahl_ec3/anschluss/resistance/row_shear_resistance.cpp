@@ -84,6 +84,7 @@ void Print_Row_Line(FILE *document, int i, double value) {
                  value * 0.001);
 }
 
+// EN 1993-1-8, Table 3.4 (interaction with the factor 1/1.4)
 // Step 7: the shear left to a row in tension.
 void Reduce_For_Tension(const Joint_Resistance_Run *run, const Shear_Rows &rows, int distinct) {
   Side_Result *r = run->result;

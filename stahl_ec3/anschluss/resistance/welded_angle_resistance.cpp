@@ -1,3 +1,4 @@
+// Compression limits by analogy with EN 1993-1-8, 6.2.7.2(7)
 // Tension, bending and compression resistance of a welded side and of a
 // side with flange angles: the single tension force (the welded flange, or
 // the bolt row in the column flange of the tension angle) limited by the

@@ -121,6 +121,8 @@ void Draw_Cover_Plate_Detail(int plate_color, int plate_fill, const Cover_Plate_
   const double window_h = H + c + (inner_view ? 0.4 * c : 0.0);
   const double window_top = -c - TITLE_ROW * c;
   Plot_Open_Grafic(document, -c, window_h, W + c, window_top, 1.0 / c, 1.0 / c, 0.0, nullptr);
+  // The labels are set clear of the drawing when it is complete.
+  Plot_Begin_Label_Placement();
   Plot_Sketch_Begin();
 
   const double x0 = W / 2.0;
@@ -221,5 +223,6 @@ void Draw_Cover_Plate_Detail(int plate_color, int plate_fill, const Cover_Plate_
   }
 
   Plot_End_Group();
+  Plot_Place_Labels();
   Fprintf_Checked(Oli_Graphic_File, " -1\n");
 }

@@ -397,6 +397,8 @@ double Draw_Detail_Section_A(int face_color, int face_fill, const Joint_Geometry
     OLI_storeYPosition(document, 1);
     Plot_Open_Grafic(document, -0.4 * c, H + 1.6 * c, W + 1.6 * c, -0.4 * c, scale, scale, 0.0,
                      nullptr);
+    // The labels are set clear of the drawing when it is complete.
+    Plot_Begin_Label_Placement();
     Plot_Sketch_Begin();
     d.x_c = W / 2.0, d.y_t = d.A;
     result = W * scale + 2.0;
@@ -452,6 +454,7 @@ double Draw_Detail_Section_A(int face_color, int face_fill, const Joint_Geometry
 
   Plot_End_Group();
   if (document) {
+    Plot_Place_Labels();
     Fprintf_Checked(Oli_Graphic_File, " -1\n");
     OLI_setMarginsCM(document, 1, 0.0f, 0.0f);
     OLI_setYPositionCM(document, 4, 0.0f);

@@ -169,6 +169,8 @@ double View_Scale(double W, double H, double *c) {
 void Open_View(FILE *document, double W, double H, double c, double scale, double title_room) {
   Plot_Open_Grafic(document, -0.4 * c, H + 1.6 * c, W + 1.6 * c, -0.4 * c - title_room, scale,
                    scale, 0.0, nullptr);
+  // The labels are set clear of the drawing when it is complete.
+  Plot_Begin_Label_Placement();
   Plot_Sketch_Begin();
   Set_Sketch_Color(Sketch_Line_Color);
 }
@@ -181,6 +183,7 @@ double Caption_Room(const Plate_Detail &d, double c) {
 
 void Close_View(void) {
   Plot_End_Group();
+  Plot_Place_Labels();
   Fprintf_Checked(Oli_Graphic_File, " -1\n");
 }
 

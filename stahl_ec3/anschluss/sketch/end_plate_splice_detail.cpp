@@ -81,6 +81,8 @@ void Draw_End_Plate_Splice_Detail(int plate_color, int plate_fill,
     }
     Plot_Open_Grafic(document, -0.4 * c, H + 1.6 * c, W + 1.6 * c, -0.4 * c, scale, scale, 0.0,
                      nullptr);
+    // The labels are set clear of the drawing when it is complete.
+    Plot_Begin_Label_Placement();
     Plot_Sketch_Begin();
     x_c = W / 2.0;
 
@@ -167,6 +169,7 @@ void Draw_End_Plate_Splice_Detail(int plate_color, int plate_fill,
   Set_Sketch_Color(Sketch_Line_Color);
   Plot_Text_Aligned(x_c, -0.2 * c, PLOT_V_MIDDLE, PLOT_H_CENTRE, "%s", "Stirnblechstoß");
   Plot_End_Group();
+  Plot_Place_Labels();
   Fprintf_Checked(Oli_Graphic_File, " -1\n");
   Reset_Layout(document);
 }

@@ -43,11 +43,14 @@ void Open_Detail_Graphic(FILE *document, double width, double height, double rig
                          double scale) {
   Plot_Open_Grafic(document, -0.4 * c, height + 1.6 * c, width + right * c, -0.4 * c, scale, scale,
                    0.0, nullptr);
+  // The labels are set clear of the drawing when it is complete.
+  Plot_Begin_Label_Placement();
   Plot_Sketch_Begin();
 }
 
 void Close_Detail_Graphic(void) {
   Plot_End_Group();
+  Plot_Place_Labels();
   Fprintf_Checked(Oli_Graphic_File, " -1\n");
 }
 

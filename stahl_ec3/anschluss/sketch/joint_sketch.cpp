@@ -325,6 +325,8 @@ double Draw_Joint_Sketch(Joint_Model *model, int side_selector, double scale_den
   Plot_Open_Grafic(document, -0.4 * c, frame.Sketch_Height + 1.8 * c,
                    frame.Drawing_Right + (0.6 * frame.Text_Columns + 0.4) * c,
                    -(frame.Text_Rows - 1) * 0.6 * c, Sketch_Scale, Sketch_Scale, 0.0, nullptr);
+  // The labels are set clear of the drawing when it is complete.
+  Plot_Begin_Label_Placement();
   Plot_Sketch_Begin();
   // The plot file goes with the document's sketch; without a document
   // nothing at all is written.
@@ -352,6 +354,7 @@ double Draw_Joint_Sketch(Joint_Model *model, int side_selector, double scale_den
 
   // Closing: the group, the end record, the plot file.
   Plot_End_Group();
+  Plot_Place_Labels();
   Fprintf_Checked(Oli_Graphic_File, " -1\n");
   if (frame.plot_file_open && Plot_File_Close() != 0) Plot_File_Failed();
   frame.plot_file_open = 0;

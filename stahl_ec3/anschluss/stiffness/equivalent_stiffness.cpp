@@ -1,3 +1,4 @@
+// EN 1993-1-8, 6.3.3
 // Combination of the stiffness coefficients of an end plate with several
 // tension rows: k_eff of a bolt row, the equivalent lever arm z_eq and the
 // equivalent coefficient k_eq.

@@ -116,7 +116,7 @@ int Stiffness_Sum(const Sum_Request &q, int n, double *sum) {
   if (kind != CONNECTION_WELDED && kind != CONNECTION_FLANGE_ANGLES && kind != CONNECTION_END_PLATE)
     return 0; // cover plates and others count as rigid
 
-  // The equivalent coefficient of several rows comes first.
+  // The equivalent coefficient of several rows (EN 1993-1-8, 6.3.3) comes first.
   double k_eq = 0.0;
   const bool several = kind == CONNECTION_END_PLATE && n != 1;
   if (several) k_eq = Calc_Equivalent_Stiffness(q.geometry, q.side, q.result, q.document, q.detail);

@@ -225,6 +225,56 @@ TEST(OliCheck, HeadingThatEndsAPageIsReportedButNotAtTheEndOfTheList) {
   EXPECT_TRUE(streamed.empty());
 }
 
+TEST(OliCheck, KeptLinesEndingAPageLegendsOpeningOneAndUnitsApartAreReported) {
+  Oli_Layout layout;
+  layout.pages.resize(3);
+  layout.flags = 0;
+  // Page 1: a sub-heading and a lead-in at its foot; a unit that went down
+  // to the next line without its number.
+  Oli_Layout_Item unit = Line_Item(300, "mm,  e6 = 289.3 mm", 0);
+  unit.unit_apart = 1;
+  layout.pages[0].items = {Line_Item(100, "Zeile", 0), unit,
+                           Line_Item(690, "Drucktragf\x84higkeit", OLI_KEEP_SUBHEADING),
+                           Line_Item(700, "Laschen am Steg:", OLI_KEEP_LEAD_IN)};
+  // Page 2: the legend of a table opens it; page 3: a legend below its
+  // table's rows, and a lead-in that ends the list.
+  Oli_Layout_Item legend = Line_Item(100, "*) maximale Ausnutzung", 0);
+  legend.legend = 1;
+  layout.pages[1].items = {legend, Line_Item(115, "Zeile", 0)};
+  layout.pages[2].items = {Line_Item(100, "1   0.613", 0), legend,
+                           Line_Item(700, "Schrauben:", OLI_KEEP_LEAD_IN)};
+  layout.pages[2].items[1].y = 115;
+  Oli_Document doc;
+  doc.problems = 0;
+  std::vector<Oli_Layout_Overlap> found;
+  ASSERT_EQ(Oli_Check_Layout(&doc, &layout, &found), 4) << Report(found);
+  struct Expected {
+    int kind, page, line;
+    const char *says;
+  } expected[] = {
+      {OLI_CHECK_LONE_SUBHEADING, 1, 690, "page 1: sub-heading of line 690 (x "},
+      {OLI_CHECK_LONE_LEAD_IN, 1, 700, "page 1: lead-in of line 700 (x "},
+      {OLI_CHECK_UNIT_APART, 1, 300, "page 1: unit of line 300 (x "},
+      {OLI_CHECK_LEGEND_APART, 2, 100, "page 2: legend of line 100 (x "},
+  };
+  const std::string report = Report(found);
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(expected[i].says);
+    EXPECT_EQ(found[i].kind, expected[i].kind);
+    EXPECT_EQ(found[i].page, expected[i].page);
+    EXPECT_EQ(found[i].other_line, expected[i].line);
+    EXPECT_NE(report.find(expected[i].says), std::string::npos) << report;
+  }
+  for (const char *says :
+       {") ends the page: \"Drucktragf\xC3\xA4higkeit\"\n",
+        ") ends the page: \"Laschen am Steg:\"\n",
+        ") apart from its number: \"mm,  e6 = 289.3 mm\"\n",
+        ") opens the page apart from its table: \"*) maximale Ausnutzung\"\n",
+        "1 sub-heading ending a page, 1 lead-in ending a page, 1 legend apart from its table, 1 "
+        "unit apart from its number\n"})
+    EXPECT_NE(report.find(says), std::string::npos) << says << "\n" << report;
+}
+
 TEST(OliCheck, TextRunningOutOfItsFrameIsReported) {
   // A frame 0.6 cm high holds one line of the list's pitch, not three.
   struct Case {

@@ -147,9 +147,10 @@ std::vector<std::string> Lists_In(const std::string &folder) {
   return names;
 }
 
-// The element drawings, the element-check protocols and the fastener
-// sketches of two component sketches: a collision not on the list fails, and so does a listed
-// one that no longer occurs (the list says why each one stays).
+// The element drawings, the element-check protocols, the component and
+// joint sketches and the example lists: a collision not on the list fails,
+// and so does a listed one that no longer occurs (the list says why each
+// one stays).
 TEST(OliLabels, ElementDrawingsAndFastenerSketchesHoldOnlyTheListedCollisions) {
   if (!Oli_Fonts_Ready()) GTEST_SKIP() << "DejaVu fonts missing";
   std::vector<std::string> lists;
@@ -159,7 +160,15 @@ TEST(OliLabels, ElementDrawingsAndFastenerSketchesHoldOnlyTheListedCollisions) {
   // fasteners with the size label.
   lists.push_back("stahl_ec3/sketch/gk10_bolts_tension.oli");
   lists.push_back("stahl_ec3/sketch/gk11_bolts_shear.oli");
-  ASSERT_GE(lists.size(), 15u);
+  // The lists of the five example positions, the joint sketches and the
+  // component sketches, whose labels are set clear of their drawings.
+  for (const char *example : {"POS1", "POS2", "POS3", "POS4", "POS5"})
+    lists.push_back(std::string("examples/") + example + "_01.OLI");
+  for (const std::string &name : Lists_In("anschluss"))
+    if (name.find("/joint_sketch_") != std::string::npos) lists.push_back(name);
+  for (const std::string &name : Lists_In("stahl_ec3/sketch"))
+    if (name.find("/gk") != std::string::npos) lists.push_back(name);
+  ASSERT_GE(lists.size(), 35u);
   std::map<std::string, std::map<std::string, int>> listed = Listed_Collisions();
   for (const std::string &name : lists) {
     SCOPED_TRACE(name);

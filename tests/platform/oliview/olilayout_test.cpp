@@ -624,6 +624,67 @@ TEST(OliLayoutGrafics, LinesBesideAGraphicEndBeforeIt) {
   EXPECT_GT(last->x + last->width, picture);
 }
 
+// Whether an item of the page (text by its line box, rule by its line)
+// reaches into the box (left, top, right, bottom).
+bool Item_Meets_Box(const Oli_Layout_Item &item, const double box[4]) {
+  double x1, y1, x2, y2;
+  if (item.kind == OLI_ITEM_TEXT) {
+    x1 = item.x + item.dx, x2 = x1 + item.width;
+    y1 = item.y - 0.97 * item.size_pt, y2 = item.y + 0.25 * item.size_pt;
+  } else if (item.kind == OLI_ITEM_RULE) {
+    x1 = std::min(item.x, item.x2), x2 = std::max(item.x, item.x2);
+    y1 = std::min(item.y, item.y2), y2 = std::max(item.y, item.y2);
+  } else {
+    return false;
+  }
+  return x2 > box[0] + 0.01 && x1 < box[2] - 0.01 && y2 > box[1] + 0.01 && y1 < box[3] - 0.01;
+}
+
+TEST(OliLayoutGrafics, TableAfterAPictureBesideTheTextKeepsClearOfIt) {
+  // The forces table as its writer sets it: the sign-convention picture
+  // stored beside the text at 14 cm, the position restored, the heading,
+  // then the table, at 8 pt as its many columns ask.
+  auto table = [](int columns) {
+    std::string head = "Lk", units = "--", row = "1";
+    for (int k = 0; k < columns; ++k) {
+      head += "        N", units += "       kN", row += "   -900.00";
+    }
+    return Table("1 1 -1 -1 3 0 0 0 0 0 0 0 2", "4.4 4.6 " + std::to_string(10 * columns + 4.5),
+                 {head, units, row, row, row, row, row});
+  };
+  const std::string before = "#STOREY\n1\n#MARGINS\n1 14 0\n" + Grafic(3, 2.5) +
+                             "#RESTOREY\n1\n#MARGINS\n1 0 0\n" +
+                             Para({"\xCEHSchnittgr\x94\xE1"
+                                   "en im Schnittpunkt der Systemachsen"});
+  struct Case {
+    const char *name;
+    int columns;
+    bool below; // the table starts below the picture
+  } cases[] = {{"nine columns", 9, true}, {"three columns", 3, false}};
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    Laid_Out out;
+    Lay_Out(before + table(k.columns), &out);
+    ASSERT_EQ(out.layout.pages.size(), 1u);
+    const Oli_Layout_Page &page = out.layout.pages[0];
+    const Oli_Layout_Item *picture = Items_Of(page, OLI_ITEM_GRAFIC).at(0);
+    const double box[4] = {picture->x - 0.3 * OLI_CM_PT, picture->y, picture->x + picture->width,
+                           picture->y + picture->height};
+    for (const Oli_Layout_Item &item : page.items)
+      EXPECT_FALSE(Item_Meets_Box(item, box)) << Item_Text(item) << " at y " << item.y;
+    const Oli_Layout_Item *head = Find_Text(out.layout, "Lk").item;
+    ASSERT_NE(head, nullptr);
+    // At its own size, below the picture or beside it.
+    EXPECT_DOUBLE_EQ(head->size_pt, 8.0);
+    if (k.below)
+      EXPECT_GT(head->y - 0.97 * head->size_pt, box[3]);
+    else
+      EXPECT_LT(head->y, box[3]);
+    std::vector<Oli_Layout_Overlap> overlaps;
+    EXPECT_EQ(Oli_Check_Layout(&out.doc, &out.layout, &overlaps), 0);
+  }
+}
+
 TEST(OliLayoutRecords, ExtremeValuesKeepEverythingOnThePage) {
   const char *records[] = {"#MARGINS\n1 100 100\n", "#MARGINS\n1 -5 -5\n", "#YPOS\n1 1e9\n",
                            "#YPOS\n4 -1e9\n",       "#RESERVE\n1e9\n",     "#RESTOREY\n99\n",
@@ -833,6 +894,128 @@ TEST(OliLayoutHeadings, DrawingOfAPageIsSetSmallerBelowItsHeading) {
   EXPECT_LT(drawn[0]->scale, 1.0);
   EXPECT_LE(drawn[0]->y + drawn[0]->height, OLI_BODY_BOTTOM_PT + 0.01);
   EXPECT_GT(drawn[0]->y, Find_Containing(out.layout, "Auswahl").item->y);
+}
+
+TEST(OliLayoutHeadings, SubHeadingsAndLeadInsGoToTheNextPageWithWhatFollowsThem) {
+  // The page has room for two more lines: the line before the kept one and
+  // the kept one itself. What follows the kept line opens page 2, and the
+  // kept line goes with it.
+  struct Case {
+    const char *what;
+    std::string lines; // the line before, the kept line, what follows
+    const char *before, *kept, *follows;
+    int role;
+  } cases[] = {
+      {"bold line within a paragraph",
+       Para({"N = 1020.3 kN", "\xCEHDrucktragf\x84higkeit", "N = 928.2 kN", "Ende"}),
+       "N = 1020.3 kN", "Drucktragf\x84higkeit", "N = 928.2 kN", OLI_KEEP_SUBHEADING},
+      {"lead-in ending a paragraph, its items indented below",
+       Para({"Nachweis mit der Komponentenmethode", "Schwei\xE1n\x84hte im Anschluss:"}) +
+           "\n#SHOWPARA\n0x20\n4\n2 0.3 2 0\n-1\n Tr\x84gerflansch oben\n Tr\x84gersteg\n"
+           "#END_OF_TEXT\n0x0\n-1\n",
+       "Nachweis mit der Komponentenmethode",
+       "Schwei\xE1n\x84hte im Anschluss:", "Tr\x84gerflansch oben", OLI_KEEP_LEAD_IN},
+      {"lead-in of its own",
+       Para({"Zeile davor"}) + Para({"Laschen am Steg:"}) +
+           Para({"2 Laschen", "Schrauben im Steg"}),
+       "Zeile davor", "Laschen am Steg:", "2 Laschen", OLI_KEEP_LEAD_IN},
+  };
+  const int lines = Lines_Leaving_Two();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Laid_Out out;
+    Lay_Out(Para(Numbered_Lines("Zeile", lines)) + c.lines, &out);
+    ASSERT_EQ(out.layout.pages.size(), 2u);
+    EXPECT_EQ(Find_Text(out.layout, c.before).page, 1);
+    const Found kept = Find_Text(out.layout, c.kept);
+    ASSERT_NE(kept.item, nullptr);
+    EXPECT_EQ(kept.page, 2);
+    EXPECT_EQ(kept.item->heading, c.role);
+    EXPECT_NEAR(kept.item->y, OLI_BODY_TOP_PT + 0.97 * 10.0, 0.01);
+    const Found follows = Find_Text(out.layout, c.follows);
+    EXPECT_EQ(follows.page, 2);
+    EXPECT_GT(follows.item->y, kept.item->y);
+    std::vector<Oli_Layout_Overlap> found;
+    EXPECT_EQ(Oli_Check_Layout(&out.doc, &out.layout, &found), 0) << found.size();
+  }
+}
+
+TEST(OliLayoutHeadings, HeadingOfTwoLinesIsNotPartedByThePage) {
+  // Room for one more line: the heading that wraps into two goes down whole.
+  const std::string heading =
+      "\xCEHTragf\x84higkeiten und effektive L\x84ngen eines Stirnblechs mit Biegung (je "
+      "Schraubenreihe einzeln und in Gruppen)";
+  Laid_Out out;
+  Lay_Out(Para(Numbered_Lines("Zeile", Lines_Leaving_Two() + 1)) + Para({heading}) +
+              Para({"Reihe 1", "Reihe 2"}),
+          &out);
+  ASSERT_EQ(out.layout.pages.size(), 2u);
+  std::vector<const Oli_Layout_Item *> second = Items_Of(out.layout.pages[1], OLI_ITEM_TEXT);
+  ASSERT_EQ(second.size(), 4u);
+  EXPECT_EQ(Item_Text(*second[0]).rfind("Tragf\x84higkeiten", 0), 0u);
+  EXPECT_EQ(second[1]->heading, OLI_KEEP_HEADING);
+  EXPECT_EQ(Item_Text(*second[2]), "Reihe 1");
+  EXPECT_EQ(out.layout.pages[0].items.back().heading, OLI_KEEP_NONE);
+  EXPECT_EQ(Findings(out, OLI_CHECK_LONE_HEADING), 0);
+}
+
+TEST(OliLayoutHeadings, LinesThatAreNeitherSubHeadingsNorLeadInsStay) {
+  // A bold line with a result, a line with a colon inside, a line in a
+  // frame: the page ends with them.
+  const char *lines[] = {"\xCEHMaximale Ausnutzung:  U = 0.70", "Pkt. 1: siehe Naht 2",
+                         "\xCEHok\xCEr Nachweis"};
+  for (const char *line : lines) {
+    SCOPED_TRACE(line);
+    Laid_Out out;
+    Lay_Out(Para(Numbered_Lines("Zeile", Lines_Leaving_Two())) +
+                Para({"Zeile davor", line, "Zeile danach"}),
+            &out);
+    ASSERT_EQ(out.layout.pages.size(), 2u);
+    EXPECT_EQ(Find_Containing(out.layout, "Zeile danach").page, 2);
+    EXPECT_EQ(Find_Text(out.layout, "Zeile davor").page, 1);
+    EXPECT_EQ(out.layout.pages[0].items.back().heading, OLI_KEEP_NONE);
+    EXPECT_EQ(out.layout.pages[0].items.size(), static_cast<size_t>(Lines_Leaving_Two()) + 2);
+  }
+}
+
+TEST(OliLayoutTables, LegendStaysWithTheLastRowsOfItsTable) {
+  // A result table of six or two rows, the writer's step back and its legend
+  // in the small size, at every height of the page: the legend's first line
+  // stands on the page of the table's last row, with the row before it, or
+  // the whole table moves.
+  auto table = [](int count) {
+    std::vector<std::string> rows = {"Lk      U", "--     ---"};
+    for (int i = 1; i <= count; ++i) rows.push_back(std::to_string(i) + "      0.613");
+    return Table("1 1 -1 -1 2", "4.4 4.6", rows);
+  };
+  // Two lines of it, or three, the first wrapping into two.
+  const std::string many = "; U\xCE\\wp\xCEr: Ausnutzung aus Schub im St\x81tzensteg";
+  const std::string legends[] = {
+      Para({"U: Ausnutzung der Verbindung", "*) maximale Ausnutzung"}, 3),
+      Para({"U: Ausnutzung der Verbindung" + many + many + many, "U\xCE\\sb\xCEr: Schwei\xE1naht",
+            "*) maximale Ausnutzung"},
+           3)};
+  for (int count : {6, 2}) {
+    for (int lines = 40; lines <= 57; ++lines)
+      for (const std::string &legend : legends) {
+        SCOPED_TRACE(std::to_string(count) + " rows after " + std::to_string(lines) + " lines");
+        Laid_Out out;
+        Lay_Out(Para(Numbered_Lines("Zeile", lines)) + table(count) +
+                    "#YPOS\n1 -0.5\n#FLAGS\n0x380\n" + legend,
+                &out);
+        const Found last = Find_Text(out.layout, std::to_string(count));
+        const Found before = Find_Text(out.layout, std::to_string(count - 1));
+        const Found first_line = Find_Containing(out.layout, "U: Ausnutzung der Verbindung");
+        ASSERT_TRUE(last.item && before.item && first_line.item);
+        EXPECT_EQ(first_line.item->legend, 1);
+        EXPECT_EQ(first_line.page, last.page);
+        EXPECT_EQ(Find_Containing(out.layout, "maximale Ausnutzung").page, last.page);
+        EXPECT_EQ(before.page, last.page);
+        if (count == 2) EXPECT_EQ(Find_Text(out.layout, "1").page, last.page);
+        std::vector<Oli_Layout_Overlap> found;
+        EXPECT_EQ(Oli_Check_Layout(&out.doc, &out.layout, &found), 0);
+      }
+  }
 }
 
 // ---- The list's own pitch --------------------------------------------------

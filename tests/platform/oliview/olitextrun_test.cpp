@@ -373,6 +373,38 @@ TEST(OliMeasure, RunsAndTabs) {
   EXPECT_DOUBLE_EQ(20.0, Oli_Measure_Runs(Parse("╬t"), 10, &regular, 0.0));
 }
 
+TEST(OliMeasure, TextJustPastAStopLeavesTheFieldAfterTwoTabsAtTheNextStop) {
+  // The stress lines of the weld groups: stops at 30, 47 and 64 digits of
+  // 10 pt, the first text meant to end before 30, two tabs, the next value.
+  const double digit = Units_Pt(1303, 10);
+  Oli_Tabs_Pt stops = No_Tabs();
+  stops.count = 3;
+  stops.stop[0] = 30 * digit;
+  stops.stop[1] = 47 * digit;
+  stops.stop[2] = 64 * digit;
+  const double tau = Units_Pt(1303, 10); // the field: "0"
+  struct Case {
+    const char *what;
+    double text_end; // where the text before the tabs ends
+    const char *tabs;
+    double field; // where the field after them starts
+  } cases[] = {
+      {"ends before the stop", 29.5 * digit, "╬t╬t", 47 * digit},
+      {"runs 1 mm past it", 30 * digit + 2.8, "╬t╬t", 47 * digit},
+      {"runs past it by almost a digit", 30.9 * digit, "╬t╬t", 47 * digit},
+      {"runs past it by more than a digit", 31.2 * digit, "╬t╬t", 64 * digit},
+      {"one tab after it", 30 * digit + 2.8, "╬t", 47 * digit},
+      {"three tabs", 30 * digit + 2.8, "╬t╬t╬t", 64 * digit},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    // "x" ends at text_end.
+    const std::vector<Oli_Run> runs = Parse("x" + std::string(k.tabs) + "0");
+    const double x0 = k.text_end - Units_Pt(1212, 10);
+    EXPECT_NEAR(Oli_Measure_Runs(runs, 10, &stops, x0) + x0, k.field + tau, 1e-9);
+  }
+}
+
 // ---- Wrapping --------------------------------------------------------------
 
 std::vector<std::string> Wrapped(const std::string &line, double max_width,
@@ -453,6 +485,34 @@ TEST(OliWrap, DashesBracketsAndMarksStayWithTheWordBefore) {
       {"Reihe 4 mm", "Reihe 4", {"Reihe", "4 mm"}},
       {"Abstand mm", "Abstand", {"Abstand", "mm"}},
       {"Wert 5 mms", "Wert 5 mm", {"Wert 5", "mms"}},
+      // with the punctuation after it, and the compound units of the lists
+      {"Abstand der Reihen e7 = 144.6 mm, e6",
+       "Abstand der Reihen e7 = 144.6",
+       {"Abstand der Reihen e7 =", "144.6 mm, e6"}},
+      {"Schubspannung \xD6w,z = 30.17 N/mm²",
+       "Schubspannung \xD6w,z = 30.17",
+       {"Schubspannung \xD6w,z =", "30.17 N/mm²"}},
+      {"Schwei\xE1nahtfl\x84che A = 46.18 cm²,",
+       "Schwei\xE1nahtfl\x84che A = 46.18",
+       {"Schwei\xE1nahtfl\x84che A =", "46.18 cm²,"}},
+      {"Tr\x84gheitsmoment I = 6590.03 cm╬/4╬r,",
+       "Tr\x84gheitsmoment I = 6590.03",
+       {"Tr\x84gheitsmoment I =", "6590.03 cm4,"}},
+      {"Linienlast der Stirnseite q = 2.5 kN/m",
+       "Linienlast der Stirnseite q = 2.5",
+       {"Linienlast der Stirnseite q =", "2.5 kN/m"}},
+      {"Anfangsrotationssteifigkeit S = 21.7 MNm/rad",
+       "Anfangsrotationssteifigkeit S = 21.7",
+       {"Anfangsrotationssteifigkeit S =", "21.7 MNm/rad"}},
+      {"Federsteifigkeit der Reihe c = 12.1 kNm/rad;",
+       "Federsteifigkeit der Reihe c = 12.1",
+       {"Federsteifigkeit der Reihe c =", "12.1 kNm/rad;"}},
+      {"Steifigkeitskoeffizient k = 3.1 mm╬/-1╬r",
+       "Steifigkeitskoeffizient k = 3.1",
+       {"Steifigkeitskoeffizient k =", "3.1 mm-1"}},
+      // a subscript is no exponent, a word with a slash no unit
+      {"Querschnitt A = 5 cm╬\\4╬r", "Querschnitt A = 5 cm", {"Querschnitt A = 5", "cm4"}},
+      {"Preis je Stück 5 kN/Stk", "Preis je Stück 5 kN", {"Preis je Stück 5", "kN/Stk"}},
       // two marks in a row, and a mark within the line
       {"a b - .", "a b -", {"a", "b - ."}},
       {"a - b c", "a - b", {"a - b", "c"}},

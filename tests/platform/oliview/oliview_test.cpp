@@ -35,6 +35,7 @@
 namespace {
 
 const char Pdftotext[] = "/usr/bin/pdftotext";
+const char Pdftohtml[] = "/usr/bin/pdftohtml";
 
 std::string Golden_Path(const std::string &name) {
   return std::string(TRELIX_GOLDEN_DIR) + "/" + name;
@@ -280,6 +281,98 @@ TEST(OliviewPdf, OutlineHoldsTheHeadings) {
     EXPECT_NE(bytes.find(std::string("/Title (") + title + ")"), std::string::npos) << title;
 }
 
+// The outline of a PDF as pdftohtml reads it back: per entry its depth
+// (0 at the top), title and page, in order.
+struct Outline_Entry {
+  int depth;
+  std::string title;
+  int page;
+  bool operator==(const Outline_Entry &o) const {
+    return depth == o.depth && title == o.title && page == o.page;
+  }
+};
+
+std::vector<Outline_Entry> Pdf_Outline(const std::string &pdf, const Temp_Dir &dir) {
+  std::string xml;
+  EXPECT_EQ(Run_Program({Pdftohtml, "-xml", "-i", "-q", "-stdout", pdf}, &xml, dir), 0);
+  std::vector<Outline_Entry> entries;
+  int depth = -1;
+  for (size_t at = 0; (at = xml.find('<', at)) != std::string::npos; ++at) {
+    if (xml.compare(at, 9, "<outline>") == 0) {
+      ++depth;
+    } else if (xml.compare(at, 10, "</outline>") == 0) {
+      --depth;
+    } else if (xml.compare(at, 12, "<item page=\"") == 0) {
+      const size_t number = at + 12, close = xml.find('>', number);
+      const size_t end = xml.find("</item>", close);
+      if (close == std::string::npos || end == std::string::npos) break;
+      entries.push_back({depth, xml.substr(close + 1, end - close - 1), atoi(&xml[number])});
+    }
+  }
+  return entries;
+}
+
+std::string Bookmark_Record(int style, const std::string &title) {
+  return "#BOOKMARK\n" + std::to_string(style) + " \xAE" + title + "\xAF\n";
+}
+
+TEST(OliviewPdf, OutlineNestsAsTheBookmarksSay) {
+  // As the verification driver writes its chapters: a group per combination
+  // with groups of sections inside it, an entry after an inner group is
+  // closed, an entry at the top level, a group without a title, and a close
+  // with no group open; the third chapter on page 2.
+  auto heading = [](const std::string &title, int style) {
+    return Bookmark_Record(style, "\xCE@" + title) + Para({"\xCE@" + title});
+  };
+  const std::string list =
+      heading("1. Eingabeprotokoll", 0) + heading("2. Lk 1", 16) + heading("2.1. Bemessung", 0) +
+      heading("2.2. Tragf\x84higkeit", 16) + heading("2.2.1. Biegung", 0) +
+      Bookmark_Record(17, "") + heading("2.3. Nachweise", 16) + heading("2.3.1. Ergebnis", 0) +
+      Bookmark_Record(17, "") + heading("2.4. Steifigkeit", 0) + Bookmark_Record(17, "") +
+      Bookmark_Record(16, "") + heading("3. Lk 2", 16) + Para(Numbered_Lines("Zeile", 60)) +
+      heading("3.1. Bemessung", 0) + Bookmark_Record(17, "") + Bookmark_Record(17, "") +
+      heading("4. Endergebnis", 0) + Bookmark_Record(17, "") + heading("5. Vorschriften", 0);
+  const std::vector<Outline_Entry> expected = {{0, "1. Eingabeprotokoll", 1},
+                                               {0, "2. Lk 1", 1},
+                                               {1, "2.1. Bemessung", 1},
+                                               {1, "2.2. Tragf\xC3\xA4higkeit", 1},
+                                               {2, "2.2.1. Biegung", 1},
+                                               {1, "2.3. Nachweise", 1},
+                                               {2, "2.3.1. Ergebnis", 1},
+                                               {1, "2.4. Steifigkeit", 1},
+                                               {0, "3. Lk 2", 1},
+                                               {1, "3.1. Bemessung", 2},
+                                               {0, "4. Endergebnis", 2},
+                                               {0, "5. Vorschriften", 2}};
+  Temp_Dir dir;
+  const std::string oli = dir.file("base_01.OLI"), pdf = dir.file("base_01.pdf");
+  ASSERT_TRUE(Write_File_Bytes(oli, list));
+  ASSERT_EQ(Render_To_Pdf(oli, pdf), 0);
+  const std::vector<Outline_Entry> outline = Pdf_Outline(pdf, dir);
+  ASSERT_EQ(outline.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_TRUE(outline[i] == expected[i])
+        << i << ": " << outline[i].depth << " " << outline[i].title << " " << outline[i].page;
+  // Each entry points at the top of its heading line.
+  Oli_Document doc;
+  ASSERT_EQ(Parse_OLI_Document(list.data(), list.size(), &doc, nullptr), 0);
+  Oli_Layout layout;
+  Oli_Layout_Document(&doc, &layout, nullptr);
+  ASSERT_EQ(layout.bookmarks.size(), expected.size());
+  for (const Oli_Layout_Bookmark &mark : layout.bookmarks) {
+    const Oli_Layout_Page &page = layout.pages.at(static_cast<size_t>(mark.page - 1));
+    bool found = false;
+    for (const Oli_Layout_Item &item : page.items) {
+      std::string text;
+      for (const Oli_Run &run : item.runs) text += run.text;
+      if (Oli_Text_To_Utf8(text.data(), text.size()) != mark.title) continue;
+      found = true;
+      EXPECT_NEAR(mark.y, item.y - 0.97 * item.size_pt, 0.01) << mark.title;
+    }
+    EXPECT_TRUE(found) << mark.title;
+  }
+}
+
 TEST(OliviewPdf, LongListHasNumberedPages) {
   Temp_Dir dir;
   Reset_OLI_Writer_State();
@@ -320,6 +413,31 @@ TEST(OliviewPng, PageLooksLikeTheGoldenImage) {
     EXPECT_EQ(corner[0] & corner[1] & corner[2], 0xFF);
   }
   Expect_Png_Golden(png, "oliview/page_1.png");
+}
+
+TEST(OliviewPng, PagesOfTheExamplesLookLikeTheirReferences) {
+  // Pages the keeps and the line breaker set: a run of sub-headings at the
+  // top of the page they moved to (POS1), a result table kept whole with its
+  // legend and a unit with its number after a comma (POS2), a stress value
+  // at its stop after two tabs (POS3), a table with its legend (POS5).
+  if (!Oli_Fonts_Ready()) GTEST_SKIP() << "DejaVu fonts missing";
+  const struct {
+    const char *position;
+    int page;
+  } pages[] = {{"POS1", 5}, {"POS2", 6}, {"POS3", 4}, {"POS5", 3}};
+  Temp_Dir dir;
+  for (const auto &p : pages) {
+    SCOPED_TRACE(p.position);
+    const std::string oli = Golden_Path(std::string("examples/") + p.position + "_01.OLI");
+    const std::string name = std::string(p.position) + "_page" + std::to_string(p.page) + ".png";
+    const std::string png = dir.file(name);
+    Oliview_Options options = Oliview_Options();
+    options.png_path = png.c_str();
+    options.png_page = p.page;
+    options.png_dpi = 75;
+    ASSERT_EQ(Render_OLI_File(oli.c_str(), &options), 0);
+    Expect_Png_Golden(png, "oliview/pages/" + name);
+  }
 }
 
 TEST(OliviewPng, PagesThatAreNotThereAndOutputsThatCannotBeWritten) {
@@ -421,6 +539,68 @@ TEST(OliviewCommand, ArgumentsAndExitCodes) {
   // 21 cm at 50 dpi.
   Surface_Ptr image(cairo_image_surface_create_from_png(png.c_str()));
   EXPECT_EQ(cairo_image_surface_get_width(image.get()), 413);
+}
+
+TEST(OliviewCommand, DevicesFoldersAndSpecialFilesAreRefused) {
+  // The outputs go to regular files: a device name, a folder, a FIFO or a
+  // link to a device is refused with a message and exit code 1, and
+  // nothing is written there or on standard output.
+  const char *devices[] = {"/dev/stdout", "/dev/null", "/dev/fd/1", "/proc/self/fd/1",
+                           "/dev/new.pdf"};
+  for (const char *device : devices) ASSERT_EQ(Oli_Output_Refused(device, nullptr), 1) << device;
+  // A file system mounted below /dev holds regular files.
+  struct stat shm;
+  if (stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode))
+    EXPECT_EQ(Oli_Output_Refused("/dev/shm/list.pdf", nullptr), 0);
+  Temp_Dir dir;
+  const std::string command = std::string(TRELIX_BIN_DIR) + "/oliview";
+  const std::string oli = Golden_Path("stahl_ec3/olidoc_head.oli");
+  const std::string fifo = dir.file("pipe.pdf"), folder = dir.file("folder.pdf");
+  const std::string link = dir.file("link.png");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  ASSERT_EQ(symlink("/dev/null", link.c_str()), 0);
+  const std::string spf = Golden_Path("wtools/woliplot_drawing.spf");
+  struct Case {
+    const char *name;
+    std::vector<std::string> args;
+    std::string refused;
+  } cases[] = {
+      {"pdf to standard output", {oli, "-o", "/dev/stdout"}, "/dev/stdout is a device name"},
+      {"png to standard output",
+       {oli, "--png", "1", "-O", "/dev/stdout"},
+       "/dev/stdout is a device name"},
+      {"pdf to a device", {oli, "-o", "/dev/null"}, "/dev/null is a device name"},
+      {"pdf into a FIFO", {oli, "-o", fifo}, fifo + " is a folder, a device or another"},
+      {"pdf onto a folder", {oli, "-o", folder}, folder + " is a folder, a device or another"},
+      {"png through a link to a device",
+       {oli, "--png", "1", "-O", link},
+       link + " is a link to a folder, a device"},
+      {"plot to standard output", {spf, "-o", "/dev/stdout"}, "/dev/stdout is a device name"},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    std::vector<std::string> args = {command};
+    args.insert(args.end(), k.args.begin(), k.args.end());
+    std::string output;
+    EXPECT_EQ(Run_Program(args, &output, dir), 1) << output;
+    EXPECT_NE(output.find("oliview: " + k.refused), std::string::npos) << output;
+    EXPECT_NE(output.find("the output goes to a regular file only"), std::string::npos);
+    EXPECT_EQ(output.find("%PDF"), std::string::npos);
+    EXPECT_EQ(output.find("PNG"), std::string::npos);
+  }
+  struct stat st;
+  ASSERT_EQ(lstat("/dev/stdout", &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  // Nothing but the three entries made above.
+  int entries = 0;
+  for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
+    entries += entry.path().filename() != "run.out";
+  EXPECT_EQ(entries, 3);
 }
 
 TEST(OliviewCommand, LayoutCheckListsTheOverlapsAndFailsOnThem) {

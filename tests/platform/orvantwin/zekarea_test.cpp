@@ -143,6 +143,25 @@ TEST_F(AreaTest, ArrowsStepAndStopAtTheEnds) {
   Expect_Position(0, 0);
 }
 
+// The wheel over the window scrolls as the slider's arrows do, three steps
+// a notch (positive away from the user, up), the horizontal slider when
+// the vertical one cannot move; the sheet takes the turn out of M_SCROLL.
+TEST_F(AreaTest, WheelOverTheWindowScrollsThreeArrowStepsANotch) {
+  EXPECT_EQ(Edit("wheel -2 200 200\n"), END_CODE);
+  Expect_Position(0, 60);
+  EXPECT_EQ(M_SCROLL, 0);
+  EXPECT_EQ(Edit("wheel 1 200 200\nwheel -5 408 200\n"), END_CODE);
+  Expect_Position(0, 180);
+  EXPECT_EQ(Wheel_Scrollable_Area_PS(area_, 100), 1);
+  Expect_Position(0, 0);
+  EXPECT_EQ(Wheel_Scrollable_Area_PS(area_, 1), 0) << "at the top already";
+  EXPECT_EQ(Wheel_Scrollable_Area_PS(area_, 0), 0);
+  Change_Activity_PS(vslider_, -1);
+  EXPECT_EQ(Edit("wheel -1 200 200\n"), END_CODE);
+  Expect_Position(30, 0);
+  EXPECT_EQ(Wheel_Scrollable_Area_PS(-5, -1), 0);
+}
+
 TEST_F(AreaTest, HeldArrowRepeatsAfterADelay) {
   // 50 ms ticks: after the first step the arrow waits 300 ms, then steps
   // with every tick while it is held.

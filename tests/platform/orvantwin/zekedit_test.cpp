@@ -37,8 +37,9 @@ TEST_F(ShortEditTest, FloatEndsAsTheKeysSayAndStoresOnlyNumbers) {
       {"down stores", 3.0, "text \"7\"\nkey Down\n", 0, 7.0, ZEK_KEY_DOWN},
       {"up stores", 3.0, "text \"-7\"\nkey Up\n", 0, -7.0, ZEK_KEY_UP},
       {"click outside", 3.0, "text \"8\"\nclick 600 500\n", 0, 8.0, 0},
-      {"no number", 3.0, "text \"12a\"\nkey Enter\n", 1, 3.0, ZEK_KEY_ENTER},
-      {"emptied", 3.0, "key Backspace\nkey Enter\n", 1, 3.0, ZEK_KEY_ENTER},
+      // A text that is no number is refused (see below): no confirmation.
+      {"no number", 3.0, "text \"12a\"\nkey Enter\n", 0, 3.0, ZEK_KEY_ENTER},
+      {"emptied", 3.0, "key Backspace\nkey Enter\n", 0, 3.0, ZEK_KEY_ENTER},
       {"decimal comma", 3.0, "text \"12,5\"\nkey Enter\n", 1, 12.5, ZEK_KEY_ENTER},
       {"exponent", 3.0, "text \"1.5e3\"\nkey Enter\n", 1, 1500.0, ZEK_KEY_ENTER},
       {"edited at the end", 3.0, "key End\nkey Backspace\ntext \"7\"\nkey Enter\n", 1, 3.07,
@@ -55,6 +56,45 @@ TEST_F(ShortEditTest, FloatEndsAsTheKeysSayAndStoresOnlyNumbers) {
     EXPECT_DOUBLE_EQ(value, c.value);
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.key);
   }
+}
+
+// A typed text that is no number, left with Tab or Enter or a move, is
+// refused with a message that names the field, the text and the old value,
+// which stays; the edit gives 0, so that no next field is edited.
+TEST_F(ShortEditTest, TextThatIsNoNumberIsRefusedWithAMessage) {
+  const struct {
+    const char *typed, *name, *message;
+  } cases[] = {
+      {"1.000,5", "Blechdicke t",
+       "Blechdicke t: \"1.000,5\" ist keine Zahl.\nDer bisherige Wert 12.50 bleibt."},
+      {"1,5,5", "Randabstand e1",
+       "Randabstand e1: \"1,5,5\" ist keine Zahl.\nDer bisherige Wert 12.50 bleibt."},
+      // "ä" as the script has it (UTF-8); code page 850 in the program.
+      {"\xC3\xA4", nullptr, "Eingabe: \"\x84\" ist keine Zahl.\nDer bisherige Wert 12.50 bleibt."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    for (const char *end : {"key Tab\n", "key Down\n"}) {
+      ZekClearMessageLog();
+      Zek_Load_Event_Script_Text((std::string("text \"") + c.typed + "\"\n" + end).c_str());
+      double value = 12.5;
+      Set_Short_Edit_Float_Name(c.name);
+      EXPECT_EQ(Short_Edit_Float(100, 200, "%5.2f", &value), 0);
+      EXPECT_DOUBLE_EQ(value, 12.5);
+      EXPECT_STREQ(ZekGetMessageLog(), c.message);
+    }
+  }
+  // The name is for one edit only; a number is taken without a word.
+  ZekClearMessageLog();
+  Zek_Load_Event_Script_Text("text \"1,5\"\nkey Tab\n");
+  double value = 12.5;
+  EXPECT_EQ(Short_Edit_Float(100, 200, "%5.2f", &value), 1);
+  EXPECT_DOUBLE_EQ(value, 1.5);
+  EXPECT_STREQ(ZekGetMessageLog(), "");
+  Zek_Load_Event_Script_Text("text \"x\"\nkey Tab\n");
+  EXPECT_EQ(Short_Edit_Float(100, 200, "%5.2f", &value), 0);
+  EXPECT_STREQ(ZekGetMessageLog(),
+               "Eingabe: \"x\" ist keine Zahl.\nDer bisherige Wert 1.50 bleibt.");
 }
 
 TEST_F(ShortEditTest, KeysAfterTheEndStayPendingAndTheScreenComesBack) {

@@ -109,6 +109,26 @@ TEST_F(ZekEventTest, WheelAddsNotchesUntilTheProgramClearsThem) {
   EXPECT_EQ(getkey(), 'e');
 }
 
+// The keys typed before a press are thrown away, those typed since stay,
+// also when the press was taken out of turn with the keys still queued.
+TEST_F(ZekEventTest, KeysTypedSinceTheLastPressStayPending) {
+  Zek_Load_Event_Script_Text("key 'a'\nkey 'b'\nclick 10 10\nkey 'c'\n");
+  ZekMessage message;
+  InitZekMessage(&message);
+  EXPECT_EQ(GetZekMessage(ZEK_MSG_LEFT_DOWN, &message), ZEK_MSG_LEFT_DOWN);
+  EXPECT_EQ(hitkey(), 'a');
+  Drop_Keys_Before_Last_Press();
+  EXPECT_EQ(getkey(), 'c');
+  EXPECT_EQ(hitkey(), -1);
+
+  Zek_Load_Event_Script_Text("key 'a'\nclick 10 10\nkey 'b'\nkey 'c'\n");
+  EXPECT_EQ(Get_Mouse_Event(), 1);
+  Drop_Keys_Before_Last_Press();
+  EXPECT_EQ(getkey(), 'b');
+  EXPECT_EQ(getkey(), 'c');
+  EXPECT_EQ(hitkey(), -1);
+}
+
 TEST_F(ZekEventTest, TimerTicksComeAfterEveryQuietPeriodWhateverTheMask) {
   EXPECT_EQ(ZekSetTimer(4), 0);
   EXPECT_EQ(ZekSetTimer(4), 4);

@@ -179,16 +179,37 @@ TEST(ZekHelpTest, TopicsAreFoundAndMissingOnesSaySo) {
   EXPECT_EQ(Helpview("USER_COMMENT"), 1);
   EXPECT_EQ(Helpview(nullptr), 1);
 
-  testing::internal::CaptureStderr();
+  // A topic the file lacks, and a file that is missing or no regular file
+  // (a FIFO is never waited on), are told in a box.
+  ZekClearMessageLog();
   EXPECT_EQ(Helpview("tlxh_register9"), 0);
-  std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("tlxh_register9"), std::string::npos) << said;
+  EXPECT_STREQ(ZekGetMessageLog(), "Das Thema tlxh_register9 fehlt in der Hilfedatei TLX.HLP.");
 
-  EXPECT_EQ(Init_Helpview(dir.path().c_str(), "MISSING.HLP"), 0);
+  ASSERT_EQ(mkfifo(dir.file("FIFO.HLP").c_str(), 0600), 0);
+  for (const char *name : {"MISSING.HLP", "FIFO.HLP"}) {
+    SCOPED_TRACE(name);
+    Init_Helpview(dir.path().c_str(), name);
+    ZekClearMessageLog();
+    EXPECT_EQ(Helpview("tlxh_register1"), 0);
+    EXPECT_EQ(std::string(ZekGetMessageLog()),
+              std::string("Die Hilfedatei ") + name + " kann nicht gelesen werden.");
+  }
+  ZekClearMessageLog();
+  ZekSetQuietMode(quiet);
+}
+
+// Without quiet mode and without a window the box goes to standard error,
+// with its title.
+TEST(ZekHelpTest, MissingHelpFileIsToldOnStandardErrorWithoutAWindow) {
+  Temp_Dir dir;
+  const int quiet = ZekGetQuietMode();
+  ZekSetQuietMode(0);
+  EXPECT_EQ(Init_Helpview(dir.path().c_str(), "ZAVU_153.HLP"), 0);
   testing::internal::CaptureStderr();
   EXPECT_EQ(Helpview("tlxh_register1"), 0);
-  said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("MISSING.HLP"), std::string::npos) << said;
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "[Hilfe]\nDie Hilfedatei ZAVU_153.HLP kann nicht gelesen werden.\n");
+  ZekClearMessageLog();
   ZekSetQuietMode(quiet);
 }
 

@@ -274,7 +274,9 @@ TEST(Zek_Frame, Every_Call_Is_Safe_Without_A_Frame) {
   Zek_Frame_Present();
   EXPECT_EQ(0, Zek_Frame_Resize(10, 10));
   EXPECT_EQ(-1, Zek_Frame_Pixel(0, 0));
-  EXPECT_EQ(0, Zek_Frame_Write_PNG("/tmp/never-written.png"));
+  const Temp_Dir tmp;
+  EXPECT_EQ(0, Zek_Frame_Write_PNG(tmp.file("never-written.png").c_str()));
+  EXPECT_TRUE(Folder_Entries(tmp.path()).empty());
   EXPECT_EQ(3, pxQFgc(nullptr)) << "the state is kept for later";
 }
 

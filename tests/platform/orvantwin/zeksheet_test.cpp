@@ -680,3 +680,136 @@ TEST_F(SheetTest, TextButtonSizedByItsText) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- The click that closes a dialog -----------------------------------------
+
+// A page: a full-screen sheet whose escape area (PAGE_CODE) takes every
+// press; over it a dialog with its OK button (DIALOG_OK) at (440, 360),
+// clicked at its middle (450, 370).
+enum { PAGE_CODE = 100, DIALOG_OK = 8, OK_X = 450, OK_Y = 370 };
+
+void Open_Page_And_Dialog() {
+  ASSERT_EQ(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 4, ZEK_SHEET_MODAL), 1);
+  ASSERT_GT(Add_Escape_Area_to_PS(0, 0, 1023, 767, 1, PAGE_CODE), 0);
+  ASSERT_EQ(Activate_Prop_Sheet(), 1);
+  ASSERT_EQ(Define_Prop_Sheet(300, 200, 600, 420, 1, 1, "Dialog", 4, ZEK_SHEET_MODAL), 2);
+  ASSERT_GT(Add_Single_Button_to_PS(440, 360, ZEK_BUTTON_PUSH, DIALOG_OK, 0, SYMBOLIC_OK_RASTER, 0),
+            0);
+  ASSERT_EQ(Activate_Prop_Sheet(), 1);
+}
+
+// The dialog ends with OK and goes; then the page's edit: where the press
+// that reached the page was made.
+std::string Page_Press_After_Ok() {
+  EXPECT_EQ(Edit_Prop_Sheet(), DIALOG_OK);
+  Undefine_Prop_Sheet();
+  EXPECT_EQ(Edit_Prop_Sheet(), PAGE_CODE);
+  return std::to_string(M_XPOS) + " " + std::to_string(M_YPOS);
+}
+
+// The second press of a double click on OK (within 500 ms and 4 px of the
+// first) goes to nobody, nor does its release; a slower second click, or
+// one further away, is a click of its own and reaches the page.
+TEST_F(SheetTest, TheDoubleClickThatClosesADialogLeavesThePageBeneathAlone) {
+  const struct {
+    const char *script;
+    const char *reached;
+  } cases[] = {
+      {"click 450 370\nclick 450 370\nwait 600\nclick 700 600\n", "700 600"},
+      {"click 450 370\nwait 400\nclick 453 366\nwait 600\nclick 700 600\n", "700 600"},
+      {"click 450 370\nwait 600\nclick 450 370\n", "450 370"},
+      {"click 450 370\nclick 460 370\n", "460 370"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.script);
+    ASSERT_NO_FATAL_FAILURE(Open_Page_And_Dialog());
+    ASSERT_EQ(Zek_Load_Event_Script_Text(c.script), 1);
+    EXPECT_EQ(Page_Press_After_Ok(), c.reached);
+    EXPECT_EQ(M_LEFT, 1) << "the page's own press";
+    Undefine_Prop_Sheet();
+  }
+}
+
+// The same with a number field of the dialog being edited when OK is
+// double-clicked: the press that ends the edit and presses OK is the
+// dialog's, the second press is nobody's.
+TEST_F(SheetTest, TheDoubleClickOnOkWhileAFieldIsEditedLeavesThePageAlone) {
+  ASSERT_NO_FATAL_FAILURE(Open_Page_And_Dialog());
+  double value = 2.5;
+  Change_Activity_PS(Add_Float_to_PS(340, 250, 8, "%8.2f", 1, 10, &value), 1);
+  Set_Prop_Sheet_Edit_Float_Auto_Mode();
+  ASSERT_EQ(Zek_Load_Event_Script_Text("click 360 246\ntext \"7\"\nclick 450 370\n"
+                                       "click 450 370\nwait 600\nclick 700 600\n"),
+            1);
+  int code = 0;
+  while ((code = Edit_Prop_Sheet()) == ZEK_EDIT_FIELD_CHANGED) {
+  }
+  EXPECT_EQ(code, DIALOG_OK);
+  EXPECT_DOUBLE_EQ(value, 7);
+  Undefine_Prop_Sheet();
+  EXPECT_EQ(Edit_Prop_Sheet(), PAGE_CODE);
+  EXPECT_EQ(M_XPOS, 700);
+  EXPECT_EQ(M_YPOS, 600);
+  Undefine_Prop_Sheet();
+}
+
+// A back end whose events carry the time they were made, as the X server
+// stamps them: the early ones were made before the program waits (while
+// the dialog closes), the late ones when it waits for input.
+struct Timed_Event {
+  Zek_Raw_Event event;
+  int late;
+};
+std::deque<Timed_Event> Timed_Input;
+const unsigned long SERVER_EPOCH = 4000000000UL; // the server's clock, far from the library's
+
+int Timed_Next_Event(Zek_Raw_Event *event, int timeout_ms) {
+  if (Timed_Input.empty() || (Timed_Input.front().late && timeout_ms == 0)) return 0;
+  *event = Timed_Input.front().event;
+  if (Timed_Input.front().late) event->server_time = SERVER_EPOCH + Zek_Clock_Ms();
+  Timed_Input.pop_front();
+  return 1;
+}
+const Zek_Backend Timed_Backend = {"timed",          Window_Open,  Window_Close,  Window_Present,
+                                   Timed_Next_Event, Window_Title, Window_Cursor, Window_Warp};
+
+void Push_Timed_Click(int x, int y, int late) {
+  for (int kind : {ZEK_RAW_PRESS, ZEK_RAW_RELEASE}) {
+    Timed_Event t{};
+    t.event.kind = kind;
+    t.event.x = x;
+    t.event.y = y;
+    t.event.button = 1;
+    t.event.has_server_time = 1;
+    t.event.server_time = SERVER_EPOCH + Zek_Clock_Ms();
+    t.late = late;
+    Timed_Input.push_back(t);
+  }
+}
+
+class TimedInputTest : public SheetTest {
+protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    Exit_Grafik_Mode();
+    Zek_Select_Backend(&Timed_Backend);
+    ASSERT_EQ(Init_Grafik_Mode(), 1);
+    Timed_Input.clear();
+  }
+};
+
+// A press the user made while the dialog was closing, away from its OK,
+// was aimed at the dialog still on the screen: it goes to nobody; the
+// first press made once the program waits again reaches the page.
+TEST_F(TimedInputTest, PressesMadeWhileTheDialogClosesReachNothing) {
+  ASSERT_NO_FATAL_FAILURE(Open_Page_And_Dialog());
+  Push_Timed_Click(OK_X, OK_Y, 0);
+  Push_Timed_Click(200, 650, 0); // made at once, before the page shows again
+  Push_Timed_Click(700, 600, 1);
+  EXPECT_EQ(Page_Press_After_Ok(), "700 600");
+  Undefine_Prop_Sheet();
+}
+
+} // namespace

@@ -132,6 +132,37 @@ TEST_F(ZekWindowTest, WindowsOfOtherProcessesAreFoundWhileTheyRun) {
   EXPECT_EQ(ShowZekProcessWindow(running, ZEK_SHOW_NORMAL), 0);
 }
 
+// An announcement is a regular file: a FIFO, a folder or a link under a
+// running process's number is none (and is never waited on), and a
+// regular file beside them is still found.
+TEST_F(ZekWindowTest, AnnouncementThatIsNoRegularFileIsNone) {
+  ASSERT_EQ(mkdir((temp_.path() + "/.zekwindows").c_str(), 0700), 0);
+  const long running = long(getpid()), parent = long(getppid());
+  Temp_Dir elsewhere;
+  ASSERT_TRUE(Write_File_Bytes(elsewhere.file("title"), "Zek - Planbearbeitung"));
+  const struct {
+    const char *what;
+    bool (*plant)(const std::string &path, const std::string &target);
+  } kinds[] = {
+      {"FIFO",
+       [](const std::string &p, const std::string &) { return mkfifo(p.c_str(), 0600) == 0; }},
+      {"folder",
+       [](const std::string &p, const std::string &) { return mkdir(p.c_str(), 0700) == 0; }},
+      {"link", [](const std::string &p,
+                  const std::string &t) { return symlink(t.c_str(), p.c_str()) == 0; }},
+  };
+  for (const auto &k : kinds) {
+    SCOPED_TRACE(k.what);
+    ASSERT_TRUE(k.plant(Announcement(running), elsewhere.file("title")));
+    EXPECT_EQ(FindZekWindow("Zek - Plan", 10), nullptr);
+    EXPECT_EQ(ShowZekProcessWindow(running, ZEK_SHOW_TO_FRONT), 0);
+    ASSERT_TRUE(Write_File_Bytes(Announcement(parent), "Zek - Planbearbeitung"));
+    EXPECT_EQ(FindZekWindow("Zek - Plan", 10), reinterpret_cast<void *>(intptr_t(parent)));
+    remove(Announcement(parent).c_str());
+    ASSERT_EQ(remove(Announcement(running).c_str()), 0);
+  }
+}
+
 TEST_F(ZekWindowTest, WithoutTempNothingIsAnnouncedOrFound) {
   Scoped_Env no_temp("TEMP", nullptr);
   ZekSetFrameTitle("Zek - Planbearbeitung");
@@ -155,8 +186,13 @@ TEST(ZekFramePlacementTest, StoredPlaceElseBesideTheStarterElseTheArea) {
       {"stored beyond the upper left", {-300, -50, 500, 400}, none, {0, 24, 500, 400}},
       {"stored larger than the area", {0, 0, 3000, 2000}, none, {0, 24, 1280, 1000}},
       {"stored before the starter", {100, 200, 500, 400}, area, {100, 200, 500, 400}},
-      {"starter fills the area", none, area, {640, 24, 640, 1000}},
-      {"too little room beside", none, {0, 24, 1000, 1000}, {640, 24, 640, 1000}},
+      // Over the starter the half leaves its top 56 rows (its tool bar) free.
+      {"starter fills the area", none, area, {640, 80, 640, 944}},
+      {"too little room beside", none, {0, 24, 1000, 1000}, {640, 80, 640, 944}},
+      {"starter low in the area: below its band too little room",
+       none,
+       {0, 700, 1000, 324},
+       {640, 24, 640, 1000}},
       {"starter on the right half", none, {640, 24, 640, 1000}, {0, 24, 640, 1000}},
       {"room beside the starter", none, {0, 24, 800, 700}, {800, 24, 480, 700}},
       {"beside a small starter", none, {100, 100, 300, 200}, {400, 100, 640, 320}},

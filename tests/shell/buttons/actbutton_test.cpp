@@ -67,8 +67,9 @@ TEST_F(ActButtonTest, ClickOnPictureOrLabelSetsOnlyThatFlagOnce) {
       {21, 22, 1, 1, 0},  // picture's top left corner (x - 20, y - 9)
       {33, 34, 1, 1, 0},  // its bottom right corner (x - 7, y + 4)
       {100, 28, 1, 1, 0}, // on the label
-      {117, 28, 1, 1, 0}, // last pixel: x - 7 + 6 per character
-      {118, 28, 0, 0, 0}, // just beyond the label
+      {117, 28, 1, 1, 0}, // x - 7 + 6 per character
+      {134, 28, 1, 1, 0}, // "Vorbemerkungen" as drawn: 94 px from x = 40
+      {135, 28, 0, 0, 0}, // just beyond the label
       {30, 58, 1, 0, 1},  // the second button's picture
   };
   for (const auto &c : cases) {
@@ -83,6 +84,35 @@ TEST_F(ActButtonTest, ClickOnPictureOrLabelSetsOnlyThatFlagOnce) {
     Build();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 0);
+  }
+}
+
+// Every label the program gives an act button: a click on its last
+// letter's ink sets the flag, whatever the font's width of the text.
+TEST_F(ActButtonTest, LastLetterOfEveryLabelClicks) {
+  for (const char *text : {"Vorbemerkungen", "Daten exportieren", "Daten importieren",
+                           "Tabelle löschen", "Schrauben gleichmäßig", "wie links", "wie rechts",
+                           "Fehler, Lk anzeigen", "maßgeb. Lk anzeigen", "WWWWW"}) {
+    SCOPED_TRACE(text);
+    Clear_Scrollable_View_Area(area);
+    Add_Act_Button(area, 40, 30, &first, text, 0);
+    Finish_Scrollable_View_Area(area);
+    const long background = Zek_Frame_Pixel(110 + 300, 130 + 200);
+    int last_ink = -1, ink_y = -1;
+    for (int x = 110 + 40; x < 110 + 380; x++)
+      for (int y = 130 + 30 - 12; y <= 130 + 30 + 4; y++)
+        if (Zek_Frame_Pixel(x, y) != background) last_ink = x, ink_y = y;
+    ASSERT_GT(last_ink, 110 + 40 + 20);
+    first = 0;
+    const std::string script =
+        "click " + std::to_string(last_ink) + " " + std::to_string(ink_y) + "\n";
+    ASSERT_EQ(Zek_Load_Event_Script_Text(script.c_str()), 1);
+    ASSERT_EQ(Edit_Prop_Sheet(), AREA_EVENT);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+    Clear_Scrollable_View_Area(area);
+    Add_Act_Button(area, 40, 30, &first, text, 0);
+    Finish_Scrollable_View_Area(area);
+    EXPECT_EQ(first, 1) << "last ink at x " << last_ink - 110;
   }
 }
 

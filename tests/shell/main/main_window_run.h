@@ -100,6 +100,20 @@ inline Point Print_Dialog_Ok() {
   return {right - 30, bottom - 19};
 }
 
+// A point on a label that the px recorder saw drawn last, inside the click
+// area of its check box or radio button (10 px right of the label's start,
+// 4 px above its base line); {-1, -1} when it was not drawn.
+inline Point Recorded_Label(const std::string &label) {
+  const std::string quoted = "\"" + label + "\"";
+  Point found = {-1, -1};
+  for (const std::string &line : Zek_Px_Recorded()) {
+    if (line.compare(0, 7, "pxText ") != 0 || line.find(quoted) == std::string::npos) continue;
+    if (sscanf(line.c_str(), "pxText %d %d", &found.x, &found.y) == 2)
+      return {found.x + 10, found.y - 4};
+  }
+  return {-1, -1};
+}
+
 // A point on a label of the print-control dialog, inside its check box's
 // click area, as the label is drawn when the dialog opens for these output
 // properties: the dialog runs once in this process under the px recorder
@@ -116,18 +130,12 @@ inline Point Print_Dialog_Label(const Output_Properties &properties, const std::
   Zek_Px_Record_Stop();
   Exit_Prop_Sheets();
   Modal_Test_Finish();
-  const std::string quoted = "\"" + label + "\"";
-  for (const std::string &line : Zek_Px_Recorded()) {
-    if (line.compare(0, 7, "pxText ") != 0 || line.find(quoted) == std::string::npos) continue;
-    if (sscanf(line.c_str(), "pxText %d %d", &found.x, &found.y) == 2)
-      return {found.x + 10, found.y - 4};
-  }
-  return found;
+  return Recorded_Label(label);
 }
 
-// The output properties of a data file, read as the program reads them
-// (DATA and EXEC set).
-inline Output_Properties Output_Properties_Of(const std::string &path) {
+// The model of a data file, read as the program reads it (DATA and EXEC
+// set), handed to use and freed afterwards.
+template <class Use> void Use_Model_Of(const std::string &path, Use use) {
   const int refresh = Refresh_Mode;
   Refresh_Mode = 1;
   Joint_Model *model = new Joint_Model{};
@@ -139,10 +147,18 @@ inline Output_Properties Output_Properties_Of(const std::string &path) {
     fclose(file);
   }
   Refresh_Mode = refresh;
-  Output_Properties props = model->Output;
-  props.remarks = nullptr;
+  use(*model);
   Free_Joint_Model(model);
   delete model;
+}
+
+// The output properties of a data file, read as the program reads them.
+inline Output_Properties Output_Properties_Of(const std::string &path) {
+  Output_Properties props = {};
+  Use_Model_Of(path, [&](const Joint_Model &model) {
+    props = model.Output;
+    props.remarks = nullptr;
+  });
   return props;
 }
 

@@ -25,12 +25,17 @@
 #include <string>
 #include <vector>
 
+#include "common/png_compare.h"
 #include "common/test_util.h"
+#include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
+#include "stahl_ec3/anschluss/model/joint_model.h"
 #include "tests/platform/orvantwin/xvfb_server.h"
 #include "tests/shell/main/main_window_layout.h"
 #include "tests/shell/main/main_window_run.h"
 #include "tests/shell/main/trelix_process.h"
 #include "tests/shell/main/viewer_beside.h"
+#include "zeklib/zekmode.h"
 
 extern char **environ;
 
@@ -181,6 +186,99 @@ protected:
     Xdotool(server_.name, {"click", "1"}, io_.file("xdotool.out"));
   }
   void Command_Tile(int command) { Click_At(Tile(command)); }
+  // Moves the pointer onto the point, then a double click of the desktop
+  // (two clicks 80 ms apart).
+  void Double_Click_At(Point p) {
+    Hide_Viewer_Windows();
+    Xdotool(server_.name,
+            {"mousemove", "--window", std::to_string(window_), std::to_string(p.x),
+             std::to_string(p.y)},
+            io_.file("xdotool.out"));
+    usleep(200 * 1000);
+    Xdotool(server_.name, {"click", "--repeat", "2", "--delay", "80", "1"},
+            io_.file("xdotool.out"));
+  }
+  // Drags with the left button from one point of the window to another.
+  void Drag(Point from, Point to) {
+    Hide_Viewer_Windows();
+    const std::string w = std::to_string(window_);
+    Xdotool(server_.name,
+            {"mousemove", "--window", w, std::to_string(from.x), std::to_string(from.y),
+             "mousedown", "1", "sleep", "0.2", "mousemove", "--window", w, std::to_string(to.x),
+             std::to_string(to.y), "sleep", "0.2", "mouseup", "1"},
+            io_.file("xdotool.out"));
+  }
+  // Turns the wheel by notches at the point (positive away from the user).
+  void Wheel_At(Point p, int notches) {
+    Hide_Viewer_Windows();
+    Xdotool(server_.name,
+            {"mousemove", "--window", std::to_string(window_), std::to_string(p.x),
+             std::to_string(p.y), "click", "--repeat",
+             std::to_string(notches < 0 ? -notches : notches), "--delay", "50",
+             notches > 0 ? "4" : "5"},
+            io_.file("xdotool.out"));
+  }
+  // The window's pixels of the rectangle, row by row.
+  std::string Region(int x1, int y1, int x2, int y2) {
+    Hide_Viewer_Windows();
+    XImage *image = XGetImage(server_.display, window_, x1, y1, unsigned(x2 - x1 + 1),
+                              unsigned(y2 - y1 + 1), AllPlanes, ZPixmap);
+    if (!image) return "";
+    std::string pixels;
+    for (int y = 0; y <= y2 - y1; y++)
+      for (int x = 0; x <= x2 - x1; x++)
+        pixels += std::to_string(XGetPixel(image, x, y) & 0xFFFFFF) + ",";
+    XDestroyImage(image);
+    return pixels;
+  }
+  // Waits until the region is (or is no longer) the pixels given.
+  bool Region_Is(int x1, int y1, int x2, int y2, const std::string &pixels, bool is) {
+    return Wait_Until([&] { return (Region(x1, y1, x2, y2) == pixels) == is; }, 30000);
+  }
+  // A click at the point of trelix's window as it shows, scenex left where
+  // it is.
+  void Click_Shown(Point p) {
+    Xdotool(server_.name,
+            {"mousemove", "--window", std::to_string(window_), std::to_string(p.x),
+             std::to_string(p.y)},
+            io_.file("xdotool.out"));
+    usleep(200 * 1000);
+    Xdotool(server_.name, {"click", "1"}, io_.file("xdotool.out"));
+  }
+  // Where the label "Erläuterungsskizzen" of the print-control dialog is
+  // drawn for the example, as the recorder sees it in this process.
+  Point Sketches_Label(const std::string &example) {
+    Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
+    Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
+    Scoped_Env no_display("DISPLAY", nullptr);
+    EXPECT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
+    return Print_Dialog_Label(Output_Properties_Of(work_.file("POS1_01.INP")),
+                              "Erläuterungsskizzen");
+  }
+  // "sichern": the data file changes from before, a box confirms it;
+  // Escape closes it.
+  void Save_And_Close_Box(const std::string &before) {
+    Command_Tile(TOOLBAR_SAVE);
+    ASSERT_TRUE(
+        Wait_Until([&] { return Read_File_Bytes(work_.file("POS1_01.INP")) != before; }, 30000));
+    const Point centre = {Screen_Width / 2, Screen_Height / 2};
+    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, false));
+    Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
+            io_.file("xdotool.out"));
+    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, true));
+  }
+  // "Druckeinstellung", the switch "Erläuterungsskizzen" at sketches, OK:
+  // an edit of the output properties; the page shows again after it.
+  void Switch_Sketches(Point sketches) {
+    const Point dialog = {500, 100};
+    Command_Tile(TOOLBAR_PRINT_SETTINGS);
+    ASSERT_TRUE(Pixel_Is(dialog, Page_Colour, false));
+    usleep(300 * 1000);
+    Click_At(sketches);
+    usleep(300 * 1000);
+    Click_At(Print_Dialog_Ok());
+    ASSERT_TRUE(Pixel_Is(dialog, Page_Colour, true));
+  }
   // Waits until the pixel of the window at p is (or is no longer) colour.
   bool Pixel_Is(Point p, long colour, bool is) {
     return Wait_Until(
@@ -244,16 +342,64 @@ bool Window_Exists(Display *display, Window window) {
   return XGetWindowAttributes(display, window, &attributes) != 0;
 }
 
+// The pixels (0xRRGGBB, row by row) of a rectangle of the screen as it
+// shows: of whichever window lies on top there.
+std::vector<long> Screen_Pixels(Display *display, int x, int y, int width, int height) {
+  std::vector<long> pixels;
+  XImage *image = XGetImage(display, DefaultRootWindow(display), x, y, unsigned(width),
+                            unsigned(height), AllPlanes, ZPixmap);
+  if (!image) return pixels;
+  for (int j = 0; j < height; j++)
+    for (int i = 0; i < width; i++) pixels.push_back(long(XGetPixel(image, i, j) & 0xFFFFFF));
+  XDestroyImage(image);
+  return pixels;
+}
+
+// The same rectangle of a PNG of the headless frame.
+std::vector<long> Png_Pixels(const std::string &png, int x, int y, int width, int height) {
+  std::vector<long> pixels;
+  Surface_Ptr surface(cairo_image_surface_create_from_png(png.c_str()));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return pixels;
+  const unsigned char *data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  for (int j = y; j < y + height; j++)
+    for (int i = x; i < x + width; i++) {
+      uint32_t word;
+      memcpy(&word, data + j * stride + 4 * i, sizeof word);
+      pixels.push_back(long(word & 0xFFFFFF));
+    }
+  return pixels;
+}
+
+// The place of the window in the stacking order of the screen's top-level
+// windows (0 the lowest); -1 when it is none of them.
+int Stacking_Place(Display *display, Window window) {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  int place = -1;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count; i++)
+      if (children[i] == window) place = int(i);
+    if (children) XFree(children);
+  }
+  return place;
+}
+
+// "name/class" of the window's WM_CLASS.
+std::string Class_Of(Display *display, Window window) {
+  XClassHint hint = {nullptr, nullptr};
+  if (!XGetClassHint(display, window, &hint)) return "";
+  const std::string text = std::string(hint.res_name ? hint.res_name : "") + "/" +
+                           (hint.res_class ? hint.res_class : "");
+  if (hint.res_name) XFree(hint.res_name);
+  if (hint.res_class) XFree(hint.res_class);
+  return text;
+}
+
 TEST_F(MainWindowX11, PrintSettingsSaveAndEndThroughRealEvents) {
   const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
   ASSERT_FALSE(example.empty());
-  // Where the label is drawn, as the recorder sees it in this process.
-  Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
-  Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
-  Scoped_Env no_display("DISPLAY", nullptr);
-  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
-  const Point sketches =
-      Print_Dialog_Label(Output_Properties_Of(work_.file("POS1_01.INP")), "Erläuterungsskizzen");
+  const Point sketches = Sketches_Label(example);
   ASSERT_GT(sketches.x, 0);
 
   // The layout of the headless runs: a work area of 1024 x 768.
@@ -271,24 +417,9 @@ TEST_F(MainWindowX11, PrintSettingsSaveAndEndThroughRealEvents) {
 
   // "Druckeinstellung": the dialog's title bar stands over the page; the
   // sketches off, OK, and the page shows again.
-  const Point dialog = {500, 100};
-  Command_Tile(TOOLBAR_PRINT_SETTINGS);
-  ASSERT_TRUE(Pixel_Is(dialog, Page_Colour, false));
-  usleep(300 * 1000);
-  Click_At(sketches);
-  usleep(300 * 1000);
-  Click_At(Print_Dialog_Ok());
-  ASSERT_TRUE(Pixel_Is(dialog, Page_Colour, true));
-
-  // "sichern": the data file changes, a box confirms it; Escape closes it.
-  Command_Tile(TOOLBAR_SAVE);
-  ASSERT_TRUE(
-      Wait_Until([&] { return Read_File_Bytes(work_.file("POS1_01.INP")) != example; }, 30000));
+  ASSERT_NO_FATAL_FAILURE(Switch_Sketches(sketches));
+  ASSERT_NO_FATAL_FAILURE(Save_And_Close_Box(example));
   const Point centre = {Screen_Width / 2, Screen_Height / 2};
-  ASSERT_TRUE(Pixel_Is(centre, Page_Colour, false));
-  Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
-          io_.file("xdotool.out"));
-  ASSERT_TRUE(Pixel_Is(centre, Page_Colour, true));
 
   // "Ende" (its title bar over the page) and "speichern und beenden": the
   // program ends with 1.
@@ -328,16 +459,17 @@ TEST_F(MainWindowX11, KilledTrelixTakesScenexWithIt) {
 // Without a window manager trelix's window is the screen, and its pages are
 // built at that size: the page area reaches below the 768 rows of the
 // headless frame, down to the bottom. scenex opens on the right half of
-// the screen, not over trelix; moved and sized by the user, it keeps that
-// place, and the next scenex opens there.
+// the screen below trelix's tool bar and register tabs (the top 56 rows);
+// moved and sized by the user, it keeps that place, and the next scenex
+// opens there.
 TEST_F(MainWindowX11, FullScreenWindowWithTheViewerBesideThenWhereItWas) {
   const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
   Start_On_POS1(example, false);
   if (HasFatalFailure()) return;
   EXPECT_EQ(Place_Of(server_.display, window_), "0,0 1280x1024");
-  EXPECT_EQ(Place_Of(server_.display, viewer_window_), "640,0 640x1024");
+  EXPECT_EQ(Place_Of(server_.display, viewer_window_), "640,56 640x968");
   // The place is kept from the start.
-  EXPECT_TRUE(Wait_Until([&] { return Stored_Viewer_Place() == "640 0 640 1024"; }, 10000))
+  EXPECT_TRUE(Wait_Until([&] { return Stored_Viewer_Place() == "640 56 640 968"; }, 10000))
       << Stored_Viewer_Place();
   // Left of scenex, so Trelix's own pixel.
   ASSERT_TRUE(Wait_Until(
@@ -358,14 +490,223 @@ TEST_F(MainWindowX11, FullScreenWindowWithTheViewerBesideThenWhereItWas) {
 }
 
 // Under a window manager's work area (a panel of 24 px above, 0 below)
-// trelix takes the work area, and scenex the right half of it.
+// trelix takes the work area, and scenex the right half of it below
+// trelix's tool bar.
 TEST_F(MainWindowX11, WindowTakesTheWorkAreaOfAWindowManager) {
   Set_Work_Area(0, 24, 1280, 1000);
   Start_On_POS1(Read_File_Bytes(Examples + "POS1_01.INP"), false);
   if (HasFatalFailure()) return;
   EXPECT_EQ(Place_Of(server_.display, window_), "0,24 1280x1000");
-  EXPECT_EQ(Place_Of(server_.display, viewer_window_), "640,24 640x1000");
+  EXPECT_EQ(Place_Of(server_.display, viewer_window_), "640,80 640x944");
   Kill_Trelix();
+}
+
+// The weld-check method of a data file, as the program reads it.
+int Weld_Method_Of(const std::string &path) {
+  int method = -1;
+  Use_Model_Of(path, [&](const Joint_Model &model) { method = model.Weld_Method; });
+  return method;
+}
+
+// A real double click on OK of the print settings, dragged so that the
+// radio button "Nachweis mit dem vereinfachten Verfahren" of the settings
+// page lies beneath it, and on the end dialog's cancel over the same
+// button: each ends its dialog and the weld method stays as it was, also
+// in the file that "speichern und beenden" writes.
+TEST_F(MainWindowX11, DoubleClicksOnDialogButtonsLeaveThePageBeneathAlone) {
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
+  const int method = Weld_Method_Of(work_.file("POS1_01.INP"));
+  ASSERT_EQ(method, WELD_METHOD_DIRECTIONAL);
+  // "Nachweis mit dem vereinfachten Verfahren" as the page draws it at 1024 x 768.
+  const Point radio = {549, 661};
+  Set_Work_Area(0, 0, 1024, 768);
+  Start_On_POS1(example);
+  if (HasFatalFailure()) return;
+  const Point page = {300, 550};
+  ASSERT_TRUE(Pixel_Is(page, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+  const std::string settings = Region(500, 600, 980, 700);
+
+  // The print settings, their title bar dragged by the offset that brings
+  // OK onto the radio button.
+  const Point ok = Print_Dialog_Ok();
+  const int left = (Screen_Width - 369) / 2, top = (Screen_Height - 584) / 2;
+  const Point title = {left + 60, top + 12};
+  Command_Tile(TOOLBAR_PRINT_SETTINGS);
+  ASSERT_TRUE(Pixel_Is({500, 100}, Page_Colour, false));
+  usleep(300 * 1000);
+  Drag(title, {title.x + radio.x - ok.x, title.y + radio.y - ok.y});
+  usleep(300 * 1000);
+  Double_Click_At(radio);
+  ASSERT_TRUE(Region_Is(500, 600, 980, 700, settings, true))
+      << "the page beneath changed, or the dialog stayed";
+
+  // The end dialog: its cancel onto the radio button, a double click.
+  const Dialog end = End_Dialog(false);
+  const Point cancel = end.Cancel(), end_title = {end.x1 + 60, end.y1 + 12};
+  const int dx = radio.x - cancel.x, dy = radio.y - cancel.y;
+  Command_Tile(TOOLBAR_END);
+  ASSERT_TRUE(Pixel_Is({Screen_Width / 2, end.y1 + 12}, Page_Colour, false));
+  usleep(300 * 1000);
+  Drag(end_title, {end_title.x + dx, end_title.y + dy});
+  usleep(300 * 1000);
+  Double_Click_At(radio);
+  ASSERT_TRUE(Region_Is(500, 600, 980, 700, settings, true))
+      << "the page beneath changed, or the dialog stayed";
+
+  // "Ende" opens where the end dialog was left: "speichern und beenden".
+  Command_Tile(TOOLBAR_END);
+  usleep(500 * 1000);
+  Click_At({end.Ok().x + dx, end.Ok().y + dy});
+  ASSERT_TRUE(Wait_Until([&] { return !program_.Running(); }, 120000))
+      << Read_File_Bytes(io_.file("trelix.log"));
+  EXPECT_EQ(WEXITSTATUS(program_.status), 1);
+  EXPECT_EQ(Weld_Method_Of(work_.file("POS1_01.INP")), method);
+}
+
+// POS2's settings page under the real wheel: three notches toward the
+// user move the page, three away bring it back; the values stay.
+TEST_F(MainWindowX11, TheWheelScrollsALongRegisterPage) {
+  const std::string example = Read_File_Bytes(Examples + "POS2_01.INP");
+  Set_Work_Area(0, 0, 1024, 768);
+  Start_On_POS1(example);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+  const std::string start = Region(9, 55, 990, 735);
+  Wheel_At({400, 400}, -3);
+  ASSERT_TRUE(Region_Is(9, 55, 990, 735, start, false)) << "the wheel did not move the page";
+  Wheel_At({400, 400}, 3);
+  ASSERT_TRUE(Region_Is(9, 55, 990, 735, start, true));
+  Kill_Trelix();
+  EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), example);
+}
+
+// Without a window manager the dialogs and boxes of trelix show above
+// scenex, which opens over trelix's right half: the pixels of the end
+// dialog's OK button on the screen are the dialog's (as the headless frame
+// draws it), not scenex's. scenex leaves trelix's tool bar free, so "Ende"
+// can be clicked; a click in trelix's window raises it above scenex. Each
+// window bears the class of its own program.
+TEST_F(MainWindowX11, DialogsShowAboveScenexAndAClickRaisesTrelix) {
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  const Dialog end = End_Dialog(false);
+  const Point ok = {end.x2 - 50, end.y2 - 28}; // the button's top left
+  const int ok_width = 32, ok_height = 21;
+  // The end dialog as the headless frame draws it.
+  Temp_Dir work, temp, shots;
+  ASSERT_TRUE(Write_File_Bytes(work.file("POS1_01.INP"), example));
+  ASSERT_TRUE(
+      Write_File_Bytes(work.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT")));
+  ASSERT_TRUE(Write_File_Bytes(shots.file("script.txt"), Command(TOOLBAR_END) + "png " +
+                                                             shots.file("end.png") + "\n" +
+                                                             Click(end.Cancel())));
+  trelix_process::Run_Trelix({"POS1", "0", "1", "1"},
+                             {"EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
+                              "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp.path(),
+                              "ZEK_EVENT_SCRIPT=" + shots.file("script.txt")},
+                             work.path());
+  const std::vector<long> dialog_ok =
+      Png_Pixels(shots.file("end.png"), ok.x, ok.y, ok_width, ok_height);
+  ASSERT_EQ(dialog_ok.size(), size_t(ok_width * ok_height));
+
+  Set_Work_Area(0, 0, 1024, 768);
+  Start_On_POS1(example, false);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(Class_Of(server_.display, window_), "trelix/Trelix");
+  EXPECT_EQ(Class_Of(server_.display, viewer_window_), "scenex/Scenex");
+  EXPECT_EQ(Place_Of(server_.display, viewer_window_), "512,56 512x712");
+  ASSERT_TRUE(Wait_Until(
+      [&] { return Window_Pixel(server_.display, window_, 300, 550) == Page_Colour; }, 30000))
+      << Read_File_Bytes(io_.file("trelix.log"));
+  // scenex lies over the place of the OK button.
+  ASSERT_GT(ok.x, 512);
+  EXPECT_GT(Stacking_Place(server_.display, viewer_window_),
+            Stacking_Place(server_.display, window_));
+  EXPECT_NE(Screen_Pixels(server_.display, ok.x, ok.y, ok_width, ok_height), dialog_ok);
+
+  Click_Shown(Tile(TOOLBAR_END));
+  EXPECT_TRUE(Wait_Until(
+      [&] { return Screen_Pixels(server_.display, ok.x, ok.y, ok_width, ok_height) == dialog_ok; },
+      30000))
+      << Read_File_Bytes(io_.file("trelix.log"));
+  EXPECT_GT(Stacking_Place(server_.display, window_),
+            Stacking_Place(server_.display, viewer_window_));
+  Click_Shown(end.Cancel());
+  ASSERT_TRUE(Wait_Until(
+      [&] {
+        return Window_Pixel(server_.display, window_, end.x1 + 20, end.y1 + 12) == Page_Colour;
+      },
+      30000));
+
+  // scenex raised over trelix again; a click on trelix's page (where it
+  // changes nothing) brings trelix up.
+  XRaiseWindow(server_.display, viewer_window_);
+  XSync(server_.display, False);
+  ASSERT_GT(Stacking_Place(server_.display, viewer_window_),
+            Stacking_Place(server_.display, window_));
+  Click_Shown({300, 550});
+  EXPECT_TRUE(Wait_Until(
+      [&] {
+        return Stacking_Place(server_.display, window_) >
+               Stacking_Place(server_.display, viewer_window_);
+      },
+      10000));
+  Kill_Trelix();
+}
+
+// The test's connection to a server that a test ended.
+Display *Lost_Test_Display = nullptr;
+
+// A display that is lost ends trelix as the close box does, without saving
+// and without asking: exit status 0, scenex handed its end and gone, the
+// data file as it was last saved (the edit after the save is lost), no file
+// of the session left. kill_server: the X server ends under the running
+// programs; else another client destroys trelix's window.
+class MainWindowLostDisplay : public MainWindowX11 {
+protected:
+  void Run_And_Lose_Display(bool kill_server) {
+    const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+    const Point sketches = Sketches_Label(example);
+    ASSERT_GT(sketches.x, 0);
+    Set_Work_Area(0, 0, 1024, 768);
+    Start_On_POS1(example);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+
+    // An edit, "sichern", the box closed; then an edit that is not saved.
+    ASSERT_NO_FATAL_FAILURE(Switch_Sketches(sketches));
+    ASSERT_NO_FATAL_FAILURE(Save_And_Close_Box(example));
+    const std::string saved = Read_File_Bytes(work_.file("POS1_01.INP"));
+    ASSERT_NO_FATAL_FAILURE(Switch_Sketches(sketches));
+
+    if (kill_server) {
+      // The test's own connection dies with the server: it is kept, and
+      // no call goes to it any more.
+      Lost_Test_Display = server_.display;
+      server_.display = nullptr;
+      server_.process.Stop();
+    } else {
+      XDestroyWindow(server_.display, window_);
+      XSync(server_.display, False);
+    }
+    ASSERT_TRUE(Wait_Until([&] { return !program_.Running(); }, 60000))
+        << Read_File_Bytes(io_.file("trelix.log"));
+    ASSERT_TRUE(WIFEXITED(program_.status)) << Read_File_Bytes(io_.file("trelix.log"));
+    EXPECT_EQ(WEXITSTATUS(program_.status), 0) << Read_File_Bytes(io_.file("trelix.log"));
+    EXPECT_TRUE(Wait_Until([&] { return viewer_beside::Process_Gone(viewer_); },
+                           viewer_beside::Viewer_Gone_Ms));
+    EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), saved);
+    EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT"}));
+    EXPECT_TRUE(Folder_Entries(temp_.path() + "/.zekwindows").empty());
+  }
+};
+
+TEST_F(MainWindowLostDisplay, WindowDestroyedByAnotherClient) {
+  Run_And_Lose_Display(false);
+}
+
+TEST_F(MainWindowLostDisplay, ConnectionToTheXServerKilled) {
+  Run_And_Lose_Display(true);
 }
 
 } // namespace

@@ -26,6 +26,14 @@ namespace trelix_process {
 const std::string Trelix_Bin = std::string(TRELIX_BIN_DIR) + "/trelix";
 const std::string Env_Dir = std::string(TRELIX_ENV_DIR);
 
+// The box of a run whose program folder holds no scenex_<application> while
+// the separate graphic is on; shown once in a run.
+inline std::string Viewer_Missing_Box(int application) {
+  return "[Bildschirmgrafik]\nDie separate Bildschirmgrafik kann nicht angezeigt werden:\n"
+         "das Programm scenex_" +
+         std::to_string(application) + " fehlt im Programmordner oder startet nicht.\n";
+}
+
 struct Run_Result {
   int exit_code = -1;
   std::string out;

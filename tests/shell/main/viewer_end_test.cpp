@@ -42,7 +42,8 @@ protected:
   // trelix on POS1 (its data file replaced by data when given), its event
   // script first waiting for scenex's first picture and then for the go of
   // the test; scenex plays its own script, which draws and then waits.
-  void Start(int application, const std::string &end_script, const std::string &data = "") {
+  void Start(int application, const std::string &end_script, const std::string &data = "",
+             const std::string &program = "") {
     const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
     ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), data.empty() ? example : data));
     ASSERT_TRUE(
@@ -61,9 +62,11 @@ protected:
     for (char **e = environ; *e; ++e)
       if (!strncmp(*e, "ASAN_", 5) || !strncmp(*e, "UBSAN_", 6) || !strncmp(*e, "LSAN_", 5))
         env.push_back(*e);
-    ASSERT_EQ(xvfb::Spawn(trelix_, {programs_->file("trelix"), "POS1", "0", "1", "1"}, env,
-                          io_.file("trelix.log"), work_.path()),
-              0);
+    ASSERT_EQ(
+        xvfb::Spawn(trelix_,
+                    {program.empty() ? programs_->file("trelix") : program, "POS1", "0", "1", "1"},
+                    env, io_.file("trelix.log"), work_.path()),
+        0);
   }
   // The scenex that trelix started, once it has drawn its first picture.
   pid_t Viewer() {
@@ -87,7 +90,8 @@ Temp_Dir *ViewerEndTest::programs_ = nullptr;
 
 // Every end of the editing hands the running scenex its end: it is gone
 // within the bounded wait after trelix has ended, and the position's folder
-// holds the position's files only.
+// holds the position's files only (no data file of scenex, no backup of
+// the import log).
 TEST_F(ViewerEndTest, ScenexEndsWithEveryEndOfTheEditing) {
   std::string newer = Read_File_Bytes(Examples + "POS1_01.INP");
   ASSERT_EQ(newer.compare(0, 4, " 20\n"), 0);
@@ -132,6 +136,50 @@ TEST_F(ViewerEndTest, ScenexEndsWithEveryEndOfTheEditing) {
     EXPECT_TRUE(Folder_Entries(temp_.path() + "/.zekwindows").empty());
     if (!Process_Gone(viewer)) kill(viewer, SIGKILL);
   }
+}
+
+// The close at the end of the script is refused, and no input can follow:
+// the run ends with 0 all the same, through the clean-up of every end. The
+// import log is rolled back, its backup removed, scenex handed its end.
+TEST_F(ViewerEndTest, CloseRefusedAtTheEndOfTheScriptStillCleansUp) {
+  const std::string log = "Schnittgrößenimport: Stab 12\n";
+  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.EXP"), log));
+  Start(153, "answer no\n");
+  const pid_t viewer = Viewer();
+  ASSERT_GT(viewer, 0) << Log();
+  ASSERT_TRUE(Exists(work_.file("POS1_01_TMP.EXP")));
+  Go();
+  ASSERT_TRUE(Wait_Until([&] { return !trelix_.Running(); }, 120000)) << Log();
+  EXPECT_EQ(WIFEXITED(trelix_.status) ? WEXITSTATUS(trelix_.status) : -1, 0) << Log();
+  EXPECT_TRUE(Contains(Log(), "Aktuelle Bearbeitung abbrechen?")) << Log();
+  EXPECT_TRUE(Wait_Until([&] { return Process_Gone(viewer); }, Viewer_Gone_Ms));
+  EXPECT_EQ(Folder_Entries(work_.path()),
+            (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT", "POS1_01.EXP"}));
+  EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.EXP")), log);
+  EXPECT_TRUE(Folder_Entries(temp_.path() + "/.zekwindows").empty());
+  if (!Process_Gone(viewer)) kill(viewer, SIGKILL);
+}
+
+// The program folder of the build (as the installed one) holds scenex_166:
+// trelix in mode 166 shows its joint in scenex, with no box about a
+// missing graphic, and scenex ends with the editing.
+TEST_F(ViewerEndTest, ModeOf166HasItsLiveGraphic) {
+  ASSERT_EQ(access((std::string(TRELIX_BIN_DIR) + "/scenex_166").c_str(), X_OK), 0);
+  const Dialog end_166 = End_Dialog(true);
+  Start(166,
+        Command(TOOLBAR_END) +
+            Click(end_166.Label(End_Without_Save_166.x, End_Without_Save_166.y)) +
+            Click(end_166.Ok()),
+        "", trelix_process::Trelix_Bin);
+  const pid_t viewer = Viewer();
+  ASSERT_GT(viewer, 0) << Log();
+  Go();
+  ASSERT_TRUE(Wait_Until([&] { return !trelix_.Running(); }, 120000)) << Log();
+  EXPECT_EQ(WIFEXITED(trelix_.status) ? WEXITSTATUS(trelix_.status) : -1, 0) << Log();
+  EXPECT_FALSE(Contains(Log(), "Bildschirmgrafik")) << Log();
+  EXPECT_TRUE(Wait_Until([&] { return Process_Gone(viewer); }, Viewer_Gone_Ms));
+  EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT"}));
+  if (!Process_Gone(viewer)) kill(viewer, SIGKILL);
 }
 
 // trelix killed: scenex sees that its starter has gone at its next tick and

@@ -491,15 +491,26 @@ TEST_F(Bolt_Sections_Test, RowCountTypedIsHeldWithinOneAndTwenty) {
     const char *typed;
     double field;
     int rows;
+    const char *refused; // the message of a count beyond 1 .. 20, which keeps the old one
   };
-  const Case cases[] = {{"25", 20, 20},    {"20", 20, 20}, {"7", 7, 7},  {"2.95", 2.95, 3},
-                        {"2.85", 2.85, 2}, {"0", 1, 1},    {"-3", 1, 1}, {"1e10", 20, 20}};
+  const Case cases[] = {
+      {"20", 20, 20, nullptr},
+      {"25", 20, 20, "Anzahl der Schraubenreihen n = 25 > max 20\nDer bisherige Wert 20 bleibt."},
+      {"7", 7, 7, nullptr},
+      {"0", 7, 7, "Anzahl der Schraubenreihen n = 0 < min 1\nDer bisherige Wert 7 bleibt."},
+      {"2.95", 2.95, 3, nullptr},
+      {"-3", 3, 3, "Anzahl der Schraubenreihen n = -3 < min 1\nDer bisherige Wert 3 bleibt."},
+      {"2.85", 2.85, 2, nullptr},
+      {"1e10", 2, 2,
+       "Anzahl der Schraubenreihen n = 1e+10 > max 20\nDer bisherige Wert 2 bleibt."}};
   for (const Case &c : cases) {
     Build();
+    ZekClearMessageLog();
     EXPECT_EQ(
         Edit(Field(&Page_State.Bolt_Rows[0]), std::string("text \"") + c.typed + "\"\nkey Enter\n"),
         1)
         << c.typed;
+    EXPECT_STREQ(ZekGetMessageLog(), c.refused ? c.refused : "") << c.typed;
     EXPECT_DOUBLE_EQ(Page_State.Bolt_Rows[0], c.field) << c.typed;
     Cycle();
     EXPECT_EQ(Side().Row_Count, c.rows) << c.typed;
@@ -603,10 +614,13 @@ TEST_F(Bolt_Sections_Test, AngleLegRowsShowEdgeFromOneAndSpacingFromTwo) {
     EXPECT_EQ(Field(&Side().Flange_Row_Edge) != nullptr, c.edge == 1) << c.rows;
     EXPECT_EQ(Field(&Side().Flange_Row_Spacing) != nullptr, c.spacing == 1) << c.rows;
   }
-  // The leg's rows stay a count an int holds.
+  // The leg's rows stay a count an int holds: a larger one is refused.
   Build();
+  ZekClearMessageLog();
   EXPECT_EQ(Edit(Field(&Page_State.Angle_Leg_Rows[0]), "text \"1e10\"\nkey Enter\n"), 1);
-  EXPECT_DOUBLE_EQ(Page_State.Angle_Leg_Rows[0], JOINT_MAX_ROWS);
+  EXPECT_DOUBLE_EQ(Page_State.Angle_Leg_Rows[0], 5);
+  EXPECT_STREQ(ZekGetMessageLog(),
+               "Anzahl der Schraubenreihen nt = 1e+10 > max 20\nDer bisherige Wert 5 bleibt.");
 
   // The sections of the flange-angle joint with a bolt set of each leg.
   model->Uniform_Bolts = 0;

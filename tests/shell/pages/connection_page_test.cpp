@@ -531,13 +531,22 @@ TEST_F(ConnectionPageTest, TensionStrapRowsHeldWithinTheRoomOfTheSpacings) {
   model->Geometry.Tension_Strap = 1;
   Page_State.Tension_Plate_Rows = 2;
   Build(SIDE_RIGHT);
+  // A count beyond 1 .. 20 is refused with a message; the old one stays.
   const struct {
     const char *typed;
     double rows;
-  } counts[] = {{"25", 20}, {"0", 1}, {"1e10", 20}, {"4", 4}};
+    const char *refused;
+  } counts[] = {
+      {"25", 2, "Anzahl der Schraubenreihen nz = 25 > max 20\nDer bisherige Wert 2 bleibt."},
+      {"0", 2, "Anzahl der Schraubenreihen nz = 0 < min 1\nDer bisherige Wert 2 bleibt."},
+      {"20", 20, ""},
+      {"1e10", 20, "Anzahl der Schraubenreihen nz = 1e+10 > max 20\nDer bisherige Wert 20 bleibt."},
+      {"4", 4, ""}};
   for (const auto &n : counts) {
     SCOPED_TRACE(n.typed);
+    ZekClearMessageLog();
     Type_Into(&Page_State.Tension_Plate_Rows, n.typed);
+    EXPECT_STREQ(ZekGetMessageLog(), n.refused);
     EXPECT_EQ(Page_State.Tension_Plate_Rows, n.rows);
     // One spacing per pair of neighbouring rows, the last at the room's end.
     int spacings = 0;

@@ -284,35 +284,45 @@ TEST_F(CoverPlateSectionsTest, ReadOnlyAndEditableFieldsAndTheirClamps) {
     }
 }
 
-// A count typed into a row-count field is held within 0 and the most rows
-// the group's plates hold with the minimum distances of the spacing check;
-// a length does not go below 0. The fixture's M16 (d0 = 18 mm: e >= 21.6,
-// p1 >= 39.6, p2 >= 2.4 d0 = 43.2 mm, each less the check's 0.001 mm) on
-// plates 400 mm long with a gap of 10 mm: n_1 <= 1 + floor((195 - 2 x
-// 21.599) / 39.599) = 4. Across: the web plate of 190 mm holds 1 + floor((190
-// - 43.198) / 43.199) = 4; the inner flange plates of 100 mm 1 + floor(56.802
-// / 43.199) = 2; the outer flange plate of 260 mm, one p2 kept for w2, 1 +
-// floor((260 - 43.199 - 43.198) / 43.199) = 5. With the spacing check off
-// only the fixed bound of 50 holds.
-TEST_F(CoverPlateSectionsTest, TypedCountsAndLengthsAreClamped) {
+// A count typed into a row-count field must lie within 0 and the most rows
+// the group's plates hold with the minimum distances of the spacing check:
+// one beyond is refused with a message that names the field, the count and
+// the bound, and the old count stays; a length does not go below 0. The
+// fixture's M16 (d0 = 18 mm: e >= 21.6, p1 >= 39.6, p2 >= 2.4 d0 = 43.2 mm,
+// each less the check's 0.001 mm) on plates 400 mm long with a gap of 10 mm:
+// n_1 <= 1 + floor((195 - 2 x 21.599) / 39.599) = 4. Across: the web plate of
+// 190 mm holds 1 + floor((190 - 43.198) / 43.199) = 4; the inner flange
+// plates of 100 mm 1 + floor(56.802 / 43.199) = 2; the outer flange plate of
+// 260 mm, one p2 kept for w2, 1 + floor((260 - 43.199 - 43.198) / 43.199) =
+// 5. With the spacing check off only the fixed bound of 50 holds.
+TEST_F(CoverPlateSectionsTest, TypedCountsBeyondThePlatesAreRefused) {
   const struct {
     int index, inner, spacing, count; // count 1: n_r1, 2: n_r2, 0: e_1
     const char *typed;
     double expected;
+    const char *refused; // the message's first line
   } cases[] = {
-      {COVER_PLATE_WEB, 0, 1, 1, "1e10", 4},
-      {COVER_PLATE_WEB, 0, 1, 1, "-3", 0},
-      {COVER_PLATE_WEB, 0, 1, 1, "4", 4},
-      {COVER_PLATE_WEB, 0, 1, 1, "5", 4},
-      {COVER_PLATE_WEB, 0, 1, 2, "1999", 4},
-      {COVER_PLATE_WEB, 0, 1, 2, "3", 3},
-      {COVER_PLATE_TOP_FLANGE, 1, 1, 2, "1999", 2},
-      {COVER_PLATE_TOP_FLANGE, 1, 1, 1, "1999", 4},
-      {COVER_PLATE_BOTTOM_FLANGE, 0, 1, 2, "1999", 5},
-      {COVER_PLATE_WEB, 0, 0, 2, "1999", COVER_PLATE_MAX_BOLT_ROWS},
-      {COVER_PLATE_TOP_FLANGE, 1, 0, 1, "49", 49},
-      {COVER_PLATE_WEB, 0, 1, 0, "-3", 0},
-      {COVER_PLATE_WEB, 0, 1, 0, "42.5", 42.5},
+      {COVER_PLATE_WEB, 0, 1, 1, "1e10", 2,
+       "Steglasche: rechter Träger: Anzahl der Schraubenreihen nr1 = 1e+10 > max 4"},
+      {COVER_PLATE_WEB, 0, 1, 1, "-3", 2,
+       "Steglasche: rechter Träger: Anzahl der Schraubenreihen nr1 = -3 < min 0"},
+      {COVER_PLATE_WEB, 0, 1, 1, "4", 4, nullptr},
+      {COVER_PLATE_WEB, 0, 1, 1, "5", 2,
+       "Steglasche: rechter Träger: Anzahl der Schraubenreihen nr1 = 5 > max 4"},
+      {COVER_PLATE_WEB, 0, 1, 2, "1999", 1,
+       "Steglasche: rechter Träger: Anzahl der Schraubenreihen nr2 = 1999 > max 4"},
+      {COVER_PLATE_WEB, 0, 1, 2, "3", 3, nullptr},
+      {COVER_PLATE_TOP_FLANGE, 1, 1, 2, "1999", 1,
+       "Gurtlasche oben: rechter Träger: Anzahl der Schraubenreihen nr2 = 1999 > max 2"},
+      {COVER_PLATE_TOP_FLANGE, 1, 1, 1, "1999", 2,
+       "Gurtlasche oben: rechter Träger: Anzahl der Schraubenreihen nr1 = 1999 > max 4"},
+      {COVER_PLATE_BOTTOM_FLANGE, 0, 1, 2, "1999", 1,
+       "Gurtlasche unten: rechter Träger: Anzahl der Schraubenreihen nr2 = 1999 > max 5"},
+      {COVER_PLATE_WEB, 0, 0, 2, "1999", 1,
+       "Steglasche: rechter Träger: Anzahl der Schraubenreihen nr2 = 1999 > max 50"},
+      {COVER_PLATE_TOP_FLANGE, 1, 0, 1, "49", 49, nullptr},
+      {COVER_PLATE_WEB, 0, 1, 0, "-3", 0, nullptr},
+      {COVER_PLATE_WEB, 0, 1, 0, "42.5", 42.5, nullptr},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(std::to_string(c.index) + " count " + std::to_string(c.count) + " " + c.typed);
@@ -322,14 +332,21 @@ TEST_F(CoverPlateSectionsTest, TypedCountsAndLengthsAreClamped) {
     model->Geometry.Check_Bolt_Spacing = c.spacing ? BOLT_SPACING_WITH_T_STUB : BOLT_SPACING_OFF;
     Page_State.Cover_Right_Equals_Left[index] = 0;
     Page_State.Cover_Row_Count_1[index][PAGE_GROUP_RIGHT] = 2;
+    Page_State.Cover_Row_Count_2[index][PAGE_GROUP_RIGHT] = 1;
     Build();
     double *value = c.count == 1   ? &Page_State.Cover_Row_Count_1[index][PAGE_GROUP_RIGHT]
                     : c.count == 2 ? &Page_State.Cover_Row_Count_2[index][PAGE_GROUP_RIGHT]
                                    : &Set()->Left_Bolts.e1;
     const Scrollable_View_Item *field = Field(value);
     ASSERT_NE(field, nullptr);
+    ZekClearMessageLog();
     EXPECT_EQ(Type(field, c.typed), 1);
     EXPECT_DOUBLE_EQ(*value, c.expected);
+    const std::string message = c.refused
+                                    ? std::string(c.refused) + "\nDer bisherige Wert " +
+                                          std::to_string(static_cast<int>(c.expected)) + " bleibt."
+                                    : std::string();
+    EXPECT_EQ(std::string(ZekGetMessageLog()), message);
   }
 }
 
@@ -541,12 +558,21 @@ TEST_F(CoverPlatePageTest, RowCountsReachTheModelWithinWhatThePlatesHold) {
   Open_Splice("coverplate_165_01.INP");
   double *n_1 = &Page_State.Cover_Row_Count_1[COVER_PLATE_TOP_FLANGE][PAGE_GROUP_LEFT];
   double *n_2 = &Page_State.Cover_Row_Count_2[COVER_PLATE_TOP_FLANGE][PAGE_GROUP_LEFT];
+  const double n_2_before = *n_2, n_1_before = *n_1;
+  // 1999 rows across the top flange, which holds 2: refused, and said so.
+  ZekClearMessageLog();
   EXPECT_EQ(Type_Into(n_2, "1999"), 1);
-  EXPECT_DOUBLE_EQ(*n_2, 2);
+  EXPECT_DOUBLE_EQ(*n_2, n_2_before);
+  EXPECT_EQ(G().Cover_Top.Left_Bolts.n_2, n_2_before);
+  EXPECT_TRUE(Contains(ZekGetMessageLog(), "Gurtlasche oben: linker Träger: Anzahl der "
+                                           "Schraubenreihen nr2 = 1999 > max 2\n"))
+      << ZekGetMessageLog();
+  EXPECT_EQ(Type_Into(n_2, "2"), 1);
   EXPECT_EQ(G().Cover_Top.Left_Bolts.n_2, 2);
   EXPECT_EQ(G().Cover_Top.Right_Bolts.n_2, 2);
   EXPECT_EQ(Type_Into(n_1, "1e10"), 1);
-  EXPECT_DOUBLE_EQ(*n_1, 4);
+  EXPECT_DOUBLE_EQ(*n_1, n_1_before);
+  EXPECT_EQ(Type_Into(n_1, "4"), 1);
   EXPECT_EQ(G().Cover_Top.Left_Bolts.n_1, 4);
   EXPECT_NE(Field(&G().Cover_Top.Left_Bolts.p1), nullptr);
   EXPECT_EQ(Type_Into(n_1, "1"), 1);
@@ -554,7 +580,7 @@ TEST_F(CoverPlatePageTest, RowCountsReachTheModelWithinWhatThePlatesHold) {
   EXPECT_EQ(G().Cover_Top.Right_Bolts.n_1, 1); // "= rechts"
   EXPECT_EQ(Field(&G().Cover_Top.Left_Bolts.p1), nullptr);
   EXPECT_EQ(Type_Into(n_1, "-3"), 1);
-  EXPECT_EQ(G().Cover_Top.Left_Bolts.n_1, 0);
+  EXPECT_EQ(G().Cover_Top.Left_Bolts.n_1, 1);
 }
 
 // "Schrauben gleichmäßig" of the web's left group spreads its rows over the

@@ -36,9 +36,10 @@ TEST_F(PageClampsTest, TypedValuesAreHeldOnThePageAndInTheModel) {
       {"contact", "welded_153_01.INP", 153, 1,
        [](Joint_Model *) { return &Page_State.Contact_Percent[SIDE_RIGHT]; }, 50, "150", 100,
        [](const Joint_Model *m) { return m->Geometry.Side[SIDE_RIGHT].Contact_Share; }, 1.0},
+      // A count beyond its bounds is refused (with a message): the old one stays.
       {"rows", "endplate_153_01.INP", 153, 1,
-       [](Joint_Model *) { return &Page_State.Bolt_Rows[SIDE_RIGHT]; }, 4, "0", 1,
-       [](const Joint_Model *m) { return double(m->Geometry.Side[SIDE_RIGHT].Row_Count); }, 1},
+       [](Joint_Model *) { return &Page_State.Bolt_Rows[SIDE_RIGHT]; }, 4, "0", 4,
+       [](const Joint_Model *m) { return double(m->Geometry.Side[SIDE_RIGHT].Row_Count); }, 4},
       {"end plate", "endplate_153_01.INP", 153, 1,
        [](Joint_Model *m) { return &m->Geometry.Side[SIDE_RIGHT].End_Plate.t; }, 20, "-3", 0,
        [](const Joint_Model *m) { return m->Geometry.Side[SIDE_RIGHT].End_Plate.t; }, 0},

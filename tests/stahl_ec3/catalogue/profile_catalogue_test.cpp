@@ -1,4 +1,5 @@
 #include "stahl_ec3/catalogue/profile_catalogue.h"
+#include "stahl_ec3/profile/profile_catalogue_fill.h"
 
 #include <gtest/gtest.h>
 

@@ -48,6 +48,8 @@ TEST_F(ComponentSketchTest, FixedScaleThatFitsIsUsedAndLabelled) {
   EXPECT_DOUBLE_EQ(w, 100.0);
   EXPECT_NEAR(Component_Sketch_Width, 2.6, 1e-12);
   EXPECT_NEAR(Component_Sketch_Height, 2.0, 1e-12);
+  // The records are held until the sketch is closed and its labels placed.
+  Close_Component_Sketch(stream);
   // Window from (-20, 120) to (240, -80) mm at 0.01 cm per mm; then the
   // group, font 6, text style 9, width 1, solid line and black.
   EXPECT_TRUE(Has("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-0.200000 2.400000 1.200000 -0.800000\n"

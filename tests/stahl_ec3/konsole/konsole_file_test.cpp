@@ -84,6 +84,14 @@ std::string Fixture(const char *name) {
 
 TEST_F(BracketFileTest, EdgeCasesOfTheFile) {
   const std::string two_sided = "twosided_haunch_181.tmp";
+  // The record of a file that gives nothing: the initial values, derived
+  // and checked.
+  Bracket_Record *empty = new Bracket_Record{};
+  ASSERT_EQ(Read_Bracket_Data(nullptr, empty), BRACKET_READ_FAILED);
+  const std::string initial = Written(empty);
+  const Bracket_Side initial_side = empty->Geometry.Side[BRACKET_RIGHT];
+  Free_Bracket_Record(empty);
+  delete empty;
   const std::string rows_21 = " 0 21\n" + [] {
     std::string p;
     for (int i = 0; i < 20; i++) p += " 20.000000";
@@ -167,15 +175,32 @@ TEST_F(BracketFileTest, EdgeCasesOfTheFile) {
       {"the viewer's end marker passes the version and fails on the next number",
        [] { return std::string(" 9999\n"); }, -1, BRACKET_READ_FAILED,
        [](Bracket_Record *r) { EXPECT_EQ(r->Fatigue_Count, 2); }},
-      {"a file cut in its loads block fails with the geometry read",
+      {"a file cut in its loads block keeps nothing of the geometry read",
        [&] {
          const std::string all = Fixture(two_sided.c_str());
          return all.substr(0, all.find(" g~+~q"));
        },
        -1, BRACKET_READ_FAILED,
-       [](Bracket_Record *r) {
-         EXPECT_EQ(r->Geometry.Sides_Mode, BRACKET_SIDES_BOTH);
-         EXPECT_EQ(r->Geometry.Side[BRACKET_LEFT].Row_Count, 4);
+       [&](Bracket_Record *r) {
+         EXPECT_EQ(r->Geometry.Sides_Mode, BRACKET_SIDES_RIGHT);
+         EXPECT_EQ(r->Geometry.Side[BRACKET_LEFT].Row_Count, 1);
+         EXPECT_EQ(Written(r), initial);
+       }},
+      // Plate edges of 1e308 mm read, then the file fails: the end plate's
+      // length derived from them (h_p_o + h + h_p_u) would be infinite.
+      {"a refused file leaves no value derived from what it held",
+       [&] {
+         const std::string all =
+             Replaced(Fixture(two_sided.c_str()), " 1 25.000000 20.000000 ", " 1 1e308 1e308 ");
+         return all.substr(0, all.find(" g~+~q"));
+       },
+       -1, BRACKET_READ_FAILED,
+       [&](Bracket_Record *r) {
+         for (const Bracket_Side &side : r->Geometry.Side) {
+           EXPECT_TRUE(std::isfinite(side.End_Plate.l));
+           EXPECT_DOUBLE_EQ(side.h_p_o, initial_side.h_p_o);
+         }
+         EXPECT_EQ(Written(r), initial);
        }},
   };
   for (const File_Case &c : cases) {

@@ -10,6 +10,7 @@
 #include "common/test_util.h"
 #include "stahl_ec3/catalogue/profile_catalogue.h"
 #include "stahl_ec3/olilist/oliverdict.h"
+#include "stahl_ec3/profile/profile_catalogue_fill.h"
 #include "stahl_ec3/profile/profile_model.h"
 
 namespace {

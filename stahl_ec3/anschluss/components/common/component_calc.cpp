@@ -54,6 +54,7 @@ double Calc_Plate_W_el(double b, double t) {
   return b * t * t / 6.0;
 }
 
+// EN 1993-1-8, Table 6.3
 double Calc_Omega_Shear_Interaction(double b_eff, double t_w, double A, double beta, FILE *document,
                                     int detail) {
   const bool print = document && detail >= 1;
@@ -137,6 +138,7 @@ double Calc_Omega_Shear_Interaction(double b_eff, double t_w, double A, double b
   return omega;
 }
 
+// EN 1993-1-8, 6.2.6.2
 double Calc_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, double f_y,
                              FILE *document, int detail) {
   // Without modulus or web thickness the slenderness is not defined; 0 makes

@@ -7,7 +7,7 @@
 // caller's storage for one computation; with or without a document the
 // numbers are the same.
 //   common/   this catalogue, component_calc, component_records,
-//             component_geometry, component_profile_block.h
+//             component_geometry
 //   t_stub/   the equivalent T-stub (t_stub.h) and the T-stub in compression
 //   rib_connection_check, web_plate_check   what components share
 //

@@ -1,3 +1,4 @@
+// EN 1993-1-8, 6.2.5
 // The equivalent T-stub in compression on concrete or grout: input check,
 // spread factor (given or by iteration), admissible spread c, effective
 // sizes, F_c,Rd and its verification, copy, text block and input echo.

@@ -1,3 +1,4 @@
+// EN 1993-1-8, 6.2.4
 // The T-stub record, the distances m and e_min, and the input checks of
 // the bolt positions and flange dimensions.
 #include <cmath>

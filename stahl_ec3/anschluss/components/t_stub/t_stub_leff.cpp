@@ -1,3 +1,4 @@
+// EN 1993-1-8, 6.2.6.4 and 6.2.6.5, Tables 6.4 to 6.6
 // The factor alpha of stiffened flanges and the effective lengths of the
 // T-stub's bolt rows (column flange, end plate, four bolts per row), summed
 // for a single row or a group of rows.
@@ -19,7 +20,7 @@ const double SQRT2 = 1.4142135623730951;
 
 const char *const ALPHA_HEADING = "Beiwert für ausgesteifte Stützenflansche/Stirnbleche";
 
-// ---- alpha of the 2005 rules ---------------------------------------------
+// ---- alpha of the 2005 rules (Figure 6.11) -------------------------------
 
 // lambda_1 of the curve a at lambda_2; the power term only below the knee
 // lambda_2* less the margin.
@@ -366,6 +367,7 @@ double Yield_Line_Length(Row_Output *out, double m, double e_i, double m_2) {
 
 } // namespace
 
+// EN 1993-1-8, Figure 6.11 under the 2005 rules; the newer rules by formula
 double Calc_T_Stub_Alpha(FILE *document, int level, double m, double e, double m_2) {
   const int newer = EC3_NAD_Version != 0;
   if (!document) level = 0;
@@ -456,6 +458,7 @@ double Calc_T_Stub_Alpha(FILE *document, int level, double m, double e, double m
   return alpha;
 }
 
+// EN 1993-1-8, 6.2.6.4
 void Calc_T_Stub_Leff_Column_Flange(T_Stub_Row_Lengths *row, FILE *document, int level) {
   if (!row) return;
   Clear_Row(row);
@@ -555,6 +558,7 @@ void Calc_T_Stub_Leff_Column_Flange(T_Stub_Row_Lengths *row, FILE *document, int
   }
 }
 
+// EN 1993-1-8, 6.2.6.5
 void Calc_T_Stub_Leff_End_Plate(T_Stub_Row_Lengths *row, FILE *document, int level) {
   if (!row) return;
   Clear_Row(row);
@@ -642,6 +646,7 @@ void Calc_T_Stub_Leff_End_Plate(T_Stub_Row_Lengths *row, FILE *document, int lev
   }
 }
 
+// Four bolts per row: outside EN 1993-1-8, by the chosen method
 void Calc_T_Stub_Leff_Stiffened_Row(T_Stub_Row_Lengths *row, int four_bolt_method, FILE *document,
                                     int level) {
   if (!row) return;

@@ -1,3 +1,4 @@
+// EN 1993-1-8, 6.2.4, Table 6.2; rows of four bolts are outside EN 1993-1-8
 // Design tension resistance of the equivalent T-stub: failure modes 1 to 3,
 // prying forces, the alternative method, backing plates, the L-stub and the
 // methods for rows with four bolts, the tension stiffener weld and the
@@ -193,6 +194,7 @@ void Calc_Bolt_Resistances(const T_Stub_Tension_Record *s, Stub_Work &w, double 
   Set_OLI_Indent(body);
 }
 
+// EN 1993-1-8, Table 6.2
 // Mode 1; 1 when a denominator leaves the range of the formula.
 int Calc_Mode_1(const T_Stub_Tension_Record *s, Stub_Work &w, double e_prime, double e_w) {
   const char *d = Mult_Dot;
@@ -294,6 +296,7 @@ int Calc_Mode_1(const T_Stub_Tension_Record *s, Stub_Work &w, double e_prime, do
   return 0;
 }
 
+// EN 1993-1-8, Table 6.2
 void Calc_Mode_2(Stub_Work &w) {
   const char *d = Mult_Dot;
   const double m = w.m, n = w.n;
@@ -375,6 +378,7 @@ void Calc_Mode_2(Stub_Work &w) {
                    Line_Prefix, d, d, w.F_2 * 0.001);
 }
 
+// EN 1993-1-8, Table 6.2
 void Calc_Mode_3(Stub_Work &w) {
   const char *d = Mult_Dot;
   const int four_inner = w.four && w.kind != T_STUB_EXTENSION;
@@ -438,6 +442,7 @@ void Calc_Weighting_Factors(const T_Stub_Tension_Record *s, Stub_Work &w) {
                  Line_Prefix, Mult_Dot, w_1, w_2, b_st);
 }
 
+// EN 1993-1-8, Table 6.2
 // Modes 1 to 3 with prying forces and the governing resistance; 1 when the
 // resistance cannot be determined.
 int Calc_Prying_Modes(T_Stub_Tension_Record *s, Stub_Work &w) {
@@ -519,6 +524,7 @@ int Calc_Prying_Modes(T_Stub_Tension_Record *s, Stub_Work &w) {
   return 0;
 }
 
+// EN 1993-1-8, Table 6.2
 // Modes 1 and 2 together when no prying forces can occur.
 void Calc_Without_Prying(T_Stub_Tension_Record *s, Stub_Work &w, double body) {
   const double F_12 = 2.0 * w.M_1 / w.m;

@@ -143,16 +143,29 @@ TEST_F(GraphicsViewerTest, ViewerOfUnknownStateIsStartedAnew) {
   EXPECT_EQ(Record(started, "end"), "9999");
 }
 
-// Without the program of the application nothing starts and no box shows;
-// the data file is written all the same.
-TEST_F(GraphicsViewerTest, WithoutViewerProgramNothingStarts) {
+// Without the program of the application nothing starts; with the graphic
+// on a box says so once in the editing run (not at every edit), with it
+// off nothing is said. The data file is written all the same; the next run
+// tells again.
+TEST_F(GraphicsViewerTest, WithoutViewerProgramNothingStartsAndABoxSaysSoOnce) {
   Scoped_Env application("ZEK_APPLICATION_NUMBER", "998");
   ASSERT_FALSE(Exists(std::string(TRELIX_BIN_DIR) + "/scenex_998"));
+  const char box[] = "Die separate Bildschirmgrafik kann nicht angezeigt werden:\n"
+                     "das Programm scenex_998 fehlt im Programmordner oder startet nicht.";
+  Current_Joint_Model.Show_Graphics = 0;
   Update_Graphics_Viewer();
+  EXPECT_STREQ(ZekGetMessageLog(), "");
+  Current_Joint_Model.Show_Graphics = 1;
+  for (int edit = 0; edit < 3; edit++) Update_Graphics_Viewer();
   EXPECT_EQ(Viewer_Process_Id, -1);
   EXPECT_EQ(Read_File_Bytes(File(".tmp")), Saved_Form(false));
-  EXPECT_STREQ(ZekGetMessageLog(), "");
+  EXPECT_STREQ(ZekGetMessageLog(), box);
   EXPECT_EQ(Starts(), 0u);
+
+  End_Graphics_Viewer(); // the end of the run
+  ZekClearMessageLog();
+  Update_Graphics_Viewer();
+  EXPECT_STREQ(ZekGetMessageLog(), box);
 }
 
 // The data file is written whole to a temporary and renamed: a write that

@@ -16,6 +16,8 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "shell/main/files/position_files.h"
 #include "shell/main/startup.h"
+#include "stahl_ec3/anschluss/model/joint_data_file.h"
+#include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "tests/shell/main/files/position_fixture.h"
 #include "tests/shell/main/trelix_process.h"
@@ -54,6 +56,53 @@ std::string Joint_With_Versions(const char *header, const char *version) {
   size_t at = text.find("\n 54\n");
   EXPECT_NE(at, std::string::npos);
   if (at != std::string::npos) text.replace(at + 1, 3, version);
+  return text;
+}
+
+// The fixture joint with the count of its load table (the second value of
+// the line after the load block's version " 6") set to count.
+std::string Joint_With_Load_Count(long count) {
+  std::string text = Read_File_Bytes(Fixture_Joint);
+  const size_t block = text.find("\n 6\n");
+  EXPECT_NE(block, std::string::npos);
+  if (block == std::string::npos) return text;
+  const size_t line = block + 4, first = text.find(' ', line + 1);
+  const size_t end = text.find(' ', first + 1);
+  text.replace(first + 1, end - first - 1, std::to_string(count));
+  return text;
+}
+
+// The fixture joint with rows bolt rows at its right end plate: the joint
+// written with markers in the two values before the count, which is then
+// replaced (the writer itself keeps to the room of 20).
+std::string Joint_With_End_Plate_Rows(long rows) {
+  const int refresh = Refresh_Mode;
+  Refresh_Mode = 1;
+  Joint_Model *model = new Joint_Model{};
+  Init_Joint_Model(model);
+  FILE *in = fopen(Fixture_Joint.c_str(), "r");
+  EXPECT_NE(in, nullptr);
+  if (in) {
+    EXPECT_EQ(Read_Joint_Data(in, model), JOINT_READ_OK);
+    fclose(in);
+  }
+  Refresh_Mode = refresh;
+  model->Geometry.Right_Side().Flange_Row_Edge = 12.345;
+  model->Geometry.Right_Side().Flange_Row_Spacing = 67.891;
+  FILE *out = tmpfile();
+  EXPECT_EQ(Write_Joint_Data(out, model), 0);
+  std::string text = Stream_Bytes(out);
+  fclose(out);
+  Free_Joint_Model(model);
+  delete model;
+  // " 12.345000 67.891000 filler shear_top rows\n"
+  size_t at = text.find(" 12.345000 67.891000 ");
+  EXPECT_NE(at, std::string::npos);
+  if (at == std::string::npos) return text;
+  at += 21;
+  at = text.find(' ', at) + 1;
+  at = text.find(' ', at) + 1;
+  text.replace(at, text.find('\n', at) - at, std::to_string(rows));
   return text;
 }
 
@@ -130,6 +179,35 @@ TEST_F(RefreshRunTest, UnreadableDataFileChangesNothing) {
   ASSERT_EQ(remove(work_.file("POS1_01.OLI").c_str()), 0);
   EXPECT_EQ(Refresh().exit_code, 1);
   EXPECT_FALSE(Exists(work_.file("POS1_01.OLI")));
+}
+
+// A count beyond what the reader takes makes the file unreadable, and the
+// read error names the field, the count and the bound; the counts within
+// the bounds read as before.
+TEST_F(RefreshRunTest, CountsBeyondTheReaderAreNamedWithTheReadError) {
+  const struct {
+    std::string text;
+    std::string line;
+  } cases[] = {
+      {Joint_With_Load_Count(99999), "Anzahl der Lastkombinationen = 99999 > max 10000"},
+      {Joint_With_End_Plate_Rows(999),
+       "Anschluss rechts: Anzahl der Schraubenreihen = 999 > max 20"},
+      {Joint_With_End_Plate_Rows(-2), "Anschluss rechts: Anzahl der Schraubenreihen = -2 < min 0"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), c.text));
+    const Run_Result r = Refresh();
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, std::string(Read_Error_Line) + "POS1_01.INP: " + c.line + "\n");
+    EXPECT_FALSE(Exists(work_.file("POS1_01.OLI")));
+  }
+  for (const std::string &text : {Joint_With_Load_Count(3), Joint_With_End_Plate_Rows(4)}) {
+    ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), text));
+    const Run_Result r = Refresh();
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(Contains(List(), "Endergebnis"));
+  }
 }
 
 // The read error reaches the terminal in the locale's charset: UTF-8 under
@@ -305,6 +383,21 @@ using position_fixture::Position_Test;
 
 const char Saved_Text[] = "Der aktuelle Datenzustand wurde gesichert.";
 
+// The question before a save over a data file that is no longer the one
+// read or saved last.
+std::string Changed_Question(const std::string &name) {
+  return "Die Datei " + name +
+         " wurde seit dem letzten Lesen oder Sichern\n"
+         "von einem anderen Programm geändert, ersetzt oder entfernt.\n"
+         "Soll sie mit dem aktuellen Datenzustand überschrieben werden?\n"
+         "(Nein: der Datenzustand wird unter neuem Namen daneben gesichert.)";
+}
+
+std::string Saved_Beside(const std::string &beside, const std::string &name) {
+  return "Der aktuelle Datenzustand wurde als " + beside + " gesichert.\nDie Datei " + name +
+         " bleibt, wie das andere Programm sie hinterließ.";
+}
+
 class PositionFilesTest : public Position_Test {};
 
 TEST_F(PositionFilesTest, FileIdSuffixHasTwoDigitsAtLeast) {
@@ -318,15 +411,40 @@ TEST_F(PositionFilesTest, FileIdSuffixHasTwoDigitsAtLeast) {
   }
 }
 
+// The end without saving: the backup takes the log's place; without a
+// backup the log goes only when the run began without one.
 TEST_F(PositionFilesTest, RestoreBringsBackTheBackupOrRemovesTheLog) {
+  ASSERT_TRUE(Write_File_Bytes(File(".INP"), Read_File_Bytes(Joints + "endplate_153_01.INP")));
+  ASSERT_TRUE(Write_File_Bytes(File(".EXP"), "alt\n"));
+  ASSERT_EQ(Read_Input_File(), INPUT_FILE_READ);
   ASSERT_TRUE(Write_File_Bytes(File(".EXP"), "neu\n"));
-  ASSERT_TRUE(Write_File_Bytes(File("_TMP.EXP"), "alt\n"));
   Restore_Export_Info_File();
   EXPECT_EQ(Read_File_Bytes(File(".EXP")), "alt\n");
   EXPECT_FALSE(Exists(File("_TMP.EXP")));
-  // Without a backup there was no log at the start.
+  Delete_Temporary_Files();
+
+  // Without a log at the start, the one written since goes.
+  ASSERT_EQ(remove(File(".EXP").c_str()), 0);
+  ASSERT_EQ(Read_Input_File(), INPUT_FILE_READ);
+  ASSERT_TRUE(Write_File_Bytes(File(".EXP"), "neu\n"));
   Restore_Export_Info_File();
   EXPECT_FALSE(Exists(File(".EXP")));
+}
+
+// Two instances on one position share the log's backup: both back it up
+// at the start, the first to end without saving puts it back, and the
+// second finds no backup. It leaves the log, which holds the state of the
+// start, instead of removing it with nothing to put in its place.
+TEST_F(PositionFilesTest, SecondInstanceEndingWithoutSavingKeepsTheLog) {
+  ASSERT_TRUE(Write_File_Bytes(File(".INP"), Read_File_Bytes(Joints + "endplate_153_01.INP")));
+  ASSERT_TRUE(Write_File_Bytes(File(".EXP"), Import_Log));
+  ASSERT_EQ(Read_Input_File(), INPUT_FILE_READ);
+  ASSERT_EQ(Read_File_Bytes(File("_TMP.EXP")), Import_Log);
+  // The other instance ends first: its roll-back renames the backup.
+  ASSERT_EQ(rename(File("_TMP.EXP").c_str(), File(".EXP").c_str()), 0);
+  Restore_Export_Info_File();
+  Delete_Temporary_Files();
+  EXPECT_EQ(Read_File_Bytes(File(".EXP")), Import_Log);
 }
 
 TEST_F(PositionFilesTest, DeleteTemporaryFilesKeepsThePositionsFiles) {
@@ -367,6 +485,24 @@ TEST_F(PositionFilesTest, InteractiveReadErrorKeepsACopyOfTheFile) {
   ASSERT_EQ(Write_Input_File(0), 0);
   EXPECT_EQ(Read_File_Bytes(File(".INP")), Saved_Form(true));
   EXPECT_EQ(Read_File_Bytes(File(".INP.bak")), unreadable);
+}
+
+// Interactively the box of the read error names the count beyond the
+// reader's bound too.
+TEST_F(PositionFilesTest, ReadErrorBoxNamesTheCountBeyondTheBound) {
+  ASSERT_TRUE(Write_File_Bytes(File(".INP"), Joint_With_Load_Count(99999)));
+  EXPECT_EQ(Read_Input_File(), INPUT_FILE_READ);
+  EXPECT_TRUE(Contains(ZekGetMessageLog(), "Die Daten können nicht gelesen werden!\n"
+                                           "Anzahl der Lastkombinationen = 99999 > max 10000\n"
+                                           "Der Datenzustand wird auf\n"))
+      << ZekGetMessageLog();
+  // A file unreadable for another reason names no count.
+  ZekClearMessageLog();
+  ASSERT_TRUE(Write_File_Bytes(File(".INP"), "zwanzig\n"));
+  EXPECT_EQ(Read_Input_File(), INPUT_FILE_READ);
+  EXPECT_TRUE(Contains(ZekGetMessageLog(), "Die Daten können nicht gelesen werden!\n"
+                                           "Der Datenzustand wird auf\n"))
+      << ZekGetMessageLog();
 }
 
 // An unreadable file that cannot be copied, because a folder holds the
@@ -430,8 +566,10 @@ TEST_F(PositionFilesTest, SaveWritesTheJointWithItsAnnexTail) {
   ASSERT_EQ(remove(File(".INP").c_str()), 0);
   ASSERT_EQ(symlink(notes.c_str(), File(".INP").c_str()), 0);
 
+  // The name holds other bytes than were read: saved over when confirmed.
+  ZekQueueMessageAnswer(1);
   EXPECT_EQ(Write_Input_File(0), 0);
-  EXPECT_STREQ(ZekGetMessageLog(), "");
+  EXPECT_EQ(ZekGetMessageLog(), Changed_Question("B7_03.INP"));
   const std::string saved = Read_File_Bytes(File(".INP"));
   EXPECT_EQ(saved, Saved_Form(true));
   EXPECT_TRUE(Contains(saved, "\n\nACTIV_NADNAME\n«Deutschland»\n"));
@@ -440,6 +578,7 @@ TEST_F(PositionFilesTest, SaveWritesTheJointWithItsAnnexTail) {
   ASSERT_EQ(lstat(File(".INP").c_str(), &info), 0);
   EXPECT_TRUE(S_ISREG(info.st_mode));
 
+  ZekClearMessageLog();
   EXPECT_EQ(Write_Input_File(1), 0);
   EXPECT_STREQ(ZekGetMessageLog(), Saved_Text);
   EXPECT_EQ(Read_File_Bytes(File(".INP")), saved);
@@ -471,20 +610,24 @@ TEST_F(PositionFilesTest, FailedSaveSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"B7_03.INP"}));
   }
 
-  // A folder in the file's place is refused before anything is written.
+  // A folder in the file's place (asked over, since it is not the file
+  // read) is refused before anything is written.
   ASSERT_EQ(remove(File(".INP").c_str()), 0);
   ASSERT_EQ(mkdir(File(".INP").c_str(), 0700), 0);
   ZekClearMessageLog();
+  ZekQueueMessageAnswer(1);
   EXPECT_EQ(Write_Input_File(1), 1);
-  EXPECT_STREQ(ZekGetMessageLog(), kept.c_str());
+  EXPECT_EQ(ZekGetMessageLog(), Changed_Question("B7_03.INP") + "\n--\n" + kept);
   ASSERT_EQ(rmdir(File(".INP").c_str()), 0);
 
   // A position whose folder has gone: nothing can be created.
   Set_Base_Path(work_.file("weg/B7").c_str());
   ZekClearMessageLog();
+  ZekQueueMessageAnswer(1);
   EXPECT_EQ(Write_Input_File(1), 1);
-  EXPECT_STREQ(ZekGetMessageLog(), "Die Daten können nicht gespeichert werden!\n"
-                                   "Die Datei B7_03.INP wurde nicht angelegt.");
+  EXPECT_EQ(ZekGetMessageLog(), Changed_Question("B7_03.INP") +
+                                    "\n--\nDie Daten können nicht gespeichert werden!\n"
+                                    "Die Datei B7_03.INP wurde nicht angelegt.");
   EXPECT_EQ(Folder_Entries(work_.path()), std::set<std::string>{});
 }
 
@@ -559,6 +702,82 @@ TEST_F(PositionFilesTest, ImportLogRollsBackToTheStartOrTheLastGoodSave) {
       EXPECT_FALSE(Exists(File(".EXP")));
     EXPECT_FALSE(Exists(File("_TMP.EXP")));
   }
+}
+
+// A save looks at the data file first. Unchanged, or replaced by the same
+// bytes, it is saved over without a word. Changed, replaced or removed by
+// another program since the read or the last save, the user is asked: yes
+// saves over it, no saves the state beside it under the first free name of
+// base_NN.INP.1 to .99 and names that file, leaving the other program's
+// file as it is. Nothing is lost either way.
+TEST_F(PositionFilesTest, DataFileChangedOnDiskIsSavedOverOnlyWhenConfirmed) {
+  const std::string other = "Die Datei eines anderen Programms\n";
+  const std::string question = Changed_Question("B7_03.INP");
+  const struct {
+    const char *name;
+    const char *change; // "" none, "same" the same bytes anew, "other", "removed"
+    int answer;         // -1 none asked for
+    int result;
+    const char *beside; // the file the state went to, or null
+  } cases[] = {
+      {"unchanged", "", -1, 0, nullptr},
+      {"replaced by the same bytes", "same", -1, 0, nullptr},
+      {"changed, overwrite", "other", 1, 0, nullptr},
+      {"changed, beside", "other", 0, INPUT_FILE_SAVED_BESIDE, "B7_03.INP.1"},
+      {"changed, beside, .1 taken", "other", 0, INPUT_FILE_SAVED_BESIDE, "B7_03.INP.2"},
+      {"removed, beside", "removed", 0, INPUT_FILE_SAVED_BESIDE, "B7_03.INP.1"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string &entry : Folder_Entries(work_.path())) remove(work_.file(entry).c_str());
+    Delete_Temporary_Files();
+    Start_With(Joints + "endplate_153_01.INP");
+    const std::string read = Read_File_Bytes(File(".INP"));
+    // Our edit, so that the saved state differs from the file read.
+    Current_Joint_Model.Output.explanatory_sketches =
+        !Current_Joint_Model.Output.explanatory_sketches;
+    Joint_Model_To_Pages(&Current_Joint_Model);
+    const std::string ours = Saved_Form(true);
+    ASSERT_NE(ours, read);
+    if (!strcmp(c.name, "changed, beside, .1 taken"))
+      ASSERT_TRUE(Write_File_Bytes(File(".INP.1"), "frueher\n"));
+    if (!strcmp(c.change, "same")) {
+      ASSERT_EQ(remove(File(".INP").c_str()), 0);
+      ASSERT_TRUE(Write_File_Bytes(File(".INP"), read));
+    } else if (!strcmp(c.change, "other")) {
+      ASSERT_TRUE(Write_File_Bytes(File(".INP"), other));
+    } else if (!strcmp(c.change, "removed")) {
+      ASSERT_EQ(remove(File(".INP").c_str()), 0);
+    }
+    ZekClearMessageLog();
+    if (c.answer >= 0) ZekQueueMessageAnswer(c.answer);
+    EXPECT_EQ(Write_Input_File(0), c.result);
+    std::string log = c.answer >= 0 ? question : "";
+    if (c.beside) log += "\n--\n" + Saved_Beside(c.beside, "B7_03.INP");
+    EXPECT_EQ(ZekGetMessageLog(), log);
+    if (c.beside) {
+      EXPECT_EQ(Read_File_Bytes(work_.file(c.beside)), ours);
+      if (!strcmp(c.change, "removed"))
+        EXPECT_FALSE(Exists(File(".INP")));
+      else
+        EXPECT_EQ(Read_File_Bytes(File(".INP")), other);
+    } else {
+      EXPECT_EQ(Read_File_Bytes(File(".INP")), ours);
+    }
+  }
+
+  // What a save wrote is what the next save compares with: unchanged it
+  // saves at once, changed again it asks again.
+  ZekClearMessageLog();
+  Delete_Temporary_Files();
+  Start_With(Joints + "endplate_153_01.INP");
+  ASSERT_EQ(Write_Input_File(0), 0);
+  ASSERT_EQ(Write_Input_File(0), 0);
+  EXPECT_STREQ(ZekGetMessageLog(), "");
+  ASSERT_TRUE(Write_File_Bytes(File(".INP"), other));
+  ZekQueueMessageAnswer(1);
+  EXPECT_EQ(Write_Input_File(0), 0);
+  EXPECT_EQ(ZekGetMessageLog(), question);
 }
 
 // The close box: no keeps everything; yes rolls the import log back, removes

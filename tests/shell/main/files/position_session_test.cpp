@@ -15,6 +15,7 @@
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
+#include "tests/platform/orvantwin/xvfb_server.h"
 #include "tests/shell/main/files/position_fixture.h"
 #include "tests/shell/main/main_window_layout.h"
 #include "tests/shell/main/main_window_run.h"
@@ -203,9 +204,10 @@ TEST_F(SessionTest, UnreadableDataFileThatCannotBeKeptIsNotSavedOver) {
 
 // A new position (no data file) opens in every product mode with the
 // defaults of a new joint of that mode: the first pages come without a box
-// (the first is the confirmation of "sichern"), and the saved file reads
-// back as that joint, in the program at the end without saving and here.
-// The program is a copy without scenex beside it.
+// but the one that tells, once, of the missing scenex (the program is a copy
+// without scenex beside it) where a new joint has the graphic on, then the
+// confirmation of "sichern"; the saved file reads back as that joint, in
+// the program at the end without saving and here.
 TEST(NewPositionTest, OpensWithTheDefaultsOfANewJointOfTheMode) {
   Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
   Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
@@ -230,7 +232,6 @@ TEST(NewPositionTest, OpensWithTheDefaultsOfANewJointOfTheMode) {
                                      "ZEK_EVENT_SCRIPT=" + io.file("script.txt")},
                                     work.path(), false, trelix);
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err.compare(0, 43, "Der aktuelle Datenzustand wurde gesichert.\n"), 0) << r.err;
     EXPECT_FALSE(Contains(r.err, "Profiltyp")) << r.err;
     EXPECT_FALSE(Contains(r.err, "Lesefehler")) << r.err;
     EXPECT_TRUE(Exists(io.file("first.png")));
@@ -239,6 +240,13 @@ TEST(NewPositionTest, OpensWithTheDefaultsOfANewJointOfTheMode) {
     Set_Thermal_Layer_Approvals(application);
     Joint_Model *saved = new Joint_Model{}, *fresh = new Joint_Model{};
     Reset_Joint_Model(fresh);
+    const std::string viewer_box =
+        fresh->Show_Graphics ? trelix_process::Viewer_Missing_Box(application) : "";
+    EXPECT_EQ(r.err.compare(0, viewer_box.size() + 43,
+                            viewer_box + "Der aktuelle Datenzustand wurde gesichert.\n"),
+              0)
+        << r.err;
+    EXPECT_EQ(Count_Of(r.err, "[Bildschirmgrafik]"), fresh->Show_Graphics ? 1u : 0u) << r.err;
     FILE *file = fopen(work.file("NEU_01.INP").c_str(), "r");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(Read_Joint_Data(file, saved), JOINT_READ_OK);
@@ -309,6 +317,87 @@ TEST_F(SessionTest, ListOfUnsavedEditsIsRebuiltAtAnEndWithoutSaving) {
     EXPECT_TRUE(list == saved_list) << "not the list of the data file";
     EXPECT_EQ(Read_File_Bytes(File("_01.INP")), data_);
   }
+}
+
+// Two instances on one position share the import log's backup. Both end
+// without saving, the first after the second has started: the first puts
+// the backup back, the second finds none and leaves the log, which holds
+// what it held at the start of both. Copies of the program without scenex.
+TEST_F(SessionTest, TwoInstancesEndingWithoutSavingKeepTheImportLog) {
+  const std::string log = "Schnittgrößenimport aus Kastry²\nPosition 7, Stab 12\n";
+  ASSERT_TRUE(Write_File_Bytes(File("_01.EXP"), log));
+  Temp_Dir programs;
+  ASSERT_TRUE(Copy_Program(trelix_process::Trelix_Bin, programs.file("trelix")));
+  xvfb::Child_Process instances[2];
+  for (int k = 0; k < 2; k++) {
+    const std::string name = std::to_string(k);
+    ASSERT_TRUE(Write_File_Bytes(io_.file("script" + name),
+                                 "png " + io_.file("ready" + name) + "\nwait-file " +
+                                     io_.file("go" + name) + " 60\n" + End_Without_Saving()));
+    std::vector<std::string> env = {
+        "EXEC=" + Env_Dir + "/EXEC",  "DATA=" + Env_Dir + "/DATA",
+        "DRAM=" + Env_Dir + "/DRAM",  "TEMP=" + temp_.path(),
+        "ZEK_APPLICATION_NUMBER=153", "ZEK_EVENT_SCRIPT=" + io_.file("script" + name)};
+    for (char **e = environ; *e; ++e)
+      if (!strncmp(*e, "ASAN_", 5) || !strncmp(*e, "UBSAN_", 6) || !strncmp(*e, "LSAN_", 5))
+        env.push_back(*e);
+    ASSERT_EQ(xvfb::Spawn(instances[k], {programs.file("trelix"), "POS1", "0", "1", "1"}, env,
+                          io_.file("log" + name), work_.path()),
+              0);
+    ASSERT_TRUE(xvfb::Wait_Until([&] { return Exists(io_.file("ready" + name)); }, 60000))
+        << Read_File_Bytes(io_.file("log" + name));
+  }
+  for (int k = 0; k < 2; k++) {
+    const std::string name = std::to_string(k);
+    ASSERT_TRUE(Write_File_Bytes(io_.file("go" + name), ""));
+    ASSERT_TRUE(xvfb::Wait_Until([&] { return !instances[k].Running(); }, 120000));
+    EXPECT_TRUE(WIFEXITED(instances[k].status) && WEXITSTATUS(instances[k].status) == 0)
+        << Read_File_Bytes(io_.file("log" + name));
+    EXPECT_EQ(Read_File_Bytes(File("_01.EXP")), log) << "after instance " << k;
+  }
+  EXPECT_EQ(Folder_Entries(work_.path()),
+            (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT", "POS1_01.EXP"}));
+}
+
+// "speichern und beenden" over a data file that another program changed
+// while the session ran: the question comes, "Nein" saves the state beside
+// it as POS1_01.INP.1 and ends with 1; the other program's file stays as it
+// left it, and no list is built for a data file that does not hold the
+// state. Nothing is lost either way.
+TEST_F(SessionTest, EndAndSaveOverAFileChangedMeanwhileSavesBesideIt) {
+  Temp_Dir programs;
+  ASSERT_TRUE(Copy_Program(trelix_process::Trelix_Bin, programs.file("trelix")));
+  ASSERT_TRUE(Write_File_Bytes(io_.file("script"), "png " + io_.file("ready") + "\nwait-file " +
+                                                       io_.file("go") + " 60\n" + End_And_Save() +
+                                                       "answer no\n"));
+  std::vector<std::string> env = {
+      "EXEC=" + Env_Dir + "/EXEC",  "DATA=" + Env_Dir + "/DATA",
+      "DRAM=" + Env_Dir + "/DRAM",  "TEMP=" + temp_.path(),
+      "ZEK_APPLICATION_NUMBER=153", "ZEK_EVENT_SCRIPT=" + io_.file("script")};
+  for (char **e = environ; *e; ++e)
+    if (!strncmp(*e, "ASAN_", 5) || !strncmp(*e, "UBSAN_", 6) || !strncmp(*e, "LSAN_", 5))
+      env.push_back(*e);
+  xvfb::Child_Process trelix;
+  ASSERT_EQ(xvfb::Spawn(trelix, {programs.file("trelix"), "POS1", "0", "1", "1"}, env,
+                        io_.file("log"), work_.path()),
+            0);
+  ASSERT_TRUE(xvfb::Wait_Until([&] { return Exists(io_.file("ready")); }, 60000))
+      << Read_File_Bytes(io_.file("log"));
+  const std::string other = "Die Position, wie ein anderes Programm sie schrieb\n";
+  ASSERT_TRUE(Write_File_Bytes(File("_01.INP"), other));
+  ASSERT_TRUE(Write_File_Bytes(io_.file("go"), ""));
+  ASSERT_TRUE(xvfb::Wait_Until([&] { return !trelix.Running(); }, 120000));
+  const std::string log = Read_File_Bytes(io_.file("log"));
+  EXPECT_TRUE(WIFEXITED(trelix.status) && WEXITSTATUS(trelix.status) == 1) << log;
+  EXPECT_TRUE(Contains(log, "[Datei geaendert]\nDie Datei POS1_01.INP wurde seit dem letzten "
+                            "Lesen oder Sichern\n"))
+      << log;
+  EXPECT_TRUE(Contains(log, "Der aktuelle Datenzustand wurde als POS1_01.INP.1 gesichert.\n"))
+      << log;
+  EXPECT_EQ(Read_File_Bytes(File("_01.INP")), other);
+  EXPECT_EQ(Read_File_Bytes(File("_01.INP.1")), data_);
+  EXPECT_EQ(Folder_Entries(work_.path()),
+            (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT", "POS1_01.INP.1"}));
 }
 
 } // namespace

@@ -136,7 +136,10 @@ TEST_F(SpecialFileTest, DataFileThatIsNoFileGivesTheReadErrorBox) {
     Plant_At(k.kind, "_01.INP");
     const Run_Result r =
         Run(false, Command(TOOLBAR_PREVIEW) + End_And_Save() + End_Without_Saving());
-    EXPECT_TRUE(Contains(r.err, std::string(Read_Error_Box) + "Ausgabeliste: ")) << r.err;
+    // The copy of the program has no scenex beside it: a box says so, once.
+    EXPECT_TRUE(Contains(r.err, std::string(Read_Error_Box) +
+                                    trelix_process::Viewer_Missing_Box(153) + "Ausgabeliste: "))
+        << r.err;
     EXPECT_FALSE(Contains(r.err, "gesichert")) << r.err;
     if (k.kind == DEVICE) {
       EXPECT_EQ(r.exit_code, 1) << r.err;
@@ -160,7 +163,8 @@ TEST_F(SpecialFileTest, DataFileThatIsNoFileGivesTheReadErrorBox) {
 
 // A position text that is no file gives the list and the window of a
 // position without one: the refresh writes the very list of a run without
-// the text, and the session runs and saves without a box.
+// the text, and the session runs and saves without a box but the one that
+// tells of the missing scenex.
 TEST_F(SpecialFileTest, PositionTextThatIsNoFileCountsAsNone) {
   Fresh_Position();
   ASSERT_EQ(remove(File("_01.TXT").c_str()), 0);
@@ -178,7 +182,7 @@ TEST_F(SpecialFileTest, PositionTextThatIsNoFileCountsAsNone) {
 
     const Run_Result session = Run(false, End_And_Save());
     EXPECT_EQ(session.exit_code, 1) << session.err;
-    EXPECT_EQ(session.err, "");
+    EXPECT_EQ(session.err, trelix_process::Viewer_Missing_Box(153));
     EXPECT_TRUE(Still_Planted(k.kind, File("_01.TXT")));
   }
 }

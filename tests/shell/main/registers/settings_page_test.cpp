@@ -33,6 +33,7 @@
 #include "tests/shell/main/main_window_run.h"
 #include "tests/shell/main/trelix_process.h"
 #include "tests/widgets/view_area_items.h"
+#include "widgets/textconv.h"
 #include "widgets/uipalette.h"
 #include "widgets/viewarea.h"
 #include "widgets/viewarea_event.h"
@@ -569,9 +570,17 @@ TEST_F(SettingsPageTest, DataExchangeButtonsByMode) {
       for (const Scrollable_View_Item *it : Items(SVI_CLICK_AREA))
         if (label == it->text) button = it;
       ASSERT_NE(button, nullptr);
-      EXPECT_EQ(Click(AREA_X1 + button->x1 + 3, AREA_Y1 + button->y1 + 5), 1);
+      // The last letter, as the font draws the label from 20 px right of
+      // the picture's left edge, clicks too.
+      const int x1 = button->x1, y1 = button->y1;
+      const int last = x1 + 20 + Get_Text_Width_In_Font(label.c_str(), ZEK_FONT_NORMAL) - 1;
+      EXPECT_EQ(Click(AREA_X1 + x1 + 3, AREA_Y1 + y1 + 5), 1);
       Build();
       EXPECT_EQ(*request, 1) << label;
+      *request = 0;
+      EXPECT_EQ(Click(AREA_X1 + last, AREA_Y1 + y1 + 7), 1);
+      Build();
+      EXPECT_EQ(*request, 1) << label << " at its last letter";
       *request = 0;
     }
   }

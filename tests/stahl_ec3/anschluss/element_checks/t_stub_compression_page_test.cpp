@@ -451,7 +451,8 @@ TEST_F(TStubCompressionSketchTest, ThousandRedrawsKeepTheRecord) {
 TEST_F(TStubCompressionPageTest, PagePictures) {
   Reshape_Scrollable_View_Area(area, 0, 0, 1024, 768);
   const char *dir = std::getenv("TRELIX_PAGE_PNG_DIR");
-  const std::string out = dir ? dir : ::testing::TempDir();
+  const Temp_Dir tmp;
+  const std::string out = dir ? dir : tmp.path();
   stub().U_max = 0.62;
   for (int kind = 0; kind < 2; kind++) {
     stub().c_2 = kind ? 30.0 : 0.0;

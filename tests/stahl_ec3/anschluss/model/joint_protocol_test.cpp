@@ -621,19 +621,35 @@ TEST_F(JointProtocol, ThermalLayerCaption) {
   EXPECT_EQ(text.find("Zulassung"), std::string::npos);
 }
 
-// A weld of 0.001 mm or less has no label but is still described; the
-// contact share follows the welds.
+// Every weld that is described carries its label, one of throat 0 too; a
+// weld the filter leaves out has neither. The contact share follows the
+// welds when one of them has a throat.
 TEST_F(JointProtocol, WeldLabelsAndContactShare) {
   New_Joint(153);
   Connection_Side &s = Right();
-  s.Weld_Web.a = 0.001;
+  s.Weld_Web.a = 0.0;
   s.Contact_Share = 0.25;
   std::string text = Protocol(0);
   EXPECT_NE(text.find("Trägerflansch oben:  Kehlnaht"), std::string::npos) << text;
-  EXPECT_EQ(text.find("Trägersteg:  "), std::string::npos);
+  EXPECT_NE(text.find("Trägersteg:  Kehlnaht, Nahtdicke a = 0.0 mm"), std::string::npos) << text;
   EXPECT_NE(text.find("Trägerflansch unten:  Kehlnaht"), std::string::npos);
   EXPECT_EQ(Count(text, "Kehlnaht"), 3);
   EXPECT_NE(text.find("25% der Druckspannung wird über Kontakt abgetragen\n"), std::string::npos);
+
+  // A butt weld is described with its label, a slot weld is not printed.
+  s.Weld_Web.type = WELD_BUTT;
+  s.Weld_Web.a = 10.2;
+  s.Weld_Flange_Bottom.type = WELD_SLOT;
+  text = Protocol(0);
+  EXPECT_NE(text.find("Trägersteg:  Stumpfnaht ("), std::string::npos) << text;
+  EXPECT_EQ(text.find("Trägerflansch unten:  "), std::string::npos) << text;
+  EXPECT_EQ(text.find("Schlitznaht"), std::string::npos);
+
+  // No throat at all: the welds are described, the contact share is not.
+  s.Weld_Flange_Top.a = s.Weld_Web.a = s.Weld_Flange_Bottom.a = 0.0;
+  text = Protocol(0);
+  EXPECT_NE(text.find("Trägerflansch oben:  Kehlnaht"), std::string::npos) << text;
+  EXPECT_EQ(text.find("% der Druckspannung"), std::string::npos);
 
   // Horizontal joints weld to the column.
   New_Joint(154);

@@ -180,19 +180,30 @@ TEST_F(JointSketchDetailSectionsTest, EndPlateFrontShowsRowsChainsAndTensionLabe
   }
 
   // Row numbers from the top on the left, from the bottom on the right, and
-  // the two tension labels at the plate's corners.
+  // the two tension labels at the plate's corners, set off its edges (y 0
+  // and 51, x 22) to the nearest clear place: their glyphs (0.25 cm texts,
+  // capitals 0.18 high, the g 0.06 below) keep 0.02 cm from the edge.
   const std::vector<Drawn_Text> texts = Texts(list, " 9");
-  EXPECT_EQ(Row(texts, -0.15, 1, 0.01), (std::vector<std::string>{"oben Zug", "1", "2", "3", "4"}));
-  EXPECT_EQ(Row(texts, 22.15, 1, 0.01),
-            (std::vector<std::string>{"4", "3", "2", "1", "unten Zug"}));
-  bool top = false, bottom = false;
+  EXPECT_EQ(Row(texts, -0.15, 1, 0.01), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(Row(texts, 22.15, 1, 0.01), (std::vector<std::string>{"4", "3", "2", "1"}));
+  auto clear_of = [](double edge, double from, double to) {
+    return edge < from - 0.02 || edge > to + 0.02;
+  };
+  int top = 0, bottom = 0;
   for (const Drawn_Text &t : texts) {
-    top |= t.text == "oben Zug" && std::fabs(t.x + 0.15) < 1e-6 && std::fabs(t.y + 0.05) < 1e-6;
-    bottom |=
-        t.text == "unten Zug" && std::fabs(t.x - 22.15) < 1e-6 && std::fabs(t.y - 51.05) < 1e-6;
+    if (t.text == "oben Zug") { // top-aligned, y downwards
+      ++top;
+      EXPECT_TRUE(clear_of(0.0, t.y, t.y + 0.18 + 0.06)) << t.y;
+      EXPECT_LT(std::hypot(t.x + 0.15, t.y + 0.05), 0.8);
+    }
+    if (t.text == "unten Zug") { // bottom-aligned
+      ++bottom;
+      EXPECT_TRUE(clear_of(51.0, t.y - 0.18, t.y + 0.06)) << t.y;
+      EXPECT_LT(std::hypot(t.x - 22.15, t.y - 51.05), 0.8);
+    }
   }
-  EXPECT_TRUE(top);
-  EXPECT_TRUE(bottom);
+  EXPECT_EQ(top, 1);
+  EXPECT_EQ(bottom, 1);
   Expect_Reset_Tail(list);
   Expect_Closed_Finite_Records(list);
 }
@@ -290,8 +301,7 @@ TEST_F(JointSketchDetailSectionsTest, FourBoltRowsGiveAFivePartChain) {
     EXPECT_NEAR(bores[i].first, expected[i].first, 1e-6) << i;
     EXPECT_NEAR(bores[i].second, expected[i].second, 1e-6) << i;
   }
-  EXPECT_EQ(Row(Texts(list, " 9"), -0.15, 1, 0.01),
-            (std::vector<std::string>{"oben Zug", "1", "2", "3", "4"}));
+  EXPECT_EQ(Row(Texts(list, " 9"), -0.15, 1, 0.01), (std::vector<std::string>{"1", "2", "3", "4"}));
   EXPECT_EQ(Row(Texts(list, " 10"), 30.44, 1),
             (std::vector<std::string>{"45", "100", "90", "190", "85"}));
 }
