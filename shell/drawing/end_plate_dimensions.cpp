@@ -333,13 +333,16 @@ void Draw_End_Plate_Dimensions(int k) {
     // Its own box, kept for the chain, is left out of what it keeps clear of.
     Screen_Label_Mark &kept = Joint_Drawing.marks[tp_mark < DRAWING_MARKS ? tp_mark : 0];
     const Screen_Label_Mark tp_box = kept;
-    if (tp_mark < DRAWING_MARKS) kept = {-SCREEN_PIXEL_LIMIT, -SCREEN_PIXEL_LIMIT, -SCREEN_PIXEL_LIMIT, -SCREEN_PIXEL_LIMIT, 0};
+    if (tp_mark < DRAWING_MARKS)
+      kept = {-SCREEN_PIXEL_LIMIT, -SCREEN_PIXEL_LIMIT, -SCREEN_PIXEL_LIMIT, -SCREEN_PIXEL_LIMIT,
+              0};
     const Screen_Label_Bands keep_clear = Drawing_Marks();
     int tp_y = Y_E + 18;
     if (!Screen_Label_Clear("tp", tp_x, tp_y, &keep_clear) &&
         Screen_Label_Clear("tp", tp_x, Y_E + 43, &keep_clear))
       tp_y = Y_E + 43;
-    if (tp_mark < DRAWING_MARKS) kept = tp_y == Y_E + 18 ? tp_box : Screen_Label_Box("tp", tp_x, tp_y);
+    if (tp_mark < DRAWING_MARKS)
+      kept = tp_y == Y_E + 18 ? tp_box : Screen_Label_Box("tp", tp_x, tp_y);
     pxText(tp_x, tp_y, "tp", 2);
   }
   // The haunch length beside it, with the haunch-angle mark.

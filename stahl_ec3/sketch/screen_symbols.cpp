@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekpx_record.h"
@@ -330,10 +331,13 @@ int Box_Hits(const Screen_Label_Mark &box, const Screen_Label_Bands *keep_clear,
                                    box.y2 + Mark_Clear, 0};
   for (int i = 0; keep_clear->marks && i < keep_clear->mark_count; ++i) {
     const Screen_Label_Mark &m = keep_clear->marks[i];
+    if (std::max(m.x1, m.x2) < grown.x1 || std::min(m.x1, m.x2) > grown.x2 ||
+        std::max(m.y1, m.y2) < grown.y1 || std::min(m.y1, m.y2) > grown.y2)
+      continue;
     if (Own_Mark(m, own)) continue;
+    // Past the extents' test a box, and a level or upright line, meets it.
     const bool meets =
-        m.line ? Segment_Meets_Box(m.x1, m.y1, m.x2, m.y2, grown)
-               : m.x1 <= grown.x2 && grown.x1 <= m.x2 && m.y1 <= grown.y2 && grown.y1 <= m.y2;
+        !m.line || m.x1 == m.x2 || m.y1 == m.y2 || Segment_Meets_Box(m.x1, m.y1, m.x2, m.y2, grown);
     if (meets) {
       if (stop) return 1;
       hits += m.line ? 1 : Box_Weight;
@@ -358,15 +362,92 @@ Screen_Label_Mark Box_At(int x, int y, int width, int descent) {
   return {x, y - Label_Ascent, x + width - 1, y - 1 + descent, 0};
 }
 
+// The hits of a label's box moved along x (or its base line along y) over
+// the positions lo..hi, the other axis fixed, as Box_Hits counts them: a
+// box mark, or a level or upright line, meets the box over an interval of
+// positions, reckoned once; only a sloped line is tried at each position.
+class Hits_Along {
+public:
+  // at_lo: the label's box at position lo.
+  Hits_Along(const Screen_Label_Bands *keep_clear, const Screen_Label_Mark &own, bool along_x,
+             const Screen_Label_Mark &at_lo, int lo, int hi)
+      : keep_clear_(keep_clear), along_x_(along_x), at_lo_(at_lo), lo_(lo) {
+    if (!Has_Marks(keep_clear) || hi < lo) return;
+    weight_.assign(static_cast<size_t>(hi - lo) + 2, 0);
+    // The box's grown extent across the move, and along it at position p:
+    // p + a - Mark_Clear to p + b + Mark_Clear.
+    const int f1 = (along_x ? at_lo.y1 : at_lo.x1) - Mark_Clear;
+    const int f2 = (along_x ? at_lo.y2 : at_lo.x2) + Mark_Clear;
+    const int a = (along_x ? at_lo.x1 : at_lo.y1) - lo, b = (along_x ? at_lo.x2 : at_lo.y2) - lo;
+    for (int i = 0; i < keep_clear->mark_count; ++i) {
+      const Screen_Label_Mark &m = keep_clear->marks[i];
+      const int across_lo = along_x ? std::min(m.y1, m.y2) : std::min(m.x1, m.x2);
+      const int across_hi = along_x ? std::max(m.y1, m.y2) : std::max(m.x1, m.x2);
+      if (across_hi < f1 || across_lo > f2 || Own_Mark(m, own)) continue;
+      if (m.line && m.x1 != m.x2 && m.y1 != m.y2) {
+        sloped_.push_back(m);
+        continue;
+      }
+      const int m_lo = along_x ? std::min(m.x1, m.x2) : std::min(m.y1, m.y2);
+      const int m_hi = along_x ? std::max(m.x1, m.x2) : std::max(m.y1, m.y2);
+      const int from = std::max(lo, m_lo - b - Mark_Clear),
+                to = std::min(hi, m_hi - a + Mark_Clear);
+      if (from > to) continue;
+      const int w = m.line ? 1 : Box_Weight;
+      weight_[static_cast<size_t>(from - lo)] += w;
+      weight_[static_cast<size_t>(to - lo) + 1] -= w;
+    }
+    for (size_t i = 1; i < weight_.size(); ++i) weight_[i] += weight_[i - 1];
+  }
+  // The hits at position p (lo..hi); with stop set, 1 at the first.
+  int hits(int p, bool stop) const {
+    if (!keep_clear_) return 0;
+    const Screen_Label_Mark box = At(p);
+    int hits = 0;
+    for (int i = 0; i < keep_clear_->count && i < SCREEN_LABEL_BANDS; ++i)
+      if (box.y1 <= keep_clear_->to[i] + Band_Clear &&
+          keep_clear_->from[i] - Band_Clear <= box.y2 + 1) {
+        if (stop) return 1;
+        ++hits;
+      }
+    if (weight_.empty()) return hits;
+    hits += weight_[static_cast<size_t>(p - lo_)];
+    if (stop && hits) return 1;
+    const Screen_Label_Mark grown = {box.x1 - Mark_Clear, box.y1 - Mark_Clear, box.x2 + Mark_Clear,
+                                     box.y2 + Mark_Clear, 0};
+    for (const Screen_Label_Mark &m : sloped_)
+      if (Segment_Meets_Box(m.x1, m.y1, m.x2, m.y2, grown)) {
+        if (stop) return 1;
+        ++hits;
+      }
+    return hits;
+  }
+  bool clear(int p) const { return hits(p, true) == 0; }
+
+private:
+  Screen_Label_Mark At(int p) const {
+    const int d = p - lo_;
+    return along_x_ ? Screen_Label_Mark{at_lo_.x1 + d, at_lo_.y1, at_lo_.x2 + d, at_lo_.y2, 0}
+                    : Screen_Label_Mark{at_lo_.x1, at_lo_.y1 + d, at_lo_.x2, at_lo_.y2 + d, 0};
+  }
+  const Screen_Label_Bands *keep_clear_;
+  bool along_x_;
+  Screen_Label_Mark at_lo_;
+  int lo_;
+  std::vector<int> weight_;
+  std::vector<Screen_Label_Mark> sloped_;
+};
+
 // The least shift of x within [from, to] (from x outward) that leaves the
 // label's box clear at base line y; false when none does.
 bool Clear_Along_X(int *x, int y, int from, int to, int width, int descent,
                    const Screen_Label_Bands *keep_clear, const Screen_Label_Mark &own) {
+  const Hits_Along along(keep_clear, own, true, Box_At(from, y, width, descent), from, to);
   for (int d = 0; d <= to - from; ++d)
     for (int sign : {-1, 1}) {
       const int at = *x + sign * d;
       if (at < from || at > to) continue;
-      if (Box_Clear(Box_At(at, y, width, descent), keep_clear, own)) {
+      if (along.clear(at)) {
         *x = at;
         return true;
       }
@@ -382,14 +463,16 @@ int Least_Hits(int *x, int *y, std::initializer_list<int> bases, int from, int t
                int descent, const Screen_Label_Bands *keep_clear, const Screen_Label_Mark &own) {
   int best = Box_Hits(Box_At(*x, *y, width, descent), keep_clear, own, false);
   int best_x = *x, best_y = *y;
-  for (int base : bases)
+  for (int base : bases) {
+    const Hits_Along along(keep_clear, own, true, Box_At(from, base, width, descent), from, to);
     for (int d = 0; d <= to - from; ++d)
       for (int sign : {-1, 1}) {
         const int at = *x + sign * d;
         if (at < from || at > to) continue;
-        const int hits = Box_Hits(Box_At(at, base, width, descent), keep_clear, own, false);
+        const int hits = along.hits(at, false);
         if (hits < best) best = hits, best_x = at, best_y = base;
       }
+  }
   *x = best_x, *y = best_y;
   return best;
 }
@@ -432,6 +515,28 @@ int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *te
   if (escape < 0) return 1;
   const int width = Label_Width(text);
   const Screen_Label_Mark own = {x1, y1, x2, y2, 1};
+  // Every place tried lies within a label's width and a tick's and a
+  // label's height around the dimension: only the marks there can meet it.
+  const bool with_marks = Has_Marks(keep_clear);
+  std::vector<Screen_Label_Mark> in_region;
+  Screen_Label_Bands near_keep_clear;
+  if (with_marks) {
+    const int reach = width + Tick_Reach + Label_Ascent + Label_Descent + 4 * Mark_Clear + 4;
+    const Screen_Label_Mark region = {
+        std::min({x1, x2, *x}) - reach, std::min({y1, y2, *y}) - reach,
+        std::max({x1, x2, *x}) + reach, std::max({y1, y2, *y}) + reach, 0};
+    in_region.reserve(static_cast<size_t>(keep_clear->mark_count));
+    for (int i = 0; i < keep_clear->mark_count; ++i) {
+      const Screen_Label_Mark &m = keep_clear->marks[i];
+      if (std::min(m.x1, m.x2) <= region.x2 && region.x1 <= std::max(m.x1, m.x2) &&
+          std::min(m.y1, m.y2) <= region.y2 && region.y1 <= std::max(m.y1, m.y2))
+        in_region.push_back(m);
+    }
+    near_keep_clear = *keep_clear;
+    near_keep_clear.marks = in_region.data();
+    near_keep_clear.mark_count = static_cast<int>(in_region.size());
+    keep_clear = &near_keep_clear;
+  }
   const auto clear = [&](int at_x, int base) {
     return Box_Clear(Box_At(at_x, base, width, descent), keep_clear, own);
   };
@@ -474,7 +579,7 @@ int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *te
         (x1 <= x2) != second_first ? lo - Mark_Clear - width : hi + Mark_Clear + 1;
     const int after_second =
         (x1 <= x2) != second_first ? hi + Mark_Clear + 1 : lo - Mark_Clear - width;
-    if (Has_Marks(keep_clear))
+    if (with_marks)
       for (int at : {before_first, after_second})
         if (clear_of_marks(at, on_line)) {
           *x = at, *y = on_line;
@@ -485,7 +590,7 @@ int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *te
     // wide; else it takes the place along the line, on either side, that
     // meets the fewest, and is left out still where that is on a bolt, a
     // number or a label and the ticks are not three times as far apart.
-    if (!Has_Marks(keep_clear)) return 1;
+    if (!with_marks) return 1;
     if (above_ticks || hi - lo < 2 * width) return 0;
     const int hits = Least_Hits(x, y, {*y, below}, from, to, width, descent, keep_clear, own);
     return !(hits >= Box_Weight && hi - lo < 3 * width);
@@ -511,27 +616,32 @@ int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *te
       if (!keep_clear || clear(*x, *y)) return 1;
       const int first_clear_of_marks = clear_of_marks(*x, *y);
       const int sides[3] = {*x, left ? x1 + 4 : x1 - 4 - width, past_x};
-      for (int k = 0; k < (Has_Marks(keep_clear) ? 3 : 1); ++k)
+      const int y_lo = *y - (bottom - top), y_hi = *y + (bottom - top);
+      for (int k = 0; k < (with_marks ? 3 : 1); ++k) {
+        const Hits_Along along(keep_clear, own, false, Box_At(sides[k], y_lo, width, descent), y_lo,
+                               y_hi);
         for (int d = k ? 0 : 1; d <= bottom - top; ++d)
           for (int sign : {-1, 1})
-            if (inside_span(*y + sign * d) && clear(sides[k], *y + sign * d)) {
+            if (inside_span(*y + sign * d) && along.clear(*y + sign * d)) {
               *x = sides[k], *y += sign * d;
               return 1;
             }
+      }
       // No clear place: left out when its own place is not clear of the
       // marks either, on a span not twice as long as the label is tall;
       // else it takes the place along its span that meets the fewest, and
       // is left out still where that is on a bolt, a number or a label and
       // the span is not three times as long.
-      if (!Has_Marks(keep_clear) || first_clear_of_marks) return 1;
+      if (!with_marks || first_clear_of_marks) return 1;
       const int tall = Label_Ascent + descent;
       if (bottom - top < 2 * tall) return 0;
       int best = Box_Hits(Box_At(*x, *y, width, descent), keep_clear, own, false), best_y = *y;
+      const Hits_Along along(keep_clear, own, false, Box_At(*x, y_lo, width, descent), y_lo, y_hi);
       for (int d = 1; d <= bottom - top; ++d)
         for (int sign : {-1, 1}) {
           const int base = *y + sign * d;
           if (!inside_span(base)) continue;
-          const int hits = Box_Hits(Box_At(*x, base, width, descent), keep_clear, own, false);
+          const int hits = along.hits(base, false);
           if (hits < best) best = hits, best_y = base;
         }
       *y = best_y;
@@ -554,7 +664,7 @@ int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *te
     places[count][0] = past_x, places[count++][1] = first_y;
     places[count][0] = other_past_x, places[count++][1] = first_y;
     *x = places[0][0], *y = places[0][1];
-    if (!Has_Marks(keep_clear)) return 1;
+    if (!with_marks) return 1;
     // Each place, or the least shift of it along the line by up to half the
     // label's height (past the ticks: not across them).
     for (int k = 0; k < count; ++k)
