@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/orvantwin/zekclip.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekpx_int.h"
@@ -220,21 +221,9 @@ void Walk_Line(Zek_Canvas *c, long x1, long y1, long x2, long y2, uint32_t rgb) 
     // part only, with the dash pattern advanced over what was cut away.
     double t0 = 0.0, t1 = 1.0;
     const double fx = static_cast<double>(x2 - x1), fy = static_cast<double>(y2 - y1);
-    const double p[4] = {-fx, fx, -fy, fy};
-    const double q[4] = {x1 - (c->cx1 - 1.0), (c->cx2 + 1.0) - x1, y1 - (c->cy1 - 1.0),
-                         (c->cy2 + 1.0) - y1};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0.0) {
-        if (q[i] < 0.0) return;
-        continue;
-      }
-      const double t = q[i] / p[i];
-      if (p[i] < 0.0)
-        t0 = std::max(t0, t);
-      else
-        t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return;
+    if (!Zek_Clip_Segment(x1, y1, x2, y2, c->cx1 - 1.0, c->cy1 - 1.0, c->cx2 + 1.0, c->cy2 + 1.0,
+                          &t0, &t1))
+      return;
     const long skipped = static_cast<long>(t0 * steps);
     Dash_Phase = static_cast<int>((Dash_Phase + skipped) % Dash_Period);
     const long nx1 = std::lround(x1 + t0 * fx), ny1 = std::lround(y1 + t0 * fy);
@@ -1133,7 +1122,7 @@ namespace {
 std::vector<std::string> Recorded_Lines;
 
 Zek_Layout_Record Layout = {0, 0, {}, {}, {}};
-int Layout_Current = 0; // the item (index + 1) that owns what is plotted, 0 none
+int Layout_Current = 0;    // the item (index + 1) that owns what is plotted, 0 none
 long Layout_Recording = 0; // counts the starts: a scope of an earlier one keeps away
 int Layout_Group = 0, Layout_Groups = 0;
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/orvantwin/zekclip.h"
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekpx_record.h"
 #include "stahl_ec3/sketch/screen_sketch.h"
@@ -269,25 +270,10 @@ int Label_Width(const char *text) {
   return extent[1] - extent[0];
 }
 
-// The segment from (x1, y1) to (x2, y2) meets the box (Liang-Barsky clip).
+// The segment from (x1, y1) to (x2, y2) meets the box.
 bool Segment_Meets_Box(double x1, double y1, double x2, double y2, const Screen_Label_Mark &b) {
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - b.x1, b.x2 - x1, y1 - b.y1, b.y2 - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
+  double t0, t1;
+  return Zek_Clip_Segment(x1, y1, x2, y2, b.x1, b.y1, b.x2, b.y2, &t0, &t1);
 }
 
 // A line mark of the dimension's own figure: on its own line (a chain's
@@ -313,20 +299,26 @@ bool Own_Mark(const Screen_Label_Mark &m, const Screen_Label_Mark &own) {
 // counts as this many lines.
 const int Box_Weight = 100;
 
+// How many of the bands the label's box comes nearer than Band_Clear rows
+// (they reckon one row more below it); with stop set, 1 at the first.
+int Band_Hits(const Screen_Label_Mark &box, const Screen_Label_Bands &keep_clear, bool stop) {
+  int hits = 0;
+  for (int i = 0; i < keep_clear.count && i < SCREEN_LABEL_BANDS; ++i)
+    if (box.y1 <= keep_clear.to[i] + Band_Clear && keep_clear.from[i] - Band_Clear <= box.y2 + 1) {
+      if (stop) return 1;
+      ++hits;
+    }
+  return hits;
+}
+
 // How many of the bands and marks (but those of its own figure) the label's
 // box comes nearer than Band_Clear rows and Mark_Clear pixels, a box mark
 // counted Box_Weight times; with stop set, 1 at the first.
 int Box_Hits(const Screen_Label_Mark &box, const Screen_Label_Bands *keep_clear,
              const Screen_Label_Mark &own, bool stop) {
   if (!keep_clear) return 0;
-  int hits = 0;
-  // The bands reckon one row more below the label.
-  for (int i = 0; i < keep_clear->count && i < SCREEN_LABEL_BANDS; ++i)
-    if (box.y1 <= keep_clear->to[i] + Band_Clear &&
-        keep_clear->from[i] - Band_Clear <= box.y2 + 1) {
-      if (stop) return 1;
-      ++hits;
-    }
+  int hits = Band_Hits(box, *keep_clear, stop);
+  if (stop && hits) return 1;
   const Screen_Label_Mark grown = {box.x1 - Mark_Clear, box.y1 - Mark_Clear, box.x2 + Mark_Clear,
                                    box.y2 + Mark_Clear, 0};
   for (int i = 0; keep_clear->marks && i < keep_clear->mark_count; ++i) {
@@ -403,14 +395,8 @@ public:
   int hits(int p, bool stop) const {
     if (!keep_clear_) return 0;
     const Screen_Label_Mark box = At(p);
-    int hits = 0;
-    for (int i = 0; i < keep_clear_->count && i < SCREEN_LABEL_BANDS; ++i)
-      if (box.y1 <= keep_clear_->to[i] + Band_Clear &&
-          keep_clear_->from[i] - Band_Clear <= box.y2 + 1) {
-        if (stop) return 1;
-        ++hits;
-      }
-    if (weight_.empty()) return hits;
+    int hits = Band_Hits(box, *keep_clear_, stop);
+    if ((stop && hits) || weight_.empty()) return hits;
     hits += weight_[static_cast<size_t>(p - lo_)];
     if (stop && hits) return 1;
     const Screen_Label_Mark grown = {box.x1 - Mark_Clear, box.y1 - Mark_Clear, box.x2 + Mark_Clear,
