@@ -41,9 +41,9 @@ void Upright_Rows(int k, const Connection_Side *c, double t_e) {
   // The head and the nut's end beyond the faces (washers, head, nut and the
   // bolt's end as the bolt primitive draws them), and its widest half.
   const int d = right ? 1 : -1;
-  const int head_end = x_h + d * (b[4] + 4 * b[2] / 5 + 2 * b[2] / 5);
-  const int nut_end = x_n - d * (b[5] + b[3] + b[3] / 2 + 6 * b[0] / 20);
-  const int half = std::max({b[0], b[1], b[6]});
+  const int head_end = x_h + d * Drawing_Bolt_Head_Reach(b);
+  const int nut_end = x_n - d * (Drawing_Bolt_Nut_Reach(b) + Drawing_Bolt_End_Reach(b));
+  const int half = Drawing_Bolt_Half(b);
   // The number stands twice the head's height beyond the plate, or 2 clear
   // pixels beyond a head taller than that.
   int x_l = x_h + d * 2 * P(c->Bolt.t_k);

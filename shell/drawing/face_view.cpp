@@ -152,9 +152,9 @@ void Bolt_Head_On(int x, int y, const int *b) {
 void Bolt_Vertical(int x, int y1, int y2, const int *b) {
   Draw_Screen_Bolt_Elevation(x, y1, x, y2, b[0], b[1], b[2], b[3], b[4], b[5], b[6], 1,
                              UI_Palette.UI_Mint, 1, UI_Palette.UI_Black);
-  const int half = std::max({b[0], b[1], b[6]});
-  Drawing_Mark_Box(x - half, y1 - b[4] - 4 * b[2] / 5 - 2 * b[2] / 5, x + half,
-                   y2 + b[5] + b[3] + b[3] / 2 + 6 * b[0] / 20);
+  const int half = Drawing_Bolt_Half(b);
+  Drawing_Mark_Box(x - half, y1 - Drawing_Bolt_Head_Reach(b), x + half,
+                   y2 + Drawing_Bolt_Nut_Reach(b) + Drawing_Bolt_End_Reach(b));
 }
 
 int Variant_2() {

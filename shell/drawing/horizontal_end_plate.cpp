@@ -117,7 +117,7 @@ void Bolt_Rows(const Joint_Drawing_Side_Values &v, const Connection_Side *c, dou
     Draw_Screen_Bolt_Elevation_Inclined(bx, by, L, b[0], b[1], b[2], b[3], b[4], b[5], b[6], theta,
                                         UI_Palette.UI_Mint, 1, UI_Palette.UI_Black);
     Drawing_Mark_Inclined_Bolt(bx, by, L, b, theta);
-    const int head = b[4] + 4 * b[2] / 5 + 2 * b[2] / 5;
+    const int head = Drawing_Bolt_Head_Reach(b);
     if (i < 9) {
       // The number hangs from its place above the head (its digits ink the
       // 10 rows from 2 below it): 2 clear rows beyond a head that reaches it.

@@ -152,6 +152,14 @@ int Drawing_Chain_Dimension(int x1, int y1, int x2, int y2, const char *label, i
 // mark, the first clear of: below the line, then each 10 px further out
 // above and below it (the first place when none is); kept as a mark.
 void Drawing_Angle_Label(int x, int y, int d_x, const char *text);
+// What a bolt drawn with the seven pixel sizes b reaches beyond the faces
+// it joins, as the bolt primitives draw it: the head with its washer, the
+// nut with its washer, then the shank's end beyond the nut; and its widest
+// half across.
+int Drawing_Bolt_Head_Reach(const int *b);
+int Drawing_Bolt_Nut_Reach(const int *b);
+int Drawing_Bolt_End_Reach(const int *b);
+int Drawing_Bolt_Half(const int *b);
 // Keeps the box of a bolt that Draw_Screen_Bolt_Elevation_Inclined draws
 // from (x, y) at the angle with L and the seven bolt sizes b.
 void Drawing_Mark_Inclined_Bolt(int x, int y, int L, const int *b, double angle);

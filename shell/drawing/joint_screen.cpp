@@ -694,16 +694,32 @@ void Drawing_Angle_Label(int x, int y, int d_x, const char *text) {
   Drawing_Mark_Box(box.x1, box.y1, box.x2, box.y2);
 }
 
+int Drawing_Bolt_Head_Reach(const int *b) {
+  return b[4] + 4 * b[2] / 5 + 2 * b[2] / 5;
+}
+
+int Drawing_Bolt_Nut_Reach(const int *b) {
+  return b[5] + b[3];
+}
+
+int Drawing_Bolt_End_Reach(const int *b) {
+  return b[3] / 2 + 6 * b[0] / 20;
+}
+
+int Drawing_Bolt_Half(const int *b) {
+  return std::max({b[0], b[1], b[6]});
+}
+
 void Drawing_Mark_Inclined_Bolt(int x, int y, int L, const int *b, double angle) {
   // Along the axis u (from the face under the head to the nut's end): the
   // head with its washer before x, y, shank, washer and nut after it, across
   // the widest half; then the shank's end beyond the nut, as wide as the
   // shank, so that a label may stand beside the end.
   const double ux = -std::cos(angle), uy = std::sin(angle);
-  const int head = b[4] + 4 * b[2] / 5 + 2 * b[2] / 5;
-  const int nut_end = L + b[5] + b[3];
-  const int tail = nut_end + b[3] / 2 + 6 * b[0] / 20;
-  const int half = std::max({b[0], b[1], b[6]});
+  const int head = Drawing_Bolt_Head_Reach(b);
+  const int nut_end = L + Drawing_Bolt_Nut_Reach(b);
+  const int tail = nut_end + Drawing_Bolt_End_Reach(b);
+  const int half = Drawing_Bolt_Half(b);
   const auto mark = [&](int from, int to, int across_half) {
     int x_lo = x, x_hi = x, y_lo = y, y_hi = y;
     bool first = true;
