@@ -99,15 +99,17 @@ struct X_Server {
     if (display) XCloseDisplay(display);
     process.Stop();
   }
-  // environment: what the server runs with; its output goes to log.
-  bool Start(const std::vector<std::string> &environment, const std::string &log) {
+  // environment: what the server runs with; its output goes to log; screen:
+  // Xvfb's screen as WIDTHxHEIGHTxDEPTH.
+  bool Start(const std::vector<std::string> &environment, const std::string &log,
+             const std::string &screen = "1280x1024x24") {
     for (int number = 99; number < 160; ++number) {
       const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
       const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
       if (access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0) continue;
       name = ":" + std::to_string(number);
       if (Spawn(process,
-                {Xvfb_Path, name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-terminate"},
+                {Xvfb_Path, name, "-screen", "0", screen, "-nolisten", "tcp", "-terminate"},
                 environment, log) != 0)
         return false;
       Wait_Until(
@@ -128,6 +130,48 @@ struct X_Server {
       process.Stop(); // another server took the number first, or it failed
     }
     return false;
+  }
+};
+
+const char *const Openbox_Path = "/usr/bin/openbox";
+
+// The window that the root's property (_NET_ACTIVE_WINDOW,
+// _NET_SUPPORTING_WM_CHECK) names, or 0.
+inline Window Root_Window_Property(Display *display, const char *property) {
+  Atom atom = XInternAtom(display, property, False), type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char *data = nullptr;
+  Window result = 0;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), atom, 0, 1, False, AnyPropertyType,
+                         &type, &format, &count, &after, &data) == Success &&
+      data && count == 1 && format == 32)
+    result = Window(*reinterpret_cast<unsigned long *>(data));
+  if (data) XFree(data);
+  return result;
+}
+
+// openbox on the test's server, with configuration and cache folders under
+// home (the test's own): running once the manager announces itself on the
+// root window. Ended with its scope.
+struct Window_Manager {
+  Child_Process process;
+  bool Start(X_Server &server, const std::vector<std::string> &environment,
+             const std::string &home, const std::string &log) {
+    if (access(Openbox_Path, X_OK) != 0) return false;
+    std::vector<std::string> env = environment;
+    env.push_back("DISPLAY=" + server.name);
+    env.push_back("HOME=" + home);
+    env.push_back("XDG_CONFIG_HOME=" + home + "/.config");
+    env.push_back("XDG_CACHE_HOME=" + home + "/.cache");
+    if (Spawn(process, {Openbox_Path, "--sm-disable"}, env, log) != 0) return false;
+    return Wait_Until(
+               [&] {
+                 return !process.Running() ||
+                        Root_Window_Property(server.display, "_NET_SUPPORTING_WM_CHECK") != 0;
+               },
+               10000) &&
+           process.Running();
   }
 };
 
