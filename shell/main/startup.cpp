@@ -130,3 +130,7 @@ int Trelix_Main(int argc, char **argv) {
   if (Refresh_Mode) return Run_Refresh();
   return Run_Interactive_Session();
 }
+
+void Trelix_End(void) {
+  Free_Joint_Model(&Current_Joint_Model);
+}

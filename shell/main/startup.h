@@ -39,4 +39,8 @@ extern char Exec_Path[EXEC_PATH_CHARS];
 // The program's entry; returns the exit code.
 int Trelix_Main(int argc, char **argv);
 
+// The program's end: frees the joint's tables, which a run leaves in
+// Current_Joint_Model for whoever reads it after Trelix_Main.
+void Trelix_End(void);
+
 #endif

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Every header a library's sources and headers include must belong to the
 # library itself or to one it links (directly or through the layers below
-# it); a program's entry to one of the libraries it links. Reads the folders
+# it); a program's entry to one of the libraries it links itself. Both
+# forms count: "name" (beside the file or from the source root) and <name>
+# (from the source root, which is on every include path). Reads the folders
 # file the configuration writes: "name folder allowed..." per library and
 # program. Includes of files outside the libraries' folders (system headers,
 # generated files) are not checked.
@@ -44,8 +46,10 @@ while read -r file; do
   self=$(owner_of "$file")
   [ -n "$self" ] || continue
   here=$(dirname "$file")
-  while IFS=: read -r line target; do
-    if [ -f "$here/$target" ]; then
+  while IFS=: read -r line form target; do
+    # "name" is looked for beside the file, then from the root; <name> only
+    # from the root, which is on the include path of every target.
+    if [ "$form" = q ] && [ -f "$here/$target" ]; then
       path=$(realpath -m --relative-to=. "$here/$target")
     elif [ -f "$target" ]; then
       path=$target
@@ -65,7 +69,8 @@ while read -r file; do
       faults=$((faults + 1))
       ;;
     esac
-  done < <(awk '/^[ \t]*#[ \t]*include[ \t]*"/ { s = $0; sub(/^[^"]*"/, "", s); sub(/".*/, "", s); print FNR ":" s }' "$file")
+  done < <(awk '/^[ \t]*#[ \t]*include[ \t]*"/ { s = $0; sub(/^[^"]*"/, "", s); sub(/".*/, "", s); print FNR ":q:" s }
+                /^[ \t]*#[ \t]*include[ \t]*</ { s = $0; sub(/^[^<]*</, "", s); sub(/>.*/, "", s); print FNR ":a:" s }' "$file")
 done < <(find $roots -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 if [ "$faults" -gt 0 ]; then
   echo "$faults include(s) cross the layers upward" >&2
