@@ -3,7 +3,8 @@
 //   basepath              the position's base path, its files and suffixes
 //   zeksave               save streams (Open/Commit/Abandon_Save_Stream,
 //                         Save_Data_File) and the openers of outside input
-//   zekmode               Refresh_Mode and Import_Mode (set by the start-up)
+//   zekmode               Refresh_Mode and Import_Mode (set by the programs'
+//                         tops: zekmode.h says who)
 //   zektext, zektools_text, zekscan, zekreadnum   texts, line and number readers
 //   zekgeom, ctools*      geometry and numerics, section values of polygons
 //   ptrarr                the pointer array
