@@ -24,7 +24,7 @@ void Node_Extremes(const DWQB_Outline_Triangulation *tri, Node_Selection selecti
     const DWQB_Tri_Node *node = &tri->nodes[i];
     if (selection == Select_Index && node->line_index != key) continue;
     if (selection == Select_Id && node->line_id != key) continue;
-    DWQB_Node_Stresses s;
+    DWQB_Node_Stresses s = {0, 0, 0}; // what a node without stresses adds
     Calc_DWQB_Tri_Node_Stresses(node, forces, &s);
     if (!started) {
       lo = hi = s;

@@ -91,7 +91,7 @@ void Set_Symmetric_Values(const Plate_Sums &s, double h, double b, double *v) {
 void Calc_Geometry(int code, const float *f, double *v) {
   double h = f[0], b = f[1], tw = f[2], tf = f[3];
   Plate p[3];
-  Plate_Sums s;
+  Plate_Sums s = {}; // a code of no shape below gives a section of nothing
   v[0] = f[1];
   v[1] = f[0];
   switch (code) {

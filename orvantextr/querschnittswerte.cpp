@@ -452,8 +452,9 @@ static int Build_Catalogue_Model(const char *name, const float *p) {
   }
   t.node_count = nodes;
   t.line_count = lines;
+  // The model keeps the first 27 characters of the catalogue's name.
   memset(t.name, 0, sizeof(t.name));
-  strncpy(t.name, name, 27);
+  memcpy(t.name, name, strnlen(name, sizeof(t.name) - 1));
   Free_Catalogue_Profile_Outline(outline);
   return 1;
 }

@@ -23,32 +23,36 @@ int Markup_Off = 0;
 
 // ---- Colour markup -------------------------------------------------------
 
+// Room for one colour markup, and for a verdict or relation sign: a text of
+// up to VERDICT_TEXT_MAX bytes between two markups at their full size.
+enum { MARKUP_SIZE = 32, VERDICT_TEXT_MAX = 40, VERDICT_SIZE = 2 * MARKUP_SIZE + VERDICT_TEXT_MAX };
+
 const char *Markup_Grey_On(void) {
-  static char text[32];
+  static char text[MARKUP_SIZE];
   snprintf(text, sizeof text, "╬{C %d 110 110 110}", OLI_COLOR_SLOT);
   return text;
 }
 
 const char *Markup_Violet_On(void) {
-  static char text[32];
+  static char text[MARKUP_SIZE];
   snprintf(text, sizeof text, "╬{C %d 165 75 165}", OLI_COLOR_SLOT);
   return text;
 }
 
 const char *Markup_Blue_On(void) {
-  static char text[32];
+  static char text[MARKUP_SIZE];
   snprintf(text, sizeof text, "╬{C %d 40 140 255}", OLI_COLOR_SLOT);
   return text;
 }
 
 const char *Markup_Red_On(void) {
-  static char text[32];
+  static char text[MARKUP_SIZE];
   snprintf(text, sizeof text, "╬{C %d 230 0 0}", OLI_COLOR_SLOT);
   return text;
 }
 
 const char *Markup_Color_Off(void) {
-  static char text[32];
+  static char text[MARKUP_SIZE];
   snprintf(text, sizeof text, "╬{C %d}", OLI_COLOR_OFF);
   return text;
 }
@@ -58,55 +62,55 @@ const char *Markup_Color_Off(void) {
 // While Markup_Off is set the markers are empty texts.
 
 const char *Verdict_Ok(void) {
-  static char text[64];
+  static char text[VERDICT_SIZE];
   if (Markup_Off) return "";
   snprintf(text, sizeof text, "%s╬Hok%s", Markup_Blue_On(), Markup_Color_Off());
   return text;
 }
 
 const char *Verdict_Not_Ok(void) {
-  static char text[64];
+  static char text[VERDICT_SIZE];
   if (Markup_Off) return "";
   snprintf(text, sizeof text, "%s╬Hnicht ok !!%s", Markup_Red_On(), Markup_Color_Off());
   return text;
 }
 
 const char *Verdict_EC3_Condition(void) {
-  static char text[64];
+  static char text[VERDICT_SIZE];
   if (Markup_Off) return "";
   snprintf(text, sizeof text, "%sEC 3-Bedingung !!%s", Markup_Violet_On(), Markup_Color_Off());
   return text;
 }
 
 const char *Verdict_Red_Mark(void) {
-  static char text[64];
+  static char text[VERDICT_SIZE];
   if (Markup_Off) return "";
   snprintf(text, sizeof text, "%s╬H!!%s", Markup_Red_On(), Markup_Color_Off());
   return text;
 }
 
 const char *Verdict_Violet_Mark(void) {
-  static char text[64];
+  static char text[VERDICT_SIZE];
   if (Markup_Off) return "";
   snprintf(text, sizeof text, "%s╬H!!%s", Markup_Violet_On(), Markup_Color_Off());
   return text;
 }
 
 const char *Verdict_Ok_Violet(void) {
-  static char text[64];
+  static char text[VERDICT_SIZE];
   if (Markup_Off) return "";
   snprintf(text, sizeof text, "%sok%s", Markup_Violet_On(), Markup_Color_Off());
   return text;
 }
 
 const char *Verdict_Proof_Ok(void) {
-  static char text[64];
+  static char text[VERDICT_SIZE];
   snprintf(text, sizeof text, "%sNachweis erbracht%s", Markup_Blue_On(), Markup_Color_Off());
   return text;
 }
 
 const char *Verdict_Capacity_Not_Assured(void) {
-  static char text[96];
+  static char text[VERDICT_SIZE];
   snprintf(text, sizeof text, "%sTragfähigkeit nicht gewährleistet !!%s", Markup_Red_On(),
            Markup_Color_Off());
   return text;
@@ -114,8 +118,9 @@ const char *Verdict_Capacity_Not_Assured(void) {
 
 // ---- Marked texts --------------------------------------------------------
 
-// Room for a text of MARK_TEXT_MAX characters between colour on and off.
-enum { MARKED_TEXT_SIZE = MARK_TEXT_MAX + 64 };
+// Room for a text of MARK_TEXT_MAX characters between colour on and off,
+// or for the verdict that stands in for a longer one.
+enum { MARKED_TEXT_SIZE = MARK_TEXT_MAX + VERDICT_SIZE };
 
 static int Mark_Text_Too_Long(const char *text) {
   return strlen(text) > static_cast<size_t>(MARK_TEXT_MAX);
@@ -157,7 +162,7 @@ const char *Mark_Text_Grey(const char *text) {
 static const double LIMIT_TOLERANCE = 0.001;
 
 const char *Relation_Sign_Upper_Limit(double value, double limit) {
-  static char sign[64];
+  static char sign[VERDICT_SIZE];
   if (value < limit - LIMIT_TOLERANCE)
     snprintf(sign, sizeof sign, "<");
   else if (value <= limit + LIMIT_TOLERANCE)
@@ -168,7 +173,7 @@ const char *Relation_Sign_Upper_Limit(double value, double limit) {
 }
 
 const char *Relation_Sign_Lower_Limit(double value, double limit) {
-  static char sign[64];
+  static char sign[VERDICT_SIZE];
   if (value > limit + LIMIT_TOLERANCE)
     snprintf(sign, sizeof sign, ">");
   else if (value >= limit - LIMIT_TOLERANCE)

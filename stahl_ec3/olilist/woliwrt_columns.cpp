@@ -17,7 +17,8 @@ int Table_Column_Capacity = 0;
 namespace {
 
 const char MARKUP_LEAD = '\xCE';
-enum { REMARK_STEP = 5, BAR_TEXT_SIZE = 30, TEXT_CELL_LIMIT = 999 };
+// A bar text holds two counts of any size, a diameter and its markup.
+enum { REMARK_STEP = 5, BAR_TEXT_SIZE = 64, TEXT_CELL_LIMIT = 999 };
 // Bar diameters in mm by their index in a bar layout.
 const double BAR_DIAMETERS[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22};
 enum { BAR_DIAMETER_COUNT = sizeof BAR_DIAMETERS / sizeof BAR_DIAMETERS[0] };

@@ -31,6 +31,9 @@ int Literature_Count = 0;
 namespace {
 
 enum { COMPARISON_MAX = 199, CHECK_CELL_MAX = 299 };
+// One value of a comparison cell: both with their bold marks, the sign and
+// the blanks fit the shorter cell.
+enum { COMPARISON_VALUE_MAX = (COMPARISON_MAX - 16) / 2 };
 enum { LEGEND_LINE_MAX = 159, LEGEND_LINES_MAX = 50, LEGEND_LINE_CUT = 3 };
 const char TAB_MARK[] = "╬t";
 const char LEGEND_DASH[] = "╬r - ";
@@ -73,7 +76,7 @@ void Clear_Tab_State(void) {
 // Third cell of a comparison: a, the sign and b, bold when not ok.
 void Comparison_Cell(char *out, size_t size, const char *format_a, double a, int sign,
                      const char *format_b, double b, int bold, const char *note) {
-  char value_a[CHECK_CELL_MAX + 1], value_b[CHECK_CELL_MAX + 1];
+  char value_a[COMPARISON_VALUE_MAX + 1], value_b[COMPARISON_VALUE_MAX + 1];
   Format_Text(value_a, sizeof value_a, format_a, a);
   Format_Text(value_b, sizeof value_b, format_b, b);
   const char *mark = bold ? "╬b" : "";
