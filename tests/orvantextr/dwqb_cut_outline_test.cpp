@@ -53,7 +53,9 @@ protected:
     testing::internal::CaptureStdout();
     EXPECT_EQ(Walk_DWQB_Cut_Outline(line, e_cut, Sum_Segment, &c), expected_result);
     std::string out = testing::internal::GetCapturedStdout();
-    if (closed) EXPECT_EQ(out, "") << "cut at " << e_cut;
+    if (closed) {
+      EXPECT_EQ(out, "") << "cut at " << e_cut;
+    }
     return c;
   }
 };

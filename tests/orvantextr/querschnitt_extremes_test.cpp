@@ -121,8 +121,12 @@ TEST(QuerschnittExtremes, LimitPlaneExtremesAndSensitivity) {
       if (angle != 0.0) {
         EXPECT_NEAR(de + dk, 2 * dt, 1e-6) << t;
       } else {
-        if (d[1] != 0.0) EXPECT_NEAR(de, 2 * dt, 1e-9) << t;
-        if (d[2] != 0.0) EXPECT_NEAR(dk, 2 * dt, 1e-9) << t;
+        if (d[1] != 0.0) {
+          EXPECT_NEAR(de, 2 * dt, 1e-9) << t;
+        }
+        if (d[2] != 0.0) {
+          EXPECT_NEAR(dk, 2 * dt, 1e-9) << t;
+        }
         EXPECT_TRUE(d[1] != 0.0 || d[2] != 0.0) << t;
       }
     }

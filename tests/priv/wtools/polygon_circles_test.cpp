@@ -86,10 +86,14 @@ TEST(PolygonCircles, SegmentAgainstCircle) {
     double ox[2] = {9, 9}, oy[2] = {9, 9};
     EXPECT_EQ(Intersect_Segment_Circle(0, 0, 5, sx, sy, 0, ox, oy), c.strict)
         << c.x0 << " " << c.x1;
-    if (c.strict == 0) EXPECT_EQ(ox[0], 0.0); // outputs cleared
+    if (c.strict == 0) {
+      EXPECT_EQ(ox[0], 0.0);
+    } // outputs cleared
     EXPECT_EQ(Intersect_Segment_Circle_All(0, 0, 5, sx, sy, ox, oy), c.touching)
         << c.x0 << " " << c.x1;
-    if (c.touching > 0) EXPECT_NEAR(ox[0], c.first_x, 1e-9) << c.x0 << " " << c.x1;
+    if (c.touching > 0) {
+      EXPECT_NEAR(ox[0], c.first_x, 1e-9) << c.x0 << " " << c.x1;
+    }
     EXPECT_EQ(Intersect_Segment_Circle(0, 0, 5, sx, sy, 1, ox, oy), c.touching);
   }
 }

@@ -462,7 +462,9 @@ TEST_F(BracketCheckTest, BracketDataCheck) {
     Set_Bracket_Geometry_Defaults(g);
     c.set(g);
     const int result = Check_Bracket_Data(g, stream, c.detail, 1);
-    if (c.result >= 0) EXPECT_EQ(result, c.result) << Text();
+    if (c.result >= 0) {
+      EXPECT_EQ(result, c.result) << Text();
+    }
     c.check(*g, Text(), Log());
     delete g;
   }

@@ -179,8 +179,9 @@ TEST_F(BracketReportTest, FinalResultCases) {
         } else {
           EXPECT_TRUE(Contains(bytes, c.level1)) << Show_Bytes(bytes);
         }
-        if (c.governing > 0.001 && c.failure_group < 0)
+        if (c.governing > 0.001 && c.failure_group < 0) {
           EXPECT_EQ(Contains(bytes, "\xCEHMaximale Ausnutzung"), level == 1) << Show_Bytes(bytes);
+        }
       }
     }
   }

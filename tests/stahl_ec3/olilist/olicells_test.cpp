@@ -223,7 +223,9 @@ TEST(OliCellsTest, FramedItems) {
     FILE *file = Text_Stream(c.text);
     char buffer[FRAMED_ITEM_SIZE] = "";
     EXPECT_EQ(Read_Framed_Text_Item(file, buffer), c.result) << c.text;
-    if (c.result == 0) EXPECT_STREQ(buffer, c.read);
+    if (c.result == 0) {
+      EXPECT_STREQ(buffer, c.read);
+    }
     fclose(file);
   }
   // 100 characters at most; the rest stays in the file.

@@ -416,8 +416,9 @@ TEST_F(WeldedPageTest, ReadOnlyPageIsGreyWithoutUtilisation) {
   Prepare_And_Build(0);
   EXPECT_EQ(Text("maximale Ausnutzung"), nullptr);
   for (const Scrollable_View_Item *it : Items())
-    if (it->kind == SVI_RADIO_BUTTON || it->kind == SVI_FLOAT_FIELD || it->kind == SVI_CHECK_BOX)
+    if (it->kind == SVI_RADIO_BUTTON || it->kind == SVI_FLOAT_FIELD || it->kind == SVI_CHECK_BOX) {
       EXPECT_FALSE(Is_Scrollable_View_Item_Enabled(it)) << (it->text ? it->text : "");
+    }
   EXPECT_EQ(Text("Normalkraft")->colour, GREY_130);
   for (int i = 0; i <= Item_Color_Cells.index; ++i) EXPECT_EQ(Item_Color_Cells.cells[i], 0) << i;
 }

@@ -44,12 +44,19 @@ TEST_F(CompressionStiffenerTest, SectionAtEveryLevel) {
       EXPECT_EQ(Run(kind, 0, 0, 0, detail < 0 ? nullptr : stream, detail < 0 ? 2 : detail), 0)
           << Text();
       EXPECT_NEAR(U, 0.5, 1e-9);
-      if (detail < 0) EXPECT_EQ(Bytes(), "");
-      if (detail >= 0) EXPECT_TRUE(Has("F╬\\Rd╬r = 470.00 kN")) << Text();
+      if (detail < 0) {
+        EXPECT_EQ(Bytes(), "");
+      }
+      if (detail >= 0) {
+        EXPECT_TRUE(Has("F╬\\Rd╬r = 470.00 kN")) << Text();
+      }
       // c/t = 20 > 14ε: class 4 with b_eff = b_k.
-      if (detail >= 1)
+      if (detail >= 1) {
         EXPECT_EQ(Has("Hinweis: Drucksteife in Querschnittsklasse 4"), kind == 1) << Text();
-      if (detail == 2) EXPECT_FALSE(Has("Verfahren nachgewiesen"));
+      }
+      if (detail == 2) {
+        EXPECT_FALSE(Has("Verfahren nachgewiesen"));
+      }
     }
   }
 }

@@ -214,8 +214,12 @@ TEST_F(WebPanelBucklingTest, PanelsThatAreNotVerified) {
       EXPECT_TRUE(Has(c.text)) << Bytes();
     else
       EXPECT_EQ(Bytes(), "");
-    if (c.absent) EXPECT_FALSE(Has(c.absent)) << Bytes();
-    if (c.status) EXPECT_TRUE(Has("kein Nachweis möglich")) << Bytes();
+    if (c.absent) {
+      EXPECT_FALSE(Has(c.absent)) << Bytes();
+    }
+    if (c.status) {
+      EXPECT_TRUE(Has("kein Nachweis möglich")) << Bytes();
+    }
     EXPECT_DOUBLE_EQ(Side().U_sc, 0.0);
     EXPECT_DOUBLE_EQ(Side().U, 0.5);
     EXPECT_DOUBLE_EQ(result->U, 0.5);

@@ -125,7 +125,9 @@ TEST_F(Gk15Test, ResistanceByHandAtEveryLevel) {
         const double b_eff = 70 + sqrt(2.0) * a_p;
         EXPECT_NEAR(layer.A_eff, 160 * b_eff, 1e-6);
         EXPECT_NEAR(layer.F_c_e_Rd / KN, 160 * b_eff * 30 / KN, 0.01);
-        if (detail < 0) EXPECT_EQ(Bytes(), "");
+        if (detail < 0) {
+          EXPECT_EQ(Bytes(), "");
+        }
       }
     }
   }

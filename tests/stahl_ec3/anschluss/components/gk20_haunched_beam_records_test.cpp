@@ -58,7 +58,7 @@ protected:
     Init_Gk20_Haunched_Beam_Compression_Sample(&sample);
   }
   // Index of the first word after the material block (line 5).
-  size_t Line_5(const std::vector<std::string> &words) {
+  size_t Line_5() {
     const std::string material = Component_Block_Bytes(
         [&](FILE *f) { return Write_Steel_Material_Record(f, &sample.Haunch_Material); });
     return 11 + Block_Words(material).size();
@@ -126,7 +126,7 @@ TEST_F(Gk20RecordsTest, VersionsReadTheirGroups) {
 
 TEST_F(Gk20RecordsTest, PlaceholdersAreWrittenAsZeroAndIgnored) {
   std::vector<std::string> words = Block_Words(Block_Of(sample));
-  const size_t line_5 = Line_5(words);
+  const size_t line_5 = Line_5();
   // Line 5: switch, L_v, s_v, V_Ed,v, 0, 0; line 6: switch, σ, 0, h_b, c_st, s_b.
   ASSERT_EQ(words[line_5 + 1], "1200.000000");
   for (size_t at : {line_5 + 4, line_5 + 5, line_5 + 8}) {
@@ -240,7 +240,7 @@ TEST_F(Gk20RecordsTest, ClearFactorsAndCopy) {
 // Every real of the block but the placeholders must be a finite number.
 TEST_F(Gk20RecordsTest, NonFiniteRealsAreRefused) {
   const std::vector<std::string> words = Block_Words(Block_Of(sample));
-  const size_t line_5 = Line_5(words);
+  const size_t line_5 = Line_5();
   int reals = 0;
   for (size_t k = 0; k < words.size(); ++k) {
     if (words[k].find('.') == std::string::npos) continue;

@@ -53,7 +53,9 @@ TEST_F(RibConnectionTest, SectionsOfATensionRibAtEveryLevel) {
         << Text();
     EXPECT_NEAR(U, 93.09 / 163.91, 0.0005);
     EXPECT_NEAR(q / KN, 21.25, 1e-9);
-    if (detail < 0) EXPECT_EQ(Bytes(), "");
+    if (detail < 0) {
+      EXPECT_EQ(Bytes(), "");
+    }
     if (detail >= 0) {
       EXPECT_TRUE(Has("F╬\\Ed╬r = 93.09 kN")) << Text();
       EXPECT_TRUE(Has("F╬\\Rd╬r = 163.91 kN")) << Text();

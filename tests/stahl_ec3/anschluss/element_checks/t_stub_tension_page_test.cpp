@@ -320,7 +320,9 @@ TEST_F(TStubTensionPageTest, CasesOfferTheirDistances) {
     EXPECT_EQ(Field(&Stub().e_1) != nullptr, c.e1) << c.nad << c.free_edge;
     EXPECT_DOUBLE_EQ(Stub().e_1, c.e1 ? 60.0 : 0.0);
     EXPECT_DOUBLE_EQ(Stub().m_1, 0.0);
-    if (!c.nad) EXPECT_EQ(Stub().Free_Edge_Row, 0);
+    if (!c.nad) {
+      EXPECT_EQ(Stub().Free_Edge_Row, 0);
+    }
   }
 }
 

@@ -122,7 +122,9 @@ TEST_F(RunnerGk12Test, BlockTearingOfSingleBottomRow) {
     // The component's own block tearing of the newer rules has no colon.
     EXPECT_EQ(Has("Blockversagen von Schraubengruppen\n"), c.version == 1 && !c.no_block_tearing);
     EXPECT_EQ(Count("Blockversagen von Schraubengruppen:\n"), c.forms > 0);
-    if (c.version == 0) EXPECT_EQ(Count("Versagensform "), c.forms);
+    if (c.version == 0) {
+      EXPECT_EQ(Count("Versagensform "), c.forms);
+    }
     EXPECT_EQ(
         Has("Lochleibungstragfähigkeit einschl. Blockversagen:  min(▓F╬\\b,Rd╬r,V╬\\eff,Rd╬r)"),
         c.forms > 0);

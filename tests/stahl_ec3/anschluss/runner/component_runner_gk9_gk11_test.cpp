@@ -248,8 +248,9 @@ TEST_F(RunnerGk9Gk11Test, Gk11FlangeAnglePasses) {
       EXPECT_TRUE(
           Has(detail ? "╬HSchrauben am Stützenflansch\n" : "Schrauben am Stützenflansch:\n"));
       EXPECT_EQ(Has("Schrauben am Trägerflansch"), flange_rows > 0);
-      if (detail == 0)
+      if (detail == 0) {
         EXPECT_TRUE(Has("Abschertragfähigkeit einer Schraubenreihe:  ▓F╬\\v,Rd╬r = 301.6 kN\n"));
+      }
     }
   }
 }
