@@ -386,8 +386,8 @@ TEST_F(View_Area_Event_Test, APressBesideAListTheEditMovedOnToActsWhereItLands) 
   int current = 1, elsewhere = 0;
   Add_Float_Field_to_Scrollable_View_Area(area_, 50, 50, &rows, "%6.0f", ZEK_FONT_NORMAL, 0,
                                           nullptr);
-  Add_Choice_Field_to_Scrollable_View_Area(area_, 50, 80, entries, ZEK_FONT_NORMAL, 10, 5,
-                                           &current, nullptr);
+  Add_Choice_Field_to_Scrollable_View_Area(area_, 50, 80, entries, ZEK_FONT_NORMAL, 10, 5, &current,
+                                           nullptr);
   Add_Check_Box_to_Scrollable_View_Area(area_, 60, 350, "anderswo", ZEK_FONT_NORMAL, 0, &elsewhere,
                                         nullptr);
   Start();

@@ -124,7 +124,8 @@ TEST_F(ShortEditTest, NumbersTheFieldDoesNotTakeAreRefusedWithAMessage) {
       {"2,95", count, "%6.0f", "Anzahl n", 0, 4,
        "Anzahl n: \"2,95\" ist keine ganze Zahl.\nDer bisherige Wert 4 bleibt."},
       {"5,0", count, "%6.0f", "Anzahl n", 1, 5, ""},
-      {"25", count, "%6.0f", "Anzahl n", 0, 4, "Anzahl n = 25 > max 20\nDer bisherige Wert 4 bleibt."},
+      {"25", count, "%6.0f", "Anzahl n", 0, 4,
+       "Anzahl n = 25 > max 20\nDer bisherige Wert 4 bleibt."},
       {"0", count, "%6.0f", nullptr, 0, 4, "Eingabe = 0 < min 1\nDer bisherige Wert 4 bleibt."},
       {"1234567", length, "%6.1f", "Blechdicke tp", 0, 4,
        "Blechdicke tp: \"1234567\" passt nicht in das Feld (höchstens 6 Stellen).\n"

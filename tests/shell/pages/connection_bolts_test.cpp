@@ -504,10 +504,12 @@ TEST_F(Bolt_Sections_Test, RowCountTypedIsHeldWithinOneAndTwenty) {
       {"3", 3, 3, nullptr},
       {"-3", 3, 3, "Anzahl der Schraubenreihen n = -3 < min 1\nDer bisherige Wert 3 bleibt."},
       {"2.95", 3, 3,
-       "Anzahl der Schraubenreihen n: \"2.95\" ist keine ganze Zahl.\nDer bisherige Wert 3 bleibt."},
+       "Anzahl der Schraubenreihen n: \"2.95\" ist keine ganze Zahl.\n"
+       "Der bisherige Wert 3 bleibt."},
       {"2", 2, 2, nullptr},
       {"2.85", 2, 2,
-       "Anzahl der Schraubenreihen n: \"2.85\" ist keine ganze Zahl.\nDer bisherige Wert 2 bleibt."},
+       "Anzahl der Schraubenreihen n: \"2.85\" ist keine ganze Zahl.\n"
+       "Der bisherige Wert 2 bleibt."},
       {"1e10", 2, 2,
        "Anzahl der Schraubenreihen n = 1e+10 > max 20\nDer bisherige Wert 2 bleibt."}};
   for (const Case &c : cases) {
