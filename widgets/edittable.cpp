@@ -229,7 +229,7 @@ int Edit_Field_At(int area, int mx, int my) {
     const int x = ox + it->x1 - sx, y = oy + it->y1 - sy;
     while (hitkey() != -1) getkey();
     if (it->kind == SVI_FLOAT_FIELD) {
-      if (it->number) Short_Edit_Float(x - 8, y - 14, it->text, it->number);
+      Edit_Scrollable_View_Number_Field(area, it, x, y);
       if (it->change_function) it->change_function(0, it->number);
     } else if (it->text) {
       const int editable = it->extra > 0 ? it->extra : 0;

@@ -724,7 +724,8 @@ void Add_Picture_Choice_to_Scrollable_View_Area(int area, int x, int y, const ch
   Grow_Height(a, y + height + 16);
 }
 
-void Set_Item_Value_Bounds(int area, const char *name, double low, double high) {
+namespace {
+void Set_Bounds(int area, const char *name, double low, double high, int whole) {
   Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
   if (!a || !a->last_item || a->last_item->kind != SVI_FLOAT_FIELD) return;
   Scrollable_View_Item *item = a->last_item;
@@ -736,6 +737,16 @@ void Set_Item_Value_Bounds(int area, const char *name, double low, double high) 
   std::snprintf(item->bounds->name, sizeof item->bounds->name, "%s", name ? name : "");
   item->bounds->low = low;
   item->bounds->high = high;
+  item->bounds->whole = whole;
+}
+} // namespace
+
+void Set_Item_Value_Bounds(int area, const char *name, double low, double high) {
+  Set_Bounds(area, name, low, high, 0);
+}
+
+void Set_Item_Count_Bounds(int area, const char *name, double low, double high) {
+  Set_Bounds(area, name, low, high, 1);
 }
 
 void Set_Item_Change_Function(int area, Scrollable_View_Change_Function function) {

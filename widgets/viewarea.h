@@ -88,10 +88,12 @@ struct Scrollable_View_Choice_Entry {
 // their pinned flag in extra; check boxes and radio buttons the two pointers
 // of Set_Toggle_Item_Pointers in user_data and number.
 // The bounds a typed value of a number field must keep, and the field's
-// name for the message that refuses one beyond them.
+// name for the message that refuses one beyond them; a count field takes
+// whole numbers only.
 struct Scrollable_View_Value_Bounds {
   char name[160];
   double low, high;
+  int whole;
 };
 
 struct Scrollable_View_Item {
@@ -212,6 +214,9 @@ void Set_Item_Change_Function(int area, Scrollable_View_Change_Function function
 // bound, and the field keeps its value; the name also names the field when
 // a typed text is no number.
 void Set_Item_Value_Bounds(int area, const char *name, double low, double high);
+// As Set_Item_Value_Bounds for a count field: a typed number that is not
+// whole is refused as well, with a message naming the field and the text.
+void Set_Item_Count_Bounds(int area, const char *name, double low, double high);
 void Add_Box_to_Scrollable_View_Area(int area, int x1, int y1, int x2, int y2, int colour);
 void Add_Picture_Button_to_Scrollable_View_Area(int area, int x, int y, int w, int h,
                                                 const char *bitmap_file, int row_y, int key_colour,

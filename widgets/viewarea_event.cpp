@@ -192,6 +192,10 @@ struct Popup {
   int first;
   int current;
   int bar; // 1 with a scroll bar
+  // Opened because the edit moved on from the field before: the pointer is
+  // not held in it, and a press beside it ends the edit and acts where it
+  // lands, as a press beside a short edit does.
+  int moved_on;
   const Scrollable_View_Item *item;
 };
 
@@ -289,11 +293,13 @@ int Run_Popup(Popup &p, int *current) {
 
   int mouse_x = M_XPOS, mouse_y = M_YPOS;
   Save_Screen_Rectangle(p.x1, p.y1, p.x2, p.y2);
-  Pop_Mouse_Move_Restriction(p.x1, p.y1, p.x2, p.y2);
-  msStCu(p.x1 + 10, p.y1 + 3 + (p.current - p.first) * p.row + p.row / 2);
+  if (!p.moved_on) {
+    Pop_Mouse_Move_Restriction(p.x1, p.y1, p.x2, p.y2);
+    msStCu(p.x1 + 10, p.y1 + 3 + (p.current - p.first) * p.row + p.row / 2);
+  }
   Draw_Popup(p);
 
-  int taken = 0;
+  int taken = 0, put_back = 0;
   ZekMessage m;
   InitZekMessage(&m);
   for (;;) {
@@ -367,22 +373,29 @@ int Run_Popup(Popup &p, int *current) {
         continue;
       }
       taken = Mouse_In(p.x1, p.y1, p.x2, p.y2);
+      if (!taken && p.moved_on) {
+        ZekPutBackPress(&m);
+        put_back = 1;
+      }
       break;
     }
   }
-  Wait_Left_Release();
-  Push_Mouse_Move_Restriction();
-  msStCu(mouse_x, mouse_y);
+  if (!put_back) Wait_Left_Release();
+  if (!p.moved_on) {
+    Push_Mouse_Move_Restriction();
+    msStCu(mouse_x, mouse_y);
+  }
   Restore_Screen_Rectangle(p.x1, p.y1, p.x2, p.y2);
   pxFlsh();
-  // The second press of a double click on an entry is not for the page.
-  Zek_Dialog_Closed();
+  // The second press of a double click on an entry is not for the page; a
+  // press put back is, once.
+  if (!put_back) Zek_Dialog_Closed();
   if (taken) *current = p.current;
   return taken;
 }
 
 // Choice popup under or over the field at screen (x, y).
-int Run_Choice_Popup(const Scrollable_View_Item *it, int x, int y) {
+int Run_Choice_Popup(const Scrollable_View_Item *it, int x, int y, int moved_on) {
   Look_Up_Colours();
   int count = it->extra;
   if (count <= 0 || !it->entries || !it->variable) return 0;
@@ -394,6 +407,7 @@ int Run_Choice_Popup(const Scrollable_View_Item *it, int x, int y) {
   Popup p;
   memset(&p, 0, sizeof p);
   p.item = it;
+  p.moved_on = moved_on;
   p.row = 13;
   p.count = count;
   int width = ((it->x2 + 1) / 2) * 2 + 32;
@@ -421,12 +435,14 @@ int Run_Choice_Popup(const Scrollable_View_Item *it, int x, int y) {
 
 // Picture choice popup for the field at screen (x, y) in a window from
 // top to bottom.
-int Run_Picture_Choice_Popup(const Scrollable_View_Item *it, int top, int bottom, int x, int y) {
+int Run_Picture_Choice_Popup(const Scrollable_View_Item *it, int top, int bottom, int x, int y,
+                             int moved_on) {
   int count = it->extra;
   if (count <= 0 || !it->variable) return 0;
   Popup p;
   memset(&p, 0, sizeof p);
   p.item = it;
+  p.moved_on = moved_on;
   p.row = it->y2 + 4;
   p.count = count;
   p.x1 = x;
@@ -499,59 +515,21 @@ void Field_Name(const Scrollable_View_Area *a, const Scrollable_View_Item *f, ch
   if (subscript) Append_Trimmed(name, size, subscript->text, "");
 }
 
-// A number field's value as it shows it, without the blanks around it.
-std::string Shown_Value(const char *format, double value) {
-  char text[128] = "";
-  if (format) std::snprintf(text, sizeof text, format, value);
-  std::string shown(text);
-  const size_t first = shown.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  return shown.substr(first, shown.find_last_not_of(' ') - first + 1);
-}
-
-// A typed value beyond the field's bounds: refused with a message, the
-// old value stays. 1 when it was refused.
-int Refuse_Beyond_Bounds(const Scrollable_View_Item *it, const char *name, double old) {
-  const Scrollable_View_Value_Bounds *b = it->bounds;
-  const double typed = *it->number;
-  if (!b || typed == old || (typed >= b->low && typed <= b->high)) return 0;
-  *it->number = old;
-  char line[400];
-  Init_Message();
-  Set_Message_Title("Eingabefehler");
-  if (typed < b->low)
-    std::snprintf(line, sizeof line, "%s = %g < min %g", *name ? name : "Eingabe", typed, b->low);
-  else
-    std::snprintf(line, sizeof line, "%s = %g > max %g", *name ? name : "Eingabe", typed, b->high);
-  Fill_Message(line);
-  std::snprintf(line, sizeof line, "Der bisherige Wert %s bleibt.",
-                Shown_Value(it->text, old).c_str());
-  Fill_Message(line);
-  Draw_Message();
-  return 1;
-}
-
-// Edits one field (popup or short edit); the library's or popup's result.
-int Edit_Field(int area, Scrollable_View_Area *a, Scrollable_View_Item *it) {
+// Edits one field (popup or short edit), clicked or moved on to from the
+// field before; the library's or popup's result.
+int Edit_Field(int area, Scrollable_View_Area *a, Scrollable_View_Item *it, int moved_on) {
   Area_View v = View_Of(a);
   int x = v.x1 + it->x1 - v.sx, y = v.y1 + it->y1 - v.sy;
   int result = 0;
   switch (it->kind) {
   case SVI_PICTURE_CHOICE:
-    result = Run_Picture_Choice_Popup(it, v.y1, v.y2, x, y);
+    result = Run_Picture_Choice_Popup(it, v.y1, v.y2, x, y, moved_on);
     break;
   case SVI_CHOICE_FIELD:
-    result = Run_Choice_Popup(it, x, y);
+    result = Run_Choice_Popup(it, x, y, moved_on);
     break;
   case SVI_FLOAT_FIELD:
-    if (it->number) {
-      char name[160];
-      Field_Name(a, it, name, sizeof name);
-      const double old = *it->number;
-      Set_Short_Edit_Float_Name(name);
-      result = Short_Edit_Float(x - 8, y - 14, it->text, it->number);
-      if (Refuse_Beyond_Bounds(it, name, old)) result = 0;
-    }
+    result = Edit_Scrollable_View_Number_Field(area, it, x, y);
     break;
   case SVI_TEXT_FIELD: {
     if (!it->text) break;
@@ -609,7 +587,7 @@ void Edit_Fields_From(int area, Scrollable_View_Area *a, Scrollable_View_Item *i
   // Keys typed before the click are not for the field; those typed since
   // the press (the user types at once) are.
   Drop_Keys_Before_Last_Press();
-  int result = Edit_Field(area, a, it);
+  int result = Edit_Field(area, a, it, 0);
   while (result) {
     Redraw(area, a);
     Scrollable_View_Item *next = it->next;
@@ -617,7 +595,7 @@ void Edit_Fields_From(int area, Scrollable_View_Area *a, Scrollable_View_Item *i
     if (!next) break;
     it = next;
     Show_Field(area, a, it);
-    result = Edit_Field(area, a, it);
+    result = Edit_Field(area, a, it, 1);
   }
   Redraw(area, a);
 }
@@ -771,6 +749,24 @@ void Track_Scrollable_View_Area_Hover(Scrollable_View_Area *a) {
 }
 
 } // namespace
+
+int Edit_Scrollable_View_Number_Field(int area, Scrollable_View_Item *item, int x, int y) {
+  Scrollable_View_Area *a = Get_Scrollable_View_Area(area);
+  if (!a || !item || item->kind != SVI_FLOAT_FIELD || !item->number) return 0;
+  char name[160];
+  Field_Name(a, item, name, sizeof name);
+  Set_Short_Edit_Float_Name(name);
+  Short_Edit_Float_Rules rules = {};
+  rules.shown = item->y2;
+  if (const Scrollable_View_Value_Bounds *b = item->bounds) {
+    rules.whole = b->whole;
+    rules.bounded = 1;
+    rules.low = b->low;
+    rules.high = b->high;
+  }
+  Set_Short_Edit_Float_Rules(&rules);
+  return Short_Edit_Float(x - 8, y - 14, item->text, item->number);
+}
 
 void Read_Scrollable_View_Area_Settings(void) {
   if (Settings_Read) return;

@@ -20,6 +20,14 @@ int Get_Scrollable_View_Area_Setting(int which);
 // Forgets the settings so that the next read asks again (tests).
 void Reset_Scrollable_View_Area_Settings(void);
 
+struct Scrollable_View_Item;
+
+// Edits a number field of the area with the library's short edit, the
+// field's text at screen (x, y): the messages name the field, and a typed
+// number the field does not take (beyond its bounds, not whole in a count
+// field, longer than the field shows) is refused. The edit's result.
+int Edit_Scrollable_View_Number_Field(int area, Scrollable_View_Item *item, int x, int y);
+
 // Handles the event of the area's escape area: 1 when an item changed the
 // caller's data, else 0 (also for a free or invalid slot).
 int Handle_Scrollable_View_Area_Event(int area);

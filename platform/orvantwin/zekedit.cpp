@@ -30,8 +30,10 @@ const int MARK_COLOUR = ZEK_COLOR_RGB(0, 80, 150);
 
 // Editable length of the next Short_Edit_Text (0: its shown length).
 int Scroll_Mode_Length = 0;
-// Name of the field of the next float edit, for its message ("": none).
+// Name of the field of the next float edit, for its message ("": none),
+// and what it takes besides a number (all 0: any number).
 char Float_Field_Name[160] = "";
+Short_Edit_Float_Rules Float_Field_Rules = {};
 
 enum Edit_End {
   EDIT_GOING = 0,
@@ -252,16 +254,47 @@ int Is_Double_Format(const char *format) {
   return conversions == 1;
 }
 
-// A typed text that is no number: the edit is refused and says so.
-void Refuse_Text(const char *name, const std::string &text, const std::string &old) {
+// A typed text the field does not take: the edit is refused and says why
+// (the first line) and that the old value stays.
+void Refuse_Typed(const char *why, const std::string &old) {
   char line[400];
   Init_Message();
   Set_Message_Title("Eingabefehler");
-  snprintf(line, sizeof line, "%s: \"%s\" ist keine Zahl.", *name ? name : "Eingabe", text.c_str());
-  Fill_Message(line);
+  Fill_Message(why);
   snprintf(line, sizeof line, "Der bisherige Wert %s bleibt.", old.c_str());
   Fill_Message(line);
   Draw_Message();
+}
+
+// Why the field refuses the typed text that reads as v, into why; 0 when it
+// takes it.
+int Refusal_Of(const char *name, const std::string &text, double v, const char *format,
+               const Short_Edit_Float_Rules &rules, char *why, size_t size) {
+  const char *field = *name ? name : "Eingabe";
+  if (rules.whole && v != std::floor(v)) {
+    snprintf(why, size, "%s: \"%s\" ist keine ganze Zahl.", field, text.c_str());
+    return 1;
+  }
+  if (rules.bounded && (v < rules.low || v > rules.high)) {
+    if (v < rules.low)
+      snprintf(why, size, "%s = %g < min %g", field, v, rules.low);
+    else
+      snprintf(why, size, "%s = %g > max %g", field, v, rules.high);
+    return 1;
+  }
+  if (rules.shown > 0) {
+    // Its whole text in the format, as the field would draw it before
+    // cutting it to what it shows.
+    char probe[8];
+    const char *used = Is_Double_Format(format) ? format : "%g";
+    const int length = std::snprintf(probe, sizeof probe, used, v);
+    if (length > rules.shown) {
+      snprintf(why, size, "%s: \"%s\" passt nicht in das Feld (höchstens %d Stellen).", field,
+               text.c_str(), rules.shown);
+      return 1;
+    }
+  }
+  return 0;
 }
 
 } // namespace
@@ -297,6 +330,8 @@ int Zek_Short_Edit_Float_Sized(int x, int y, const char *format, double *value, 
   char name[sizeof Float_Field_Name];
   memcpy(name, Float_Field_Name, sizeof name);
   Float_Field_Name[0] = '\0';
+  const Short_Edit_Float_Rules rules = Float_Field_Rules;
+  Float_Field_Rules = Short_Edit_Float_Rules{};
   if (!value) {
     LAST_SHEET_EDIT_KEY = 0;
     return 0;
@@ -316,8 +351,15 @@ int Zek_Short_Edit_Float_Sized(int x, int y, const char *format, double *value, 
     // An untouched text keeps the exact value instead of its rounded form.
     double v;
     if (s.text != before) {
+      char why[400];
       if (!Zek_Parse_Double(s.text.c_str(), &v)) {
-        Refuse_Text(name, s.text, before);
+        snprintf(why, sizeof why, "%s: \"%s\" ist keine Zahl.", *name ? name : "Eingabe",
+                 s.text.c_str());
+        Refuse_Typed(why, before);
+        return 0;
+      }
+      if (Refusal_Of(name, s.text, v, format, rules, why, sizeof why)) {
+        Refuse_Typed(why, before);
         return 0;
       }
       *value = v;
@@ -328,6 +370,10 @@ int Zek_Short_Edit_Float_Sized(int x, int y, const char *format, double *value, 
 
 void Set_Short_Edit_Float_Name(const char *name) {
   snprintf(Float_Field_Name, sizeof Float_Field_Name, "%s", name ? name : "");
+}
+
+void Set_Short_Edit_Float_Rules(const Short_Edit_Float_Rules *rules) {
+  Float_Field_Rules = rules ? *rules : Short_Edit_Float_Rules{};
 }
 
 int Short_Edit_Float(int x, int y, const char *format, double *value) {
@@ -356,10 +402,18 @@ int Short_Edit_Text(int x, int y, char *buffer, int shown_length, int flags) {
   s.shown = shown_length > MAX_SHOWN ? MAX_SHOWN : shown_length;
   s.limit = editable;
   s.text = buffer;
+  // A blank-padded field is edited as the text it holds: the marked text is
+  // the text, End goes behind its last character.
+  const size_t last = s.text.find_last_not_of(' ');
+  const size_t text_length = last == std::string::npos ? 0 : last + 1;
+  const size_t padded = text_length < s.text.size() ? s.text.size() : 0;
+  s.text.resize(text_length);
   const int end = Run_Edit(s);
   // Typing stops at the limit, and a longer text given at the start only
-  // shrinks, so the text always fits where the old one was.
+  // shrinks, so the text always fits where the old one was; a padded text
+  // padded again to its old length still does.
   if (end == EDIT_CONFIRM || end == EDIT_LEAVE) {
+    if (s.text.size() < padded) s.text.resize(padded, ' ');
     std::memcpy(buffer, s.text.c_str(), s.text.size() + 1);
   }
   return end == EDIT_CONFIRM ? 1 : 0;

@@ -90,6 +90,10 @@ int Press_Field(Zek_Element *e, int x, int y, int button, int *code) {
   Zek_Element_Offset(e, &dx, &dy);
   const double before = *f->value;
   const int shown = f->width < 3 ? 3 : f->width;
+  // The field shows width characters: a number it could not show is refused.
+  Short_Edit_Float_Rules rules = {};
+  rules.shown = f->width;
+  Set_Short_Edit_Float_Rules(&rules);
   Zek_Short_Edit_Float_Sized(f->x + dx - ZEK_EDIT_TEXT_DX, f->y + dy - ZEK_EDIT_BASE_DY, f->format,
                              f->value, f->edit_length, shown);
   Zek_Redraw_Element(e);

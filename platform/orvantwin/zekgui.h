@@ -833,12 +833,29 @@ int Short_Edit_Float(int x, int y, const char *format, double *value);
 // The name of the field that the next Short_Edit_Float edits, for its
 // message (one edit only; without one the message says "Eingabe").
 void Set_Short_Edit_Float_Name(const char *name);
+// What the field that the next Short_Edit_Float edits takes besides a
+// number (one edit only): with whole set whole numbers only; with bounded
+// set the range low .. high; with shown above 0 only a number whose text in
+// the field's format has at most shown characters, as the field shows no
+// more. A typed number outside them is refused as a text that is no number
+// is: a message names the field, the text (or the value and its bound) and
+// the old value, which stays, and the result is 0.
+struct Short_Edit_Float_Rules {
+  int shown;
+  int whole;
+  int bounded;
+  double low, high;
+};
+void Set_Short_Edit_Float_Rules(const Short_Edit_Float_Rules *rules);
 // The next Short_Edit_Text accepts up to editable_length characters and
 // scrolls them through its shown width (one edit only).
 void Set_Short_Edit_Text_Scrollmode(int editable_length);
 // Edits the text in buffer in place in a box of shown_length characters of
 // the fixed face, top left corner (x, y); without the scroll mode at most
 // shown_length characters. The buffer holds the editable length + 1 bytes.
+// The edit shows and edits the text without its trailing blanks; a text
+// that had some is stored padded with blanks to its old length again, so
+// that a blank-padded record field keeps its layout.
 // Results and LAST_SHEET_EDIT_KEY as for Short_Edit_Float (Esc restores
 // the old text). flags are reserved (0).
 int Short_Edit_Text(int x, int y, char *buffer, int shown_length, int flags);

@@ -105,7 +105,7 @@ void Add_Count_Line(const Connection_Page_Context *c, int x, const char *label, 
   std::snprintf(name, sizeof name, "%s %s%s", label ? label : "", symbol ? symbol : "",
                 subscript ? subscript : "");
   // Without a unit the field is the line's last item.
-  Set_Item_Value_Bounds(c->area, name, low, high);
+  Set_Item_Count_Bounds(c->area, name, low, high);
 }
 
 void Add_Length_Line(const Connection_Page_Context *c, int x, const char *label, const char *symbol,

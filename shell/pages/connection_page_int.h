@@ -38,7 +38,8 @@ void Add_Value_Line(const Connection_Page_Context *c, int x, const char *label, 
                     const char *subscript, double *value, const char *format,
                     Scrollable_View_Change_Function change, const char *unit, int *enabled);
 // A count line "%6.0f" without a unit: a typed count below low or above
-// high is refused with a message naming the label with its symbol.
+// high, or not whole, is refused with a message naming the label with its
+// symbol.
 void Add_Count_Line(const Connection_Page_Context *c, int x, const char *label, const char *symbol,
                     const char *subscript, double *value, Scrollable_View_Change_Function change,
                     int low, int high, int *enabled);

@@ -69,13 +69,13 @@ int Splice_Spacing_Checked = 1;
 int Row_Count_Limit[2][PAGE_COVER_SETS][PAGE_COVER_GROUPS];
 
 // A count field "%6.0f" held within 0 and the most bolt rows its group's
-// plates hold: a typed count beyond them is refused with a message that
-// names the field.
+// plates hold: a typed count beyond them, or one that is not whole, is
+// refused with a message that names the field.
 void Count_Field(const Cover_Page &p, int dx, int y, double *value, const char *name, int most) {
   Add_Float_Field_to_Scrollable_View_Area(p.area, p.x + dx, y, value, "%6.0f",
                                           UI_Palette.UI_Font_Normal, p.text, p.enabled);
   Set_Item_Change_Function(p.area, Clamp_Cover_Row_Count);
-  Set_Item_Value_Bounds(p.area, name, 0, most);
+  Set_Item_Count_Bounds(p.area, name, 0, most);
 }
 
 // "Gurtlasche oben: linker Träger: Anzahl der Schraubenreihen nr2", as the

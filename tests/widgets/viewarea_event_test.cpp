@@ -225,10 +225,11 @@ TEST_F(View_Area_Event_Test, KeysTypedAtOnceAfterAClickReachTheField) {
   EXPECT_DOUBLE_EQ(b, 7) << "the 9 came before the click";
 }
 
-// A typed text that is no number, and a typed value beyond a field's
-// bounds, are refused with a message naming the field (by its bounds, else
-// by its line: the first text and the symbol with its subscript), the
-// value and the bound; the old value stays and no next field is edited.
+// A typed text that is no number, a typed value beyond a field's bounds,
+// a count that is not whole and a number longer than the field shows are
+// refused with a message naming the field (by its bounds, else by its
+// line: the first text and the symbol with its subscript) and the text or
+// the value and the bound; the old value stays and no next field is edited.
 TEST_F(View_Area_Event_Test, TextsThatAreNoNumberAndValuesBeyondTheBoundsAreRefused) {
   double edge = 42.5, rows = 3, after = 7;
   Add_Text_to_Scrollable_View_Area(area_, 10, 50, "Randabstand", ZEK_FONT_NORMAL, 0, 0);
@@ -240,7 +241,7 @@ TEST_F(View_Area_Event_Test, TextsThatAreNoNumberAndValuesBeyondTheBoundsAreRefu
   Add_Text_to_Scrollable_View_Area(area_, 10, 110, "Anzahl", ZEK_FONT_NORMAL, 0, 0);
   Add_Float_Field_to_Scrollable_View_Area(area_, 130, 110, &rows, "%6.0f", ZEK_FONT_NORMAL, 0,
                                           nullptr);
-  Set_Item_Value_Bounds(area_, "Anzahl der Schraubenreihen n", 1, 20);
+  Set_Item_Count_Bounds(area_, "Anzahl der Schraubenreihen n", 1, 20);
   Add_Float_Field_to_Scrollable_View_Area(area_, 130, 170, &after, "%6.0f", ZEK_FONT_NORMAL, 0,
                                           nullptr);
   Start();
@@ -258,6 +259,12 @@ TEST_F(View_Area_Event_Test, TextsThatAreNoNumberAndValuesBeyondTheBoundsAreRefu
        "Anzahl der Schraubenreihen n = 1999 > max 20\nDer bisherige Wert 3 bleibt."},
       {"click 240 206\ntext \"0\"\nkey Down\n",
        "Anzahl der Schraubenreihen n = 0 < min 1\nDer bisherige Wert 3 bleibt."},
+      {"click 240 206\ntext \"1.5\"\nkey Tab\ntext \"9\"\nkey Enter\n",
+       "Anzahl der Schraubenreihen n: \"1.5\" ist keine ganze Zahl.\nDer bisherige Wert 3 bleibt."},
+      // "%6.1f" shows six characters.
+      {"click 240 146\ntext \"1234567\"\nkey Tab\ntext \"9\"\nkey Enter\n",
+       "Randabstand e1: \"1234567\" passt nicht in das Feld (höchstens 6 Stellen).\n"
+       "Der bisherige Wert 42.5 bleibt."},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.script);
@@ -363,6 +370,41 @@ TEST_F(View_Area_Event_Test, TheSecondPressOfADoubleClickOnAPopupEntryReachesNot
   EXPECT_EQ(M_XPOS, 700);
   EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 0);
   EXPECT_EQ(beneath, 0);
+}
+
+// A choice list that the edit moved on to with Tab does not hold the
+// pointer: a press beside it cancels it, and the press comes to the page
+// again and acts once where it lands (the check box there).
+TEST_F(View_Area_Event_Test, APressBesideAListTheEditMovedOnToActsWhereItLands) {
+  Scrollable_View_Choice_Entry entries[5];
+  std::string names[5];
+  for (int k = 0; k < 5; k++) {
+    names[k] = "Eintrag " + std::to_string(k);
+    entries[k] = {0, names[k].c_str()};
+  }
+  double rows = 4;
+  int current = 1, elsewhere = 0;
+  Add_Float_Field_to_Scrollable_View_Area(area_, 50, 50, &rows, "%6.0f", ZEK_FONT_NORMAL, 0,
+                                          nullptr);
+  Add_Choice_Field_to_Scrollable_View_Area(area_, 50, 80, entries, ZEK_FONT_NORMAL, 10, 5, &current,
+                                           nullptr);
+  Add_Check_Box_to_Scrollable_View_Area(area_, 60, 350, "anderswo", ZEK_FONT_NORMAL, 0, &elsewhere,
+                                        nullptr);
+  Start();
+  Zek_Load_Event_Script_Text("press 160 146\nrelease 160 146\nwait 20\ntext \"5\"\nkey Tab\n"
+                             "wait 20\nmove 170 446\nclick 170 446\n");
+  Take(ZEK_MSG_LEFT_DOWN);
+  EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 1);
+  EXPECT_DOUBLE_EQ(rows, 5);
+  EXPECT_EQ(current, 1);
+  ZekMessage m;
+  InitZekMessage(&m);
+  EXPECT_EQ(GetZekMessage(ZEK_MSG_LEFT_DOWN, &m), ZEK_MSG_LEFT_DOWN);
+  EXPECT_EQ(M_XPOS, 170);
+  EXPECT_EQ(M_YPOS, 446);
+  EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 1);
+  EXPECT_EQ(elsewhere, 1);
+  EXPECT_EQ(current, 1);
 }
 
 // A choice field of 40 entries at screen y 384: the popup fits neither

@@ -97,6 +97,73 @@ TEST_F(ShortEditTest, TextThatIsNoNumberIsRefusedWithAMessage) {
                "Eingabe: \"x\" ist keine Zahl.\nDer bisherige Wert 1.50 bleibt.");
 }
 
+// A typed number that the field does not take (not whole in a count
+// field, beyond its range, longer in the field's format than the field
+// shows) is refused as a text that is no number is: a message names the
+// field and the text (the value and the bound), the old value stays, and
+// the edit gives 0. The rules hold for one edit only.
+TEST_F(ShortEditTest, NumbersTheFieldDoesNotTakeAreRefusedWithAMessage) {
+  Short_Edit_Float_Rules count = {};
+  count.shown = 6;
+  count.whole = 1;
+  count.bounded = 1;
+  count.low = 1;
+  count.high = 20;
+  Short_Edit_Float_Rules length = {};
+  length.shown = 6;
+  const struct {
+    const char *typed;
+    const Short_Edit_Float_Rules &rules;
+    const char *format, *name;
+    int result;
+    double value;
+    const char *message;
+  } cases[] = {
+      {"1.5", count, "%6.0f", "Anzahl n", 0, 4,
+       "Anzahl n: \"1.5\" ist keine ganze Zahl.\nDer bisherige Wert 4 bleibt."},
+      {"2,95", count, "%6.0f", "Anzahl n", 0, 4,
+       "Anzahl n: \"2,95\" ist keine ganze Zahl.\nDer bisherige Wert 4 bleibt."},
+      {"5,0", count, "%6.0f", "Anzahl n", 1, 5, ""},
+      {"25", count, "%6.0f", "Anzahl n", 0, 4,
+       "Anzahl n = 25 > max 20\nDer bisherige Wert 4 bleibt."},
+      {"0", count, "%6.0f", nullptr, 0, 4, "Eingabe = 0 < min 1\nDer bisherige Wert 4 bleibt."},
+      {"1234567", length, "%6.1f", "Blechdicke tp", 0, 4,
+       "Blechdicke tp: \"1234567\" passt nicht in das Feld (höchstens 6 Stellen).\n"
+       "Der bisherige Wert 4.0 bleibt."},
+      {"1e308", length, "%6.1f", "Blechdicke tp", 0, 4,
+       "Blechdicke tp: \"1e308\" passt nicht in das Feld (höchstens 6 Stellen).\n"
+       "Der bisherige Wert 4.0 bleibt."},
+      {"-999.95", length, "%6.1f", "Blechdicke tp", 0, 4,
+       "Blechdicke tp: \"-999.95\" passt nicht in das Feld (höchstens 6 Stellen).\n"
+       "Der bisherige Wert 4.0 bleibt."},
+      {"9999.94", length, "%6.1f", "Blechdicke tp", 1, 9999.94, ""},
+      {"-999.9", length, "%6.1f", "Blechdicke tp", 1, -999.9, ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    ZekClearMessageLog();
+    Zek_Load_Event_Script_Text((std::string("text \"") + c.typed + "\"\nkey Tab\n").c_str());
+    double value = 4;
+    Set_Short_Edit_Float_Name(c.name);
+    Set_Short_Edit_Float_Rules(&c.rules);
+    EXPECT_EQ(Short_Edit_Float(100, 200, c.format, &value), c.result);
+    EXPECT_DOUBLE_EQ(value, c.value);
+    EXPECT_STREQ(ZekGetMessageLog(), c.message);
+  }
+  // The next edit takes any number, and a field left untouched keeps what
+  // it holds.
+  ZekClearMessageLog();
+  double value = 4;
+  Zek_Load_Event_Script_Text("text \"1234567.5\"\nkey Tab\n");
+  EXPECT_EQ(Short_Edit_Float(100, 200, "%6.0f", &value), 1);
+  EXPECT_DOUBLE_EQ(value, 1234567.5);
+  Set_Short_Edit_Float_Rules(&count);
+  Zek_Load_Event_Script_Text("key Tab\n");
+  EXPECT_EQ(Short_Edit_Float(100, 200, "%6.0f", &value), 1);
+  EXPECT_DOUBLE_EQ(value, 1234567.5);
+  EXPECT_STREQ(ZekGetMessageLog(), "");
+}
+
 TEST_F(ShortEditTest, KeysAfterTheEndStayPendingAndTheScreenComesBack) {
   const std::string before = Frame_Region(90, 190, 200, 230);
   Zek_Load_Event_Script_Text("text \"5\"\nkey Enter\nkey 'x'\n");
@@ -231,6 +298,52 @@ TEST_F(ShortEditTest, ScrolledTextShowsItsEndInTheSameBox) {
   // beyond.
   EXPECT_EQ(Png_Region(scrolled, 147, 210, 148, 210),
             std::to_string(0x000000) + "," + std::to_string(0xD4D0C8) + ",");
+}
+
+// A blank-padded text (a record field) is edited as the text it holds: it
+// starts marked as a whole, End goes behind its last character, and the
+// text stored is the text typed, padded to the old length again.
+TEST_F(ShortEditTest, APaddedTextIsEditedWithoutItsTrailingBlanks) {
+  Temp_Dir dir;
+  const std::string marked = dir.file("marked.png");
+  const std::string padded = "HE340A" + std::string(33, ' ');
+  std::string backspaces;
+  for (int k = 0; k < 6; k++) backspaces += "key Backspace\n";
+  const struct {
+    const char *name;
+    std::string script, text;
+    int result;
+  } cases[] = {
+      {"End, six Backspaces, typed",
+       "png " + marked + "\nkey End\n" + backspaces + "text \"HE300A\"\nkey Tab\n",
+       "HE300A" + std::string(33, ' '), 1},
+      {"End, typed behind the name", "key End\ntext \"X\"\nkey Tab\n",
+       "HE340AX" + std::string(32, ' '), 1},
+      {"typed over the marked name", "text \"IPE200\"\nkey Down\n", "IPE200" + std::string(33, ' '),
+       0},
+      {"Esc keeps the padding", "text \"IPE200\"\nkey Esc\n", padded, 0},
+      {"emptied", "key Backspace\nkey Enter\n", std::string(39, ' '), 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Zek_Load_Event_Script_Text(c.script.c_str());
+    char buffer[40];
+    std::memcpy(buffer, padded.c_str(), sizeof buffer);
+    Set_Short_Edit_Text_Scrollmode(39);
+    EXPECT_EQ(Short_Edit_Text(100, 200, buffer, 26, 0), c.result);
+    EXPECT_EQ(std::string(buffer), c.text);
+  }
+  // The mark covers the six characters of the name from the box's first
+  // cell (the text 8 px right of the box, cells of 8 px), in the mark's
+  // blue, the rest of the box white (a row above the letters).
+  const long blue = 0x005096, white = 0xFFFFFF;
+  EXPECT_EQ(Png_Region(marked, 108, 203, 108, 203), std::to_string(blue) + ",");
+  EXPECT_EQ(Png_Region(marked, 155, 203, 155, 203), std::to_string(blue) + ",");
+  EXPECT_EQ(Png_Region(marked, 156, 203, 200, 203), [&] {
+    std::string row;
+    for (int x = 156; x <= 200; x++) row += std::to_string(white) + ",";
+    return row;
+  }());
 }
 
 TEST_F(ShortEditTest, TextWithoutRoomOrBufferReturnsAtOnce) {

@@ -482,7 +482,8 @@ TEST_F(Bolt_Sections_Test, FourBoltsPerRowAndBackThroughTheCycle) {
 }
 
 // A row count typed into its field is held within 1 and the 20 rows a side
-// has room for; through the cycle the side gets it rounded, and the page
+// has room for, and one that is not whole (which the field would show
+// rounded) is refused; through the cycle the side gets it, and the page
 // shows one spacing per pair of rows.
 TEST_F(Bolt_Sections_Test, RowCountTypedIsHeldWithinOneAndTwenty) {
   Open("endplate_153_01.INP", 153);
@@ -498,9 +499,17 @@ TEST_F(Bolt_Sections_Test, RowCountTypedIsHeldWithinOneAndTwenty) {
       {"25", 20, 20, "Anzahl der Schraubenreihen n = 25 > max 20\nDer bisherige Wert 20 bleibt."},
       {"7", 7, 7, nullptr},
       {"0", 7, 7, "Anzahl der Schraubenreihen n = 0 < min 1\nDer bisherige Wert 7 bleibt."},
-      {"2.95", 2.95, 3, nullptr},
+      {"1.5", 7, 7,
+       "Anzahl der Schraubenreihen n: \"1.5\" ist keine ganze Zahl.\nDer bisherige Wert 7 bleibt."},
+      {"3", 3, 3, nullptr},
       {"-3", 3, 3, "Anzahl der Schraubenreihen n = -3 < min 1\nDer bisherige Wert 3 bleibt."},
-      {"2.85", 2.85, 2, nullptr},
+      {"2.95", 3, 3,
+       "Anzahl der Schraubenreihen n: \"2.95\" ist keine ganze Zahl.\n"
+       "Der bisherige Wert 3 bleibt."},
+      {"2", 2, 2, nullptr},
+      {"2.85", 2, 2,
+       "Anzahl der Schraubenreihen n: \"2.85\" ist keine ganze Zahl.\n"
+       "Der bisherige Wert 2 bleibt."},
       {"1e10", 2, 2,
        "Anzahl der Schraubenreihen n = 1e+10 > max 20\nDer bisherige Wert 2 bleibt."}};
   for (const Case &c : cases) {

@@ -500,7 +500,8 @@ TEST_F(ConnectionPageTest, DiagonalCornerAndInclinedHorizontalTJointClearTheHaun
 
 // The beam angle of a frame corner: the field holds it within -85 to 85
 // degrees and the data check of the edit cycle within the range the page
-// shows beside it, -45 to 60 degrees for variant 2.
+// shows beside it, -45 to 60 degrees for variant 2; "-100", which the field
+// "%6.2f" cannot show, is refused and the angle stays.
 TEST_F(ConnectionPageTest, BeamAngleOfAFrameCorner) {
   ASSERT_NO_FATAL_FAILURE(Open("framecorner_left_154_01.INP", 154));
   Page_State.Beam_Inclined_On[SIDE_LEFT] = 1;
@@ -514,7 +515,7 @@ TEST_F(ConnectionPageTest, BeamAngleOfAFrameCorner) {
   const struct {
     const char *typed;
     double angle;
-  } angles[] = {{"-100", -45.0}, {"100", 60.0}, {"12.5", 12.5}};
+  } angles[] = {{"-90", -45.0}, {"100", 60.0}, {"12.5", 12.5}, {"-100", 12.5}};
   for (const auto &a : angles) {
     SCOPED_TRACE(a.typed);
     Type_Into(&Page_State.Beam_Angle[SIDE_LEFT], a.typed);

@@ -52,6 +52,41 @@ TEST_F(ConnectionPageTest, ContactShareInPercentHeldWithinZeroAndHundred) {
   }
 }
 
+// The end plate's thickness typed as a number that its field "%6.1f"
+// cannot show is refused with a message naming the field and the text, and
+// the thickness stays, in the field and in the model, as for a text that
+// is no number; a number that fits is taken.
+TEST_F(ConnectionPageTest, EndPlateThicknessTheFieldCannotShowIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Open("endplate_153_01.INP", 153));
+  Build(SIDE_RIGHT);
+  double *t = &model->Geometry.Right_Side().End_Plate.t;
+  ASSERT_DOUBLE_EQ(*t, 20.0);
+  const struct {
+    const char *typed;
+    double thickness;
+    const char *message;
+  } cases[] = {
+      {"1234567", 20.0,
+       "Blechdicke tp: \"1234567\" passt nicht in das Feld (höchstens 6 Stellen).\n"
+       "Der bisherige Wert 20.0 bleibt."},
+      {"1e308", 20.0,
+       "Blechdicke tp: \"1e308\" passt nicht in das Feld (höchstens 6 Stellen).\n"
+       "Der bisherige Wert 20.0 bleibt."},
+      {"25", 25.0, ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    ZekClearMessageLog();
+    EXPECT_EQ(Type_Into(t, c.typed), 1);
+    EXPECT_STREQ(ZekGetMessageLog(), c.message);
+    EXPECT_DOUBLE_EQ(*t, c.thickness);
+    char shown[32];
+    ASSERT_NE(Field(t), nullptr);
+    Format_Scrollable_View_Field_Text(Field(t), shown, sizeof shown);
+    EXPECT_STREQ(shown, c.thickness == 20.0 ? "  20.0" : "  25.0");
+  }
+}
+
 // A welded beam splice: "Zwischenblech" shows the plate; typed 12 mm it is
 // kept, and the butt weld chosen again takes it back.
 TEST_F(ConnectionPageTest, IntermediatePlateGivenAndTakenBack) {

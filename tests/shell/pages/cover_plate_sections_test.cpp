@@ -552,8 +552,8 @@ TEST_F(CoverPlatePageTest, EqualSetsAndGroupsFollowTheirModelsAfterAnEdit) {
 // the field and in the model: 1999 bolt rows per beam and flange side
 // (n_r2) of the fixture's top flange become 2 (its inner plates of 100 mm
 // hold two M16 across), also in the right group that "= rechts" follows;
-// n_r1 stops at 4 rows on the half plate. p_1 shows only for more than one
-// row.
+// n_r1 stops at 4 rows on the half plate, and takes no count that is not
+// whole. p_1 shows only for more than one row.
 TEST_F(CoverPlatePageTest, RowCountsReachTheModelWithinWhatThePlatesHold) {
   Open_Splice("coverplate_165_01.INP");
   double *n_1 = &Page_State.Cover_Row_Count_1[COVER_PLATE_TOP_FLANGE][PAGE_GROUP_LEFT];
@@ -575,6 +575,16 @@ TEST_F(CoverPlatePageTest, RowCountsReachTheModelWithinWhatThePlatesHold) {
   EXPECT_EQ(Type_Into(n_1, "4"), 1);
   EXPECT_EQ(G().Cover_Top.Left_Bolts.n_1, 4);
   EXPECT_NE(Field(&G().Cover_Top.Left_Bolts.p1), nullptr);
+  // A count that is not whole, which the field would show rounded: refused,
+  // and said so.
+  ZekClearMessageLog();
+  EXPECT_EQ(Type_Into(n_1, "1.5"), 1);
+  EXPECT_DOUBLE_EQ(*n_1, 4);
+  EXPECT_EQ(G().Cover_Top.Left_Bolts.n_1, 4);
+  EXPECT_EQ(G().Cover_Top.Right_Bolts.n_1, 4);
+  EXPECT_STREQ(ZekGetMessageLog(), "Gurtlasche oben: linker Träger: Anzahl der Schraubenreihen "
+                                   "nr1: \"1.5\" ist keine ganze Zahl.\n"
+                                   "Der bisherige Wert 4 bleibt.");
   EXPECT_EQ(Type_Into(n_1, "1"), 1);
   EXPECT_EQ(G().Cover_Top.Left_Bolts.n_1, 1);
   EXPECT_EQ(G().Cover_Top.Right_Bolts.n_1, 1); // "= rechts"

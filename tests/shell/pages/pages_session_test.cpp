@@ -145,6 +145,84 @@ TEST_F(PagesSessionTest, EditsOfRegisters2And3AreSaved) {
   delete saved;
 }
 
+// One bolt row more on register 3 and Tab, which moves the edit on to the
+// next field, then one press on "sichern": the press that ends the edit
+// saves, and the data file holds the new row count.
+TEST_F(PagesSessionTest, OnePressOnSaveAfterARowCountAndTabSaves) {
+  ASSERT_NO_FATAL_FAILURE(Open(Examples + "POS1_01.INP"));
+  const int rows = Current_Joint_Model.Geometry.Right_Side().Row_Count;
+  ASSERT_EQ(rows, 4);
+  Build(Build_Page_Connection_Right);
+  const Point row_count = Screen_Point(&Page_State.Bolt_Rows[SIDE_RIGHT]);
+  ASSERT_GT(row_count.x, AREA_X1);
+
+  main_window_run::Position_Run pos(Examples, "POS1", 153);
+  const trelix_process::Run_Result r =
+      pos.Run(Click(Tab(2)) + Click(row_count) + "wait 20\ntext \"5\"\nkey Tab\nwait 20\n" +
+              Command(TOOLBAR_SAVE) + main_window_layout::End_Without_Saving());
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  // Saved once; the list built at the end checks the fifth row.
+  EXPECT_EQ(r.err.find("Der aktuelle Datenzustand wurde gesichert.\n"), 0u) << r.err;
+  EXPECT_EQ(r.err.find("gesichert", 50), std::string::npos) << r.err;
+  main_window_run::Use_Model_Of(pos.File("_01.INP"), [](const Joint_Model &saved) {
+    EXPECT_EQ(saved.Geometry.Right_Side().Row_Count, 5);
+  });
+}
+
+// Register 2: a click into the column's profile name (blank-padded to 39
+// characters, 26 shown) marks the name, and the edit box shows it on the
+// mark's blue with nothing of its padding; End, six Backspaces and the new
+// name, then Tab, make the column that profile in the data file saved. A
+// name the catalogue does not know keeps the profile.
+TEST_F(PagesSessionTest, TheProfileNameIsEditedWithoutItsPadding) {
+  ASSERT_NO_FATAL_FAILURE(Open(Examples + "POS1_01.INP"));
+  const Profile_Record &column = Current_Joint_Model.Geometry.Column.Profile;
+  ASSERT_EQ(std::string(column.name), "HE340A" + std::string(33, ' '));
+  ASSERT_DOUBLE_EQ(column.h, 330.0);
+  Build(Build_Page_Column);
+  const Scrollable_View_Item *field = nullptr;
+  for (const Scrollable_View_Item *i = Get_Scrollable_View_Area(area)->first_item; i; i = i->next)
+    if (i->kind == SVI_TEXT_FIELD && i->text == column.name) field = i;
+  ASSERT_NE(field, nullptr);
+  ASSERT_EQ(field->y2, 26);
+  const Point name = {AREA_X1 + field->x1 + 8, AREA_Y1 + field->y1 - 4};
+  // The edit's text starts at the field's x; its mark runs from 11 px above
+  // the base line, one cell of the fixed face (8 px) a character.
+  const int text_x = AREA_X1 + field->x1, mark_y = AREA_Y1 + field->y1 - 11;
+
+  std::string backspaces;
+  for (int k = 0; k < 6; k++) backspaces += "key Backspace\n";
+  const struct {
+    const char *typed;
+    std::string saved;
+    double h;
+  } cases[] = {{"HE300A", "HE300A", 290.0}, {"HX999", "HE340A", 330.0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    main_window_run::Position_Run pos(Examples, "POS1", 153);
+    const std::string png = pos.Png("marked.png");
+    const trelix_process::Run_Result r =
+        pos.Run(Click(Tab(1)) + Click(name) + "wait 20\npng " + png + "\nkey End\n" + backspaces +
+                "text \"" + c.typed + "\"\nkey Tab\nwait 20\n" + Command(TOOLBAR_SAVE) +
+                main_window_layout::End_Without_Saving());
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    main_window_run::Use_Model_Of(pos.File("_01.INP"), [&](const Joint_Model &saved) {
+      const Profile_Record &p = saved.Geometry.Column.Profile;
+      EXPECT_EQ(std::string(p.name), c.saved + std::string(39 - c.saved.size(), ' '));
+      EXPECT_DOUBLE_EQ(p.h, c.h);
+    });
+    // Marked: the six cells of "HE340A", white letters on blue; the box
+    // white behind them.
+    const std::string blue = std::to_string(0x005096) + ",";
+    EXPECT_EQ(Png_Region(png, text_x, mark_y, text_x, mark_y), blue);
+    EXPECT_EQ(Png_Region(png, text_x + 47, mark_y, text_x + 47, mark_y), blue);
+    EXPECT_EQ(Png_Region(png, text_x + 48, mark_y, text_x + 48, mark_y),
+              std::to_string(0xFFFFFF) + ",");
+    const std::string letters = Png_Region(png, text_x, mark_y + 3, text_x + 47, mark_y + 11);
+    EXPECT_NE(letters.find(std::to_string(0xFFFFFF) + ","), std::string::npos);
+  }
+}
+
 // The intermediate stiffeners of a one-sided joint with column stiffeners
 // vanish, on register 2 and in the model, as soon as both sides are
 // present ("beidseitig" on the settings page).
