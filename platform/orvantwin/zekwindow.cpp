@@ -488,10 +488,11 @@ void Zek_Set_Frame_Title_CP850(const char *title) {
   const char *text = title ? title : "";
   char converted[sizeof Frame_Title * 4];
   // Trelix's titles are code page 850; a title typed in a UTF-8 terminal
-  // comes as UTF-8. Code page 850 text is UTF-8 only when each of its
-  // letters beyond ASCII stands in a valid sequence with the next ones
-  // (a box-drawing character or "ß", "Ô" before further accented
-  // letters), which no written title does.
+  // comes as UTF-8. Code page 850 text passes for UTF-8 only when each of
+  // its characters beyond ASCII is a lead byte (a box-drawing character,
+  // "ã", "Ê", "ß", "Ô", ...) followed at once by the one to three further
+  // such characters of a sequence: an umlaut after a plain letter, as in
+  // any German word, never is.
   if (Is_Utf8_Title(text))
     Utf8_Title_To_CP1252(text, converted, sizeof converted);
   else
