@@ -12,6 +12,7 @@
 
 #include "platform/orvantwin/orvantwin.h"
 #include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zekterminal.h"
 #include "shell/drawing/joint_screen.h"
 #include "shell/progstart/progstart.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
@@ -24,6 +25,7 @@
 #include "widgets/viewarea.h"
 #include "zeklib/zekmode.h"
 #include "zeklib/zeksave.h"
+#include "zeklib/zekscan.h"
 
 char Viewer_Data_File[PATH_MAX];
 char Viewer_Title[256];
@@ -80,29 +82,145 @@ int Claimed_Name(char *out, size_t size, int k) {
   return n >= 0 && static_cast<size_t>(n) < size;
 }
 
+// Renames from to to while nothing stands at to: 0, or the error (EEXIST
+// when something does).
+int Rename_To_Free_Name(const char *from, const char *to) {
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without the no-replace rename: the name must be free.
+  struct stat info {};
+  if (lstat(to, &info) == 0) return EEXIST;
+  return rename(from, to) == 0 ? 0 : errno;
+}
+
 // Moves the data file to the first claimed name at which nothing stands:
 // whatever is found at a claimed name (a folder, a stale file) is left as
-// it is. 0 when the file could not be claimed.
+// it is. 0 when claimed, else the error (ENOENT: no file any more).
 int Claim_Data_File(char *claimed, size_t size) {
   for (int k = 0; k < CLAIM_NAMES; k++) {
-    if (!Claimed_Name(claimed, size, k)) return 0;
-    if (renameat2(AT_FDCWD, Viewer_Data_File, AT_FDCWD, claimed, RENAME_NOREPLACE) == 0) return 1;
-    if (errno == EEXIST) continue;
-    if (errno != EINVAL && errno != ENOSYS) return 0;
-    // A file system without the no-replace rename: the name must be free.
-    struct stat info {};
-    if (lstat(claimed, &info) == 0) continue;
-    return rename(Viewer_Data_File, claimed) == 0;
+    if (!Claimed_Name(claimed, size, k)) return ENAMETOOLONG;
+    const int error = Rename_To_Free_Name(Viewer_Data_File, claimed);
+    if (error != EEXIST) return error;
   }
-  return 0;
+  return EEXIST;
+}
+
+// The file that could not be removed, as it was read: it is not read
+// again until something about it changes.
+struct File_Identity {
+  int set;
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  struct timespec modified, changed;
+};
+File_Identity Unremovable = {};
+
+File_Identity Identity_Of(const struct stat &info) {
+  return {1, info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+bool Is_Unremovable(const struct stat &info) {
+  const File_Identity now = Identity_Of(info);
+  const File_Identity &u = Unremovable;
+  return u.set && u.device == now.device && u.inode == now.inode && u.size == now.size &&
+         u.modified.tv_sec == now.modified.tv_sec && u.modified.tv_nsec == now.modified.tv_nsec &&
+         u.changed.tv_sec == now.changed.tv_sec && u.changed.tv_nsec == now.changed.tv_nsec;
+}
+
+// What the last read found wrong with the file, each empty when nothing:
+// why it could not be read, and why it could not be removed.
+char Read_Problem[200];
+char Remove_Problem[200];
+
+// Removes the file read (opened: what was read). A newer file that Trelix
+// put in place meanwhile goes back to its name for the next look. A file
+// that cannot be removed is noted, so that it is said once.
+void Remove_Read_File(const struct stat &opened) {
+  char claimed[PATH_MAX];
+  const int error = Claim_Data_File(claimed, sizeof claimed);
+  if (error == ENOENT) return;
+  if (error != 0) {
+    Unremovable = Identity_Of(opened);
+    snprintf(Remove_Problem, sizeof Remove_Problem, "Die Datei kann nicht gelöscht werden: %s",
+             strerror(error));
+    return;
+  }
+  struct stat now {};
+  if (lstat(claimed, &now) == 0 && (now.st_dev != opened.st_dev || now.st_ino != opened.st_ino) &&
+      Rename_To_Free_Name(claimed, Viewer_Data_File) == 0)
+    return;
+  // The file read, or one that an even newer file has replaced.
+  unlink(claimed);
+}
+
+// 1 for Trelix's end mark: the number 9999 and nothing after it.
+bool Is_End_Mark(FILE *file) {
+  int number = 0;
+  char rest = 0;
+  rewind(file);
+  return fscanf(file, "%d", &number) == 1 && number == 9999 && fscanf(file, " %c", &rest) != 1;
+}
+
+// 1 when the file holds nothing but blanks and line ends.
+bool Is_Empty(FILE *file) {
+  char first = 0;
+  rewind(file);
+  return fscanf(file, " %c", &first) != 1;
+}
+
+// Why the reader refused the file, for the line on standard error; empty
+// for the end mark, which is the regular end.
+void Note_Read_Problem(FILE *file, int defaults) {
+  char refused[120];
+  if (Is_End_Mark(file))
+    Read_Problem[0] = '\0';
+  else if (Is_Empty(file))
+    snprintf(Read_Problem, sizeof Read_Problem, "Die Datei ist leer.");
+  else if (defaults)
+    snprintf(Read_Problem, sizeof Read_Problem,
+             "Die Datei enthält nur die Voreinstellungen einer neuen Konsole.");
+  else if (Refused_Count_Text(refused, sizeof refused))
+    snprintf(Read_Problem, sizeof Read_Problem, "Die Daten können nicht gelesen werden! (%s)",
+             refused);
+  else
+    snprintf(Read_Problem, sizeof Read_Problem, "Die Daten können nicht gelesen werden!");
+}
+
+// One line on standard error for each problem the last read found: the
+// program of the mode, the file's name as given, then the text.
+void Tell_Read_Problems(void) {
+  for (const char *text : {Read_Problem, Remove_Problem}) {
+    if (!text[0]) continue;
+    fprintf(stderr, "scenex_%d: %s: ", CurOb_Application_Number(), Viewer_Data_File);
+    Zek_Terminal_Fprintf(stderr, "%s\n", text);
+  }
+  fflush(stderr);
+}
+
+// A file at the name that scenex may not open is said at start; the window
+// opens all the same, and a file that opens later is read.
+void Tell_Unreadable_At_Start(void) {
+  struct stat info {};
+  if (lstat(Viewer_Data_File, &info) != 0 || !S_ISREG(info.st_mode)) return;
+  const int fd = open(Viewer_Data_File, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    close(fd);
+    return;
+  }
+  const int error = errno;
+  fprintf(stderr, "scenex_%d: %s: ", CurOb_Application_Number(), Viewer_Data_File);
+  Zek_Terminal_Fprintf(stderr, "Die Datei kann nicht geöffnet werden: %s\n", strerror(error));
+  fflush(stderr);
 }
 
 // 1 when a regular file the process may read stands at the data file's
-// name; a link there counts as no file.
+// name; a link there counts as no file, and so does the file that could
+// not be removed while it stays as it was.
 int Data_File_Present(void) {
   struct stat info {};
   return lstat(Viewer_Data_File, &info) == 0 && S_ISREG(info.st_mode) &&
-         access(Viewer_Data_File, R_OK) == 0;
+         access(Viewer_Data_File, R_OK) == 0 && !Is_Unremovable(info);
 }
 
 // 1 when something other than a regular file (a link, a folder, a FIFO, a
@@ -131,29 +249,36 @@ int Is_Viewer_Data_File_Name(const char *path) {
 }
 
 int Read_Viewer_Data_File(void) {
+  Read_Problem[0] = Remove_Problem[0] = '\0';
   if (!Data_File_Present()) return VIEWER_READ_NONE;
-  char claimed[PATH_MAX];
-  if (!Claim_Data_File(claimed, sizeof claimed)) return VIEWER_READ_NONE;
-  // A link put in place before the rename is never followed: only the
-  // link itself goes.
-  FILE *file = Open_Regular_File_For_Reading(claimed);
-  if (!file) {
-    unlink(claimed);
+  // The file is read where it stands, so that one in a folder scenex may
+  // not write is drawn all the same; a link put in place meanwhile is
+  // never followed.
+  FILE *file = Open_Regular_File_For_Reading(Viewer_Data_File);
+  struct stat opened {};
+  if (!file) return VIEWER_READ_UNOPENED;
+  if (fstat(fileno(file), &opened) != 0) {
+    fclose(file);
     return VIEWER_READ_UNOPENED;
   }
   Refresh_Mode = 0;
   Import_Mode = 0;
+  Forget_Refused_Count();
   // The bracket product's file holds a bracket; the defaults of a new
   // bracket (a negative first number) count as a failed read.
   bool read;
+  int defaults = 0;
   if (Bracket_Product_Flag) {
-    read = Read_Bracket_Data(file, &Current_Bracket_Record) == BRACKET_READ_OK;
+    const int result = Read_Bracket_Data(file, &Current_Bracket_Record);
+    read = result == BRACKET_READ_OK;
+    defaults = result == BRACKET_READ_DEFAULTS;
   } else {
     const int result = Read_Joint_Data(file, &Current_Joint_Model);
     read = result == JOINT_READ_OK || result == JOINT_READ_NEW_JOINT;
   }
+  if (!read) Note_Read_Problem(file, defaults);
   fclose(file);
-  unlink(claimed);
+  Remove_Read_File(opened);
   return read ? VIEWER_READ_OK : VIEWER_READ_FAILED;
 }
 
@@ -177,6 +302,7 @@ int Poll_Viewer_Data_File(void) {
   if (Starter_Pid > 0 && getppid() != Starter_Pid) End_Viewer();
   const int read = Read_Viewer_Data_File();
   if (read == VIEWER_READ_NONE) return 0;
+  Tell_Read_Problems();
   if (read == VIEWER_READ_FAILED) End_Viewer();
   Draw_Viewer_Window(Viewer_View_Area);
   return 0;
@@ -259,7 +385,10 @@ int Scenex_Main(int argc, char **argv) {
   if (Other_Than_File_At_Name()) return 0;
   Starter_Pid = getppid();
   Bracket_Product_Flag = application == BRACKET_APPLICATION ? 1 : 0;
-  if (Read_Viewer_Data_File() == VIEWER_READ_FAILED) End_Viewer();
+  const int first = Read_Viewer_Data_File();
+  if (first == VIEWER_READ_NONE || first == VIEWER_READ_UNOPENED) Tell_Unreadable_At_Start();
+  Tell_Read_Problems();
+  if (first == VIEWER_READ_FAILED) End_Viewer();
 
   Set_msStCu_Mode(0);
   Init_Program_Output();

@@ -68,7 +68,9 @@ const char *ZekGetEnv(const char *name);
 int ZekSetEnv(const char *name, const char *value, int overwrite);
 
 // ---- Program identity --------------------------------------------------
-// Application number from the variable ZEK_APPLICATION_NUMBER (default 153).
+// Application number from the variable ZEK_APPLICATION_NUMBER; when it is
+// not set (or no number of 1 to 9999), the number that ends the program's
+// name ("scenex_181"); else 153.
 int CurOb_Application_Number(void);
 // Folder of the running executable, without a final separator.
 const char *CurOb_Programpath(void);

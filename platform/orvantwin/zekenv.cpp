@@ -20,13 +20,29 @@ int ZekSetEnv(const char *name, const char *value, int overwrite) {
   return setenv(name, value ? value : "", overwrite ? 1 : 0) == 0 ? 1 : 0;
 }
 
-int CurOb_Application_Number(void) {
-  const char *text = getenv("ZEK_APPLICATION_NUMBER");
-  if (!text || !*text) return 153;
+namespace {
+
+// An application number of 1 to 9999 written out in full; 0 otherwise.
+int Application_Number_Of(const char *text) {
+  if (!text || !*text) return 0;
   char *end = nullptr;
-  long number = strtol(text, &end, 10);
-  if (*end != '\0' || number <= 0 || number > 9999) return 153;
-  return static_cast<int>(number);
+  const long number = strtol(text, &end, 10);
+  return *end == '\0' && number > 0 && number <= 9999 ? static_cast<int>(number) : 0;
+}
+
+} // namespace
+
+int CurOb_Application_Number(void) {
+  const int number = Application_Number_Of(getenv("ZEK_APPLICATION_NUMBER"));
+  if (number) return number;
+  // A program started by the name of its link (scenex_181) is of that
+  // application.
+  const char *name = program_invocation_short_name;
+  const char *underscore = name ? strrchr(name, '_') : nullptr;
+  const int named = underscore && underscore[1] >= '0' && underscore[1] <= '9'
+                        ? Application_Number_Of(underscore + 1)
+                        : 0;
+  return named ? named : 153;
 }
 
 const char *CurOb_Programpath(void) {

@@ -56,7 +56,9 @@ void Exit_Grafik_Mode(void);
 // Title of the frame window, a code page 1252 text (shown converted).
 void ZekSetFrameTitle(const char *title);
 // The same from a text of the programs' own code page 850: converted to
-// code page 1252 (a character it lacks in its ASCII form), then set.
+// code page 1252 (a character it lacks in its ASCII form), then set. A
+// title that is valid UTF-8 with a character beyond ASCII (one typed in a
+// UTF-8 terminal) is taken as UTF-8.
 void Zek_Set_Frame_Title_CP850(const char *title);
 // Limits of the frame size that the user may drag to; equal minimum and
 // maximum freeze the size.

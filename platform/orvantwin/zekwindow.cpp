@@ -414,10 +414,90 @@ void ZekSetFrameTitle(const char *title) {
   Announce_Frame();
 }
 
+namespace {
+
+// The character of the UTF-8 sequence at *p, advancing *p past it; 0 when
+// no character begins there: a stray byte, a sequence cut short or longer
+// than it needs to be, a surrogate, beyond U+10FFFF, or a C1 control,
+// which no typed title holds.
+unsigned int Next_Utf8_Character(const unsigned char **p) {
+  const unsigned char *s = *p;
+  int more = 0;
+  unsigned int code = s[0];
+  if (code >= 0xC2 && code <= 0xDF)
+    more = 1, code &= 0x1F;
+  else if (code >= 0xE0 && code <= 0xEF)
+    more = 2, code &= 0x0F;
+  else if (code >= 0xF0 && code <= 0xF4)
+    more = 3, code &= 0x07;
+  else
+    return 0;
+  for (int i = 1; i <= more; ++i) {
+    if ((s[i] & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (s[i] & 0x3Fu);
+  }
+  static const unsigned int Least[4] = {0, 0x80, 0x800, 0x10000};
+  if (code < Least[more] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF || code < 0xA0)
+    return 0;
+  *p = s + 1 + more;
+  return code;
+}
+
+// 1 for a title that holds a character beyond ASCII and is UTF-8 through
+// and through.
+int Is_Utf8_Title(const char *text) {
+  int beyond_ascii = 0;
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p;) {
+    if (*p < 0x80) {
+      ++p;
+    } else if (Next_Utf8_Character(&p)) {
+      beyond_ascii = 1;
+    } else {
+      return 0;
+    }
+  }
+  return beyond_ascii;
+}
+
+// A UTF-8 title in code page 1252, a character it lacks in its ASCII form
+// (or '?'), control characters as '?', as the code page 850 path writes
+// them; cut to size - 1 bytes.
+void Utf8_Title_To_CP1252(const char *text, char *out, size_t size) {
+  std::string converted;
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p;) {
+    const unsigned int code = *p < 0x80 ? *p++ : Next_Utf8_Character(&p);
+    if ((code < 0x20 && code != '\t' && code != '\n') || code == 0x7F) {
+      converted += '?';
+    } else if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+      converted += char(code);
+    } else {
+      const unsigned short *high = std::find(CP1252_High, CP1252_High + 32, code);
+      const char *ascii = Zek_Ascii_Form(code);
+      if (high != CP1252_High + 32)
+        converted += char(0x80 + (high - CP1252_High));
+      else
+        converted += ascii ? ascii : "?";
+    }
+  }
+  snprintf(out, size, "%s", converted.c_str());
+}
+
+} // namespace
+
 void Zek_Set_Frame_Title_CP850(const char *title) {
   const char *text = title ? title : "";
   char converted[sizeof Frame_Title * 4];
-  Zek_Convert_CP850(text, strlen(text), ZEK_TERMINAL_ICONV, "CP1252", converted, sizeof converted);
+  // Trelix's titles are code page 850; a title typed in a UTF-8 terminal
+  // comes as UTF-8. Code page 850 text passes for UTF-8 only when each of
+  // its characters beyond ASCII is a lead byte (a box-drawing character,
+  // "ã", "Ê", "ß", "Ô", ...) followed at once by the one to three further
+  // such characters of a sequence: an umlaut after a plain letter, as in
+  // any German word, never is.
+  if (Is_Utf8_Title(text))
+    Utf8_Title_To_CP1252(text, converted, sizeof converted);
+  else
+    Zek_Convert_CP850(text, strlen(text), ZEK_TERMINAL_ICONV, "CP1252", converted,
+                      sizeof converted);
   ZekSetFrameTitle(converted);
 }
 

@@ -64,18 +64,26 @@ TEST_F(ScenexBracketTest, BracketFilesAreReadDeletedAndDrawn) {
 
 // Whatever the bracket reader does not read ends scenex with 0 at start,
 // before any window, and is deleted with nothing left beside it: a bracket
-// file cut in half, the defaults of a new bracket (a negative first
-// number), Trelix's joint file and the end mark " 9999".
-TEST_F(ScenexBracketTest, UnreadableFileAtStartEndsBeforeAnyWindowAndIsDeleted) {
+// file cut in half, an empty one, the defaults of a new bracket (a
+// negative first number), Trelix's joint file (whose version the reader's
+// box calls newer) and the end mark " 9999". Its name and why end what
+// scenex says on standard error; the end mark, the regular end, is not said.
+TEST_F(ScenexBracketTest, UnreadableFileAtStartIsSaidEndsBeforeAnyWindowAndIsDeleted) {
+  Scoped_Env utf8("LC_ALL", "C.UTF-8");
   const std::string whole = Read_File_Bytes(Brackets + "twosided_haunch_181.tmp");
   const struct {
     const char *what;
     std::string bytes;
+    const char *said;
   } cases[] = {
-      {"cut in half", whole.substr(0, whole.size() / 2)},
-      {"new-bracket defaults", " -1\n"},
-      {"joint data file", Read_File_Bytes(Examples + "POS1_01.INP")},
-      {"end mark", " 9999\n"},
+      {"cut in half", whole.substr(0, whole.size() / 2),
+       u8"Die Daten können nicht gelesen werden!"},
+      {"empty", "", u8"Die Datei ist leer."},
+      {"new-bracket defaults", " -1\n",
+       u8"Die Datei enthält nur die Voreinstellungen einer neuen Konsole."},
+      {"joint data file", Read_File_Bytes(Examples + "POS1_01.INP"),
+       u8"Die Daten können nicht gelesen werden!"},
+      {"end mark", " 9999\n", nullptr},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -83,9 +91,30 @@ TEST_F(ScenexBracketTest, UnreadableFileAtStartEndsBeforeAnyWindowAndIsDeleted) 
     run_.Script("png " + Shot() + "\n");
     const Run_End end = run_.Run(181, {data, "Konsole~1"});
     EXPECT_EQ(end.status, 0) << end.output;
+    if (c.said) {
+      const std::string line = "scenex_181: " + data + ": " + c.said + "\n";
+      EXPECT_TRUE(end.output.size() >= line.size() &&
+                  end.output.compare(end.output.size() - line.size(), line.size(), line) == 0)
+          << end.output;
+    } else {
+      EXPECT_EQ(end.output, "");
+    }
     EXPECT_FALSE(Exists(Shot()));
     EXPECT_TRUE(Folder_Entries(work_.path()).empty());
   }
+}
+
+// scenex_181 started by hand as the README writes it, without
+// ZEK_APPLICATION_NUMBER: the name of the link gives the mode, and the
+// bracket is read, deleted and drawn as the bracket product's start draws it.
+TEST_F(ScenexBracketTest, StartedByHandTheLinkNameGivesTheMode) {
+  const std::string data = Data_File(Read_File_Bytes(Brackets + "twosided_haunch_181.tmp"));
+  run_.Script("png " + Shot() + "\n");
+  const Run_End end = run_.Run(181, {data}, false);
+  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(end.output, "");
+  EXPECT_TRUE(Folder_Entries(work_.path()).empty());
+  Expect_Png_Golden(Shot(), "viewer/twosided_haunch_181.png");
 }
 
 int Write_Bytes(FILE *file, void *context) {

@@ -56,15 +56,22 @@ public:
   std::string script_path() const { return temp_.file("events.txt"); }
   const Temp_Dir &temp() const { return temp_; }
   // Runs scenex_<application> with the arguments and waits for its end.
-  Run_End Run(int application, const std::vector<std::string> &args) const {
+  // Without the variable ZEK_APPLICATION_NUMBER is left unset, as when a
+  // user starts scenex by hand; a wrapper (a program and its arguments)
+  // runs scenex in its turn.
+  Run_End Run(int application, const std::vector<std::string> &args, bool with_variable = true,
+              const std::vector<std::string> &wrapper = {}) const {
     const std::string program =
         std::string(TRELIX_BIN_DIR) + "/scenex_" + std::to_string(application);
-    std::vector<const char *> argv{program.c_str()};
+    std::vector<const char *> argv;
+    for (const std::string &w : wrapper) argv.push_back(w.c_str());
+    argv.push_back(program.c_str());
     for (const std::string &a : args) argv.push_back(a.c_str());
     argv.push_back(nullptr);
     const std::string output = temp_.file("output.txt");
-    Scoped_Env number("ZEK_APPLICATION_NUMBER", std::to_string(application).c_str());
-    const long status = ZekSpawnv_Output(program.c_str(), argv.data(), output.c_str());
+    Scoped_Env number("ZEK_APPLICATION_NUMBER",
+                      with_variable ? std::to_string(application).c_str() : nullptr);
+    const long status = ZekSpawnv_Output(argv[0], argv.data(), output.c_str());
     return {status, Read_File_Bytes(output)};
   }
 

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "common/png_compare.h"
@@ -15,6 +16,7 @@
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekpx_record.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
+#include "tests/shell/main/trelix_process.h"
 #include "tests/viewer/scenex_process.h"
 #include "tests/viewer/viewer_window_test_util.h"
 #include "viewer/scenex.h"
@@ -88,17 +90,34 @@ TEST_F(ScenexTest, WhatOpensNoWindowLeavesTheFileAlone) {
   }
 }
 
-// A data file that cannot be read (POS1 cut in half) ends scenex with 0 at
-// start, before any window, and is deleted with nothing left beside it.
-TEST_F(ScenexTest, DamagedFileAtStartEndsBeforeAnyWindowAndIsDeleted) {
-  const std::string data = Data_File();
-  const std::string whole = Read_File_Bytes(data);
-  ASSERT_TRUE(Write_File_Bytes(data, whole.substr(0, whole.size() / 2)));
-  run_.Script("png " + Shot() + "\n");
-  const Run_End end = run_.Run(153, {data, "Position~1:~Test"});
-  EXPECT_EQ(end.status, 0);
-  EXPECT_FALSE(Exists(Shot()));
-  EXPECT_TRUE(Folder_Entries(work_.path()).empty());
+// A data file that cannot be read ends scenex with 0 at start, before any
+// window, and is deleted with nothing left beside it; its name and why go
+// to standard error, except for Trelix's end mark " 9999", the regular end.
+TEST_F(ScenexTest, UnreadableFileAtStartIsSaidEndsBeforeAnyWindowAndIsDeleted) {
+  Scoped_Env utf8("LC_ALL", "C.UTF-8");
+  const std::string whole = Read_File_Bytes(Examples + "POS1_01.INP");
+  const struct {
+    const char *what;
+    std::string bytes;
+    const char *said;
+  } cases[] = {
+      {"cut in half", whole.substr(0, whole.size() / 2),
+       u8"Die Daten können nicht gelesen werden!"},
+      {"empty", "", u8"Die Datei ist leer."},
+      {"blank lines only", "\n \n", u8"Die Datei ist leer."},
+      {"end mark", " 9999\n", nullptr},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string data = work_.file("B7_03.tmp");
+    ASSERT_TRUE(Write_File_Bytes(data, c.bytes));
+    run_.Script("png " + Shot() + "\n");
+    const Run_End end = run_.Run(153, {data, "Position~1:~Test"});
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.output, c.said ? "scenex_153: " + data + ": " + c.said + "\n" : "");
+    EXPECT_FALSE(Exists(Shot()));
+    EXPECT_TRUE(Folder_Entries(work_.path()).empty());
+  }
 }
 
 // Without a file at start the window opens with the zeroed model and runs
@@ -167,9 +186,10 @@ TEST_F(ScenexTest, LinkFolderOrFifoAtTheNameEndsAtOnceTouchingNothing) {
 }
 
 // The window's title is the second argument with its '~' turned back into
-// blanks, converted as Trelix converts its own; without one the window has
-// none. The title stands in the window
-// announcement of the running scenex, read once the window has drawn.
+// blanks, in code page 850 as Trelix sends it or in UTF-8 as a user types
+// it; without one the window has none. The title (code page 1252) stands
+// in the window announcement of the running scenex, read once the window
+// has drawn.
 TEST_F(ScenexTest, TitleIsTheSecondArgumentWithItsBlanks) {
   const struct {
     std::vector<std::string> title;
@@ -179,6 +199,8 @@ TEST_F(ScenexTest, TitleIsTheSecondArgumentWithItsBlanks) {
                {{"Position~1:~Trägeranschluss"},
                 "Position 1: Tr\xE4"
                 "geranschluss"},
+               // Typed in a UTF-8 terminal: taken as UTF-8.
+               {{"Tr\xC3\xA4ger~Sto\xC3\x9F"}, "Tr\xE4ger Sto\xDF"},
                {{}, ""}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.shown);
@@ -244,7 +266,58 @@ TEST_F(ScenexTest, ExamplePositionsLookAsTheirReferenceImages) {
   }
 }
 
-// In-process: the claim of the data file, and the items of the window.
+// A data file in a folder that scenex may not write is read and drawn
+// where it stands. That it cannot be removed is said once, and the file is
+// not read again while it stays as it was; a new file put in its place is
+// drawn in turn. The folder is mode 0555, and scenex keeps to the
+// permission bits also when the tests run as root (it runs without the
+// rights that override them).
+TEST_F(ScenexTest, FileInAFolderScenexMayNotWriteIsDrawnWhereItStands) {
+  const std::string data = Data_File();
+  struct Writable_Again {
+    std::string folder;
+    ~Writable_Again() { chmod(folder.c_str(), 0700); }
+  } writable_again{work_.path()};
+  ASSERT_EQ(chmod(work_.path().c_str(), 0555), 0);
+  const std::string first = run_.temp().file("first.png"), second = run_.temp().file("second.png");
+  const std::string go = run_.temp().file("go");
+  run_.Script("png " + first + "\nwait-file " + go + " 60\nwait 600\npng " + second + "\n");
+  const std::vector<std::string> env = {"EXEC=" + Env_Dir + "/EXEC",
+                                        "DATA=" + Env_Dir + "/DATA",
+                                        "DRAM=" + Env_Dir + "/DRAM",
+                                        "TEMP=" + run_.temp().path(),
+                                        "ZEK_EVENT_SCRIPT=" + run_.script_path(),
+                                        "ZEK_APPLICATION_NUMBER=153",
+                                        "LC_ALL=C.UTF-8"};
+  trelix_process::Run_Result end;
+  std::thread scenex([&] {
+    end = trelix_process::Run_Trelix({data, "Position~1:~Test"}, env, run_.temp().path(), true,
+                                     std::string(TRELIX_BIN_DIR) + "/scenex_153");
+  });
+  const bool drawn = Wait_For_Path(first, true);
+  // Ticks pass over the file that stays.
+  usleep(1000 * 1000);
+  const std::string pos2 = Read_File_Bytes(Examples + "POS2_01.INP");
+  chmod(work_.path().c_str(), 0700);
+  const bool replaced =
+      Write_File_Bytes(data + ".new", pos2) && rename((data + ".new").c_str(), data.c_str()) == 0;
+  chmod(work_.path().c_str(), 0555);
+  Write_File_Bytes(go, "");
+  scenex.join();
+  ASSERT_NE(end.exit_code, 125) << "the rights over the permission bits cannot be dropped";
+  ASSERT_TRUE(drawn) << end.err;
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(end.exit_code, 0);
+  const std::string said =
+      "scenex_153: " + data + u8": Die Datei kann nicht gelöscht werden: Permission denied\n";
+  EXPECT_EQ(end.err, said + said);
+  Expect_Png_Golden(first, "viewer/POS1_153.png");
+  Expect_Png_Golden(second, "viewer/POS2_153.png");
+  EXPECT_EQ(Read_File_Bytes(data), pos2);
+}
+
+// In-process: the read of the data file, the window's title and the items
+// of the window.
 class ScenexWindowTest : public ScenexTest {
 protected:
   void TearDown() override {
@@ -255,6 +328,37 @@ protected:
   }
   int area_ = -1;
 };
+
+// A title is taken as UTF-8 when it is valid UTF-8 through and through
+// and holds a character beyond ASCII; every other title is code page 850,
+// as Trelix sends it. The frame keeps it in code page 1252, a character
+// that code page lacks in its ASCII form.
+TEST_F(ScenexWindowTest, TitleIsUtf8WhenItIsValidUtf8ElseCodePage850) {
+  const struct {
+    const char *what, *title, *shown;
+  } cases[] = {
+      {"code page 850", "Position 1: Tr\x84geranschlu\xE1", "Position 1: Tr\xE4geranschlu\xDF"},
+      {"code page 850, a lead byte before ASCII",
+       "Ma\xE1"
+       "e",
+       "Ma\xDF"
+       "e"},
+      {"UTF-8", "Tr\xC3\xA4ger Sto\xC3\x9F", "Tr\xE4ger Sto\xDF"},
+      {"UTF-8, a character of the upper half of code page 1252", "5 \xE2\x82\xAC", "5 \x80"},
+      {"UTF-8 beyond code page 1252", "\xCE\xB1 \xE2\x89\xA4 1", "alpha <= 1"},
+      // A C1 control never comes typed: "┬ü" stays code page 850.
+      {"code page 850 that reads as a C1 control", "\xC2\x81", "+\xFC"},
+      {"ASCII", "Position 1: Test", "Position 1: Test"},
+  };
+  Zek_Load_Event_Script_Text("");
+  ASSERT_EQ(Init_Grafik_Mode(), 1);
+  const std::string announced = run_.temp().file(".zekwindows/" + std::to_string(long(getpid())));
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Zek_Set_Frame_Title_CP850(c.title);
+    EXPECT_EQ(Read_File_Bytes(announced), c.shown);
+  }
+}
 
 // A read claims the file under scenex's own name, reads it and deletes it:
 // the name is free for the next version and nothing stays behind, after a

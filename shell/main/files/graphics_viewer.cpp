@@ -1,11 +1,18 @@
-// The data file for scenex (base_NN.tmp) and the scenex process. scenex
-// polls for the file and reads it as soon as it is there, so the file is
-// written whole to a temporary beside it and renamed into place.
+// The data file for scenex (base_NN.<process id>.tmp) and the scenex
+// process. scenex polls for the file and reads it as soon as it is there,
+// so the file is written whole to a temporary beside it and renamed into
+// place.
 #include "shell/main/files/graphics_viewer.h"
 
+#include <cerrno>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +32,56 @@ char Viewer_Data_File_Name[BASE_PATH_MAX + 16];
 
 namespace {
 
+// The data file of this session: base_NN.<process id>.tmp, so that two
+// sessions on one position each hand their own scenex their own states.
+// 0 when the name does not fit.
+int Session_Data_File_Name(char *path, size_t size) {
+  char extension[32];
+  snprintf(extension, sizeof extension, ".%ld.tmp", long(getpid()));
+  return Position_File_Name(path, size, extension) != nullptr;
+}
+
+// The process number of a session's data file name after its stem
+// ("<digits>.tmp"); 0 for any other name.
+long Data_File_Owner(const char *rest) {
+  long pid = 0;
+  const char *p = rest;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    if (pid > 100000000L) return 0;
+    pid = pid * 10 + (*p - '0');
+  }
+  return p != rest && strcmp(p, ".tmp") == 0 ? pid : 0;
+}
+
+// A session that was killed before its scenex took the last file leaves it
+// beside the position: the first hand-over of a session removes the files
+// of sessions on the position that no longer run (regular files of this
+// user only).
+void Remove_Stale_Data_Files(const char *own) {
+  const std::string path = own;
+  const size_t slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const size_t dot = name.rfind('.', name.size() - 5);
+  if (dot == std::string::npos) return;
+  const std::string stem = name.substr(0, dot + 1);
+  DIR *dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const struct dirent *entry = readdir(dir)) {
+    if (strncmp(entry->d_name, stem.c_str(), stem.size()) != 0) continue;
+    const long owner = Data_File_Owner(entry->d_name + stem.size());
+    if (owner <= 0 || owner == long(getpid())) continue;
+    if (kill(pid_t(owner), 0) == 0 || errno != ESRCH) continue;
+    struct stat info {};
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode) || info.st_uid != geteuid())
+      continue;
+    unlinkat(dirfd(dir), entry->d_name, 0);
+  }
+  closedir(dir);
+}
+
 // The file of a viewer without a current joint: scenex reads it and ends.
 int Write_No_Joint(FILE *file, void *) {
   return fputs(" 9999\n", file) < 0 ? 1 : 0;
@@ -43,6 +100,9 @@ int Viewer_Program(char *program, size_t size, int application) {
 int Viewer_Runs(void) {
   return Viewer_Process_Id >= 0 && CheckZekProcess(Viewer_Process_Id, nullptr) == 0;
 }
+
+// The files of sessions that have gone are removed once a run.
+int Stale_Files_Removed = 0;
 
 // A graphic switched on whose program cannot be started is told once a
 // run, not at every edit.
@@ -65,9 +125,13 @@ void Tell_Viewer_Cannot_Start(int application) {
 
 void Update_Graphics_Viewer(void) {
   Joint_Model *model = &Current_Joint_Model;
-  if (!Position_File_Name(Viewer_Data_File_Name, sizeof Viewer_Data_File_Name, ".tmp")) {
+  if (!Session_Data_File_Name(Viewer_Data_File_Name, sizeof Viewer_Data_File_Name)) {
     Viewer_Data_File_Name[0] = '\0';
     return;
+  }
+  if (!Stale_Files_Removed) {
+    Stale_Files_Removed = 1;
+    Remove_Stale_Data_Files(Viewer_Data_File_Name);
   }
   int failed;
   if (model->Show_Graphics) {
@@ -110,14 +174,16 @@ void Start_Graphics_Viewer(const char *data_file, const char *title, int applica
 void End_Graphics_Viewer(void) {
   // The next editing run tells of a missing scenex again.
   Start_Failure_Told = 0;
-  if (!Viewer_Runs()) return;
+  Stale_Files_Removed = 0;
+  char path[BASE_PATH_MAX + 16];
+  if (!Session_Data_File_Name(path, sizeof path)) return;
   // The switch-off signal: scenex takes it at its next tick and ends; one
   // still busy after the wait ends by itself once its starter has gone.
-  char path[BASE_PATH_MAX + 16];
-  if (Position_File_Name(path, sizeof path, ".tmp") &&
-      Save_Data_File(path, Write_No_Joint, nullptr) == 0) {
+  if (Viewer_Runs() && Save_Data_File(path, Write_No_Joint, nullptr) == 0) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(VIEWER_END_WAIT_MS);
     while (Viewer_Runs() && std::chrono::steady_clock::now() < deadline) ZekSleep(10);
   }
+  // What no scenex took goes with the session.
+  remove(path);
 }

@@ -1,6 +1,7 @@
-// The data file for scenex (base_NN.tmp) and the scenex process: written
-// after every edit on the settings, column and connection pages, then
-// scenex is started or raised.
+// The data file for scenex and the scenex process: written after every
+// edit on the settings, column and connection pages, then scenex is started
+// or raised. Each session has a data file of its own, base_NN.<process
+// id>.tmp, which only the scenex it started reads.
 #ifndef SHELL_MAIN_FILES_GRAPHICS_VIEWER_H
 #define SHELL_MAIN_FILES_GRAPHICS_VIEWER_H
 
@@ -12,7 +13,7 @@ extern long Viewer_Process_Id;
 extern char Viewer_Title[256];
 extern char Viewer_Data_File_Name[BASE_PATH_MAX + 16];
 
-// Writes the data file (the joint without annex tail while the switch
+// Writes the session's data file (the joint without annex tail while the switch
 // "Bildschirmgrafik im separaten Fenster anzeigen" is on, else " 9999") and
 // starts or raises scenex; nothing when the file cannot be written. With the
 // switch on and no scenex that can be started, a box says so, once in an
@@ -23,7 +24,8 @@ void Update_Graphics_Viewer(void);
 void Start_Graphics_Viewer(const char *data_file, const char *title, int application);
 // At the end of the editing: a scenex of Viewer_Process_Id that still runs
 // is handed " 9999" and waited for, at most VIEWER_END_WAIT_MS; without
-// one nothing is written. The caller removes what is left of the file.
+// one nothing is written. What is left of the session's data file is
+// removed.
 enum { VIEWER_END_WAIT_MS = 1000 };
 void End_Graphics_Viewer(void);
 

@@ -25,15 +25,17 @@ namespace viewer_beside {
 const long Viewer_Gone_Ms = 2000;
 
 // trelix in folder, with scenex_<application> links to the built scenex
-// for each application (Trelix starts scenex_<number> from its own
-// folder). A hard link of trelix where the file system allows it.
-inline bool Program_Folder(const std::string &folder, const std::vector<int> &applications) {
+// (or to the viewer program given, such as the recording stand-in
+// fake_scenex) for each application (Trelix starts scenex_<number> from
+// its own folder). A hard link of trelix where the file system allows it.
+inline bool Program_Folder(const std::string &folder, const std::vector<int> &applications,
+                           const std::string &viewer = std::string(TRELIX_BIN_DIR) + "/scenex") {
   const std::string trelix = folder + "/trelix";
   if (link(trelix_process::Trelix_Bin.c_str(), trelix.c_str()) != 0 &&
       (!Write_File_Bytes(trelix, Read_File_Bytes(trelix_process::Trelix_Bin)) ||
        chmod(trelix.c_str(), 0755) != 0))
     return false;
-  const std::string scenex = std::string(TRELIX_BIN_DIR) + "/scenex";
+  const std::string &scenex = viewer;
   for (int application : applications) {
     const std::string name = folder + "/scenex_" + std::to_string(application);
     if (symlink(scenex.c_str(), name.c_str()) != 0) return false;

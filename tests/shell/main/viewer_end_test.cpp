@@ -1,10 +1,14 @@
 // The real scenex beside the real trelix, both without a display: trelix
 // runs interactively on a copy of POS1 with the separate graphic on and
 // starts scenex; scenex ends with every end of the editing and when trelix
-// is killed, and nothing of it stays in the position's folder.
+// is killed, and nothing of it stays in the position's folder. And two
+// sessions on one position under a window manager, each with the recording
+// stand-in for scenex: each session's viewer gets its own states only.
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -13,8 +17,14 @@
 #include <vector>
 
 #include "common/test_util.h"
+#include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekframe.h"
+#include "platform/orvantwin/zekpx_record.h"
+#include "shell/main/startup.h"
+#include "tests/platform/orvantwin/modal_test_util.h"
 #include "tests/platform/orvantwin/xvfb_server.h"
 #include "tests/shell/main/main_window_layout.h"
+#include "tests/shell/main/main_window_run.h"
 #include "tests/shell/main/trelix_process.h"
 #include "tests/shell/main/viewer_beside.h"
 
@@ -25,6 +35,7 @@ using namespace viewer_beside;
 using trelix_process::Env_Dir;
 using xvfb::Child_Process;
 using xvfb::Wait_Until;
+using xvfb::X_Server;
 
 const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
 
@@ -197,6 +208,208 @@ TEST_F(ViewerEndTest, ScenexEndsWhenTrelixIsKilled) {
   EXPECT_EQ(Folder_Entries(temp_.path() + "/.zekwindows"),
             std::set<std::string>{std::to_string(long(trelix_.pid))});
   if (!Process_Gone(viewer)) kill(viewer, SIGKILL);
+}
+
+const char *const Xdotool_Path = "/usr/bin/xdotool";
+
+// The environment of the programs on the test's X server: the variables
+// given, the sanitizer settings and PATH.
+std::vector<std::string> X_Environment(const std::vector<std::string> &variables) {
+  std::vector<std::string> env = variables;
+  for (char **e = environ; *e; ++e)
+    if (!strncmp(*e, "ASAN_", 5) || !strncmp(*e, "UBSAN_", 6) || !strncmp(*e, "PATH=", 5))
+      env.push_back(*e);
+  return env;
+}
+
+// Where POS1's settings page draws a label when the program opens the
+// position, as the px recorder sees it in this process: a point inside
+// the click area of its check box. {-1, -1} when it is not drawn.
+Point Settings_Label(const std::string &label) {
+  Temp_Dir work, temp;
+  Write_File_Bytes(work.file("POS1_01.INP"), Read_File_Bytes(Examples + "POS1_01.INP"));
+  Write_File_Bytes(work.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT"));
+  char cwd[4096] = "";
+  if (!getcwd(cwd, sizeof cwd) || chdir(work.path().c_str()) != 0) return {-1, -1};
+  Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
+  Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
+  Scoped_Env dram("DRAM", (Env_Dir + "/DRAM").c_str());
+  Scoped_Env temp_env("TEMP", temp.path().c_str());
+  Scoped_Env mode("ZEK_APPLICATION_NUMBER", "153");
+  Scoped_Env no_display("DISPLAY", nullptr);
+  if (Modal_Test_Start()) {
+    Zek_Load_Event_Script_Text(End_Without_Saving().c_str());
+    std::vector<std::string> args = {"trelix", "POS1", "0", "1", "1"};
+    std::vector<char *> argv;
+    for (std::string &a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    ZekSetQuietMode(1);
+    Zek_Px_Record_Start();
+    Trelix_Main(static_cast<int>(args.size()), argv.data());
+    Zek_Px_Record_Stop();
+    Modal_Test_Finish();
+    ZekSetQuietMode(0);
+  }
+  EXPECT_EQ(chdir(cwd), 0);
+  return main_window_run::Recorded_Label(label);
+}
+
+// Two trelix sessions on POS1 in one folder, on Xvfb under openbox, driven
+// with real X events (xdotool). Each session's scenex_153 is the recording
+// stand-in (tests/fakes/fake_scenex.cpp), which keeps every data file it
+// finds in a log folder of its session. Without Xvfb, xdotool or openbox
+// the test is skipped.
+class TwoSessionsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (const char *program : {xvfb::Xvfb_Path, Xdotool_Path, xvfb::Openbox_Path})
+      if (access(program, X_OK) != 0) GTEST_SKIP() << program << " is not installed";
+    ASSERT_TRUE(server_.Start(X_Environment({}), io_.file("xvfb.log")))
+        << Read_File_Bytes(io_.file("xvfb.log"));
+    ASSERT_TRUE(manager_.Start(server_, X_Environment({}), io_.path(), io_.file("openbox.log")))
+        << Read_File_Bytes(io_.file("openbox.log"));
+    ASSERT_TRUE(
+        Program_Folder(programs_.path(), {153}, std::string(TRELIX_BIN_DIR) + "/fake_scenex"));
+    ASSERT_TRUE(
+        Write_File_Bytes(work_.file("POS1_01.INP"), Read_File_Bytes(Examples + "POS1_01.INP")));
+    ASSERT_TRUE(
+        Write_File_Bytes(work_.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT")));
+    // The user's settings: the environment's DRAM without its settings file.
+    for (const std::string &name : Folder_Entries(Env_Dir + "/DRAM"))
+      if (name != "ZekUser.ini")
+        ASSERT_EQ(symlink((Env_Dir + "/DRAM/" + name).c_str(), dram_.file(name).c_str()), 0);
+  }
+  // Starts session k (0 or 1) and waits for its window, then (at most 10 s)
+  // for the first file its viewer reads.
+  void Start(int k) {
+    ASSERT_EQ(xvfb::Spawn(trelix_[k], {programs_.file("trelix"), "POS1", "0", "1", "1"},
+                          X_Environment({"DISPLAY=" + server_.name, "HOME=" + io_.path(),
+                                         "EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
+                                         "DRAM=" + dram_.path(), "TEMP=" + temp_.path(),
+                                         "ZEK_APPLICATION_NUMBER=153",
+                                         "FAKE_SCENEX_LOG=" + log_[k].path()}),
+                          io_.file("trelix" + std::to_string(k) + ".log"), work_.path()),
+              0);
+    ASSERT_TRUE(Wait_Until(
+        [&] {
+          window_[k] =
+              Window(strtoul(Xdotool({"search", "--all", "--pid", std::to_string(trelix_[k].pid),
+                                      "--name", "^Position 1: "})
+                                 .c_str(),
+                             nullptr, 10));
+          return window_[k] != 0 || !trelix_[k].Running();
+        },
+        60000));
+    ASSERT_NE(window_[k], 0u) << Log(k);
+    Wait_Until([&] { return Reads(k) > 0; }, 10000);
+  }
+  std::string Xdotool(const std::vector<std::string> &args) {
+    std::vector<std::string> all = {Xdotool_Path};
+    all.insert(all.end(), args.begin(), args.end());
+    const std::string out = io_.file("xdotool.out");
+    remove(out.c_str());
+    Child_Process tool;
+    if (xvfb::Spawn(tool, all, X_Environment({"DISPLAY=" + server_.name}), out) != 0) return "";
+    Wait_Until([&tool] { return !tool.Running(); }, 10000);
+    return Read_File_Bytes(out);
+  }
+  // A click at the point of session k's window, the pointer moved there first.
+  void Click(int k, Point p) {
+    Xdotool({"mousemove", "--window", std::to_string(window_[k]), std::to_string(p.x),
+             std::to_string(p.y)});
+    usleep(200 * 1000);
+    Xdotool({"click", "1"});
+  }
+  // The records of session k's viewer: its process id (from its arguments'
+  // record), the data files it has read, each one's bytes, and its end.
+  std::string Viewer(int k) const {
+    for (const std::string &name : Folder_Entries(log_[k].path()))
+      if (name.size() > 5 && name.compare(name.size() - 5, 5, ".args") == 0)
+        return name.substr(0, name.size() - 5);
+    return "";
+  }
+  int Reads(int k) const {
+    int n = 0;
+    while (Exists(log_[k].file(Viewer(k) + "." + std::to_string(n + 1)))) n++;
+    return n;
+  }
+  std::string Record(int k, const std::string &what) const {
+    return Read_File_Bytes(log_[k].file(Viewer(k) + "." + what));
+  }
+  std::string Log(int k) const {
+    return Read_File_Bytes(io_.file("trelix" + std::to_string(k) + ".log"));
+  }
+  static bool Exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
+  // The client size of session k's window, which its frame takes.
+  Point Size(int k) const {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(server_.display, window_[k], &attributes)) return {0, 0};
+    return {attributes.width, attributes.height};
+  }
+
+  X_Server server_;
+  xvfb::Window_Manager manager_;
+  Temp_Dir io_, programs_, work_, temp_, dram_, log_[2];
+  Child_Process trelix_[2];
+  Window window_[2] = {0, 0};
+};
+
+// Two sessions on POS1 in one folder; the first is edited 8 times (its
+// check box "elastischer Schubfeldnachweis (optional)" switched on and
+// off) and ended without saving. Each edit reaches the first session's
+// viewer, the end mark " 9999" at its end too; the second session's viewer
+// reads none of them and outlives the first session's end, as its session
+// goes on. Nothing of the first session stays in the folder.
+TEST_F(TwoSessionsTest, EachViewerGetsTheStatesAndTheEndOfItsOwnSessionOnly) {
+  const Point box = Settings_Label("elastischer Schubfeldnachweis (optional)");
+  ASSERT_GT(box.x, 0);
+  ASSERT_NO_FATAL_FAILURE(Start(0));
+  ASSERT_NO_FATAL_FAILURE(Start(1));
+  // Each viewer has the start state of its own session.
+  ASSERT_EQ(Reads(0), 1);
+  ASSERT_EQ(Reads(1), 1);
+  const std::string start = Record(0, "1");
+  EXPECT_EQ(Record(1, "1"), start);
+
+  // The second session's window covers the first: the first is brought up.
+  Xdotool({"windowactivate", "--sync", std::to_string(window_[0])});
+  for (int edit = 1; edit <= 8; edit++) {
+    SCOPED_TRACE("edit " + std::to_string(edit));
+    Click(0, box);
+    ASSERT_TRUE(Wait_Until([&] { return Reads(0) > edit || Reads(1) > 1; }, 20000)) << Log(0);
+    ASSERT_EQ(Reads(1), 1) << "the second session's viewer read a file of the first";
+    ASSERT_EQ(Reads(0), edit + 1);
+    // The switch on, then off again: the joint of the edit before the last.
+    EXPECT_NE(Record(0, std::to_string(edit + 1)), Record(0, std::to_string(edit)));
+    EXPECT_EQ(Record(0, std::to_string(edit + 1)), edit % 2 ? Record(0, "2") : start);
+    // Apart from a double click.
+    usleep(700 * 1000);
+  }
+
+  // "Ende", "beenden ohne zu speichern", OK: the dialog centred on the
+  // first session's frame.
+  const Point size = Size(0);
+  const int x1 = size.x / 2 - 130, y1 = size.y / 2 - 77;
+  const Dialog end = {x1, y1, x1 + 259, y1 + 154};
+  Click(0, {size.x - 356 + 305 + 21, 3 + 6 + 18});
+  usleep(700 * 1000);
+  Click(0, end.Label(End_Without_Save.x, End_Without_Save.y));
+  usleep(700 * 1000);
+  Click(0, end.Ok());
+  ASSERT_TRUE(Wait_Until([&] { return !trelix_[0].Running(); }, 60000)) << Log(0);
+  EXPECT_EQ(WIFEXITED(trelix_[0].status) ? WEXITSTATUS(trelix_[0].status) : -1, 0) << Log(0);
+  EXPECT_EQ(Record(0, std::to_string(Reads(0))), " 9999\n");
+  EXPECT_TRUE(Wait_Until([&] { return Record(0, "end") == "9999"; }, Viewer_Gone_Ms));
+
+  // The second session and its viewer go on, the viewer with its one file.
+  usleep(Viewer_Gone_Ms * 1000);
+  EXPECT_TRUE(trelix_[1].Running()) << Log(1);
+  EXPECT_EQ(Reads(1), 1);
+  EXPECT_FALSE(Exists(log_[1].file(Viewer(1) + ".end")));
+  EXPECT_FALSE(Process_Gone(pid_t(atol(Viewer(1).c_str()))));
+  const std::string first = std::to_string(long(trelix_[0].pid));
+  for (const std::string &name : Folder_Entries(work_.path()))
+    EXPECT_EQ(name.find(first), std::string::npos) << name;
 }
 
 } // namespace

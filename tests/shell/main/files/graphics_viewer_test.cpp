@@ -6,6 +6,7 @@
 #include <csignal>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/orvantwin/orvantwin.h"
@@ -59,7 +60,11 @@ protected:
     return n;
   }
   std::string Arguments() const {
-    return Viewer_Program + "\n" + File(".tmp") + "\n" + Title + "\n";
+    return Viewer_Program + "\n" + Own_File() + "\n" + Title + "\n";
+  }
+  // The data file of this process's session.
+  std::string Own_File() const {
+    return File(("." + std::to_string(long(getpid())) + ".tmp").c_str());
   }
 
   Scoped_Env application_999_{"ZEK_APPLICATION_NUMBER", "999"};
@@ -76,7 +81,7 @@ TEST_F(GraphicsViewerTest, StartedOnceRaisedWhileItRunsStartedAgainAfterItsEnd) 
   Update_Graphics_Viewer();
   const long first = Viewer_Process_Id;
   ASSERT_GT(first, 0);
-  EXPECT_STREQ(Viewer_Data_File_Name, File(".tmp").c_str());
+  EXPECT_STREQ(Viewer_Data_File_Name, Own_File().c_str());
   EXPECT_EQ(Viewer_Title, Title);
   EXPECT_EQ(Record(first, "args"), Arguments());
   const std::string joint = Record(first, "1");
@@ -125,13 +130,13 @@ TEST_F(GraphicsViewerTest, EndOfTheEditingEndsTheRunningViewer) {
   EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"B7_03.INP"}));
 
   End_Graphics_Viewer();
-  EXPECT_FALSE(Exists(File(".tmp")));
+  EXPECT_FALSE(Exists(Own_File()));
 }
 
 // Only a viewer that the process table knows to run is raised: one that
 // the table does not know (CheckZekProcess -1) is replaced by a new start.
 TEST_F(GraphicsViewerTest, ViewerOfUnknownStateIsStartedAnew) {
-  const std::string data = File(".tmp");
+  const std::string data = Own_File();
   ASSERT_TRUE(Write_File_Bytes(data, " 9999\n"));
   Viewer_Process_Id = static_cast<long>(getppid());
   ASSERT_EQ(CheckZekProcess(Viewer_Process_Id, nullptr), -1);
@@ -158,7 +163,7 @@ TEST_F(GraphicsViewerTest, WithoutViewerProgramNothingStartsAndABoxSaysSoOnce) {
   Current_Joint_Model.Show_Graphics = 1;
   for (int edit = 0; edit < 3; edit++) Update_Graphics_Viewer();
   EXPECT_EQ(Viewer_Process_Id, -1);
-  EXPECT_EQ(Read_File_Bytes(File(".tmp")), Saved_Form(false));
+  EXPECT_EQ(Read_File_Bytes(Own_File()), Saved_Form(false));
   EXPECT_STREQ(ZekGetMessageLog(), box);
   EXPECT_EQ(Starts(), 0u);
 
@@ -172,29 +177,56 @@ TEST_F(GraphicsViewerTest, WithoutViewerProgramNothingStartsAndABoxSaysSoOnce) {
 // fails leaves the file scenex may be reading as it was, and starts or
 // raises nothing; a link at the name is replaced, never written through.
 TEST_F(GraphicsViewerTest, DataFileIsReplacedWholeOrNotAtAll) {
-  ASSERT_TRUE(Write_File_Bytes(File(".tmp"), "alt\n"));
+  ASSERT_TRUE(Write_File_Bytes(Own_File(), "alt\n"));
   for (int fault : {SAVE_FAULT_FSYNC, SAVE_FAULT_RENAME}) {
     Save_Fault_Point = fault;
     Update_Graphics_Viewer();
     Save_Fault_Point = SAVE_FAULT_NONE;
     EXPECT_EQ(Viewer_Process_Id, -1);
-    EXPECT_EQ(Read_File_Bytes(File(".tmp")), "alt\n");
+    EXPECT_EQ(Read_File_Bytes(Own_File()), "alt\n");
   }
-  EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"B7_03.INP", "B7_03.tmp"}));
+  const std::string own = Own_File();
+  EXPECT_EQ(Folder_Entries(work_.path()),
+            (std::set<std::string>{"B7_03.INP", own.substr(own.rfind('/') + 1)}));
 
   Temp_Dir other;
   const std::string notes = other.file("notes.txt");
   ASSERT_TRUE(Write_File_Bytes(notes, "meine Notizen\n"));
-  ASSERT_EQ(remove(File(".tmp").c_str()), 0);
-  ASSERT_EQ(symlink(notes.c_str(), File(".tmp").c_str()), 0);
+  ASSERT_EQ(remove(Own_File().c_str()), 0);
+  ASSERT_EQ(symlink(notes.c_str(), Own_File().c_str()), 0);
   Scoped_Env application("ZEK_APPLICATION_NUMBER", "998");
   Current_Joint_Model.Show_Graphics = 0;
   Update_Graphics_Viewer();
   EXPECT_EQ(Read_File_Bytes(notes), "meine Notizen\n");
   struct stat info {};
-  ASSERT_EQ(lstat(File(".tmp").c_str(), &info), 0);
+  ASSERT_EQ(lstat(Own_File().c_str(), &info), 0);
   EXPECT_TRUE(S_ISREG(info.st_mode));
-  EXPECT_EQ(Read_File_Bytes(File(".tmp")), " 9999\n");
+  EXPECT_EQ(Read_File_Bytes(Own_File()), " 9999\n");
+}
+
+// Each session hands over in a file of its own, named after its process.
+// The first hand-over of an editing run removes what a session that has
+// gone left of its file; the file of a session that runs, and every other
+// name, stay.
+TEST_F(GraphicsViewerTest, FirstHandOverRemovesOnlyTheFilesOfSessionsThatHaveGone) {
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string running = "B7_03." + std::to_string(long(getppid())) + ".tmp";
+  const std::set<std::string> kept = {"B7_03.INP", running, "B7_03.tmp", "B7_03.12x.tmp",
+                                      "B7_04.1.tmp"};
+  for (const std::string &name : kept)
+    if (name != "B7_03.INP") ASSERT_TRUE(Write_File_Bytes(work_.file(name), "alt\n"));
+  ASSERT_TRUE(Write_File_Bytes(work_.file("B7_03." + std::to_string(long(gone)) + ".tmp"), "alt\n"));
+  End_Graphics_Viewer(); // a new editing run begins
+  Scoped_Env application("ZEK_APPLICATION_NUMBER", "998");
+  Update_Graphics_Viewer();
+  std::set<std::string> expected = kept;
+  const std::string own = Own_File();
+  expected.insert(own.substr(own.rfind('/') + 1));
+  EXPECT_EQ(Folder_Entries(work_.path()), expected);
+  EXPECT_EQ(Read_File_Bytes(work_.file(running)), "alt\n");
 }
 
 } // namespace

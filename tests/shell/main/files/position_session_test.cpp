@@ -123,8 +123,15 @@ TEST_F(SessionTest, ScenexBesideTheProgramGetsTheJointAtTheStart) {
         starts.push_back(name.substr(0, name.size() - 5));
     ASSERT_EQ(starts.size(), 1u);
     const std::string record = log_.file(starts[0]);
-    EXPECT_EQ(Read_File_Bytes(record + ".args"),
-              programs.file("scenex_153") + "\nPOS1_01.tmp\nPosition~1:~Trägeranschluss~Achse~B\n");
+    // The data file is the session's own: base_NN.<trelix's process id>.tmp.
+    const std::string args = Read_File_Bytes(record + ".args");
+    const std::string program = programs.file("scenex_153") + "\nPOS1_01.";
+    const std::string title = ".tmp\nPosition~1:~Trägeranschluss~Achse~B\n";
+    ASSERT_GT(args.size(), program.size() + title.size()) << args;
+    EXPECT_EQ(args.substr(0, program.size()), program);
+    EXPECT_EQ(args.substr(args.size() - title.size()), title);
+    const std::string pid = args.substr(program.size(), args.size() - program.size() - title.size());
+    EXPECT_EQ(pid.find_first_not_of("0123456789"), std::string::npos) << args;
     // scenex reads the file at once; one that shows the joint gets the end
     // of the editing as its next file.
     for (int i = 0; i < 1000 && !Exists(record + ".end"); i++) usleep(10 * 1000);

@@ -1,6 +1,6 @@
 // The handover between Trelix and the real scenex, two processes without a
 // display: the shell writes each state through its save routine and starts
-// or raises scenex_153; scenex claims, reads, deletes and draws each file,
+// or raises scenex_153; scenex reads, deletes and draws each file,
 // and ends on " 9999". Both sides synchronise on the data file only.
 #include <gtest/gtest.h>
 
@@ -56,7 +56,8 @@ TEST_F(ScenexHandshakeTest, ScenexFollowsEveryStateAndEndsOnTheLastOne) {
   Start_With(Examples + "POS1_01.INP");
   snprintf(Position_Text.title, sizeof Position_Text.title, "Test");
   Current_Joint_Model.Show_Graphics = 1;
-  const std::string data = File(".tmp");
+  // The session's own data file.
+  const std::string data = File(("." + std::to_string(long(getpid())) + ".tmp").c_str());
   const std::string first = shots_.file("first.png"), edited = shots_.file("edited.png");
   // scenex's side: after its first read it draws; it waits for the edit,
   // draws it once it has read it, then waits for the next file, whose

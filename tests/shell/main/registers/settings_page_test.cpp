@@ -744,7 +744,7 @@ TEST_F(SettingsPageTest, SeparateWindowOffWritesNoJointForScenexAndAddsThePictur
     }
   } end_stand_in;
   Update_Graphics_Viewer();
-  ASSERT_EQ(Read_File_Bytes(File(".tmp")).compare(0, 4, " 20\n"), 0);
+  ASSERT_EQ(Read_File_Bytes(Viewer_Data_File_Name).compare(0, 4, " 20\n"), 0);
   Build();
   EXPECT_TRUE(Items(SVI_DRAW_FUNCTION).empty());
   const Scrollable_View_Item *box = Bound(SVI_CHECK_BOX, &m.Show_Graphics);
@@ -762,7 +762,7 @@ TEST_F(SettingsPageTest, SeparateWindowOffWritesNoJointForScenexAndAddsThePictur
   // The loop's pass after an edit on register 1.
   Edit_Cycle_With_Requests();
   Update_Graphics_Viewer();
-  EXPECT_EQ(Read_File_Bytes(File(".tmp")), " 9999\n");
+  EXPECT_EQ(Read_File_Bytes(Viewer_Data_File_Name), " 9999\n");
   Build();
   ASSERT_EQ(Items(SVI_DRAW_FUNCTION).size(), 1u);
   EXPECT_EQ(Items(SVI_DRAW_FUNCTION)[0]->draw_function, Draw_Joint_Picture);
