@@ -27,6 +27,7 @@
 
 #include "common/png_compare.h"
 #include "common/test_util.h"
+#include "fakes/desktop_stand_ins.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
@@ -53,11 +54,14 @@ const long Page_Colour = 0xFFFBF0; // the empty page area
 const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
 
 // This process's environment with the sanitizer settings and the given
-// variables only.
+// variables only (its PATH unless they give one).
 std::vector<std::string> Environment(const std::vector<std::string> &variables) {
   std::vector<std::string> env = variables;
+  bool path = false;
+  for (const std::string &variable : variables) path = path || !variable.compare(0, 5, "PATH=");
   for (char **e = environ; *e; ++e)
-    if (!strncmp(*e, "ASAN_", 5) || !strncmp(*e, "UBSAN_", 6) || !strncmp(*e, "PATH=", 5))
+    if (!strncmp(*e, "ASAN_", 5) || !strncmp(*e, "UBSAN_", 6) ||
+        (!path && !strncmp(*e, "PATH=", 5)))
       env.push_back(*e);
   return env;
 }
@@ -149,10 +153,11 @@ protected:
     ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
     ASSERT_TRUE(
         Write_File_Bytes(work_.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT")));
-    ASSERT_EQ(Spawn(program_, {Trelix_Bin, "POS1", "0", "1", "1"},
-                    Environment({"DISPLAY=" + server_.name, "HOME=" + io_.path(),
-                                 "EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
-                                 "DRAM=" + dram_.path(), "TEMP=" + temp_.path()}),
+    std::vector<std::string> variables = {"DISPLAY=" + server_.name, "HOME=" + io_.path(),
+                                          "EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
+                                          "DRAM=" + dram_.path(), "TEMP=" + temp_.path()};
+    variables.insert(variables.end(), extra_env_.begin(), extra_env_.end());
+    ASSERT_EQ(Spawn(program_, {Trelix_Bin, "POS1", "0", "1", "1"}, Environment(variables),
                     io_.file("trelix.log"), work_.path()),
               0);
     ASSERT_TRUE(Wait_Until(
@@ -322,6 +327,8 @@ protected:
   Window window_ = 0, viewer_window_ = 0;
   pid_t viewer_ = 0;
   Temp_Dir io_, work_, temp_, dram_;
+  // Variables the next start adds (or sets instead of this process's).
+  std::vector<std::string> extra_env_;
 };
 
 // The client area of the window on the screen: "x,y widthxheight".
@@ -652,6 +659,87 @@ TEST_F(MainWindowX11, DialogsShowAboveScenexAndAClickRaisesTrelix) {
       },
       10000));
   Kill_Trelix();
+}
+
+// A preview that shows no viewer, with no xdg-open installed and with one
+// that fails (stand-ins first on PATH): a box stands over the page until
+// Escape closes it, nothing of it goes to standard error, and the failed
+// xdg-open is reaped while the window runs.
+TEST_F(MainWindowX11, PreviewWithoutAViewerShowsABox) {
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  const Point centre = {Screen_Width / 2, Screen_Height / 2};
+  Temp_Dir tools;
+  extra_env_ = {"PATH=" + desktop_stand_ins::Path_With_First(tools.path())};
+  for (const bool installed : {false, true}) {
+    SCOPED_TRACE(installed ? "xdg-open fails" : "no xdg-open");
+    if (installed)
+      ASSERT_TRUE(desktop_stand_ins::Write_Stand_In(
+          tools.path(), "xdg-open",
+          "echo \"xdg-open: no method available for opening '$1'\" >&2\nreturn 3"));
+    Set_Work_Area(0, 0, 1024, 768);
+    Start_On_POS1(example);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, true));
+    Command_Tile(TOOLBAR_PREVIEW);
+    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, false)) << Read_File_Bytes(io_.file("trelix.log"));
+    if (installed) {
+      const long viewer = desktop_stand_ins::Started_Pid(tools.path(), "xdg-open");
+      char state = 0;
+      long parent = 0;
+      EXPECT_GT(viewer, 0);
+      EXPECT_FALSE(desktop_stand_ins::Process_State(viewer, &state, &parent)) << state;
+    }
+    EXPECT_FALSE(Contains(Read_File_Bytes(io_.file("trelix.log")), "Ausgabeliste"));
+    Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
+            io_.file("xdotool.out"));
+    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, true));
+    Kill_Trelix();
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Print hands the PDF to an lp that does not answer: the window takes a
+// click on a tab and draws the page while lp runs; lp's failure comes as a
+// box when it ends, Escape closes it, and "Ende" ends the program with lp
+// reaped.
+TEST_F(MainWindowX11, TheWindowAnswersWhileLpRuns) {
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  Temp_Dir tools;
+  ASSERT_TRUE(desktop_stand_ins::Write_Stand_In(
+      tools.path(), "lp",
+      "while [ ! -e \"$0.go\" ]; do sleep 0.05; done\n"
+      "echo 'lp: Error - The printer or class does not exist.' >&2\nreturn 1"));
+  extra_env_ = {"PATH=" + desktop_stand_ins::Path_With_First(tools.path())};
+  Set_Work_Area(0, 0, 1024, 768);
+  Start_On_POS1(example);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+  const std::string settings = Region(9, 55, 990, 735);
+  Command_Tile(TOOLBAR_PRINT);
+  ASSERT_TRUE(Wait_Until(
+      [&] { return desktop_stand_ins::Started_Pid(tools.path(), "lp") > 0; }, 60000));
+  const long lp = desktop_stand_ins::Started_Pid(tools.path(), "lp");
+  // The column tab, while lp waits.
+  usleep(300 * 1000);
+  Click_At(Tab(1));
+  EXPECT_TRUE(Region_Is(9, 55, 990, 735, settings, false)) << "the window did not answer";
+  EXPECT_TRUE(desktop_stand_ins::Process_Runs(lp));
+  const std::string column = Region(300, 250, 724, 518);
+  ASSERT_TRUE(Write_File_Bytes(tools.file("lp.go"), ""));
+  EXPECT_TRUE(Region_Is(300, 250, 724, 518, column, false)) << "no box after lp's end";
+  Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
+          io_.file("xdotool.out"));
+  EXPECT_TRUE(Region_Is(300, 250, 724, 518, column, true));
+  char state = 0;
+  long parent = 0;
+  EXPECT_FALSE(desktop_stand_ins::Process_State(lp, &state, &parent)) << state;
+  Command_Tile(TOOLBAR_END);
+  usleep(500 * 1000);
+  Click_At(End_Dialog(false).Ok());
+  ASSERT_TRUE(Wait_Until([&] { return !program_.Running(); }, 120000))
+      << Read_File_Bytes(io_.file("trelix.log"));
+  EXPECT_EQ(WEXITSTATUS(program_.status), 1);
 }
 
 // The test's connection to a server that a test ended.
