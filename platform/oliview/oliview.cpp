@@ -134,7 +134,8 @@ int Render_For_Quick(const char *oli_file, std::string *pdf_path) {
   const char *temp = Session_Temp_Folder();
   char folder[4096];
   int made = 0;
-  if (temp && Map_Zek_Path(temp, folder, sizeof folder)) *pdf_path = Pdf_Path(folder, mapped, &made);
+  if (temp && Map_Zek_Path(temp, folder, sizeof folder))
+    *pdf_path = Pdf_Path(folder, mapped, &made);
   if (pdf_path->empty()) {
     Tell({"Die Ausgabeliste kann nicht als PDF geschrieben werden:",
           "kein Ordner für temporäre Dateien (TEMP)."},
@@ -224,10 +225,13 @@ std::string Box_Line(const std::string &line) {
 const size_t Message_Lines = 4;
 std::vector<std::string> Output_Lines(int output) {
   char text[2048];
-  Read_Zek_Process_Output(output, text, sizeof text);
+  const size_t length = Read_Zek_Process_Output(output, text, sizeof text);
   std::vector<std::string> lines;
   const std::string all = text;
+  // A full buffer may begin inside a line: that line is left out.
   size_t start = 0;
+  if (length == sizeof text - 1)
+    start = all.find('\n') == std::string::npos ? 0 : all.find('\n') + 1;
   while (start < all.size()) {
     size_t end = all.find('\n', start);
     if (end == std::string::npos) end = all.size();

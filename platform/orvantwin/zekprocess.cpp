@@ -1,8 +1,8 @@
 // Sleep and process start. Programs are started with posix_spawn and an
 // argument vector: no shell, no search along PATH.
 #include <cerrno>
-#include <csignal>
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -212,17 +212,17 @@ long ZekSpawnv_Watched(const char *program, const char *const argv[], int *outpu
     return -1;
   }
   // Its own group, so that what it starts in turn ends with it.
-  int ready = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP) == 0 &&
-              posix_spawnattr_setpgroup(&attributes, 0) == 0 &&
-              posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) ==
-                  0;
+  int ready =
+      posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP) == 0 &&
+      posix_spawnattr_setpgroup(&attributes, 0) == 0 &&
+      posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0;
   if (ready && file >= 0)
     ready = posix_spawn_file_actions_adddup2(&actions, file, STDOUT_FILENO) == 0 &&
             posix_spawn_file_actions_adddup2(&actions, file, STDERR_FILENO) == 0;
   else if (ready)
-    ready = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) ==
-                0 &&
-            posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO) == 0;
+    ready =
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) == 0 &&
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO) == 0;
   pid_t pid = 0;
   const int started = ready && Start_Program(program, argv, &actions, &pid, &attributes) == 0;
   posix_spawnattr_destroy(&attributes);

@@ -190,8 +190,8 @@ TEST_F(OliviewQuickBox, TwoListsOfOneNameHaveTwoPdfs) {
 // processes it started; a program that prints from its sheet does not
 // wait for it.
 TEST_F(OliviewQuickBox, APrinterStillAtWorkEndsWithTheProgram) {
-  ASSERT_TRUE(Write_Stand_In(tools.path(), "lp",
-                             "sleep 60 &\necho $! > \"$0.child\"\nwait\nreturn 0"));
+  ASSERT_TRUE(
+      Write_Stand_In(tools.path(), "lp", "sleep 60 &\necho $! > \"$0.child\"\nwait\nreturn 0"));
   fflush(nullptr);
   const pid_t program = fork();
   ASSERT_GE(program, 0);

@@ -701,7 +701,8 @@ TEST_F(OliviewQuick, ViewWithoutDisplaySaysWhereTheListIs) {
   const std::string pdf = Pdf();
   // The box goes to standard error without a window.
   EXPECT_EQ(std::string(ZekGetMessageLog()),
-            "Keine grafische Anzeige (DISPLAY) für die Vorschau.\nDie Ausgabeliste liegt in\n" + pdf);
+            "Keine grafische Anzeige (DISPLAY) für die Vorschau.\nDie Ausgabeliste liegt in\n" +
+                pdf);
   EXPECT_EQ(said.substr(said.size() - pdf.size() - 1), pdf + "\n");
   EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
   ZekSleep(100);
@@ -730,8 +731,9 @@ TEST_F(OliviewQuick, ViewWithDisplayStartsTheViewer) {
   Set_OLI_View_Programs(dir.file("no-viewer").c_str(), nullptr);
   said = Capture_Stderr(dir, [&] { result = Quick_OLI_View("0001", list.c_str()); });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(said, "Kein Programm zur Anzeige eingerichtet (xdg-open).\nDie Ausgabeliste liegt in\n" +
-                      pdf + "\n");
+  EXPECT_EQ(said,
+            "Kein Programm zur Anzeige eingerichtet (xdg-open).\nDie Ausgabeliste liegt in\n" +
+                pdf + "\n");
 }
 
 TEST_F(OliviewQuick, PrintWithoutPrinterSaysWhereTheListIs) {

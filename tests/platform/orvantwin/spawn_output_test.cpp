@@ -123,7 +123,8 @@ TEST(ZekSpawnvWatched, EndStopsTheProcessAndItsGroup) {
     const long pid = ZekSpawnv_Watched("/bin/sh", argv, nullptr);
     ASSERT_GT(pid, 0);
     long sleeper = 0;
-    for (int i = 0; i < 1000 && !(sleeper = atol(Read_File_Bytes(child).c_str())); ++i) ZekSleep(10);
+    for (int i = 0; i < 1000 && !(sleeper = atol(Read_File_Bytes(child).c_str())); ++i)
+      ZekSleep(10);
     ASSERT_GT(sleeper, 0);
     EXPECT_EQ(CheckZekProcess(pid, nullptr), 0);
     EXPECT_EQ(End_Zek_Process(pid, 200), 1);

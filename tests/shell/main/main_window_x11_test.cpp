@@ -153,9 +153,9 @@ protected:
     ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
     ASSERT_TRUE(
         Write_File_Bytes(work_.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT")));
-    std::vector<std::string> variables = {"DISPLAY=" + server_.name, "HOME=" + io_.path(),
+    std::vector<std::string> variables = {"DISPLAY=" + server_.name,   "HOME=" + io_.path(),
                                           "EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
-                                          "DRAM=" + dram_.path(), "TEMP=" + temp_.path()};
+                                          "DRAM=" + dram_.path(),      "TEMP=" + temp_.path()};
     variables.insert(variables.end(), extra_env_.begin(), extra_env_.end());
     ASSERT_EQ(Spawn(program_, {Trelix_Bin, "POS1", "0", "1", "1"}, Environment(variables),
                     io_.file("trelix.log"), work_.path()),
@@ -717,8 +717,8 @@ TEST_F(MainWindowX11, TheWindowAnswersWhileLpRuns) {
   ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
   const std::string settings = Region(9, 55, 990, 735);
   Command_Tile(TOOLBAR_PRINT);
-  ASSERT_TRUE(Wait_Until(
-      [&] { return desktop_stand_ins::Started_Pid(tools.path(), "lp") > 0; }, 60000));
+  ASSERT_TRUE(
+      Wait_Until([&] { return desktop_stand_ins::Started_Pid(tools.path(), "lp") > 0; }, 60000));
   const long lp = desktop_stand_ins::Started_Pid(tools.path(), "lp");
   // The column tab, while lp waits.
   usleep(300 * 1000);

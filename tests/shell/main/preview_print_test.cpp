@@ -65,10 +65,9 @@ protected:
         Write_File_Bytes(work_.file("POS1_01.INP"), Read_File_Bytes(Examples + "POS1_01.INP")));
     ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.TXT"), "1:Stuetze Achse A\n"));
     ASSERT_TRUE(Write_File_Bytes(io_.file("script.txt"), script));
-    std::vector<std::string> env = {"EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
-                                    "DRAM=" + Env_Dir + "/DRAM",
-                                    "PATH=" + Path_With_First(tools_.path()),
-                                    "ZEK_EVENT_SCRIPT=" + io_.file("script.txt")};
+    std::vector<std::string> env = {
+        "EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA", "DRAM=" + Env_Dir + "/DRAM",
+        "PATH=" + Path_With_First(tools_.path()), "ZEK_EVENT_SCRIPT=" + io_.file("script.txt")};
     if (with_temp) env.push_back("TEMP=" + temp_.path());
     env.insert(env.end(), variables.begin(), variables.end());
     for (char **e = environ; *e; ++e)
@@ -161,8 +160,8 @@ TEST_F(PreviewPrintRun, TheWindowAnswersWhileLpRunsAndItsFailureComesAfter) {
   const std::string shot = io_.file("tab.png");
   Start(Command(TOOLBAR_PRINT) + "wait-file " + tools_.file("lp.started") + " 60\n" +
         Click(Tab(1)) + "png " + shot + "\n" + Wait_For_Go());
-  ASSERT_TRUE(Wait_Until([&] { return access(shot.c_str(), F_OK) == 0 || !trelix_.Running(); },
-                         30000))
+  ASSERT_TRUE(
+      Wait_Until([&] { return access(shot.c_str(), F_OK) == 0 || !trelix_.Running(); }, 30000))
       << Log();
   ASSERT_TRUE(access(shot.c_str(), F_OK) == 0) << "the window did not answer while lp ran";
   const long lp = Started_Pid(tools_.path(), "lp");
@@ -186,8 +185,7 @@ TEST_F(PreviewPrintRun, AnEndWhileLpRunsLeavesNoProcessBehind) {
   ASSERT_TRUE(Write_Stand_In(tools_.path(), "lp",
                              "sleep 300 &\necho $! > \"$0.child\"\n"
                              "while [ ! -e \"$0.go\" ]; do sleep 0.05; done\nreturn 0"));
-  Start(Command(TOOLBAR_PRINT) + "wait-file " + tools_.file("lp.child") + " 60\n" +
-        End_And_Save());
+  Start(Command(TOOLBAR_PRINT) + "wait-file " + tools_.file("lp.child") + " 60\n" + End_And_Save());
   EXPECT_EQ(Ended(30000), 1) << Log();
   const long lp = Started_Pid(tools_.path(), "lp");
   const long child = atol(Read_File_Bytes(tools_.file("lp.child")).c_str());
