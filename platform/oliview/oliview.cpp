@@ -137,8 +137,10 @@ int Render_For_Quick(const char *oli_file, std::string *pdf_path) {
   if (temp && Map_Zek_Path(temp, folder, sizeof folder))
     *pdf_path = Pdf_Path(folder, mapped, &made);
   if (pdf_path->empty()) {
+    // No TEMP and none could be made, or TEMP takes no new file.
     Tell({"Die Ausgabeliste kann nicht als PDF geschrieben werden:",
-          "kein Ordner für temporäre Dateien (TEMP)."},
+          temp ? std::string("kein neuer Name in ") + temp
+               : std::string("kein Ordner für temporäre Dateien (TEMP).")},
          "");
     return 2;
   }

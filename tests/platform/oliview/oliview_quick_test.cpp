@@ -161,6 +161,12 @@ TEST_F(OliviewQuickBox, PrintThatFailsSaysWhyWithTheMessageOfLp) {
   EXPECT_EQ(Boxes(), "Die Ausgabeliste kann nicht gelesen werden:\n" + missing +
                          "\n--\nDie Ausgabeliste kann nicht gelesen werden:\n" + missing);
   EXPECT_EQ(Pdfs(), pdfs);
+  // A TEMP that takes no new file.
+  const std::string gone = temp.file("gone");
+  Scoped_Env no_folder("TEMP", gone.c_str());
+  EXPECT_EQ(Quick_OLI_Print("0001", list.c_str()), 2);
+  EXPECT_EQ(Boxes(),
+            "Die Ausgabeliste kann nicht als PDF geschrieben werden:\nkein neuer Name in " + gone);
 }
 
 // Two lists of one name in two folders get two PDFs, each of its own list.
