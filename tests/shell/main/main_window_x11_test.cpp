@@ -662,28 +662,39 @@ TEST_F(MainWindowX11, DialogsShowAboveScenexAndAClickRaisesTrelix) {
 }
 
 // A preview that shows no viewer, with no xdg-open installed and with one
-// that fails (stand-ins first on PATH): a box stands over the page until
-// Escape closes it, nothing of it goes to standard error, and the failed
-// xdg-open is reaped while the window runs.
+// that fails (stand-ins first on PATH), the latter also under openbox: a
+// box stands in the middle of the window until Escape closes it, nothing
+// of it goes to standard error, and the failed xdg-open is reaped while
+// the window runs.
 TEST_F(MainWindowX11, PreviewWithoutAViewerShowsABox) {
   const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
-  const Point centre = {Screen_Width / 2, Screen_Height / 2};
   Temp_Dir tools;
   extra_env_ = {"PATH=" + desktop_stand_ins::Path_With_First(tools.path())};
-  for (const bool installed : {false, true}) {
-    SCOPED_TRACE(installed ? "xdg-open fails" : "no xdg-open");
-    if (installed)
+  Window_Manager manager;
+  const struct { bool managed, installed; } cases[] = {{false, false}, {false, true}, {true, true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.installed ? "xdg-open fails" : "no xdg-open") +
+                 (c.managed ? " under openbox" : ""));
+    if (c.managed && !manager.Start(server_, Environment({}), io_.path(), io_.file("openbox.log")))
+      GTEST_SKIP() << "openbox is not installed (package openbox)";
+    if (c.installed)
       ASSERT_TRUE(desktop_stand_ins::Write_Stand_In(
           tools.path(), "xdg-open",
           "echo \"xdg-open: no method available for opening '$1'\" >&2\nreturn 3"));
-    Set_Work_Area(0, 0, 1024, 768);
+    if (!c.managed) Set_Work_Area(0, 0, 1024, 768);
     Start_On_POS1(example);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
-    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, true));
-    Command_Tile(TOOLBAR_PREVIEW);
-    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, false)) << Read_File_Bytes(io_.file("trelix.log"));
-    if (installed) {
+    XWindowAttributes window{};
+    ASSERT_TRUE(XGetWindowAttributes(server_.display, window_, &window));
+    const int mx = window.width / 2, my = window.height / 2;
+    const Point preview = {Tile(TOOLBAR_PREVIEW).x + window.width - Screen_Width,
+                           Tile(TOOLBAR_PREVIEW).y};
+    const std::string page = Region(mx - 150, my - 60, mx + 150, my + 60);
+    Click_At(preview);
+    ASSERT_TRUE(Region_Is(mx - 150, my - 60, mx + 150, my + 60, page, false))
+        << Read_File_Bytes(io_.file("trelix.log"));
+    if (c.installed) {
       const long viewer = desktop_stand_ins::Started_Pid(tools.path(), "xdg-open");
       char state = 0;
       long parent = 0;
@@ -693,53 +704,73 @@ TEST_F(MainWindowX11, PreviewWithoutAViewerShowsABox) {
     EXPECT_FALSE(Contains(Read_File_Bytes(io_.file("trelix.log")), "Ausgabeliste"));
     Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
             io_.file("xdotool.out"));
-    ASSERT_TRUE(Pixel_Is(centre, Page_Colour, true));
+    ASSERT_TRUE(Region_Is(mx - 150, my - 60, mx + 150, my + 60, page, true));
     Kill_Trelix();
     if (HasFatalFailure()) return;
+    remove(tools.file("xdg-open.started").c_str());
   }
 }
 
-// Print hands the PDF to an lp that does not answer: the window takes a
-// click on a tab and draws the page while lp runs; lp's failure comes as a
-// box when it ends, Escape closes it, and "Ende" ends the program with lp
-// reaped.
+// Print hands the PDF to an lp that does not answer, without a window
+// manager and under openbox: the window takes a click on a tab and draws
+// the page while lp runs; lp's failure comes as a box when it ends, Escape
+// closes it, and lp is reaped; "Ende" then ends the program.
 TEST_F(MainWindowX11, TheWindowAnswersWhileLpRuns) {
   const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
-  Temp_Dir tools;
-  ASSERT_TRUE(desktop_stand_ins::Write_Stand_In(
-      tools.path(), "lp",
-      "while [ ! -e \"$0.go\" ]; do sleep 0.05; done\n"
-      "echo 'lp: Error - The printer or class does not exist.' >&2\nreturn 1"));
-  extra_env_ = {"PATH=" + desktop_stand_ins::Path_With_First(tools.path())};
-  Set_Work_Area(0, 0, 1024, 768);
-  Start_On_POS1(example);
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
-  const std::string settings = Region(9, 55, 990, 735);
-  Command_Tile(TOOLBAR_PRINT);
-  ASSERT_TRUE(
-      Wait_Until([&] { return desktop_stand_ins::Started_Pid(tools.path(), "lp") > 0; }, 60000));
-  const long lp = desktop_stand_ins::Started_Pid(tools.path(), "lp");
-  // The column tab, while lp waits.
-  usleep(300 * 1000);
-  Click_At(Tab(1));
-  EXPECT_TRUE(Region_Is(9, 55, 990, 735, settings, false)) << "the window did not answer";
-  EXPECT_TRUE(desktop_stand_ins::Process_Runs(lp));
-  const std::string column = Region(300, 250, 724, 518);
-  ASSERT_TRUE(Write_File_Bytes(tools.file("lp.go"), ""));
-  EXPECT_TRUE(Region_Is(300, 250, 724, 518, column, false)) << "no box after lp's end";
-  Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
-          io_.file("xdotool.out"));
-  EXPECT_TRUE(Region_Is(300, 250, 724, 518, column, true));
-  char state = 0;
-  long parent = 0;
-  EXPECT_FALSE(desktop_stand_ins::Process_State(lp, &state, &parent)) << state;
-  Command_Tile(TOOLBAR_END);
-  usleep(500 * 1000);
-  Click_At(End_Dialog(false).Ok());
-  ASSERT_TRUE(Wait_Until([&] { return !program_.Running(); }, 120000))
-      << Read_File_Bytes(io_.file("trelix.log"));
-  EXPECT_EQ(WEXITSTATUS(program_.status), 1);
+  Window_Manager manager;
+  for (const bool managed : {false, true}) {
+    SCOPED_TRACE(managed ? "under openbox" : "without a window manager");
+    if (managed && !manager.Start(server_, Environment({}), io_.path(), io_.file("openbox.log")))
+      GTEST_SKIP() << "openbox is not installed (package openbox)";
+    Temp_Dir tools;
+    ASSERT_TRUE(desktop_stand_ins::Write_Stand_In(
+        tools.path(), "lp",
+        "while [ ! -e \"$0.go\" ]; do sleep 0.05; done\n"
+        "echo 'lp: Error - The printer or class does not exist.' >&2\nreturn 1"));
+    extra_env_ = {"PATH=" + desktop_stand_ins::Path_With_First(tools.path())};
+    if (!managed) Set_Work_Area(0, 0, 1024, 768);
+    Start_On_POS1(example);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+    // The toolbar stands at the window's right edge; the box in its middle.
+    XWindowAttributes window{};
+    ASSERT_TRUE(XGetWindowAttributes(server_.display, window_, &window));
+    const Point print = {Tile(TOOLBAR_PRINT).x + window.width - Screen_Width,
+                         Tile(TOOLBAR_PRINT).y};
+    const int mx = window.width / 2, my = window.height / 2;
+    const std::string settings = Region(9, 55, 990, 735);
+    Click_At(print);
+    ASSERT_TRUE(
+        Wait_Until([&] { return desktop_stand_ins::Started_Pid(tools.path(), "lp") > 0; }, 60000));
+    const long lp = desktop_stand_ins::Started_Pid(tools.path(), "lp");
+    // The column tab, while lp waits.
+    usleep(300 * 1000);
+    Click_At(Tab(1));
+    EXPECT_TRUE(Region_Is(9, 55, 990, 735, settings, false)) << "the window did not answer";
+    EXPECT_TRUE(desktop_stand_ins::Process_Runs(lp));
+    const std::string column = Region(mx - 150, my - 60, mx + 150, my + 60);
+    ASSERT_TRUE(Write_File_Bytes(tools.file("lp.go"), ""));
+    EXPECT_TRUE(Region_Is(mx - 150, my - 60, mx + 150, my + 60, column, false))
+        << "no box after lp's end";
+    Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
+            io_.file("xdotool.out"));
+    EXPECT_TRUE(Region_Is(mx - 150, my - 60, mx + 150, my + 60, column, true));
+    char state = 0;
+    long parent = 0;
+    EXPECT_FALSE(desktop_stand_ins::Process_State(lp, &state, &parent)) << state;
+    if (managed) {
+      Kill_Trelix();
+      continue;
+    }
+    Command_Tile(TOOLBAR_END);
+    usleep(500 * 1000);
+    Click_At(End_Dialog(false).Ok());
+    ASSERT_TRUE(Wait_Until([&] { return !program_.Running(); }, 120000))
+        << Read_File_Bytes(io_.file("trelix.log"));
+    EXPECT_EQ(WEXITSTATUS(program_.status), 1);
+    EXPECT_TRUE(Wait_Until([&] { return viewer_beside::Process_Gone(viewer_); },
+                           viewer_beside::Viewer_Gone_Ms));
+  }
 }
 
 // The test's connection to a server that a test ended.
