@@ -12,6 +12,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,6 +154,50 @@ void Remove_Pending_Temporaries(void) {
   }
 }
 
+// The folder this process made as TEMP, and the process that made it.
+std::string Own_Temp_Folder;
+pid_t Own_Temp_Owner = 0;
+
+int Remove_Entry(const char *path, const struct stat *, int, struct FTW *) {
+  remove(path);
+  return 0;
+}
+
+// The session's own TEMP goes with it, but only from the process that made
+// it, and only while it is still a folder of this user.
+void Remove_Own_Temp_Folder(void) {
+  if (Own_Temp_Folder.empty() || Own_Temp_Owner != getpid()) return;
+  struct stat info {};
+  if (lstat(Own_Temp_Folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+      info.st_uid == geteuid())
+    nftw(Own_Temp_Folder.c_str(), Remove_Entry, 16, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+  Own_Temp_Folder.clear();
+}
+
+// TMPDIR when it names a folder by an absolute path, else /tmp.
+std::string Temporary_Root(void) {
+  const char *root = getenv("TMPDIR");
+  struct stat info {};
+  if (root && root[0] == '/' && stat(root, &info) == 0 && S_ISDIR(info.st_mode)) {
+    std::string folder = root;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+  }
+  return "/tmp";
+}
+
+// Whether the folder is TEMP or lies below it, links followed.
+int In_Temp_Folder(const std::string &folder) {
+  const char *temp = getenv("TEMP");
+  char mapped[PATH_MAX];
+  if (!temp || !*temp || !Map_Zek_Path(temp, mapped, sizeof mapped)) return 0;
+  char temp_real[PATH_MAX], folder_real[PATH_MAX];
+  if (!realpath(mapped, temp_real) || !realpath(folder.c_str(), folder_real)) return 0;
+  const size_t n = strlen(temp_real);
+  if (strncmp(folder_real, temp_real, n) != 0) return 0;
+  return folder_real[n] == '\0' || folder_real[n] == '/' || (n == 1 && temp_real[0] == '/');
+}
+
 // "w", "w+" with an optional 'b'; 1 for a mode that reads back as well.
 int Write_Mode(const char *mode, const char first, int *read_back) {
   if (!mode || mode[0] != first) return 0;
@@ -199,6 +244,11 @@ FILE *Open_Save_Stream(const char *path, const char *mode) {
     }
   } else if (errno != ENOENT) {
     return nullptr;
+  }
+  // What goes into TEMP, which may be shared, is for this user's eyes only.
+  if (In_Temp_Folder(folder)) {
+    file_mode = 0600;
+    keep_mode = 1;
   }
 
   Remove_Stale_Temporaries(folder, base);
@@ -294,8 +344,9 @@ int Save_New_Data_File(const char *path, Save_Writer writer, void *context) {
 
 namespace {
 
-FILE *Open_Regular_Stream(const char *path, int flags, const char *stream_mode) {
-  const int fd = Zek_Open_Regular_File(path, flags, 0666);
+FILE *Open_Regular_Stream(const char *path, int flags, const char *stream_mode,
+                          mode_t create_mode = 0666) {
+  const int fd = Zek_Open_Regular_File(path, flags, create_mode);
   if (fd < 0) return nullptr;
   FILE *file = fdopen(fd, stream_mode);
   if (!file) close(fd);
@@ -336,7 +387,25 @@ FILE *Open_Regular_File_For_Appending(const char *path, const char *mode) {
     errno = EINVAL;
     return nullptr;
   }
+  std::string folder, base;
+  Split_Path(path ? path : "", folder, base);
   return Open_Regular_Stream(path,
                              (read_back ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT | O_NOFOLLOW,
-                             read_back ? "a+" : "a");
+                             read_back ? "a+" : "a", In_Temp_Folder(folder) ? 0600 : 0666);
+}
+
+const char *Session_Temp_Folder(void) {
+  const char *temp = getenv("TEMP");
+  if (temp && *temp) return temp;
+  struct stat info {};
+  if (Own_Temp_Folder.empty() || Own_Temp_Owner != getpid() ||
+      lstat(Own_Temp_Folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    std::string folder = Temporary_Root() + "/trelix-XXXXXX";
+    if (!mkdtemp(&folder[0])) return nullptr;
+    if (Own_Temp_Owner == 0) atexit(Remove_Own_Temp_Folder);
+    Own_Temp_Folder = folder;
+    Own_Temp_Owner = getpid();
+  }
+  if (setenv("TEMP", Own_Temp_Folder.c_str(), 1) != 0) return nullptr;
+  return getenv("TEMP");
 }

@@ -64,6 +64,17 @@ FILE *Open_Regular_File_For_Reading(const char *path);
 // is no link is opened, null otherwise.
 FILE *Open_Regular_File_For_Appending(const char *path, const char *mode);
 
+// The session's folder for temporary files, TEMP. Without TEMP (or with it
+// empty) a folder of the session's own is made at the first call, private
+// to the user (mode 0700), in TMPDIR when that names a folder, else in
+// /tmp; it becomes TEMP for the rest of the session and for the programs
+// the session starts, and it is removed with all it holds when the program
+// ends normally. Null when TEMP is missing and no folder can be made.
+// Every file written into TEMP (or a folder below it) through the functions
+// here is readable and writable by its owner alone (mode 0600), whatever
+// the umask and the file it replaces; files elsewhere keep their modes.
+const char *Session_Temp_Folder(void);
+
 // Test hook: makes the step named here fail once the contents were
 // written, as a full disk or a lost folder would. SAVE_FAULT_NONE in normal
 // runs.

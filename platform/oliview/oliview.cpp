@@ -1,9 +1,11 @@
 // Rendering of an output list to PDF (all pages, with outline and title)
 // and PNG (one page), and the view and print entries of the program: the
-// PDF goes into the private temporary folder and is opened with xdg-open or
-// sent to lp, both started with an argument vector, never through a shell.
+// PDF goes into the session's TEMP under a name of its own and is opened
+// with xdg-open or sent to lp, both found along PATH and started with an
+// argument vector, never through a shell, and watched until they end.
 #include "platform/oliview/oliview.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,34 +20,79 @@
 #include "platform/oliview/olimodel.h"
 #include "platform/oliview/olisymbol.h"
 #include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zekterminal.h"
+#include "zeklib/zeksave.h"
 
 namespace {
 
-const char Default_Viewer[] = "/usr/bin/xdg-open";
-const char Default_Printer[] = "/usr/bin/lp";
 const double Default_Dpi = 150.0;
 const double Max_Dpi = 1200.0;
 
-std::string Viewer_Program = Default_Viewer;
-std::string Printer_Program = Default_Printer;
-// Folder made for this process when TEMP is not set.
-std::string Private_Folder;
+// The programs that show and print the PDF, found along PATH unless a test
+// named them (empty: along PATH).
+const char Viewer_Name[] = "xdg-open";
+const char Printer_Name[] = "lp";
+std::string Viewer_Override;
+std::string Printer_Override;
 
-// TEMP, else a private folder (mode 0700) made once for this process.
-const char *Output_Folder(void) {
-  const char *temp = ZekGetEnv("TEMP");
-  if (temp && *temp) return temp;
-  if (Private_Folder.empty()) {
-    char folder[] = "/tmp/trelix-XXXXXX";
-    if (mkdtemp(folder)) Private_Folder = folder;
+// The program of that name in the first folder of PATH that holds one.
+// Only folders given by an absolute path count, so that a program lying in
+// the position's folder (the working folder) is never taken for it. Empty
+// when there is none.
+std::string Find_On_Path(const char *name) {
+  const char *path = getenv("PATH");
+  const std::string folders = path && *path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= folders.size()) {
+    size_t end = folders.find(':', start);
+    if (end == std::string::npos) end = folders.size();
+    const std::string folder = folders.substr(start, end - start);
+    start = end + 1;
+    if (folder.empty() || folder[0] != '/') continue;
+    const std::string candidate = folder + "/" + name;
+    struct stat info {};
+    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        access(candidate.c_str(), X_OK) == 0)
+      return candidate;
   }
-  return Private_Folder.empty() ? nullptr : Private_Folder.c_str();
+  return std::string();
 }
 
-// <folder>/<name of the list without its extension>.pdf; a path that would
-// begin with '-' is written as "./-..." so that no program takes it for an
-// option.
-std::string Pdf_Path(const char *folder, const char *oli_path) {
+// The program to run: the one a test named, when it can be run, else the
+// one along PATH; empty when there is none.
+std::string Program_Of(const std::string &override_path, const char *name) {
+  if (override_path.empty()) return Find_On_Path(name);
+  return access(override_path.c_str(), X_OK) == 0 ? override_path : std::string();
+}
+
+// The PDF each list has in a folder, made once for this session.
+struct Pdf_Name {
+  std::string key; // folder and list
+  std::string pdf;
+};
+std::vector<Pdf_Name> Pdf_Names;
+// Longest part of the list's name taken into the PDF's name.
+const size_t Pdf_Base_Max = 200;
+
+// The PDF of the list in the folder: <folder>/<name of the list without
+// its extension>-XXXXXX.pdf, a new file (mode 0600) that no other session
+// can take, made at the first view or print of the list and kept for the
+// next ones while it is there. A path that would begin with '-' is written
+// as "./-..." so that no program takes it for an option. made tells whether
+// the name is new; empty when no file can be made.
+std::string Pdf_Path(const std::string &folder, const char *oli_path, int *made) {
+  *made = 0;
+  const std::string key = folder + '\n' + oli_path;
+  for (size_t i = 0; i < Pdf_Names.size(); ++i) {
+    if (Pdf_Names[i].key != key) continue;
+    struct stat info {};
+    if (lstat(Pdf_Names[i].pdf.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        info.st_uid == geteuid())
+      return Pdf_Names[i].pdf;
+    Pdf_Names.erase(Pdf_Names.begin() + long(i));
+    break;
+  }
   const char *name = oli_path;
   for (const char *p = oli_path; *p; ++p)
     if (*p == '/') name = p + 1;
@@ -53,29 +100,200 @@ std::string Pdf_Path(const char *folder, const char *oli_path) {
   size_t dot = base.rfind('.');
   if (dot != std::string::npos && dot > 0) base.resize(dot);
   if (base.empty()) base = "Ausgabeliste";
-  std::string path = std::string(folder) + "/" + base + ".pdf";
+  if (base.size() > Pdf_Base_Max) base.resize(Pdf_Base_Max);
+  std::string path = folder + "/" + base + "-XXXXXX.pdf";
   if (path[0] == '-') path = "./" + path;
+  const int fd = mkostemps(&path[0], 4, O_CLOEXEC);
+  if (fd < 0) return std::string();
+  close(fd);
+  Pdf_Names.push_back({key, path});
+  *made = 1;
   return path;
 }
 
-// Renders the list for view and print; 0, or the code of Render_OLI_File.
+// A box (shown in the window, else on standard error): the lines, then,
+// when there is a PDF, where it lies.
+void Tell(const std::vector<std::string> &lines, const std::string &pdf) {
+  Init_Message();
+  for (const std::string &line : lines) Fill_Message(line.c_str());
+  if (!pdf.empty()) {
+    Fill_Message("Die Ausgabeliste liegt in");
+    Fill_Message(pdf.c_str());
+  }
+  Draw_Message();
+}
+
+// Renders the list for view and print into the session's TEMP; 0, or the
+// code of Render_OLI_File after a box has said why there is no PDF.
 int Render_For_Quick(const char *oli_file, std::string *pdf_path) {
-  if (!oli_file || !*oli_file) return 1;
   char mapped[4096];
-  if (!Map_Zek_Path(oli_file, mapped, sizeof mapped)) return 1;
-  const char *folder = Output_Folder();
-  if (!folder) return 2;
-  *pdf_path = Pdf_Path(folder, mapped);
+  if (!oli_file || !*oli_file || !Map_Zek_Path(oli_file, mapped, sizeof mapped)) {
+    Tell({"Die Ausgabeliste kann nicht gelesen werden:", oli_file ? oli_file : ""}, "");
+    return 1;
+  }
+  const char *temp = Session_Temp_Folder();
+  char folder[4096];
+  int made = 0;
+  if (temp && Map_Zek_Path(temp, folder, sizeof folder))
+    *pdf_path = Pdf_Path(folder, mapped, &made);
+  if (pdf_path->empty()) {
+    // No TEMP and none could be made, or TEMP takes no new file.
+    Tell({"Die Ausgabeliste kann nicht als PDF geschrieben werden:",
+          temp ? std::string("kein neuer Name in ") + temp
+               : std::string("kein Ordner für temporäre Dateien (TEMP).")},
+         "");
+    return 2;
+  }
   Oliview_Options options = Oliview_Options();
   options.pdf_path = pdf_path->c_str();
   int result = Render_OLI_File(mapped, &options);
-  if (result != 0 && !ZekGetQuietMode()) {
-    if (result == 1)
-      fprintf(stderr, "Ausgabeliste nicht lesbar: %s\n", mapped);
-    else
-      fprintf(stderr, "Ausgabeliste nicht geschrieben: %s\n", pdf_path->c_str());
+  if (result == 0) return 0;
+  const std::string pdf = *pdf_path;
+  // A name made for a list that could not be rendered is not kept.
+  struct stat info {};
+  if (made && lstat(pdf.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0) {
+    unlink(pdf.c_str());
+    Pdf_Names.pop_back();
   }
+  if (result == 1)
+    Tell({"Die Ausgabeliste kann nicht gelesen werden:", mapped}, "");
+  else
+    Tell({"Die Ausgabeliste kann nicht als PDF geschrieben werden:", pdf}, "");
+  pdf_path->clear();
   return result;
+}
+
+// ---- Viewer and printer started without waiting ------------------------------
+
+// A viewer or printer started for a PDF, until its end has been read.
+struct Oli_Job {
+  long process;
+  int output; // what it writes, -1 when it is not kept
+  int print;
+  std::string pdf;
+};
+std::vector<Oli_Job> Jobs;
+// The program's sheet looks at the jobs (Watch_OLI_Jobs_In_Sheet).
+int Jobs_Watched = 0;
+int Jobs_End_Installed = 0;
+
+// The code point of the UTF-8 sequence at text[*i] (advanced past it); -1
+// for a byte that begins no valid sequence (passed by one).
+long Next_Code_Point(const std::string &text, size_t *i) {
+  const unsigned char c = static_cast<unsigned char>(text[*i]);
+  const int more = c < 0x80             ? 0
+                   : (c & 0xE0) == 0xC0 ? 1
+                   : (c & 0xF0) == 0xE0 ? 2
+                   : (c & 0xF8) == 0xF0 ? 3
+                                        : -1;
+  if (more < 0 || *i + size_t(more) >= text.size()) {
+    ++*i;
+    return -1;
+  }
+  long code = more == 0 ? c : c & (0x3F >> more);
+  for (int k = 1; k <= more; ++k) {
+    const unsigned char next = static_cast<unsigned char>(text[*i + size_t(k)]);
+    if ((next & 0xC0) != 0x80) {
+      ++*i;
+      return -1;
+    }
+    code = (code << 6) | (next & 0x3F);
+  }
+  *i += size_t(more) + 1;
+  return code;
+}
+
+// A line of a program's output (UTF-8, the desktop's charset) as code page
+// 850 for the box: characters the code page lacks and control characters
+// become '?', a tab a blank; at most Message_Width characters.
+const size_t Message_Width = 100;
+std::string Box_Line(const std::string &line) {
+  std::string latin;
+  for (size_t i = 0; i < line.size() && latin.size() < Message_Width;) {
+    const long code = Next_Code_Point(line, &i);
+    if (code == '\t')
+      latin += ' ';
+    else if ((code >= 0x20 && code < 0x7F) || (code >= 0xA0 && code <= 0xFF))
+      latin += char(code);
+    else
+      latin += '?';
+  }
+  std::string out(latin.size() * 2 + 1, '\0');
+  out.resize(Zek_Convert_CP1252_To_CP850(latin.c_str(), &out[0], out.size()));
+  return out;
+}
+
+// The last lines of what a program wrote (blank lines left out).
+const size_t Message_Lines = 4;
+std::vector<std::string> Output_Lines(int output) {
+  char text[2048];
+  const size_t length = Read_Zek_Process_Output(output, text, sizeof text);
+  std::vector<std::string> lines;
+  const std::string all = text;
+  // A full buffer may begin inside a line: that line is left out.
+  size_t start = 0;
+  if (length == sizeof text - 1)
+    start = all.find('\n') == std::string::npos ? 0 : all.find('\n') + 1;
+  while (start < all.size()) {
+    size_t end = all.find('\n', start);
+    if (end == std::string::npos) end = all.size();
+    std::string line = all.substr(start, end - start);
+    start = end + 1;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (!line.empty()) lines.push_back(Box_Line(line));
+  }
+  if (lines.size() > Message_Lines) lines.erase(lines.begin(), lines.end() - Message_Lines);
+  return lines;
+}
+
+const char View_Failed_Text[] = "Die Ausgabeliste konnte nicht angezeigt werden.";
+const char Print_Failed_Text[] = "Die Ausgabeliste konnte nicht gedruckt werden.";
+
+// A job that has ended: a failure is told with what the program said.
+void Report_Job_End(Oli_Job *job, int ended, int status) {
+  std::vector<std::string> lines;
+  if (ended == 1 && status != 0) {
+    lines.push_back(job->print ? Print_Failed_Text : View_Failed_Text);
+    for (const std::string &line : Output_Lines(job->output)) lines.push_back(line);
+  }
+  if (job->output >= 0) close(job->output);
+  job->output = -1;
+  if (!lines.empty()) Tell(lines, job->pdf);
+}
+
+// At the end of the program a printer still at work is stopped (and its
+// group with it), so that no process of the session stays behind; a viewer
+// that still runs keeps its window.
+void End_OLI_Jobs(void) {
+  for (Oli_Job &job : Jobs) {
+    if (job.print)
+      End_Zek_Process(job.process, 500);
+    else
+      CheckZekProcess(job.process, nullptr);
+    if (job.output >= 0) close(job.output);
+  }
+  Jobs.clear();
+}
+
+// Starts the viewer or the printer on the PDF; 1 when it runs.
+int Start_Job(const std::string &program, const std::string &pdf, int print) {
+  const char *argv[] = {program.c_str(), pdf.c_str(), nullptr};
+  int output = -1;
+  const long process = ZekSpawnv_Watched(program.c_str(), argv, &output);
+  if (process <= 0) return 0;
+  if (!Jobs_End_Installed) {
+    Jobs_End_Installed = 1;
+    atexit(End_OLI_Jobs);
+  }
+  Jobs.push_back({process, output, print, pdf});
+  return 1;
+}
+
+// Whether the job of that process is still running (not yet reported).
+int Job_Pending(long process) {
+  for (const Oli_Job &job : Jobs)
+    if (job.process == process) return 1;
+  return 0;
 }
 
 // The folder a path names its entry in, links followed; empty when it
@@ -101,10 +319,6 @@ bool In_System_Folder(const std::string &folder) {
     if (folder.compare(0, n, system) == 0 && (folder.size() == n || folder[n] == '/')) return true;
   }
   return false;
-}
-
-bool Can_Run(const std::string &program) {
-  return !program.empty() && access(program.c_str(), X_OK) == 0;
 }
 
 // Where the pages of a render go as they are laid out for good.
@@ -240,41 +454,76 @@ int Render_OLI_File(const char *oli_path, const Oliview_Options *options) {
 }
 
 void Set_OLI_View_Programs(const char *viewer, const char *printer) {
-  Viewer_Program = viewer ? viewer : Default_Viewer;
-  Printer_Program = printer ? printer : Default_Printer;
+  Viewer_Override = viewer ? viewer : "";
+  Printer_Override = printer ? printer : "";
+}
+
+int Poll_OLI_Jobs(void) {
+  // Ended jobs leave the list before a box shows, so that nothing is told
+  // twice however the box waits.
+  std::vector<Oli_Job> ended;
+  std::vector<int> states, statuses;
+  for (size_t i = 0; i < Jobs.size();) {
+    int status = 0;
+    const int state = CheckZekProcess(Jobs[i].process, &status);
+    if (state == 0) {
+      ++i;
+      continue;
+    }
+    ended.push_back(Jobs[i]);
+    states.push_back(state);
+    statuses.push_back(status);
+    Jobs.erase(Jobs.begin() + long(i));
+  }
+  for (size_t i = 0; i < ended.size(); ++i) Report_Job_End(&ended[i], states[i], statuses[i]);
+  return static_cast<int>(Jobs.size());
+}
+
+void Watch_OLI_Jobs_In_Sheet(void) {
+  Set_CallSometimesFunc_to_PS(Poll_OLI_Jobs);
+  Jobs_Watched = 1;
 }
 
 int Quick_OLI_View(const char *component_id, const char *oli_file) {
   (void)component_id;
+  Poll_OLI_Jobs();
   std::string pdf;
   int result = Render_For_Quick(oli_file, &pdf);
   if (result != 0) return result;
   const char *display = ZekGetEnv("DISPLAY");
-  if (display && *display && Can_Run(Viewer_Program)) {
-    const char *argv[] = {Viewer_Program.c_str(), pdf.c_str(), nullptr};
-    if (ZekSpawnv(1, Viewer_Program.c_str(), argv) > 0) return 0;
+  if (!display || !*display) {
+    Tell({"Keine grafische Anzeige (DISPLAY) für die Vorschau."}, pdf);
+    return 0;
   }
-  if (!ZekGetQuietMode()) fprintf(stderr, "Ausgabeliste: %s\n", pdf.c_str());
+  const std::string viewer = Program_Of(Viewer_Override, Viewer_Name);
+  if (viewer.empty())
+    Tell({"Kein Programm zur Anzeige eingerichtet (xdg-open)."}, pdf);
+  else if (!Start_Job(viewer, pdf, 0))
+    Tell({View_Failed_Text}, pdf);
   return 0;
 }
 
 int Quick_OLI_Print(const char *component_id, const char *oli_file) {
   (void)component_id;
+  Poll_OLI_Jobs();
   std::string pdf;
   int result = Render_For_Quick(oli_file, &pdf);
   if (result != 0) return result;
-  const int installed = Can_Run(Printer_Program);
-  if (installed) {
-    const char *argv[] = {Printer_Program.c_str(), pdf.c_str(), nullptr};
-    if (ZekSpawnv(0, Printer_Program.c_str(), argv) == 0) return 0;
+  const std::string printer = Program_Of(Printer_Override, Printer_Name);
+  if (printer.empty()) {
+    Tell({"Kein Drucker eingerichtet."}, pdf);
+    return 0;
   }
-  // A box (shown in the window, else on standard error) says why nothing
-  // was printed and where the PDF is.
-  Init_Message();
-  Fill_Message(installed ? "Die Ausgabeliste konnte nicht gedruckt werden."
-                         : "Kein Drucker eingerichtet.");
-  Fill_Message("Die Ausgabeliste liegt in");
-  Fill_Message(pdf.c_str());
-  Draw_Message();
+  if (!Start_Job(printer, pdf, 1)) {
+    Tell({Print_Failed_Text}, pdf);
+    return 0;
+  }
+  // Without a sheet that looks at it, nothing would tell lp's end: it is
+  // waited for (there is no window to keep answering).
+  const long process = Jobs.back().process;
+  while (!Jobs_Watched && Job_Pending(process)) {
+    Poll_OLI_Jobs();
+    if (Job_Pending(process)) ZekSleep(10);
+  }
   return 0;
 }

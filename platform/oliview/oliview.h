@@ -54,15 +54,35 @@ int Render_SPF_File(const char *spf_path, const Oliview_Options *options);
 // special file at the path, or a link to one, is refused. 1 refused, 0 not.
 int Oli_Output_Refused(const char *path, FILE *report);
 
-// Renders the list into the private temporary folder and opens the PDF
-// with xdg-open when a display is set, else says where it is. 0 on success.
+// View and print render the list to a PDF in the session's TEMP
+// (Session_Temp_Folder), named after the list with six characters of its
+// own ("POS1_01-k3J9aZ.pdf", mode 0600), the same file for every view and
+// print of the list in a session, and start xdg-open or lp on it (found
+// along PATH, in folders given by absolute paths) without waiting. Whatever
+// shows no viewer or prints nothing says so in a message box (in the
+// window, else on standard error), with where the PDF lies: a list that
+// cannot be read or rendered, no display, no program, a program that
+// cannot be started, and one that ends with a failure, whose last lines of
+// output the box shows. The end of a started program is read by
+// Poll_OLI_Jobs; the programs' boxes come from there.
+
+// Renders the list and opens the PDF with xdg-open when a display is set.
+// 0 when the list was rendered, else the code of Render_OLI_File.
 int Quick_OLI_View(const char *component_id, const char *oli_file);
-// Renders the list and sends the PDF to lp when there is one; without lp,
-// or when lp fails, a message box says so and where the PDF is. 0 when the
-// list was rendered.
+// Renders the list and hands the PDF to lp. 0 when the list was rendered.
+// Once a sheet watches the jobs (Watch_OLI_Jobs_In_Sheet) print returns
+// while lp runs; before, it waits for lp's end.
 int Quick_OLI_Print(const char *component_id, const char *oli_file);
-// The programs that show and print the PDF, fixed paths (/usr/bin/xdg-open,
-// /usr/bin/lp); tests point them at stand-ins, null restores the default.
+// Reads the end of the viewers and printers started (reaping them) and
+// tells a failure in a box; the number still running. When the program
+// ends, a printer still running is stopped with its process group; a
+// viewer keeps running.
+int Poll_OLI_Jobs(void);
+// The current sheet runs Poll_OLI_Jobs as its periodic function (about
+// every 250 ms while it waits), and print no longer waits for lp.
+void Watch_OLI_Jobs_In_Sheet(void);
+// The programs that show and print the PDF; tests point them at stand-ins
+// (one that cannot be run counts as missing); null: along PATH again.
 void Set_OLI_View_Programs(const char *viewer, const char *printer);
 
 #endif

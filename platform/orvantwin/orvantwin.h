@@ -138,6 +138,21 @@ long ZekSpawnv_Output(const char *program, const char *const argv[], const char 
 // 1 when the process has ended (its exit status then goes to status, when
 // given), 0 while it runs, -1 for an unknown process.
 int CheckZekProcess(long process, int *status);
+// Starts program without waiting, like ZekSpawnv mode 1, for a caller that
+// watches its end with CheckZekProcess: in a process group of its own, with
+// standard input from /dev/null and standard output and standard error into
+// an anonymous file of this process (it has no name in any folder), whose
+// descriptor (close-on-exec) goes to output, -1 when none could be made (the
+// output is then dropped). The process id, or -1 when it cannot be started
+// (output -1).
+long ZekSpawnv_Watched(const char *program, const char *const argv[], int *output);
+// The end of what a watched process wrote (at most size - 1 bytes, the last
+// ones), zero-terminated in text; its length.
+size_t Read_Zek_Process_Output(int output, char *text, size_t size);
+// Ends a started process and what runs in its process group: SIGTERM, and
+// SIGKILL to those left after wait_ms; the process is reaped. 1 when it has
+// ended (also before), -1 for an unknown process.
+int End_Zek_Process(long process, int wait_ms);
 
 // ---- Number formatting ---------------------------------------------------
 // The number as text in one of three forms chosen by «flags»:

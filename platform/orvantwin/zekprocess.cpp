@@ -2,12 +2,15 @@
 // argument vector: no shell, no search along PATH.
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <strings.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -94,10 +97,11 @@ struct Child_Environment {
 };
 
 // Maps the program path and starts it with the argument vector (the program
-// itself when argv is null) and the given file actions; 0, or -1 when the
-// program cannot be started.
+// itself when argv is null), the given file actions and attributes (either
+// may be null); 0, or -1 when the program cannot be started.
 int Start_Program(const char *program, const char *const argv[],
-                  const posix_spawn_file_actions_t *actions, pid_t *pid) {
+                  const posix_spawn_file_actions_t *actions, pid_t *pid,
+                  const posix_spawnattr_t *attributes = nullptr) {
   if (!program || !*program) return -1;
   char path[PATH_MAX];
   if (!Map_Zek_Path(program, path, sizeof path)) return -1;
@@ -110,7 +114,7 @@ int Start_Program(const char *program, const char *const argv[],
   fflush(nullptr);
   // posix_spawn takes char *const[]; it does not change the strings.
   Child_Environment environment;
-  int error = posix_spawn(pid, path, actions, nullptr, const_cast<char *const *>(argv),
+  int error = posix_spawn(pid, path, actions, attributes, const_cast<char *const *>(argv),
                           environment.entries.data());
   return error == 0 ? 0 : -1;
 }
@@ -190,5 +194,101 @@ int CheckZekProcess(long process, int *status) {
   int exit_status = Exit_Status(wait_status);
   Remember_Process(pid, 1, exit_status);
   if (status) *status = exit_status;
+  return 1;
+}
+
+long ZekSpawnv_Watched(const char *program, const char *const argv[], int *output) {
+  int file = memfd_create("zek-process-output", MFD_CLOEXEC);
+  if (output) *output = -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  if (posix_spawn_file_actions_init(&actions) != 0) {
+    if (file >= 0) close(file);
+    return -1;
+  }
+  if (posix_spawnattr_init(&attributes) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    if (file >= 0) close(file);
+    return -1;
+  }
+  // Its own group, so that what it starts in turn ends with it.
+  int ready =
+      posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP) == 0 &&
+      posix_spawnattr_setpgroup(&attributes, 0) == 0 &&
+      posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0;
+  if (ready && file >= 0)
+    ready = posix_spawn_file_actions_adddup2(&actions, file, STDOUT_FILENO) == 0 &&
+            posix_spawn_file_actions_adddup2(&actions, file, STDERR_FILENO) == 0;
+  else if (ready)
+    ready =
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) == 0 &&
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO) == 0;
+  pid_t pid = 0;
+  const int started = ready && Start_Program(program, argv, &actions, &pid, &attributes) == 0;
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (!started) {
+    if (file >= 0) close(file);
+    return -1;
+  }
+  Remember_Process(pid, 0, 0);
+  if (output)
+    *output = file;
+  else if (file >= 0)
+    close(file);
+  return static_cast<long>(pid);
+}
+
+size_t Read_Zek_Process_Output(int output, char *text, size_t size) {
+  if (!text || size == 0) return 0;
+  text[0] = '\0';
+  struct stat info {};
+  if (output < 0 || fstat(output, &info) != 0 || info.st_size <= 0) return 0;
+  // The child shares the file's offset: it is read by position.
+  const off_t length = info.st_size;
+  const off_t want = length < off_t(size - 1) ? length : off_t(size - 1);
+  size_t got = 0;
+  while (got < size_t(want)) {
+    const ssize_t n = pread(output, text + got, size_t(want) - got, length - want + off_t(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += size_t(n);
+  }
+  text[got] = '\0';
+  return got;
+}
+
+int End_Zek_Process(long process, int wait_ms) {
+  if (process <= 0 || process > INT_MAX) return -1;
+  const pid_t pid = static_cast<pid_t>(process);
+  Zek_Process_Record *record = Find_Process(pid);
+  if (record && record->ended) return 1;
+  // Looked at without reaping: an unreaped process keeps its number, and
+  // with it its group, from being taken by another.
+  siginfo_t info;
+  auto ended = [&]() {
+    memset(&info, 0, sizeof info);
+    int got;
+    do {
+      got = waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) return -1;
+    return info.si_pid == pid ? 1 : 0;
+  };
+  int state = ended();
+  if (state < 0) return -1;
+  // A process started in a group of its own takes its group with it.
+  const int group = getpgid(pid) == pid;
+  if (state == 0) {
+    if (group)
+      kill(-pid, SIGTERM);
+    else
+      kill(pid, SIGTERM);
+    for (int waited = 0; waited < wait_ms && (state = ended()) == 0; waited += 10) ZekSleep(10);
+  }
+  if (group) kill(-pid, SIGKILL);
+  if (state == 0) kill(pid, SIGKILL);
+  const long status = Wait_For_Exit(pid);
+  Remember_Process(pid, 1, int(status));
   return 1;
 }

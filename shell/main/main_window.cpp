@@ -385,6 +385,8 @@ int Run_Interactive_Session(void) {
   Update_Graphics_Viewer();
 
   Activate_Prop_Sheet();
+  // The viewer and the printer run beside the window: the sheet reads their ends.
+  Watch_OLI_Jobs_In_Sheet();
   Prop_Sheet_Displacement(&Displacement_X, &Displacement_Y);
   Saved_Since_Start = 0;
 

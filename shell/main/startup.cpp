@@ -20,6 +20,7 @@
 #include "stahl_ec3/olilist/olidoc.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "zeklib/basepath.h"
+#include "zeklib/zeksave.h"
 
 char Component_Id[COMPONENT_ID_MAX + 1];
 int Icon_Id = 0;
@@ -119,6 +120,9 @@ int Trelix_Main(int argc, char **argv) {
   Form_File_Names();
   if (!Environment_Is_Set()) return 0;
   Keep_Exec_Path();
+  // Without TEMP the session (scenex with it) works in a folder of its own,
+  // which goes with the session's end.
+  Session_Temp_Folder();
   Init_Program_Output();
   Init_RFont();
   // The thermal separating layer of the approved products.

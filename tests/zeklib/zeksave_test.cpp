@@ -48,6 +48,8 @@ protected:
   }
   Temp_Dir dir;
   mode_t old_umask_ = 0;
+  // The folder of the tests is no TEMP, whatever the environment says.
+  Scoped_Env no_temp_{"TEMP", nullptr};
 };
 
 TEST_F(ZekSave, NewFileGetsTheContentsAndMode0644) {
@@ -397,6 +399,84 @@ TEST_F(ZekSave, NewFileNeverReplacesWhatStandsAtTheName) {
   EXPECT_EQ(errno, EEXIST);
   EXPECT_EQ(Read_File_Bytes(second), "fremde Daten\n");
   EXPECT_EQ(Folder_Entries(dir.path()), (std::set<std::string>{"POS1_01.INP.1", "POS1_01.INP.2"}));
+}
+
+// What is written into TEMP or a folder below it (also by a path that
+// reaches it through a link) is for its owner alone, whatever the umask and
+// the file it replaces; beside TEMP a file keeps the mode of today.
+TEST_F(ZekSave, FilesInTempAreReadableByTheirOwnerAlone) {
+  Temp_Dir temp, links;
+  const std::string via_link = links.file("temp");
+  ASSERT_EQ(symlink(temp.path().c_str(), via_link.c_str()), 0);
+  ASSERT_EQ(mkdir(temp.file("sub").c_str(), 0700), 0);
+  const std::string replaced = temp.file("Vornix#export.dat");
+  ASSERT_TRUE(Write_File_Bytes(replaced, "alt\n"));
+  ASSERT_EQ(chmod(replaced.c_str(), 0644), 0);
+  Content content{"neu\n"};
+  for (const char *temp_env : {temp.path().c_str(), via_link.c_str()}) {
+    Scoped_Env env("TEMP", temp_env);
+    const struct {
+      std::string path;
+      mode_t mode;
+    } cases[] = {
+        {temp.file("POS1_01-a1b2c3.pdf"), 0600}, {replaced, 0600},
+        {temp.file("sub/Kraftor.res"), 0600},    {via_link + "/Partlix.tmp", 0600},
+        {dir.file("POS1_01.OLI"), 0644},
+    };
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(temp_env) + ": " + c.path);
+      remove(c.path.c_str());
+      if (c.path == replaced) {
+        ASSERT_TRUE(Write_File_Bytes(replaced, "alt\n"));
+        ASSERT_EQ(chmod(replaced.c_str(), 0644), 0);
+      }
+      EXPECT_EQ(Save_Data_File(c.path.c_str(), Write_Content, &content), 0);
+      EXPECT_EQ(Read_File_Bytes(c.path), "neu\n");
+      EXPECT_EQ(Mode_Of(c.path), c.mode);
+    }
+    // A file opened for appending is made the same way.
+    for (const std::string &path : {temp.file("7zprot.txt"), dir.file("POS1_01.EXP")}) {
+      remove(path.c_str());
+      FILE *file = Open_Regular_File_For_Appending(path.c_str(), "a");
+      ASSERT_NE(file, nullptr) << path;
+      fclose(file);
+      EXPECT_EQ(Mode_Of(path), path == dir.file("POS1_01.EXP") ? 0644u : 0600u) << path;
+    }
+  }
+}
+
+// Without TEMP a session's folder is made in TMPDIR (mode 0700) at the
+// first call and named by TEMP from then on, for the programs it starts
+// too; the program's end removes it with what it holds. With TEMP set,
+// that is the folder, and nothing is made.
+TEST(ZekSessionTemp, WithoutTempAFolderOfItsOwnGoesWithTheProgram) {
+  Temp_Dir root, given;
+  Scoped_Env tmpdir("TMPDIR", root.path().c_str());
+  {
+    Scoped_Env no_temp("TEMP", nullptr);
+    EXPECT_EXIT(
+        {
+          const char *made = Session_Temp_Folder();
+          const std::string folder = made ? made : "";
+          struct stat info {};
+          int failed = folder.compare(0, root.path().size() + 8, root.path() + "/trelix-") != 0;
+          failed |= stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+                    (info.st_mode & 0777) != 0700;
+          failed |= !getenv("TEMP") || folder != getenv("TEMP");
+          failed |= folder != Session_Temp_Folder();
+          Content content{"Liste\n"};
+          failed |= mkdir((folder + "/.zekwindows").c_str(), 0700) != 0;
+          failed |= Save_Data_File((folder + "/.zekwindows/1").c_str(), Write_Content, &content);
+          failed |= Save_Data_File((folder + "/POS1_01-x.pdf").c_str(), Write_Content, &content);
+          if (failed) fprintf(stderr, "folder %s\n", folder.c_str());
+          exit(failed ? 3 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+  }
+  EXPECT_TRUE(Folder_Entries(root.path()).empty());
+  Scoped_Env temp("TEMP", given.path().c_str());
+  EXPECT_EQ(std::string(Session_Temp_Folder()), given.path());
+  EXPECT_TRUE(Folder_Entries(root.path()).empty());
 }
 
 // ---- Appending -----------------------------------------------------------------

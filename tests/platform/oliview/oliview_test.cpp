@@ -670,7 +670,15 @@ protected:
     Set_OLI_View_Programs(dir.file("no-viewer").c_str(), dir.file("no-printer").c_str());
     list = dir.file("base_01.OLI");
     ASSERT_TRUE(Write_File_Bytes(list, Sample_List()));
-    pdf = temp.file("base_01.pdf");
+  }
+  // The one PDF in TEMP: the list's name with six characters of its own.
+  std::string Pdf() const {
+    std::string found;
+    for (const std::string &name : Folder_Entries(temp.path()))
+      if (name.size() == 18 && name.compare(0, 8, "base_01-") == 0 &&
+          name.compare(14, 4, ".pdf") == 0)
+        found = found.empty() ? temp.file(name) : "more than one";
+    return found;
   }
   void TearDown() override {
     ZekSetQuietMode(0);
@@ -679,7 +687,7 @@ protected:
   Temp_Dir dir, temp;
   Scoped_Env no_display{"DISPLAY", nullptr};
   Scoped_Env temp_env{"TEMP", temp.path().c_str()};
-  std::string list, pdf;
+  std::string list;
 };
 
 TEST_F(OliviewQuick, ViewWithoutDisplaySaysWhereTheListIs) {
@@ -687,9 +695,15 @@ TEST_F(OliviewQuick, ViewWithoutDisplaySaysWhereTheListIs) {
   Write_Script(dir.file("viewer"), "echo \"$@\" > " + dir.file("viewer.args") + "\n");
   Set_OLI_View_Programs(dir.file("viewer").c_str(), nullptr);
   int result = -1;
+  ZekClearMessageLog();
   std::string said = Capture_Stderr(dir, [&] { result = Quick_OLI_View("0001", list.c_str()); });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(said, "Ausgabeliste: " + pdf + "\n");
+  const std::string pdf = Pdf();
+  // The box goes to standard error without a window.
+  EXPECT_EQ(std::string(ZekGetMessageLog()),
+            "Keine grafische Anzeige (DISPLAY) für die Vorschau.\nDie Ausgabeliste liegt in\n" +
+                pdf);
+  EXPECT_EQ(said.substr(said.size() - pdf.size() - 1), pdf + "\n");
   EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
   ZekSleep(100);
   EXPECT_TRUE(Read_File_Bytes(dir.file("viewer.args")).empty());
@@ -711,12 +725,15 @@ TEST_F(OliviewQuick, ViewWithDisplayStartsTheViewer) {
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(said.empty()) << said;
   for (int i = 0; i < 100 && Read_File_Bytes(args).empty(); ++i) ZekSleep(50);
+  const std::string pdf = Pdf();
   EXPECT_EQ(Read_File_Bytes(args), pdf + "\n");
   // Without the viewer program the path is told.
   Set_OLI_View_Programs(dir.file("no-viewer").c_str(), nullptr);
   said = Capture_Stderr(dir, [&] { result = Quick_OLI_View("0001", list.c_str()); });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(said, "Ausgabeliste: " + pdf + "\n");
+  EXPECT_EQ(said,
+            "Kein Programm zur Anzeige eingerichtet (xdg-open).\nDie Ausgabeliste liegt in\n" +
+                pdf + "\n");
 }
 
 TEST_F(OliviewQuick, PrintWithoutPrinterSaysWhereTheListIs) {
@@ -725,6 +742,7 @@ TEST_F(OliviewQuick, PrintWithoutPrinterSaysWhereTheListIs) {
   ZekClearMessageLog();
   std::string said = Capture_Stderr(dir, [&] { result = Quick_OLI_Print("0001", list.c_str()); });
   EXPECT_EQ(result, 0);
+  const std::string pdf = Pdf();
   EXPECT_EQ(said, "Kein Drucker eingerichtet.\nDie Ausgabeliste liegt in\n" + pdf + "\n");
   EXPECT_EQ(std::string(ZekGetMessageLog()),
             "Kein Drucker eingerichtet.\nDie Ausgabeliste liegt in\n" + pdf);
@@ -746,7 +764,7 @@ TEST_F(OliviewQuick, PrintSendsThePdfToThePrinter) {
   std::string said = Capture_Stderr(dir, [&] { result = Quick_OLI_Print("0001", list.c_str()); });
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(said.empty()) << said;
-  EXPECT_EQ(Read_File_Bytes(args), pdf + "\n"); // waited for
+  EXPECT_EQ(Read_File_Bytes(args), Pdf() + "\n"); // waited for
 }
 
 TEST_F(OliviewQuick, UnreadableListIsAnError) {
@@ -761,24 +779,33 @@ TEST_F(OliviewQuick, UnreadableListIsAnError) {
 }
 
 TEST(OliviewQuickFolder, WithoutTempAPrivateFolderIsMade) {
-  Temp_Dir dir;
+  Temp_Dir dir, root;
   Scoped_Env no_display("DISPLAY", nullptr);
   Scoped_Env no_temp("TEMP", nullptr);
+  Scoped_Env tmpdir("TMPDIR", root.path().c_str());
   std::string list = dir.file("base_03.OLI");
   ASSERT_TRUE(Write_File_Bytes(list, Read_File_Bytes(Golden_Path("stahl_ec3/olidoc_head.oli"))));
   int result = -1;
   std::string said = Capture_Stderr(dir, [&] { result = Quick_OLI_View("0001", list.c_str()); });
   ASSERT_EQ(result, 0);
-  const std::string prefix = "Ausgabeliste: ";
-  ASSERT_EQ(said.compare(0, prefix.size(), prefix), 0) << said;
-  std::string pdf = said.substr(prefix.size(), said.size() - prefix.size() - 1);
+  // The folder is made in TMPDIR and becomes TEMP for the session.
+  const std::string prefix = "Die Ausgabeliste liegt in\n";
+  const size_t at = said.find(prefix);
+  ASSERT_NE(at, std::string::npos) << said;
+  std::string pdf = said.substr(at + prefix.size(), said.size() - at - prefix.size() - 1);
   std::filesystem::path folder = std::filesystem::path(pdf).parent_path();
-  EXPECT_EQ(std::filesystem::path(pdf).filename(), "base_03.pdf");
+  EXPECT_EQ(folder.parent_path(), root.path());
+  EXPECT_EQ(folder.filename().string().compare(0, 7, "trelix-"), 0) << folder;
+  EXPECT_EQ(std::filesystem::path(pdf).filename().string().compare(0, 8, "base_03-"), 0) << pdf;
+  ASSERT_NE(ZekGetEnv("TEMP"), nullptr);
+  EXPECT_EQ(std::string(ZekGetEnv("TEMP")), folder.string());
   struct stat info;
   ASSERT_EQ(stat(folder.c_str(), &info), 0);
   EXPECT_TRUE(S_ISDIR(info.st_mode));
   EXPECT_EQ(info.st_mode & 0777, 0700u);
   EXPECT_EQ(info.st_uid, getuid());
+  ASSERT_EQ(stat(pdf.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
   EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
   std::filesystem::remove_all(folder);
 }

@@ -204,7 +204,7 @@ TEST(MainWindowRun, ManyCombinationsAreAskedForOnceAndNeverOnPlot) {
   // The cancelled preview showed nothing; the next two showed the list
   // without asking; the plot asked nothing and said that there is no plan
   // tool.
-  EXPECT_EQ(Count_Of(r.err, "Ausgabeliste: "), 2u) << r.err;
+  EXPECT_EQ(Count_Of(r.err, "Die Ausgabeliste liegt in\n"), 2u) << r.err;
   EXPECT_EQ(Count_Of(r.err, "Das Zek-Werkzeug zur Planbearbeitung\nist nicht installiert.\n"), 1u)
       << r.err;
   // The question stood over the page after the first preview only.

@@ -27,6 +27,7 @@
 
 #include "common/png_compare.h"
 #include "common/test_util.h"
+#include "fakes/desktop_stand_ins.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
@@ -53,11 +54,14 @@ const long Page_Colour = 0xFFFBF0; // the empty page area
 const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
 
 // This process's environment with the sanitizer settings and the given
-// variables only.
+// variables only (its PATH unless they give one).
 std::vector<std::string> Environment(const std::vector<std::string> &variables) {
   std::vector<std::string> env = variables;
+  bool path = false;
+  for (const std::string &variable : variables) path = path || !variable.compare(0, 5, "PATH=");
   for (char **e = environ; *e; ++e)
-    if (!strncmp(*e, "ASAN_", 5) || !strncmp(*e, "UBSAN_", 6) || !strncmp(*e, "PATH=", 5))
+    if (!strncmp(*e, "ASAN_", 5) || !strncmp(*e, "UBSAN_", 6) ||
+        (!path && !strncmp(*e, "PATH=", 5)))
       env.push_back(*e);
   return env;
 }
@@ -149,10 +153,11 @@ protected:
     ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
     ASSERT_TRUE(
         Write_File_Bytes(work_.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT")));
-    ASSERT_EQ(Spawn(program_, {Trelix_Bin, "POS1", "0", "1", "1"},
-                    Environment({"DISPLAY=" + server_.name, "HOME=" + io_.path(),
-                                 "EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
-                                 "DRAM=" + dram_.path(), "TEMP=" + temp_.path()}),
+    std::vector<std::string> variables = {"DISPLAY=" + server_.name,   "HOME=" + io_.path(),
+                                          "EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
+                                          "DRAM=" + dram_.path(),      "TEMP=" + temp_.path()};
+    variables.insert(variables.end(), extra_env_.begin(), extra_env_.end());
+    ASSERT_EQ(Spawn(program_, {Trelix_Bin, "POS1", "0", "1", "1"}, Environment(variables),
                     io_.file("trelix.log"), work_.path()),
               0);
     ASSERT_TRUE(Wait_Until(
@@ -322,6 +327,8 @@ protected:
   Window window_ = 0, viewer_window_ = 0;
   pid_t viewer_ = 0;
   Temp_Dir io_, work_, temp_, dram_;
+  // Variables the next start adds (or sets instead of this process's).
+  std::vector<std::string> extra_env_;
 };
 
 // The client area of the window on the screen: "x,y widthxheight".
@@ -652,6 +659,118 @@ TEST_F(MainWindowX11, DialogsShowAboveScenexAndAClickRaisesTrelix) {
       },
       10000));
   Kill_Trelix();
+}
+
+// A preview that shows no viewer, with no xdg-open installed and with one
+// that fails (stand-ins first on PATH), the latter also under openbox: a
+// box stands in the middle of the window until Escape closes it, nothing
+// of it goes to standard error, and the failed xdg-open is reaped while
+// the window runs.
+TEST_F(MainWindowX11, PreviewWithoutAViewerShowsABox) {
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  Temp_Dir tools;
+  extra_env_ = {"PATH=" + desktop_stand_ins::Path_With_First(tools.path())};
+  Window_Manager manager;
+  const struct { bool managed, installed; } cases[] = {{false, false}, {false, true}, {true, true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.installed ? "xdg-open fails" : "no xdg-open") +
+                 (c.managed ? " under openbox" : ""));
+    if (c.managed && !manager.Start(server_, Environment({}), io_.path(), io_.file("openbox.log")))
+      GTEST_SKIP() << "openbox is not installed (package openbox)";
+    if (c.installed)
+      ASSERT_TRUE(desktop_stand_ins::Write_Stand_In(
+          tools.path(), "xdg-open",
+          "echo \"xdg-open: no method available for opening '$1'\" >&2\nreturn 3"));
+    if (!c.managed) Set_Work_Area(0, 0, 1024, 768);
+    Start_On_POS1(example);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+    XWindowAttributes window{};
+    ASSERT_TRUE(XGetWindowAttributes(server_.display, window_, &window));
+    const int mx = window.width / 2, my = window.height / 2;
+    const Point preview = {Tile(TOOLBAR_PREVIEW).x + window.width - Screen_Width,
+                           Tile(TOOLBAR_PREVIEW).y};
+    const std::string page = Region(mx - 150, my - 60, mx + 150, my + 60);
+    Click_At(preview);
+    ASSERT_TRUE(Region_Is(mx - 150, my - 60, mx + 150, my + 60, page, false))
+        << Read_File_Bytes(io_.file("trelix.log"));
+    if (c.installed) {
+      const long viewer = desktop_stand_ins::Started_Pid(tools.path(), "xdg-open");
+      char state = 0;
+      long parent = 0;
+      EXPECT_GT(viewer, 0);
+      EXPECT_FALSE(desktop_stand_ins::Process_State(viewer, &state, &parent)) << state;
+    }
+    EXPECT_FALSE(Contains(Read_File_Bytes(io_.file("trelix.log")), "Ausgabeliste"));
+    Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
+            io_.file("xdotool.out"));
+    ASSERT_TRUE(Region_Is(mx - 150, my - 60, mx + 150, my + 60, page, true));
+    Kill_Trelix();
+    if (HasFatalFailure()) return;
+    remove(tools.file("xdg-open.started").c_str());
+  }
+}
+
+// Print hands the PDF to an lp that does not answer, without a window
+// manager and under openbox: the window takes a click on a tab and draws
+// the page while lp runs; lp's failure comes as a box when it ends, Escape
+// closes it, and lp is reaped; "Ende" then ends the program.
+TEST_F(MainWindowX11, TheWindowAnswersWhileLpRuns) {
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  Window_Manager manager;
+  for (const bool managed : {false, true}) {
+    SCOPED_TRACE(managed ? "under openbox" : "without a window manager");
+    if (managed && !manager.Start(server_, Environment({}), io_.path(), io_.file("openbox.log")))
+      GTEST_SKIP() << "openbox is not installed (package openbox)";
+    Temp_Dir tools;
+    ASSERT_TRUE(desktop_stand_ins::Write_Stand_In(
+        tools.path(), "lp",
+        "while [ ! -e \"$0.go\" ]; do sleep 0.05; done\n"
+        "echo 'lp: Error - The printer or class does not exist.' >&2\nreturn 1"));
+    extra_env_ = {"PATH=" + desktop_stand_ins::Path_With_First(tools.path())};
+    if (!managed) Set_Work_Area(0, 0, 1024, 768);
+    Start_On_POS1(example);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+    // The toolbar stands at the window's right edge; the box in its middle.
+    XWindowAttributes window{};
+    ASSERT_TRUE(XGetWindowAttributes(server_.display, window_, &window));
+    const Point print = {Tile(TOOLBAR_PRINT).x + window.width - Screen_Width,
+                         Tile(TOOLBAR_PRINT).y};
+    const int mx = window.width / 2, my = window.height / 2;
+    const std::string settings = Region(9, 55, 990, 735);
+    Click_At(print);
+    ASSERT_TRUE(
+        Wait_Until([&] { return desktop_stand_ins::Started_Pid(tools.path(), "lp") > 0; }, 60000));
+    const long lp = desktop_stand_ins::Started_Pid(tools.path(), "lp");
+    // The column tab, while lp waits.
+    usleep(300 * 1000);
+    Click_At(Tab(1));
+    EXPECT_TRUE(Region_Is(9, 55, 990, 735, settings, false)) << "the window did not answer";
+    EXPECT_TRUE(desktop_stand_ins::Process_Runs(lp));
+    const std::string column = Region(mx - 150, my - 60, mx + 150, my + 60);
+    ASSERT_TRUE(Write_File_Bytes(tools.file("lp.go"), ""));
+    EXPECT_TRUE(Region_Is(mx - 150, my - 60, mx + 150, my + 60, column, false))
+        << "no box after lp's end";
+    Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
+            io_.file("xdotool.out"));
+    EXPECT_TRUE(Region_Is(mx - 150, my - 60, mx + 150, my + 60, column, true));
+    char state = 0;
+    long parent = 0;
+    EXPECT_FALSE(desktop_stand_ins::Process_State(lp, &state, &parent)) << state;
+    if (managed) {
+      Kill_Trelix();
+      continue;
+    }
+    Command_Tile(TOOLBAR_END);
+    usleep(500 * 1000);
+    Click_At(End_Dialog(false).Ok());
+    ASSERT_TRUE(Wait_Until([&] { return !program_.Running(); }, 120000))
+        << Read_File_Bytes(io_.file("trelix.log"));
+    EXPECT_EQ(WEXITSTATUS(program_.status), 1);
+    EXPECT_TRUE(Wait_Until([&] { return viewer_beside::Process_Gone(viewer_); },
+                           viewer_beside::Viewer_Gone_Ms));
+  }
 }
 
 // The test's connection to a server that a test ended.

@@ -3,6 +3,7 @@
 // from the data file when the editing ends without saving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "shell/main/files/position_files.h"
@@ -120,7 +121,14 @@ TEST_F(OutputListTest, ListOfUnsavedEditsIsRebuiltFromTheDataFile) {
     Restore_Saved_Output_List();
     EXPECT_EQ(List(), Mark);
   }
-  EXPECT_STREQ(ZekGetMessageLog(), "");
+  // No box but the previews', which have no display to show the list on.
+  const std::string log = ZekGetMessageLog();
+  const std::string preview = "Keine grafische Anzeige (DISPLAY) für die Vorschau.\n";
+  for (size_t at = 0; at < log.size();) {
+    const size_t end = std::min(log.find("\n--\n", at), log.size());
+    EXPECT_EQ(log.compare(at, preview.size(), preview), 0) << log.substr(at, end - at);
+    at = end + 4;
+  }
 }
 
 // Without a readable data file: no data file lists the initial model, as a

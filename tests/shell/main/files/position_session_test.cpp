@@ -319,7 +319,7 @@ TEST_F(SessionTest, ListOfUnsavedEditsIsRebuiltAtAnEndWithoutSaving) {
     const Run_Result r = Run(edit_and_preview + c.end);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     // The preview showed the list of the edit.
-    EXPECT_TRUE(Contains(r.err, "Ausgabeliste: ")) << r.err;
+    EXPECT_TRUE(Contains(r.err, "Die Ausgabeliste liegt in\n")) << r.err;
     const std::string list = Read_File_Bytes(File("_01.OLI"));
     EXPECT_TRUE(list == saved_list) << "not the list of the data file";
     EXPECT_EQ(Read_File_Bytes(File("_01.INP")), data_);

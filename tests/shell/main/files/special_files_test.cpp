@@ -138,7 +138,7 @@ TEST_F(SpecialFileTest, DataFileThatIsNoFileGivesTheReadErrorBox) {
         Run(false, Command(TOOLBAR_PREVIEW) + End_And_Save() + End_Without_Saving());
     // The copy of the program has no scenex beside it: a box says so, once.
     EXPECT_TRUE(Contains(r.err, std::string(Read_Error_Box) +
-                                    trelix_process::Viewer_Missing_Box(153) + "Ausgabeliste: "))
+                                    trelix_process::Viewer_Missing_Box(153) + "Keine grafische"))
         << r.err;
     EXPECT_FALSE(Contains(r.err, "gesichert")) << r.err;
     if (k.kind == DEVICE) {

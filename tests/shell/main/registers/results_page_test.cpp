@@ -644,8 +644,8 @@ TEST_F(ResultsPageTest, ActButtonShowsTheGoverningListOnce) {
   const trelix_process::Run_Result r = run.Run(script);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   size_t shown = 0;
-  for (size_t at = r.err.find("Ausgabeliste: "); at != std::string::npos;
-       at = r.err.find("Ausgabeliste: ", at + 1))
+  for (size_t at = r.err.find("Die Ausgabeliste liegt in\n"); at != std::string::npos;
+       at = r.err.find("Die Ausgabeliste liegt in\n", at + 1))
     shown++;
   EXPECT_EQ(shown, 1u) << r.err;
 }
