@@ -294,7 +294,12 @@ int Save_Beside(const char *path, std::string *bytes) {
       snprintf(line, sizeof line, "Der aktuelle Datenzustand wurde als %s gesichert.",
                File_Name_Part(beside));
       Fill_Message(line);
-      snprintf(line, sizeof line, "Die Datei %s bleibt, wie das andere Programm sie hinterließ.",
+      // What the other program left under the name: a file, or none.
+      struct stat left {};
+      snprintf(line, sizeof line,
+               lstat(path, &left) == 0
+                   ? "Die Datei %s bleibt, wie das andere Programm sie hinterließ."
+                   : "Die Datei %s, die das andere Programm entfernt hat, wird nicht neu angelegt.",
                File_Name_Part(path));
       Fill_Message(line);
       Draw_Message();
