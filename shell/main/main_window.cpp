@@ -274,8 +274,10 @@ void Plot_Output_List(void) {
   Draw_Message();
 }
 
-// The sheet and its page area go; the position's temporary files too.
+// The sheet and its page area go; the position's temporary files too. The
+// end is over: no close box can come any more.
 void Close_Main_Window(void) {
+  Ending = 0;
   Remove_Scrollable_View_Area(Main_Page_Area);
   Main_Page_Area = -1;
   Undefine_Prop_Sheet();
