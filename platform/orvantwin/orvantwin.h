@@ -98,7 +98,9 @@ int Zek_Open_Regular_File(const char *path, int flags, mode_t create_mode);
 // ---- Message boxes (text form) -----------------------------------------
 // Without a window a box is printed to standard error; in quiet mode (set by
 // the start-up code for batch runs) nothing is shown. Questions take the next
-// scripted answer, else their preset.
+// scripted answer, else their preset. A box built with Init_Message bears
+// the title that Set_Message_Title gave it since, or none; a box of
+// PrintMessage bears none.
 void ZekSetQuietMode(int quiet);
 int ZekGetQuietMode(void);
 void PrintMessage(const char *text);

@@ -886,7 +886,10 @@ int Get_UserSelected_SpecialCharacter(void);
 // can be read.
 int Init_Helpview(const char *folder, const char *file);
 // Shows the topic of the help file (opened in the help viewer with a
-// display, else its path is printed); 1 shown. 0 when the file cannot be
+// display, else its path and the topic are printed); 1 shown. The box is
+// titled with the topic's heading, its first line, and shows the lines
+// after it ("Hilfe" for a topic without lines); the contents (a null
+// topic) list the headings under "Inhalt". 0 when the file cannot be
 // read ("Die Hilfedatei NAME kann nicht gelesen werden.") or holds no such
 // topic ("Das Thema TOPIC fehlt in der Hilfedatei NAME."): a box titled
 // "Hilfe" says so, on standard error without a display.

@@ -24,9 +24,10 @@ int Code_Page = 850; // of the lines filled next
 
 // Logs the box and shows it: drawn by the sheet code when a window shows
 // the frame (then its answer, 1 or 0), else on standard error (-1). The
-// symbol belongs to the box built with Init_Message and Fill_Message.
-int Show_Box(const std::vector<std::string> &lines, int mode = ZEK_BOX_NOTE, int preset = 1,
-             int with_symbol = 1) {
+// title and the symbol belong to the box built with Init_Message and
+// Fill_Message; a box of PrintMessage has neither.
+int Show_Box(const std::vector<std::string> &lines, const std::string &title,
+             int mode = ZEK_BOX_NOTE, int preset = 1, int with_symbol = 1) {
   std::string text;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i) text += '\n';
@@ -38,18 +39,13 @@ int Show_Box(const std::vector<std::string> &lines, int mode = ZEK_BOX_NOTE, int
   if (Zek_Message_Box_Hook) {
     std::vector<const char *> texts;
     for (const std::string &line : lines) texts.push_back(line.c_str());
-    const Zek_Message_Box box = {mode,
-                                 texts.data(),
-                                 static_cast<int>(texts.size()),
-                                 Box_Title.c_str(),
-                                 preset,
-                                 with_symbol ? Symbol_Kind : 0,
-                                 Symbol_Dx,
-                                 Symbol_Dy};
+    const Zek_Message_Box box = {mode,          texts.data(), static_cast<int>(texts.size()),
+                                 title.c_str(), preset,       with_symbol ? Symbol_Kind : 0,
+                                 Symbol_Dx,     Symbol_Dy};
     const int answer = Zek_Message_Box_Hook(&box);
     if (answer >= 0) return answer;
   }
-  if (!Box_Title.empty()) Zek_Terminal_Fprintf(stderr, "[%s]\n", Box_Title.c_str());
+  if (!title.empty()) Zek_Terminal_Fprintf(stderr, "[%s]\n", title.c_str());
   Zek_Terminal_Fprintf(stderr, "%s\n", text.c_str());
   fflush(stderr);
   return -1;
@@ -74,7 +70,7 @@ void PrintMessage(const char *text) {
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  Show_Box(lines, ZEK_BOX_NOTE, 1, 0);
+  Show_Box(lines, std::string(), ZEK_BOX_NOTE, 1, 0);
 }
 
 void Init_Message(void) {
@@ -102,12 +98,12 @@ void Fill_Message(const char *line) {
 }
 
 int Draw_Message(void) {
-  Show_Box(Box_Lines);
+  Show_Box(Box_Lines, Box_Title);
   return 1;
 }
 
 void Show_Message(void) {
-  Show_Box(Box_Lines, ZEK_BOX_SHOW);
+  Show_Box(Box_Lines, Box_Title, ZEK_BOX_SHOW);
 }
 void Quit_Message(void) {
   if (!Zek_Message_Box_Hook) return;
@@ -124,7 +120,7 @@ void Set_Message_Symbol(int symbol, int shown, int dx, int dy) {
 }
 
 int Answer_is_Yes(int preset) {
-  const int drawn = Show_Box(Box_Lines, ZEK_BOX_QUESTION, preset ? 1 : 0);
+  const int drawn = Show_Box(Box_Lines, Box_Title, ZEK_BOX_QUESTION, preset ? 1 : 0);
   if (drawn >= 0) return drawn;
   // The event script's answer comes before the queued ones.
   int scripted = Zek_Script_Answer();

@@ -73,21 +73,42 @@ int Section_Name(const std::string &line, std::string &name) {
   return 1;
 }
 
-// Shows help lines: in a message box when a window shows the frame, else
-// on standard error.
-void Show_Help(const char *title, const std::vector<std::string> &lines) {
+// The lines of the topic whose section line is lines[first - 1], up to the
+// next section, without the blank lines at its end.
+std::vector<std::string> Topic_Lines(const std::vector<std::string> &lines, size_t first) {
+  std::vector<std::string> topic;
+  std::string name;
+  for (size_t i = first; i < lines.size() && !Section_Name(lines[i], name); ++i)
+    topic.push_back(lines[i]);
+  while (!topic.empty() && Trim(topic.back()).empty()) topic.pop_back();
+  return topic;
+}
+
+// A topic's heading is its first line that is not blank; it leaves the
+// lines. Empty when the topic has none.
+std::string Take_Heading(std::vector<std::string> &topic) {
+  while (!topic.empty() && Trim(topic.front()).empty()) topic.erase(topic.begin());
+  if (topic.empty()) return std::string();
+  const std::string heading = Trim(topic.front());
+  topic.erase(topic.begin());
+  return heading;
+}
+
+// Shows help lines under the title: in a message box when a window shows
+// the frame, else standard error names the file and what was asked for.
+void Show_Help(const char *asked, const std::string &title, const std::vector<std::string> &lines) {
   if (Zek_Graphics_Mode() && Zek_Active_Backend() != Zek_Headless_Backend()) {
     Init_Message();
-    Set_Message_Title(title);
+    Set_Message_Title(title.empty() ? "Hilfe" : title.c_str());
     for (const std::string &line : lines) Fill_Message(line.c_str());
     Draw_Message();
     return;
   }
   if (ZekGetQuietMode()) return;
-  // The help file's name as the system has it, the title in the terminal's
+  // The help file's name as the system has it, the topic in the terminal's
   // charset.
   fprintf(stderr, "help %s ", Help_Path);
-  Zek_Terminal_Fprintf(stderr, "[%s]\n", title ? title : "");
+  Zek_Terminal_Fprintf(stderr, "[%s]\n", asked);
   fflush(stderr);
 }
 
@@ -215,13 +236,19 @@ int Helpview(const char *topic) {
     Report_Missing_Help(said);
     return 0;
   }
-  std::vector<std::string> lines = Split_Lines(text), shown;
+  const std::vector<std::string> lines = Split_Lines(text);
   std::string name;
   if (!topic || !*topic) {
-    // The contents: every topic of the file.
-    for (const std::string &line : lines)
-      if (Section_Name(line, name)) shown.push_back(name);
-    Show_Help("Inhalt", shown);
+    // The contents: the heading of every topic of the file (its name when
+    // it has none).
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (!Section_Name(lines[i], name)) continue;
+      std::vector<std::string> lines_of_topic = Topic_Lines(lines, i + 1);
+      const std::string heading = Take_Heading(lines_of_topic);
+      shown.push_back(heading.empty() ? name : heading);
+    }
+    Show_Help("Inhalt", "Inhalt", shown);
     return 1;
   }
   size_t i = 0;
@@ -231,9 +258,9 @@ int Helpview(const char *topic) {
     Report_Missing_Help(said);
     return 0;
   }
-  for (++i; i < lines.size() && !Section_Name(lines[i], name); ++i) shown.push_back(lines[i]);
-  while (!shown.empty() && Trim(shown.back()).empty()) shown.pop_back();
-  Show_Help(topic, shown);
+  std::vector<std::string> shown = Topic_Lines(lines, i + 1);
+  const std::string heading = Take_Heading(shown);
+  Show_Help(topic, heading, shown);
   return 1;
 }
 

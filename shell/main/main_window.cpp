@@ -104,6 +104,8 @@ int Main_Page_Escape_Area = 0;
 int Main_Register = 0;
 int Displacement_X = 0, Displacement_Y = 0;
 int Saved_Since_Start = 0;
+// Set once an end of the editing has begun: a close box then asks nothing.
+int Ending = 0;
 
 // "Position <number>: <title>", converted for the frame as scenex's title.
 void Set_Main_Window_Title(void) {
@@ -272,8 +274,10 @@ void Plot_Output_List(void) {
   Draw_Message();
 }
 
-// The sheet and its page area go; the position's temporary files too.
+// The sheet and its page area go; the position's temporary files too. The
+// end is over: no close box can come any more.
 void Close_Main_Window(void) {
+  Ending = 0;
   Remove_Scrollable_View_Area(Main_Page_Area);
   Main_Page_Area = -1;
   Undefine_Prop_Sheet();
@@ -288,8 +292,9 @@ enum { KEEP_EDITING = -1 };
 // "Ende": the exit code of the program, or KEEP_EDITING.
 int End_Editing(void) {
   const int answer = Ask_End_Of_Editing();
-  Joint_Model *model = &Current_Joint_Model;
   if (answer == END_SAVE) {
+    // A close box from here on finds the end under way.
+    Ending = 1;
     // The data file first: when it cannot be saved the list stays as the
     // old file has it, and the editing goes on.
     const int saved = Write_Input_File(0);
@@ -297,24 +302,18 @@ int End_Editing(void) {
       // The list goes with the data file, which another program wrote.
       Restore_Saved_Output_List();
     } else if (saved != 0) {
+      Ending = 0;
       return KEEP_EDITING;
     } else {
+      // An end forced during the list's build ends as after "sichern".
+      Saved_Since_Start = 1;
       Build_Output_List();
     }
     Close_Main_Window();
     return 1;
   }
   if (answer != END_WITHOUT_SAVE) return KEEP_EDITING;
-  if (Saved_Since_Start) {
-    // Back to the file as it was saved, with a list to match it.
-    Read_Input_File();
-    Edit_Cycle(model);
-    Apply_Settings_Page_Requests(model);
-    Normalise_Load_Table_Kind(model);
-    Build_Output_List();
-  }
-  Close_Without_Saving();
-  return Saved_Since_Start;
+  return End_Editing_Without_Saving();
 }
 
 // A toolbar command; the exit code when it ends the program, else
@@ -353,6 +352,27 @@ int Run_Toolbar_Command(int command, int r) {
 
 } // namespace
 
+int Editing_Ends(void) {
+  return Ending;
+}
+
+int End_Editing_Without_Saving(void) {
+  Ending = 1;
+  // A list build that this end cut short leaves nothing of its own.
+  Abandon_List_Build();
+  if (Saved_Since_Start) {
+    // Back to the file as it was saved, with a list to match it.
+    Joint_Model *model = &Current_Joint_Model;
+    Read_Input_File();
+    Edit_Cycle(model);
+    Apply_Settings_Page_Requests(model);
+    Normalise_Load_Table_Kind(model);
+    Build_Output_List();
+  }
+  Close_Without_Saving();
+  return Saved_Since_Start;
+}
+
 void Close_Without_Saving(void) {
   // A list built from edits that were not saved goes back to the data file.
   Restore_Saved_Output_List();
@@ -371,6 +391,9 @@ void Normalise_Load_Table_Kind(Joint_Model *model) {
 int Run_Interactive_Session(void) {
   const Product_Mode *mode = Mode_Of(CurOb_Application_Number());
   Current_Register = REGISTER_SETTINGS;
+  // Also for a close that comes while the position is read.
+  Saved_Since_Start = 0;
+  Ending = 0;
   if (!Open_Main_Window(mode)) {
     Zek_Terminal_Fputs("trelix: no window can be opened\n", stderr);
     return 0;
@@ -388,7 +411,6 @@ int Run_Interactive_Session(void) {
   // The viewer and the printer run beside the window: the sheet reads their ends.
   Watch_OLI_Jobs_In_Sheet();
   Prop_Sheet_Displacement(&Displacement_X, &Displacement_Y);
-  Saved_Since_Start = 0;
 
   for (;;) {
     const int r = Current_Register;
@@ -401,8 +423,7 @@ int Run_Interactive_Session(void) {
     const int e = Edit_Prop_Sheet();
     if (e == ZEK_EDIT_NO_SHEET) {
       // The sheet is gone: nothing can reach the loop any more.
-      Close_Without_Saving();
-      return 0;
+      return End_Editing_Without_Saving();
     }
     if (e > REGISTER_TAB_BASE + REGISTER_CONNECTION_LEFT) continue;
     if (e > REGISTER_TAB_BASE) {

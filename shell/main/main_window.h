@@ -39,11 +39,21 @@ enum {
 // refresh mode.
 int Run_Interactive_Session(void);
 
-// The end of the editing without saving, the same for "beenden ohne zu
-// speichern", the close box and a window that is gone: a list built from
-// unsaved edits is built again from the data file, the import log rolls
-// back, the page area, the sheet and the window go, and a running scenex is
-// handed its end before the position's temporary files are removed.
+// Every end of the editing without saving ("beenden ohne zu speichern",
+// the close box, a window that is gone, an event script that has ended):
+// after a "sichern" the saved file is read again and the list built to
+// match it, and the result is 1; without one nothing is written and the
+// result is 0. A list build that the end cut short is given up first.
+// Then as Close_Without_Saving. Returns the program's exit code.
+int End_Editing_Without_Saving(void);
+// 1 once an end of the editing has begun (the end dialog's choice, the
+// close box's yes, a forced end): a close box then asks nothing.
+int Editing_Ends(void);
+
+// The last steps of every end without saving: a list built from unsaved
+// edits is built again from the data file, the import log rolls back, the
+// page area, the sheet and the window go, and a running scenex is handed
+// its end before the position's temporary files are removed.
 void Close_Without_Saving(void);
 
 // A load table of kind 4 (forces at the connection cut, analysis signs):

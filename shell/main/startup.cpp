@@ -91,8 +91,16 @@ void Form_File_Names(void) {
   Read_Position_Text(Component_Id);
 }
 
+// 1 when EXEC and DATA are both set; else standard error says which is
+// missing.
 int Environment_Is_Set(void) {
-  return getenv("EXEC") && getenv("DATA");
+  const int exec = getenv("EXEC") != nullptr, data = getenv("DATA") != nullptr;
+  if (exec && data) return 1;
+  fprintf(stderr, "trelix: %s\n",
+          !exec && !data ? "the environment variables EXEC and DATA are not set"
+          : !exec        ? "the environment variable EXEC is not set"
+                         : "the environment variable DATA is not set");
+  return 0;
 }
 
 // A cut folder would name another program: one too long stays unset.

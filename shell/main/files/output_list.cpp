@@ -70,9 +70,12 @@ int Write_List(Joint_Model *model, double head_height) {
   FILE *document = Open_OLI_Document(Position_Text.number, Position_Text.title, 1, head_height,
                                      model->Output.no_section_numbers);
   if (!document) return 1;
+  List_Build_Starts();
   Run_Joint_Verification(model, document);
   // A list that could not be written completely is never put in place.
-  return Close_OLI_Document(document) == 0 ? 0 : 1;
+  const int failed = Close_OLI_Document(document) != 0;
+  List_Build_Ends();
+  return failed;
 }
 
 // The joint data file as a refresh run reads it, without boxes: 0 read (a
@@ -195,16 +198,18 @@ void Preview_Governing_Combination(void) {
 
 void Restore_Saved_Output_List(void) {
   if (!List_From_Unsaved_Edits) return;
-  List_From_Unsaved_Edits = 0;
   Joint_Model *model = &Current_Joint_Model;
   if (Read_Saved_Joint(model) != 0) {
     // No list stands for a data file that cannot be read.
     char path[BASE_PATH_MAX + 1];
     if (Make_Base_Path_Name(path, Output_List_Suffix, sizeof path)) remove(path);
     Joint_Model_To_Pages(model);
+    List_From_Unsaved_Edits = 0;
     return;
   }
   // The pages take the model read, so that the list's packing keeps it.
   Joint_Model_To_Pages(model);
   Build_Output_List();
+  // Only now: an end that cuts the build short finds the list still to do.
+  List_From_Unsaved_Edits = 0;
 }

@@ -26,6 +26,7 @@
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
 #include "stahl_ec3/olilist/olidoc.h"
+#include "stahl_ec3/olilist/olitext.h"
 #include "zeklib/basepath.h"
 #include "zeklib/zekmode.h"
 #include "zeklib/zeksave.h"
@@ -57,6 +58,10 @@ struct Disk_State {
   std::string bytes;
 };
 Disk_State Known_Data_File = {DISK_UNKNOWN, std::string()};
+
+// While a list is being built: 1, and the plot file as it stood before.
+int List_Building = 0;
+Disk_State Plot_File_Before = {DISK_UNKNOWN, std::string()};
 
 // The whole of an open file from its start; DISK_BYTES, or DISK_UNREADABLE.
 int Take_File_Bytes(FILE *file, Disk_State *taken) {
@@ -294,7 +299,12 @@ int Save_Beside(const char *path, std::string *bytes) {
       snprintf(line, sizeof line, "Der aktuelle Datenzustand wurde als %s gesichert.",
                File_Name_Part(beside));
       Fill_Message(line);
-      snprintf(line, sizeof line, "Die Datei %s bleibt, wie das andere Programm sie hinterließ.",
+      // What the other program left under the name: a file, or none.
+      struct stat left {};
+      snprintf(line, sizeof line,
+               lstat(path, &left) == 0
+                   ? "Die Datei %s bleibt, wie das andere Programm sie hinterließ."
+                   : "Die Datei %s, die das andere Programm entfernt hat, wird nicht neu angelegt.",
                File_Name_Part(path));
       Fill_Message(line);
       Draw_Message();
@@ -476,13 +486,50 @@ void Restore_Export_Info_File(void) {
 
 int On_Main_Window_Close(void) {
   // A window that has gone, or a script without more input, cannot stay
-  // open: the end comes without the question.
+  // open: the end comes without the question, also over an end under way,
+  // which it takes over. Any other close leaves an end under way alone.
   if (!Zek_Close_Is_Forced()) {
+    if (Editing_Ends()) return 0;
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1)) return 0;
   }
-  // The same end as "beenden ohne zu speichern".
-  Close_Without_Saving();
+  // The same end as "beenden ohne zu speichern", with its exit code. The
+  // library ends a close with 0, which tells the environment that the data
+  // file did not change: after a "sichern" the process ends here with 1.
+  const int exit_code = End_Editing_Without_Saving();
+  if (exit_code != 0) {
+    fflush(nullptr);
+    exit(exit_code);
+  }
   return ZEK_CLOSE_WINDOW;
+}
+
+void List_Build_Starts(void) {
+  Plot_File_Before = Data_File_On_Disk(Plot_File_Name);
+  List_Building = 1;
+}
+
+void List_Build_Ends(void) {
+  List_Building = 0;
+  Plot_File_Before = {DISK_UNKNOWN, std::string()};
+}
+
+void Abandon_List_Build(void) {
+  if (!List_Building) return;
+  List_Building = 0;
+  // The next list starts as in a new process, not inside the paragraph
+  // that the cut build left open.
+  Reset_OLI_Writer_State();
+  // The list's own temporary goes when the program ends; the plot file,
+  // which the build puts in place before the list, goes back to what it
+  // was.
+  const Disk_State now = Data_File_On_Disk(Plot_File_Name);
+  if (Plot_File_Before.state == DISK_ABSENT && now.state != DISK_ABSENT) {
+    remove(Plot_File_Name);
+  } else if (Plot_File_Before.state == DISK_BYTES &&
+             (now.state != DISK_BYTES || now.bytes != Plot_File_Before.bytes)) {
+    Save_Data_File(Plot_File_Name, Write_Bytes, &Plot_File_Before.bytes);
+  }
+  Plot_File_Before = {DISK_UNKNOWN, std::string()};
 }

@@ -53,11 +53,21 @@ enum { INPUT_FILE_SAVED_BESIDE = 2 };
 int Write_Input_File(int show_message);
 
 // The close box of the main window: asks "Aktuelle Bearbeitung abbrechen?";
-// yes ends as "beenden ohne zu speichern" does (Close_Without_Saving) and
-// returns ZEK_CLOSE_WINDOW (0x8000), no returns 0. An end that cannot be
-// refused (the window is gone, the event script has ended) asks nothing.
+// yes ends as "beenden ohne zu speichern" does (End_Editing_Without_Saving) and
+// returns ZEK_CLOSE_WINDOW (0x8000) when that end's exit code is 0; after a
+// "sichern" (exit code 1) the process ends here with 1. No returns 0. An
+// end that cannot be refused (the window is gone, the event script has
+// ended) asks nothing; while an end of the editing is under way any other
+// close returns 0 without a question.
 enum { ZEK_CLOSE_WINDOW = 0x8000 };
 int On_Main_Window_Close(void);
+
+// An end of the editing that comes while a list is being built (a box of
+// the calculation waits, the window goes): the build is given up, and the
+// plot file it has put in place goes back to what stood before the build
+// (removed when there was none). The list's own temporary is removed when
+// the program ends. Nothing when no list is being built.
+void Abandon_List_Build(void);
 
 // The question before a list of more than 10 combinations, asked at most
 // once per run while Many_Combinations_Warning_Pending is set; non-zero to go

@@ -31,4 +31,9 @@ int Data_File_Holds_Model(const Joint_Model *model);
 // the data file does not hold (1), or from the data file's model (0).
 void Note_Output_List_Written(int from_unsaved_edits);
 
+// Around the writing of a list (full list or extract): the start keeps the
+// plot file as it stands, for Abandon_List_Build.
+void List_Build_Starts(void);
+void List_Build_Ends(void);
+
 #endif

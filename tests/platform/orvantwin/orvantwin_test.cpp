@@ -8,9 +8,12 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "common/test_util.h"
 #include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zeksheet_int.h"
 
 namespace {
 
@@ -221,6 +224,40 @@ TEST_F(ZekMessageTest, FilledBoxWithTitle) {
   std::string shown = testing::internal::GetCapturedStderr();
   EXPECT_STREQ(ZekGetMessageLog(), "Zeile 1\nZeile 2");
   EXPECT_EQ(shown, "[Warnung]\nZeile 1\nZeile 2\n");
+}
+
+// The titles of the boxes that a window would draw.
+std::vector<std::string> Drawn_Titles;
+int Record_Drawn_Box(const Zek_Message_Box *box) {
+  Drawn_Titles.push_back(box->title ? box->title : "");
+  return 1;
+}
+
+// A box has the title it was given, or none: the titled box of a help file
+// that cannot be read lends its title to no message that comes after it,
+// in a window as on standard error.
+TEST_F(ZekMessageTest, AMessageAfterATitledBoxBearsNoTitle) {
+  Temp_Dir dir;
+  const char check[] = "Bei Passschrauben liegt der Schaft in der Scherfuge !";
+  Init_Helpview(dir.path().c_str(), "ZAVU_153.HLP");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Helpview("tlxh_register1"), 0);
+  PrintMessage(check);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            std::string("[Hilfe]\nDie Hilfedatei ZAVU_153.HLP kann nicht gelesen werden.\n") +
+                check + "\n");
+
+  Drawn_Titles.clear();
+  const Zek_Message_Box_Function kept = Zek_Message_Box_Hook;
+  Zek_Message_Box_Hook = Record_Drawn_Box;
+  EXPECT_EQ(Helpview("tlxh_register1"), 0);
+  PrintMessage(check);
+  Init_Message();
+  Fill_Message("Aktuelle Bearbeitung abbrechen?");
+  EXPECT_EQ(Answer_is_Yes(1), 1);
+  Zek_Message_Box_Hook = kept;
+  Init_Helpview("", "");
+  EXPECT_EQ(Drawn_Titles, (std::vector<std::string>{"Hilfe", "", ""}));
 }
 
 TEST_F(ZekMessageTest, QuietModeShowsNothing) {

@@ -6,10 +6,12 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "common/test_util.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zeksheet_int.h"
 
 namespace {
 
@@ -211,6 +213,86 @@ TEST(ZekHelpTest, MissingHelpFileIsToldOnStandardErrorWithoutAWindow) {
   EXPECT_EQ(said, "[Hilfe]\nDie Hilfedatei ZAVU_153.HLP kann nicht gelesen werden.\n");
   ZekClearMessageLog();
   ZekSetQuietMode(quiet);
+}
+
+// A back end that stands for a window: help then comes in a box, which
+// the test records instead of drawing it.
+int Stand_In_Open(int, int) {
+  return 1;
+}
+void Stand_In_Close(void) {}
+void Stand_In_Present(int, int, int, int) {}
+int Stand_In_Next_Event(Zek_Raw_Event *event, int) {
+  *event = Zek_Raw_Event{};
+  event->kind = ZEK_RAW_CLOSE;
+  return 1;
+}
+void Stand_In_Title(const char *) {}
+void Stand_In_Cursor(int) {}
+void Stand_In_Warp(int, int) {}
+const Zek_Backend Stand_In_Window = {"window",         Stand_In_Open,       Stand_In_Close,
+                                     Stand_In_Present, Stand_In_Next_Event, Stand_In_Title,
+                                     Stand_In_Cursor,  Stand_In_Warp};
+
+struct Help_Box {
+  std::string title;
+  std::vector<std::string> lines;
+};
+std::vector<Help_Box> Help_Boxes;
+int Record_Help_Box(const Zek_Message_Box *box) {
+  Help_Box shown = {box->title ? box->title : "", {}};
+  for (int i = 0; i < box->count; i++) shown.lines.push_back(box->lines[i]);
+  Help_Boxes.push_back(shown);
+  return 1;
+}
+
+// The box of a topic is titled with the topic's heading, its first line,
+// never with the topic's name, and shows the lines after the heading; a
+// topic without lines is titled "Hilfe"; the contents list the headings.
+// The help files of the modes name their topics so.
+TEST(ZekHelpTest, HelpBoxesAreTitledWithTheTopicsHeading) {
+  Temp_Dir dir;
+  ASSERT_TRUE(Write_File_Bytes(dir.file("TLX.HLP"), "Hilfe zu TLX\n"
+                                                    "[tlxh_register1]\n"
+                                                    "\n"
+                                                    "Register 1: Einstellungen\n"
+                                                    "Erste Zeile\n"
+                                                    "Zweite Zeile\n"
+                                                    "\n"
+                                                    "[leer]\n"
+                                                    "\n"));
+  Exit_Grafik_Mode();
+  Zek_Select_Backend(&Stand_In_Window);
+  ASSERT_EQ(Init_Grafik_Mode(), 1);
+  const Zek_Message_Box_Function kept = Zek_Message_Box_Hook;
+  Zek_Message_Box_Hook = Record_Help_Box;
+  Help_Boxes.clear();
+  ASSERT_EQ(Init_Helpview(dir.path().c_str(), "TLX.HLP"), 1);
+  EXPECT_EQ(Helpview("tlxh_register1"), 1);
+  EXPECT_EQ(Helpview("leer"), 1);
+  EXPECT_EQ(Helpview(nullptr), 1);
+  const std::string modes = std::string(TRELIX_ENV_DIR) + "/DRAM";
+  for (const char *file : {"ZAVU_153.HLP", "ZAVU_154.HLP", "ZAVU_161.HLP", "ZAVU_165.HLP"}) {
+    ASSERT_EQ(Init_Helpview(modes.c_str(), file), 1) << file;
+    EXPECT_EQ(Helpview("tlxg_ausdruck"), 1) << file;
+    EXPECT_EQ(Helpview("tlxh_register5"), 1) << file;
+  }
+  Zek_Message_Box_Hook = kept;
+  Init_Helpview("", "");
+  Exit_Grafik_Mode();
+  Zek_Select_Backend(nullptr);
+
+  ASSERT_EQ(Help_Boxes.size(), 11u);
+  EXPECT_EQ(Help_Boxes[0].title, "Register 1: Einstellungen");
+  EXPECT_EQ(Help_Boxes[0].lines, (std::vector<std::string>{"Erste Zeile", "Zweite Zeile"}));
+  EXPECT_EQ(Help_Boxes[1].title, "Hilfe");
+  EXPECT_TRUE(Help_Boxes[1].lines.empty());
+  EXPECT_EQ(Help_Boxes[2].title, "Inhalt");
+  EXPECT_EQ(Help_Boxes[2].lines, (std::vector<std::string>{"Register 1: Einstellungen", "leer"}));
+  for (size_t i = 3; i < Help_Boxes.size(); i += 2) {
+    EXPECT_EQ(Help_Boxes[i].title, "Ausdrucksteuerung");
+    EXPECT_EQ(Help_Boxes[i + 1].title, "Register 5: Ergebnisse");
+  }
 }
 
 TEST(ZekClipboardTest, CopiesAreBoundedAndLineEndsBecomeNewlines) {

@@ -96,6 +96,45 @@ TEST(MainWindowRun, PrintSettingsSaveAndEndWriteTheDataFileAndTheList) {
   EXPECT_EQ(Folder_Entries(pos.Temp().path() + "/.zekwindows"), std::set<std::string>{});
 }
 
+// Every end without saving ends as "beenden ohne zu speichern" does: after
+// an edit and "sichern" the close box, the end of the script and a close
+// refused at the script's end give exit code 1 and the list of the saved
+// file, byte for byte the one a refresh makes; the edit alone, without
+// "sichern", gives 0, and nothing is written.
+TEST(MainWindowRun, EveryEndWithoutSavingListsWhatWasSaved) {
+  Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
+  Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
+  const Point sketches =
+      Print_Dialog_Label(Output_Properties_Of(Examples + "POS1_01.INP"), "Erläuterungsskizzen");
+  ASSERT_GT(sketches.x, 0);
+  const std::string edit =
+      Command(TOOLBAR_PRINT_SETTINGS) + Click(sketches) + Click(Print_Dialog_Ok());
+  const struct {
+    const char *name;
+    std::string script;
+    int exit_code;
+  } cases[] = {
+      {"saved, the close box", edit + Command(TOOLBAR_SAVE) + "close\nanswer yes\n", 1},
+      {"saved, the script's end", edit + Command(TOOLBAR_SAVE), 1},
+      {"saved, the close refused at the script's end",
+       edit + Command(TOOLBAR_SAVE) + "close\nanswer no\n", 1},
+      {"not saved, the close box", edit + "close\nanswer yes\n", 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Position_Run pos(Examples, "POS1", 153);
+    const Run_Result r = pos.Run(c.script);
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+    if (c.exit_code == 1) {
+      Expect_Saved_Without_Sketches(pos.Work().path(), pos.Data(), {});
+    } else {
+      EXPECT_EQ(Read_File_Bytes(pos.File("_01.INP")), pos.Data());
+      EXPECT_EQ(Folder_Entries(pos.Work().path()),
+                (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT"}));
+    }
+  }
+}
+
 TEST(MainWindowRun, ThreeChoiceEndOfApplication166) {
   const Dialog end = End_Dialog(true);
   // "speichern ohne zu rechnen" goes back to editing: the close box then
@@ -136,7 +175,7 @@ TEST(MainWindowRun, ExitCodesOfTheEndDialogAndTheCloseBox) {
       {"cancel, then without saving",
        Command(TOOLBAR_END) + Click(end.Cancel()) + help + End_Without_Saving(), 0, 1, false},
       {"close box: no, then yes", "close\nanswer no\n" + help + "close\nanswer yes\n", 0, 1, false},
-      {"saved, then the close box", Command(TOOLBAR_SAVE) + "close\nanswer yes\n", 0, 0, false},
+      {"saved, then the close box", Command(TOOLBAR_SAVE) + "close\nanswer yes\n", 1, 0, true},
   };
   for (const auto &c : cases) {
     Position_Run pos(Examples, "POS1", 153);

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -508,6 +509,20 @@ TEST_F(MainWindowX11, WindowTakesTheWorkAreaOfAWindowManager) {
   Kill_Trelix();
 }
 
+// The list that a refresh run makes of the data file (with POS1's text).
+std::string Refresh_List(const std::string &data) {
+  Temp_Dir work, temp;
+  Write_File_Bytes(work.file("POS1_01.INP"), data);
+  Write_File_Bytes(work.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT"));
+  const trelix_process::Run_Result refresh =
+      trelix_process::Run_Trelix({"POS1", "0", "1", "1", "-refresh"},
+                                 {"EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
+                                  "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp.path()},
+                                 work.path());
+  EXPECT_EQ(refresh.exit_code, 1) << refresh.err;
+  return Read_File_Bytes(work.file("POS1_01.OLI"));
+}
+
 // The weld-check method of a data file, as the program reads it.
 int Weld_Method_Of(const std::string &path) {
   int method = -1;
@@ -776,11 +791,12 @@ TEST_F(MainWindowX11, TheWindowAnswersWhileLpRuns) {
 // The test's connection to a server that a test ended.
 Display *Lost_Test_Display = nullptr;
 
-// A display that is lost ends trelix as the close box does, without saving
-// and without asking: exit status 0, scenex handed its end and gone, the
-// data file as it was last saved (the edit after the save is lost), no file
-// of the session left. kill_server: the X server ends under the running
-// programs; else another client destroys trelix's window.
+// A display that is lost ends trelix as "beenden ohne zu speichern" does,
+// without asking: after the "sichern" exit status 1, scenex handed its end
+// and gone, the data file as it was last saved (the edit after the save is
+// lost) and the list a refresh makes of it, no other file of the session
+// left. kill_server: the X server ends under the running programs; else
+// another client destroys trelix's window.
 class MainWindowLostDisplay : public MainWindowX11 {
 protected:
   void Run_And_Lose_Display(bool kill_server) {
@@ -811,14 +827,156 @@ protected:
     ASSERT_TRUE(Wait_Until([&] { return !program_.Running(); }, 60000))
         << Read_File_Bytes(io_.file("trelix.log"));
     ASSERT_TRUE(WIFEXITED(program_.status)) << Read_File_Bytes(io_.file("trelix.log"));
-    EXPECT_EQ(WEXITSTATUS(program_.status), 0) << Read_File_Bytes(io_.file("trelix.log"));
+    EXPECT_EQ(WEXITSTATUS(program_.status), 1) << Read_File_Bytes(io_.file("trelix.log"));
     EXPECT_TRUE(Wait_Until([&] { return viewer_beside::Process_Gone(viewer_); },
                            viewer_beside::Viewer_Gone_Ms));
     EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), saved);
-    EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT"}));
+    Expect_Saved_Without_Sketches(work_.path(), example, {});
     EXPECT_TRUE(Folder_Entries(temp_.path() + "/.zekwindows").empty());
   }
 };
+
+// Trelix under a window manager (openbox), closed as a desktop closes a
+// window (wmctrl -c: the manager asks the window to close), each question
+// and box that follows answered with Enter (the close question's preset is
+// "yes"). Without openbox or wmctrl the tests are skipped.
+class MainWindowUnderOpenbox : public MainWindowX11 {
+protected:
+  void SetUp() override {
+    MainWindowX11::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (access(Wmctrl_Path, X_OK) != 0)
+      GTEST_SKIP() << "wmctrl is not installed (package wmctrl): the close is not tested";
+    if (!manager_.Start(server_, Environment({}), io_.path(), io_.file("openbox.log")))
+      GTEST_SKIP() << "openbox does not run (package openbox): the close is not tested";
+  }
+  // The middle of the toolbar tile in the window as wide as it shows.
+  Point Tile_Shown(int command) {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(server_.display, window_, &attributes);
+    const Point p = Tile(command);
+    return {p.x + attributes.width - Screen_Width, p.y};
+  }
+  void Key(const char *name) {
+    Xdotool(server_.name, {"key", "--window", std::to_string(window_), name},
+            io_.file("xdotool.out"));
+  }
+  // The window manager's close, then Enter for the question and for each
+  // box that comes, until trelix has ended.
+  void Close_By_The_Manager() {
+    std::ostringstream id;
+    id << "0x" << std::hex << window_;
+    Child_Process wmctrl;
+    ASSERT_EQ(Spawn(wmctrl, {Wmctrl_Path, "-i", "-c", id.str()},
+                    Environment({"DISPLAY=" + server_.name}), io_.file("wmctrl.out")),
+              0);
+    Wait_Until([&wmctrl] { return !wmctrl.Running(); }, 10000);
+    for (int i = 0; i < 10 && program_.Running(); i++) {
+      usleep(1000 * 1000);
+      Key("Return");
+      Wait_Until([&] { return !program_.Running(); }, 2000);
+    }
+    ASSERT_TRUE(Wait_Until([&] { return !program_.Running(); }, 60000))
+        << Read_File_Bytes(io_.file("trelix.log"));
+    ASSERT_TRUE(WIFEXITED(program_.status)) << Read_File_Bytes(io_.file("trelix.log"));
+    EXPECT_TRUE(Wait_Until([&] { return viewer_beside::Process_Gone(viewer_); },
+                           viewer_beside::Viewer_Gone_Ms));
+  }
+  // "sichern", until a new data file stands in the place of the old one;
+  // Escape closes the box that confirms it.
+  void Save() {
+    const auto inode = [&] {
+      struct stat info {};
+      return stat(work_.file("POS1_01.INP").c_str(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const ino_t before = inode();
+    Click_At(Tile_Shown(TOOLBAR_SAVE));
+    ASSERT_TRUE(Wait_Until([&] { return inode() != before; }, 30000));
+    usleep(500 * 1000);
+    Key("Escape");
+    usleep(300 * 1000);
+  }
+  // A hidden temporary of the list stands beside the data file: a list is
+  // being built.
+  bool List_Being_Built() {
+    for (const std::string &name : Folder_Entries(work_.path()))
+      if (name.compare(0, 13, ".POS1_01.OLI.") == 0) return true;
+    return false;
+  }
+  // The position's folder holds the data file, the position text and,
+  // when listed, the list (byte for byte the refresh list of the data
+  // file) with its plot file.
+  void Expect_Folder(bool listed) {
+    std::set<std::string> files = {"POS1_01.INP", "POS1_01.TXT"};
+    if (listed) files.insert({"POS1_01.OLI", "POS10001.SPF"});
+    EXPECT_EQ(Folder_Entries(work_.path()), files);
+    if (listed)
+      EXPECT_TRUE(Read_File_Bytes(work_.file("POS1_01.OLI")) ==
+                  Refresh_List(Read_File_Bytes(work_.file("POS1_01.INP"))))
+          << "the list differs from the refresh list of the saved file";
+  }
+  static constexpr const char *Wmctrl_Path = "/usr/bin/wmctrl";
+  Window_Manager manager_;
+};
+
+// An edit ("Nachweis mit dem vereinfachten Verfahren"), "sichern" and the
+// close: exit status 1, the data file holds the edit and the list is the
+// one a refresh makes of it. The edit without "sichern": 0, and nothing is
+// written.
+TEST_F(MainWindowUnderOpenbox, CloseAfterASaveListsTheSavedFile) {
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  const Point radio = {549, 661}; // on the settings page, whatever the window's size
+  for (const bool save : {true, false}) {
+    SCOPED_TRACE(save ? "saved" : "not saved");
+    for (const std::string &name : Folder_Entries(work_.path())) remove(work_.file(name).c_str());
+    Start_On_POS1(example);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+    Click_At(radio);
+    usleep(500 * 1000);
+    if (save) ASSERT_NO_FATAL_FAILURE(Save());
+    ASSERT_NO_FATAL_FAILURE(Close_By_The_Manager());
+    EXPECT_EQ(WEXITSTATUS(program_.status), save ? 1 : 0)
+        << Read_File_Bytes(io_.file("trelix.log"));
+    if (save)
+      EXPECT_EQ(Weld_Method_Of(work_.file("POS1_01.INP")), WELD_METHOD_SIMPLIFIED);
+    else
+      EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), example);
+    Expect_Folder(save);
+  }
+}
+
+// A close while "Vorschau" builds the list (a box of the calculation
+// waits, the plot file stands already): the build is given up. Without a
+// save nothing stays beside the data file; after one the end builds the
+// list of the saved file, the refresh list, and ends with 1.
+TEST_F(MainWindowUnderOpenbox, CloseWhileTheListIsBuiltLeavesNothingOfThatBuild) {
+  // A joint whose calculation shows boxes: bolt spacings to the welds, a
+  // row at a stiffener.
+  const std::string joint = Read_File_Bytes(std::string(TRELIX_SOURCE_DIR) +
+                                            "/tests/fixtures/joints/framecorner_left_154_01.INP");
+  ASSERT_FALSE(joint.empty());
+  for (const bool save : {false, true}) {
+    SCOPED_TRACE(save ? "saved" : "not saved");
+    for (const std::string &name : Folder_Entries(work_.path())) remove(work_.file(name).c_str());
+    Start_On_POS1(joint);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+    if (save) ASSERT_NO_FATAL_FAILURE(Save());
+    const std::string saved = Read_File_Bytes(work_.file("POS1_01.INP"));
+    Click_At(Tile_Shown(TOOLBAR_PREVIEW));
+    ASSERT_TRUE(Wait_Until(
+        [&] { return List_Being_Built() && access(work_.file("POS10001.SPF").c_str(), F_OK) == 0; },
+        60000))
+        << Read_File_Bytes(io_.file("trelix.log"));
+    usleep(500 * 1000);
+    ASSERT_NO_FATAL_FAILURE(Close_By_The_Manager());
+    EXPECT_EQ(WEXITSTATUS(program_.status), save ? 1 : 0)
+        << Read_File_Bytes(io_.file("trelix.log"));
+    EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), saved);
+    Expect_Folder(save);
+  }
+}
 
 TEST_F(MainWindowLostDisplay, WindowDestroyedByAnotherClient) {
   Run_And_Lose_Display(false);

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstring>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -57,18 +58,28 @@ TEST_F(TrelixProgramTest, FewerThanFourArgumentsPrintTheUsageLine) {
   }
 }
 
-TEST_F(TrelixProgramTest, WithoutExecOrDataEndsSilently) {
-  std::vector<std::vector<std::string>> envs = {
-      {"DATA=" + Env_Dir + "/DATA", "TEMP=" + temp_.path()},
-      {"EXEC=" + Env_Dir + "/EXEC", "TEMP=" + temp_.path()},
-      {}};
-  for (size_t i = 0; i < envs.size(); ++i) {
+// Without EXEC or DATA the run ends with 0 before anything is read or
+// written, and standard error names what is missing.
+TEST_F(TrelixProgramTest, WithoutExecOrDataSaysWhichIsMissing) {
+  const struct {
+    std::vector<std::string> env;
+    const char *said;
+  } cases[] = {
+      {{"DATA=" + Env_Dir + "/DATA", "TEMP=" + temp_.path()},
+       "trelix: the environment variable EXEC is not set\n"},
+      {{"EXEC=" + Env_Dir + "/EXEC", "TEMP=" + temp_.path()},
+       "trelix: the environment variable DATA is not set\n"},
+      {{}, "trelix: the environment variables EXEC and DATA are not set\n"},
+  };
+  for (const auto &c : cases) {
     for (const auto &args : std::vector<std::vector<std::string>>{
              {"POS1", "0", "1", "1"}, {"POS1", "0", "1", "1", "-refresh"}}) {
-      Run_Result r = Run(args, envs[i]);
-      EXPECT_EQ(r.exit_code, 0) << "environment " << i << ", " << args.size() << " arguments";
-      EXPECT_EQ(r.out, "") << "environment " << i;
-      EXPECT_EQ(r.err, "") << "environment " << i;
+      SCOPED_TRACE(std::string(c.said) + std::to_string(args.size()) + " arguments");
+      Run_Result r = Run(args, c.env);
+      EXPECT_EQ(r.exit_code, 0);
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err, c.said);
+      EXPECT_EQ(Folder_Entries(work_.path()), std::set<std::string>{"POS1_01.TXT"});
     }
   }
 }

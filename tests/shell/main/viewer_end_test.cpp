@@ -120,6 +120,12 @@ TEST_F(ViewerEndTest, ScenexEndsWithEveryEndOfTheEditing) {
       {"speichern und beenden", 153, End_And_Save(), "", 1, {"POS1_01.OLI", "POS10001.SPF"}},
       {"beenden ohne zu speichern", 153, End_Without_Saving(), "", 0, {}},
       {"close box", 153, "close\nanswer yes\n", "", 0, {}},
+      {"sichern, then the close box",
+       153,
+       Command(TOOLBAR_SAVE) + "close\nanswer yes\n",
+       "",
+       1,
+       {"POS1_01.OLI", "POS10001.SPF"}},
       {"three choices of application 166: nicht speichern",
        166,
        Command(TOOLBAR_END) + Click(end_166.Label(End_Without_Save_166.x, End_Without_Save_166.y)) +

@@ -393,9 +393,12 @@ std::string Changed_Question(const std::string &name) {
          "(Nein: der Datenzustand wird unter neuem Namen daneben gesichert.)";
 }
 
-std::string Saved_Beside(const std::string &beside, const std::string &name) {
+// The box after the state went beside the data file: what stands under the
+// data file's name now, the other program's file or none.
+std::string Saved_Beside(const std::string &beside, const std::string &name, bool removed) {
   return "Der aktuelle Datenzustand wurde als " + beside + " gesichert.\nDie Datei " + name +
-         " bleibt, wie das andere Programm sie hinterließ.";
+         (removed ? ", die das andere Programm entfernt hat, wird nicht neu angelegt."
+                  : " bleibt, wie das andere Programm sie hinterließ.");
 }
 
 class PositionFilesTest : public Position_Test {};
@@ -709,7 +712,8 @@ TEST_F(PositionFilesTest, ImportLogRollsBackToTheStartOrTheLastGoodSave) {
 // another program since the read or the last save, the user is asked: yes
 // saves over it, no saves the state beside it under the first free name of
 // base_NN.INP.1 to .99 and names that file, leaving the other program's
-// file as it is. Nothing is lost either way.
+// file as it is, or, when it removed the file, saying that none is made
+// anew. Nothing is lost either way.
 TEST_F(PositionFilesTest, DataFileChangedOnDiskIsSavedOverOnlyWhenConfirmed) {
   const std::string other = "Die Datei eines anderen Programms\n";
   const std::string question = Changed_Question("B7_03.INP");
@@ -753,7 +757,8 @@ TEST_F(PositionFilesTest, DataFileChangedOnDiskIsSavedOverOnlyWhenConfirmed) {
     if (c.answer >= 0) ZekQueueMessageAnswer(c.answer);
     EXPECT_EQ(Write_Input_File(0), c.result);
     std::string log = c.answer >= 0 ? question : "";
-    if (c.beside) log += "\n--\n" + Saved_Beside(c.beside, "B7_03.INP");
+    if (c.beside)
+      log += "\n--\n" + Saved_Beside(c.beside, "B7_03.INP", !strcmp(c.change, "removed"));
     EXPECT_EQ(ZekGetMessageLog(), log);
     if (c.beside) {
       EXPECT_EQ(Read_File_Bytes(work_.file(c.beside)), ours);

@@ -813,7 +813,8 @@ TEST_F(SettingsPageTest, SeparateWindowSwitchOffIsSavedByTheProgram) {
                              main_window_layout::Click(label) + "png " + pos.Png("off.png") + "\n" +
                              Command(TOOLBAR_SAVE) + "close\nanswer yes\n";
   const trelix_process::Run_Result r = pos.Run(script);
-  EXPECT_EQ(r.exit_code, 0) << r.err;
+  // After "sichern" the close box ends with 1, as "beenden ohne zu speichern".
+  EXPECT_EQ(r.exit_code, 1) << r.err;
   EXPECT_NE(r.err.find("Der aktuelle Datenzustand wurde gesichert."), std::string::npos) << r.err;
   EXPECT_TRUE(Read_File_Bytes(pos.File("_01.INP")) == expected)
       << "the saved file is not the example with the switch off";
