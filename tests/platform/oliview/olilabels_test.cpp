@@ -103,14 +103,22 @@ TEST(OliLabels, TextsOnEachOtherAreFoundOnceAndADoubleDrawnTextIsNot) {
   EXPECT_TRUE(Check(Grafic({Label(10), Label(11)})).empty());
 }
 
-// Collisions of a list by its texts: "text" -> count.
+bool Is_Text_Record(int code) {
+  return code == 2 || code == 3 || code == 9 || code == 10;
+}
+
+// Collisions of a list by its texts: "text" -> count of those with lines,
+// marks and fills, "text on other" -> count of those with another text, so
+// that a reason given for a text on lines never passes two texts on each
+// other.
 std::map<std::string, int> Collisions_By_Text(const std::string &path) {
   Oli_Document doc;
   EXPECT_EQ(Read_OLI_Document(path.c_str(), &doc, stderr), 0) << path;
   std::vector<Oli_Label_Collision> found;
   Oli_Document_Label_Collisions(&doc, &found);
   std::map<std::string, int> by_text;
-  for (const Oli_Label_Collision &c : found) ++by_text[c.text];
+  for (const Oli_Label_Collision &c : found)
+    ++by_text[Is_Text_Record(c.other_code) ? c.text + " on " + c.other : c.text];
   return by_text;
 }
 
@@ -150,7 +158,8 @@ std::vector<std::string> Lists_In(const std::string &folder) {
 // The element drawings, the element-check protocols, the component and
 // joint sketches and the example lists: a collision not on the list fails,
 // and so does a listed one that no longer occurs (the list says why each
-// one stays).
+// one stays). A text on another text is listed as the pair, with a reason
+// of its own: two dimension numbers on each other are never among them.
 TEST(OliLabels, ElementDrawingsAndFastenerSketchesHoldOnlyTheListedCollisions) {
   if (!Oli_Fonts_Ready()) GTEST_SKIP() << "DejaVu fonts missing";
   std::vector<std::string> lists;
