@@ -1087,8 +1087,7 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
       Init_Oli_Markup_State(&state);
       for (size_t r = 0; r < count; ++r) {
         parts.clear();
-        Place_Row(keep_all ? rows[r].tokens : read_row(r).tokens, at_size, u, INFINITY, at,
-                  &parts);
+        Place_Row(keep_all ? rows[r].tokens : read_row(r).tokens, at_size, u, INFINITY, at, &parts);
         for (const Row_Part &part : parts) widest = std::max(widest, part.x + part.width);
       }
       return widest;

@@ -584,7 +584,8 @@ void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_T
       const bool sign = Is_Equals_Sign(runs, atoms, mark, mark_end);
       const bool value = value_due && !Has_Tab(runs, atoms, mark, mark_end);
       if (!value && !Is_Trailing_Mark(runs, atoms, mark, mark_end) &&
-          !(unit_end == number_end && Is_Unit_After_Number(runs, atoms, number_end, mark, mark_end)))
+          !(unit_end == number_end &&
+            Is_Unit_After_Number(runs, atoms, number_end, mark, mark_end)))
         break;
       if (value) number_end = mark_end;
       value_due = sign;

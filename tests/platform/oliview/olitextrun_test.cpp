@@ -536,10 +536,12 @@ TEST(OliWrap, ASymbolItsEqualsSignAndItsValueStayOnOneLine) {
       {"Schubtragf\x84higkeit V╬\\ep,Rd╬r = 413.4 kN",
        "Schubtragf\x84higkeit V╬\\ep,Rd╬r",
        {"Schubtragf\x84higkeit", "Vep,Rd = 413.4 kN"}},
-      {"Korrelationsbeiwert b╬\\w╬r = 0.80", "Korrelationsbeiwert b╬\\w╬r = 0.8",
+      {"Korrelationsbeiwert b╬\\w╬r = 0.80",
+       "Korrelationsbeiwert b╬\\w╬r = 0.8",
        {"Korrelationsbeiwert", "bw = 0.80"}},
-      {"mit der Breite b╬\\1╬r = 105.2 mm, au\xE1" "en", "mit der Breite b╬\\1╬r = 105.2",
-       {"mit der Breite", "b1 = 105.2 mm, au\xE1" "en"}},
+      {"mit der Breite b╬\\1╬r = 105.2 mm, innen",
+       "mit der Breite b╬\\1╬r = 105.2",
+       {"mit der Breite", "b1 = 105.2 mm, innen"}},
       // a value that is a symbol again takes its own value with it
       {"Nachweis N = F = 5.0 kN", "Nachweis N = F =", {"Nachweis", "N = F = 5.0 kN"}},
       // an "=" that ends the text stays with the word before it

@@ -6,8 +6,8 @@
 #include <cairo.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,10 +30,10 @@
 #include "platform/orvantwin/orvantwin.h"
 #include "priv/wtools/woliplot.h"
 #include "stahl_ec3/olilist/olidoc.h"
-#include "zeklib/zeksave.h"
 #include "stahl_ec3/olilist/oliheading.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
+#include "zeklib/zeksave.h"
 
 namespace {
 

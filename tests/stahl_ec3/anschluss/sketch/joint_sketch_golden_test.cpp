@@ -149,8 +149,7 @@ TEST_F(JointSketchGoldenTest, CoverPlateSectionsPrintNoNumberOnAnother) {
         thicknesses += rec.code == 10 && rec.text == "8";
     EXPECT_GE(thicknesses, 4); // outer and inner plates at both flanges
     for (const Oli_Label_Collision &c : found)
-      EXPECT_TRUE(c.other_code != 2 && c.other_code != 3 && c.other_code != 9 &&
-                  c.other_code != 10)
+      EXPECT_TRUE(c.other_code != 2 && c.other_code != 3 && c.other_code != 9 && c.other_code != 10)
           << "\"" << c.text << "\" of line " << c.text_line << " on \"" << c.other << "\" of line "
           << c.other_line;
   }

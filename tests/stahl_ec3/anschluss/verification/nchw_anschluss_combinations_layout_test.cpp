@@ -4,7 +4,7 @@
 // with what follows them, units with their numbers. The long-list fixtures
 // with 40 and 200 combinations, and every fixture joint with its own
 // combinations repeated to 1, 5 and 40, pass the layout check without a
-// finding.
+// finding; the long lists' sketches hold only the listed label collisions.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include "platform/oliview/olitextrun.h"
 #include "platform/oliview/oliview.h"
 #include "stahl_ec3/anschluss/verification/nchw_anschluss.h"
+#include "tests/platform/oliview/oli_label_list_util.h"
 #include "tools/joint_combinations.h"
 
 namespace {
@@ -73,7 +74,16 @@ TEST_F(CombinationsLayout, LongListsOfTheForcesTablesPassTheCheck) {
     ASSERT_EQ(model->Loads.Count, k.combinations) << k.fixture;
     std::string list;
     EXPECT_GT(Expect_Clean_Layout(k.fixture, &list), 1) << k.fixture;
-    if (!k.reference || !Oli_Fonts_Ready()) continue;
+    if (!Oli_Fonts_Ready()) continue;
+    // The labels of its sketches: only the listed collisions, each with its
+    // reason.
+    {
+      SCOPED_TRACE(k.fixture);
+      Oli_Document doc;
+      ASSERT_EQ(Parse_OLI_Document(list.data(), list.size(), &doc, nullptr), 0);
+      Expect_Listed_Label_Collisions(doc, std::string("long_lists/") + k.fixture);
+    }
+    if (!k.reference) continue;
     const std::string oli = dir.file("list.OLI"), png = dir.file(k.reference);
     ASSERT_TRUE(Write_File_Bytes(oli, list));
     Oliview_Options options = Oliview_Options();
