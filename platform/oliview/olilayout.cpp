@@ -1753,12 +1753,11 @@ FILE *Open_Output(const char *path) {
   return out;
 }
 
-// Commits what cairo wrote with status into out (abandons it after a
-// failure of cairo's), the failure to write path noted; 1 when in place.
-int Commit_Written(FILE *out, cairo_status_t status, const char *path) {
+// Puts what cairo wrote in place of path, the failure noted; 1 when done.
+int Commit_Written(FILE *out, const char *path) {
   errno = 0;
-  if (Commit_Output(out, status == CAIRO_STATUS_SUCCESS)) return 1;
-  Oli_Note_Write_Failure(path, status == CAIRO_STATUS_SUCCESS ? errno : 0, status);
+  if (Commit_Output(out, 1)) return 1;
+  Oli_Note_Write_Failure(path, errno, CAIRO_STATUS_SUCCESS);
   return 0;
 }
 
@@ -1794,7 +1793,7 @@ template <typename Draw> int Write_PNG_File(double dpi, const char *path, const 
     Oli_Note_Write_Failure(path, target.error, status);
     return 2;
   }
-  return Commit_Written(out, status, path) ? 0 : 2;
+  return Commit_Written(out, path) ? 0 : 2;
 }
 
 } // namespace
@@ -2169,7 +2168,7 @@ int Oli_End_PDF(Oli_PDF_Output *pdf, const std::vector<Oli_Layout_Bookmark> *boo
     Commit_Output(pdf->out, 0);
     Oli_Note_Write_Failure(pdf->path.c_str(), pdf->target.error, status);
   } else {
-    kept = Commit_Written(pdf->out, status, pdf->path.c_str());
+    kept = Commit_Written(pdf->out, pdf->path.c_str());
   }
   delete pdf;
   return kept ? 0 : 2;
