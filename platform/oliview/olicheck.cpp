@@ -300,6 +300,30 @@ void Check_Legends_And_Units(const Oli_Layout_Page &p, int page,
       Add_Line_Finding(OLI_CHECK_UNIT_APART, page, item, tabs, overlaps);
 }
 
+// The last line of a paragraph without the line before it on its page (it
+// opens the page alone), its first line without the one after it (it ends
+// the page alone); and the parts of table rows that open a further line of
+// their row where its first column stands.
+void Check_Lines_Alone(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_Pt> &tabs,
+                       std::vector<Oli_Layout_Overlap> *overlaps) {
+  auto on_page = [&](int paragraph, int line) {
+    for (const Oli_Layout_Item &item : p.items)
+      if (item.kind == OLI_ITEM_TEXT && item.paragraph == paragraph && item.paragraph_line == line)
+        return true;
+    return false;
+  };
+  for (const Oli_Layout_Item &item : p.items) {
+    if (item.kind != OLI_ITEM_TEXT) continue;
+    if (item.row_apart) Add_Line_Finding(OLI_CHECK_ROW_APART, page, item, tabs, overlaps);
+    if (item.paragraph <= 0 || item.paragraph_lines < 2) continue;
+    const int last = item.paragraph_lines - 1;
+    if (item.paragraph_line == last && !on_page(item.paragraph, last - 1))
+      Add_Line_Finding(OLI_CHECK_LAST_LINE_ALONE, page, item, tabs, overlaps);
+    if (item.paragraph_line == 0 && !on_page(item.paragraph, 1))
+      Add_Line_Finding(OLI_CHECK_FIRST_LINE_ALONE, page, item, tabs, overlaps);
+  }
+}
+
 // Lines set into a frame whose ink leaves it.
 void Check_Frames(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_Pt> &tabs,
                   std::vector<Oli_Layout_Overlap> *overlaps) {
@@ -328,6 +352,7 @@ void Check_All(const Oli_Layout_Page &p, int page, const std::vector<Oli_Tabs_Pt
   Check_Headings(p, page, tabs, overlaps);
   Check_Frames(p, page, tabs, overlaps);
   Check_Legends_And_Units(p, page, tabs, overlaps);
+  Check_Lines_Alone(p, page, tabs, overlaps);
 }
 
 void Print_Box(FILE *out, const Oli_Ink_Box &box) {
@@ -377,7 +402,7 @@ void Oli_Check_End_Of_List(std::vector<Oli_Layout_Overlap> *overlaps, int pages)
 
 void Oli_Report_Overlaps(FILE *out, const std::vector<Oli_Layout_Overlap> &overlaps) {
   if (!out) return;
-  size_t counts[OLI_CHECK_KINDS] = {0, 0, 0, 0, 0, 0, 0};
+  size_t counts[OLI_CHECK_KINDS] = {};
   // What a finding of one text line says after its extent.
   const char *line_says[OLI_CHECK_KINDS] = {nullptr,
                                             "heading of line %d (",
@@ -385,14 +410,20 @@ void Oli_Report_Overlaps(FILE *out, const std::vector<Oli_Layout_Overlap> &overl
                                             "sub-heading of line %d (",
                                             "lead-in of line %d (",
                                             "legend of line %d (",
-                                            "unit of line %d ("};
+                                            "unit of line %d (",
+                                            "last line of line %d (",
+                                            "first line of line %d (",
+                                            "row of line %d ("};
   const char *line_ends[OLI_CHECK_KINDS] = {nullptr,
                                             ") ends the page",
                                             nullptr,
                                             ") ends the page",
                                             ") ends the page",
                                             ") opens the page apart from its table",
-                                            ") apart from its number"};
+                                            ") apart from its number",
+                                            ") alone at the top of the page",
+                                            ") alone at the foot of the page",
+                                            ") wrapped onto a line of its own"};
   for (const Oli_Layout_Overlap &o : overlaps) {
     if (o.kind < 0 || o.kind >= OLI_CHECK_KINDS) continue;
     ++counts[o.kind];
@@ -432,7 +463,10 @@ void Oli_Report_Overlaps(FILE *out, const std::vector<Oli_Layout_Overlap> &overl
       {"sub-heading ending a page", "sub-headings ending a page"},
       {"lead-in ending a page", "lead-ins ending a page"},
       {"legend apart from its table", "legends apart from their tables"},
-      {"unit apart from its number", "units apart from their numbers"}};
+      {"unit apart from its number", "units apart from their numbers"},
+      {"last line alone at a page's top", "last lines alone at a page's top"},
+      {"first line alone at a page's foot", "first lines alone at a page's foot"},
+      {"row part on a line of its own", "row parts on lines of their own"}};
   const char *separator = "";
   for (int kind = 0; kind < OLI_CHECK_KINDS; ++kind) {
     if (counts[kind] == 0) continue;

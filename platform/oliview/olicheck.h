@@ -3,7 +3,9 @@
 // sub-heading or lead-in that ends a page (nothing of what follows it stands
 // below it there), every line of text set into a frame whose ink runs out of
 // that frame, every table's legend at the top of a page (its table ended on
-// the page before) and every line broken between a number and its unit.
+// the page before), every line broken between a number and its unit, every
+// paragraph that leaves one line alone at a page's top or foot, and every
+// table row whose part opens a further line in the row's first column.
 //
 // An inked extent is the box of what is actually drawn, in points on the
 // page: a text line by its glyphs and underlines (a short line beside a
@@ -34,7 +36,9 @@ struct Oli_Ink_Box {
 // in other), a text outside its frame (the frame in grafic, the text in
 // other), a sub-heading or a lead-in that ends its page, a table's legend
 // that opens a page apart from its table, a line part that begins with the
-// unit of the number before it (each line in other).
+// unit of the number before it, the last line of a paragraph alone at the
+// top of a page, its first line alone at the foot, a table row's part on a
+// further line that reads as a row of its own (each line in other).
 enum {
   OLI_CHECK_OVERLAP = 0,
   OLI_CHECK_LONE_HEADING = 1,
@@ -43,7 +47,10 @@ enum {
   OLI_CHECK_LONE_LEAD_IN = 4,
   OLI_CHECK_LEGEND_APART = 5,
   OLI_CHECK_UNIT_APART = 6,
-  OLI_CHECK_KINDS = 7
+  OLI_CHECK_LAST_LINE_ALONE = 7,
+  OLI_CHECK_FIRST_LINE_ALONE = 8,
+  OLI_CHECK_ROW_APART = 9,
+  OLI_CHECK_KINDS = 10
 };
 
 struct Oli_Layout_Overlap {
@@ -81,9 +88,12 @@ void Oli_Check_End_Of_List(std::vector<Oli_Layout_Overlap> *overlaps, int pages)
 // page: "..."" (or sub-heading, lead-in), "page 2: text of line 40 (...)
 // outside its frame (...): "..."", "page 6: legend of line 16808 (...)
 // opens the page apart from its table: "..."", "page 6: unit of line 120
-// (...) apart from its number: "..."", extents in cm from the top left
-// corner of the page), then the counts by kind ("no overlaps" when there is
-// none).
+// (...) apart from its number: "..."", "page 3: last line of line 52 (...)
+// alone at the top of the page: "..."", "page 2: first line of line 52
+// (...) alone at the foot of the page: "..."", "page 5: row of line 900
+// (...) wrapped onto a line of its own: "..."", extents in cm from the top
+// left corner of the page), then the counts by kind ("no overlaps" when
+// there is none).
 void Oli_Report_Overlaps(FILE *out, const std::vector<Oli_Layout_Overlap> &overlaps);
 
 #endif

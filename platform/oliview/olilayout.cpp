@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -37,6 +38,9 @@ const double Min_Text_Width = 2.0 * OLI_CM_PT;
 // Space kept between a table and the content set beside it.
 const double Beside_Gap = 0.3 * OLI_CM_PT;
 const double Min_Table_Size = 6.0;
+// The closest grid a table's columns are set on at that size: this much of
+// the size's character width.
+const double Min_Grid_Pitch = 0.8;
 // Tables of more rows are laid out holding their parts a row at a time.
 const size_t Kept_Table_Rows = 200;
 // Regular tab width of a paragraph without tab stops, in character units.
@@ -163,6 +167,7 @@ struct Cursor {
   std::string bookmark_title; // of a bookmark record directly before
   int after_table;            // only records since a table: a legend may follow
   size_t next_legend;         // the next entry of the hints' legends to look at
+  int paragraphs;             // paragraphs wrapped onto several lines so far
 };
 
 void Hand_On_Pages(Oli_Layout_Stream *stream);
@@ -488,6 +493,18 @@ void Note_Line(Cursor &c, double top, double baseline, double bottom, double rig
   c.last_line.onto = 0;
 }
 
+// Where a paragraph of n lines, its line k about to be set at y, goes on to
+// the next page: after the lines that fit, or a line earlier when its last
+// line alone would be left for the next page; n when the rest fits.
+size_t Paragraph_Break(double y, double line_h, size_t k, size_t n) {
+  size_t fit = 0;
+  while (k + fit < n && y + static_cast<double>(fit + 1) * line_h <= OLI_BODY_BOTTOM_PT + 0.01)
+    ++fit;
+  if (k + fit >= n) return n;
+  const size_t at = n - (k + fit) < 2 ? n - 2 : k + fit;
+  return std::max(at, k);
+}
+
 // One line of running text, wrapped into the width, or into the narrower
 // width beside graphics that stand to its right. Lines are line_h apart
 // (0: the viewer's own line height for the size); in a frame they are the
@@ -518,11 +535,30 @@ void Layout_Text_Runs(Cursor &c, const std::vector<Oli_Run> &runs, double size_p
   // A kept line is not parted by the page: its lines start a page together.
   if (heading && wrapped.size() > 1 && !(c.last_line.onto && c.last_line.valid))
     Ensure_Room(c, static_cast<double>(wrapped.size()) * line_h);
-  for (size_t k = 0; k < wrapped.size(); ++k) {
+  // Any other paragraph keeps two lines at the foot of a page and two at the
+  // top of the next (text in a frame keeps to its frame).
+  const size_t n = wrapped.size();
+  const bool keep_two = n >= 2 && !heading && !Frame_At(c, origin);
+  const int paragraph = n >= 2 ? ++c.paragraphs : 0;
+  size_t break_at = n;
+  bool planned = false;
+  for (size_t k = 0; k < n; ++k) {
     std::vector<Oli_Run> &part = wrapped[k];
     const int unit_apart = units_apart[k];
     const bool onto = c.last_line.onto && c.last_line.valid && c.last_line.page == c.page;
     c.last_line.onto = 0;
+    if (keep_two && !onto) {
+      if (!planned) {
+        // The first line alone at the foot goes on to the next page.
+        break_at = Paragraph_Break(c.y, line_h, k, n);
+        if (k == 0 && break_at < 2) break_at = 0;
+        planned = true;
+      }
+      if (k == break_at) {
+        if (!At_Page_Top(c)) New_Page(c);
+        break_at = Paragraph_Break(c.y, line_h, k, n);
+      }
+    }
     if (!onto) Ensure_Room(c, line_h);
     const double *frame = Frame_At(c, origin);
     const double baseline = onto ? c.last_line.baseline : c.y + Baseline_Factor * size_pt;
@@ -542,6 +578,9 @@ void Layout_Text_Runs(Cursor &c, const std::vector<Oli_Run> &runs, double size_p
       item.heading = heading;
       item.legend = legend;
       item.unit_apart = unit_apart;
+      item.paragraph = paragraph;
+      item.paragraph_line = static_cast<int>(k);
+      item.paragraph_lines = static_cast<int>(n);
       if (frame) {
         item.framed = 1;
         std::copy(frame, frame + 4, item.frame);
@@ -691,6 +730,7 @@ struct Row_Token {
 struct Row_Part {
   int line;
   double x, width;
+  int apart; // opens a wrapped line of its row in the row's first column
   std::vector<Oli_Run> runs;
 };
 
@@ -772,12 +812,18 @@ std::vector<Oli_Run> Prefix_Runs(const std::vector<Oli_Run> &runs, int n) {
   return out;
 }
 
-// Places the tokens of one row; returns the number of lines it takes.
-int Place_Row(const std::vector<Row_Token> &tokens, double size, double avail,
+// Places the tokens of one row on the grid of unit (the width of a
+// character column); returns the number of lines it takes. A part that does
+// not fit goes onto a further line of its row, under the cell it continues
+// or under its own column, right of the row's first cell, so that the line
+// does not read as a row of its own.
+int Place_Row(const std::vector<Row_Token> &tokens, double size, double unit, double avail,
               const std::vector<double> &rules, std::vector<Row_Part> *parts) {
-  double unit = Oli_Char_Unit_Pt(size);
   double blank = Blank_Width(size);
   double x_end = 0, indent = -1;
+  double cell_x = 0;         // where the cell being set begins
+  int cell = 0;              // the cells begun, the first one is the row's label
+  double first_cell_end = 0; // right end of the first cell on the row's first line
   int line = 0;
   bool first_in_row = true, first_on_line = true, prev_numeric = false, after_tab = false;
   for (const Row_Token &token : tokens) {
@@ -799,6 +845,7 @@ int Place_Row(const std::vector<Row_Token> &tokens, double size, double avail,
     // A word at the very start of the row is its label and stays left.
     int numeric = first_in_row && token.start == 0 ? 0 : Numeric_Prefix(token);
     bool grid = first_in_row || token.blanks_before >= 2 || (numeric && prev_numeric);
+    const bool new_cell = grid || after_tab;
     double x;
     if (after_tab) {
       x = x_end;
@@ -813,18 +860,29 @@ int Place_Row(const std::vector<Row_Token> &tokens, double size, double avail,
     double min_x = first_on_line ? (line > 0 ? indent : 0)
                                  : x_end + (token.blanks_before > 0 ? 0.5 * blank * f : 0);
     if (x < min_x) x = min_x;
+    if (new_cell) ++cell;
+    bool opens_line = first_on_line;
     if (!first_on_line && x + w > avail + 0.5) {
       ++line;
-      x = std::max(0.0, indent);
+      opens_line = true;
+      if (cell <= 1) {
+        x = std::max(0.0, indent); // the label goes on under itself
+      } else {
+        const double at = std::min(new_cell ? x : cell_x, avail - w);
+        x = std::max(at, first_cell_end + 2 * blank);
+      }
     }
+    if (new_cell) cell_x = x;
     if (indent < 0) indent = x;
     Row_Part part;
     part.line = line;
     part.x = x;
     part.width = w;
+    part.apart = opens_line && line > 0 && cell > 1 && x < first_cell_end - 0.01;
     part.runs = token.runs;
     parts->push_back(std::move(part));
     x_end = x + w;
+    if (cell <= 1 && line == 0) first_cell_end = x_end;
     first_in_row = first_on_line = false;
     prev_numeric = numeric > 0;
     after_tab = false;
@@ -1016,24 +1074,60 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
     std::sort(rule_units.begin(), rule_units.end());
     bool ruled = !rule_units.empty();
 
+    auto rules_at = [&](double u) {
+      std::vector<double> at;
+      for (double p : rule_units) at.push_back(p * u);
+      return at;
+    };
+    // The right end of the widest row at a size on a grid of unit, unwrapped.
+    auto widest_at = [&](double at_size, double u) {
+      const std::vector<double> at = rules_at(u);
+      double widest = 0;
+      std::vector<Row_Part> parts;
+      Init_Oli_Markup_State(&state);
+      for (size_t r = 0; r < count; ++r) {
+        parts.clear();
+        Place_Row(keep_all ? rows[r].tokens : read_row(r).tokens, at_size, u, INFINITY, at, &parts);
+        for (const Row_Part &part : parts) widest = std::max(widest, part.x + part.width);
+      }
+      return widest;
+    };
     // A table wider than the text area is set smaller to fit, so that its
-    // rows keep their columns.
+    // rows keep their columns, each on one line: by its characters first,
+    // then by what its rows measure. At the smallest size its grid is drawn
+    // closer, down to Min_Grid_Pitch of the size's character width: the
+    // blanks between the columns give room to a name after the last number.
+    double unit = Oli_Char_Unit_Pt(size);
     {
       double units = std::max(static_cast<double>(columns), ruled ? rule_units.back() : 0.0) + 0.5;
       double unit_per_pt = Oli_Char_Unit_Pt(1.0);
-      if (units * unit_per_pt * size > avail)
+      if (units * unit_per_pt * size > avail) {
         size = std::max(Min_Table_Size, avail / (units * unit_per_pt));
+        unit = Oli_Char_Unit_Pt(size);
+        const double room = avail - 0.25;
+        for (int pass = 0; pass < 6; ++pass) {
+          const double widest = widest_at(size, unit);
+          if (!(widest > room)) break;
+          const double least = Oli_Char_Unit_Pt(size) * Min_Grid_Pitch;
+          if (size > Min_Table_Size) {
+            size = std::max(Min_Table_Size, size * room / widest);
+            unit = Oli_Char_Unit_Pt(size);
+          } else if (unit > least) {
+            unit = std::max(least, unit * room / widest);
+          } else {
+            break;
+          }
+        }
+      }
     }
-    double unit = Oli_Char_Unit_Pt(size);
-    std::vector<double> rules;
-    for (double p : rule_units) rules.push_back(p * unit);
+    std::vector<double> rules = rules_at(unit);
 
     double table_w = ruled ? rules.back() : 0;
     int first_lines = 0; // lines of the first row below the head
     if (!keep_all) Init_Oli_Markup_State(&state);
     for (size_t r = 0; r < count; ++r) {
       Table_Row &row = keep_all ? rows[r] : read_row(r);
-      row.lines = Place_Row(row.tokens, size, avail, rules, &row.parts);
+      row.lines = Place_Row(row.tokens, size, unit, avail, rules, &row.parts);
       for (const Row_Part &part : row.parts) table_w = std::max(table_w, part.x + part.width);
       if (r == static_cast<size_t>(head)) first_lines = row.lines;
     }
@@ -1055,6 +1149,7 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
         double top = c.y + part.line * row_h;
         Oli_Layout_Item item = Text_Item(origin, part.x, top + Baseline_Factor * size, size, -1,
                                          part.runs, part.width);
+        item.row_apart = part.apart;
         if (frame && frame_page == c.page) {
           item.framed = 1;
           std::copy(frame_box, frame_box + 4, item.frame);
@@ -1109,7 +1204,7 @@ void Layout_Table(Cursor &c, const Oli_Block &b) {
         row = &rows[r];
       } else {
         Table_Row &again = read_row(r);
-        again.lines = Place_Row(again.tokens, size, avail, rules, &again.parts);
+        again.lines = Place_Row(again.tokens, size, unit, avail, rules, &again.parts);
         row = &again;
       }
       double h = row->lines * row_h;
@@ -1442,6 +1537,7 @@ void Start_Cursor(Cursor &c, const Oli_Layout_Hints *hints) {
   c.bookmark_title.clear();
   c.after_table = 0;
   c.next_legend = 0;
+  c.paragraphs = 0;
   Add_Page(c);
 }
 
@@ -1606,9 +1702,19 @@ void Draw_Page(cairo_t *cr, const Oli_Layout_Page &p, int number,
 
 // ---- Output ----------------------------------------------------------------
 
+// Where cairo writes: the file, and the error number of its first failed
+// write (0 while none failed).
+struct Write_Target {
+  FILE *file;
+  int error;
+};
+
 cairo_status_t Write_To_File(void *closure, const unsigned char *data, unsigned int length) {
-  FILE *file = static_cast<FILE *>(closure);
-  return fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  Write_Target *target = static_cast<Write_Target *>(closure);
+  errno = 0;
+  if (fwrite(data, 1, length, target->file) == length) return CAIRO_STATUS_SUCCESS;
+  if (!target->error) target->error = errno ? errno : EIO;
+  return CAIRO_STATUS_WRITE_ERROR;
 }
 
 void Add_Outline(cairo_surface_t *surface, const std::vector<Oli_Layout_Bookmark> &marks) {
@@ -1625,6 +1731,8 @@ void Add_Outline(cairo_surface_t *surface, const std::vector<Oli_Layout_Bookmark
   }
 }
 
+Oli_Write_Failure Last_Failure;
+
 // The output goes to a save stream (zeklib/zeksave.h): a new temporary in
 // the target's folder, renamed over the target only when everything was
 // written, so that a failed write keeps the old file and a link at the
@@ -1637,6 +1745,22 @@ int Commit_Output(FILE *out, int written) {
   return Commit_Save_Stream(out) == 0;
 }
 
+// A save stream on path, the failure noted when it cannot be made.
+FILE *Open_Output(const char *path) {
+  errno = 0;
+  FILE *out = Open_Save_Stream(path, "wb");
+  if (!out) Oli_Note_Write_Failure(path, errno, CAIRO_STATUS_SUCCESS);
+  return out;
+}
+
+// Puts what cairo wrote in place of path, the failure noted; 1 when done.
+int Commit_Written(FILE *out, const char *path) {
+  errno = 0;
+  if (Commit_Output(out, 1)) return 1;
+  Oli_Note_Write_Failure(path, errno, CAIRO_STATUS_SUCCESS);
+  return 0;
+}
+
 // 0 written, 2 not writable. The page is drawn by draw on a context scaled
 // to the page in points.
 template <typename Draw> int Write_PNG_File(double dpi, const char *path, const Draw &draw) {
@@ -1645,6 +1769,7 @@ template <typename Draw> int Write_PNG_File(double dpi, const char *path, const 
   int height = static_cast<int>(std::lround(OLI_PAGE_HEIGHT_PT * scale));
   cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    Oli_Note_Write_Failure(path, 0, cairo_surface_status(surface));
     cairo_surface_destroy(surface);
     return 2;
   }
@@ -1655,14 +1780,20 @@ template <typename Draw> int Write_PNG_File(double dpi, const char *path, const 
   draw(cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  FILE *out = Open_Save_Stream(path, "wb");
+  FILE *out = Open_Output(path);
   if (!out) {
     cairo_surface_destroy(surface);
     return 2;
   }
-  cairo_status_t status = cairo_surface_write_to_png_stream(surface, Write_To_File, out);
+  Write_Target target = {out, 0};
+  cairo_status_t status = cairo_surface_write_to_png_stream(surface, Write_To_File, &target);
   cairo_surface_destroy(surface);
-  return Commit_Output(out, status == CAIRO_STATUS_SUCCESS) ? 0 : 2;
+  if (status != CAIRO_STATUS_SUCCESS) {
+    Abandon_Save_Stream(out);
+    Oli_Note_Write_Failure(path, target.error, status);
+    return 2;
+  }
+  return Commit_Written(out, path) ? 0 : 2;
 }
 
 } // namespace
@@ -1982,16 +2113,20 @@ void Oli_Draw_Finished_Page(cairo_t *cr, const Oli_Finished_Page *page, FILE *re
 
 struct Oli_PDF_Output {
   FILE *out;
+  Write_Target target;
+  std::string path;
   cairo_surface_t *surface;
   cairo_t *cr; // null when the surface failed
 };
 
 Oli_PDF_Output *Oli_Begin_PDF(const char *path) {
-  FILE *out = path ? Open_Save_Stream(path, "wb") : nullptr;
+  FILE *out = path ? Open_Output(path) : nullptr;
   if (!out) return nullptr;
   Oli_PDF_Output *pdf = new Oli_PDF_Output();
   pdf->out = out;
-  pdf->surface = cairo_pdf_surface_create_for_stream(Write_To_File, out, OLI_PAGE_WIDTH_PT,
+  pdf->path = path;
+  pdf->target = {out, 0};
+  pdf->surface = cairo_pdf_surface_create_for_stream(Write_To_File, &pdf->target, OLI_PAGE_WIDTH_PT,
                                                      OLI_PAGE_HEIGHT_PT);
   pdf->cr = cairo_surface_status(pdf->surface) == CAIRO_STATUS_SUCCESS ? cairo_create(pdf->surface)
                                                                        : nullptr;
@@ -2026,10 +2161,17 @@ int Oli_End_PDF(Oli_PDF_Output *pdf, const std::vector<Oli_Layout_Bookmark> *boo
   }
   cairo_status_t status = cairo_surface_status(pdf->surface);
   cairo_surface_destroy(pdf->surface);
-  const int written = commit && status == CAIRO_STATUS_SUCCESS;
-  const int kept = Commit_Output(pdf->out, written);
+  int kept = 0;
+  if (!commit) {
+    Commit_Output(pdf->out, 0);
+  } else if (status != CAIRO_STATUS_SUCCESS) {
+    Commit_Output(pdf->out, 0);
+    Oli_Note_Write_Failure(pdf->path.c_str(), pdf->target.error, status);
+  } else {
+    kept = Commit_Written(pdf->out, pdf->path.c_str());
+  }
   delete pdf;
-  return written && kept ? 0 : 2;
+  return kept ? 0 : 2;
 }
 
 int Oli_Write_Layout_PDF(const Oli_Document *doc, const Oli_Layout *layout, const char *path,
@@ -2057,4 +2199,23 @@ int Oli_Write_Finished_PNG(const Oli_Finished_Page *page, double dpi, const char
   if (!page || !path) return 2;
   if (!(dpi > 0) || !std::isfinite(dpi)) return 2;
   return Write_PNG_File(dpi, path, [&](cairo_t *cr) { Oli_Draw_Finished_Page(cr, page, report); });
+}
+
+const Oli_Write_Failure *Oli_Last_Write_Failure(void) {
+  return &Last_Failure;
+}
+
+void Oli_Clear_Write_Failure(void) {
+  Last_Failure.path.clear();
+  Last_Failure.cause.clear();
+}
+
+void Oli_Note_Write_Failure(const char *path, int error, cairo_status_t status) {
+  Last_Failure.path = path ? path : "";
+  if (error != 0)
+    Last_Failure.cause = strerror(error);
+  else if (status != CAIRO_STATUS_SUCCESS)
+    Last_Failure.cause = cairo_status_to_string(status);
+  else
+    Last_Failure.cause = "the write failed";
 }

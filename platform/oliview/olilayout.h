@@ -97,6 +97,13 @@ struct Oli_Layout_Item {
   int legend;        // text: a line of a table's legend, kept with its last row
   int unit_apart;    // text: a part of a line that begins with the unit of the
                      // number that ends the part before it
+  // Text of a paragraph wrapped onto several lines: the paragraph's number
+  // in the list (from 1; 0 for other text), this line and the lines in all.
+  int paragraph;
+  int paragraph_line;
+  int paragraph_lines;
+  int row_apart; // text: a table row's part that opens a further line of its
+                 // row in the row's first column, as a row of its own would
   // Text set into a frame drawn before it (a graphic at a stored position
   // that the text goes back to): 1, with the frame's left, top, right and
   // bottom edge on the page.
@@ -246,6 +253,20 @@ int Oli_Write_Layout_PDF(const Oli_Document *doc, const Oli_Layout *layout, cons
 // not writable, 3 no such page.
 int Oli_Write_Layout_PNG(const Oli_Document *doc, const Oli_Layout *layout, int page, double dpi,
                          const char *path, FILE *report);
+// The output a writer of the viewer failed to write last (the PDF or PNG of
+// a list or of a plot file), with the cause as the system gives it ("No
+// space left on device"); the path is empty when none failed since the
+// clearing.
+struct Oli_Write_Failure {
+  std::string path;
+  std::string cause;
+};
+const Oli_Write_Failure *Oli_Last_Write_Failure(void);
+void Oli_Clear_Write_Failure(void);
+// Notes a failure to write path: the cause is the error number when it is
+// not 0, else cairo's status when that is an error, else a failed write.
+void Oli_Note_Write_Failure(const char *path, int error, cairo_status_t status);
+
 // List-font bytes without their markup escapes, as UTF-8, without blanks at
 // either end (bookmark titles, the page header, the document title).
 std::string Oli_Plain_Utf8(const std::string &text);

@@ -308,7 +308,8 @@ void Next_Word(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &a
 }
 
 // A word made only of a dash, closing brackets or punctuation (" -", ")",
-// "!!") belongs to the word before it: a line never starts with it.
+// "!!") belongs to the word before it: a line never starts with it. So does
+// an equals sign, which keeps a symbol with its value.
 bool Is_Trailing_Mark(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &atoms,
                       size_t begin, size_t end) {
   if (begin >= end) return false;
@@ -316,9 +317,23 @@ bool Is_Trailing_Mark(const std::vector<Oli_Run> &runs, const std::vector<Wrap_A
     const Oli_Run &run = runs[atoms[k].run];
     if (run.tab) return false;
     const char ch = run.text[atoms[k].pos];
-    if (ch == '\0' || !strchr("-)]}.,;:!?%\xAF", ch)) return false;
+    if (ch == '\0' || !strchr("-)]}.,;:!?%=\xAF", ch)) return false;
   }
   return true;
+}
+
+// Whether the word is the equals sign alone: the word after it is its value.
+bool Is_Equals_Sign(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &atoms,
+                    size_t begin, size_t end) {
+  return end == begin + 1 && !runs[atoms[begin].run].tab &&
+         runs[atoms[begin].run].text[atoms[begin].pos] == '=';
+}
+
+bool Has_Tab(const std::vector<Oli_Run> &runs, const std::vector<Wrap_Atom> &atoms, size_t begin,
+             size_t end) {
+  for (size_t k = begin; k < end; ++k)
+    if (runs[atoms[k].run].tab) return true;
+  return false;
 }
 
 // Whether the text is a unit of the lists: a base unit with its exponent
@@ -555,23 +570,36 @@ void Oli_Wrap_Runs(const std::vector<Oli_Run> &runs, double size_pt, const Oli_T
     size_t word, end;
     double xb, xw;
     Next_Word(runs, atoms, i, x, size_pt, tabs, &word, &xb, &end, &xw);
-    // the marks after the word go with it
-    size_t unit_end = end;
-    double xu = xw;
+    // The marks after the word go with it, and so does the unit after a
+    // number; after an equals sign its value (with its unit and marks) too,
+    // so that a symbol, its "=" and its value stay on one line.
+    size_t unit_end = end, number_end = end, sign_end = end;
+    double xu = xw, xs = xw;
+    bool value_due = false;
     while (unit_end < atoms.size()) {
       size_t mark, mark_end;
       double xm0, xm;
       Next_Word(runs, atoms, unit_end, xu, size_pt, tabs, &mark, &xm0, &mark_end, &xm);
-      if (!Is_Trailing_Mark(runs, atoms, mark, mark_end) &&
-          !(unit_end == end && Is_Unit_After_Number(runs, atoms, end, mark, mark_end)))
+      if (mark >= mark_end) break;
+      const bool sign = Is_Equals_Sign(runs, atoms, mark, mark_end);
+      const bool value = value_due && !Has_Tab(runs, atoms, mark, mark_end);
+      if (!value && !Is_Trailing_Mark(runs, atoms, mark, mark_end) &&
+          !(unit_end == number_end &&
+            Is_Unit_After_Number(runs, atoms, number_end, mark, mark_end)))
         break;
+      if (value) number_end = mark_end;
+      value_due = sign;
       unit_end = mark_end;
       xu = xm;
+      // Where the symbol and its "=" end, before the first value.
+      if (sign && sign_end == end) sign_end = mark_end, xs = xm;
     }
-    if (end > word && xu > limit && xw <= limit && !has_word) {
-      // the word with its marks is wider than a line: the word alone
-      unit_end = end;
-      xu = xw;
+    if (end > word && xu > limit && !has_word) {
+      // Wider than a line: the symbol with its "=", else the word alone.
+      if (sign_end > end && xs <= limit)
+        unit_end = sign_end, xu = xs;
+      else if (xw <= limit)
+        unit_end = end, xu = xw;
     }
     if (xu <= limit || (end == word && !has_word)) {
       end = unit_end;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/oliview/olilayout.h"
 #include "platform/oliview/olitextrun.h"
 #include "platform/oliview/oliunits.h"
 #include "platform/oliview/oliview.h"
@@ -1137,19 +1139,44 @@ void Draw_Text(cairo_t *cr, const Spf_Plot *plot, const Page_Map &map, const Spf
   cairo_restore(cr);
 }
 
+// Where cairo writes: the save stream of path, and the error number of its
+// first failed write (0 while none failed).
+struct Output_Target {
+  FILE *file;
+  const char *path;
+  int error;
+};
+
 cairo_status_t Write_To_Stream(void *closure, const unsigned char *data, unsigned int length) {
-  FILE *file = static_cast<FILE *>(closure);
-  return fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  Output_Target *target = static_cast<Output_Target *>(closure);
+  errno = 0;
+  if (fwrite(data, 1, length, target->file) == length) return CAIRO_STATUS_SUCCESS;
+  if (!target->error) target->error = errno ? errno : EIO;
+  return CAIRO_STATUS_WRITE_ERROR;
 }
 
-// The PDF and PNG go to a save stream (zeklib/zeksave.h), put in place of
-// the target only when cairo wrote everything; 0 then, else 2.
-int End_Output(FILE *out, cairo_status_t status) {
+// The PDF and PNG go to a save stream (zeklib/zeksave.h) that Open_Output
+// opens, put in place of the target only when cairo wrote everything; 0
+// then, else 2 with the failure noted (olilayout.h).
+bool Open_Output(const char *path, Output_Target *target) {
+  errno = 0;
+  target->file = Open_Save_Stream(path, "wb");
+  target->path = path;
+  target->error = 0;
+  if (!target->file) Oli_Note_Write_Failure(path, errno, CAIRO_STATUS_SUCCESS);
+  return target->file != nullptr;
+}
+
+int End_Output(Output_Target *target, cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) {
-    Abandon_Save_Stream(out);
+    Abandon_Save_Stream(target->file);
+    Oli_Note_Write_Failure(target->path, target->error, status);
     return 2;
   }
-  return Commit_Save_Stream(out) == 0 ? 0 : 2;
+  errno = 0;
+  if (Commit_Save_Stream(target->file) == 0) return 0;
+  Oli_Note_Write_Failure(target->path, errno, CAIRO_STATUS_SUCCESS);
+  return 2;
 }
 
 } // namespace
@@ -1269,10 +1296,10 @@ int Render_SPF_File(const char *spf_path, const Oliview_Options *options) {
   Spf_Page_Size(plot.get(), &width, &height);
 
   if (options->pdf_path) {
-    FILE *out = Open_Save_Stream(options->pdf_path, "wb");
-    if (!out) return 2;
+    Output_Target out;
+    if (!Open_Output(options->pdf_path, &out)) return 2;
     cairo_surface_t *surface =
-        cairo_pdf_surface_create_for_stream(Write_To_Stream, out, width, height);
+        cairo_pdf_surface_create_for_stream(Write_To_Stream, &out, width, height);
     if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
       cairo_t *cr = cairo_create(surface);
       Draw_Spf_Page(cr, plot.get());
@@ -1282,17 +1309,21 @@ int Render_SPF_File(const char *spf_path, const Oliview_Options *options) {
     }
     cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    if (End_Output(out, status) != 0) return 2;
+    if (End_Output(&out, status) != 0) return 2;
   }
 
   if (options->png_path) {
     double dpi = options->png_dpi > 0.0 ? options->png_dpi : 150.0;
     double pixels_w = std::ceil(width / 72.0 * dpi), pixels_h = std::ceil(height / 72.0 * dpi);
     // Larger images than cairo can hold cannot be written.
-    if (!(pixels_w <= 32767.0 && pixels_h <= 32767.0)) return 2;
+    if (!(pixels_w <= 32767.0 && pixels_h <= 32767.0)) {
+      Oli_Note_Write_Failure(options->png_path, 0, CAIRO_STATUS_INVALID_SIZE);
+      return 2;
+    }
     cairo_surface_t *surface = cairo_image_surface_create(
         CAIRO_FORMAT_RGB24, static_cast<int>(pixels_w), static_cast<int>(pixels_h));
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+      Oli_Note_Write_Failure(options->png_path, 0, cairo_surface_status(surface));
       cairo_surface_destroy(surface);
       return 2;
     }
@@ -1300,14 +1331,14 @@ int Render_SPF_File(const char *spf_path, const Oliview_Options *options) {
     cairo_scale(cr, dpi / 72.0, dpi / 72.0);
     Draw_Spf_Page(cr, plot.get());
     cairo_destroy(cr);
-    FILE *out = Open_Save_Stream(options->png_path, "wb");
-    if (!out) {
+    Output_Target out;
+    if (!Open_Output(options->png_path, &out)) {
       cairo_surface_destroy(surface);
       return 2;
     }
-    cairo_status_t status = cairo_surface_write_to_png_stream(surface, Write_To_Stream, out);
+    cairo_status_t status = cairo_surface_write_to_png_stream(surface, Write_To_Stream, &out);
     cairo_surface_destroy(surface);
-    if (End_Output(out, status) != 0) return 2;
+    if (End_Output(&out, status) != 0) return 2;
   }
   return 0;
 }

@@ -7,13 +7,15 @@
 #include <cstring>
 #include <strings.h>
 
+#include "platform/oliview/olilayout.h"
 #include "platform/oliview/oliview.h"
 
 namespace {
 
 const char Usage[] = "usage: oliview LIST.OLI [-o LIST.pdf] [--png PAGE -O FILE.png] [--dpi N]"
                      " [--check-layout] [--check-labels]\n"
-                     "       oliview PLOT.SPF -o PLOT.pdf [--png 1 -O FILE.png] [--dpi N]\n";
+                     "       oliview PLOT.SPF -o PLOT.pdf [--png 1 -O FILE.png] [--dpi N]\n"
+                     "       oliview --help\n";
 
 int Bad_Arguments(const char *detail) {
   if (detail) fprintf(stderr, "oliview: %s\n", detail);
@@ -64,6 +66,10 @@ int main(int argc, char **argv) {
       check_layout = true;
     } else if (strcmp(arg, "--check-labels") == 0) {
       check_labels = true;
+    } else if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0) {
+      // Asked for, the usage is the answer: on standard output, and done.
+      fputs(Usage, stdout);
+      return fflush(stdout) == 0 ? 0 : 1;
     } else if (arg[0] == '-' && arg[1] != '\0') {
       return Bad_Arguments("unknown option");
     } else if (!input) {
@@ -87,6 +93,7 @@ int main(int argc, char **argv) {
   options.check_layout = check_layout ? 1 : 0;
   options.check_labels = check_labels ? 1 : 0;
   options.check_output = stdout;
+  Oli_Clear_Write_Failure();
   int result =
       Is_Plot_File(input) ? Render_SPF_File(input, &options) : Render_OLI_File(input, &options);
   switch (result) {
@@ -101,8 +108,15 @@ int main(int argc, char **argv) {
     fprintf(stderr, "oliview: page %d is not there\n", options.png_page);
     fputs(Usage, stderr);
     return 2;
-  default:
-    fprintf(stderr, "oliview: cannot write the output\n");
+  default: {
+    // An output refused before anything was read has been told already.
+    const Oli_Write_Failure *failure = Oli_Last_Write_Failure();
+    if (!failure->path.empty())
+      fprintf(stderr, "oliview: cannot write the output %s: %s\n", failure->path.c_str(),
+              failure->cause.c_str());
+    else if (!Oli_Output_Refused(pdf, nullptr) && !Oli_Output_Refused(png, nullptr))
+      fprintf(stderr, "oliview: cannot write the output\n");
     return 1;
+  }
   }
 }

@@ -269,13 +269,15 @@ void Cover_Plate_View(const Joint_Sketch_Section *sec, int v) {
       if (g_o > 0.0) Filler_Rectangle(x_c - b_uo / 2.0, y_b, x_c + b_uo / 2.0, y_b + g_o);
       Insert_Rectangle(x_c - b_uo / 2.0, y_b + g_o, x_c + b_uo / 2.0, y_b + g_o + u_o);
     }
+    // The top set's chain mirrored: the inner plate's number above it, the
+    // outer plate's below it, both away from the flange between them.
     Sketch_Plot_Layer_Pen(js, 2, 0);
     if (u_i > 0.001) {
-      Dimension_If(x_d, y_if - g_i - u_i, x_d, y_if - g_i, 2);
+      Dimension_If(x_d, y_if - g_i - u_i, x_d, y_if - g_i, -2);
       Dimension_If(x_d, y_if - g_i, x_d, y_if, 0);
     }
     Dimension_If(x_d, y_b, x_d, y_b + g_o, 0);
-    Dimension_If(x_d, y_b + g_o, x_d, y_b + g_o + u_o, -2);
+    Dimension_If(x_d, y_b + g_o, x_d, y_b + g_o + u_o, 2);
     const double y_w = H + s + (web_plates ? s : 0.0);
     Dimension_If(x_c - beam.b_fu / 2.0, y_w, x_c + beam.b_fu / 2.0, y_w, -2);
     Sketch_Plot_Layer_Pen(js, 0, 2);

@@ -275,6 +275,64 @@ TEST(OliCheck, KeptLinesEndingAPageLegendsOpeningOneAndUnitsApartAreReported) {
     EXPECT_NE(report.find(says), std::string::npos) << says << "\n" << report;
 }
 
+// A line of paragraph number paragraph, line «line» of «lines».
+Oli_Layout_Item Paragraph_Item(double baseline, const char *text, int paragraph, int line,
+                               int lines) {
+  Oli_Layout_Item item = Line_Item(baseline, text, 0);
+  item.paragraph = paragraph;
+  item.paragraph_line = line;
+  item.paragraph_lines = lines;
+  return item;
+}
+
+TEST(OliCheck, LinesOfAParagraphAloneAtAPageBreakAndRowPartsApartAreReported) {
+  Oli_Layout layout;
+  layout.pages.resize(3);
+  layout.flags = 0;
+  // Page 1 ends with the first line of paragraph 1 alone and holds both
+  // lines of paragraph 2; page 2 opens with paragraph 1's last two lines and
+  // ends with the first two of paragraph 3, whose last line opens page 3
+  // alone. A table row's part wrapped to its row's left edge on page 3.
+  Oli_Layout_Item row_part = Line_Item(130, "LK100 Windsog", 0);
+  row_part.row_apart = 1;
+  layout.pages[0].items = {Paragraph_Item(100, "Zwei Zeilen", 2, 0, 2),
+                           Paragraph_Item(115, "am Anfang", 2, 1, 2),
+                           Paragraph_Item(700, "Tr\x84gerflansch unten: Kehlnaht (voll", 1, 0, 3)};
+  layout.pages[1].items = {Paragraph_Item(100, "ausgef\x81hrt), mit", 1, 1, 3),
+                           Paragraph_Item(115, "Zwischensteife", 1, 2, 3),
+                           Paragraph_Item(685, "Lediglich bei der", 3, 0, 3),
+                           Paragraph_Item(700, "Berechnung geht der Flansch als", 3, 1, 3)};
+  layout.pages[2].items = {Paragraph_Item(100, "ein.", 3, 2, 3), Line_Item(115, "Zeile", 0),
+                           row_part};
+  Oli_Document doc;
+  doc.problems = 0;
+  std::vector<Oli_Layout_Overlap> found;
+  ASSERT_EQ(Oli_Check_Layout(&doc, &layout, &found), 3) << Report(found);
+  struct Expected {
+    int kind, page, line;
+    const char *says;
+  } expected[] = {
+      {OLI_CHECK_FIRST_LINE_ALONE, 1, 700, "page 1: first line of line 700 (x "},
+      {OLI_CHECK_LAST_LINE_ALONE, 3, 100, "page 3: last line of line 100 (x "},
+      {OLI_CHECK_ROW_APART, 3, 130, "page 3: row of line 130 (x "},
+  };
+  const std::string report = Report(found);
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(expected[i].says);
+    EXPECT_EQ(found[i].kind, expected[i].kind);
+    EXPECT_EQ(found[i].page, expected[i].page);
+    EXPECT_EQ(found[i].other_line, expected[i].line);
+    EXPECT_NE(report.find(expected[i].says), std::string::npos) << report;
+  }
+  for (const char *says :
+       {") alone at the foot of the page: \"Tr\xC3\xA4gerflansch unten: Kehlnaht (voll\"\n",
+        ") alone at the top of the page: \"ein.\"\n",
+        ") wrapped onto a line of its own: \"LK100 Windsog\"\n",
+        "1 last line alone at a page's top, 1 first line alone at a page's foot, 1 row part on a "
+        "line of its own\n"})
+    EXPECT_NE(report.find(says), std::string::npos) << says << "\n" << report;
+}
+
 TEST(OliCheck, TextRunningOutOfItsFrameIsReported) {
   // A frame 0.6 cm high holds one line of the list's pitch, not three.
   struct Case {

@@ -17,6 +17,7 @@
 
 #include "common/test_util.h"
 #include "oli_grafic_test_util.h"
+#include "oli_label_list_util.h"
 #include "platform/oliview/olimodel.h"
 #include "platform/oliview/olitextrun.h"
 
@@ -103,36 +104,6 @@ TEST(OliLabels, TextsOnEachOtherAreFoundOnceAndADoubleDrawnTextIsNot) {
   EXPECT_TRUE(Check(Grafic({Label(10), Label(11)})).empty());
 }
 
-// Collisions of a list by its texts: "text" -> count.
-std::map<std::string, int> Collisions_By_Text(const std::string &path) {
-  Oli_Document doc;
-  EXPECT_EQ(Read_OLI_Document(path.c_str(), &doc, stderr), 0) << path;
-  std::vector<Oli_Label_Collision> found;
-  Oli_Document_Label_Collisions(&doc, &found);
-  std::map<std::string, int> by_text;
-  for (const Oli_Label_Collision &c : found) ++by_text[c.text];
-  return by_text;
-}
-
-// The list: "<golden file> | <text> | <count>" lines; "#" starts a comment.
-std::map<std::string, std::map<std::string, int>> Listed_Collisions() {
-  std::ifstream in(std::string(TRELIX_SOURCE_DIR) +
-                   "/tests/fixtures/list_layout/label_collisions.txt");
-  EXPECT_TRUE(in.good());
-  std::map<std::string, std::map<std::string, int>> listed;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const size_t a = line.find(" | "), b = line.rfind(" | ");
-    if (a == std::string::npos || b == a) {
-      ADD_FAILURE() << "bad line: " << line;
-      continue;
-    }
-    listed[line.substr(0, a)][line.substr(a + 3, b - a - 3)] = std::stoi(line.substr(b + 3));
-  }
-  return listed;
-}
-
 std::vector<std::string> Lists_In(const std::string &folder) {
   std::vector<std::string> names;
   DIR *d = opendir((std::string(TRELIX_GOLDEN_DIR) + "/" + folder).c_str());
@@ -150,7 +121,8 @@ std::vector<std::string> Lists_In(const std::string &folder) {
 // The element drawings, the element-check protocols, the component and
 // joint sketches and the example lists: a collision not on the list fails,
 // and so does a listed one that no longer occurs (the list says why each
-// one stays).
+// one stays). A text on another text is listed as the pair, with a reason
+// of its own: two dimension numbers on each other are never among them.
 TEST(OliLabels, ElementDrawingsAndFastenerSketchesHoldOnlyTheListedCollisions) {
   if (!Oli_Fonts_Ready()) GTEST_SKIP() << "DejaVu fonts missing";
   std::vector<std::string> lists;
@@ -169,14 +141,12 @@ TEST(OliLabels, ElementDrawingsAndFastenerSketchesHoldOnlyTheListedCollisions) {
   for (const std::string &name : Lists_In("stahl_ec3/sketch"))
     if (name.find("/gk") != std::string::npos) lists.push_back(name);
   ASSERT_GE(lists.size(), 35u);
-  std::map<std::string, std::map<std::string, int>> listed = Listed_Collisions();
   for (const std::string &name : lists) {
     SCOPED_TRACE(name);
-    const std::map<std::string, int> found =
-        Collisions_By_Text(std::string(TRELIX_GOLDEN_DIR) + "/" + name);
-    std::ostringstream lines;
-    for (const auto &f : found) lines << name << " | " << f.first << " | " << f.second << "\n";
-    EXPECT_EQ(found, listed[name]) << "found:\n" << lines.str();
+    Oli_Document doc;
+    const std::string path = std::string(TRELIX_GOLDEN_DIR) + "/" + name;
+    EXPECT_EQ(Read_OLI_Document(path.c_str(), &doc, stderr), 0) << path;
+    Expect_Listed_Label_Collisions(doc, name);
   }
 }
 

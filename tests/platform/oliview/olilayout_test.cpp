@@ -1018,6 +1018,114 @@ TEST(OliLayoutTables, LegendStaysWithTheLastRowsOfItsTable) {
   }
 }
 
+// A table of forces as the two-sided joints print it: the label, twelve
+// numbers in columns of ten characters, rules between the groups, and the
+// combination's name after the last number; 6 rows from 98 on.
+std::string Forces_Table(const std::string &name) {
+  std::vector<std::string> rows = {"Lk", "--"};
+  for (int n = 98; n <= 103; ++n) {
+    char row[400];
+    int at = snprintf(row, sizeof row, "%-4d", n);
+    for (int k = 0; k < 12; ++k) at += snprintf(row + at, sizeof row - at, "%10s", "-101.21");
+    snprintf(row + at, sizeof row - at, "   LK%d %s", n, name.c_str());
+    rows.push_back(row);
+  }
+  return Table("1 1 -1 -1 6 0 0 0 0 0 0 0 2", "4.4 4.6 34.5 64.5 94.5 124.5", rows);
+}
+
+TEST(OliLayoutTables, RowsOfAWideTableKeepOneLineOrWrapInsideTheirRow) {
+  // At the smallest size the rows are still wider than the page: the grid is
+  // drawn closer, and each row keeps one line with its name.
+  Laid_Out out;
+  Lay_Out(Forces_Table("mit Normalkraft"), &out);
+  ASSERT_EQ(out.layout.pages.size(), 1u);
+  for (int n = 98; n <= 103; ++n) {
+    SCOPED_TRACE(n);
+    const Found label = Find_Text(out.layout, std::to_string(n));
+    const Found name = Find_Text(out.layout, "LK" + std::to_string(n));
+    ASSERT_TRUE(label.item && name.item);
+    EXPECT_DOUBLE_EQ(label.item->size_pt, 6.0);
+    EXPECT_DOUBLE_EQ(name.item->y, label.item->y);
+  }
+  std::vector<double> baselines;
+  for (const Oli_Layout_Item *item : Items_Of(out.layout.pages[0], OLI_ITEM_TEXT)) {
+    EXPECT_LE(item->x + item->dx + item->width, OLI_MARGIN_LEFT_PT + OLI_TEXT_WIDTH_PT + 0.5);
+    if (baselines.empty() || std::fabs(baselines.back() - item->y) > 0.01)
+      baselines.push_back(item->y);
+  }
+  EXPECT_EQ(baselines.size(), 8u);
+  // The name after the rule at 124.5 characters, on a grid closer than the
+  // size's digits but not closer than 0.8 of them.
+  const double unit_6 = Unit_10 * 0.6;
+  const Oli_Layout_Item *last_name = Find_Text(out.layout, "LK103").item;
+  EXPECT_LT(last_name->dx, 127 * unit_6);
+  EXPECT_GE(last_name->dx, 127 * unit_6 * 0.8);
+  EXPECT_EQ(Findings(out, OLI_CHECK_ROW_APART), 0);
+
+  // A name too long for any grid goes on under its own cell, right of the
+  // row's label, and reads as part of its row.
+  Laid_Out wide;
+  Lay_Out(Forces_Table("mit Normalkraft aus dem Riegel, Wind von links und Schnee"), &wide);
+  const Found label = Find_Text(wide.layout, "103");
+  const Found name = Find_Text(wide.layout, "LK103");
+  ASSERT_TRUE(label.item && name.item);
+  int below = 0;
+  for (const Oli_Layout_Item *item : Items_Of(wide.layout.pages[0], OLI_ITEM_TEXT)) {
+    if (item->y <= name.item->y + 0.01 || item->y > name.item->y + 7.5 + 0.01) continue;
+    ++below; // the rest of row 103's name
+    EXPECT_GE(item->dx, label.item->dx + label.item->width);
+    EXPECT_EQ(item->row_apart, 0);
+  }
+  EXPECT_GT(below, 0);
+  EXPECT_EQ(Findings(wide, OLI_CHECK_ROW_APART), 0);
+}
+
+// ---- A paragraph at a page break --------------------------------------------
+
+// Lines of the normal size that the body of a page holds.
+int Body_Lines() {
+  return static_cast<int>((OLI_BODY_BOTTOM_PT + 0.01 - OLI_BODY_TOP_PT) / Line_10);
+}
+
+// A paragraph of one list line that wraps into «lines» lines.
+std::string Paragraph_Of(int lines) {
+  std::string text = "Schraubenreihe";
+  for (int words = 1; words < 400; ++words, text += " Schraubenreihe") {
+    Laid_Out alone;
+    Lay_Out(Para({text}), &alone);
+    const int n = static_cast<int>(Items_Of(alone.layout.pages[0], OLI_ITEM_TEXT).size());
+    if (n == lines) return text;
+    if (n > lines) break;
+  }
+  ADD_FAILURE() << "no paragraph of " << lines << " lines";
+  return text;
+}
+
+TEST(OliLayoutParagraphs, APageBreakLeavesTwoLinesOfAParagraphOnEitherSide) {
+  struct Case {
+    int lines, room; // the paragraph's lines, the lines left on the page
+    int on_first;    // of them on the first page
+  } cases[] = {{2, 1, 0}, {2, 2, 2}, {3, 1, 0}, {3, 2, 0}, {3, 3, 3},
+               {4, 1, 0}, {4, 3, 2}, {5, 3, 3}, {6, 4, 4}, {7, 6, 5}};
+  for (const Case &k : cases) {
+    SCOPED_TRACE(std::to_string(k.lines) + " lines, room for " + std::to_string(k.room));
+    Laid_Out out;
+    Lay_Out(Para(Numbered_Lines("Zeile", Body_Lines() - k.room)) + Para({Paragraph_Of(k.lines)}),
+            &out);
+    int on_page[2] = {0, 0};
+    for (size_t p = 0; p < out.layout.pages.size() && p < 2; ++p)
+      for (const Oli_Layout_Item *item : Items_Of(out.layout.pages[p], OLI_ITEM_TEXT))
+        if (item->paragraph_lines == k.lines) {
+          EXPECT_GT(item->paragraph, 0);
+          ++on_page[p];
+        }
+    EXPECT_EQ(on_page[0], k.on_first);
+    EXPECT_EQ(on_page[0] + on_page[1], k.lines);
+    EXPECT_EQ(Findings(out, OLI_CHECK_LAST_LINE_ALONE), 0);
+    EXPECT_EQ(Findings(out, OLI_CHECK_FIRST_LINE_ALONE), 0);
+  }
+}
+
 // ---- The list's own pitch --------------------------------------------------
 
 // What the writers put into a list, as a fresh program writes it.

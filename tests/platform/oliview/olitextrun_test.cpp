@@ -479,37 +479,38 @@ TEST(OliWrap, DashesBracketsAndMarksStayWithTheWordBefore) {
        "Fehler Festigkeitsklasse",
        {"Fehler", "Festigkeitsklasse !!"}},
       {"Anteil 70 %", "Anteil 70", {"Anteil", "70 %"}},
-      // a unit stays with its number, a word after a word does not
+      // a unit stays with its number, a word after a word does not; a
+      // symbol with its "=" and its value go down together
       {"Abstand = 200.0 mm", "Abstand = 200.0", {"Abstand =", "200.0 mm"}},
-      {"Moment M = 1020.3 kNm", "Moment M = 1020.3", {"Moment M =", "1020.3 kNm"}},
+      {"Moment M = 1020.3 kNm", "Moment M = 1020.3", {"Moment", "M = 1020.3 kNm"}},
       {"Reihe 4 mm", "Reihe 4", {"Reihe", "4 mm"}},
       {"Abstand mm", "Abstand", {"Abstand", "mm"}},
       {"Wert 5 mms", "Wert 5 mm", {"Wert 5", "mms"}},
       // with the punctuation after it, and the compound units of the lists
       {"Abstand der Reihen e7 = 144.6 mm, e6",
        "Abstand der Reihen e7 = 144.6",
-       {"Abstand der Reihen e7 =", "144.6 mm, e6"}},
+       {"Abstand der Reihen", "e7 = 144.6 mm, e6"}},
       {"Schubspannung \xD6w,z = 30.17 N/mm²",
        "Schubspannung \xD6w,z = 30.17",
-       {"Schubspannung \xD6w,z =", "30.17 N/mm²"}},
+       {"Schubspannung", "\xD6w,z = 30.17 N/mm²"}},
       {"Schwei\xE1nahtfl\x84che A = 46.18 cm²,",
        "Schwei\xE1nahtfl\x84che A = 46.18",
-       {"Schwei\xE1nahtfl\x84che A =", "46.18 cm²,"}},
+       {"Schwei\xE1nahtfl\x84che", "A = 46.18 cm²,"}},
       {"Tr\x84gheitsmoment I = 6590.03 cm╬/4╬r,",
        "Tr\x84gheitsmoment I = 6590.03",
-       {"Tr\x84gheitsmoment I =", "6590.03 cm4,"}},
+       {"Tr\x84gheitsmoment", "I = 6590.03 cm4,"}},
       {"Linienlast der Stirnseite q = 2.5 kN/m",
        "Linienlast der Stirnseite q = 2.5",
-       {"Linienlast der Stirnseite q =", "2.5 kN/m"}},
+       {"Linienlast der Stirnseite", "q = 2.5 kN/m"}},
       {"Anfangsrotationssteifigkeit S = 21.7 MNm/rad",
        "Anfangsrotationssteifigkeit S = 21.7",
-       {"Anfangsrotationssteifigkeit S =", "21.7 MNm/rad"}},
+       {"Anfangsrotationssteifigkeit", "S = 21.7 MNm/rad"}},
       {"Federsteifigkeit der Reihe c = 12.1 kNm/rad;",
        "Federsteifigkeit der Reihe c = 12.1",
-       {"Federsteifigkeit der Reihe c =", "12.1 kNm/rad;"}},
+       {"Federsteifigkeit der Reihe", "c = 12.1 kNm/rad;"}},
       {"Steifigkeitskoeffizient k = 3.1 mm╬/-1╬r",
        "Steifigkeitskoeffizient k = 3.1",
-       {"Steifigkeitskoeffizient k =", "3.1 mm-1"}},
+       {"Steifigkeitskoeffizient", "k = 3.1 mm-1"}},
       // a subscript is no exponent, a word with a slash no unit
       {"Querschnitt A = 5 cm╬\\4╬r", "Querschnitt A = 5 cm", {"Querschnitt A = 5", "cm4"}},
       {"Preis je Stück 5 kN/Stk", "Preis je Stück 5 kN", {"Preis je Stück 5", "kN/Stk"}},
@@ -522,6 +523,39 @@ TEST(OliWrap, DashesBracketsAndMarksStayWithTheWordBefore) {
       {"- Punkt eins", "- Punkt", {"- Punkt", "eins"}},
   };
   for (const Case &c : cases) EXPECT_EQ(c.lines, Wrapped(c.text, W(c.fits) + 0.01)) << c.text;
+}
+
+TEST(OliWrap, ASymbolItsEqualsSignAndItsValueStayOnOneLine) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char *text;
+    const char *fits; // the widest text the line holds, with its markup
+    V lines;
+  } cases[] = {
+      // a subscripted symbol, its "=" and its value go down together
+      {"Schubtragf\x84higkeit V╬\\ep,Rd╬r = 413.4 kN",
+       "Schubtragf\x84higkeit V╬\\ep,Rd╬r",
+       {"Schubtragf\x84higkeit", "Vep,Rd = 413.4 kN"}},
+      {"Korrelationsbeiwert b╬\\w╬r = 0.80",
+       "Korrelationsbeiwert b╬\\w╬r = 0.8",
+       {"Korrelationsbeiwert", "bw = 0.80"}},
+      {"mit der Breite b╬\\1╬r = 105.2 mm, innen",
+       "mit der Breite b╬\\1╬r = 105.2",
+       {"mit der Breite", "b1 = 105.2 mm, innen"}},
+      // a value that is a symbol again takes its own value with it
+      {"Nachweis N = F = 5.0 kN", "Nachweis N = F =", {"Nachweis", "N = F = 5.0 kN"}},
+      // an "=" that ends the text stays with the word before it
+      {"Schnitt A < B =", "Schnitt A < B", {"Schnitt A <", "B ="}},
+      // too wide for a line: the symbol keeps its "=", the value goes down
+      {"Moment = 1020.3 kNm", "Moment = 1020", {"Moment =", "1020.3 kNm"}},
+      // a word not followed by "=" is not kept with the next
+      {"Reihe 2 und 3", "Reihe 2 und", {"Reihe 2 und", "3"}},
+  };
+  for (const Case &c : cases) {
+    Oli_Tabs_Pt tabs = No_Tabs();
+    const double fits = Oli_Measure_Runs(Parse(c.fits), 10, &tabs, 0);
+    EXPECT_EQ(c.lines, Wrapped(c.text, fits + 0.01)) << c.text;
+  }
 }
 
 // ---- Drawing ---------------------------------------------------------------

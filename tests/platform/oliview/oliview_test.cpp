@@ -5,7 +5,9 @@
 
 #include <cairo.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +33,7 @@
 #include "stahl_ec3/olilist/oliheading.h"
 #include "stahl_ec3/olilist/olitext.h"
 #include "stahl_ec3/olilist/oliverdict.h"
+#include "zeklib/zeksave.h"
 
 namespace {
 
@@ -419,12 +422,17 @@ TEST(OliviewPng, PagesOfTheExamplesLookLikeTheirReferences) {
   // Pages the keeps and the line breaker set: a run of sub-headings at the
   // top of the page they moved to (POS1), a result table kept whole with its
   // legend and a unit with its number after a comma (POS2), a stress value
-  // at its stop after two tabs (POS3), a table with its legend (POS5).
+  // at its stop after two tabs (POS3), a table with its legend (POS5); the
+  // welds' lines whose paragraph keeps two lines at the page's top (POS1
+  // page 3), symbols with their "=" and value on one line (POS2 page 10),
+  // the cover plates' section with both thicknesses at each flange apart
+  // (POS5 page 1).
   if (!Oli_Fonts_Ready()) GTEST_SKIP() << "DejaVu fonts missing";
   const struct {
     const char *position;
     int page;
-  } pages[] = {{"POS1", 5}, {"POS2", 6}, {"POS3", 4}, {"POS5", 3}};
+  } pages[] = {{"POS1", 3}, {"POS1", 5}, {"POS2", 6}, {"POS2", 10},
+               {"POS3", 4}, {"POS5", 1}, {"POS5", 3}};
   Temp_Dir dir;
   for (const auto &p : pages) {
     SCOPED_TRACE(p.position);
@@ -539,6 +547,83 @@ TEST(OliviewCommand, ArgumentsAndExitCodes) {
   // 21 cm at 50 dpi.
   Surface_Ptr image(cairo_image_surface_create_from_png(png.c_str()));
   EXPECT_EQ(cairo_image_surface_get_width(image.get()), 413);
+}
+
+// Runs a program with an argument vector, its standard output and error
+// into files of their own; its exit status, and what it wrote to each.
+long Run_Program_Split(const std::vector<std::string> &args, std::string *out, std::string *err,
+                       const Temp_Dir &dir) {
+  std::vector<char *> argv;
+  for (const std::string &arg : args) argv.push_back(const_cast<char *>(arg.c_str()));
+  argv.push_back(nullptr);
+  const std::string out_file = dir.file("run.stdout"), err_file = dir.file("run.stderr");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  pid_t pid = 0;
+  const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  *out = Read_File_Bytes(out_file);
+  *err = Read_File_Bytes(err_file);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(OliviewCommand, HelpIsTheUsageAndAFailedOutputIsNamedWithItsCause) {
+  Temp_Dir dir;
+  const std::string command = std::string(TRELIX_BIN_DIR) + "/oliview";
+  std::string out, err;
+  // Asked for, the usage goes to standard output, and the command succeeds.
+  for (const char *help : {"--help", "-h"}) {
+    SCOPED_TRACE(help);
+    EXPECT_EQ(Run_Program_Split({command, help}, &out, &err, dir), 0);
+    EXPECT_EQ(out.rfind("usage: oliview LIST.OLI [-o LIST.pdf]", 0), 0u) << out;
+    EXPECT_NE(out.find("\n       oliview --help\n"), std::string::npos) << out;
+    EXPECT_EQ(err, "");
+  }
+  // An output in a folder that is not there: the file and the cause.
+  const std::string oli = Golden_Path("stahl_ec3/olidoc_head.oli");
+  const std::string spf = Golden_Path("wtools/woliplot_drawing.spf");
+  const std::string nowhere = dir.file("no/such.pdf"), png = dir.file("no/page.png");
+  const struct {
+    const char *name;
+    std::vector<std::string> args;
+    std::string path;
+  } cases[] = {{"list as PDF", {oli, "-o", nowhere}, nowhere},
+               {"page as PNG", {oli, "--png", "1", "-O", png}, png},
+               {"plot as PDF", {spf, "-o", nowhere}, nowhere}};
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    std::vector<std::string> args = {command};
+    args.insert(args.end(), k.args.begin(), k.args.end());
+    EXPECT_EQ(Run_Program_Split(args, &out, &err, dir), 1);
+    EXPECT_EQ(err, "oliview: cannot write the output " + k.path + ": No such file or directory\n");
+    EXPECT_EQ(out, "");
+  }
+  // A write that fails at its end (a full disk): the PDF and its cause are
+  // kept for the command; the old file stays.
+  const std::string pdf = dir.file("list.pdf");
+  ASSERT_TRUE(Write_File_Bytes(pdf, "old"));
+  Oliview_Options options = Oliview_Options();
+  options.pdf_path = pdf.c_str();
+  for (int fault : {SAVE_FAULT_FLUSH, SAVE_FAULT_RENAME}) {
+    SCOPED_TRACE(fault);
+    Oli_Clear_Write_Failure();
+    Save_Fault_Point = fault;
+    EXPECT_EQ(Render_OLI_File(oli.c_str(), &options), 2);
+    Save_Fault_Point = SAVE_FAULT_NONE;
+    EXPECT_EQ(Oli_Last_Write_Failure()->path, pdf);
+    EXPECT_FALSE(Oli_Last_Write_Failure()->cause.empty());
+    EXPECT_EQ(Read_File_Bytes(pdf), "old");
+  }
+  Oli_Clear_Write_Failure();
+  EXPECT_EQ(Render_OLI_File(oli.c_str(), &options), 0);
+  EXPECT_TRUE(Oli_Last_Write_Failure()->path.empty());
 }
 
 TEST(OliviewCommand, DevicesFoldersAndSpecialFilesAreRefused) {

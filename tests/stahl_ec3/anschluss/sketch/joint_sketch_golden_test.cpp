@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/oliview/olilabels.h"
+#include "platform/oliview/olimodel.h"
 #include "platform/oliview/olitextrun.h"
 #include "priv/wtools/woliplot.h"
 #include "stahl_ec3/anschluss/sketch/joint_sketch.h"
@@ -120,6 +122,37 @@ TEST_F(JointSketchGoldenTest, CoverPlateSpliceOfUnequalBeams) {
                       10,
                       "joint_sketch_coverplate_unequal_165",
                       {"Träger links", "Träger rechts", "Obergurt"}});
+}
+
+// The plates at the bottom flange mirror those at the top flange: the inner
+// plate's thickness stands above it, the outer plate's below it, so that the
+// two numbers never print on each other (nor on any other text) in the
+// section views of the splice, at either scale, of equal or unequal beams.
+TEST_F(JointSketchGoldenTest, CoverPlateSectionsPrintNoNumberOnAnother) {
+  if (!Oli_Fonts_Ready()) GTEST_SKIP() << "DejaVu fonts missing";
+  const struct {
+    const char *fixture;
+    double scale;
+  } cases[] = {{"sketch_coverplate_165_01.INP", 0},
+               {"sketch_coverplate_165_01.INP", 10},
+               {"sketch_coverplate_unequal_165_01.INP", 10}};
+  for (const auto &k : cases) {
+    SCOPED_TRACE(std::string(k.fixture) + " at " + std::to_string(k.scale));
+    const std::string list = Sketch_Of(k.fixture, 165, k.scale, 0);
+    Oli_Document doc;
+    ASSERT_EQ(Parse_OLI_Document(list.data(), list.size(), &doc, nullptr), 0);
+    std::vector<Oli_Label_Collision> found;
+    Oli_Document_Label_Collisions(&doc, &found);
+    int thicknesses = 0;
+    for (const Oli_Block &block : doc.blocks)
+      for (const Oli_Grafic_Record &rec : block.records)
+        thicknesses += rec.code == 10 && rec.text == "8";
+    EXPECT_GE(thicknesses, 4); // outer and inner plates at both flanges
+    for (const Oli_Label_Collision &c : found)
+      EXPECT_TRUE(c.other_code != 2 && c.other_code != 3 && c.other_code != 9 && c.other_code != 10)
+          << "\"" << c.text << "\" of line " << c.text_line << " on \"" << c.other << "\" of line "
+          << c.other_line;
+  }
 }
 
 TEST_F(JointSketchGoldenTest, WeldedDiagonalFrameCornerWithIntermediatePlate) {

@@ -4,7 +4,7 @@
 // with what follows them, units with their numbers. The long-list fixtures
 // with 40 and 200 combinations, and every fixture joint with its own
 // combinations repeated to 1, 5 and 40, pass the layout check without a
-// finding.
+// finding; the long lists' sketches hold only the listed label collisions.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include "platform/oliview/olitextrun.h"
 #include "platform/oliview/oliview.h"
 #include "stahl_ec3/anschluss/verification/nchw_anschluss.h"
+#include "tests/platform/oliview/oli_label_list_util.h"
 #include "tools/joint_combinations.h"
 
 namespace {
@@ -53,30 +54,41 @@ TEST_F(CombinationsLayout, LongListsOfTheForcesTablesPassTheCheck) {
   // beside the picture, the two-sided joint as a table without it. The page
   // of the forces of the end plate with 40 combinations is compared with its
   // reference: the picture at 14 cm beside the heading, the table below it
-  // at its size.
+  // at its size; and a page of the two-sided joint's 200 combinations: its
+  // rows, past "LK100" too, one line each with their names.
   struct Case {
     const char *fixture;
     int application;
     int combinations;
-    const char *reference; // page 2, or null
-  } cases[] = {{"endplate_lk40_153_01.INP", 153, 40, "endplate_lk40_page2.png"},
-               {"endplate_lk200_153_01.INP", 153, 200, nullptr},
-               {"twosided_lk40_153_01.INP", 153, 40, nullptr},
-               {"twosided_lk200_153_01.INP", 153, 200, nullptr},
-               {"framecorner_lk40_154_01.INP", 154, 40, nullptr},
-               {"framecorner_lk200_154_01.INP", 154, 200, nullptr}};
+    const char *reference; // the page's reference, or null
+    int page;
+  } cases[] = {{"endplate_lk40_153_01.INP", 153, 40, "endplate_lk40_page2.png", 2},
+               {"endplate_lk200_153_01.INP", 153, 200, nullptr, 0},
+               {"twosided_lk40_153_01.INP", 153, 40, nullptr, 0},
+               {"twosided_lk200_153_01.INP", 153, 200, "twosided_lk200_page5.png", 5},
+               {"framecorner_lk40_154_01.INP", 154, 40, nullptr, 0},
+               {"framecorner_lk200_154_01.INP", 154, 200, nullptr, 0}};
   Temp_Dir dir;
   for (const Case &k : cases) {
     Read_Fixture((std::string("long_lists/") + k.fixture).c_str(), k.application);
     ASSERT_EQ(model->Loads.Count, k.combinations) << k.fixture;
     std::string list;
     EXPECT_GT(Expect_Clean_Layout(k.fixture, &list), 1) << k.fixture;
-    if (!k.reference || !Oli_Fonts_Ready()) continue;
+    if (!Oli_Fonts_Ready()) continue;
+    // The labels of its sketches: only the listed collisions, each with its
+    // reason.
+    {
+      SCOPED_TRACE(k.fixture);
+      Oli_Document doc;
+      ASSERT_EQ(Parse_OLI_Document(list.data(), list.size(), &doc, nullptr), 0);
+      Expect_Listed_Label_Collisions(doc, std::string("long_lists/") + k.fixture);
+    }
+    if (!k.reference) continue;
     const std::string oli = dir.file("list.OLI"), png = dir.file(k.reference);
     ASSERT_TRUE(Write_File_Bytes(oli, list));
     Oliview_Options options = Oliview_Options();
     options.png_path = png.c_str();
-    options.png_page = 2;
+    options.png_page = k.page;
     options.png_dpi = 75;
     ASSERT_EQ(Render_OLI_File(oli.c_str(), &options), 0);
     Expect_Png_Golden(png, std::string("oliview/pages/") + k.reference);
