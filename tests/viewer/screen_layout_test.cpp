@@ -3,9 +3,10 @@
 // draws it (drawing mode 0, with the face views; the input pages of the
 // screen test of tests/shell/main draw mode 1), and every bracket of
 // tests/fixtures/brackets through the bracket picture of application 181,
-// at the main window's three sizes and the sizes scenex has beside it. The
-// collisions the layout check finds are held to the list of
-// tests/fixtures/screen_layout/allowed.txt (tests/common/screen_layout.h).
+// swept over the sizes of screen_layout::Sweep_Sizes, each joint read once
+// for all of them. The collisions the layout check finds are held to the
+// list of tests/fixtures/screen_layout/allowed.txt
+// (tests/common/screen_layout.h).
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -111,12 +112,13 @@ protected:
 class ViewerScreenLayout : public Viewer_Window_Test,
                            public testing::WithParamInterface<Position> {};
 
-// scenex's window at each size: its picture and hint as it draws them.
+// scenex's window at each size of the sweep: its picture and hint as it
+// draws them.
 TEST_P(ViewerScreenLayout, WindowHasOnlyTheListedCollisions) {
   ASSERT_NO_FATAL_FAILURE(Read(GetParam()));
   const std::string prefix = GetParam().name + " " + std::to_string(GetParam().application);
   std::vector<Found> found;
-  for (const Window_Size &size : screen_layout::Viewer_Sizes())
+  for (const Window_Size &size : screen_layout::Sweep_Sizes)
     ASSERT_NO_FATAL_FAILURE(Check_Window(size, prefix, &found));
   screen_layout::Expect_As_Listed(prefix, " scenex ", found);
 }
