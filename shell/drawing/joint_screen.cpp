@@ -891,13 +891,10 @@ void Queue_Text(int x, int y, const char *text, int draw, int colour, int right,
 
 void Drawing_Mark_Text(const Screen_Label_Mark &box) {
   // A space's width clear of another text, the glyphs' faint edges besides.
-  static int space = -1;
-  if (space < 0) {
-    int extent[2] = {0, 0};
-    pxSFnt(ZEK_FONT_NORMAL);
-    pxQTxX(" ", 1, 0, 0, extent, 0);
-    space = std::max(3, extent[1] - extent[0]);
-  }
+  // A query in the current font (the labels' own), so as not to change it.
+  int extent[2] = {0, 0};
+  pxQTxX(" ", 1, 0, 0, extent, 0);
+  const int space = std::max(3, extent[1] - extent[0]);
   const int grow = std::max(0, space - 1);
   Drawing_Mark_Box(box.x1 - grow, box.y1, box.x2 + grow, box.y2);
 }

@@ -516,10 +516,17 @@ bool Nearest_Clear_Place(int x1, int y1, int x2, int y2, int width, int descent,
     places.push_back({std::labs(ox - *x) + std::labs(oy - *y), ox, oy});
   };
   const int reach = static_cast<int>(std::ceil(along)) + Mark_Clear + 2;
-  const int t_end = static_cast<int>(std::floor(len));
+  const int t_end = static_cast<int>(std::floor(std::fmin(len, 1e7)));
+  // Along a very long line only the stretch of a few hundred pixels about
+  // the label's own place.
+  const double t_own = (*x + 0.5 * W - x1) * ux + (*y - 0.5 * H - y1) * uy;
+  const int Window = 400;
+  const int t_lo = static_cast<int>(std::fmax(-reach - Tick_Reach, t_own - Window));
+  const int t_hi = static_cast<int>(std::fmin(t_end + reach + Tick_Reach, t_own + Window));
+  places.reserve(static_cast<size_t>(std::max(0, t_hi - t_lo + 1)) * 4 + 2 * Tick_Reach + 2);
   for (int side : {1, -1}) {
     const double near_off = side * (Near + across), past_off = side * (Past + across);
-    for (int t = -reach - Tick_Reach; t <= t_end + reach + Tick_Reach; ++t) {
+    for (int t = t_lo; t <= t_hi; ++t) {
       // Next to the line only between its ticks or wholly beyond them.
       if ((t >= reach && t <= t_end - reach) || t <= -reach || t >= t_end + reach) add(t, near_off);
       add(t, past_off);

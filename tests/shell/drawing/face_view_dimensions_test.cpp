@@ -380,7 +380,7 @@ TEST_F(FaceViewDimensionsTest, FaceViewPassDrawsTheDimensionsOfItsConnection) {
                {"framecorner_headplate_154_01.INP",
                 154,
                 CONNECTION_WELDED,
-                {"pxTkLn 10 100 160 100 1", "pxText 68 98 \"bz\" 2"}},
+                {"pxTkLn 10 100 160 100 1", "pxText 90 98 \"bz\" 2"}},
                {"framecorner_strap_154_01.INP",
                 154,
                 -1,

@@ -183,16 +183,16 @@ TEST_F(FlangeAngleMarksTest, LeftSideWithAFreeColumnEnd) {
   EXPECT_TRUE(Has_Line("pxTkLn 347 120 347 150 1"));
   EXPECT_TRUE(Has_Line("pxTkLn 377 110 377 150 1"));
   EXPECT_TRUE(Has_Line("pxText 381 128 \"eo\" 2"));
-  // Mirrored: gauge to 400, "ga" at 410 - 15 moved 12 px left to the
+  // Mirrored: gauge to 400, "ga" at 410 - 15 moved 13 px left to the
   // nearest place clear of what is drawn, bolts from x_e = 335 outwards,
   // captions at x - 70 and x - 50.
   EXPECT_TRUE(Has_Line("pxTkLn 410 630 400 630 1"));
-  EXPECT_TRUE(Has_Line("pxText 383 628 \"ga\" 2"));
+  EXPECT_TRUE(Has_Line("pxText 382 628 \"ga\" 2"));
   EXPECT_TRUE(Has_Line("pxTkLn 365 610 335 610 1"));
   EXPECT_TRUE(Has_Line("pxTkLn 335 610 310 610 1"));
   EXPECT_TRUE(Has_Line("pxTkLn 400 110 390 95 1"));
   EXPECT_TRUE(Has_Line("pxText 330 92 \"Schenkel 2\" 10"));
-  EXPECT_TRUE(Has_Line("pxText 255 182 \"Schenkel 1\" 10"));
+  EXPECT_TRUE(Has_Line("pxText 254 182 \"Schenkel 1\" 10"));
 }
 
 TEST_F(FlangeAngleMarksTest, LabelsFollowTheColumnEndAndTheBoltCount) {

@@ -288,10 +288,10 @@ TEST_F(BracketTest, MemberArrowsAndDimensionsStandAtTheirPixels) {
       "a\" 2",
       "pxTkLn 218 210 238 210 1", "pxTkLn 218 185 238 185 1", "pxTkLn 228 210 228 185 1",
       "pxTkLn 193 230 193 250 1", "pxTkLn 243 230 243 250 1", "pxTkLn 193 240 243 240 1",
-      // ss 5 px left of its middle,
+      // ss 6 px left of its middle,
       // the nearest place clear of
       // what is drawn.
-      "pxText 207 238 \"ss\" 2"};
+      "pxText 206 238 \"ss\" 2"};
   // All after the arrows (the labels with their lines once the drawing is
   // done).
   for (const std::string &l : dimensions)
