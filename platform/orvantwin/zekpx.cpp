@@ -1024,11 +1024,21 @@ int Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
     if (Zek_Canvas_Open_Unclipped(&c) && !k.pixels.empty()) {
       c.bop = ZEK_BOP_COPY;
       const size_t w = static_cast<size_t>(k.kx2 - k.kx1 + 1);
-      for (int y = k.ky1; y <= k.ky2; ++y)
-        for (int x = k.kx1; x <= k.kx2; ++x)
-          Zek_Canvas_Plot(
-              &c, x, y,
-              k.pixels[static_cast<size_t>(y - k.ky1) * w + static_cast<size_t>(x - k.kx1)]);
+      // Row by row within the clip, as Zek_Canvas_Plot puts each pixel.
+      const int x1c = std::max(k.kx1, c.cx1), x2c = std::min(k.kx2, c.cx2);
+      const int y1c = std::max(k.ky1, c.cy1), y2c = std::min(k.ky2, c.cy2);
+      for (int y = y1c; y <= y2c && x1c <= x2c; ++y) {
+        uint32_t *row = reinterpret_cast<uint32_t *>(c.data + static_cast<long>(y) * c.stride);
+        const uint32_t *from = &k.pixels[static_cast<size_t>(y - k.ky1) * w];
+        for (int x = x1c; x <= x2c; ++x) row[x] = from[x - k.kx1] & 0xFFFFFFu;
+        if (Zek_Layout_Owner_Map) Zek_Layout_Mark_Span(x1c, x2c, y);
+      }
+      if (x1c <= x2c && y1c <= y2c) {
+        c.tx1 = std::min(c.tx1, x1c);
+        c.tx2 = std::max(c.tx2, x2c);
+        c.ty1 = std::min(c.ty1, y1c);
+        c.ty2 = std::max(c.ty2, y2c);
+      }
       Zek_Canvas_Close(&c);
     }
     Kept.erase(Kept.begin() + static_cast<long>(i));

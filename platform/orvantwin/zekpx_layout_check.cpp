@@ -236,13 +236,17 @@ std::string Rgb(uint32_t rgb) {
 
 std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &record,
                                                    Zek_Layout_Rules rules) {
+  return Zek_Check_Layout(record, rules, Zek_Layout_Showing(record));
+}
+
+std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &record,
+                                                   Zek_Layout_Rules rules,
+                                                   const std::vector<int> &showing) {
   std::vector<Zek_Layout_Collision> found;
   const int n = static_cast<int>(record.items.size());
   const int w = record.width, h = record.height;
   if (record.owner.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return found;
-  std::vector<int> showing(static_cast<size_t>(n) + 1, 0);
-  for (int owner : record.owner)
-    if (owner > 0 && owner <= n) showing[static_cast<size_t>(owner)]++;
+  if (showing.size() != static_cast<size_t>(n) + 1) return found;
 
   std::vector<int> texts;
   std::vector<Zek_Layout_Box> extents(static_cast<size_t>(n));
@@ -387,6 +391,17 @@ std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &reco
               return p.text != q.text ? p.text < q.text : p.other < q.other;
             });
   return found;
+}
+
+std::vector<int> Zek_Layout_Showing(const Zek_Layout_Record &record) {
+  const size_t n = record.items.size();
+  std::vector<int> showing(n + 1, 0);
+  // Over the raw map: the screens swept hold millions of pixels.
+  int *counts = showing.data();
+  const int *owner = record.owner.data(), *end = owner + record.owner.size();
+  for (; owner != end; ++owner)
+    if (*owner > 0 && static_cast<size_t>(*owner) <= n) ++counts[*owner];
+  return showing;
 }
 
 std::string Zek_Layout_Item_Words(const Zek_Layout_Item &item) {

@@ -71,6 +71,14 @@ struct Zek_Layout_Rules {
 };
 std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &record,
                                                    Zek_Layout_Rules rules = {});
+// The same with what Zek_Layout_Showing counted on the record.
+std::vector<Zek_Layout_Collision> Zek_Check_Layout(const Zek_Layout_Record &record,
+                                                   Zek_Layout_Rules rules,
+                                                   const std::vector<int> &showing);
+
+// How many pixels of the map each item left showing, by item index + 1
+// (entry 0 for the pixels of none).
+std::vector<int> Zek_Layout_Showing(const Zek_Layout_Record &record);
 
 // An item in words: its kind, then the text in double quotes (UTF-8), or
 // the call with the colour as "r,g,b", or the picture's file ("text "p1-2"",

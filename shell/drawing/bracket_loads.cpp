@@ -45,6 +45,39 @@ void Draw_Supported_Member(const Bracket_Side_Values &load, const Connection_Sid
     params.stiffener_cope = member.rolled ? Drawing_Sqrt2 * member.r_u : member.a_u;
   }
   Draw_Screen_Profile_Section(&params, 1);
+  // The member's hull as a mark: from the load point up its depth, half its
+  // width (and the plate's) to either side.
+  const double half = 0.5 * std::max({member.b_fo, member.b_fu, load.plate ? plate.b : 0.0});
+  const double ux = -d_x * s_b, uy = -c_b, nx = c_b, ny = -d_x * s_b;
+  int xs[4], ys[4];
+  for (int i = 0; i < 4; ++i) {
+    const double along = i < 2 ? 0.0 : h_m, across = (i == 0 || i == 3) ? -half : half;
+    xs[i] = P_x + Drawing_Px(along * ux + across * nx);
+    ys[i] = P_y + Drawing_Px(along * uy + across * ny);
+  }
+  Drawing_Mark_Box(*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4),
+                   *std::max_element(xs, xs + 4), *std::max_element(ys, ys + 4));
+}
+
+// Keeps a labelled arrow as marks: its shaft and head, and its label's box.
+void Mark_Arrow(int x, int y, int length, int head_at_start, const char *text, double angle,
+                const int *label_at) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  const int h = length / 2 + 6;
+  Drawing_Mark_Line(x - Round_To_Int(h * c), y + Round_To_Int(h * s), x + Round_To_Int(h * c),
+                    y - Round_To_Int(h * s));
+  for (int e : {-1, 1}) {
+    const int ex = x + e * Round_To_Int(h * c), ey = y - e * Round_To_Int(h * s);
+    Drawing_Mark_Box(ex - 6, ey - 6, ex + 6, ey + 6);
+  }
+  if (!text) return;
+  int at[2] = {0, 0};
+  if (label_at)
+    at[0] = label_at[0], at[1] = label_at[1];
+  else if (!Screen_Labelled_Arrow_Label_Origin(x, y, length, head_at_start, text, angle, &at[0],
+                                               &at[1]))
+    return;
+  Drawing_Mark_Text(Screen_Label_Box(text, at[0], at[1]));
 }
 
 // Two labels at their base-line origins come within a word space of each
@@ -100,9 +133,11 @@ void Draw_Bracket_Loads(int k) {
                                                              H_angle, &he_at[0], &he_at[1]) &&
                           he_at[1] + 3 + 2 >= P_y;
     if (he_lifted) he_at[1] = H_y - 5 - 3;
-    if (!option)
+    if (!option) {
       Draw_Screen_Labelled_Arrow_Label_At(H_x, H_y, length, H_head, "HEd", H_angle,
                                           he_lifted ? he_at : nullptr);
+      Mark_Arrow(H_x, H_y, length, H_head, "HEd", H_angle, he_lifted ? he_at : nullptr);
+    }
     // A short load arrow brings FEd onto HEd or onto the height dimension
     // beside it: FEd then stands above the horizontal arrow's head.
     int at[2] = {0, 0}, he[2] = {0, 0};
@@ -119,6 +154,7 @@ void Draw_Bracket_Loads(int k) {
     if (lifted) at[1] = std::min(at[1], std::min(he[1] - 10, H_y - 5) - 3);
     Draw_Screen_Labelled_Arrow_Label_At(F_x, F_y, length, 1, option ? nullptr : "FEd", F_angle,
                                         lifted ? at : nullptr);
+    Mark_Arrow(F_x, F_y, length, 1, option ? nullptr : "FEd", F_angle, lifted ? at : nullptr);
   }
   pxFgc(UI_Palette.UI_Black);
   // Load position Δa above the drawing's top reference.

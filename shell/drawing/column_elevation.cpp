@@ -90,6 +90,8 @@ void Draw_Column_Elevation(int k) {
   X[3] = x_f, Y[3] = y_f;
   pxFgc(UI_Palette.UI_Pale_Blue);
   pxFill(4, X, Y);
+  // Its edge shows against the background, with a top line or without.
+  Drawing_Mark_Outline(4, X, Y);
   // The inner flange lines meet the top edge where it lies at their x.
   const int span = x_f - x_n;
   auto top_at = [&](int x) { return span == 0 ? y_n : y_n + (y_f - y_n) * (x - x_n) / span; };

@@ -183,15 +183,15 @@ void Draw_Cover_Plate_Captions() {
   int y = J.y1 + 10;
   if (has_T) {
     const int equal = has_B && Compare_Cover_Plate_Set(&T, &B);
-    Draw_Screen_Label(x, J.y1 + 20, "Obergurtlasche", 0, ink, 1);
-    if (equal) Draw_Screen_Label(J.x0 + 90, J.y1 + 20, "= Untergurtlasche", 0, ink, 1);
+    Drawing_Screen_Label(x, J.y1 + 20, "Obergurtlasche", 0, ink, 1, 0);
+    if (equal) Drawing_Screen_Label(J.x0 + 90, J.y1 + 20, "= Untergurtlasche", 0, ink, 1, 0);
     y = J.y1 + 30;
     Draw_Cover_Plate_Plan(x_J, &y, &T, J.s, J.cover.a_z);
     y += 10;
     if (equal) return;
   }
   if (!has_B) return;
-  Draw_Screen_Label(x, y + 10, "Untergurtlasche", 0, ink, 1);
+  Drawing_Screen_Label(x, y + 10, "Untergurtlasche", 0, ink, 1, 0);
   y += 20;
   Draw_Cover_Plate_Plan(x_J, &y, &B, J.s, J.cover.a_z);
 }

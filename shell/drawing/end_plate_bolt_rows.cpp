@@ -70,22 +70,20 @@ void Upright_Rows(int k, const Connection_Side *c, double t_e) {
       std::snprintf(text, sizeof text, "%d", i + 1);
       // Beside the head on the row's level; where that meets something drawn
       // 4 px higher or lower, or 4 px further out; where all do on rows
-      // closer than twice its height, the number is left out.
+      // closer than twice its height, the number is left out. It is set
+      // when the drawing is done, clear of all of it where it can be.
       const int w = 7 * static_cast<int>(std::strlen(text));
-      const Screen_Label_Bands keep_clear = Drawing_Marks();
-      const auto clear = [&](int x, int base) {
-        return Screen_Label_Clear(text, right ? x : x - w, base, &keep_clear);
-      };
+      Drawing_Label l = Drawing_Fixed_Label(text, DRAWING_TEXT_LABEL, UI_Palette.UI_Green);
+      l.right = right ? 0 : 1;
+      const Screen_Label_Mark box = Screen_Label_Box(text, right ? 0 : -w, 0);
+      l.box_x1 = box.x1, l.box_y1 = box.y1, l.box_x2 = box.x2, l.box_y2 = box.y2 - 1;
       const int places[4][2] = {{x_l, y}, {x_l, y - 4}, {x_l, y + 4}, {x_l + 4 * d, y}};
-      int at = -1;
-      for (int p = 0; p < 4 && at < 0; ++p)
-        if (clear(places[p][0], places[p][1])) at = p;
+      for (const auto &p : places)
+        l.place_x[l.place_count] = p[0], l.place_y[l.place_count++] = p[1];
       const int prev = i > 0 ? P(c->Row_Spacing[i - 1]) : 1 << 20;
       const int next = i + 1 < n ? P(c->Row_Spacing[i]) : 1 << 20;
-      if (at < 0 && std::min(prev, next) < 2 * 10) continue;
-      const int nx = places[at < 0 ? 0 : at][0], ny = places[at < 0 ? 0 : at][1];
-      Draw_Screen_Label(nx, ny, text, right ? 0 : 1, UI_Palette.UI_Green, 0);
-      Drawing_Mark_Box(nx, ny - 10, right ? nx + w : nx - w, ny);
+      l.leave_out = std::min(prev, next) < 2 * 10;
+      Drawing_Fixed_Text(l);
     }
   }
 }

@@ -310,9 +310,8 @@ void Draw_End_Plate_Dimensions(int k) {
     pxQTxX("tp", 2, 0, 0, extent, 0);
     tp_x = k == 1 ? X_o - 5 - (extent[1] - extent[0]) : X_o + 5;
   }
-  const Screen_Label_Mark tp = Screen_Label_Box("tp", tp_x, Y_E + 18);
-  const int tp_mark = Joint_Drawing.mark_count;
-  Drawing_Mark_Box(tp.x1, tp.y1, tp.x2, tp.y2);
+  // Its place is kept before the chain's labels, which keep clear of it.
+  const int tp_mark = Drawing_Premark_Text(tp_x, Y_E + 18, "tp");
   if (!g->Tension_Strap) Vertical_Dimension(X_A, Y0, y_T, "hpo", inward | above, &bands);
   Vertical_Dimension(X_A, Y_B, Y_E, "hpu", inward | below, &bands);
   Vertical_Dimension(X_B, Y0, Y0 + Drawing_Px(e_o), "eo", outward | above, &bands);
@@ -326,25 +325,9 @@ void Draw_End_Plate_Dimensions(int k) {
     Y += step;
   }
   Vertical_Dimension(X_B, Y, Y_E, "eu", outward | below, &bands);
-  // The end plate's thickness below the plate; "tp" below its ticks where
-  // its place meets what the chain drew.
+  // The end plate's thickness below the plate.
   Horizontal_Dimension(X_t, X_o, Y_E + 10, nullptr);
-  {
-    // Its own box, kept for the chain, is left out of what it keeps clear of.
-    Screen_Label_Mark &kept = Joint_Drawing.marks[tp_mark < DRAWING_MARKS ? tp_mark : 0];
-    const Screen_Label_Mark tp_box = kept;
-    if (tp_mark < DRAWING_MARKS)
-      kept = {-SCREEN_PIXEL_LIMIT, -SCREEN_PIXEL_LIMIT, -SCREEN_PIXEL_LIMIT, -SCREEN_PIXEL_LIMIT,
-              0};
-    const Screen_Label_Bands keep_clear = Drawing_Marks();
-    int tp_y = Y_E + 18;
-    if (!Screen_Label_Clear("tp", tp_x, tp_y, &keep_clear) &&
-        Screen_Label_Clear("tp", tp_x, Y_E + 43, &keep_clear))
-      tp_y = Y_E + 43;
-    if (tp_mark < DRAWING_MARKS)
-      kept = tp_y == Y_E + 18 ? tp_box : Screen_Label_Box("tp", tp_x, tp_y);
-    pxText(tp_x, tp_y, "tp", 2);
-  }
+  Drawing_Text(tp_x, Y_E + 18, "tp", 1, tp_mark);
   // The haunch length beside it, with the haunch-angle mark.
   const int X_L = x_R + R(0.5 * s * t_e) + d_x * Drawing_Px(t_p);
   const char *length_label = bracket ? "Lk" : "Lv";
@@ -364,5 +347,5 @@ void Draw_End_Plate_Dimensions(int k) {
   Vertical_Dimension(X_le, Y_le, Y_le + Drawing_Px(c->Thermal_Layer_Plate.l), "le");
   const int X_te = h - d_x * Drawing_Px(t_e);
   Horizontal_Dimension(h, X_te, Y_E + 20, nullptr);
-  pxText(X_te - 15, Y_E + 28, "te", 2);
+  Drawing_Text(X_te - 15, Y_E + 28, "te");
 }

@@ -538,10 +538,8 @@ void Draw_Face_View_Pass() {
   Joint_Drawing_State &J = Joint_Drawing;
   const Joint_Geometry_Block *g = J.geometry;
   if (!g) return;
-  // The views stand beside the elevation: their labels keep clear of what
-  // the views draw, within the drawing's background.
-  J.mark_count = 0;
-  Drawing_Mark_Rect(J.x0 - 1, J.y0 - 1, J.x1 + 1, J.y1 + 1);
+  // The views stand beside the elevation: the labels, set when all is
+  // drawn, keep clear of both.
   for (int k = 0; k < SIDE_COUNT; ++k)
     if (Face_View_Drawn(g, k)) Draw_Face_View_Side(g, k);
   pxFgc(UI_Palette.UI_Black);

@@ -17,6 +17,7 @@ int Px(double length) {
 void Bolt(int x1, int y1, int x2, int y2, const int *px, int direction) {
   Draw_Screen_Bolt_Elevation(x1, y1, x2, y2, px[0], px[1], px[2], px[3], px[4], px[5], px[6],
                              direction, UI_Palette.UI_Mint, 1, UI_Palette.UI_Black);
+  Drawing_Mark_Bolt(x1, y1, x2, y2, px);
 }
 
 // One angle with its heel at (x, y): the beam leg along the flange, the
@@ -67,6 +68,10 @@ void Draw_Flange_Angles(int k) {
   for (int lower = 0; lower <= 1; ++lower) {
     const int y_heel = lower ? y_bottom : y_T;
     Angle_Section(c, d, x_R, y_heel, lower);
+    // Its two legs as marks: along the column face and along the flange.
+    const int away = lower ? 1 : -1;
+    Drawing_Mark_Box(x_R, y_heel, x_R + d * Px(t_a1), y_heel + away * Px(b_a));
+    Drawing_Mark_Box(x_R, y_heel, x_R + d * Px(l_a), y_heel + away * Px(t_a2));
     const int y_c = lower ? y_bottom + Px(b_a) - Px(e_1) : y_T - Px(b_a) + Px(e_1);
     const int face = x_R - d * t_c; // inner face of the column flange
     if (t_b > 0.1) {

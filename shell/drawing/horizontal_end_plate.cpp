@@ -68,17 +68,6 @@ void Haunch_End_Welds(const Joint_Drawing_Side_Values &v, const Connection_Side 
   }
 }
 
-// A row number in green beside the bolt head, in the rotated-text style 34.
-void Row_Number(int x, int y, int row) {
-  char text[12];
-  std::snprintf(text, sizeof text, "%d", row);
-  int previous = 0;
-  pxQFgc(&previous);
-  pxFgc(UI_Palette.UI_Green);
-  pxRTxt(x, y, text, static_cast<int>(std::strlen(text)), 34);
-  pxFgc(previous);
-}
-
 // The bolts through the plate and the beam's bottom flange, one per row,
 // perpendicular to the beam, with the backing pieces on the flange.
 void Bolt_Rows(const Joint_Drawing_Side_Values &v, const Connection_Side *c, double h_po,
@@ -127,24 +116,21 @@ void Bolt_Rows(const Joint_Drawing_Side_Values &v, const Connection_Side *c, dou
       if (along < reach)
         ox += Round_To_Int((reach - along) * sa), oy += Round_To_Int((reach - along) * ca);
       // Where that meets something drawn, up to 8 px further above the
-      // head, or beside it on the other side of the axis.
+      // head, or beside it on the other side of the axis; set when the
+      // drawing is done.
       const int w = 7 * (i + 1 < 10 ? 1 : 2);
       char text[12];
       std::snprintf(text, sizeof text, "%d", i + 1);
-      const Screen_Label_Bands keep_clear = Drawing_Marks();
-      const auto clear = [&](int x, int y) {
-        return Screen_Label_Clear(text, x - w, y + 12, &keep_clear);
-      };
-      int nx = bx - d_x * ox, ny = by - oy;
+      Drawing_Label l = Drawing_Fixed_Label(text, DRAWING_TEXT_ROTATED, UI_Palette.UI_Green);
+      l.style = 34;
+      const Screen_Label_Mark box = Screen_Label_Box(text, -w, 12);
+      l.box_x1 = box.x1, l.box_y1 = box.y1, l.box_x2 = box.x2, l.box_y2 = box.y2 - 1;
+      const int nx = bx - d_x * ox, ny = by - oy;
       const int places[5][2] = {
           {nx, ny}, {nx, ny - 4}, {nx, ny - 8}, {nx + w + 4, ny}, {nx + w + 4, ny - 4}};
       for (const auto &p : places)
-        if (clear(p[0], p[1])) {
-          nx = p[0], ny = p[1];
-          break;
-        }
-      Row_Number(nx, ny, i + 1);
-      Drawing_Mark_Box(nx - w, ny + 2, nx, ny + 11);
+        l.place_x[l.place_count] = p[0], l.place_y[l.place_count++] = p[1];
+      Drawing_Fixed_Text(l);
     }
   }
 }
@@ -202,12 +188,24 @@ void Draw_Horizontal_End_Plate(int k) {
   // (x_R), each outside the column.
   const int x_far = x_R - d_x * P(J.h_c), y_l = J.y1 - 4;
   const int blue = UI_Palette.UI_Blue;
+  // At their places, set with the row numbers: marks the chains keep clear of.
+  const auto face = [blue](int x, int y, const char *text, int right) {
+    Drawing_Label l = Drawing_Fixed_Label(text, DRAWING_TEXT_LABEL, blue);
+    l.right = right, l.font_kind = 1;
+    pxSFnt(ZEK_FONT_NORMAL);
+    const Screen_Label_Mark box = Screen_Label_Box(text, 0, 0);
+    const int start = right ? -static_cast<int>(4.5 * static_cast<double>(std::strlen(text))) : 0;
+    l.box_x1 = start + box.x1 - 1, l.box_x2 = start + box.x2, l.box_y1 = box.y1,
+    l.box_y2 = box.y2 - 1;
+    l.place_x[0] = x, l.place_y[0] = y, l.place_count = 1;
+    Drawing_Fixed_Text(l);
+  };
   if (k == 0) {
-    Draw_Screen_Label(x_far - 6, y_l, "oben", 1, blue, 1);
-    Draw_Screen_Label(x_R + 6, y_l, "unten", 0, blue, 1);
+    face(x_far - 6, y_l, "oben", 1);
+    face(x_R + 6, y_l, "unten", 0);
   } else {
-    Draw_Screen_Label(x_R - 6, y_l, "unten", 1, blue, 1);
-    Draw_Screen_Label(x_far + 6, y_l, "oben", 0, blue, 1);
+    face(x_R - 6, y_l, "unten", 1);
+    face(x_far + 6, y_l, "oben", 0);
   }
   // 3. The welds under the plate.
   if (haunched_tee)

@@ -10,7 +10,39 @@
 #include "stahl_ec3/anschluss/model/joint_geometry.h"
 #include "stahl_ec3/sketch/screen_sketch.h"
 
-enum { DRAWING_POINT_COUNT = 11, REFUSED_NAMES_SIZE = 200, DRAWING_MARKS = 512 };
+enum {
+  DRAWING_POINT_COUNT = 11,
+  REFUSED_NAMES_SIZE = 200,
+  DRAWING_MARKS = 2048,
+  DRAWING_LABELS = 160,
+  DRAWING_LABEL_PLACES = 8
+};
+
+// How a text of the drawing is put: pxText in the current colour, the
+// screen label (Draw_Screen_Label) or the rotated text pxRTxt of a style.
+enum { DRAWING_TEXT_PLAIN = 0, DRAWING_TEXT_LABEL = 1, DRAWING_TEXT_ROTATED = 2 };
+
+// A text of the drawing, set when everything else is drawn so that it keeps
+// clear of all of it: a chain dimension's label (the dimension drawn then
+// too), or a text with its places, the first its own.
+struct Drawing_Label {
+  int dimension; // a chain dimension from (x1, y1) to (x2, y2)
+  char text[24];
+  int x1, y1, x2, y2, placement, escape;
+  Screen_Label_Bands rows; // the rows it keeps clear of (no marks)
+  int place_count, place_x[DRAWING_LABEL_PLACES], place_y[DRAWING_LABEL_PLACES];
+  // A text may move from its own place to the nearest clear one; a fixed
+  // one takes the first clear of its places, else its own (or none with
+  // leave_out).
+  int fixed, leave_out, bounded;
+  int premark;        // 1 + the index of the mark kept at its own place, 0 none
+  int circle_mark[2]; // 1 + the indices of the marks of a dimension's end circles
+  int draw, colour, right, font_kind, style;
+  // The box it takes at a place, from the place: x + box_x1 .. x + box_x2
+  // (a fixed text's the rows its places were laid out for: to the row above
+  // the base line).
+  int box_x1, box_y1, box_x2, box_y2;
+};
 
 // Corner points handed to the polygon and line primitives; blocks keep the
 // column's four corners here and in points 4-7 for the blocks after them.
@@ -103,6 +135,8 @@ struct Joint_Drawing_State {
   double s;      // pixels per mm
   double half_s; // s / 2
   int x0, y0, x1, y1;
+  int y1_given; // the rectangle's lower edge as given, before the fit
+  int fitted;   // the drawing was fitted into the rectangle (no scale given)
   // Mode flags from configuration and variant.
   int corner_1, corner_2, corner_3, t_joint_1, t_joint_2, cover_splice;
   int has_column; // every configuration but the beam splice
@@ -124,6 +158,11 @@ struct Joint_Drawing_State {
   // Beyond DRAWING_MARKS no more are kept.
   int mark_count;
   Screen_Label_Mark marks[DRAWING_MARKS];
+  // The texts set at the end of the drawing, in the order they came, while
+  // labels_deferred (a drawing block run on its own sets its texts at once).
+  int labels_deferred;
+  int label_count;
+  Drawing_Label labels[DRAWING_LABELS];
 };
 
 extern Joint_Drawing_State Joint_Drawing;
@@ -147,6 +186,31 @@ Screen_Label_Bands Drawing_Marks(const Screen_Label_Bands *rows = nullptr);
 // and label are kept as marks too. 1 when the label stands.
 int Drawing_Chain_Dimension(int x1, int y1, int x2, int y2, const char *label, int placement,
                             int escape, const Screen_Label_Bands *rows = nullptr);
+// A text in the current colour and font with pxText at (x, y), set when
+// the drawing is done (Drawing_Place_Labels): there, or where that meets what is drawn, at the
+// nearest clear place up to 24 px across and 16 px up or down (within the
+// drawing's rectangle when bounded); left out where none is clear. The
+// same for a screen label (Draw_Screen_Label's arguments).
+void Drawing_Text(int x, int y, const char *text, int bounded = 1, int premark = 0);
+// Keeps the box of a text at its own place as a mark before the text is
+// set, so that labels set before it keep clear of its place; the number to
+// hand Drawing_Text as premark (its place is then not held against it).
+int Drawing_Premark_Text(int x, int y, const char *text);
+void Drawing_Screen_Label(int x, int y, const char *text, int right_aligned, int colour,
+                          int font_kind, int bounded = 1);
+// A text whose places the drawing fixes, set when the drawing is done at
+// the first of them clear of what is drawn, else at the first (left out with
+// leave_out); label holds the text, its places, how it is drawn and its box.
+void Drawing_Fixed_Text(const Drawing_Label &label);
+// A fixed row number: the box of its digits from each place is box_*.
+Drawing_Label Drawing_Fixed_Label(const char *text, int draw, int colour);
+// Sets the texts kept so far, the fixed ones first, each kept as a mark for
+// those after it; those moved off their place stay within the drawing's
+// rectangle, before the face views (face_views 0) within the elevation's.
+void Drawing_Place_Labels(int face_views);
+// Keeps a text's box as a mark, grown across by the gap of a space that a
+// text keeps from another.
+void Drawing_Mark_Text(const Screen_Label_Mark &box);
 // The label of an angle mark (a short line from (x, y) 20 px towards d_x):
 // 22 px out on its base line 2 px above the line, or where that meets a
 // mark, the first clear of: below the line, then each 10 px further out
@@ -160,6 +224,10 @@ int Drawing_Bolt_Head_Reach(const int *b);
 int Drawing_Bolt_Nut_Reach(const int *b);
 int Drawing_Bolt_End_Reach(const int *b);
 int Drawing_Bolt_Half(const int *b);
+// Keeps the box of a bolt that Draw_Screen_Bolt_Elevation draws level or
+// upright between (x1, y1) and (x2, y2) with the seven bolt sizes b: its
+// head or nut and shank's end beyond either point, its widest half across.
+void Drawing_Mark_Bolt(int x1, int y1, int x2, int y2, const int *b);
 // Keeps the box of a bolt that Draw_Screen_Bolt_Elevation_Inclined draws
 // from (x, y) at the angle with L and the seven bolt sizes b.
 void Drawing_Mark_Inclined_Bolt(int x, int y, int L, const int *b, double angle);

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "material/plate.h"
 #include "platform/orvantwin/zekgui.h"
@@ -663,35 +667,335 @@ void Drawing_Mark_Outline(int n, const int *x, const int *y) {
   for (int i = 0; i < n; ++i) Drawing_Mark_Line(x[i], y[i], x[(i + 1) % n], y[(i + 1) % n]);
 }
 
+namespace {
+
+// The bounds of the labels being set (Drawing_Place_Labels); a label set
+// at once takes the drawing's rectangle.
+Screen_Label_Mark Label_Bounds;
+int Placing_Labels = 0;
+
+Screen_Label_Mark Drawing_Bounds(int face_views);
+
+// The marks so far with the labels' bounds.
+Screen_Label_Bands Bounded_Marks(const Screen_Label_Bands *rows, int bounded) {
+  Screen_Label_Bands b = Drawing_Marks(rows);
+  b.bounded = bounded;
+  b.bounds = Placing_Labels ? Label_Bounds : Drawing_Bounds(1);
+  return b;
+}
+
+// The drawing's rectangle as the caller gave it; with face_views 0 in
+// scenex's mode, the elevation's part of it, up to half the gap to each
+// face view.
+Screen_Label_Mark Drawing_Bounds(int face_views) {
+  const Joint_Drawing_State &J = Joint_Drawing;
+  // A drawing at a given scale may reach beyond its rectangle: no bounds.
+  if (!J.fitted)
+    return {-SCREEN_PIXEL_LIMIT, -SCREEN_PIXEL_LIMIT, SCREEN_PIXEL_LIMIT, SCREEN_PIXEL_LIMIT, 0};
+  Screen_Label_Mark b = {J.x0, J.y0, J.x1, std::min(J.y1, J.y1_given), 0};
+  // scenex writes its hint on the rectangle's lower edge, 10 rows high.
+  if (Joint_Drawing_Mode == 0) b.y2 = std::min(b.y2, J.y1_given - 13);
+  if (face_views || Joint_Drawing_Mode != 0 || !J.geometry) return b;
+  const int sides = J.has_column ? J.geometry->Sides : SIDES_RIGHT;
+  const int right_view =
+      sides == SIDES_RIGHT || (sides == SIDES_BOTH && Joint_Drawing_Sides != SIDES_LEFT);
+  if (J.face_left_width > 0.0)
+    b.x1 = std::max(b.x1, J.x0 + 10 + Drawing_Px(J.face_left_width + J.side[1].gap / 2.0));
+  if (right_view && J.face_right_start > J.face_left_width)
+    b.x2 = std::min(b.x2, J.x0 + 10 + Drawing_Px(J.face_right_start - J.side[0].gap / 2.0));
+  return b;
+}
+
+void Copy_Label_Text(Drawing_Label *l, const char *text) {
+  std::snprintf(l->text, sizeof l->text, "%s", text ? text : "");
+}
+
+// The label's box at a place.
+Screen_Label_Mark Box_At_Place(const Drawing_Label &l, int x, int y) {
+  return {x + l.box_x1, y + l.box_y1, x + l.box_x2, y + l.box_y2, 0};
+}
+
+// The marks only near a box (the search tries places within reach of it).
+struct Near_Marks {
+  std::vector<Screen_Label_Mark> kept;
+  Screen_Label_Bands bands;
+  Near_Marks(const Screen_Label_Bands &all, const Screen_Label_Mark &box, int reach) : bands(all) {
+    for (int i = 0; i < all.mark_count; ++i) {
+      const Screen_Label_Mark &m = all.marks[i];
+      if (std::max(m.x1, m.x2) >= box.x1 - reach && std::min(m.x1, m.x2) <= box.x2 + reach &&
+          std::max(m.y1, m.y2) >= box.y1 - reach && std::min(m.y1, m.y2) <= box.y2 + reach)
+        kept.push_back(m);
+    }
+    bands.marks = kept.data();
+    bands.mark_count = static_cast<int>(kept.size());
+  }
+};
+
+// The box is clear of the marks (as a label's box keeps clear of them).
+bool Place_Clear(const Drawing_Label &l, int x, int y, const Screen_Label_Bands &keep_clear) {
+  const Screen_Label_Mark box = Box_At_Place(l, x, y);
+  if (keep_clear.bounded && (box.x1 < keep_clear.bounds.x1 || box.y1 < keep_clear.bounds.y1 ||
+                             box.x2 > keep_clear.bounds.x2 || box.y2 > keep_clear.bounds.y2))
+    return false;
+  return Screen_Label_Box_Clear(box, &keep_clear) != 0;
+}
+
+// Moves from the place to the nearest clear one within 24 px across and 16
+// px up or down; false when none is.
+bool Nearest_Clear(const Drawing_Label &l, const Screen_Label_Bands &all, int *x, int *y) {
+  static std::vector<std::pair<int, int>> offsets;
+  if (offsets.empty()) {
+    for (int dy = -16; dy <= 16; ++dy)
+      for (int dx = -24; dx <= 24; ++dx) offsets.push_back({dx, dy});
+    std::stable_sort(offsets.begin(), offsets.end(),
+                     [](const std::pair<int, int> &a, const std::pair<int, int> &b) {
+                       return std::abs(a.first) + std::abs(a.second) <
+                              std::abs(b.first) + std::abs(b.second);
+                     });
+  }
+  const Near_Marks near(all, Box_At_Place(l, *x, *y), 24 + 4);
+  for (const auto &o : offsets)
+    if (Place_Clear(l, *x + o.first, *y + o.second, near.bands)) {
+      *x += o.first, *y += o.second;
+      return true;
+    }
+  return false;
+}
+
+void Put_Text(const Drawing_Label &l, int x, int y) {
+  const int n = static_cast<int>(std::strlen(l.text));
+  int previous = 0;
+  pxQFgc(&previous);
+  switch (l.draw) {
+  case DRAWING_TEXT_LABEL:
+    Draw_Screen_Label(x, y, l.text, l.right, l.colour, l.font_kind);
+    break;
+  case DRAWING_TEXT_ROTATED:
+    pxFgc(l.colour);
+    pxRTxt(x, y, l.text, n, l.style);
+    break;
+  default:
+    pxFgc(l.colour);
+    pxSFnt(ZEK_FONT_NORMAL);
+    pxText(x, y, l.text, n);
+    break;
+  }
+  pxFgc(previous);
+}
+
+void Place_Text(const Drawing_Label &l) {
+  // The mark kept at its own place is not held against it.
+  Joint_Drawing_State &J = Joint_Drawing;
+  if (l.premark > 0 && l.premark <= J.mark_count)
+    J.marks[l.premark - 1] = {-SCREEN_PIXEL_LIMIT, -SCREEN_PIXEL_LIMIT, -SCREEN_PIXEL_LIMIT,
+                              -SCREEN_PIXEL_LIMIT, 0};
+  const Screen_Label_Bands all = Bounded_Marks(nullptr, l.fixed ? 0 : l.bounded);
+  int x = l.place_x[0], y = l.place_y[0];
+  bool stands = true;
+  if (l.fixed) {
+    // Its places are the drawing's: they keep clear of the bolts, numbers
+    // and labels there, and may stand on a line.
+    std::vector<Screen_Label_Mark> boxes;
+    for (int i = 0; i < all.mark_count; ++i)
+      if (!all.marks[i].line) boxes.push_back(all.marks[i]);
+    Screen_Label_Bands box_marks = all;
+    box_marks.marks = boxes.data(), box_marks.mark_count = static_cast<int>(boxes.size());
+    int at = -1;
+    for (int p = 0; p < l.place_count && at < 0; ++p)
+      if (Place_Clear(l, l.place_x[p], l.place_y[p], box_marks)) at = p;
+    if (at < 0 && l.leave_out) return;
+    if (at > 0) x = l.place_x[at], y = l.place_y[at];
+  } else {
+    if (!Place_Clear(l, x, y, all)) stands = Nearest_Clear(l, all, &x, &y);
+  }
+  if (!stands) return;
+  Put_Text(l, x, y);
+  Drawing_Mark_Text(Box_At_Place(l, x, y));
+}
+
+// Another dimension kept for the end has an end at (x, y).
+bool End_Shared(const Drawing_Label &l, int x, int y) {
+  const Joint_Drawing_State &J = Joint_Drawing;
+  for (int i = 0; i < J.label_count && i < DRAWING_LABELS; ++i) {
+    const Drawing_Label &o = J.labels[i];
+    if (&o == &l || !o.dimension) continue;
+    if ((o.x1 == x && o.y1 == y) || (o.x2 == x && o.y2 == y)) return true;
+  }
+  return false;
+}
+
+void Place_Dimension(const Drawing_Label &l) {
+  // Its own end circles count for its label only where they would touch it
+  // (as its line does), unless another dimension's circle stands there too.
+  Joint_Drawing_State &J = Joint_Drawing;
+  Screen_Label_Mark kept[2];
+  int lifted[2] = {0, 0};
+  for (int e = 0; e < 2; ++e) {
+    const int m = l.circle_mark[e] - 1;
+    if (m < 0 || m >= J.mark_count || End_Shared(l, e ? l.x2 : l.x1, e ? l.y2 : l.y1)) continue;
+    kept[e] = J.marks[m];
+    J.marks[m] = {kept[e].x1 + 1, kept[e].y1 + 1, kept[e].x2 - 1, kept[e].y2 - 1, 0};
+    lifted[e] = 1;
+  }
+  // Within the drawing's rectangle as the caller gave it.
+  const Screen_Label_Bands keep_clear = Bounded_Marks(&l.rows, 1);
+  Screen_Label_Mark placed;
+  const int stands =
+      Draw_Screen_Chain_Dimension_Clear_Of(l.x1, l.y1, l.x2, l.y2, l.text[0] ? l.text : nullptr,
+                                           l.placement, l.escape, &keep_clear, &placed);
+  for (int e = 0; e < 2; ++e)
+    if (lifted[e]) J.marks[l.circle_mark[e] - 1] = kept[e];
+  if (stands) Drawing_Mark_Text(placed);
+}
+
+Drawing_Label *Next_Label() {
+  Joint_Drawing_State &J = Joint_Drawing;
+  if (!J.labels_deferred || J.label_count >= DRAWING_LABELS) return nullptr;
+  Drawing_Label *l = &J.labels[J.label_count++];
+  std::memset(l, 0, sizeof *l);
+  return l;
+}
+
+void Queue_Text(int x, int y, const char *text, int draw, int colour, int right, int font_kind,
+                int bounded, int premark = 0) {
+  Drawing_Label l{};
+  l.premark = premark;
+  Copy_Label_Text(&l, text);
+  l.draw = draw, l.colour = colour, l.right = right, l.font_kind = font_kind;
+  // The box as the chains reckon a text in the normal font (no narrower
+  // than the small one); a screen label right-aligned starts its reckoned
+  // advance of 4.5 (small), 6.5 or 8 px a character before the place.
+  const int label = draw == DRAWING_TEXT_LABEL;
+  pxSFnt(label && font_kind == 1   ? ZEK_FONT_SMALL
+         : label && font_kind == 2 ? ZEK_FONT_LARGE
+                                   : ZEK_FONT_NORMAL);
+  const Screen_Label_Mark box = Screen_Label_Box(l.text, 0, 0);
+  pxSFnt(ZEK_FONT_NORMAL);
+  const double per_character = font_kind == 1 ? 4.5 : font_kind == 2 ? 8.0 : 6.5;
+  const int n = static_cast<int>(std::strlen(l.text));
+  const int start = label && right ? -static_cast<int>(per_character * n) : 0;
+  l.box_x1 = start + box.x1, l.box_x2 = start + box.x2;
+  l.box_y1 = box.y1, l.box_y2 = box.y2;
+  l.bounded = bounded;
+  l.place_count = 1;
+  l.place_x[0] = x, l.place_y[0] = y;
+  Drawing_Label *kept = Next_Label();
+  if (kept) {
+    *kept = l;
+    return;
+  }
+  Place_Text(l);
+}
+
+} // namespace
+
+void Drawing_Mark_Text(const Screen_Label_Mark &box) {
+  // A space's width clear of another text, the glyphs' faint edges besides.
+  // A query in the current font (the labels' own), so as not to change it.
+  int extent[2] = {0, 0};
+  pxQTxX(" ", 1, 0, 0, extent, 0);
+  const int space = std::max(3, extent[1] - extent[0]);
+  const int grow = std::max(0, space - 1);
+  Drawing_Mark_Box(box.x1 - grow, box.y1, box.x2 + grow, box.y2);
+}
+
 int Drawing_Chain_Dimension(int x1, int y1, int x2, int y2, const char *label, int placement,
                             int escape, const Screen_Label_Bands *rows) {
-  const Screen_Label_Bands keep_clear = Drawing_Marks(rows);
-  Screen_Label_Mark placed;
-  const int stands = Draw_Screen_Chain_Dimension_Clear_Of(x1, y1, x2, y2, label, placement, escape,
-                                                          &keep_clear, &placed);
-  if (stands) Drawing_Mark_Box(placed.x1, placed.y1, placed.x2, placed.y2);
+  // Its line and the end circles (r 2) are marks for every label from now.
   Drawing_Mark_Line(x1, y1, x2, y2);
-  return stands;
+  if (!Screen_Dimension_Has_Length(x1, y1, x2, y2)) return 0;
+  Drawing_Label l{};
+  for (int e : {0, 1}) {
+    const int ex = e ? x2 : x1, ey = e ? y2 : y1;
+    Drawing_Mark_Box(ex - 2, ey - 2, ex + 2, ey + 2);
+    l.circle_mark[e] = Joint_Drawing.mark_count;
+  }
+  l.dimension = 1;
+  Copy_Label_Text(&l, label);
+  l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2, l.placement = placement, l.escape = escape;
+  if (rows) {
+    l.rows = *rows;
+    l.rows.marks = nullptr, l.rows.mark_count = 0;
+  }
+  Drawing_Label *kept = Next_Label();
+  if (kept)
+    *kept = l;
+  else
+    Place_Dimension(l);
+  return 1;
+}
+
+void Drawing_Text(int x, int y, const char *text, int bounded, int premark) {
+  int colour = 0;
+  pxQFgc(&colour);
+  Queue_Text(x, y, text, DRAWING_TEXT_PLAIN, colour, 0, 0, bounded, premark);
+}
+
+int Drawing_Premark_Text(int x, int y, const char *text) {
+  Joint_Drawing_State &J = Joint_Drawing;
+  if (!text || J.mark_count >= DRAWING_MARKS) return 0;
+  pxSFnt(ZEK_FONT_NORMAL);
+  Drawing_Mark_Text(Screen_Label_Box(text, x, y));
+  return J.mark_count;
+}
+
+void Drawing_Screen_Label(int x, int y, const char *text, int right_aligned, int colour,
+                          int font_kind, int bounded) {
+  if (!text) return;
+  Queue_Text(x, y, text, DRAWING_TEXT_LABEL, colour, right_aligned == 1, font_kind, bounded);
+}
+
+Drawing_Label Drawing_Fixed_Label(const char *text, int draw, int colour) {
+  Drawing_Label l{};
+  Copy_Label_Text(&l, text);
+  l.fixed = 1, l.draw = draw, l.colour = colour;
+  return l;
+}
+
+void Drawing_Fixed_Text(const Drawing_Label &label) {
+  Drawing_Label *kept = Next_Label();
+  if (kept)
+    *kept = label;
+  else
+    Place_Text(label);
+}
+
+void Drawing_Place_Labels(int face_views) {
+  Joint_Drawing_State &J = Joint_Drawing;
+  const int count = J.label_count;
+  Label_Bounds = Drawing_Bounds(face_views);
+  Placing_Labels = 1;
+  // Those that come while these are set are set at once.
+  const int deferred = J.labels_deferred;
+  J.labels_deferred = 0;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < count; ++i) {
+      const Drawing_Label &l = J.labels[i];
+      if ((pass == 0) != (l.fixed != 0)) continue;
+      if (l.dimension)
+        Place_Dimension(l);
+      else
+        Place_Text(l);
+    }
+  J.label_count = 0;
+  J.labels_deferred = deferred;
+  Placing_Labels = 0;
+  if (count > 0) pxFgc(UI_Palette.UI_Black);
 }
 
 void Drawing_Angle_Label(int x, int y, int d_x, const char *text) {
+  // 22 px out on its base line 2 px above the line, or below it, then each
+  // 10 px further out.
+  Drawing_Label l = Drawing_Fixed_Label(text, DRAWING_TEXT_PLAIN, UI_Palette.UI_Black);
   pxSFnt(ZEK_FONT_NORMAL);
-  const Screen_Label_Bands keep_clear = Drawing_Marks();
-  int at_x = x + 22 * d_x, at_y = y - 2;
+  const Screen_Label_Mark box = Screen_Label_Box(text, 0, 0);
+  l.box_x1 = box.x1, l.box_y1 = box.y1, l.box_x2 = box.x2, l.box_y2 = box.y2 - 1;
   for (int k = 0; k < 4; ++k) {
     const int px = x + (22 + 10 * k) * d_x;
-    if (Screen_Label_Clear(text, px, y - 2, &keep_clear)) {
-      at_x = px, at_y = y - 2;
-      break;
-    }
-    if (Screen_Label_Clear(text, px, y + 12, &keep_clear)) {
-      at_x = px, at_y = y + 12;
-      break;
-    }
+    l.place_x[l.place_count] = px, l.place_y[l.place_count++] = y - 2;
+    l.place_x[l.place_count] = px, l.place_y[l.place_count++] = y + 12;
   }
-  pxText(at_x, at_y, text, static_cast<int>(std::strlen(text)));
-  const Screen_Label_Mark box = Screen_Label_Box(text, at_x, at_y);
-  Drawing_Mark_Box(box.x1, box.y1, box.x2, box.y2);
+  Drawing_Fixed_Text(l);
 }
 
 int Drawing_Bolt_Head_Reach(const int *b) {
@@ -708,6 +1012,16 @@ int Drawing_Bolt_End_Reach(const int *b) {
 
 int Drawing_Bolt_Half(const int *b) {
   return std::max({b[0], b[1], b[6]});
+}
+
+void Drawing_Mark_Bolt(int x1, int y1, int x2, int y2, const int *b) {
+  const int reach =
+      std::max(Drawing_Bolt_Head_Reach(b), Drawing_Bolt_Nut_Reach(b) + Drawing_Bolt_End_Reach(b));
+  const int half = Drawing_Bolt_Half(b);
+  const int level = std::abs(x2 - x1) >= std::abs(y2 - y1);
+  const int along = level ? reach : half, across = level ? half : reach;
+  Drawing_Mark_Box(std::min(x1, x2) - along, std::min(y1, y2) - across, std::max(x1, x2) + along,
+                   std::max(y1, y2) + across);
 }
 
 void Drawing_Mark_Inclined_Bolt(int x, int y, int L, const int *b, double angle) {
@@ -772,6 +1086,7 @@ int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geomet
   if (!g) return 0;
   Joint_Drawing_State &J = Joint_Drawing;
   std::memset(&J, 0, sizeof J);
+  J.y1_given = y1;
   J.geometry = g;
   if (!Profiles_Allowed(g)) {
     Draw_Not_Possible(x0, y0, x1, y1);
@@ -883,6 +1198,7 @@ int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geomet
     if (J.corner_3 || (g->Configuration == JOINT_BEAM_SPLICE &&
                        g->Side[0].Connection_Kind == CONNECTION_END_PLATE))
       y1 += 40;
+    J.fitted = 1;
   } else {
     J.s = scale;
   }
@@ -901,7 +1217,18 @@ int Draw_Joint_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geomet
     Bolt_Pixel_Sizes(g->Side[k].Bolt, v->bolt_px);
     Flange_Level_Plates(g, k, v);
   }
+  J.labels_deferred = 1;
+  // What the sketch primitives draw is kept as marks too.
+  Screen_Mark_Sink = Drawing_Mark_Line;
   for (int k = 0; k < SIDE_COUNT; ++k) Draw_Side_Pass(k);
-  if (Joint_Drawing_Mode == 0) Draw_Face_View_Pass();
+  // The elevation's labels, then the face views with theirs: mode 1 is the
+  // leading part of mode 0.
+  Drawing_Place_Labels(0);
+  if (Joint_Drawing_Mode == 0) {
+    Draw_Face_View_Pass();
+    Drawing_Place_Labels(1);
+  }
+  Screen_Mark_Sink = nullptr;
+  J.labels_deferred = 0;
   return y1 - y0;
 }

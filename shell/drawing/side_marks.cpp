@@ -73,10 +73,14 @@ void Beam_Angle_Mark(const Joint_Drawing_Side_Values &v, const Connection_Side &
   const int d_x = v.d_x;
   const int y_0 = a_b > 0.1 ? v.y_T + Px(Section(c).t_fo) : v.y_T;
   Line(x_0, y_0, x_0 + 20 * d_x, y_0);
-  if (a_b > 0.1)
-    pxText(x_0 + 22 * d_x - shift, y_0 - 2, Alpha_B, 2);
-  else
-    pxText(x_0 + 22 * d_x, y_0 + 2, Alpha_B, 2);
+  Drawing_Label l = Drawing_Fixed_Label(Alpha_B, DRAWING_TEXT_PLAIN, UI_Palette.UI_Black);
+  pxSFnt(ZEK_FONT_NORMAL);
+  const Screen_Label_Mark box = Screen_Label_Box(Alpha_B, 0, 0);
+  l.box_x1 = box.x1, l.box_y1 = box.y1, l.box_x2 = box.x2, l.box_y2 = box.y2 - 1;
+  l.place_x[0] = a_b > 0.1 ? x_0 + 22 * d_x - shift : x_0 + 22 * d_x;
+  l.place_y[0] = a_b > 0.1 ? y_0 - 2 : y_0 + 2;
+  l.place_count = 1;
+  Drawing_Fixed_Text(l);
 }
 
 void Flange_Angle_Dimensions(int k, const Joint_Drawing_Side_Values &v, const Connection_Side &c) {
@@ -96,7 +100,7 @@ void Flange_Angle_Dimensions(int k, const Joint_Drawing_Side_Values &v, const Co
   // Gauge and flange-leg bolts under the lower angle.
   const int Y_g = y_T + Px(Section(c).h) + Px(b_2);
   Horizontal_Dimension(x_R, x_R + d_x * Px(g_a), Y_g + 20, Y_g + 10, Y_g + 30, nullptr);
-  pxText(x_R + d_x * (Px(g_a) + 5), Y_g + 18, "ga", 2);
+  Drawing_Text(x_R + d_x * (Px(g_a) + 5), Y_g + 18, "ga");
   if (c.Flange_Rows >= 1) {
     const int x_e = x_R + d_x * (Px(l_1) - Px(e_t)); // the outermost bolt
     // Only the spacing next to the outermost bolt, whatever the count.
@@ -109,10 +113,10 @@ void Flange_Angle_Dimensions(int k, const Joint_Drawing_Side_Values &v, const Co
   // Captions of the legs with pointers 10 px out and 15 px up.
   const int x_2 = x_R + d_x * Px(t_2), y_2 = Y_0;
   Line(x_2, y_2, x_2 + 10 * d_x, y_2 - 15);
-  pxText(k == 0 ? x_2 + 10 : x_2 - 70, y_2 - 17, "Schenkel 2", 10);
+  Drawing_Text(k == 0 ? x_2 + 10 : x_2 - 70, y_2 - 17, "Schenkel 2");
   const int x_1 = x_R + d_x * Px(l_1), y_1 = y_T - Px(t_1);
   Line(x_1, y_1, x_1 + 10 * d_x, y_1 - 15);
-  pxText(k == 0 ? x_1 - 10 : x_1 - 50, y_1 - 17, "Schenkel 1", 10);
+  Drawing_Text(k == 0 ? x_1 - 10 : x_1 - 50, y_1 - 17, "Schenkel 1");
 }
 
 void Welded_Dimensions(const Joint_Drawing_Side_Values &v, const Connection_Side &c) {

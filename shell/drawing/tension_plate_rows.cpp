@@ -40,8 +40,11 @@ void Draw_Chain_Row(const Chain_Row &r, int j, const int *b) {
   char text[24];
   if (j <= 8) {
     std::snprintf(text, sizeof text, "%d", j);
-    Draw_Screen_Label(r.x_n, r.y_n, text, r.right, UI_Palette.UI_Brown, 0);
-    Drawing_Mark_Box(r.right ? r.x_n - 7 : r.x_n, r.y_n - 10, r.right ? r.x_n : r.x_n + 7, r.y_n);
+    Drawing_Label l = Drawing_Fixed_Label(text, DRAWING_TEXT_LABEL, UI_Palette.UI_Brown);
+    l.right = r.right;
+    l.box_x1 = r.right ? -7 : 0, l.box_x2 = r.right ? 0 : 7, l.box_y1 = -10, l.box_y2 = 0;
+    l.place_x[0] = r.x_n, l.place_y[0] = r.y_n, l.place_count = 1;
+    Drawing_Fixed_Text(l);
   }
   if (!Screen_Dimension_Has_Length(r.x_p, r.y_p, r.x_d, r.y_d)) return;
   Drawing_Line(r.x_p - r.tx, r.y_p - r.ty, r.x_p + r.tx, r.y_p + r.ty);

@@ -176,8 +176,21 @@ void Rotate_Screen_Point(int *x, int *y, int cx, int cy, double angle) {
   Rotate_Screen_Points(x, y, 1, cx, cy, angle);
 }
 
+void (*Screen_Mark_Sink)(int x1, int y1, int x2, int y2) = nullptr;
+
+namespace {
+void Sink_Edges(int count, const int *xs, const int *ys) {
+  if (!Screen_Mark_Sink) return;
+  for (int i = 0; i < count; ++i) {
+    const int j = (i + 1) % count;
+    Screen_Mark_Sink(xs[i], ys[i], xs[j], ys[j]);
+  }
+}
+} // namespace
+
 void Draw_Screen_Line(int x1, int y1, int x2, int y2, int color, int width) {
   if (color < 0 || width < 0) return;
+  if (Screen_Mark_Sink) Screen_Mark_Sink(x1, y1, x2, y2);
   int previous = 0;
   pxQFgc(&previous);
   pxFgc(color);
@@ -187,6 +200,8 @@ void Draw_Screen_Line(int x1, int y1, int x2, int y2, int color, int width) {
 
 void Draw_Screen_Rectangle(int x1, int y1, int x2, int y2, int fill, int width, int line_color) {
   Fill_Screen_Rectangle(x1, y1, x2, y2, fill);
+  const int xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
+  Sink_Edges(4, xs, ys);
   if (width < 0 || line_color < 0) return;
   int previous = 0;
   pxQFgc(&previous);
@@ -200,6 +215,7 @@ void Draw_Screen_Rectangle(int x1, int y1, int x2, int y2, int fill, int width, 
 
 void Draw_Screen_Polygon(int count, int *xs, int *ys, int fill, int width, int line_color) {
   if (count < 1 || !xs || !ys) return;
+  Sink_Edges(count, xs, ys);
   int previous = 0;
   pxQFgc(&previous);
   if (fill >= 0) {
@@ -237,6 +253,7 @@ void Draw_Screen_Weld_Triangle(int x, int y, int leg, double start_angle, double
   const double s2 = Snap_Unit_Value(std::sin(start_angle + opening));
   int xs[3] = {x, x + Round_To_Int(leg * c1), x + Round_To_Int(leg * c2)};
   int ys[3] = {y, y - Round_To_Int(leg * s1), y - Round_To_Int(leg * s2)};
+  Sink_Edges(3, xs, ys);
   int previous = 0;
   pxQFgc(&previous);
   if (fill >= 0) {

@@ -74,12 +74,15 @@ struct Screen_Label_Mark {
   int x1, y1, x2, y2, line;
 };
 // Rows from[i] to to[i] (both inside) that a label keeps clear of across the
-// drawing, and the marks (mark_count of them, none when null).
+// drawing, and the marks (mark_count of them, none when null); with bounded
+// set a label moved off its place stays within the box bounds.
 struct Screen_Label_Bands {
   int count;
   int from[SCREEN_LABEL_BANDS], to[SCREEN_LABEL_BANDS];
   const Screen_Label_Mark *marks;
   int mark_count;
+  int bounded;
+  Screen_Label_Mark bounds;
 };
 void Draw_Screen_Chain_Dimension(int x1, int y1, int x2, int y2, const char *text, int placement,
                                  int escape);
@@ -95,6 +98,8 @@ int Draw_Screen_Chain_Dimension_Clear_Of(int x1, int y1, int x2, int y2, const c
 Screen_Label_Mark Screen_Label_Box(const char *text, int x, int y);
 // 1 when that box keeps clear of the bands and marks as a chain's label does.
 int Screen_Label_Clear(const char *text, int x, int y, const Screen_Label_Bands *keep_clear);
+// 1 when the box keeps clear of the bands and marks as a label's box does.
+int Screen_Label_Box_Clear(const Screen_Label_Mark &box, const Screen_Label_Bands *keep_clear);
 // A dimension line whose label stands dx, dy pixels off its plain place,
 // drawn as one figure with its line.
 void Draw_Screen_Dimension_Line_Moved(int x1, int y1, int x2, int y2, const char *text,
@@ -106,6 +111,10 @@ void Draw_Screen_Dimension_Line_Moved(int x1, int y1, int x2, int y2, const char
 int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *text, int placement,
                                   int escape, const Screen_Label_Bands *keep_clear, int *x, int *y);
 
+// While set, the line, rectangle, polygon and weld primitives hand every
+// edge they draw (a line from (x1, y1) to (x2, y2)) to it, so that a drawing
+// keeps them as marks its labels keep clear of; null by default.
+extern void (*Screen_Mark_Sink)(int x1, int y1, int x2, int y2);
 void Draw_Screen_Line(int x1, int y1, int x2, int y2, int color, int width);
 void Draw_Screen_Rectangle(int x1, int y1, int x2, int y2, int fill, int width, int line_color);
 void Draw_Screen_Polygon(int count, int *xs, int *ys, int fill, int width, int line_color);

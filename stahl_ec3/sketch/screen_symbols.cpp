@@ -271,19 +271,27 @@ int Label_Width(const char *text) {
 }
 
 // The segment from (x1, y1) to (x2, y2) meets the box.
+// A sloped line is rasterised to the nearest pixels: the box reckons half a
+// pixel more on every side.
 bool Segment_Meets_Box(double x1, double y1, double x2, double y2, const Screen_Label_Mark &b) {
   double t0, t1;
-  return Zek_Clip_Segment(x1, y1, x2, y2, b.x1, b.y1, b.x2, b.y2, &t0, &t1);
+  return Zek_Clip_Segment(x1, y1, x2, y2, b.x1 - 0.5, b.y1 - 0.5, b.x2 + 0.5, b.y2 + 0.5, &t0, &t1);
 }
 
-// A line mark of the dimension's own figure: on its own line (a chain's
-// earlier part), or a tick across one of its ends (at most 2 Tick_Reach + 2
-// long).
+// A line mark of the dimension's own figure: on its own line within its
+// span, or a tick across one of its ends (at most 2 Tick_Reach + 2 long).
 bool Own_Mark(const Screen_Label_Mark &m, const Screen_Label_Mark &own) {
-  if (!m.line) return false;
+  // A figure of no length (a text's own box test) owns no line.
+  if (!m.line || (own.x1 == own.x2 && own.y1 == own.y2)) return false;
   const long dx = own.x2 - own.x1, dy = own.y2 - own.y1;
   const auto on_line = [&](int x, int y) { return dx * (y - own.y1) - dy * (x - own.x1) == 0; };
-  if (on_line(m.x1, m.y1) && on_line(m.x2, m.y2)) return true;
+  // On its own line and within its own span: a chain's part beyond its
+  // ends is another dimension's line.
+  const auto within = [&](int x, int y) {
+    return x >= std::min(own.x1, own.x2) && x <= std::max(own.x1, own.x2) &&
+           y >= std::min(own.y1, own.y2) && y <= std::max(own.y1, own.y2);
+  };
+  if (on_line(m.x1, m.y1) && on_line(m.x2, m.y2)) return within(m.x1, m.y1) && within(m.x2, m.y2);
   const long mx = m.x2 - m.x1, my = m.y2 - m.y1;
   if (std::labs(mx) > 2 * Tick_Reach + 2 || std::labs(my) > 2 * Tick_Reach + 2) return false;
   if (dx * mx + dy * my != 0) return false;
@@ -326,7 +334,15 @@ int Box_Hits(const Screen_Label_Mark &box, const Screen_Label_Bands *keep_clear,
     if (std::max(m.x1, m.x2) < grown.x1 || std::min(m.x1, m.x2) > grown.x2 ||
         std::max(m.y1, m.y2) < grown.y1 || std::min(m.y1, m.y2) > grown.y2)
       continue;
-    if (Own_Mark(m, own)) continue;
+    // Its own line and ticks only where they would touch it.
+    if (Own_Mark(m, own)) {
+      const Screen_Label_Mark touch = {box.x1 - 1, box.y1 - 1, box.x2 + 1, box.y2 + 1, 0};
+      if (Segment_Meets_Box(m.x1, m.y1, m.x2, m.y2, touch)) {
+        if (stop) return 1;
+        ++hits;
+      }
+      continue;
+    }
     // Past the extents' test a box, and a level or upright line, meets it.
     const bool meets =
         !m.line || m.x1 == m.x2 || m.y1 == m.y2 || Segment_Meets_Box(m.x1, m.y1, m.x2, m.y2, grown);
@@ -338,20 +354,29 @@ int Box_Hits(const Screen_Label_Mark &box, const Screen_Label_Bands *keep_clear,
   return hits;
 }
 
+// The box stays within the bounds where the keep-clear has them.
+bool In_Bounds(const Screen_Label_Mark &box, const Screen_Label_Bands *keep_clear) {
+  if (!keep_clear || !keep_clear->bounded) return true;
+  const Screen_Label_Mark &b = keep_clear->bounds;
+  return box.x1 >= b.x1 && box.y1 >= b.y1 && box.x2 <= b.x2 && box.y2 <= b.y2;
+}
+
+// Clear: within the bounds and off every band and mark.
 bool Box_Clear(const Screen_Label_Mark &box, const Screen_Label_Bands *keep_clear,
                const Screen_Label_Mark &own) {
-  return Box_Hits(box, keep_clear, own, true) == 0;
+  return In_Bounds(box, keep_clear) && Box_Hits(box, keep_clear, own, true) == 0;
 }
 
 bool Has_Marks(const Screen_Label_Bands *keep_clear) {
   return keep_clear && keep_clear->marks && keep_clear->mark_count > 0;
 }
 
-// The label's box at the origin: its advance across, the rows it inks from
-// Label_Ascent above the base line to the row above it (or its descent
-// below).
+// The label's box at the origin: its advance across and the column after it
+// (where a last glyph's faint edge may ink), the rows it inks from
+// Label_Ascent above the base line to the base line's row, where the edges
+// of its glyphs ink faintly (or its descent below).
 Screen_Label_Mark Box_At(int x, int y, int width, int descent) {
-  return {x, y - Label_Ascent, x + width - 1, y - 1 + descent, 0};
+  return {x, y - Label_Ascent, x + width, y - 1 + std::max(descent, 1), 0};
 }
 
 // The hits of a label's box moved along x (or its base line along y) over
@@ -375,7 +400,12 @@ public:
       const Screen_Label_Mark &m = keep_clear->marks[i];
       const int across_lo = along_x ? std::min(m.y1, m.y2) : std::min(m.x1, m.x2);
       const int across_hi = along_x ? std::max(m.y1, m.y2) : std::max(m.x1, m.x2);
-      if (across_hi < f1 || across_lo > f2 || Own_Mark(m, own)) continue;
+      if (across_hi < f1 || across_lo > f2) continue;
+      // Its own line and ticks are tried at each position, for touching.
+      if (Own_Mark(m, own)) {
+        own_.push_back(m);
+        continue;
+      }
       if (m.line && m.x1 != m.x2 && m.y1 != m.y2) {
         sloped_.push_back(m);
         continue;
@@ -406,9 +436,15 @@ public:
         if (stop) return 1;
         ++hits;
       }
+    const Screen_Label_Mark touch = {box.x1 - 1, box.y1 - 1, box.x2 + 1, box.y2 + 1, 0};
+    for (const Screen_Label_Mark &m : own_)
+      if (Segment_Meets_Box(m.x1, m.y1, m.x2, m.y2, touch)) {
+        if (stop) return 1;
+        ++hits;
+      }
     return hits;
   }
-  bool clear(int p) const { return hits(p, true) == 0; }
+  bool clear(int p) const { return In_Bounds(At(p), keep_clear_) && hits(p, true) == 0; }
 
 private:
   Screen_Label_Mark At(int p) const {
@@ -421,7 +457,7 @@ private:
   Screen_Label_Mark at_lo_;
   int lo_;
   std::vector<int> weight_;
-  std::vector<Screen_Label_Mark> sloped_;
+  std::vector<Screen_Label_Mark> sloped_, own_;
 };
 
 // The least shift of x within [from, to] (from x outward) that leaves the
@@ -442,25 +478,79 @@ bool Clear_Along_X(int *x, int y, int from, int to, int width, int descent,
   return false;
 }
 
-// Of the places along x within [from, to] on the base lines given, the one
-// whose box meets the fewest bands and marks, the least shift from x first;
-// its hits.
-int Least_Hits(int *x, int *y, std::initializer_list<int> bases, int from, int to, int width,
-               int descent, const Screen_Label_Bands *keep_clear, const Screen_Label_Mark &own) {
-  int best = Box_Hits(Box_At(*x, *y, width, descent), keep_clear, own, false);
-  int best_x = *x, best_y = *y;
-  for (int base : bases) {
-    const Hits_Along along(keep_clear, own, true, Box_At(from, base, width, descent), from, to);
-    for (int d = 0; d <= to - from; ++d)
-      for (int sign : {-1, 1}) {
-        const int at = *x + sign * d;
-        if (at < from || at > to) continue;
-        const int hits = along.hits(at, false);
-        if (hits < best) best = hits, best_x = at, best_y = base;
-      }
+// The clear place nearest the label's own place (x, y) around a dimension
+// from (x1, y1) to (x2, y2) of any slope: beside the line along its span
+// (Near px off it, clear of the ticks at its ends) and past the ticks, on
+// both sides, and beyond both ends on the line's run; beyond the span only
+// the marks count. False when none is clear.
+bool Nearest_Clear_Place(int x1, int y1, int x2, int y2, int width, int descent,
+                         const Screen_Label_Bands *keep_clear, const Screen_Label_Mark &own, int *x,
+                         int *y) {
+  const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
+  if (len <= 0.0 || !keep_clear) return false;
+  const double ux = dx / len, uy = dy / len, nx = -uy, ny = ux;
+  const double W = width, H = Label_Ascent + descent;
+  // Half the box across the line and along it.
+  const double across = 0.5 * W * std::fabs(nx) + 0.5 * H * std::fabs(ny);
+  const double along = 0.5 * W * std::fabs(ux) + 0.5 * H * std::fabs(uy);
+  const int Near = Mark_Clear + 2, Past = Tick_Reach + Mark_Clear + 1;
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  const int left = std::min(x1, x2), right = std::max(x1, x2);
+  const Screen_Label_Bands marks_only = {0,
+                                         {},
+                                         {},
+                                         keep_clear->marks,
+                                         keep_clear->mark_count,
+                                         keep_clear->bounded,
+                                         keep_clear->bounds};
+  struct Place {
+    long cost;
+    int x, y;
+  };
+  std::vector<Place> places;
+  const auto add = [&](double t, double off) {
+    // The box's centre at t along the line and off across it, as an origin.
+    const double cx = x1 + ux * t + nx * off, cy = y1 + uy * t + ny * off;
+    const int ox = static_cast<int>(std::lround(cx - 0.5 * (W - 1)));
+    const int oy = static_cast<int>(std::lround(cy - 0.5 * (H - 1))) + Label_Ascent;
+    places.push_back({std::labs(ox - *x) + std::labs(oy - *y), ox, oy});
+  };
+  const int reach = static_cast<int>(std::ceil(along)) + Mark_Clear + 2;
+  const int t_end = static_cast<int>(std::floor(std::fmin(len, 1e7)));
+  // Along a very long line only the stretch of a few hundred pixels about
+  // the label's own place.
+  const double t_own = (*x + 0.5 * W - x1) * ux + (*y - 0.5 * H - y1) * uy;
+  const int Window = 400;
+  const int t_lo = static_cast<int>(std::fmax(-reach - Tick_Reach, t_own - Window));
+  const int t_hi = static_cast<int>(std::fmin(t_end + reach + Tick_Reach, t_own + Window));
+  places.reserve(static_cast<size_t>(std::max(0, t_hi - t_lo + 1)) * 4 + 2 * Tick_Reach + 2);
+  for (int side : {1, -1}) {
+    const double near_off = side * (Near + across), past_off = side * (Past + across);
+    for (int t = t_lo; t <= t_hi; ++t) {
+      // Next to the line only between its ticks or wholly beyond them.
+      if ((t >= reach && t <= t_end - reach) || t <= -reach || t >= t_end + reach) add(t, near_off);
+      add(t, past_off);
+    }
   }
-  *x = best_x, *y = best_y;
-  return best;
+  for (int d = 0; d <= Tick_Reach; ++d) {
+    add(-reach - d, 0.0);
+    add(t_end + reach + d, 0.0);
+  }
+  std::stable_sort(places.begin(), places.end(),
+                   [](const Place &a, const Place &b) { return a.cost < b.cost; });
+  for (const Place &p : places) {
+    const Screen_Label_Mark box = Box_At(p.x, p.y, width, descent);
+    // On the rows or columns the dimension spans the bands count too.
+    const bool on_span =
+        dx == 0.0   ? box.y2 >= top && box.y1 <= bottom
+        : dy == 0.0 ? box.x2 >= left && box.x1 <= right
+                    : box.y2 >= top && box.y1 <= bottom && box.x2 >= left && box.x1 <= right;
+    if (Box_Clear(box, on_span ? keep_clear : &marks_only, own)) {
+      *x = p.x, *y = p.y;
+      return true;
+    }
+  }
+  return false;
 }
 
 } // namespace
@@ -476,6 +566,11 @@ Screen_Label_Mark Screen_Label_Box(const char *text, int x, int y) {
 int Screen_Label_Clear(const char *text, int x, int y, const Screen_Label_Bands *keep_clear) {
   const Screen_Label_Mark none = {0, 0, 0, 0, 0};
   return Box_Clear(Screen_Label_Box(text, x, y), keep_clear, none) ? 1 : 0;
+}
+
+int Screen_Label_Box_Clear(const Screen_Label_Mark &box, const Screen_Label_Bands *keep_clear) {
+  const Screen_Label_Mark none = {0, 0, 0, 0, 0};
+  return Box_Clear(box, keep_clear, none) ? 1 : 0;
 }
 
 int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *text, int placement,
@@ -528,8 +623,14 @@ int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *te
   };
   // Beyond its span a label is not on the rows its chain names: there only
   // the marks count.
-  const Screen_Label_Bands marks_only = {
-      0, {}, {}, keep_clear ? keep_clear->marks : nullptr, keep_clear ? keep_clear->mark_count : 0};
+  const Screen_Label_Bands marks_only = {0,
+                                         {},
+                                         {},
+                                         keep_clear ? keep_clear->marks : nullptr,
+                                         keep_clear ? keep_clear->mark_count : 0,
+                                         keep_clear ? keep_clear->bounded : 0,
+                                         keep_clear ? keep_clear->bounds
+                                                    : Screen_Label_Mark{0, 0, 0, 0, 0}};
   const auto clear_of_marks = [&](int at_x, int base) {
     return Box_Clear(Box_At(at_x, base, width, descent), &marks_only, own);
   };
@@ -571,15 +672,9 @@ int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *te
           *x = at, *y = on_line;
           return 1;
         }
-    // A label that finds no clear place is left out where it cannot fit
-    // between its ticks, or where they are not twice as far apart as it is
-    // wide; else it takes the place along the line, on either side, that
-    // meets the fewest, and is left out still where that is on a bolt, a
-    // number or a label and the ticks are not three times as far apart.
-    if (!with_marks) return 1;
-    if (above_ticks || hi - lo < 2 * width) return 0;
-    const int hits = Least_Hits(x, y, {*y, below}, from, to, width, descent, keep_clear, own);
-    return !(hits >= Box_Weight && hi - lo < 3 * width);
+    // Else the clear place nearest its own around the dimension; a label
+    // that finds none is left out.
+    return Nearest_Clear_Place(x1, y1, x2, y2, width, descent, keep_clear, own, x, y) ? 1 : 0;
   }
   if (placement == 1 && x1 == x2) {
     const int left = (escape & DIMENSION_LABEL_LEFT) != 0, end = escape & 3;
@@ -600,7 +695,6 @@ int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *te
       // Along its own span, the least shift that clears the bands and marks;
       // with marks then on the other side of the line, or past the ticks.
       if (!keep_clear || clear(*x, *y)) return 1;
-      const int first_clear_of_marks = clear_of_marks(*x, *y);
       const int sides[3] = {*x, left ? x1 + 4 : x1 - 4 - width, past_x};
       const int y_lo = *y - (bottom - top), y_hi = *y + (bottom - top);
       for (int k = 0; k < (with_marks ? 3 : 1); ++k) {
@@ -613,25 +707,10 @@ int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *te
               return 1;
             }
       }
-      // No clear place: left out when its own place is not clear of the
-      // marks either, on a span not twice as long as the label is tall;
-      // else it takes the place along its span that meets the fewest, and
-      // is left out still where that is on a bolt, a number or a label and
-      // the span is not three times as long.
-      if (!with_marks || first_clear_of_marks) return 1;
-      const int tall = Label_Ascent + descent;
-      if (bottom - top < 2 * tall) return 0;
-      int best = Box_Hits(Box_At(*x, *y, width, descent), keep_clear, own, false), best_y = *y;
-      const Hits_Along along(keep_clear, own, false, Box_At(*x, y_lo, width, descent), y_lo, y_hi);
-      for (int d = 1; d <= bottom - top; ++d)
-        for (int sign : {-1, 1}) {
-          const int base = *y + sign * d;
-          if (!inside_span(base)) continue;
-          const int hits = along.hits(base, false);
-          if (hits < best) best = hits, best_y = base;
-        }
-      *y = best_y;
-      return !(best >= Box_Weight && bottom - top < 3 * tall);
+      // No clear place along the span: the clear place nearest its own
+      // around the dimension, beyond its ends too; left out when there is
+      // none.
+      return Nearest_Clear_Place(x1, y1, x2, y2, width, descent, keep_clear, own, x, y) ? 1 : 0;
     }
     // Beyond the end the escape names, or past the ticks; with marks the
     // first of these places (then beyond the other end, past the ticks on
@@ -665,9 +744,11 @@ int Screen_Dimension_Label_Origin(int x1, int y1, int x2, int y2, const char *te
           }
           if (!d) break;
         }
-    return 0;
+    return Nearest_Clear_Place(x1, y1, x2, y2, width, descent, keep_clear, own, x, y) ? 1 : 0;
   }
-  return 1;
+  // A sloped dimension: its own place, else the clear place nearest it.
+  if (!keep_clear || clear(*x, *y)) return 1;
+  return Nearest_Clear_Place(x1, y1, x2, y2, width, descent, keep_clear, own, x, y) ? 1 : 0;
 }
 
 namespace {

@@ -47,17 +47,26 @@ struct Window_Size {
 // The main window's sizes for the register pages and dialogs.
 const Window_Size Window_Sizes[] = {
     {1024, 768, "1024x768"}, {800, 600, "800x600"}, {1600, 1200, "1600x1200"}};
-// The sizes scenex has besides them: beside the main window on a screen of
-// 1280 x 1024 and of 1920 x 1080 (half its width), a small window and the
-// smallest it can be made. The pages' joint pictures are checked at these.
-const Window_Size Viewer_Only_Sizes[] = {
-    {640, 1024, "640x1024"}, {960, 1080, "960x1080"}, {480, 360, "480x360"}, {380, 320, "380x320"}};
-// scenex's window at all of them.
-inline std::vector<Window_Size> Viewer_Sizes() {
-  std::vector<Window_Size> sizes(std::begin(Window_Sizes), std::end(Window_Sizes));
-  sizes.insert(sizes.end(), std::begin(Viewer_Only_Sizes), std::end(Viewer_Only_Sizes));
-  return sizes;
-}
+// The sizes scenex's window and the pages' joint picture are swept over:
+// from scenex's least size (380 x 320) to 1920 x 1200, the main window's
+// three and the ones beside it on a screen of 1280 x 1024 and of 1920 x 1080
+// (half its width) among them, with odd sizes in between, tall, wide and
+// square ones, one pixel off a round size too.
+const Window_Size Sweep_Sizes[] = {
+    {380, 320, "380x320"},     {381, 321, "381x321"},     {397, 333, "397x333"},
+    {413, 587, "413x587"},     {431, 352, "431x352"},     {452, 601, "452x601"},
+    {480, 360, "480x360"},     {500, 400, "500x400"},     {523, 411, "523x411"},
+    {547, 389, "547x389"},     {575, 460, "575x460"},     {599, 449, "599x449"},
+    {611, 503, "611x503"},     {640, 480, "640x480"},     {640, 968, "640x968"},
+    {640, 1024, "640x1024"},   {677, 521, "677x521"},     {701, 699, "701x699"},
+    {733, 577, "733x577"},     {768, 1024, "768x1024"},   {800, 600, "800x600"},
+    {829, 653, "829x653"},     {871, 911, "871x911"},     {903, 497, "903x497"},
+    {960, 1080, "960x1080"},   {1001, 741, "1001x741"},   {1024, 768, "1024x768"},
+    {1087, 843, "1087x843"},   {1103, 451, "1103x451"},   {1152, 864, "1152x864"},
+    {1201, 619, "1201x619"},   {1280, 720, "1280x720"},   {1280, 1024, "1280x1024"},
+    {1366, 768, "1366x768"},   {1440, 900, "1440x900"},   {1523, 1031, "1523x1031"},
+    {1600, 1200, "1600x1200"}, {1680, 1050, "1680x1050"}, {1777, 999, "1777x999"},
+    {1920, 1080, "1920x1080"}, {1920, 1200, "1920x1200"}, {1919, 1199, "1919x1199"}};
 
 const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
 const std::string Joints = std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/joints/";
@@ -153,14 +162,11 @@ inline std::map<std::string, std::set<std::string>> &Screen_Items() {
 // wrote it (png false).
 inline void Collect(const std::string &screen, std::vector<Found> *found, bool png = true) {
   const Zek_Layout_Record &record = Zek_Layout_Recorded();
-  std::vector<char> showing(record.items.size() + 1, 0);
-  for (int owner : record.owner)
-    if (owner > 0 && static_cast<size_t>(owner) <= record.items.size())
-      showing[static_cast<size_t>(owner)] = 1;
+  const std::vector<int> showing = Zek_Layout_Showing(record);
   std::set<std::string> &items = Screen_Items()[screen];
   for (size_t i = 0; i < record.items.size(); i++)
     if (showing[i + 1]) items.insert(Zek_Layout_Item_Words(record.items[i]));
-  for (const Zek_Layout_Collision &c : Zek_Check_Layout(record))
+  for (const Zek_Layout_Collision &c : Zek_Check_Layout(record, {}, showing))
     found->push_back(
         {screen, Zek_Layout_Collision_Key(record, c), Zek_Layout_Collision_Words(record, c)});
   const char *dump = std::getenv("SCREEN_LAYOUT_DUMP");
@@ -169,9 +175,9 @@ inline void Collect(const std::string &screen, std::vector<Found> *found, bool p
       const Zek_Layout_Item &item = record.items[i];
       std::string glyphs;
       for (const Zek_Layout_Box &g : item.glyphs) glyphs += " " + Zek_Layout_Box_Words(g);
-      fprintf(stderr, "%s: %zu %s drawn %s%s\n", screen.c_str(), i,
-              Zek_Layout_Item_Words(item).c_str(), Zek_Layout_Box_Words(item.drawn).c_str(),
-              glyphs.c_str());
+      fprintf(stderr, "%s: %zu %s from (%d,%d) drawn %s%s\n", screen.c_str(), i,
+              Zek_Layout_Item_Words(item).c_str(), item.x, item.y,
+              Zek_Layout_Box_Words(item.drawn).c_str(), glyphs.c_str());
     }
   const std::string path = Png_Path(screen);
   if (png && !path.empty()) Zek_Frame_Write_PNG(path.c_str());

@@ -3,9 +3,10 @@
 // draws it (drawing mode 0, with the face views; the input pages of the
 // screen test of tests/shell/main draw mode 1), and every bracket of
 // tests/fixtures/brackets through the bracket picture of application 181,
-// at the main window's three sizes and the sizes scenex has beside it. The
-// collisions the layout check finds are held to the list of
-// tests/fixtures/screen_layout/allowed.txt (tests/common/screen_layout.h).
+// swept over the sizes of screen_layout::Sweep_Sizes, each joint read once
+// for all of them. The collisions the layout check finds are held to the
+// list of tests/fixtures/screen_layout/allowed.txt
+// (tests/common/screen_layout.h).
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/png_compare.h"
 #include "common/screen_layout.h"
 #include "common/test_util.h"
 #include "platform/orvantwin/zekgui.h"
@@ -111,12 +113,13 @@ protected:
 class ViewerScreenLayout : public Viewer_Window_Test,
                            public testing::WithParamInterface<Position> {};
 
-// scenex's window at each size: its picture and hint as it draws them.
+// scenex's window at each size of the sweep: its picture and hint as it
+// draws them.
 TEST_P(ViewerScreenLayout, WindowHasOnlyTheListedCollisions) {
   ASSERT_NO_FATAL_FAILURE(Read(GetParam()));
   const std::string prefix = GetParam().name + " " + std::to_string(GetParam().application);
   std::vector<Found> found;
-  for (const Window_Size &size : screen_layout::Viewer_Sizes())
+  for (const Window_Size &size : screen_layout::Sweep_Sizes)
     ASSERT_NO_FATAL_FAILURE(Check_Window(size, prefix, &found));
   screen_layout::Expect_As_Listed(prefix, " scenex ", found);
 }
@@ -143,6 +146,44 @@ TEST_F(Viewer_Window_Test, ReadsEachPositionInTheModeOfItsName) {
       return;
     }
   FAIL() << "no fixture tjoint_haunch_stiffened";
+}
+
+// scenex's window at sizes between the round ones as it looks: POS1 and the
+// frame corner with a head plate at 500 x 400, the haunched T-joint at
+// 640 x 1024; each screen also holds the layout check's list.
+TEST_F(Viewer_Window_Test, LooksAsItsReferenceImagesAtOddSizes) {
+  const struct {
+    Position position;
+    Window_Size size;
+    const char *golden;
+  } cases[] = {
+      {{screen_layout::Examples + "POS1_01.INP", "POS1", 153},
+       {500, 400, "500x400"},
+       "viewer/scenex_pos1_500x400.png"},
+      {{screen_layout::Joints + "framecorner_headplate_154_01.INP", "framecorner_headplate", 154},
+       {500, 400, "500x400"},
+       "viewer/scenex_framecorner_headplate_500x400.png"},
+      {{screen_layout::Joints + "tjoint_haunch_stiffened_154_01.INP", "tjoint_haunch_stiffened",
+        154},
+       {640, 1024, "640x1024"},
+       "viewer/scenex_tjoint_haunch_stiffened_640x1024.png"},
+  };
+  Temp_Dir dir;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.golden);
+    // The mode of the last case is put back before the next one's is set.
+    application_.reset();
+    Free_Joint_Model(&Current_Joint_Model);
+    Init_Joint_Model(&Current_Joint_Model);
+    ASSERT_NO_FATAL_FAILURE(Read(c.position));
+    const std::string prefix = c.position.name + " " + std::to_string(c.position.application);
+    const Scoped_Env png_dir("SCREEN_LAYOUT_PNG_DIR", dir.path().c_str());
+    std::vector<Found> found;
+    ASSERT_NO_FATAL_FAILURE(Check_Window(c.size, prefix, &found));
+    screen_layout::Expect_As_Listed(prefix + " " + c.size.name, " scenex ", found);
+    Expect_Png_Golden(screen_layout::Png_Path(prefix + " " + c.size.name + " scenex mode 0"),
+                      c.golden);
+  }
 }
 
 // A line of the list that names a text its screen does not draw fails, and

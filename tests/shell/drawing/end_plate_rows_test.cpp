@@ -294,9 +294,10 @@ TEST_F(JointScreenTest, LyingTensionPlateRowsStandAtTheirPixels) {
   // "ez,1" is wider than the 20 px between its ticks; above them (60 - 10
   // - 1 - 3 for the comma) it moves right off its middle 145 until it keeps
   // 2 clear columns from the end of bolt 1 beyond the nut (r 6: x 141 to
-  // 153); "pz,1-2" fits and keeps its descenders off the line (60 - 4).
+  // 153); "pz,1-2" fits and keeps its descenders off the line (60 - 4),
+  // a space's width clear of "ez,1" (1 px right of its middle).
   EXPECT_TRUE(Has_Line("pxText 156 46 \"ez,1\" 4"));
-  EXPECT_TRUE(Has_Line("pxText 106 56 \"pz,1-2\" 6"));
+  EXPECT_TRUE(Has_Line("pxText 107 56 \"pz,1-2\" 6"));
 }
 
 // The variant-2 frame corner's head plate (t_k 20) as tension plate with

@@ -365,26 +365,27 @@ TEST_F(FaceViewDimensionsTest, FaceViewPassDrawsTheDimensionsOfItsConnection) {
   } cases[] = {{"pos1_four_bolts_153_01.INP",
                 153,
                 -1,
-                {"pxText 14 563 \"e2\" 2", "pxText 41 563 \"w2\" 2", "pxText 144 563 \"e2\" 2",
+                {"pxText 14 553 \"e2\" 2", "pxText 41 563 \"w2\" 2", "pxText 144 553 \"e2\" 2",
                  "pxText 116 563 \"w2\" 2", "pxTkLn 10 585 160 585 1",
                  "pxText 79 581 \"bp\" 2" /* descender: 585 - 4 */}},
                {"flangeangles_153_01.INP",
                 153,
                 -1,
                 // e2 (14 px) cannot stand clear of the end circles 18 px
-                // apart; above its ticks the angle, below them "ba"'s line:
-                // it goes beyond the outer end, 2 px clear of the tick.
-                {"pxTkLn 40 225 58 225 1", "pxText 24 223 \"e2\" 2", "pxTkLn 112 225 130 225 1",
-                 "pxText 133 223 \"e2\" 2", "pxTkLn 40 245 130 245 1", "pxText 79 243 \"ba\" 2"}},
+                // apart, nor above or below its ticks beside the angle and
+                // "ba"'s line: each takes the nearest clear place around its
+                // dimension.
+                {"pxTkLn 40 225 58 225 1", "pxText 68 222 \"e2\" 2", "pxTkLn 112 225 130 225 1",
+                 "pxText 133 213 \"e2\" 2", "pxTkLn 40 245 130 245 1", "pxText 79 243 \"ba\" 2"}},
                {"framecorner_headplate_154_01.INP",
                 154,
                 CONNECTION_WELDED,
-                {"pxTkLn 10 100 160 100 1", "pxText 79 98 \"bz\" 2"}},
+                {"pxTkLn 10 100 160 100 1", "pxText 90 98 \"bz\" 2"}},
                {"framecorner_strap_154_01.INP",
                 154,
                 -1,
-                {"pxTkLn 128 -18 103 -18 1", "pxText 106 -20 \"ez2\" 3", "pxTkLn 67 -18 42 -18 1",
-                 "pxText 45 -20 \"ez2\" 3"}}};
+                {"pxTkLn 128 -18 103 -18 1", "pxText 106 -31 \"ez2\" 3", "pxTkLn 67 -18 42 -18 1",
+                 "pxText 45 -31 \"ez2\" 3"}}};
   for (const auto &t : cases)
     for (int mode : {0, 1}) {
       SCOPED_TRACE(std::string(t.fixture) + " mode " + std::to_string(mode));

@@ -153,7 +153,9 @@ TEST_F(FlangeAngleMarksTest, RightSideTable) {
   // then x_A = 503 for eo from 110 down 40 px. Y_g = 210 + 300 + 100 = 610:
   // the gauge 20 px below it, ticks from 620 to 640, "ga" at 410 + 15.
   // The outermost bolt x_e = 410 + 100 - 25 = 485, the spacing from 455.
-  // The legs' corners: column leg (420, 110), flange leg (510, 200).
+  // The legs' corners: column leg (420, 110), flange leg (510, 200); the
+  // captions 1 px above the ends of their pointers (2 clear rows), "Schenkel
+  // 1" also 7 px right, the nearest place clear of what is drawn.
   const char *expected[] = {
       "pxTkLn 463 120 483 120 1",        "pxTkLn 463 150 483 150 1",
       "pxTkLn 473 120 473 150 1",        "pxText 477 138 \"e'1\" 3",
@@ -165,8 +167,8 @@ TEST_F(FlangeAngleMarksTest, RightSideTable) {
       "pxTkLn 455 610 485 610 1",        "pxText 464 606 \"pt\" 2", // descender: 610 - 4
       "pxTkLn 510 600 510 620 1",        "pxTkLn 485 610 510 610 1",
       "pxText 491 608 \"et\" 2",         "pxTkLn 420 110 430 95 1",
-      "pxText 430 93 \"Schenkel 2\" 10", "pxTkLn 510 200 520 185 1",
-      "pxText 500 183 \"Schenkel 1\" 10"};
+      "pxText 430 92 \"Schenkel 2\" 10", "pxTkLn 510 200 520 185 1",
+      "pxText 507 182 \"Schenkel 1\" 10"};
   for (const char *l : expected) EXPECT_TRUE(Has_Line(l)) << l;
   // Three bolts: one spacing and the end distance only.
   const std::vector<std::string> t = Texts(lines);
@@ -176,19 +178,21 @@ TEST_F(FlangeAngleMarksTest, RightSideTable) {
 
 TEST_F(FlangeAngleMarksTest, LeftSideWithAFreeColumnEnd) {
   ASSERT_GT(Draw_At_One(Angles(SIDES_LEFT, 30)), 0);
-  // x_A = 410 - 63 = 347 for e'1; eo 30 px to its right, nearer the column.
+  // x_A = 410 - 63 = 347 for e'1; eo 30 px to its right, nearer the column
+  // (its label 5 px up, the nearest place clear of what is drawn).
   EXPECT_TRUE(Has_Line("pxTkLn 347 120 347 150 1"));
   EXPECT_TRUE(Has_Line("pxTkLn 377 110 377 150 1"));
-  EXPECT_TRUE(Has_Line("pxText 381 133 \"eo\" 2"));
-  // Mirrored: gauge to 400, "ga" at 410 - 15, bolts from x_e = 335 outwards,
+  EXPECT_TRUE(Has_Line("pxText 381 128 \"eo\" 2"));
+  // Mirrored: gauge to 400, "ga" at 410 - 15 moved 13 px left to the
+  // nearest place clear of what is drawn, bolts from x_e = 335 outwards,
   // captions at x - 70 and x - 50.
   EXPECT_TRUE(Has_Line("pxTkLn 410 630 400 630 1"));
-  EXPECT_TRUE(Has_Line("pxText 395 628 \"ga\" 2"));
+  EXPECT_TRUE(Has_Line("pxText 382 628 \"ga\" 2"));
   EXPECT_TRUE(Has_Line("pxTkLn 365 610 335 610 1"));
   EXPECT_TRUE(Has_Line("pxTkLn 335 610 310 610 1"));
   EXPECT_TRUE(Has_Line("pxTkLn 400 110 390 95 1"));
-  EXPECT_TRUE(Has_Line("pxText 330 93 \"Schenkel 2\" 10"));
-  EXPECT_TRUE(Has_Line("pxText 260 183 \"Schenkel 1\" 10"));
+  EXPECT_TRUE(Has_Line("pxText 330 92 \"Schenkel 2\" 10"));
+  EXPECT_TRUE(Has_Line("pxText 254 182 \"Schenkel 1\" 10"));
 }
 
 TEST_F(FlangeAngleMarksTest, LabelsFollowTheColumnEndAndTheBoltCount) {

@@ -282,31 +282,29 @@ TEST_F(BracketTest, MemberArrowsAndDimensionsStandAtTheirPixels) {
   // above the horizontal arrow's head (185 - 5) instead, 180 - 3.
   EXPECT_TRUE(Has_Line("pxText 189 177 \"FEd\" 3"));
   // Δa: extension lines from y_T - 40 to y_T - 20, the dimension between.
-  const std::vector<std::string> dimensions = {"pxTkLn 118 170 118 190 1",
-                                               "pxTkLn 218 170 218 190 1",
-                                               "pxTkLn 118 180 218 180 1",
-                                               "pxText 162 178 \"\xA3"
-                                               "a\" 2",
-                                               "pxTkLn 218 210 238 210 1",
-                                               "pxTkLn 218 185 238 185 1",
-                                               "pxTkLn 228 210 228 185 1",
-                                               // Δh meets the member's web
-                                               // line at 237 wherever it
-                                               // stands on its span: where
-                                               // it meets the fewest, 3 px
-                                               // up.
-                                               "pxText 232 197 \"\xA3"
-                                               "h\" 2",
-                                               "pxTkLn 193 230 193 250 1",
-                                               "pxTkLn 243 230 243 250 1",
-                                               "pxTkLn 193 240 243 240 1",
-                                               "pxText 212 238 \"ss\" 2"};
-  long previous = vertical;
-  for (const std::string &l : dimensions) {
-    const long at = Index_Of(lines, l);
-    EXPECT_GT(at, previous) << l;
-    previous = std::max(previous, at);
-  }
+  const std::vector<std::string> dimensions = {
+      "pxTkLn 118 170 118 190 1", "pxTkLn 218 170 218 190 1", "pxTkLn 118 180 218 180 1",
+      "pxText 162 178 \"\xA3"
+      "a\" 2",
+      "pxTkLn 218 210 238 210 1", "pxTkLn 218 185 238 185 1", "pxTkLn 228 210 228 185 1",
+      "pxTkLn 193 230 193 250 1", "pxTkLn 243 230 243 250 1", "pxTkLn 193 240 243 240 1",
+      // ss 6 px left of its middle,
+      // the nearest place clear of
+      // what is drawn.
+      "pxText 206 238 \"ss\" 2"};
+  // All after the arrows (the labels with their lines once the drawing is
+  // done).
+  for (const std::string &l : dimensions)
+    EXPECT_NE(std::find(lines.begin() + vertical, lines.end(), l), lines.end()) << l;
+  // Δh would meet the member's web line at 237 wherever it stood on its
+  // span, and finds no clear place around it: it is left out.
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string &l) {
+                            return l.compare(0, 8, "pxText ") == 0 &&
+                                   l.find("\"\xA3"
+                                          "h\"") != std::string::npos;
+                          }),
+            0);
   // The member: web centred on P, its top R(150) above it, 2·R(37.5) wide,
   // before the arrows; its bearing plate drawn as its stiffener.
   int x_min = INT_MAX, x_max = INT_MIN, y_min = INT_MAX, y_max = INT_MIN;

@@ -47,20 +47,20 @@ TEST_F(JointScreenTest, ExamplePositionOneShowsItsAxesAndEndPlateChain) {
   // Column A at x0 + 10 + px(W = 675) - 70 = 210, column B 30 px further.
   // Column A's labels stand left of it, towards the beam (x 210 - 4 - their
   // width: "hpo" 20 px, "hpu" 21 px), column B's right of it; labels keep 2
-  // clear rows from the flanges (110 to 116, 304 to 310) where their span
-  // leaves room ("eu" 5 px up); where it does not, they take the place
-  // along it that meets the fewest lines and fill edges ("p1-2" 7 px down,
-  // over the flange's lower line only).
+  // clear rows from the flanges (110 to 116, 304 to 310); where their span
+  // leaves no room
+  // they take the nearest clear place around it: past the ticks ("p1-2"
+  // above the flange, "eu" beside its own span).
   const char *expected[] = {
       "pxTkLn 200 76 220 76 1", "pxTkLn 200 110 220 110 1", "pxTkLn 210 76 210 110 1",
       "pxText 186 96 \"hpo\" 3", "pxTkLn 200 310 220 310 1", "pxTkLn 200 316 220 316 1",
       "pxTkLn 210 310 210 316 1",
       // hpu spans 6 px, too short for its label: below its lower tick, 316 + 12.
       "pxText 185 328 \"hpu\" 3", "pxTkLn 240 76 240 96 1", "pxText 244 89 \"eo\" 2",
-      "pxTkLn 240 96 240 130 1", "pxText 244 123 \"p1-2\" 4", "pxTkLn 240 130 240 162 1",
+      "pxTkLn 240 96 240 130 1", "pxText 254 104 \"p1-2\" 4", "pxTkLn 240 130 240 162 1",
       "pxText 244 149 \"p2-3\" 4", "pxTkLn 240 162 240 290 1", "pxText 244 229 \"p3-4\" 4",
       "pxTkLn 230 290 250 290 1", "pxTkLn 230 316 250 316 1", "pxTkLn 240 290 240 316 1",
-      "pxText 244 301 \"eu\" 2",
+      "pxText 254 300 \"eu\" 2",
       // tp: ticks at x_R and x_R + px(15) from Y_E + 10 to Y_E + 30 (Y_E 316);
       // without a haunch length beside it "tp" leaves the column for the free
       // side, 2 px clear of the outer end circle (148 + 2): 153.

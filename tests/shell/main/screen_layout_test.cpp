@@ -2,8 +2,8 @@
 // of the product mode, built in-process as the main window builds it (read,
 // the first edit cycle with its requests, the results page after the
 // calculation), for the examples and every joint of tests/fixtures/joints
-// at three window sizes, the pages' joint picture at the sizes of scenex's
-// window beside the main window, and the print-control dialog once per mode. The
+// at three window sizes, the pages' joint picture swept over the sizes of
+// screen_layout::Sweep_Sizes, and the print-control dialog once per mode. The
 // collisions the layout check finds on them are held to the list of
 // tests/fixtures/screen_layout/allowed.txt (tests/common/screen_layout.h).
 #include <gtest/gtest.h>
@@ -163,11 +163,11 @@ TEST_P(ScreenLayout, RegisterPagesHaveOnlyTheListedCollisions) {
 }
 
 // The joint picture of the input pages (drawing mode 1, as the pages draw
-// it from their values) fitted into a window of each size scenex has beside
-// the main window, from 10 px inside its view area.
+// it from their values) fitted into a window of each size of the sweep,
+// from 10 px inside its view area.
 TEST_P(ScreenLayout, JointPictureHasOnlyTheListedCollisions) {
   ASSERT_NO_FATAL_FAILURE(Open_Position());
-  for (const Window_Size &size : screen_layout::Viewer_Only_Sizes) {
+  for (const Window_Size &size : screen_layout::Sweep_Sizes) {
     ASSERT_TRUE(screen_layout::Start_Window(size));
     Init_Prop_Sheets();
     Init_UI_Palette();
@@ -310,13 +310,13 @@ TEST(ScreenLayoutList, NamesOnlyCheckedScreens) {
           break;
         }
   }
-  for (const Window_Size &size : screen_layout::Viewer_Sizes()) {
+  for (const Window_Size &size : screen_layout::Sweep_Sizes) {
     const std::string at = std::string(" ") + size.name + " ";
     for (const Position &p : screen_layout::Positions(false, true))
       screens.insert(p.name + " " + std::to_string(p.application) + at +
                      (p.application == 181 ? "scenex bracket" : "scenex mode 0"));
   }
-  for (const Window_Size &size : screen_layout::Viewer_Only_Sizes)
+  for (const Window_Size &size : screen_layout::Sweep_Sizes)
     for (const Position &p : screen_layout::Positions(true, false))
       screens.insert(p.name + " " + std::to_string(p.application) + " " + size.name + " picture");
   const auto allowed = screen_layout::Allowed_Collisions();
