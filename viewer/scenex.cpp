@@ -68,6 +68,26 @@ int Copy_Environment(const char *name, char *out, size_t size) {
   return n >= 0 && static_cast<size_t>(n) < size;
 }
 
+// The four folders of the environment; a variable that is not set, or too
+// long for its folder, is said on standard error and scenex ends (with 0).
+int Copy_Viewer_Folders(int application) {
+  struct Folder {
+    const char *name;
+    char *out;
+    size_t size;
+  } const folders[] = {{"EXEC", Exec_Folder, sizeof Exec_Folder},
+                       {"DRAM", Dram_Folder, sizeof Dram_Folder},
+                       {"TEMP", Temp_Folder, sizeof Temp_Folder},
+                       {"DATA", Data_Folder, sizeof Data_Folder}};
+  for (const Folder &folder : folders) {
+    if (Copy_Environment(folder.name, folder.out, folder.size)) continue;
+    fprintf(stderr, "scenex_%d: the environment variable %s is %s\n", application, folder.name,
+            getenv(folder.name) ? "too long" : "not set");
+    return 0;
+  }
+  return 1;
+}
+
 // The claimed name number k: ".<name>.scenex-<pid>" beside the data file
 // (k > 0: "-<k>" added), which neither Trelix's file names nor its save
 // temporaries take.
@@ -375,11 +395,7 @@ int Scenex_Main(int argc, char **argv) {
     snprintf(Viewer_Title, sizeof Viewer_Title, "%s", argv[2]);
     Tilde_To_Blank(Viewer_Title);
   }
-  if (!Copy_Environment("EXEC", Exec_Folder, sizeof Exec_Folder) ||
-      !Copy_Environment("DRAM", Dram_Folder, sizeof Dram_Folder) ||
-      !Copy_Environment("TEMP", Temp_Folder, sizeof Temp_Folder) ||
-      !Copy_Environment("DATA", Data_Folder, sizeof Data_Folder))
-    return 0;
+  if (!Copy_Viewer_Folders(application)) return 0;
   // A link, folder, FIFO or device at the data file's name is never
   // Trelix's file: nothing is opened and nothing touched.
   if (Other_Than_File_At_Name()) return 0;

@@ -53,7 +53,7 @@ protected:
 // Without a data-file argument, with a variable of the environment unset,
 // or with a name that is no ".tmp" file (the position's own file), scenex
 // ends at once with 0, the bracket product's as the joint products': no
-// window, the file as it was.
+// window, the file as it was. A variable unset is said on standard error.
 TEST_F(ScenexTest, WhatOpensNoWindowLeavesTheFileAlone) {
   const struct {
     const char *what;
@@ -83,6 +83,10 @@ TEST_F(ScenexTest, WhatOpensNoWindowLeavesTheFileAlone) {
     if (c.with_argument) args = {data, "Position~1:~Test"};
     const Run_End end = run_.Run(c.application, args);
     EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.output, c.unset && c.with_argument
+                              ? "scenex_" + std::to_string(c.application) +
+                                    ": the environment variable " + c.unset + " is not set\n"
+                              : "");
     EXPECT_FALSE(Exists(Shot()));
     EXPECT_EQ(Read_File_Bytes(data), Read_File_Bytes(Examples + "POS1_01.INP"));
     EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{c.file_name}));
