@@ -271,15 +271,17 @@ TEST_F(Symbol_Test, Chain_Dimension_Labels_Clear_Their_Ticks) {
     if (c.text_line.empty()) EXPECT_TRUE(got.empty()) << "nothing of a dimension of no length";
   }
   EXPECT_TRUE(Record_Px([] { Draw_Screen_Dimension_Line(30, 40, 30, 40, "e", 1); }).empty());
-  // Rows 45 to 55 to keep clear: "eo" (rows 43 to 53 at its middle) moves up
-  // the least, 11 px, to end 3 rows above them; a span with no room keeps it.
+  // Rows 45 to 55 to keep clear: "eo" (rows 43 to 53 at its middle, its box
+  // with the base-line row) moves up the least, 12 px, to end 3 rows above
+  // them; on a span with no room beside its line it takes the nearest
+  // clear place past its top tick, clear of the rows above the band.
   const Screen_Label_Bands flange = {1, {45}, {55}, nullptr, 0};
-  EXPECT_EQ((Px_Lines{"pxText 14 42 \"eo\" 2"}),
+  EXPECT_EQ((Px_Lines{"pxText 14 41 \"eo\" 2"}),
             Px_Calls(Record_Px([&] {
                        Draw_Screen_Chain_Dimension_Clear_Of(10, 20, 10, 80, "eo", 1, 0, &flange);
                      }),
                      {"pxText"}));
-  EXPECT_EQ((Px_Lines{"pxText 14 53 \"eo\" 2"}),
+  EXPECT_EQ((Px_Lines{"pxText 15 35 \"eo\" 2"}),
             Px_Calls(Record_Px([&] {
                        Draw_Screen_Chain_Dimension_Clear_Of(10, 38, 10, 62, "eo", 1, 0, &flange);
                      }),
@@ -323,9 +325,10 @@ TEST_F(Symbol_Test, Chain_Labels_Keep_Clear_Of_Marks) {
   tight.push_back({114, 44, 130, 52, 0});
   EXPECT_EQ(Px_Lines{}, text_of(98, 50, 112, 50, "eo", 0, tight));
   // Beside a vertical line: a flange line across its middle rows moves the
-  // label along the span the least, 5 rows up to end 2 clear rows above it.
+  // label along the span the least, 6 rows up to end 2 clear rows above it
+  // (its box counts its base-line row).
   const std::vector<Screen_Label_Mark> flange = {{0, 50, 200, 50, 1}};
-  EXPECT_EQ((Px_Lines{"pxText 14 48 \"eo\" 2"}), text_of(10, 20, 10, 80, "eo", 1, flange));
+  EXPECT_EQ((Px_Lines{"pxText 14 47 \"eo\" 2"}), text_of(10, 20, 10, 80, "eo", 1, flange));
   // Past the ticks of a short one: a line 40 px long through its end is no
   // tick, the label moves 5 rows up off it; its own tick is passed over.
   const std::vector<Screen_Label_Mark> long_line = {{0, 26, 40, 26, 1}};
