@@ -48,10 +48,21 @@ extern int NPIXEL_Y;
 // the work area; the place ZekSaveCreateWindowPos stored for the program,
 // made to fit the screen; a place beside the window of the program of this
 // library that started it; else the whole work area (the window manager's
-// work area, or the screen), maximised under a window manager.
+// work area, or the screen), maximised under a window manager. With
+// DISPLAY set the frame is a window on that display or nothing: a display
+// that cannot be opened, or that has no TrueColor visual of 15, 16, 24 or
+// 32 bits a pixel, gives 0 (Zek_Graphics_Failure says why).
 int Init_Grafik_Mode(void);
 // Closes the frame. Safe when Init_Grafik_Mode never ran or ran before.
 void Exit_Grafik_Mode(void);
+// 1 when Init_Grafik_Mode can have its surface as far as the display goes:
+// DISPLAY is not set, or it names a display that gives a window (opened
+// for the look); else 0 and Zek_Graphics_Failure says why. A program asks
+// before it touches its files.
+int Zek_Display_Usable(void);
+// Why no frame can be had (the display named, and the cause), for the
+// program's own message; empty while nothing failed.
+const char *Zek_Graphics_Failure(void);
 
 // Title of the frame window, a code page 1252 text (shown converted).
 void ZekSetFrameTitle(const char *title);
