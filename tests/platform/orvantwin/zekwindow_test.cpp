@@ -181,6 +181,7 @@ TEST(ZekFramePlacementTest, StoredPlaceElseBesideTheStarterElseTheArea) {
   struct Case {
     const char *what;
     Zek_Screen_Rect stored, starter, expected;
+    int starter_title = 0; // rows of the starter's title bar
   };
   const Case cases[] = {
       {"stored inside", {100, 200, 500, 400}, none, {100, 200, 500, 400}},
@@ -190,6 +191,8 @@ TEST(ZekFramePlacementTest, StoredPlaceElseBesideTheStarterElseTheArea) {
       {"stored before the starter", {100, 200, 500, 400}, area, {100, 200, 500, 400}},
       // Over the starter the half leaves its top 56 rows (its tool bar) free.
       {"starter fills the area", none, area, {640, 80, 640, 944}},
+      // The band counts from the starter's client area, below its title bar.
+      {"starter with a title bar of 19 rows", none, area, {640, 99, 640, 925}, 19},
       {"too little room beside", none, {0, 24, 1000, 1000}, {640, 80, 640, 944}},
       {"starter low in the area: below its band too little room",
        none,
@@ -207,7 +210,7 @@ TEST(ZekFramePlacementTest, StoredPlaceElseBesideTheStarterElseTheArea) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(text(Zek_Frame_Placement(area, c.stored.width ? &c.stored : nullptr,
-                                       c.starter.width ? &c.starter : nullptr)),
+                                       c.starter.width ? &c.starter : nullptr, c.starter_title)),
               text(c.expected))
         << c.what;
 }
