@@ -86,7 +86,9 @@ enum { ZEK_CLOSE_ALLOW = 0x8000 };
 // frame open and the program runs on.
 typedef int (*Zek_Close_Function)(void);
 // Called after the frame has taken a new size (width, height in pixels);
-// NPIXEL_X and NPIXEL_Y already hold it. The result is not used.
+// NPIXEL_X and NPIXEL_Y already hold it. A new size that comes while a
+// dialog or a box lies over the program's first sheet is told once they
+// have closed. The result is not used.
 typedef int (*Zek_Size_Function)(int width, int height);
 // Installs the callbacks; null removes them. Without a close callback a
 // close request ends the process with exit status 0.
