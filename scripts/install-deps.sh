@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           liblpsolve55-dev libcminpack-dev p7zip-full
-          libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra poppler-utils
+          libcairo2-dev libpixman-1-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra poppler-utils
           libx11-dev libxtst-dev xvfb xdotool openbox wmctrl dpkg-dev file graphviz)
 missing=()
 for p in "${packages[@]}"; do

@@ -399,6 +399,12 @@ int Scenex_Main(int argc, char **argv) {
   // A link, folder, FIFO or device at the data file's name is never
   // Trelix's file: nothing is opened and nothing touched.
   if (Other_Than_File_At_Name()) return 0;
+  // A display that gives no window ends scenex before the data file is
+  // touched, with a word on standard error.
+  if (!Zek_Display_Usable()) {
+    fprintf(stderr, "scenex: no window can be opened: %s\n", Zek_Graphics_Failure());
+    return 0;
+  }
   Starter_Pid = getppid();
   Bracket_Product_Flag = application == BRACKET_APPLICATION ? 1 : 0;
   const int first = Read_Viewer_Data_File();
@@ -408,7 +414,11 @@ int Scenex_Main(int argc, char **argv) {
 
   Set_msStCu_Mode(0);
   Init_Program_Output();
-  Init_Grafik_Mode();
+  if (!Init_Grafik_Mode()) {
+    // Without a window the sheet would never run: scenex ends.
+    fprintf(stderr, "scenex: no window can be opened: %s\n", Zek_Graphics_Failure());
+    return 0;
+  }
   Init_RFont();
   Init_Prop_Sheets();
   ZekSetCloseFct(On_Viewer_Window_Close);

@@ -276,7 +276,20 @@ int Run_Tile_Board(Tile_Board *board) {
   // (a click on a tile with no move on the board before it): that press is
   // the click of the tile under it.
   int pressed_on_entry = M_LEFT;
+  // A new size of the frame moves the board: it ends, so that the caller
+  // lays the window out anew.
+  const int frame_width = NPIXEL_X, frame_height = NPIXEL_Y;
+  auto resized = [&] { return NPIXEL_X != frame_width || NPIXEL_Y != frame_height; };
+  // The wait ends on a change of the frame too; after such a message the
+  // next wait leaves it out, since a stop request would answer it at once.
+  int frame = ZEK_MSG_FRAME;
+  auto wait = [&] {
+    const int kind = GetZekMessage(ZEK_MASK_TILE_BOARD | frame, &message);
+    frame = kind == ZEK_MSG_FRAME ? 0 : ZEK_MSG_FRAME;
+    return kind;
+  };
   for (;;) {
+    if (resized()) break;
     if (!In_Board(board, M_XPOS, M_YPOS)) {
       Wait_Button_Release(&message);
       break;
@@ -285,7 +298,7 @@ int Run_Tile_Board(Tile_Board *board) {
     const int entry_click = pressed_on_entry && tile && !tile->nested;
     pressed_on_entry = 0;
     if (!tile) {
-      GetZekMessage(ZEK_MASK_TILE_BOARD, &message);
+      wait();
       continue;
     }
     Draw_Tile(board->x, board->y, tile, board, TILE_DRAW_HIGHLIGHTED);
@@ -299,7 +312,8 @@ int Run_Tile_Board(Tile_Board *board) {
       result = tile->command;
     }
     while (!selected) {
-      const int kind = GetZekMessage(ZEK_MASK_TILE_BOARD, &message);
+      const int kind = wait();
+      if (resized()) break;
       if (Tile_At(board, M_XPOS, M_YPOS) != tile) {
         if (!tile->nested || !opened_panel || !Nested_Panel.shown) break;
         Hide_Tile_Hint();
@@ -337,7 +351,7 @@ int Run_Tile_Board(Tile_Board *board) {
     }
     Hide_Tile_Hint();
     if (selected) Wait_Button_Release(&message);
-    Draw_Tile_Normal(board->x, board->y, tile, board);
+    if (!resized()) Draw_Tile_Normal(board->x, board->y, tile, board);
     pxFlsh();
     if (selected || result) break;
   }

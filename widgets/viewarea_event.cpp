@@ -713,6 +713,9 @@ void Take_Wheel(Scrollable_View_Area *a, const ZekMessage &m) {
 void Track_Scrollable_View_Area_Hover(Scrollable_View_Area *a) {
   ZekMessage m;
   InitZekMessage(&m);
+  // A new size of the frame ends the wait: the program lays its window out.
+  const int frame_width = NPIXEL_X, frame_height = NPIXEL_Y;
+  auto resized = [&] { return NPIXEL_X != frame_width || NPIXEL_Y != frame_height; };
   int look_first = 1;
   for (;;) {
     if (!look_first && GetZekMessage(Hover_Mask(), &m) == ZEK_MSG_WHEEL) {
@@ -721,7 +724,7 @@ void Track_Scrollable_View_Area_Hover(Scrollable_View_Area *a) {
     }
     look_first = 0;
     Area_View v = View_Of(a);
-    if (Wait_Ends(v)) return;
+    if (resized() || Wait_Ends(v)) return;
     Scrollable_View_Item *it = Hovered_Item(a, v);
     if (!it) continue;
     int shape = it->extra, set = 0;
@@ -735,7 +738,7 @@ void Track_Scrollable_View_Area_Hover(Scrollable_View_Area *a) {
     int type = 0;
     for (;;) {
       type = GetZekMessage(Hover_Mask(), &m);
-      if (type == ZEK_MSG_WHEEL || Wait_Ends(v)) break;
+      if (type == ZEK_MSG_WHEEL || resized() || Wait_Ends(v)) break;
       int mx = M_XPOS - v.x1 + v.sx, my = M_YPOS - v.y1 + v.sy;
       if (mx < it->x1 || mx > it->x2 || my < it->y1 || my > it->y2) break;
     }
@@ -743,7 +746,7 @@ void Track_Scrollable_View_Area_Hover(Scrollable_View_Area *a) {
     if (it->kind == SVI_PICTURE_BUTTON) Draw_Button_Picture(it, v, 1);
     if (set) setMouseCursor(0);
     if (type == ZEK_MSG_WHEEL) Take_Wheel(a, m);
-    if (type == ZEK_MSG_WHEEL || getkeymask() == ZEK_KEYMASK_STOP) return;
+    if (type == ZEK_MSG_WHEEL || resized() || getkeymask() == ZEK_KEYMASK_STOP) return;
     look_first = 1;
   }
 }

@@ -258,13 +258,7 @@ int Apply(const Zek_Raw_Event &event, ZekMessage *message) {
     kind = Handle_Close();
     break;
   case ZEK_RAW_RESIZE:
-    if (event.width > 0 && event.height > 0 && Zek_Graphics_Mode()) {
-      Zek_Frame_Resize(event.width, event.height);
-      NPIXEL_X = event.width;
-      NPIXEL_Y = event.height;
-      Zek_Size_Function function = Zek_Frame_Size_Function();
-      if (function) function(event.width, event.height);
-    }
+    Zek_Frame_Size_Changed(event.width, event.height);
     kind = ZEK_MSG_FRAME;
     break;
   case ZEK_RAW_EXPOSE:

@@ -17,7 +17,8 @@ int Zek_Frame_Create(int width, int height);
 void Zek_Frame_Destroy(void);
 // Null before Init_Grafik_Mode and after Exit_Grafik_Mode.
 cairo_surface_t *Zek_Frame_Surface(void);
-// Resizes the frame (keeping what fits) after the window changed size.
+// Resizes the frame (keeping what fits, the pixels it gains in the window
+// colour) after the window changed size.
 int Zek_Frame_Resize(int width, int height);
 // Marks a changed rectangle; pxFlsh and the event wait show the changed
 // region through the back end.
@@ -79,8 +80,12 @@ struct Zek_Backend {
 // back end takes the variable out of the environment when it reads it, so
 // that the programs the process starts do not play the script too.
 const Zek_Backend *Zek_Headless_Backend(void);
-// The X11 back end; null when DISPLAY cannot be opened.
+// The X11 back end; null when DISPLAY cannot be opened or has no visual
+// the frame can be shown in (Zek_X11_Failure then says why).
 const Zek_Backend *Zek_X11_Backend(void);
+// The display named and the cause, when the last look at DISPLAY found no
+// usable display; else empty.
+const char *Zek_X11_Failure(void);
 
 // ---- Placement of the frame window -----------------------------------------
 // A rectangle of the screen: its top left pixel and its size.
@@ -89,15 +94,18 @@ struct Zek_Screen_Rect {
 };
 // Where a frame opens within area (the room a window may take):
 // - at its stored place, made to fit the area (cut to its size, moved in);
-// - else, with the window of the program that started it (starter), beside
+// - else, with the window of the program that started it (starter, with
+//   its decoration, whose top starter_title rows are its title bar), beside
 //   that window: to its right, as high as it (at least 320), as wide as the
 //   room there (at most half the area) when the room is 380 or more; else on
 //   the right half of the area, or the left half when the starter begins in
-//   the right half, below the top 56 pixels of the starter's window that
-//   the half covers (its tool bar stays free) when 320 rows are left there;
+//   the right half, below the top 56 pixels of the starter's client area
+//   that the half covers (its tool bar and tabs stay free) when 320 rows are
+//   left there;
 // - else the whole area.
+// With a starter the place is that of the new window with its decoration.
 Zek_Screen_Rect Zek_Frame_Placement(const Zek_Screen_Rect &area, const Zek_Screen_Rect *stored,
-                                    const Zek_Screen_Rect *starter);
+                                    const Zek_Screen_Rect *starter, int starter_title = 0);
 // The user setting that holds the stored place of this program's frame
 // ("x y width height" of its client area): one per program file and
 // application number, since both programs run under the same number.
@@ -110,16 +118,28 @@ std::string Zek_Program_Name(void);
 // (_NET_WORKAREA with _NET_CURRENT_DESKTOP, cut to the screen), else the
 // whole screen. 0 when the display cannot be opened.
 int Zek_X11_Work_Area(Zek_Screen_Rect *area);
-// Where the back end's next open puts the window's client area (its size is
-// open's); fills_area: the window takes the work area, so under a window
-// manager it opens maximised and its decoration comes off its size.
-void Zek_X11_Set_Placement(int x, int y, int fills_area);
+// How the back end's next open puts its window (its size is open's):
+enum {
+  // (x, y) is the corner of the client area: a place the user left it at;
+  ZEK_PLACE_CLIENT = 0,
+  // the window takes the work area at (x, y): under a window manager it
+  // opens maximised and its decoration comes off its size;
+  ZEK_PLACE_FILL = 1,
+  // (x, y) and the size are those of the window with its decoration (the
+  // window manager's frame), which comes off the client area.
+  ZEK_PLACE_FRAME = 2
+};
+// quiet: the window does not take the keyboard as it opens (the window of
+// the program that started it keeps it).
+void Zek_X11_Set_Placement(int x, int y, int placement, int quiet);
 // The client area of the open window on the screen, with the size that
 // the back end gave it last or was told last; 0 when there is none.
 int Zek_X11_Frame_Place(Zek_Screen_Rect *place);
 // The client area of the top-level window of another process (its
-// _NET_WM_PID) on the screen; 0 when it shows none.
-int Zek_X11_Process_Window(long process, Zek_Screen_Rect *place);
+// _NET_WM_PID) on the screen; 0 when it shows none. frame, when not null,
+// gets that window with the decoration a window manager put around it
+// (the client area again without one).
+int Zek_X11_Process_Window(long process, Zek_Screen_Rect *place, Zek_Screen_Rect *frame = nullptr);
 // Raises the open window above the others (asks the window manager, when
 // one runs, to activate it).
 void Zek_X11_Raise_Frame(void);
@@ -202,6 +222,14 @@ enum { ZEK_CURSOR_HIDDEN = -1 };
 // The frame's callbacks as ZekSetCloseFct and ZekSetSizeFct installed them.
 Zek_Close_Function Zek_Frame_Close_Function(void);
 Zek_Size_Function Zek_Frame_Size_Function(void);
+// The user gave the frame a new size (the back end's resize): the frame
+// follows it at once, and the program's size callback hears of it while no
+// sheet lies over the program's first one, else once those have closed, so
+// that a dialog or a box never loses its sheet to a new layout.
+void Zek_Frame_Size_Changed(int width, int height);
+// Hands a new size held back for the sheets over the first to the size
+// callback once none is left (the sheet code calls it as a sheet goes).
+void Zek_Frame_Deliver_Size(void);
 // The limits of ZekSetMinMaxSize (0: none); outputs may be null.
 void Zek_Frame_Size_Limits(int *min_width, int *min_height, int *max_width, int *max_height);
 // A code page 1252 title as UTF-8, cut at a character boundary to size - 1.

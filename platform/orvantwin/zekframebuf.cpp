@@ -1,5 +1,6 @@
 // The frame buffer: one RGB image surface that every px call draws into,
 // the changed region that the back end is asked to show, and PNG output.
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -15,6 +16,8 @@ namespace {
 // Larger frames are refused: no screen is that large, and the size would
 // overflow the surface's stride arithmetic long before memory runs out.
 const int MAX_FRAME_SIDE = 16384;
+// The window colour (RGB 212, 208, 200) of the pixels a larger frame gains.
+const uint32_t NEW_PIXEL_RGB = 0xD4D0C8;
 
 cairo_surface_t *Frame = nullptr;
 
@@ -76,9 +79,17 @@ int Zek_Frame_Resize(int width, int height) {
   const int dst_stride = cairo_image_surface_get_stride(s);
   const int keep_w = width < old_w ? width : old_w;
   const int keep_h = height < old_h ? height : old_h;
-  for (int y = 0; y < keep_h; ++y)
-    memcpy(dst + static_cast<long>(y) * dst_stride, src + static_cast<long>(y) * src_stride,
-           static_cast<size_t>(keep_w) * 4);
+  for (int y = 0; y < height; ++y) {
+    uint32_t *row = reinterpret_cast<uint32_t *>(dst + static_cast<long>(y) * dst_stride);
+    int x = 0;
+    if (y < keep_h) {
+      memcpy(row, src + static_cast<long>(y) * src_stride, static_cast<size_t>(keep_w) * 4);
+      x = keep_w;
+    }
+    // What the window shows beyond the old frame is the window colour until
+    // the program draws there, never black.
+    for (; x < width; ++x) row[x] = NEW_PIXEL_RGB;
+  }
   cairo_surface_mark_dirty(s);
   cairo_surface_destroy(Frame);
   Frame = s;

@@ -48,10 +48,21 @@ extern int NPIXEL_Y;
 // the work area; the place ZekSaveCreateWindowPos stored for the program,
 // made to fit the screen; a place beside the window of the program of this
 // library that started it; else the whole work area (the window manager's
-// work area, or the screen), maximised under a window manager.
+// work area, or the screen), maximised under a window manager. With
+// DISPLAY set the frame is a window on that display or nothing: a display
+// that cannot be opened, or that has no TrueColor visual of 15, 16, 24 or
+// 32 bits a pixel, gives 0 (Zek_Graphics_Failure says why).
 int Init_Grafik_Mode(void);
 // Closes the frame. Safe when Init_Grafik_Mode never ran or ran before.
 void Exit_Grafik_Mode(void);
+// 1 when Init_Grafik_Mode can have its surface as far as the display goes:
+// DISPLAY is not set, or it names a display that gives a window (opened
+// for the look); else 0 and Zek_Graphics_Failure says why. A program asks
+// before it touches its files.
+int Zek_Display_Usable(void);
+// Why no frame can be had (the display named, and the cause), for the
+// program's own message; empty while nothing failed.
+const char *Zek_Graphics_Failure(void);
 
 // Title of the frame window, a code page 1252 text (shown converted).
 void ZekSetFrameTitle(const char *title);
@@ -77,7 +88,9 @@ enum { ZEK_CLOSE_ALLOW = 0x8000 };
 // frame open and the program runs on.
 typedef int (*Zek_Close_Function)(void);
 // Called after the frame has taken a new size (width, height in pixels);
-// NPIXEL_X and NPIXEL_Y already hold it. The result is not used.
+// NPIXEL_X and NPIXEL_Y already hold it. A new size that comes while a
+// dialog or a box lies over the program's first sheet is told once they
+// have closed. The result is not used.
 typedef int (*Zek_Size_Function)(int width, int height);
 // Installs the callbacks; null removes them. Without a close callback a
 // close request ends the process with exit status 0.

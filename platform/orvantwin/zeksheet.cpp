@@ -858,6 +858,14 @@ int Key_Press(int serial, int key, const Key_Settings &set, int *code) {
   return 0;
 }
 
+// The return flag ends the sheet before the message it came with is
+// handled: a press goes back to the input for the loop that waits next.
+int Return_For_Flag(int kind, const ZekMessage *m) {
+  Return_Flag = nullptr;
+  if (kind == ZEK_MSG_LEFT_DOWN || kind == ZEK_MSG_RIGHT_DOWN) ZekPutBackPress(m);
+  return ZEK_EDIT_RETURN_FLAG;
+}
+
 int Run_Sheet(int serial) {
   Key_Settings set;
   set.break_key = Setting_On("UseSheetBreakShortKey");
@@ -872,14 +880,17 @@ int Run_Sheet(int serial) {
   pxFlsh();
   ZekMessage m;
   InitZekMessage(&m);
+  // A change of the frame (a new size above all, whose callback may raise
+  // the flag) ends the wait, so that the sheet looks at its flag at once.
+  // The wait after such a message leaves it out: a stop request of the
+  // element loops would answer every wait for it at once.
+  int frame = ZEK_MSG_FRAME;
   for (;;) {
-    const int kind = GetZekMessage(mask, &m);
+    const int kind = GetZekMessage(mask | frame, &m);
+    frame = kind == ZEK_MSG_FRAME ? 0 : ZEK_MSG_FRAME;
     Sheet *s = Live_Sheet(serial);
     if (!s || s != Top()) return ZEK_EDIT_NO_SHEET;
-    if (Flag_Pending()) {
-      Return_Flag = nullptr;
-      return ZEK_EDIT_RETURN_FLAG;
-    }
+    if (Flag_Pending()) return Return_For_Flag(kind, &m);
     if (s->sometimes && !In_Sometimes && Zek_Clock_Ms() - last_periodic >= PERIODIC_MS) {
       last_periodic = Zek_Clock_Ms();
       In_Sometimes = 1;
@@ -888,10 +899,7 @@ int Run_Sheet(int serial) {
       // The function may have taken the sheet away or raised the flag.
       s = Live_Sheet(serial);
       if (!s || s != Top()) return ZEK_EDIT_NO_SHEET;
-      if (Flag_Pending()) {
-        Return_Flag = nullptr;
-        return ZEK_EDIT_RETURN_FLAG;
-      }
+      if (Flag_Pending()) return Return_For_Flag(kind, &m);
     }
     int code = 0;
     switch (kind) {
@@ -1216,6 +1224,10 @@ void Zek_Redraw_Element(Zek_Element *element) {
   element->ops->draw(element);
 }
 
+int Zek_Sheet_Count(void) {
+  return static_cast<int>(Sheets.size());
+}
+
 int Zek_Sheet_Float_Auto_Mode(void) {
   const Sheet *s = Top();
   return s ? s->float_auto : 0;
@@ -1372,6 +1384,9 @@ void Undefine_Prop_Sheet(void) {
   // A dialog over another sheet has gone: what is left of the click that
   // ended it is not for the sheet beneath.
   if (!Sheets.empty()) Zek_Dialog_Closed();
+  // A new size of the frame that came while dialogs lay over the first
+  // sheet reaches the program now.
+  if (Sheets.size() <= 1) Zek_Frame_Deliver_Size();
 }
 
 int Edit_Prop_Sheet(void) {

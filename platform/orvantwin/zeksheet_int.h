@@ -67,6 +67,9 @@ void Zek_Sheet_Displacement(int *dx, int *dy);
 // is activated and the current one.
 void Zek_Redraw_Element(Zek_Element *element);
 
+// The number of sheets defined (the current one is the last of them).
+int Zek_Sheet_Count(void);
+
 // 1 when float fields of the current sheet start editing on a single click
 // (Set_Prop_Sheet_Edit_Float_Auto_Mode), else 0.
 int Zek_Sheet_Float_Auto_Mode(void);

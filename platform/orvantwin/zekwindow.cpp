@@ -19,6 +19,7 @@
 #include "platform/orvantwin/zekfile_int.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
+#include "platform/orvantwin/zeksheet_int.h"
 #include "platform/orvantwin/zekterminal.h"
 
 namespace {
@@ -33,6 +34,8 @@ char Frame_Title[256]; // code page 1252
 Zek_Close_Function Close_Function = nullptr;
 Zek_Size_Function Size_Function = nullptr;
 int Min_Width = 0, Min_Height = 0, Max_Width = 0, Max_Height = 0;
+// The frame took a new size that the size callback has not heard of yet.
+int Size_Pending = 0;
 
 Zek_Find_Window_Function Find_Service = nullptr;
 Zek_Raise_Window_Function Raise_Service = nullptr;
@@ -186,13 +189,17 @@ void Store_Frame_Place(void) {
 }
 
 // The window of the program that started this one, when that is a program
-// of this library showing a frame (it has announced one).
-int Starter_Window(Zek_Screen_Rect *place) {
+// of this library showing a frame (it has announced one): with its
+// decoration, and the rows of that above its client area.
+int Starter_Window(Zek_Screen_Rect *frame, int *title_rows) {
   const pid_t starter = getppid();
   char title[sizeof Frame_Title];
   if (starter <= 1 || !Announced_Title(starter, title, sizeof title) || !Process_Runs(starter))
     return 0;
-  return Zek_X11_Process_Window(long(starter), place);
+  Zek_Screen_Rect client;
+  if (!Zek_X11_Process_Window(long(starter), &client, frame)) return 0;
+  *title_rows = client.y - frame->y;
+  return 1;
 }
 
 // The rectangle cut to the area's size and moved into it.
@@ -205,16 +212,33 @@ Zek_Screen_Rect Fit_Into(Zek_Screen_Rect r, const Zek_Screen_Rect &area) {
 }
 
 // Where the frame of width x height opens on the display whose room is
-// area; fills_area: it takes the whole area.
-Zek_Screen_Rect Opening_Place(const Zek_Screen_Rect &area, int width, int height, int *fills_area) {
-  *fills_area = 0;
+// area, and how (ZEK_PLACE_); quiet: a window of its starter is shown,
+// which keeps the keyboard.
+Zek_Screen_Rect Opening_Place(const Zek_Screen_Rect &area, int width, int height, int *placement,
+                              int *quiet) {
+  *placement = ZEK_PLACE_CLIENT;
+  Zek_Screen_Rect stored, starter;
+  int starter_title = 0;
+  const int beside = Starter_Window(&starter, &starter_title);
+  *quiet = beside;
   if (width != START_FRAME_WIDTH || height != START_FRAME_HEIGHT)
     return Fit_Into({area.x, area.y, width, height}, area);
-  Zek_Screen_Rect stored, starter;
   if (Stored_Place(&stored)) return Zek_Frame_Placement(area, &stored, nullptr);
-  if (Starter_Window(&starter)) return Zek_Frame_Placement(area, nullptr, &starter);
-  *fills_area = 1;
+  if (beside) {
+    *placement = ZEK_PLACE_FRAME;
+    return Zek_Frame_Placement(area, nullptr, &starter, starter_title);
+  }
+  *placement = ZEK_PLACE_FILL;
   return area;
+}
+
+// Why no frame can be had; empty while nothing failed.
+char Failure[600];
+
+// With DISPLAY set (and no back end forced) the frame is a window there.
+int Display_Wanted(void) {
+  const char *display = getenv("DISPLAY");
+  return !Forced_Backend && display && *display;
 }
 
 void Clear_Frame(void) {
@@ -249,7 +273,7 @@ std::string Zek_Frame_Place_Setting(void) {
 }
 
 Zek_Screen_Rect Zek_Frame_Placement(const Zek_Screen_Rect &area, const Zek_Screen_Rect *stored,
-                                    const Zek_Screen_Rect *starter) {
+                                    const Zek_Screen_Rect *starter, int starter_title) {
   if (stored) return Fit_Into(*stored, area);
   if (!starter) return area;
   const int starter_right = starter->x + starter->width;
@@ -266,7 +290,7 @@ Zek_Screen_Rect Zek_Frame_Placement(const Zek_Screen_Rect &area, const Zek_Scree
       starter->x >= area.x + half
           ? Zek_Screen_Rect{area.x, area.y, half, area.height}
           : Zek_Screen_Rect{area.x + half, area.y, area.width - half, area.height};
-  const int band_end = starter->y + STARTER_TOP_BAND;
+  const int band_end = starter->y + std::max(starter_title, 0) + STARTER_TOP_BAND;
   const int below = r.y + r.height - band_end;
   const bool over_starter = starter->x < r.x + r.width && starter_right > r.x;
   if (!over_starter || band_end <= r.y || below < BESIDE_MIN_HEIGHT) return r;
@@ -314,6 +338,20 @@ void Zek_Frame_Size_Limits(int *min_width, int *min_height, int *max_width, int 
   if (max_height) *max_height = Max_Height;
 }
 
+void Zek_Frame_Size_Changed(int width, int height) {
+  if (width < 1 || height < 1 || !Graphics_Mode) return;
+  // A size the frame cannot take keeps the frame and what the program knows.
+  if (!Zek_Frame_Resize(width, height)) return;
+  Size_Pending = 1;
+  Zek_Frame_Deliver_Size();
+}
+
+void Zek_Frame_Deliver_Size(void) {
+  if (!Size_Pending || Zek_Sheet_Count() > 1) return;
+  Size_Pending = 0;
+  if (Size_Function) Size_Function(NPIXEL_X, NPIXEL_Y);
+}
+
 void Zek_Frame_Title_UTF8(const char *cp1252, char *out, size_t size) {
   if (!out || size == 0) return;
   std::string text;
@@ -335,8 +373,26 @@ void Zek_Frame_Title_UTF8(const char *cp1252, char *out, size_t size) {
 
 // ---- Graphics mode ---------------------------------------------------------
 
+int Zek_Display_Usable(void) {
+  Failure[0] = '\0';
+  if (!Display_Wanted() || Zek_Active_Backend() != Zek_Headless_Backend()) return 1;
+  const char *display = getenv("DISPLAY");
+  if (*Zek_X11_Failure())
+    snprintf(Failure, sizeof Failure, "%s", Zek_X11_Failure());
+  else
+    snprintf(Failure, sizeof Failure, "the X display \"%s\" cannot be used", display);
+  return 0;
+}
+
+const char *Zek_Graphics_Failure(void) {
+  return Failure;
+}
+
 int Init_Grafik_Mode(void) {
   if (Graphics_Mode) return 1;
+  // A display that gives no window is never replaced by the invisible
+  // frame: the user would see nothing, and no box would wait for an answer.
+  if (!Zek_Display_Usable()) return 0;
   const Zek_Backend *backend = Zek_Active_Backend();
   int width = NPIXEL_X > 0 ? NPIXEL_X : START_FRAME_WIDTH;
   int height = NPIXEL_Y > 0 ? NPIXEL_Y : START_FRAME_HEIGHT;
@@ -345,20 +401,24 @@ int Init_Grafik_Mode(void) {
   Zek_Screen_Rect area;
   const int on_display = strcmp(backend->name, "x11") == 0 && Zek_X11_Work_Area(&area);
   if (on_display) {
-    int fills_area = 0;
-    const Zek_Screen_Rect place = Opening_Place(area, width, height, &fills_area);
-    Zek_X11_Set_Placement(place.x, place.y, fills_area);
+    int placement = ZEK_PLACE_CLIENT, quiet = 0;
+    const Zek_Screen_Rect place = Opening_Place(area, width, height, &placement, &quiet);
+    Zek_X11_Set_Placement(place.x, place.y, placement, quiet);
     width = place.width;
     height = place.height;
   }
-  if (!Zek_Frame_Create(width, height)) return 0;
+  if (!Zek_Frame_Create(width, height)) {
+    snprintf(Failure, sizeof Failure, "no frame of %d x %d pixels can be had", width, height);
+    return 0;
+  }
   if (!backend->open || !backend->open(width, height)) {
-    // A display that fails to give a window leaves the invisible frame.
-    backend = Zek_Headless_Backend();
-    if (!backend->open(width, height)) {
-      Zek_Frame_Destroy();
-      return 0;
-    }
+    if (backend == Zek_Headless_Backend())
+      snprintf(Failure, sizeof Failure, "the invisible frame cannot be opened");
+    else
+      snprintf(Failure, sizeof Failure, "the X display \"%s\" gives no window",
+               getenv("DISPLAY") ? getenv("DISPLAY") : "");
+    Zek_Frame_Destroy();
+    return 0;
   } else if (on_display) {
     // The window manager's decoration may have come off the window's size.
     Zek_Screen_Rect shown;
@@ -403,6 +463,7 @@ void Exit_Grafik_Mode(void) {
   Zek_Frame_Destroy();
   Open_Backend = nullptr;
   Graphics_Mode = 0;
+  Size_Pending = 0;
 }
 
 void ZekSetFrameTitle(const char *title) {

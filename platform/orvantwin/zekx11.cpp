@@ -1,12 +1,14 @@
 // The X11 back end: one top-level window on DISPLAY that shows the frame
-// buffer (cairo RGB24 pixels put with XPutImage) and turns the window's
-// pointer, key and window-manager events into the library's raw events.
+// buffer (cairo RGB24 pixels put with XPutImage, converted by pixman for a
+// TrueColor screen of another pixel format) and turns the window's pointer,
+// key and window-manager events into the library's raw events.
 #include "platform/orvantwin/zekx11.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
+#include <pixman.h>
 #include <sys/select.h>
 #include <time.h>
 #include <unistd.h>
@@ -30,18 +32,20 @@ struct X11_State {
   Display *display;
   Visual *visual;
   int depth;
+  int bits_per_pixel;             // of the visual's pixels on the server
+  pixman_format_code_t converted; // their format when it is not the frame's, else 0
+  pixman_image_t *screen_pixels;  // the frame converted to it, as large as the frame
   int screen;
   Colormap colormap; // own colour map when the visual is not the default one
   Window window;
   GC gc;
   int width, height; // window size as last configured
-  Atom wm_protocols, wm_delete_window, net_wm_name, utf8_string, net_wm_pid;
+  Atom wm_protocols, wm_delete_window, net_wm_name, utf8_string, net_wm_pid, net_wm_user_time;
   Cursor cursors[4]; // arrow, watch, hand, hidden; created on first use
   int limits[4];     // size limits last given to the window manager
   int hints_set;     // the normal hints have been given once
-  // Where open puts the next window's client area, and whether it takes the
-  // work area (Zek_X11_Set_Placement).
-  int place_x, place_y, fills_area;
+  // Where open puts the next window and how (Zek_X11_Set_Placement).
+  int place_x, place_y, placement, quiet;
   int managed;       // a window manager ran when the window opened
   char title[1024];  // UTF-8, kept for a window opened after set_title
   // Exposed region collected until the last Expose of a series.
@@ -209,6 +213,34 @@ int Client_Place(Window window, Zek_Screen_Rect *place) {
   return 1;
 }
 
+// The window with what a window manager put around it: the top-level
+// window that holds it (the manager's frame, or the window itself), on the
+// screen with its border; 0 when the window is not there.
+int Outer_Place(Window window, Zek_Screen_Rect *place) {
+  XSync(Xw.display, False);
+  int (*previous)(Display *, XErrorEvent *) = XSetErrorHandler(Ignore_X_Error);
+  const Window root = RootWindow(Xw.display, Xw.screen);
+  Window top = window;
+  int found = 1;
+  for (int depth = 0; found && depth < 16; ++depth) {
+    Window root_return = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    found = XQueryTree(Xw.display, top, &root_return, &parent, &children, &count);
+    if (children) XFree(children);
+    if (!found || parent == root || !parent) break;
+    top = parent;
+  }
+  XWindowAttributes attributes;
+  found = found && XGetWindowAttributes(Xw.display, top, &attributes);
+  XSync(Xw.display, False);
+  XSetErrorHandler(previous);
+  if (!found) return 0;
+  const int border = attributes.border_width;
+  *place = {attributes.x, attributes.y, attributes.width + 2 * border,
+            attributes.height + 2 * border};
+  return 1;
+}
+
 // 1 when an EWMH window manager runs: the root names its check window, and
 // that window names itself.
 int Window_Manager_Runs(void) {
@@ -291,8 +323,10 @@ int Raise_Window(long process, int how) {
     Send_WM_Message(window, "_NET_WM_STATE", 1, maximised_v, maximised_h);
     break;
   case ZEK_SHOW_TO_FRONT:
+    // Above the others, without the keyboard: the user goes on typing in
+    // the window that has it. A window manager restacks it as a pager asks.
     XMapRaised(Xw.display, window);
-    Send_WM_Message(window, "_NET_ACTIVE_WINDOW", 2, CurrentTime, 0);
+    if (Window_Manager_Runs()) Send_WM_Message(window, "_NET_RESTACK_WINDOW", 2, None, Above);
     break;
   default:
     XMapWindow(Xw.display, window);
@@ -303,56 +337,92 @@ int Raise_Window(long process, int how) {
   return 1;
 }
 
-// The display with a 24/32-bit TrueColor visual of masks 0xFF0000, 0xFF00,
-// 0xFF, so that cairo's RGB24 pixels go to the window as they are.
+// Why the display gives no window, for the program to say; empty while it
+// does.
+char Failure[512];
+
+// The bits a pixel of the depth takes on the server; 0 when it has no
+// format for it.
+int Bits_Per_Pixel(Display *display, int depth) {
+  int count = 0, bits = 0;
+  XPixmapFormatValues *formats = XListPixmapFormats(display, &count);
+  for (int i = 0; i < count; ++i)
+    if (formats[i].depth == depth) bits = formats[i].bits_per_pixel;
+  if (formats) XFree(formats);
+  return bits;
+}
+
+// A TrueColor visual of 15, 16, 24 or 32 bits whose pixels pixman writes:
+// the default one when it is such, else the first of depth 24, 32, 16 and
+// 15 that the screen offers. 0 when there is none.
+int Choose_Visual(Display *display, int screen, Visual **visual, int *depth, int *bits,
+                  pixman_format_code_t *format) {
+  auto usable = [&](Visual *v, int d) {
+    if (!v || v->c_class != TrueColor || (d != 15 && d != 16 && d != 24 && d != 32)) return false;
+    const int b = Bits_Per_Pixel(display, d);
+    const pixman_format_code_t f =
+        pixman_format_code_t(Zek_Screen_Pixman_Format(b, v->red_mask, v->green_mask, v->blue_mask));
+    if (!f) return false;
+    *visual = v;
+    *depth = d;
+    *bits = b;
+    *format = f;
+    return true;
+  };
+  if (usable(DefaultVisual(display, screen), DefaultDepth(display, screen))) return 1;
+  for (int d : {24, 32, 16, 15}) {
+    XVisualInfo info;
+    if (XMatchVisualInfo(display, screen, d, TrueColor, &info) && usable(info.visual, d)) return 1;
+  }
+  return 0;
+}
+
+// The display of DISPLAY with a visual the frame can be shown in; the
+// cause goes to Failure when there is none.
 int Open_Display(void) {
   if (Xw.display) return 1;
   if (Display_Lost) return 0;
   const char *name = getenv("DISPLAY");
-  if (!name || !*name) return 0;
-  Display *display = XOpenDisplay(name);
-  if (!display) return 0;
-  int screen = DefaultScreen(display);
-  Visual *visual = DefaultVisual(display, screen);
-  int depth = DefaultDepth(display, screen);
-  auto fits = [](const Visual *v, int d) {
-    return v->c_class == TrueColor && (d == 24 || d == 32) && v->red_mask == 0xFF0000 &&
-           v->green_mask == 0xFF00 && v->blue_mask == 0xFF;
-  };
-  if (!fits(visual, depth)) {
-    XVisualInfo info;
-    if (XMatchVisualInfo(display, screen, 24, TrueColor, &info) && fits(info.visual, 24)) {
-      visual = info.visual;
-      depth = 24;
-    } else {
-      fprintf(stderr, "X11: no 24-bit TrueColor visual on %s\n", name);
-      XCloseDisplay(display);
-      return 0;
-    }
+  if (!name || !*name) {
+    Failure[0] = '\0';
+    return 0;
   }
-  // Pixel formats of the server: 32 bits a pixel at this depth.
-  int count = 0;
-  XPixmapFormatValues *formats = XListPixmapFormats(display, &count);
-  bool bpp32 = false;
-  for (int i = 0; i < count; ++i)
-    if (formats[i].depth == depth && formats[i].bits_per_pixel == 32) bpp32 = true;
-  if (formats) XFree(formats);
-  if (!bpp32) {
-    fprintf(stderr, "X11: depth %d is not stored in 32-bit pixels on %s\n", depth, name);
+  Display *display = XOpenDisplay(name);
+  if (!display) {
+    snprintf(Failure, sizeof Failure,
+             "the X display \"%s\" cannot be opened (no X server answers there, or it refuses "
+             "the connection)",
+             name);
+    return 0;
+  }
+  const int screen = DefaultScreen(display);
+  Visual *visual = nullptr;
+  int depth = 0, bits = 0;
+  pixman_format_code_t format = pixman_format_code_t(0);
+  if (!Choose_Visual(display, screen, &visual, &depth, &bits, &format)) {
+    snprintf(Failure, sizeof Failure,
+             "the X display \"%s\" has no TrueColor visual of 15, 16, 24 or 32 bits a pixel "
+             "(its screen shows %d bits a pixel)",
+             name, DefaultDepth(display, screen));
     XCloseDisplay(display);
     return 0;
   }
+  Failure[0] = '\0';
   XSetErrorHandler(Report_X_Error);
   XSetIOErrorHandler(On_Display_Lost);
   Xw.display = display;
   Xw.screen = screen;
   Xw.visual = visual;
   Xw.depth = depth;
+  Xw.bits_per_pixel = bits;
+  // The frame's own pixels go as they are; any other format is converted.
+  Xw.converted = format == PIXMAN_x8r8g8b8 ? pixman_format_code_t(0) : format;
   Xw.wm_protocols = XInternAtom(display, "WM_PROTOCOLS", False);
   Xw.wm_delete_window = XInternAtom(display, "WM_DELETE_WINDOW", False);
   Xw.net_wm_name = XInternAtom(display, "_NET_WM_NAME", False);
   Xw.utf8_string = XInternAtom(display, "UTF8_STRING", False);
   Xw.net_wm_pid = XInternAtom(display, "_NET_WM_PID", False);
+  Xw.net_wm_user_time = XInternAtom(display, "_NET_WM_USER_TIME", False);
   Zek_Set_Window_Services(Find_Window, Raise_Window);
   return 1;
 }
@@ -433,14 +503,9 @@ void Apply_Normal_Hints(void) {
   XFree(hints);
 }
 
-// A window that takes the work area under a window manager: it asks to be
-// maximised, and its decoration comes off its size, so that the frame
-// fits the work area when the window manager tells how large it is.
-void Fit_Maximised_Into_Work_Area(void) {
-  Atom state[2] = {XInternAtom(Xw.display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
-                   XInternAtom(Xw.display, "_NET_WM_STATE_MAXIMIZED_HORZ", False)};
-  XChangeProperty(Xw.display, Xw.window, XInternAtom(Xw.display, "_NET_WM_STATE", False), XA_ATOM,
-                  32, PropModeReplace, reinterpret_cast<const unsigned char *>(state), 2);
+// A window placed with its decoration: the decoration the window manager
+// tells comes off the place, so that the whole window stands there.
+void Fit_Client_Into_Frame(void) {
   long e[4]; // left, right, top, bottom
   if (!Frame_Extents(e)) return;
   const int width = Xw.width - int(e[0] + e[1]), height = Xw.height - int(e[2] + e[3]);
@@ -451,6 +516,31 @@ void Fit_Maximised_Into_Work_Area(void) {
   Xw.height = height;
   XMoveResizeWindow(Xw.display, Xw.window, Xw.place_x, Xw.place_y, unsigned(width),
                     unsigned(height));
+}
+
+// A window that takes the work area under a window manager: it asks to be
+// maximised, and its decoration comes off its size, so that the frame
+// fits the work area when the window manager tells how large it is.
+void Fit_Maximised_Into_Work_Area(void) {
+  Atom state[2] = {XInternAtom(Xw.display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+                   XInternAtom(Xw.display, "_NET_WM_STATE_MAXIMIZED_HORZ", False)};
+  XChangeProperty(Xw.display, Xw.window, XInternAtom(Xw.display, "_NET_WM_STATE", False), XA_ATOM,
+                  32, PropModeReplace, reinterpret_cast<const unsigned char *>(state), 2);
+  Fit_Client_Into_Frame();
+}
+
+// The machine the program runs on, as the window manager pairs it with
+// _NET_WM_PID to end a program that hangs.
+void Set_Client_Machine(void) {
+  char host[256];
+  if (gethostname(host, sizeof host) != 0) return;
+  host[sizeof host - 1] = '\0';
+  XTextProperty property;
+  property.value = reinterpret_cast<unsigned char *>(host);
+  property.encoding = XA_STRING;
+  property.format = 8;
+  property.nitems = strlen(host);
+  XSetWMClientMachine(Xw.display, Xw.window, &property);
 }
 
 int X11_Open(int width, int height) {
@@ -498,9 +588,18 @@ int X11_Open(int width, int height) {
   long pid = long(getpid());
   XChangeProperty(display, Xw.window, Xw.net_wm_pid, XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char *>(&pid), 1);
+  Set_Client_Machine();
+  // A user time of 0 asks the window manager not to hand the new window
+  // the keyboard: the window of its starter keeps it.
+  if (Xw.quiet) {
+    const long never = 0;
+    XChangeProperty(display, Xw.window, Xw.net_wm_user_time, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(&never), 1);
+  }
   Apply_Title();
   Xw.managed = Window_Manager_Runs();
-  if (Xw.fills_area && Xw.managed) Fit_Maximised_Into_Work_Area();
+  if (Xw.placement == ZEK_PLACE_FILL && Xw.managed) Fit_Maximised_Into_Work_Area();
+  if (Xw.placement == ZEK_PLACE_FRAME && Xw.managed) Fit_Client_Into_Frame();
   Xw.hints_set = 0;
   Apply_Normal_Hints();
   XMapWindow(display, Xw.window);
@@ -514,6 +613,7 @@ void X11_Close(void) {
   for (Cursor &cursor : Xw.cursors)
     if (cursor) XFreeCursor(Xw.display, cursor);
   if (Xw.gc) XFreeGC(Xw.display, Xw.gc);
+  if (Xw.screen_pixels) pixman_image_unref(Xw.screen_pixels);
   if (Xw.window) XDestroyWindow(Xw.display, Xw.window);
   if (Xw.colormap) XFreeColormap(Xw.display, Xw.colormap);
   XCloseDisplay(Xw.display);
@@ -521,6 +621,19 @@ void X11_Close(void) {
   memcpy(title, Xw.title, sizeof title);
   Xw = X11_State();
   memcpy(Xw.title, title, sizeof title);
+}
+
+// The frame in the screen's format, as large as the frame; null when it
+// cannot be had.
+pixman_image_t *Screen_Pixels(int width, int height) {
+  pixman_image_t *&pixels = Xw.screen_pixels;
+  if (pixels &&
+      (pixman_image_get_width(pixels) != width || pixman_image_get_height(pixels) != height)) {
+    pixman_image_unref(pixels);
+    pixels = nullptr;
+  }
+  if (!pixels) pixels = pixman_image_create_bits(Xw.converted, width, height, nullptr, 0);
+  return pixels;
 }
 
 void X11_Present(int x1, int y1, int x2, int y2) {
@@ -542,8 +655,9 @@ void X11_Present(int x1, int y1, int x2, int y2) {
   if (x2 >= Xw.width) x2 = Xw.width - 1;
   if (y2 >= Xw.height) y2 = Xw.height - 1;
   if (x1 > x2 || y1 > y2) return;
-  // An image over cairo's pixels: 32-bit words 0x00RRGGBB in host order;
-  // Xlib converts the byte order for the server when they differ.
+  // An image over cairo's pixels (32-bit words 0x00RRGGBB in host order),
+  // or over their conversion to the screen's format; Xlib converts the
+  // byte order for the server when they differ.
   XImage image;
   memset(&image, 0, sizeof image);
   image.width = width;
@@ -561,10 +675,35 @@ void X11_Present(int x1, int y1, int x2, int y2) {
   image.red_mask = 0xFF0000;
   image.green_mask = 0xFF00;
   image.blue_mask = 0xFF;
+  if (Xw.converted) {
+    pixman_image_t *pixels = Screen_Pixels(width, height);
+    if (!pixels ||
+        !Zek_Convert_Frame_Rect(Xw.converted, pixman_image_get_data(pixels),
+                                pixman_image_get_stride(pixels), x1, y1, x2 - x1 + 1, y2 - y1 + 1))
+      return;
+    image.data = reinterpret_cast<char *>(pixman_image_get_data(pixels));
+    image.bytes_per_line = pixman_image_get_stride(pixels);
+    image.bits_per_pixel = Xw.bits_per_pixel;
+    image.red_mask = Xw.visual->red_mask;
+    image.green_mask = Xw.visual->green_mask;
+    image.blue_mask = Xw.visual->blue_mask;
+  }
   if (!XInitImage(&image)) return;
   XPutImage(Xw.display, Xw.window, Xw.gc, &image, x1, y1, x1, y1, unsigned(x2 - x1 + 1),
             unsigned(y2 - y1 + 1));
   XFlush(Xw.display);
+}
+
+// The size held to the limits of ZekSetMinMaxSize; 1 when it changed.
+int Hold_To_Limits(int *width, int *height) {
+  int limits[4];
+  Zek_Frame_Size_Limits(&limits[0], &limits[1], &limits[2], &limits[3]);
+  const int w = *width, h = *height;
+  if (limits[2] > 0) *width = std::min(*width, limits[2]);
+  if (limits[3] > 0) *height = std::min(*height, limits[3]);
+  *width = std::max(*width, limits[0]);
+  *height = std::max(*height, limits[1]);
+  return *width != w || *height != h;
 }
 
 long Now_Ms(void) {
@@ -622,12 +761,17 @@ int Translate_Event(XEvent *xevent, Zek_Raw_Event *event) {
     // While the user drags the border only the last size counts.
     Take_Following(ConfigureNotify, xevent);
     const XConfigureEvent &e = xevent->xconfigure;
-    if (e.width == Xw.width && e.height == Xw.height) return 0;
-    Xw.width = e.width;
-    Xw.height = e.height;
+    int width = e.width, height = e.height;
+    // Without a window manager nobody holds the window to its limits: it
+    // gets back the nearest size they allow.
+    if (!Xw.managed && Hold_To_Limits(&width, &height))
+      XResizeWindow(Xw.display, Xw.window, unsigned(width), unsigned(height));
+    if (width == Xw.width && height == Xw.height) return 0;
+    Xw.width = width;
+    Xw.height = height;
     event->kind = ZEK_RAW_RESIZE;
-    event->width = e.width;
-    event->height = e.height;
+    event->width = width;
+    event->height = height;
     return 1;
   }
   case MotionNotify: {
@@ -799,10 +943,11 @@ int Zek_X11_Work_Area(Zek_Screen_Rect *area) {
   return 1;
 }
 
-void Zek_X11_Set_Placement(int x, int y, int fills_area) {
+void Zek_X11_Set_Placement(int x, int y, int placement, int quiet) {
   Xw.place_x = x;
   Xw.place_y = y;
-  Xw.fills_area = fills_area ? 1 : 0;
+  Xw.placement = placement;
+  Xw.quiet = quiet ? 1 : 0;
 }
 
 int Zek_X11_Frame_Place(Zek_Screen_Rect *place) {
@@ -821,8 +966,63 @@ void Zek_X11_Raise_Frame(void) {
   XFlush(Xw.display);
 }
 
-int Zek_X11_Process_Window(long process, Zek_Screen_Rect *place) {
+int Zek_X11_Process_Window(long process, Zek_Screen_Rect *place, Zek_Screen_Rect *frame) {
   if (!Xw.display || process <= 0 || !place) return 0;
   Window window = Find_Top_Level(Has_Process, &process);
-  return window ? Client_Place(window, place) : 0;
+  if (!window || !Client_Place(window, place)) return 0;
+  if (frame && !Outer_Place(window, frame)) *frame = *place;
+  return 1;
+}
+
+unsigned int Zek_Screen_Pixman_Format(int bits_per_pixel, unsigned long red, unsigned long green,
+                                      unsigned long blue) {
+  // Each mask one run of bits: its lowest bit and its width.
+  auto field = [](unsigned long mask, int *shift, int *width) {
+    if (!mask) return false;
+    *shift = 0;
+    while (!(mask & 1)) mask >>= 1, ++*shift;
+    *width = 0;
+    while (mask & 1) mask >>= 1, ++*width;
+    return mask == 0;
+  };
+  int rs, rw, gs, gw, bs, bw;
+  if (!field(red, &rs, &rw) || !field(green, &gs, &gw) || !field(blue, &bs, &bw)) return 0;
+  // Red above green above blue from bit 0 (or the other way round), as
+  // pixman's formats have them.
+  int type;
+  if (bs == 0 && gs == bw && rs == gs + gw)
+    type = PIXMAN_TYPE_ARGB;
+  else if (rs == 0 && gs == rw && bs == gs + gw)
+    type = PIXMAN_TYPE_ABGR;
+  else
+    return 0;
+  if (bits_per_pixel != 16 && bits_per_pixel != 24 && bits_per_pixel != 32) return 0;
+  if (rw + gw + bw > bits_per_pixel || rw > 8 || gw > 8 || bw > 8) return 0;
+  const pixman_format_code_t format =
+      pixman_format_code_t(PIXMAN_FORMAT(bits_per_pixel, type, 0, rw, gw, bw));
+  return pixman_format_supported_destination(format) ? unsigned(format) : 0;
+}
+
+int Zek_Convert_Frame_Rect(unsigned int format, void *pixels, int stride, int x, int y, int width,
+                           int height) {
+  cairo_surface_t *frame = Zek_Frame_Surface();
+  if (!frame || !pixels || !format || width < 1 || height < 1) return 0;
+  cairo_surface_flush(frame);
+  const int w = cairo_image_surface_get_width(frame), h = cairo_image_surface_get_height(frame);
+  if (x < 0 || y < 0 || x + width > w || y + height > h) return 0;
+  pixman_image_t *source = pixman_image_create_bits(
+      PIXMAN_x8r8g8b8, w, h, reinterpret_cast<uint32_t *>(cairo_image_surface_get_data(frame)),
+      cairo_image_surface_get_stride(frame));
+  pixman_image_t *target = pixman_image_create_bits(pixman_format_code_t(format), w, h,
+                                                    static_cast<uint32_t *>(pixels), stride);
+  if (source && target)
+    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, target, x, y, 0, 0, x, y, width,
+                             height);
+  if (source) pixman_image_unref(source);
+  if (target) pixman_image_unref(target);
+  return source && target ? 1 : 0;
+}
+
+const char *Zek_X11_Failure(void) {
+  return Failure;
 }

@@ -107,6 +107,21 @@ int Saved_Since_Start = 0;
 // Set once an end of the editing has begun: a close box then asks nothing.
 int Ending = 0;
 
+// The pages are built within the frame as it opened, whatever size the
+// window takes later: a new size lays out the sheet anew, never a page.
+int Page_X_Max = 0, Page_Y_Max = 0;
+// The toolbar stands this far left of the right edge (its board; the
+// annex tile reaches 10 px further left) and begins this far beside the
+// last tab at the least width.
+enum { TOOLBAR_FROM_RIGHT = 356, TOOLBAR_OVERHANG = 10, TOOLBAR_TAB_GAP = 1 };
+// The least height: the toolbar and the tabs with a page area below them.
+enum { MAIN_MIN_HEIGHT = 320 };
+// The frame took a new size that the sheet is not laid out for yet; the
+// loop runs Edit_Prop_Sheet while In_Main_Edit is set.
+int Relayout_Pending = 0;
+int In_Main_Edit = 0;
+const int Return_Now = 1;
+
 // "Position <number>: <title>", converted for the frame as scenex's title.
 void Set_Main_Window_Title(void) {
   char title[sizeof Position_Text.number + sizeof Position_Text.title + 16];
@@ -133,6 +148,61 @@ void Draw_Tab_Labels(const Product_Mode *mode) {
   Push_RFont();
 }
 
+// The least width of the window: the toolbar at the right edge begins
+// beside the mode's last tab.
+int Main_Min_Width(const Product_Mode *mode) {
+  const int tabs_right = TAB_FIRST_X + TAB_STEP * (mode->tab_count - 1) + TAB_WIDTH;
+  return tabs_right + TOOLBAR_TAB_GAP + TOOLBAR_OVERHANG + TOOLBAR_FROM_RIGHT;
+}
+
+// The main sheet on the frame as large as it is now: the background, the
+// band of the bitmap with the tab labels, the register bar, the toolbar at
+// the right edge and the page area with its sliders. 0 when there is no
+// drawing surface.
+int Lay_Out_Main_Sheet(const Product_Mode *mode) {
+  const int w = NPIXEL_X, h = NPIXEL_Y;
+  Set_NoFrameFlag_to_Next_PropSheet();
+  if (!Define_Prop_Sheet(0, 0, w - 1, h - 1, 0, 0, "", 120, ZEK_SHEET_MODAL)) return 0;
+  pxFgc(GetZekColor(ZEK_ENV_WINDOW));
+  pxRect(0, 0, w - 1, h - 1);
+  // The band of the bitmap above its tiles, as wide as the target.
+  pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, ZEK_DIB_STRETCH, -1, 219,
+                              213, 203);
+  Draw_Tab_Labels(mode);
+
+  Main_Register = Add_Register_to_PS(4, 6, w - 6, h - 6, 50);
+  for (int i = 0; i < mode->tab_count; i++) {
+    const int x1 = TAB_FIRST_X + TAB_STEP * i;
+    Add_Member_to_Register(Main_Register, x1, x1 + TAB_WIDTH, 1,
+                           REGISTER_TAB_BASE + mode->registers[i]);
+  }
+  Set_Selected_Register_Member(Main_Register, REGISTER_TAB_BASE + Current_Register);
+
+  Main_Tile_Board.x = w - TOOLBAR_FROM_RIGHT;
+  Main_Tile_Board.y = 3;
+  Main_Tile_Board.right = w - 6;
+  Main_Tile_Board.bottom = 42;
+  Toolbar_Escape_Area =
+      Add_Escape_Area_to_PS(w - TOOLBAR_FROM_RIGHT, 3, w - 6, 42, 1, EVENT_TOOLBAR);
+  Set_Escape_Area_to_MouseMoveEvent(1);
+
+  Main_Page_Escape_Area = Add_Escape_Area_to_PS(9, 55, w - 26, h - 26, 1, EVENT_PAGE);
+  Set_Escape_Area_to_MouseMoveEvent(1);
+  Main_Page_Area = Create_Scrollable_View_Area(9, 55, w - 14, h - 14, 1, 1);
+  Set_Scrollable_View_Area_Activity(Main_Page_Area, -1);
+  return 1;
+}
+
+// The size callback: the sheet is laid out anew before the next page is
+// built; a running Edit_Prop_Sheet of the main sheet returns for it.
+int On_Main_Window_Size(int width, int height) {
+  (void)width;
+  (void)height;
+  Relayout_Pending = 1;
+  if (In_Main_Edit) Set_Prop_Sheet_ReturnFlag(&Return_Now);
+  return 0;
+}
+
 // The window of the run: graphics, the main sheet, the register bar,
 // the toolbar and the page area. 0 when there is no drawing surface.
 int Open_Main_Window(const Product_Mode *mode) {
@@ -149,40 +219,40 @@ int Open_Main_Window(const Product_Mode *mode) {
   if (application == 161 || application == 165) Set_Settings_Hint_Flag(0);
   Init_Helpview(CurOb_Privat_Datapath(), mode->help_file);
 
-  Set_NoFrameFlag_to_Next_PropSheet();
-  if (!Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, ZEK_SHEET_MODAL)) {
+  Relayout_Pending = 0;
+  In_Main_Edit = 0;
+  Page_X_Max = NPIXEL_X - 1;
+  Page_Y_Max = NPIXEL_Y - 1;
+  if (!Lay_Out_Main_Sheet(mode)) {
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return 0;
   }
-  pxFgc(GetZekColor(ZEK_ENV_WINDOW));
-  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  // The band of the bitmap above its tiles, as wide as the target.
-  pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, ZEK_DIB_STRETCH, -1, 219,
-                              213, 203);
-  Draw_Tab_Labels(mode);
-
-  Main_Register = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, 50);
-  for (int i = 0; i < mode->tab_count; i++) {
-    const int x1 = TAB_FIRST_X + TAB_STEP * i;
-    Add_Member_to_Register(Main_Register, x1, x1 + TAB_WIDTH, 1,
-                           REGISTER_TAB_BASE + mode->registers[i]);
-  }
-  Set_Selected_Register_Member(Main_Register, REGISTER_TAB_BASE + Current_Register);
-
-  Main_Tile_Board.x = NPIXEL_X - 356;
-  Main_Tile_Board.y = 3;
-  Main_Tile_Board.right = NPIXEL_X - 6;
-  Main_Tile_Board.bottom = 42;
-  Toolbar_Escape_Area =
-      Add_Escape_Area_to_PS(NPIXEL_X - 356, 3, NPIXEL_X - 6, 42, 1, EVENT_TOOLBAR);
-  Set_Escape_Area_to_MouseMoveEvent(1);
-
-  Main_Page_Escape_Area = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, NPIXEL_Y - 26, 1, EVENT_PAGE);
-  Set_Escape_Area_to_MouseMoveEvent(1);
-  Main_Page_Area = Create_Scrollable_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
-  Set_Scrollable_View_Area_Activity(Main_Page_Area, -1);
+  // The window follows the user's size down to where the toolbar still
+  // stands beside the tabs.
+  ZekSetMinMaxSize(Main_Min_Width(mode), MAIN_MIN_HEIGHT, 0, 0);
+  ZekSetSizeFct(On_Main_Window_Size);
   return 1;
+}
+
+// The main sheet laid out anew on the frame's new size; the page keeps its
+// scroll position as far as the new page area allows.
+void Relayout_Main_Window(const Product_Mode *mode) {
+  Relayout_Pending = 0;
+  int scroll_x = 0, scroll_y = 0;
+  Get_Scrollable_View_Area_Scroll_Pos(Main_Page_Area, &scroll_x, &scroll_y);
+  Remove_Scrollable_View_Area(Main_Page_Area);
+  Main_Page_Area = -1;
+  Undefine_Prop_Sheet();
+  Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+  if (!Lay_Out_Main_Sheet(mode)) return;
+  if (Scrollable_View_Area *a = Get_Scrollable_View_Area(Main_Page_Area)) {
+    a->scroll_x = scroll_x;
+    a->scroll_y = scroll_y;
+  }
+  Activate_Prop_Sheet();
+  Prop_Sheet_Displacement(&Displacement_X, &Displacement_Y);
 }
 
 // Pages to model, the re-derivation and model to pages.
@@ -201,7 +271,7 @@ void Compute_Results(Joint_Model *model) {
 
 void Build_Register_Page(int register_number) {
   const Register_Page_Builder builder = Register_Page_Builder_Of(register_number);
-  if (builder) builder(Main_Page_Area, Displacement_X, Displacement_Y, NPIXEL_X - 1, NPIXEL_Y - 1);
+  if (builder) builder(Main_Page_Area, Displacement_X, Displacement_Y, Page_X_Max, Page_Y_Max);
 }
 
 // An edit in the page area of register r.
@@ -395,7 +465,10 @@ int Run_Interactive_Session(void) {
   Saved_Since_Start = 0;
   Ending = 0;
   if (!Open_Main_Window(mode)) {
-    Zek_Terminal_Fputs("trelix: no window can be opened\n", stderr);
+    // Before the data file is read: nothing is written, nothing asked.
+    std::string line = "trelix: no window can be opened";
+    if (*Zek_Graphics_Failure()) line += std::string(": ") + Zek_Graphics_Failure();
+    Zek_Terminal_Fputs((line + "\n").c_str(), stderr);
     return 0;
   }
 
@@ -414,13 +487,19 @@ int Run_Interactive_Session(void) {
 
   for (;;) {
     const int r = Current_Register;
+    if (Relayout_Pending) Relayout_Main_Window(mode);
     Draw_Tile_Board(&Main_Tile_Board);
     Set_Scrollable_View_Area_Activity(Main_Page_Area, 1);
     Clear_Scrollable_View_Area(Main_Page_Area);
     Build_Register_Page(r);
     Change_Activity_PS(Main_Page_Escape_Area, 1);
     Finish_Scrollable_View_Area(Main_Page_Area);
+    In_Main_Edit = 1;
     const int e = Edit_Prop_Sheet();
+    In_Main_Edit = 0;
+    // A return asked for a new size is not left over for the dialogs that
+    // may follow, when the sheet ended for another event first.
+    Set_Prop_Sheet_ReturnFlag(nullptr);
     if (e == ZEK_EDIT_NO_SHEET) {
       // The sheet is gone: nothing can reach the loop any more.
       return End_Editing_Without_Saving();

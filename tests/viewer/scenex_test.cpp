@@ -16,6 +16,7 @@
 #include "platform/orvantwin/zekgui.h"
 #include "platform/orvantwin/zekpx_record.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
+#include "tests/platform/orvantwin/xvfb_server.h"
 #include "tests/shell/main/trelix_process.h"
 #include "tests/viewer/scenex_process.h"
 #include "tests/viewer/viewer_window_test_util.h"
@@ -383,6 +384,21 @@ TEST_F(ScenexWindowTest, ReadClaimsReadsAndDeletesTheFile) {
   EXPECT_EQ(Read_Viewer_Data_File(), VIEWER_READ_NONE);
   EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"B7_03.tmp"}));
   rmdir(data.c_str());
+}
+
+// With DISPLAY naming a display that nobody serves, scenex ends with 0
+// before it touches the data file: standard error names the display and the
+// cause, and the file stays for Trelix.
+TEST_F(ScenexTest, ADisplayThatGivesNoWindowLeavesTheDataFile) {
+  const std::string data = Data_File();
+  const std::string display = xvfb::Unserved_Display();
+  Scoped_Env display_name("DISPLAY", display.c_str());
+  const Run_End end = run_.Run(153, {data, "Position~1"});
+  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(end.output, "scenex: no window can be opened: the X display \"" + display +
+                            "\" cannot be opened (no X server answers there, or it refuses the "
+                            "connection)\n");
+  EXPECT_EQ(Read_File_Bytes(data), Read_File_Bytes(Examples + "POS1_01.INP"));
 }
 
 // Whatever stands at scenex's claimed names (a folder, a FIFO) is left as

@@ -133,6 +133,18 @@ struct X_Server {
   }
 };
 
+// The name of an X display that nobody serves: a number far above the
+// servers the tests start, with neither a socket nor a lock file.
+inline std::string Unserved_Display() {
+  for (int number = 400; number < 1000; ++number) {
+    const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    if (access(lock.c_str(), F_OK) != 0 && access(socket.c_str(), F_OK) != 0)
+      return ":" + std::to_string(number);
+  }
+  return ":999";
+}
+
 const char *const Openbox_Path = "/usr/bin/openbox";
 
 // The window that the root's property (_NET_ACTIVE_WINDOW,

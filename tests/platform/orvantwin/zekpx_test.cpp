@@ -197,7 +197,9 @@ TEST_F(Px_Test, Frame_Size_Pixels_Resize_And_PNG) {
   EXPECT_EQ(W + 30, NPIXEL_X);
   EXPECT_EQ(0x010203, Px(5, 6));
   EXPECT_EQ(0x010203, Px(W - 1, H - 1));
-  EXPECT_EQ(BLACK, Px(W + 29, H + 9)) << "new pixels start black";
+  EXPECT_EQ(0xD4D0C8, Px(W + 29, H + 9)) << "new pixels start in the window colour";
+  EXPECT_EQ(0xD4D0C8, Px(W + 29, 0));
+  EXPECT_EQ(0xD4D0C8, Px(0, H + 9));
   ASSERT_EQ(1, Zek_Frame_Resize(10, 10));
   EXPECT_EQ(0x010203, Px(5, 6));
   EXPECT_EQ(-1, Px(10, 0));

@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "common/test_util.h"
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekgui.h"
+#include "tests/platform/orvantwin/modal_test_util.h"
 
 namespace {
 
@@ -179,6 +181,7 @@ TEST(ZekFramePlacementTest, StoredPlaceElseBesideTheStarterElseTheArea) {
   struct Case {
     const char *what;
     Zek_Screen_Rect stored, starter, expected;
+    int starter_title = 0; // rows of the starter's title bar
   };
   const Case cases[] = {
       {"stored inside", {100, 200, 500, 400}, none, {100, 200, 500, 400}},
@@ -188,6 +191,8 @@ TEST(ZekFramePlacementTest, StoredPlaceElseBesideTheStarterElseTheArea) {
       {"stored before the starter", {100, 200, 500, 400}, area, {100, 200, 500, 400}},
       // Over the starter the half leaves its top 56 rows (its tool bar) free.
       {"starter fills the area", none, area, {640, 80, 640, 944}},
+      // The band counts from the starter's client area, below its title bar.
+      {"starter with a title bar of 19 rows", none, area, {640, 99, 640, 925}, 19},
       {"too little room beside", none, {0, 24, 1000, 1000}, {640, 80, 640, 944}},
       {"starter low in the area: below its band too little room",
        none,
@@ -205,11 +210,82 @@ TEST(ZekFramePlacementTest, StoredPlaceElseBesideTheStarterElseTheArea) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(text(Zek_Frame_Placement(area, c.stored.width ? &c.stored : nullptr,
-                                       c.starter.width ? &c.starter : nullptr)),
+                                       c.starter.width ? &c.starter : nullptr, c.starter_title)),
               text(c.expected))
         << c.what;
 }
 
+// ---- A new size of the frame ---------------------------------------------------
+
+std::vector<std::string> Sizes_Heard;
+int Heard_Size(int width, int height) {
+  Sizes_Heard.push_back(std::to_string(width) + "x" + std::to_string(height));
+  return 0;
+}
+const int Return_Now = 1;
+int Return_For_Size(int width, int height) {
+  Heard_Size(width, height);
+  Set_Prop_Sheet_ReturnFlag(&Return_Now);
+  return 0;
+}
+
+class ZekFrameSizeTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Modal_Test_Start());
+    Init_Prop_Sheets();
+    Sizes_Heard.clear();
+  }
+  void TearDown() override {
+    ZekSetSizeFct(nullptr);
+    Exit_Prop_Sheets();
+    Modal_Test_Finish();
+  }
+  Temp_Dir dir_;
+};
+
+// The frame follows a new size at once, but the size callback hears of it
+// only while no sheet lies over the first: a dialog over the program's
+// sheet runs on, and the callback comes as it goes.
+TEST_F(ZekFrameSizeTest, ANewSizeWaitsForTheDialogsOverTheFirstSheet) {
+  ZekSetSizeFct(Heard_Size);
+  ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 10, ZEK_SHEET_MODAL), 0);
+  Activate_Prop_Sheet();
+  ASSERT_GT(Define_Prop_Sheet(300, 200, 600, 400, 1, 1, "Dialog", 10, ZEK_SHEET_MODAL), 0);
+  Activate_Prop_Sheet();
+  Zek_Load_Event_Script_Text("resize 900 700\n");
+  ZekMessage m;
+  InitZekMessage(&m);
+  EXPECT_EQ(GetZekMessage(ZEK_MSG_FRAME, &m), ZEK_MSG_FRAME);
+  EXPECT_EQ(NPIXEL_X, 900);
+  EXPECT_EQ(NPIXEL_Y, 700);
+  EXPECT_TRUE(Sizes_Heard.empty());
+  Undefine_Prop_Sheet();
+  EXPECT_EQ(Sizes_Heard, std::vector<std::string>{"900x700"});
+  // Over the first sheet alone it is heard at once.
+  Zek_Load_Event_Script_Text("resize 1000 720\n");
+  EXPECT_EQ(GetZekMessage(ZEK_MSG_FRAME, &m), ZEK_MSG_FRAME);
+  EXPECT_EQ(Sizes_Heard, (std::vector<std::string>{"900x700", "1000x720"}));
+}
+
+// A size callback that raises the return flag ends the running sheet at
+// once, and the press that follows the new size is kept for the sheet's
+// next run.
+TEST_F(ZekFrameSizeTest, ANewSizeEndsTheSheetAtOnceAndKeepsThePressAfterIt) {
+  ZekSetSizeFct(Return_For_Size);
+  ASSERT_GT(Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "", 10, ZEK_SHEET_MODAL), 0);
+  Add_Escape_Area_to_PS(0, 0, 1023, 767, 1, 77);
+  Activate_Prop_Sheet();
+  const std::string script =
+      "resize 800 600\npng " + dir_.file("resized.png") + "\nclick 100 100\n";
+  Zek_Load_Event_Script_Text(script.c_str());
+  EXPECT_EQ(Edit_Prop_Sheet(), ZEK_EDIT_RETURN_FLAG);
+  EXPECT_EQ(Sizes_Heard, std::vector<std::string>{"800x600"});
+  // The sheet returned before the script's next wait.
+  EXPECT_NE(access(dir_.file("resized.png").c_str(), F_OK), 0);
+  EXPECT_EQ(Edit_Prop_Sheet(), 77);
+  EXPECT_EQ(M_XPOS, 100);
+}
 // Without a display the frame keeps its fixed size: a stored place is not
 // looked at, and ZekSaveCreateWindowPos stores nothing.
 TEST_F(ZekWindowTest, HeadlessFrameKeepsItsSizeAndStoresNoPlace) {

@@ -10,6 +10,7 @@
 #include <X11/keysym.h>
 #include <cairo.h>
 #include <fcntl.h>
+#include <pixman.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -445,6 +446,11 @@ TEST(ZekX11BackendTest, WindowShowsTheFrameAndDeliversInput) {
       },
       5000));
   EXPECT_EQ(Property_Bytes(display, window, "_NET_WM_NAME"), title);
+  // The machine beside the process id, by which a window manager ends a
+  // program that hangs.
+  char host[256] = "";
+  ASSERT_EQ(gethostname(host, sizeof host), 0);
+  EXPECT_EQ(Property_Bytes(display, window, "WM_CLIENT_MACHINE"), host);
 
   // The first Expose shows the frame.
   Zek_Raw_Event event;
@@ -824,6 +830,179 @@ TEST(ZekX11BackendTest, NoDisplayGivesNoBackend) {
   EXPECT_EQ(Zek_X11_Backend(), nullptr);
   Scoped_Env unused_display("DISPLAY", ":987");
   EXPECT_EQ(Zek_X11_Backend(), nullptr);
+}
+
+// With DISPLAY set, graphics mode is a window there or nothing: a display
+// that nobody serves, or whose screen has no TrueColor visual the frame can
+// be converted to (8 bits a pixel), gives no frame, and the cause names the
+// display; the invisible frame never stands in for it.
+TEST(ZekX11BackendTest, ADisplayThatGivesNoWindowGivesNoFrame) {
+  SKIP_WITHOUT_XVFB();
+  Zek_Select_Backend(nullptr);
+  Exit_Grafik_Mode();
+  {
+    Scoped_Env unused_display("DISPLAY", ":987");
+    EXPECT_EQ(Zek_Display_Usable(), 0);
+    EXPECT_EQ(Init_Grafik_Mode(), 0);
+    EXPECT_EQ(Zek_Graphics_Mode(), 0);
+    EXPECT_EQ(Zek_Frame_Surface(), nullptr);
+    EXPECT_EQ(std::string(Zek_Graphics_Failure()),
+              "the X display \":987\" cannot be opened (no X server answers there, or it refuses "
+              "the connection)");
+  }
+  Temp_Dir dir;
+  X_Server server;
+  ASSERT_TRUE(server.Start(Environment_With({}), dir.file("xvfb.log"), "640x480x8"))
+      << Read_File_Bytes(dir.file("xvfb.log"));
+  Scoped_Env display_name("DISPLAY", server.name.c_str());
+  Scoped_Env temp("TEMP", dir.path().c_str());
+  EXPECT_EQ(Zek_X11_Backend(), nullptr);
+  EXPECT_EQ(Init_Grafik_Mode(), 0);
+  EXPECT_EQ(Zek_Frame_Surface(), nullptr);
+  EXPECT_EQ(std::string(Zek_Graphics_Failure()),
+            "the X display \"" + server.name +
+                "\" has no TrueColor visual of 15, 16, 24 or 32 bits a pixel (its screen shows 8 "
+                "bits a pixel)");
+  // Without DISPLAY the invisible frame is there as before.
+  Scoped_Env no_display("DISPLAY", nullptr);
+  EXPECT_EQ(Zek_Display_Usable(), 1);
+  EXPECT_EQ(std::string(Zek_Graphics_Failure()), "");
+}
+
+// ---- Screens of other pixel formats ------------------------------------------
+
+TEST(ZekX11FormatTest, TrueColorLayoutsGivePixmanFormats) {
+  struct Case {
+    int bits;
+    unsigned long red, green, blue;
+    unsigned int format;
+  };
+  const Case cases[] = {
+      {32, 0xFF0000, 0xFF00, 0xFF, PIXMAN_x8r8g8b8},
+      {32, 0xFF, 0xFF00, 0xFF0000, PIXMAN_x8b8g8r8},
+      {24, 0xFF0000, 0xFF00, 0xFF, PIXMAN_r8g8b8},
+      {24, 0xFF, 0xFF00, 0xFF0000, PIXMAN_b8g8r8},
+      {16, 0xF800, 0x07E0, 0x001F, PIXMAN_r5g6b5},
+      {16, 0x001F, 0x07E0, 0xF800, PIXMAN_b5g6r5},
+      {16, 0x7C00, 0x03E0, 0x001F, PIXMAN_x1r5g5b5},
+      {16, 0x001F, 0x03E0, 0x7C00, PIXMAN_x1b5g5r5},
+      // Layouts pixman has no pixels of.
+      {16, 0xF800, 0x001F, 0x07E0, 0}, // green below blue
+      {16, 0xF000, 0x07E0, 0x001F, 0}, // a gap between red and green
+      {16, 0x0000, 0x07E0, 0x001F, 0}, // no red
+      {32, 0xFF000000, 0xFF0000, 0xFF00, 0},
+      {8, 0xE0, 0x1C, 0x03, 0},
+      {16, 0x3F000, 0x0FC0, 0x003F, 0}, // wider than its pixel
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(Zek_Screen_Pixman_Format(c.bits, c.red, c.green, c.blue), c.format)
+        << c.bits << " " << std::hex << c.red << " " << c.green << " " << c.blue;
+}
+
+// The frame's pixels in 16-bit formats: each channel keeps its top bits
+// (212, 208, 200 is red 26 of 31, green 52 of 63, blue 25 of 31); only the
+// rectangle asked for is written, and a rectangle beyond the frame is none.
+TEST(ZekX11FormatTest, FrameRectangleIsConvertedToTheScreensPixels) {
+  ASSERT_TRUE(Zek_Frame_Create(4, 2));
+  struct Frame_Guard {
+    ~Frame_Guard() { Zek_Frame_Destroy(); }
+  } guard;
+  cairo_t *cr = cairo_create(Zek_Frame_Surface());
+  const double colours[4][3] = {{212, 208, 200}, {255, 251, 240}, {0, 0, 0}, {255, 255, 255}};
+  for (int x = 0; x < 4; x++) {
+    cairo_set_source_rgb(cr, colours[x][0] / 255, colours[x][1] / 255, colours[x][2] / 255);
+    cairo_rectangle(cr, x, 0, 1, 2);
+    cairo_fill(cr);
+  }
+  cairo_destroy(cr);
+  uint16_t pixels[2][4];
+  for (auto &row : pixels)
+    for (uint16_t &p : row) p = 0x1234;
+  ASSERT_EQ(Zek_Convert_Frame_Rect(PIXMAN_r5g6b5, pixels, 8, 0, 0, 4, 1), 1);
+  EXPECT_EQ(pixels[0][0], (26 << 11) | (52 << 5) | 25);
+  EXPECT_EQ(pixels[0][1], (31 << 11) | (62 << 5) | 30);
+  EXPECT_EQ(pixels[0][2], 0);
+  EXPECT_EQ(pixels[0][3], 0xFFFF);
+  EXPECT_EQ(pixels[1][0], 0x1234) << "the row below the rectangle";
+  ASSERT_EQ(Zek_Convert_Frame_Rect(PIXMAN_x1r5g5b5, pixels, 8, 1, 1, 2, 1), 1);
+  EXPECT_EQ(pixels[1][1], (31 << 10) | (31 << 5) | 30);
+  EXPECT_EQ(pixels[1][2], 0);
+  EXPECT_EQ(pixels[1][0], 0x1234);
+  EXPECT_EQ(pixels[1][3], 0x1234);
+  EXPECT_EQ(Zek_Convert_Frame_Rect(PIXMAN_r5g6b5, pixels, 8, 2, 0, 3, 1), 0);
+}
+
+// On TrueColor screens of 15 and 16 bits a pixel the window shows the
+// frame converted to the screen's pixels: what the server holds is the
+// frame's colour with each channel cut to the screen's bits.
+TEST(ZekX11BackendTest, ScreensOf15And16BitsShowTheFrame) {
+  SKIP_WITHOUT_XVFB();
+  struct Case {
+    const char *screen;
+    unsigned long (*pixel)(int r, int g, int b);
+  };
+  const Case cases[] = {
+      {"640x480x16",
+       [](int r, int g, int b) { return ((r >> 3) << 11 | (g >> 2) << 5 | b >> 3) + 0UL; }},
+      {"640x480x15",
+       [](int r, int g, int b) { return ((r >> 3) << 10 | (g >> 3) << 5 | b >> 3) + 0UL; }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.screen);
+    Temp_Dir dir;
+    X_Server server;
+    ASSERT_TRUE(server.Start(Environment_With({}), dir.file("xvfb.log"), c.screen))
+        << Read_File_Bytes(dir.file("xvfb.log"));
+    Scoped_Env display_name("DISPLAY", server.name.c_str());
+    Scoped_Env temp("TEMP", dir.path().c_str());
+    const Zek_Backend *backend = Zek_X11_Backend();
+    ASSERT_NE(backend, nullptr) << Zek_X11_Failure();
+    struct Close_Guard {
+      const Zek_Backend *backend;
+      ~Close_Guard() {
+        backend->close();
+        Zek_Frame_Destroy();
+      }
+    } guard{backend};
+    ASSERT_TRUE(Zek_Frame_Create(200, 120));
+    cairo_t *cr = cairo_create(Zek_Frame_Surface());
+    cairo_set_source_rgb(cr, 212 / 255.0, 208 / 255.0, 200 / 255.0);
+    cairo_rectangle(cr, 0, 0, 100, 120);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 10 / 255.0, 120 / 255.0, 250 / 255.0);
+    cairo_rectangle(cr, 100, 0, 100, 120);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    backend->set_title("Zek - Tiefe");
+    ASSERT_TRUE(backend->open(200, 120));
+    Window window = 0;
+    ASSERT_TRUE(Wait_Until(
+        [&] {
+          window = Find_Window_Named(server.display, "Zek - Tiefe");
+          return window && Viewable(server.display, window);
+        },
+        5000));
+    Zek_Raw_Event event;
+    ASSERT_TRUE(Next_Of_Kind(backend, ZEK_RAW_EXPOSE, &event, 5000));
+    auto raw_pixel = [&](int x, int y) {
+      XImage *image = XGetImage(server.display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+      if (!image) return ~0UL;
+      const unsigned long pixel = XGetPixel(image, 0, 0);
+      XDestroyImage(image);
+      return pixel;
+    };
+    EXPECT_TRUE(Wait_Until([&] { return raw_pixel(10, 10) == c.pixel(212, 208, 200); }, 5000))
+        << std::hex << raw_pixel(10, 10);
+    EXPECT_EQ(raw_pixel(150, 100), c.pixel(10, 120, 250)) << std::hex << raw_pixel(150, 100);
+    // A later change shows in its rectangle only.
+    cr = cairo_create(Zek_Frame_Surface());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    backend->present(10, 20, 29, 39);
+    EXPECT_TRUE(Wait_Until([&] { return raw_pixel(29, 39) == c.pixel(255, 255, 255); }, 5000));
+    EXPECT_EQ(raw_pixel(30, 39), c.pixel(212, 208, 200));
+  }
 }
 
 } // namespace

@@ -23,9 +23,9 @@ inline std::string Click(Point p) {
   return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
 }
 
-// The middle of a toolbar tile. The help and end tiles overlap by 7 px;
-// their middles lie outside the overlap.
-inline Point Tile(int command) {
+// The middle of a toolbar tile (on a frame screen_width wide). The help
+// and end tiles overlap by 7 px; their middles lie outside the overlap.
+inline Point Tile(int command, int screen_width = Screen_Width) {
   int x = 0;
   switch (command) {
   case TOOLBAR_ANNEX:
@@ -53,16 +53,16 @@ inline Point Tile(int command) {
     x = 305;
     break;
   }
-  int left = Screen_Width - 356 + x;
+  int left = screen_width - 356 + x;
   // The annex tile begins left of the board: its part on the board.
-  if (left < Screen_Width - 356) left = Screen_Width - 356;
+  if (left < screen_width - 356) left = screen_width - 356;
   return {left + 21, 3 + 6 + 18};
 }
 
 // A toolbar command: the pointer onto the board (its escape area reports
 // the move), then the click on the tile.
-inline std::string Command(int command) {
-  const Point p = Tile(command);
+inline std::string Command(int command, int screen_width = Screen_Width) {
+  const Point p = Tile(command, screen_width);
   return "move " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n" + Click(p);
 }
 
@@ -83,11 +83,13 @@ struct Dialog {
 };
 
 // "BEARBEITUNG BEENDEN": 260 px wide, 155 high with its top 77 px above the
-// centre; 195 high and 97 above for application 166.
-inline Dialog End_Dialog(bool three_choices) {
+// centre (of the screen where it first opens); 195 high and 97 above for
+// application 166.
+inline Dialog End_Dialog(bool three_choices, int screen_width = Screen_Width,
+                         int screen_height = Screen_Height) {
   const int width = 280 - 40 + 20, height = three_choices ? 195 : 155;
-  const int x1 = Screen_Width / 2 - width / 2;
-  const int y1 = Screen_Height / 2 - (three_choices ? 97 : 77);
+  const int x1 = screen_width / 2 - width / 2;
+  const int y1 = screen_height / 2 - (three_choices ? 97 : 77);
   return {x1, y1, x1 + width - 1, y1 + height - 1};
 }
 // Its choices, as the dialog adds them.
@@ -110,11 +112,13 @@ inline Dialog Question_Dialog(int width, int height) {
 inline std::string End_And_Save() {
   return Command(TOOLBAR_END) + Click(End_Dialog(false).Ok());
 }
-// "Ende", then "beenden ohne zu speichern" with OK.
-inline std::string End_Without_Saving() {
-  const Dialog d = End_Dialog(false);
-  return Command(TOOLBAR_END) + Click(d.Label(End_Without_Save.x, End_Without_Save.y)) +
-         Click(d.Ok());
+// "Ende", then "beenden ohne zu speichern" with OK (on a screen of that size
+// where the end dialog opens for the first time).
+inline std::string End_Without_Saving(int screen_width = Screen_Width,
+                                      int screen_height = Screen_Height) {
+  const Dialog d = End_Dialog(false, screen_width, screen_height);
+  return Command(TOOLBAR_END, screen_width) +
+         Click(d.Label(End_Without_Save.x, End_Without_Save.y)) + Click(d.Ok());
 }
 
 } // namespace main_window_layout

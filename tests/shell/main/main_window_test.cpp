@@ -29,9 +29,11 @@
 #include "stahl_ec3/olilist/oliprops.h"
 #include "stahl_ec3/print_dialog/oliprops_dialog.h"
 #include "tests/platform/orvantwin/modal_test_util.h"
+#include "tests/platform/orvantwin/xvfb_server.h"
 #include "tests/shell/main/main_window_layout.h"
 #include "tests/shell/main/main_window_run.h"
 #include "tests/shell/main/trelix_process.h"
+#include "tests/shell/main/window_pixels.h"
 #include "zeklib/zekmode.h"
 
 namespace {
@@ -41,6 +43,8 @@ using namespace main_window_run;
 using trelix_process::Env_Dir;
 using trelix_process::Run_Result;
 using trelix_process::Run_Trelix;
+using window_pixels::Of_Png;
+using window_pixels::Pixels;
 
 const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
 const std::string Joints = std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/joints/";
@@ -196,6 +200,75 @@ TEST(MainWindowRun, ExitCodesOfTheEndDialogAndTheCloseBox) {
     EXPECT_FALSE(access(pos.File("_01_TMP.EXP").c_str(), F_OK) == 0) << c.name;
     EXPECT_FALSE(access(pos.File("_01.tmp").c_str(), F_OK) == 0) << c.name;
   }
+}
+
+// ---- A window of another size ------------------------------------------------
+
+// The main window shrunk and enlarged (the script's "resize", as a user
+// drags the border): the sheet is laid out anew at each size, the page's
+// items stay where they are on the page, and "sichern" and "Ende" act where
+// the toolbar now stands. A size below the least is held to it: the
+// toolbar just beside the last tab (796 x 320 for the six tabs of 153).
+TEST(MainWindowRun, AResizedWindowFollowsItsSize) {
+  {
+    Position_Run pos(Examples, "POS1", 153);
+    const Run_Result r =
+        pos.Run("png " + pos.Png("start.png") + "\nresize 800 600\npng " + pos.Png("small.png") +
+                "\n" + Command(TOOLBAR_SAVE, 800) + End_Without_Saving(800, 600));
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_EQ(r.err, "Der aktuelle Datenzustand wurde gesichert.\n");
+    const Pixels start = Of_Png(pos.Png("start.png")), small = Of_Png(pos.Png("small.png"));
+    ASSERT_EQ(small.width, 800);
+    ASSERT_EQ(small.height, 600);
+    window_pixels::Expect_Laid_Out(start, small, "800 x 600");
+  }
+  {
+    Position_Run pos(Examples, "POS1", 153);
+    const Run_Result r =
+        pos.Run("png " + pos.Png("start.png") + "\nresize 800 600\nresize 1100 800\npng " +
+                pos.Png("large.png") + "\nresize 300 200\npng " + pos.Png("least.png") + "\n" +
+                End_Without_Saving(796, 320));
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "") << "the end dialog ended the run, no close question";
+    const Pixels start = Of_Png(pos.Png("start.png")), large = Of_Png(pos.Png("large.png"));
+    const Pixels least = Of_Png(pos.Png("least.png"));
+    ASSERT_EQ(large.width, 1100);
+    ASSERT_EQ(large.height, 800);
+    window_pixels::Expect_Laid_Out(start, large, "1100 x 800");
+    // Beside the page as it was built, the page area is the page's colour.
+    std::vector<long> beside = large.Region(1000, 60, 1065, 750);
+    EXPECT_EQ(std::count(beside.begin(), beside.end(), 0xFFFBF0), long(beside.size()));
+    ASSERT_EQ(least.width, 796);
+    ASSERT_EQ(least.height, 320);
+    window_pixels::Expect_Laid_Out(start, least, "the least size");
+    EXPECT_EQ(Read_File_Bytes(pos.File("_01.INP")), pos.Data());
+  }
+}
+
+// With DISPLAY naming a display that nobody serves, trelix ends before it
+// reads the data file: standard error names the display and the cause, no
+// question is asked or answered, and the position's folder and TEMP stay as
+// they were (exit code 0: nothing was saved).
+TEST(MainWindowRun, ADisplayThatGivesNoWindowEndsTheRunBeforeTheFiles) {
+  Temp_Dir work, temp;
+  const std::string data = Read_File_Bytes(Examples + "POS1_01.INP");
+  ASSERT_TRUE(Write_File_Bytes(work.file("POS1_01.INP"), data));
+  ASSERT_TRUE(
+      Write_File_Bytes(work.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT")));
+  const std::string display = xvfb::Unserved_Display();
+  const Run_Result r =
+      Run_Trelix({"POS1", "0", "1", "1"},
+                 {"EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
+                  "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp.path(), "DISPLAY=" + display},
+                 work.path());
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "trelix: no window can be opened: the X display \"" + display +
+                       "\" cannot be opened (no X server answers there, or it refuses the "
+                       "connection)\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Read_File_Bytes(work.file("POS1_01.INP")), data);
+  EXPECT_EQ(Folder_Entries(work.path()), (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT"}));
+  EXPECT_EQ(Folder_Entries(temp.path()), std::set<std::string>{});
 }
 
 // ---- Tabs and help -----------------------------------------------------------

@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "tests/shell/main/main_window_run.h"
 #include "tests/shell/main/trelix_process.h"
 #include "tests/shell/main/viewer_beside.h"
+#include "tests/shell/main/window_pixels.h"
 #include "zeklib/zekmode.h"
 
 extern char **environ;
@@ -112,7 +114,7 @@ protected:
       GTEST_SKIP() << "Xvfb is not installed (package xvfb): the X11 run is not tested";
     if (access(Xdotool_Path, X_OK) != 0)
       GTEST_SKIP() << "xdotool is not installed (package xdotool): the X11 run is not tested";
-    ASSERT_TRUE(server_.Start(Environment({}), io_.file("xvfb.log")))
+    ASSERT_TRUE(server_.Start(Environment({}), io_.file("xvfb.log"), screen_))
         << Read_File_Bytes(io_.file("xvfb.log"));
     SetUp_Settings();
   }
@@ -121,15 +123,13 @@ protected:
   // off the screen, so that clicks and pixels are Trelix's. 1 when one was
   // there; the last one found is kept.
   bool Find_Viewer_Windows(bool hide) {
-    std::istringstream found(Xdotool(server_.name,
-                                     {"search", "--onlyvisible", "--name", "^Position 1: "},
-                                     io_.file("viewer.out")));
+    std::istringstream found(Xdotool(
+        x_->name, {"search", "--onlyvisible", "--name", "^Position 1: "}, io_.file("viewer.out")));
     bool seen = false;
     for (unsigned long id; found >> id;)
       if (id != window_) {
         if (hide)
-          Xdotool(server_.name, {"windowunmap", "--sync", std::to_string(id)},
-                  io_.file("xdotool.out"));
+          Xdotool(x_->name, {"windowunmap", "--sync", std::to_string(id)}, io_.file("xdotool.out"));
         viewer_window_ = Window(id);
         seen = true;
       }
@@ -139,10 +139,10 @@ protected:
   // A window manager's work area on the root window of the server.
   void Set_Work_Area(long x, long y, long width, long height) {
     const long area[4] = {x, y, width, height};
-    XChangeProperty(server_.display, DefaultRootWindow(server_.display),
-                    XInternAtom(server_.display, "_NET_WORKAREA", False), XA_CARDINAL, 32,
+    XChangeProperty(x_->display, DefaultRootWindow(x_->display),
+                    XInternAtom(x_->display, "_NET_WORKAREA", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char *>(area), 4);
-    XSync(server_.display, False);
+    XSync(x_->display, False);
   }
   // trelix on a copy of POS1 (the example's data file); its window, found
   // by the start of its title among its own windows (scenex's window bears
@@ -154,7 +154,7 @@ protected:
     ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
     ASSERT_TRUE(
         Write_File_Bytes(work_.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT")));
-    std::vector<std::string> variables = {"DISPLAY=" + server_.name,   "HOME=" + io_.path(),
+    std::vector<std::string> variables = {"DISPLAY=" + x_->name,      "HOME=" + io_.path(),
                                           "EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
                                           "DRAM=" + dram_.path(),      "TEMP=" + temp_.path()};
     variables.insert(variables.end(), extra_env_.begin(), extra_env_.end());
@@ -164,7 +164,7 @@ protected:
     ASSERT_TRUE(Wait_Until(
         [&] {
           const std::string found = Xdotool(
-              server_.name,
+              x_->name,
               {"search", "--all", "--pid", std::to_string(program_.pid), "--name", "^Position 1: "},
               io_.file("search.out"));
           window_ = Window(strtoul(found.c_str(), nullptr, 10));
@@ -186,29 +186,28 @@ protected:
   void Click_At(Point p) {
     const std::string w = std::to_string(window_);
     Hide_Viewer_Windows();
-    Xdotool(server_.name, {"mousemove", "--window", w, std::to_string(p.x), std::to_string(p.y)},
+    Xdotool(x_->name, {"mousemove", "--window", w, std::to_string(p.x), std::to_string(p.y)},
             io_.file("xdotool.out"));
     usleep(200 * 1000);
-    Xdotool(server_.name, {"click", "1"}, io_.file("xdotool.out"));
+    Xdotool(x_->name, {"click", "1"}, io_.file("xdotool.out"));
   }
   void Command_Tile(int command) { Click_At(Tile(command)); }
   // Moves the pointer onto the point, then a double click of the desktop
   // (two clicks 80 ms apart).
   void Double_Click_At(Point p) {
     Hide_Viewer_Windows();
-    Xdotool(server_.name,
+    Xdotool(x_->name,
             {"mousemove", "--window", std::to_string(window_), std::to_string(p.x),
              std::to_string(p.y)},
             io_.file("xdotool.out"));
     usleep(200 * 1000);
-    Xdotool(server_.name, {"click", "--repeat", "2", "--delay", "80", "1"},
-            io_.file("xdotool.out"));
+    Xdotool(x_->name, {"click", "--repeat", "2", "--delay", "80", "1"}, io_.file("xdotool.out"));
   }
   // Drags with the left button from one point of the window to another.
   void Drag(Point from, Point to) {
     Hide_Viewer_Windows();
     const std::string w = std::to_string(window_);
-    Xdotool(server_.name,
+    Xdotool(x_->name,
             {"mousemove", "--window", w, std::to_string(from.x), std::to_string(from.y),
              "mousedown", "1", "sleep", "0.2", "mousemove", "--window", w, std::to_string(to.x),
              std::to_string(to.y), "sleep", "0.2", "mouseup", "1"},
@@ -217,7 +216,7 @@ protected:
   // Turns the wheel by notches at the point (positive away from the user).
   void Wheel_At(Point p, int notches) {
     Hide_Viewer_Windows();
-    Xdotool(server_.name,
+    Xdotool(x_->name,
             {"mousemove", "--window", std::to_string(window_), std::to_string(p.x),
              std::to_string(p.y), "click", "--repeat",
              std::to_string(notches < 0 ? -notches : notches), "--delay", "50",
@@ -227,7 +226,7 @@ protected:
   // The window's pixels of the rectangle, row by row.
   std::string Region(int x1, int y1, int x2, int y2) {
     Hide_Viewer_Windows();
-    XImage *image = XGetImage(server_.display, window_, x1, y1, unsigned(x2 - x1 + 1),
+    XImage *image = XGetImage(x_->display, window_, x1, y1, unsigned(x2 - x1 + 1),
                               unsigned(y2 - y1 + 1), AllPlanes, ZPixmap);
     if (!image) return "";
     std::string pixels;
@@ -244,12 +243,12 @@ protected:
   // A click at the point of trelix's window as it shows, scenex left where
   // it is.
   void Click_Shown(Point p) {
-    Xdotool(server_.name,
+    Xdotool(x_->name,
             {"mousemove", "--window", std::to_string(window_), std::to_string(p.x),
              std::to_string(p.y)},
             io_.file("xdotool.out"));
     usleep(200 * 1000);
-    Xdotool(server_.name, {"click", "1"}, io_.file("xdotool.out"));
+    Xdotool(x_->name, {"click", "1"}, io_.file("xdotool.out"));
   }
   // Where the label "Erläuterungsskizzen" of the print-control dialog is
   // drawn for the example, as the recorder sees it in this process.
@@ -269,7 +268,7 @@ protected:
         Wait_Until([&] { return Read_File_Bytes(work_.file("POS1_01.INP")) != before; }, 30000));
     const Point centre = {Screen_Width / 2, Screen_Height / 2};
     ASSERT_TRUE(Pixel_Is(centre, Page_Colour, false));
-    Xdotool(server_.name, {"key", "--window", std::to_string(window_), "Escape"},
+    Xdotool(x_->name, {"key", "--window", std::to_string(window_), "Escape"},
             io_.file("xdotool.out"));
     ASSERT_TRUE(Pixel_Is(centre, Page_Colour, true));
   }
@@ -290,7 +289,7 @@ protected:
     return Wait_Until(
         [&] {
           Hide_Viewer_Windows();
-          return (Window_Pixel(server_.display, window_, p.x, p.y) == colour) == is;
+          return (Window_Pixel(x_->display, window_, p.x, p.y) == colour) == is;
         },
         30000);
   }
@@ -323,7 +322,25 @@ protected:
                            viewer_beside::Viewer_Gone_Ms));
   }
 
+  // Openbox on the server the programs run on.
+  void Start_Window_Manager() {
+    if (access(Openbox_Path, X_OK) != 0)
+      GTEST_SKIP() << "openbox is not installed (package openbox): not tested under a manager";
+    ASSERT_TRUE(manager_.Start(*x_, Environment({}), io_.path(), io_.file("openbox.log")))
+        << Read_File_Bytes(io_.file("openbox.log"));
+  }
+  // The window that the root's _NET_ACTIVE_WINDOW names is trelix's.
+  bool Trelix_Is_Active() {
+    return Wait_Until(
+        [&] { return Root_Window_Property(x_->display, "_NET_ACTIVE_WINDOW") == window_; }, 10000);
+  }
+
+  // The X server the programs run on (server_ unless a test starts
+  // another), its screen as Xvfb takes it.
+  std::string screen_ = "1280x1024x24";
   X_Server server_;
+  X_Server *x_ = &server_;
+  Window_Manager manager_;
   Child_Process program_;
   Window window_ = 0, viewer_window_ = 0;
   pid_t viewer_ = 0;
@@ -391,6 +408,17 @@ int Stacking_Place(Display *display, Window window) {
     if (children) XFree(children);
   }
   return place;
+}
+
+// The window's WM_CLIENT_MACHINE.
+std::string Client_Machine_Of(Display *display, Window window) {
+  XTextProperty property;
+  std::string machine;
+  if (XGetWMClientMachine(display, window, &property) && property.value) {
+    machine.assign(reinterpret_cast<const char *>(property.value), property.nitems);
+    XFree(property.value);
+  }
+  return machine;
 }
 
 // "name/class" of the window's WM_CLASS.
@@ -608,7 +636,7 @@ TEST_F(MainWindowX11, TheWheelScrollsALongRegisterPage) {
 // dialog's OK button on the screen are the dialog's (as the headless frame
 // draws it), not scenex's. scenex leaves trelix's tool bar free, so "Ende"
 // can be clicked; a click in trelix's window raises it above scenex. Each
-// window bears the class of its own program.
+// window bears the class of its own program and the machine it runs on.
 TEST_F(MainWindowX11, DialogsShowAboveScenexAndAClickRaisesTrelix) {
   const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
   const Dialog end = End_Dialog(false);
@@ -636,6 +664,11 @@ TEST_F(MainWindowX11, DialogsShowAboveScenexAndAClickRaisesTrelix) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(Class_Of(server_.display, window_), "trelix/Trelix");
   EXPECT_EQ(Class_Of(server_.display, viewer_window_), "scenex/Scenex");
+  // The machine beside the process id on both windows.
+  char host[256] = "";
+  ASSERT_EQ(gethostname(host, sizeof host), 0);
+  EXPECT_EQ(Client_Machine_Of(server_.display, window_), host);
+  EXPECT_EQ(Client_Machine_Of(server_.display, viewer_window_), host);
   EXPECT_EQ(Place_Of(server_.display, viewer_window_), "512,56 512x712");
   ASSERT_TRUE(Wait_Until(
       [&] { return Window_Pixel(server_.display, window_, 300, 550) == Page_Colour; }, 30000))
@@ -985,5 +1018,391 @@ TEST_F(MainWindowLostDisplay, WindowDestroyedByAnotherClient) {
 TEST_F(MainWindowLostDisplay, ConnectionToTheXServerKilled) {
   Run_And_Lose_Display(true);
 }
+
+// ---- The window's size ---------------------------------------------------------
+
+// The window of trelix resized as a user drags its border (xdotool
+// windowsize), without a window manager and under openbox (its window first
+// taken out of the maximised state): the sheet is laid out anew at each
+// size, nothing is left black, the page's items stay where they are, the
+// end dialog opens from "Ende" at the new width, and a size below the least
+// (the toolbar beside the last tab, 796 x 320 for 153) is held to it.
+class MainWindowResize : public MainWindowX11, public testing::WithParamInterface<bool> {
+protected:
+  MainWindowResize() { screen_ = "1024x768x24"; }
+  bool Has_Size(int width, int height) {
+    return Wait_Until(
+        [&] {
+          XWindowAttributes a;
+          return XGetWindowAttributes(x_->display, window_, &a) && a.width == width &&
+                 a.height == height;
+        },
+        10000);
+  }
+  // The window's pixels once its toolbar's "Ende" stands at the right edge
+  // as in start.
+  window_pixels::Pixels Laid_Out_Shot(const window_pixels::Pixels &start, int width) {
+    const Point a = Tile(TOOLBAR_END, start.width), b = Tile(TOOLBAR_END, width);
+    window_pixels::Pixels shot;
+    Wait_Until(
+        [&] {
+          Hide_Viewer_Windows();
+          shot = window_pixels::Of_Window(x_->display, window_);
+          return shot.width == width &&
+                 shot.Region(b.x - 20, 9, b.x + 20, 45) == start.Region(a.x - 20, 9, a.x + 20, 45);
+        },
+        30000);
+    return shot;
+  }
+  void Resize(int width, int height) {
+    Xdotool(x_->name,
+            {"windowsize", std::to_string(window_), std::to_string(width), std::to_string(height)},
+            io_.file("xdotool.out"));
+  }
+};
+
+TEST_P(MainWindowResize, TheWindowFollowsItsSize) {
+  if (GetParam()) ASSERT_NO_FATAL_FAILURE(Start_Window_Manager());
+  if (IsSkipped()) return;
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  Start_On_POS1(example);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+  if (GetParam()) {
+    Child_Process restore;
+    ASSERT_EQ(Spawn(restore,
+                    {"/usr/bin/wmctrl", "-i", "-r", std::to_string(window_), "-b",
+                     "remove,maximized_vert,maximized_horz"},
+                    Environment({"DISPLAY=" + x_->name}), io_.file("wmctrl.out")),
+              0);
+    ASSERT_TRUE(Wait_Until([&] { return !restore.Running(); }, 10000));
+    usleep(500 * 1000);
+  }
+  Hide_Viewer_Windows();
+  const window_pixels::Pixels start = window_pixels::Of_Window(x_->display, window_);
+
+  Resize(800, 600);
+  ASSERT_TRUE(Has_Size(800, 600));
+  window_pixels::Expect_Laid_Out(start, Laid_Out_Shot(start, 800), "800 x 600");
+  // "Ende" where the toolbar now stands: the end dialog in the middle of
+  // the window, cancelled.
+  const Dialog end = End_Dialog(false, 800, 600);
+  Click_At(Tile(TOOLBAR_END, 800));
+  ASSERT_TRUE(Pixel_Is({400, end.y1 + 12}, Page_Colour, false));
+  usleep(300 * 1000);
+  Click_At(end.Cancel());
+  ASSERT_TRUE(Pixel_Is({end.x1 + 20, end.y1 + 12}, Page_Colour, true));
+
+  Resize(1000, 700);
+  ASSERT_TRUE(Has_Size(1000, 700));
+  window_pixels::Expect_Laid_Out(start, Laid_Out_Shot(start, 1000), "1000 x 700");
+
+  Resize(500, 300);
+  ASSERT_TRUE(Has_Size(796, 320));
+  window_pixels::Expect_Laid_Out(start, Laid_Out_Shot(start, 796), "the least size");
+  Kill_Trelix();
+  EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), example);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAWindowManager, MainWindowResize,
+                         testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) {
+                           return std::string(info.param ? "UnderOpenbox" : "WithoutManager");
+                         });
+
+// ---- Under a window manager --------------------------------------------------------
+
+// A rectangle of the screen.
+struct Screen_Rect {
+  int x, y, width, height;
+  std::string Text() const {
+    return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(width) + "x" +
+           std::to_string(height);
+  }
+};
+
+// The window with what the window manager put around it (its frame: the
+// top-level window that holds it).
+Screen_Rect Frame_Of(Display *display, Window window) {
+  Window root = DefaultRootWindow(display), top = window;
+  for (;;) {
+    Window r = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, top, &r, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    if (!parent || parent == root) break;
+    top = parent;
+  }
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(display, top, &a)) return {0, 0, 0, 0};
+  return {a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width};
+}
+
+bool Overlap(const Screen_Rect &a, const Screen_Rect &b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// trelix and scenex under openbox on a screen of the size given.
+class MainWindowUnderOpenbox : public MainWindowX11,
+                               public testing::WithParamInterface<const char *> {
+protected:
+  MainWindowUnderOpenbox() { screen_ = GetParam(); }
+  void SetUp() override {
+    MainWindowX11::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Start_Window_Manager();
+  }
+  // trelix's client area on the screen.
+  Screen_Rect Client() {
+    XWindowAttributes a;
+    int x = 0, y = 0;
+    Window child;
+    XGetWindowAttributes(x_->display, window_, &a);
+    XTranslateCoordinates(x_->display, window_, DefaultRootWindow(x_->display), 0, 0, &x, &y,
+                          &child);
+    return {x, y, a.width, a.height};
+  }
+  // 1 when scenex's frame stands above trelix's among the manager's windows.
+  bool Scenex_Above() {
+    return Stacking_Place(x_->display, Frame_Window(viewer_window_)) >
+           Stacking_Place(x_->display, Frame_Window(window_));
+  }
+  Window Frame_Window(Window window) {
+    Window root = DefaultRootWindow(x_->display), top = window;
+    for (;;) {
+      Window r = 0, parent = 0, *children = nullptr;
+      unsigned int count = 0;
+      if (!XQueryTree(x_->display, top, &r, &parent, &children, &count)) break;
+      if (children) XFree(children);
+      if (!parent || parent == root) break;
+      top = parent;
+    }
+    return top;
+  }
+};
+
+// scenex's first place, its frame with its title bar counted, lies below
+// trelix's toolbar and tabs as they stand on the screen (trelix's own
+// title bar counted) and within the screen; trelix keeps the keyboard.
+TEST_P(MainWindowUnderOpenbox, ScenexOpensClearOfTheToolbarAndTheTabs) {
+  if (IsSkipped()) return;
+  Start_On_POS1(Read_File_Bytes(Examples + "POS1_01.INP"), false);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Wait_Until(
+      [&] { return Window_Pixel(x_->display, window_, 300, 480) == Page_Colour; }, 30000))
+      << Read_File_Bytes(io_.file("trelix.log"));
+  const Screen_Rect client = Client(), viewer = Frame_Of(x_->display, viewer_window_);
+  const Screen_Rect toolbar = {client.x + client.width - 366, client.y + 9, 361, 37};
+  const Screen_Rect tabs = {client.x + 4, client.y + 6, 426, 50};
+  EXPECT_FALSE(Overlap(viewer, toolbar))
+      << "scenex's frame " << viewer.Text() << ", the toolbar " << toolbar.Text();
+  EXPECT_FALSE(Overlap(viewer, tabs))
+      << "scenex's frame " << viewer.Text() << ", the tabs " << tabs.Text();
+  XWindowAttributes root;
+  XGetWindowAttributes(x_->display, DefaultRootWindow(x_->display), &root);
+  EXPECT_TRUE(viewer.x >= 0 && viewer.y >= 0 && viewer.x + viewer.width <= root.width &&
+              viewer.y + viewer.height <= root.height)
+      << viewer.Text();
+  EXPECT_TRUE(Trelix_Is_Active());
+  Kill_Trelix();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MainWindowUnderOpenbox, testing::Values("800x600x24", "1024x768x24"),
+    [](const testing::TestParamInfo<const char *> &info) {
+      return std::string(info.param).substr(0, std::string(info.param).rfind('x'));
+    });
+
+class MainWindowOpenbox1024 : public MainWindowUnderOpenbox {};
+
+// An edit that brings scenex up (a click on "Passschraube") leaves the
+// keyboard with trelix: it stays the active window with scenex above it,
+// and keys typed next (after a click into "Kennung" that no window manager
+// sees) are trelix's, as the saved data file shows. Over scenex brought up
+// so, the end dialog and the close box's question show as without a
+// manager: trelix comes above scenex, and the dialog's pixels on the
+// screen are those of the headless frame of trelix's size.
+TEST_P(MainWindowOpenbox1024, AnEditBringsScenexUpAndTrelixKeepsTheKeyboardAndItsDialogs) {
+  if (IsSkipped()) return;
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  Start_On_POS1(example, false);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Wait_Until(
+      [&] { return Window_Pixel(x_->display, window_, 300, 480) == Page_Colour; }, 30000))
+      << Read_File_Bytes(io_.file("trelix.log"));
+  const Point passschraube = {65, 245}; // its check box on the settings page
+  Click_Shown(passschraube);
+  ASSERT_TRUE(Wait_Until([&] { return Scenex_Above(); }, 10000)) << "scenex was not brought up";
+  EXPECT_TRUE(Trelix_Is_Active());
+  const std::string w = std::to_string(window_);
+  Xdotool(x_->name, {"mousemove", "--window", w, "200", "125"}, io_.file("xdotool.out"));
+  usleep(200 * 1000);
+  Xdotool(x_->name, {"click", "--window", w, "1"}, io_.file("xdotool.out"));
+  usleep(500 * 1000);
+  // The keys go to the window that has the keyboard; Enter opens the next
+  // field's choice list, Escape closes it.
+  Xdotool(x_->name, {"type", "XY"}, io_.file("xdotool.out"));
+  Xdotool(x_->name, {"key", "Return", "Escape"}, io_.file("xdotool.out"));
+  usleep(500 * 1000);
+  Click_Shown(Tile(TOOLBAR_SAVE));
+  ASSERT_TRUE(
+      Wait_Until([&] { return Read_File_Bytes(work_.file("POS1_01.INP")) != example; }, 30000));
+  // The name of the uniform steel, blanks as '~'.
+  EXPECT_NE(Read_File_Bytes(work_.file("POS1_01.INP")).find("\n XY~"), std::string::npos);
+  // The box that confirms the save goes with Escape.
+  const Screen_Rect client = Client();
+  const Point centre = {client.width / 2, client.height / 2};
+  ASSERT_TRUE(Wait_Until(
+      [&] { return Window_Pixel(x_->display, window_, centre.x, centre.y) != Page_Colour; },
+      30000));
+  Xdotool(x_->name, {"key", "Escape"}, io_.file("xdotool.out"));
+  ASSERT_TRUE(Wait_Until(
+      [&] { return Window_Pixel(x_->display, window_, centre.x, centre.y) == Page_Colour; },
+      30000));
+
+  // The end dialog as the headless frame of that size draws it.
+  const Dialog end = End_Dialog(false, client.width, client.height);
+  const Point ok = {end.x2 - 50, end.y2 - 28};
+  const int ok_width = 32, ok_height = 21;
+  Temp_Dir work, temp, shots;
+  ASSERT_TRUE(Write_File_Bytes(work.file("POS1_01.INP"), example));
+  ASSERT_TRUE(
+      Write_File_Bytes(work.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT")));
+  ASSERT_TRUE(Write_File_Bytes(shots.file("script.txt"),
+                               "resize " + std::to_string(client.width) + " " +
+                                   std::to_string(client.height) + "\n" +
+                                   Command(TOOLBAR_END, client.width) + "png " +
+                                   shots.file("end.png") + "\n" + Click(end.Cancel())));
+  trelix_process::Run_Trelix({"POS1", "0", "1", "1"},
+                             {"EXEC=" + Env_Dir + "/EXEC", "DATA=" + Env_Dir + "/DATA",
+                              "DRAM=" + Env_Dir + "/DRAM", "TEMP=" + temp.path(),
+                              "ZEK_EVENT_SCRIPT=" + shots.file("script.txt")},
+                             work.path());
+  const std::vector<long> dialog_ok =
+      Png_Pixels(shots.file("end.png"), ok.x, ok.y, ok_width, ok_height);
+  ASSERT_EQ(dialog_ok.size(), size_t(ok_width * ok_height));
+
+  Click_Shown(passschraube);
+  ASSERT_TRUE(Wait_Until([&] { return Scenex_Above(); }, 10000));
+  Click_Shown(Tile(TOOLBAR_END, client.width));
+  EXPECT_TRUE(Wait_Until(
+      [&] {
+        return Screen_Pixels(x_->display, client.x + ok.x, client.y + ok.y, ok_width, ok_height) ==
+               dialog_ok;
+      },
+      30000))
+      << "the end dialog is not shown as the frame draws it";
+  EXPECT_FALSE(Scenex_Above());
+  Click_Shown(end.Cancel());
+  ASSERT_TRUE(Wait_Until(
+      [&] { return Window_Pixel(x_->display, window_, end.x1 + 20, end.y1 + 100) == Page_Colour; },
+      30000));
+
+  // scenex up again, then the window manager's close: the question shows
+  // above scenex; "Nein" (Escape) and trelix runs on.
+  Click_Shown(passschraube);
+  ASSERT_TRUE(Wait_Until([&] { return Scenex_Above(); }, 10000));
+  Child_Process close;
+  ASSERT_EQ(Spawn(close, {"/usr/bin/wmctrl", "-i", "-c", w}, Environment({"DISPLAY=" + x_->name}),
+                  io_.file("wmctrl.out")),
+            0);
+  EXPECT_TRUE(Wait_Until([&] { return !close.Running(); }, 10000));
+  EXPECT_TRUE(Wait_Until(
+      [&] {
+        const long shown = Window_Pixel(x_->display, window_, centre.x, centre.y);
+        return !Scenex_Above() && shown != Page_Colour &&
+               Screen_Pixels(x_->display, client.x + centre.x, client.y + centre.y, 1, 1) ==
+                   std::vector<long>{shown};
+      },
+      30000))
+      << "the close question is not shown above scenex";
+  Xdotool(x_->name, {"key", "Escape"}, io_.file("xdotool.out"));
+  EXPECT_TRUE(Wait_Until(
+      [&] { return Window_Pixel(x_->display, window_, centre.x, centre.y) == Page_Colour; },
+      30000));
+  EXPECT_TRUE(program_.Running());
+  Kill_Trelix();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, MainWindowOpenbox1024, testing::Values("1024x768x24"),
+                         [](const testing::TestParamInfo<const char *> &) {
+                           return std::string("1024x768");
+                         });
+
+// ---- Screens of 15 and 16 bits ---------------------------------------------------
+
+// A 24-bit pixel as a TrueColor screen of that depth holds it: each
+// channel's top bits (5 of red, 6 or 5 of green, 5 of blue).
+long On_Screen_Of(int depth, long rgb) {
+  const long r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  return depth == 16 ? (r >> 3) << 11 | (g >> 2) << 5 | b >> 3
+                     : (r >> 3) << 10 | (g >> 3) << 5 | b >> 3;
+}
+
+// trelix and the scenex it starts on a screen of 15 or 16 bits a pixel (as
+// VNC and remote desktops run): both windows hold, pixel by pixel, what the
+// same programs show on a screen of 24 bits, converted: the page, and the
+// joint in scenex's picture.
+class MainWindowDepth : public MainWindowX11, public testing::WithParamInterface<int> {
+protected:
+  MainWindowDepth() { screen_ = "1024x768x" + std::to_string(GetParam()); }
+  // trelix's and scenex's windows once both have drawn (scenex's picture
+  // stands still for half a second); with trelix's, scenex is taken off
+  // the screen.
+  void Shots(window_pixels::Pixels *trelix, window_pixels::Pixels *viewer, long page) {
+    ASSERT_TRUE(
+        Wait_Until([&] { return Window_Pixel(x_->display, window_, 300, 550) == page; }, 30000))
+        << Read_File_Bytes(io_.file("trelix.log"));
+    window_pixels::Pixels last;
+    ASSERT_TRUE(Wait_Until(
+        [&] {
+          *viewer = window_pixels::Of_Window(x_->display, viewer_window_);
+          const bool same = viewer->width > 0 && viewer->values == last.values;
+          last = *viewer;
+          if (!same) usleep(500 * 1000);
+          return same;
+        },
+        30000));
+    Hide_Viewer_Windows();
+    usleep(500 * 1000);
+    *trelix = window_pixels::Of_Window(x_->display, window_);
+  }
+};
+
+TEST_P(MainWindowDepth, TrelixAndScenexDrawOnTheScreen) {
+  const int depth = GetParam();
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  Start_On_POS1(example, false);
+  if (HasFatalFailure()) return;
+  window_pixels::Pixels trelix, viewer;
+  ASSERT_NO_FATAL_FAILURE(Shots(&trelix, &viewer, On_Screen_Of(depth, Page_Colour)));
+  Kill_Trelix();
+
+  // The same on a screen of 24 bits.
+  X_Server reference;
+  ASSERT_TRUE(reference.Start(Environment({}), io_.file("xvfb24.log"), "1024x768x24"));
+  x_ = &reference;
+  Start_On_POS1(example, false);
+  if (HasFatalFailure()) return;
+  window_pixels::Pixels trelix24, viewer24;
+  ASSERT_NO_FATAL_FAILURE(Shots(&trelix24, &viewer24, Page_Colour));
+  Kill_Trelix();
+  x_ = &server_;
+
+  for (auto *shots : {&trelix24, &viewer24})
+    for (long &v : shots->values) v = On_Screen_Of(depth, v);
+  ASSERT_EQ(trelix.width, 1024);
+  EXPECT_TRUE(trelix.values == trelix24.values) << "trelix's window";
+  ASSERT_EQ(viewer.width, viewer24.width);
+  EXPECT_TRUE(viewer.values == viewer24.values) << "scenex's window";
+  // The joint: scenex's picture holds more than its background and hint.
+  std::set<long> colours(viewer.values.begin(), viewer.values.end());
+  EXPECT_GT(colours.size(), 6u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, MainWindowDepth, testing::Values(15, 16),
+                         [](const testing::TestParamInfo<int> &info) {
+                           return std::to_string(info.param) + "Bits";
+                         });
 
 } // namespace
