@@ -1143,10 +1143,10 @@ bool Overlap(const Screen_Rect &a, const Screen_Rect &b) {
 }
 
 // trelix and scenex under openbox on a screen of the size given.
-class MainWindowUnderOpenbox : public MainWindowX11,
-                               public testing::WithParamInterface<const char *> {
+class MainWindowOpenboxScreens : public MainWindowX11,
+                                 public testing::WithParamInterface<const char *> {
 protected:
-  MainWindowUnderOpenbox() { screen_ = GetParam(); }
+  MainWindowOpenboxScreens() { screen_ = GetParam(); }
   void SetUp() override {
     MainWindowX11::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -1184,7 +1184,7 @@ protected:
 // scenex's first place, its frame with its title bar counted, lies below
 // trelix's toolbar and tabs as they stand on the screen (trelix's own
 // title bar counted) and within the screen; trelix keeps the keyboard.
-TEST_P(MainWindowUnderOpenbox, ScenexOpensClearOfTheToolbarAndTheTabs) {
+TEST_P(MainWindowOpenboxScreens, ScenexOpensClearOfTheToolbarAndTheTabs) {
   if (IsSkipped()) return;
   Start_On_POS1(Read_File_Bytes(Examples + "POS1_01.INP"), false);
   if (HasFatalFailure()) return;
@@ -1208,12 +1208,12 @@ TEST_P(MainWindowUnderOpenbox, ScenexOpensClearOfTheToolbarAndTheTabs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Screens, MainWindowUnderOpenbox, testing::Values("800x600x24", "1024x768x24"),
+    Screens, MainWindowOpenboxScreens, testing::Values("800x600x24", "1024x768x24"),
     [](const testing::TestParamInfo<const char *> &info) {
       return std::string(info.param).substr(0, std::string(info.param).rfind('x'));
     });
 
-class MainWindowOpenbox1024 : public MainWindowUnderOpenbox {};
+class MainWindowOpenbox1024 : public MainWindowOpenboxScreens {};
 
 // An edit that brings scenex up (a click on "Passschraube") leaves the
 // keyboard with trelix: it stays the active window with scenex above it,
