@@ -1040,7 +1040,7 @@ protected:
         10000);
   }
   // The window's pixels once its toolbar's "Ende" stands at the right edge
-  // as in start.
+  // as in start and the page is drawn again (its first rows as in start).
   window_pixels::Pixels Laid_Out_Shot(const window_pixels::Pixels &start, int width) {
     const Point a = Tile(TOOLBAR_END, start.width), b = Tile(TOOLBAR_END, width);
     window_pixels::Pixels shot;
@@ -1049,7 +1049,8 @@ protected:
           Hide_Viewer_Windows();
           shot = window_pixels::Of_Window(x_->display, window_);
           return shot.width == width &&
-                 shot.Region(b.x - 20, 9, b.x + 20, 45) == start.Region(a.x - 20, 9, a.x + 20, 45);
+                 shot.Region(b.x - 20, 9, b.x + 20, 45) == start.Region(a.x - 20, 9, a.x + 20, 45) &&
+                 shot.Region(10, 56, 400, 120) == start.Region(10, 56, 400, 120);
         },
         30000);
     return shot;

@@ -37,14 +37,6 @@ using xvfb::Wait_Until;
 const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
 const std::string Pdf_Place = "Die Ausgabeliste liegt in\n";
 
-// A display name no server answers to, so that the headless back end runs
-// while a display is set.
-std::string Display_Nobody_Answers() {
-  for (int n = 1000 + int(getpid() % 4000);; ++n)
-    if (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) != 0)
-      return ":" + std::to_string(n);
-}
-
 // The path of the PDF a box names: the line after "Die Ausgabeliste liegt
 // in" in the log; empty when there is none.
 std::string Pdf_Named_In(const std::string &log) {
@@ -108,11 +100,11 @@ protected:
   Child_Process trelix_;
 };
 
-// A preview that shows no viewer says why and where the PDF lies: without
-// a display, with a display and no xdg-open, and when xdg-open fails (its
-// message in the box); the failed xdg-open is reaped while the window runs.
+// A preview that shows no viewer says why and where the PDF lies: headless,
+// there is no display to show it on (with a display, no xdg-open and one
+// that fails are the X11 tests' and the in-process tests' cases: a DISPLAY
+// that gives no window ends the program before any preview).
 TEST_F(PreviewPrintRun, PreviewWithoutAViewerSaysWhyAndWhereThePdfLies) {
-  const std::string display = "DISPLAY=" + Display_Nobody_Answers();
   struct Case {
     std::vector<std::string> variables;
     const char *viewer; // the stand-in's body; null: no xdg-open on PATH
@@ -121,11 +113,6 @@ TEST_F(PreviewPrintRun, PreviewWithoutAViewerSaysWhyAndWhereThePdfLies) {
   const std::vector<Case> cases = {
       // Without a locale the terminal takes the ASCII forms.
       {{}, "return 0", "Keine grafische Anzeige (DISPLAY) fuer die Vorschau.\n"},
-      {{display}, nullptr, "Kein Programm zur Anzeige eingerichtet (xdg-open).\n"},
-      {{display},
-       "echo \"xdg-open: no method available for opening '$1'\" >&2\nreturn 3",
-       "Die Ausgabeliste konnte nicht angezeigt werden.\n"
-       "xdg-open: no method available for opening '@'\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.why);
