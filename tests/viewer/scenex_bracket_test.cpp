@@ -258,8 +258,9 @@ TEST_F(BracketPictureTest, SidesHandTheirLoadBeamsAndRibsToTheDrawing) {
       EXPECT_NEAR(v.plate->b, (c.s_s[k] - 5.6) / 2.0, 1e-9);
       EXPECT_DOUBLE_EQ(v.e, c.s_s[k]);
     }
-    if (c.ribs[0] && c.ribs[1] && c.load_beam[0] && c.load_beam[1])
+    if (c.ribs[0] && c.ribs[1] && c.load_beam[0] && c.load_beam[1]){
       EXPECT_NE(Bracket_Side_Drawing.side[0].plate, Bracket_Side_Drawing.side[1].plate);
+    }
   }
 }
 

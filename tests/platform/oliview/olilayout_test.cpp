@@ -1011,7 +1011,9 @@ TEST(OliLayoutTables, LegendStaysWithTheLastRowsOfItsTable) {
         EXPECT_EQ(first_line.page, last.page);
         EXPECT_EQ(Find_Containing(out.layout, "maximale Ausnutzung").page, last.page);
         EXPECT_EQ(before.page, last.page);
-        if (count == 2) EXPECT_EQ(Find_Text(out.layout, "1").page, last.page);
+        if (count == 2) {
+          EXPECT_EQ(Find_Text(out.layout, "1").page, last.page);
+        }
         std::vector<Oli_Layout_Overlap> found;
         EXPECT_EQ(Oli_Check_Layout(&out.doc, &out.layout, &found), 0);
       }

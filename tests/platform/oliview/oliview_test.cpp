@@ -635,8 +635,9 @@ TEST(OliviewCommand, DevicesFoldersAndSpecialFilesAreRefused) {
   for (const char *device : devices) ASSERT_EQ(Oli_Output_Refused(device, nullptr), 1) << device;
   // A file system mounted below /dev holds regular files.
   struct stat shm;
-  if (stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode))
+  if (stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode)){
     EXPECT_EQ(Oli_Output_Refused("/dev/shm/list.pdf", nullptr), 0);
+  }
   Temp_Dir dir;
   const std::string command = std::string(TRELIX_BIN_DIR) + "/oliview";
   const std::string oli = Golden_Path("stahl_ec3/olidoc_head.oli");

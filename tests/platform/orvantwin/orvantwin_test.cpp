@@ -132,7 +132,7 @@ TEST(ZekIdentityTest, WritingProgramTextsAreNullUntilSetAndCopied) {
   for (const Text &t : texts) {
     SCOPED_TRACE(n++);
     EXPECT_EQ(t.get(), nullptr);
-    char name[16];
+    char name[24];
     snprintf(name, sizeof name, "Name %d", n);
     t.set(name);
     name[0] = 'X'; // the library keeps its own copy

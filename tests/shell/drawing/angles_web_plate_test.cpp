@@ -363,9 +363,12 @@ TEST_F(BeamWebPlateTest, HaunchedFrameCornerBetweenStiffeners) {
     };
     EXPECT_TRUE(Has(Plate(), at(k.plate)));
     EXPECT_TRUE(Outlined(at(k.plate)));
-    if (k.kind == CONNECTION_END_PLATE && k.orientation == 0)
+    if (k.kind == CONNECTION_END_PLATE && k.orientation == 0){
       EXPECT_TRUE(Has(Band(), at({-75, 57, -266, 91, -266, 357, -29, 315})));
-    if (k.orientation == 2) EXPECT_TRUE(Has(Band(), at({-82, 59, -320, 101, -274, 359, -36, 317})));
+    }
+    if (k.orientation == 2) {
+      EXPECT_TRUE(Has(Band(), at({-82, 59, -320, 101, -274, 359, -36, 317})));
+    }
   }
 }
 

@@ -81,10 +81,12 @@ TEST_F(CoverPlatePlanTest, PlateInnerEdgesAndGapLine) {
   // Plate edges black, inner edges and the gap line grey.
   const Px_Lines colours = Px_Calls(lines, {"pxFgc", "pxTkLn"});
   for (size_t i = 1; i < colours.size(); ++i) {
-    if (colours[i] == "pxTkLn 300 100 500 100 2")
+    if (colours[i] == "pxTkLn 300 100 500 100 2"){
       EXPECT_EQ(colours[i - 1], Px_Fgc(UI_Palette.UI_Black));
-    if (colours[i] == "pxTkLn 300 150 500 150 2" || colours[i] == "pxTkLn 400 100 400 230 1")
+    }
+    if (colours[i] == "pxTkLn 300 150 500 150 2" || colours[i] == "pxTkLn 400 100 400 230 1"){
       EXPECT_EQ(colours[i - 1], Px_Fgc(UI_Palette.UI_Dark_Grey));
+    }
   }
 }
 

@@ -156,8 +156,12 @@ TEST_F(SpliceTest, SpacingAndThroatsDecideTheBoltsAndWelds) {
       bottom += Count_Prefix(welds, apex);
     EXPECT_EQ(top, c.top_welds);
     EXPECT_EQ(bottom, 4); // the bottom flange keeps its welds
-    if (c.weld_A) EXPECT_TRUE(Has_Line(c.weld_A));
-    if (c.weld_A_inner) EXPECT_TRUE(Has_Line(c.weld_A_inner));
+    if (c.weld_A) {
+      EXPECT_TRUE(Has_Line(c.weld_A));
+    }
+    if (c.weld_A_inner) {
+      EXPECT_TRUE(Has_Line(c.weld_A_inner));
+    }
   }
 }
 
@@ -362,9 +366,15 @@ TEST_F(BracketTest, OptionMemberAndPlateDecideArrowsLabelsAndDimensions) {
                            c.with_plate ? &plate : nullptr, c.e, c.option);
     Draw(100, 200, 1500, 1500, 0.5, g);
     EXPECT_EQ(Index_Of(lines, Px_Fgc(UI_Palette.UI_Dark_Red)) >= 0, c.vertical != nullptr);
-    if (c.vertical) EXPECT_TRUE(Has_Line(c.vertical));
-    if (c.horizontal) EXPECT_TRUE(Has_Line(c.horizontal));
-    if (!c.horizontal) EXPECT_EQ(Count_Prefix(Px_Calls(lines, {"pxTkLn"}), "pxTkLn 196 185"), 0);
+    if (c.vertical) {
+      EXPECT_TRUE(Has_Line(c.vertical));
+    }
+    if (c.horizontal) {
+      EXPECT_TRUE(Has_Line(c.horizontal));
+    }
+    if (!c.horizontal) {
+      EXPECT_EQ(Count_Prefix(Px_Calls(lines, {"pxTkLn"}), "pxTkLn 196 185"), 0);
+    }
     int labels = 0, h_dimension = 0, ss = 0;
     for (const std::string &l : Px_Calls(lines, {"pxText"})) {
       labels += l.find("\"FEd\"") != std::string::npos || l.find("\"HEd\"") != std::string::npos;

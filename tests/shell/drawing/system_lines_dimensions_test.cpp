@@ -106,7 +106,9 @@ TEST_F(JointScreenTest, BeamOffsetIsDimensionedOnlyBetweenTwoBeams) {
     const int Y2 = v.y_T + Round_To_Int(Joint_Drawing.s * c.d);
     EXPECT_TRUE(Has_Line("pxTkLn " + std::to_string(X) + " " + std::to_string(v.y_T) + " " +
                          std::to_string(X) + " " + std::to_string(Y2) + " 1"));
-    if (c.d < 0) EXPECT_LT(Y2, v.y_T);
+    if (c.d < 0) {
+      EXPECT_LT(Y2, v.y_T);
+    }
   }
 }
 

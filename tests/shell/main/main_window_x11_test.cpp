@@ -303,8 +303,9 @@ protected:
   // files of the environment's DRAM but no settings.
   void SetUp_Settings() {
     for (const std::string &name : Folder_Entries(Env_Dir + "/DRAM"))
-      if (name != "ZekUser.ini")
+      if (name != "ZekUser.ini"){
         ASSERT_EQ(symlink((Env_Dir + "/DRAM/" + name).c_str(), dram_.file(name).c_str()), 0);
+      }
   }
   std::string Stored_Viewer_Place() const {
     const std::string settings = Read_File_Bytes(dram_.file("ZekUser.ini"));
@@ -725,10 +726,11 @@ TEST_F(MainWindowX11, PreviewWithoutAViewerShowsABox) {
                  (c.managed ? " under openbox" : ""));
     if (c.managed && !manager.Start(server_, Environment({}), io_.path(), io_.file("openbox.log")))
       GTEST_SKIP() << "openbox is not installed (package openbox)";
-    if (c.installed)
+    if (c.installed){
       ASSERT_TRUE(desktop_stand_ins::Write_Stand_In(
           tools.path(), "xdg-open",
           "echo \"xdg-open: no method available for opening '$1'\" >&2\nreturn 3"));
+    }
     if (!c.managed) Set_Work_Area(0, 0, 1024, 768);
     Start_On_POS1(example);
     if (HasFatalFailure()) return;
@@ -943,10 +945,11 @@ protected:
     std::set<std::string> files = {"POS1_01.INP", "POS1_01.TXT"};
     if (listed) files.insert({"POS1_01.OLI", "POS10001.SPF"});
     EXPECT_EQ(Folder_Entries(work_.path()), files);
-    if (listed)
+    if (listed){
       EXPECT_TRUE(Read_File_Bytes(work_.file("POS1_01.OLI")) ==
                   Refresh_List(Read_File_Bytes(work_.file("POS1_01.INP"))))
           << "the list differs from the refresh list of the saved file";
+    }
   }
   static constexpr const char *Wmctrl_Path = "/usr/bin/wmctrl";
   Window_Manager manager_;
@@ -967,7 +970,9 @@ TEST_F(MainWindowUnderOpenbox, CloseAfterASaveListsTheSavedFile) {
     ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
     Click_At(radio);
     usleep(500 * 1000);
-    if (save) ASSERT_NO_FATAL_FAILURE(Save());
+    if (save) {
+      ASSERT_NO_FATAL_FAILURE(Save());
+    }
     ASSERT_NO_FATAL_FAILURE(Close_By_The_Manager());
     EXPECT_EQ(WEXITSTATUS(program_.status), save ? 1 : 0)
         << Read_File_Bytes(io_.file("trelix.log"));
@@ -995,7 +1000,9 @@ TEST_F(MainWindowUnderOpenbox, CloseWhileTheListIsBuiltLeavesNothingOfThatBuild)
     Start_On_POS1(joint);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
-    if (save) ASSERT_NO_FATAL_FAILURE(Save());
+    if (save) {
+      ASSERT_NO_FATAL_FAILURE(Save());
+    }
     const std::string saved = Read_File_Bytes(work_.file("POS1_01.INP"));
     Click_At(Tile_Shown(TOOLBAR_PREVIEW));
     ASSERT_TRUE(Wait_Until(
@@ -1063,7 +1070,9 @@ protected:
 };
 
 TEST_P(MainWindowResize, TheWindowFollowsItsSize) {
-  if (GetParam()) ASSERT_NO_FATAL_FAILURE(Start_Window_Manager());
+  if (GetParam()) {
+    ASSERT_NO_FATAL_FAILURE(Start_Window_Manager());
+  }
   if (IsSkipped()) return;
   const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
   Start_On_POS1(example);

@@ -288,7 +288,9 @@ TEST_F(SideTransferTest, ThermalLayer) {
     p.Thermal_Layer_Approval[0] = c.page_approval;
     Pack();
     EXPECT_EQ(s.Thermal_Layer, c.packed) << c.application << " " << c.stored;
-    if (c.stored == 0 && c.packed == 2) EXPECT_EQ(p.Thermal_Layer_Approval[0], 1);
+    if (c.stored == 0 && c.packed == 2) {
+      EXPECT_EQ(p.Thermal_Layer_Approval[0], 1);
+    }
   }
 }
 

@@ -268,14 +268,16 @@ TEST_F(Symbol_Test, Chain_Dimension_Labels_Clear_Their_Ticks) {
       Draw_Screen_Chain_Dimension(c.x1, c.y1, c.x2, c.y2, c.text, c.placement, c.escape);
     });
     EXPECT_EQ(c.text_line, Px_Calls(got, {"pxText"})) << c.text << " " << c.y2;
-    if (c.text_line.empty()) EXPECT_TRUE(got.empty()) << "nothing of a dimension of no length";
+    if (c.text_line.empty()) {
+      EXPECT_TRUE(got.empty()) << "nothing of a dimension of no length";
+    }
   }
   EXPECT_TRUE(Record_Px([] { Draw_Screen_Dimension_Line(30, 40, 30, 40, "e", 1); }).empty());
   // Rows 45 to 55 to keep clear: "eo" (rows 43 to 53 at its middle, its box
   // with the base-line row) moves up the least, 12 px, to end 3 rows above
   // them; on a span with no room beside its line it takes the nearest
   // clear place past its top tick, clear of the rows above the band.
-  const Screen_Label_Bands flange = {1, {45}, {55}, nullptr, 0};
+  const Screen_Label_Bands flange = {1, {45}, {55}, nullptr, 0, 0, {}};
   EXPECT_EQ((Px_Lines{"pxText 14 41 \"eo\" 2"}),
             Px_Calls(Record_Px([&] {
                        Draw_Screen_Chain_Dimension_Clear_Of(10, 20, 10, 80, "eo", 1, 0, &flange);
@@ -295,7 +297,8 @@ TEST_F(Symbol_Test, Chain_Dimension_Labels_Clear_Their_Ticks) {
 TEST_F(Symbol_Test, Chain_Labels_Keep_Clear_Of_Marks) {
   const auto text_of = [](int x1, int y1, int x2, int y2, const char *label, int placement,
                           const std::vector<Screen_Label_Mark> &marks, int escape = 0) {
-    const Screen_Label_Bands keep_clear = {0, {}, {}, marks.data(), static_cast<int>(marks.size())};
+    const Screen_Label_Bands keep_clear = {0,  {}, {}, marks.data(), static_cast<int>(marks.size()),
+                                           0, {}};
     return Px_Calls(Record_Px([&] {
                       Draw_Screen_Chain_Dimension_Clear_Of(x1, y1, x2, y2, label, placement, escape,
                                                            &keep_clear);

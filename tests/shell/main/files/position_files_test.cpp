@@ -534,7 +534,9 @@ TEST_F(PositionFilesTest, UnreadableFileIsSavedOverOnlyOnceItsCopyExists) {
     SCOPED_TRACE(c.name);
     ZekClearMessageLog();
     ASSERT_TRUE(Write_File_Bytes(File(".INP"), unreadable));
-    if (c.folder) ASSERT_EQ(mkdir(File(".INP.bak").c_str(), 0700), 0);
+    if (c.folder) {
+      ASSERT_EQ(mkdir(File(".INP.bak").c_str(), 0700), 0);
+    }
     Save_Fault_Point = c.fault;
     EXPECT_EQ(Read_Input_File(), INPUT_FILE_READ);
     EXPECT_STREQ(ZekGetMessageLog(), read_box.c_str());
@@ -545,7 +547,9 @@ TEST_F(PositionFilesTest, UnreadableFileIsSavedOverOnlyOnceItsCopyExists) {
       EXPECT_EQ(Read_File_Bytes(File(".INP")), unreadable);
     }
 
-    if (c.folder) ASSERT_EQ(rmdir(File(".INP.bak").c_str()), 0);
+    if (c.folder) {
+      ASSERT_EQ(rmdir(File(".INP.bak").c_str()), 0);
+    }
     Save_Fault_Point = SAVE_FAULT_NONE;
     ZekClearMessageLog();
     EXPECT_EQ(Write_Input_File(0), 0);
@@ -743,8 +747,9 @@ TEST_F(PositionFilesTest, DataFileChangedOnDiskIsSavedOverOnlyWhenConfirmed) {
     Joint_Model_To_Pages(&Current_Joint_Model);
     const std::string ours = Saved_Form(true);
     ASSERT_NE(ours, read);
-    if (!strcmp(c.name, "changed, beside, .1 taken"))
+    if (!strcmp(c.name, "changed, beside, .1 taken")){
       ASSERT_TRUE(Write_File_Bytes(File(".INP.1"), "frueher\n"));
+    }
     if (!strcmp(c.change, "same")) {
       ASSERT_EQ(remove(File(".INP").c_str()), 0);
       ASSERT_TRUE(Write_File_Bytes(File(".INP"), read));
