@@ -267,6 +267,16 @@ void Keep_Current_Visible(Popup &p) {
   if (p.current >= p.first + p.rows) p.first = p.current - p.rows + 1;
 }
 
+// The entry shown in the row under the pointer (a row of the frame's edge
+// counts as its nearest entry).
+int Entry_Under_Pointer(const Popup &p) {
+  int k = p.first + (M_YPOS - p.y1 - 2) / p.row;
+  const int last = (p.first + p.rows < p.count ? p.first + p.rows : p.count) - 1;
+  if (k > last) k = last;
+  if (k < p.first) k = p.first;
+  return k;
+}
+
 void Scroll_Popup(Popup &p, int by) {
   int first = p.first + by;
   if (first > p.count - p.rows) first = p.count - p.rows;
@@ -323,9 +333,8 @@ int Run_Popup(Popup &p, int *current) {
     int in_list = Mouse_In(p.x1, p.y1 + 2, p.bar ? p.x2 - 16 : p.x2, p.y2 - 2);
     if (type == ZEK_MSG_MOUSE_MOVE) {
       if (in_list) {
-        int k = p.first + (M_YPOS - p.y1 - 2) / p.row;
-        if (k >= p.first + p.rows) k = p.first + p.rows - 1;
-        if (k < p.count && k != p.current) {
+        const int k = Entry_Under_Pointer(p);
+        if (k != p.current) {
           p.current = k;
           Draw_Popup(p);
         }
@@ -366,13 +375,18 @@ int Run_Popup(Popup &p, int *current) {
         }
         continue;
       }
+      // A press on the list takes the entry under the pointer; one beside
+      // it cancels the list and goes no further.
       taken = Mouse_In(p.x1, p.y1, p.x2, p.y2);
+      if (taken) p.current = Entry_Under_Pointer(p);
       break;
     }
   }
   Wait_Left_Release();
   Push_Mouse_Move_Restriction();
-  msStCu(mouse_x, mouse_y);
+  // The pointer goes back to where it was unless the user has moved it off
+  // the list.
+  if (Mouse_In(p.x1, p.y1, p.x2, p.y2)) msStCu(mouse_x, mouse_y);
   Restore_Screen_Rectangle(p.x1, p.y1, p.x2, p.y2);
   pxFlsh();
   // The second press of a double click on an entry is not for the page.
