@@ -271,6 +271,16 @@ void Keep_Current_Visible(Popup &p) {
   if (p.current >= p.first + p.rows) p.first = p.current - p.rows + 1;
 }
 
+// The entry shown in the row under the pointer (a row of the frame's edge
+// counts as its nearest entry).
+int Entry_Under_Pointer(const Popup &p) {
+  int k = p.first + (M_YPOS - p.y1 - 2) / p.row;
+  const int last = (p.first + p.rows < p.count ? p.first + p.rows : p.count) - 1;
+  if (k > last) k = last;
+  if (k < p.first) k = p.first;
+  return k;
+}
+
 void Scroll_Popup(Popup &p, int by) {
   int first = p.first + by;
   if (first > p.count - p.rows) first = p.count - p.rows;
@@ -329,9 +339,8 @@ int Run_Popup(Popup &p, int *current) {
     int in_list = Mouse_In(p.x1, p.y1 + 2, p.bar ? p.x2 - 16 : p.x2, p.y2 - 2);
     if (type == ZEK_MSG_MOUSE_MOVE) {
       if (in_list) {
-        int k = p.first + (M_YPOS - p.y1 - 2) / p.row;
-        if (k >= p.first + p.rows) k = p.first + p.rows - 1;
-        if (k < p.count && k != p.current) {
+        const int k = Entry_Under_Pointer(p);
+        if (k != p.current) {
           p.current = k;
           Draw_Popup(p);
         }
@@ -372,7 +381,11 @@ int Run_Popup(Popup &p, int *current) {
         }
         continue;
       }
+      // A press on the list takes the entry under the pointer; one beside a
+      // list the user opened cancels it and goes no further, one beside a
+      // list the edit moved on to ends it and acts where it lands.
       taken = Mouse_In(p.x1, p.y1, p.x2, p.y2);
+      if (taken) p.current = Entry_Under_Pointer(p);
       if (!taken && p.moved_on) {
         ZekPutBackPress(&m);
         put_back = 1;
@@ -383,7 +396,9 @@ int Run_Popup(Popup &p, int *current) {
   if (!put_back) Wait_Left_Release();
   if (!p.moved_on) {
     Push_Mouse_Move_Restriction();
-    msStCu(mouse_x, mouse_y);
+    // The pointer goes back to where it was unless the user has moved it
+    // off the list.
+    if (Mouse_In(p.x1, p.y1, p.x2, p.y2)) msStCu(mouse_x, mouse_y);
   }
   Restore_Screen_Rectangle(p.x1, p.y1, p.x2, p.y2);
   pxFlsh();

@@ -47,6 +47,7 @@ int StCu_Mode = 0;
 
 int Restricted = 0;
 Zek_Rect Restriction = {0, 0, 0, 0};
+int Off_Frame_Held = 0; // buttons pressed beyond the frame, whose release reaches nothing
 std::vector<Zek_Rect> Kept_Restrictions;
 std::vector<int> Kept_Restricted;
 
@@ -86,11 +87,23 @@ long Library_Time(unsigned long server_time) {
   return static_cast<long>(t + Server.offset);
 }
 
+// Input comes from the open frame's back end; without a frame the event
+// script of the headless back end still plays.
+const Zek_Backend *Input_Backend(void) {
+  return Zek_Graphics_Mode() ? Zek_Active_Backend() : Zek_Headless_Backend();
+}
+
+// The time at which the program is ready for input again, on the clock of
+// the input's times: the headless back end's script time, or the library's.
+long Ready_Time(void) {
+  return Input_Backend() == Zek_Headless_Backend() ? Zek_Script_Ready_Ms() : Zek_Clock_Ms();
+}
+
 // What is left of the click that ended a dialog, and when the program was
 // ready for input again after it.
 struct Closing_Click {
   int active;
-  int has_press; // the dialog ended by a click: press is its press
+  int has_press; // the click series that ended the dialog goes on: press is its last press
   Zek_Raw_Event press;
   int held;        // buttons whose release belongs to the dialog or to a dropped press
   long settled_ms; // -1 until the program waits for input after the close
@@ -113,25 +126,33 @@ void Screen_Closing_Click(Zek_Raw_Event *event) {
   }
   if (event->kind != ZEK_RAW_PRESS) return;
   // Made while the dialog was closing: aimed at what the screen showed then.
-  int drop = event->timed && (Closing.settled_ms < 0 || event->time_ms < Closing.settled_ms);
-  const Zek_Raw_Event &first = Closing.press;
-  if (Closing.has_press && event->timed == first.timed && event->button == first.button &&
-      event->time_ms - first.time_ms <= DOUBLE_CLICK_MS && Near(event->x, first.x) &&
-      Near(event->y, first.y))
+  // A press taken before the program waited was made before it was ready;
+  // a press of the script is judged by its time alone, since the library
+  // may have read it ahead without any time passing for the script.
+  long settled = Closing.settled_ms;
+  if (settled < 0 && Input_Backend() == Zek_Headless_Backend()) settled = Ready_Time();
+  int drop = event->timed && (settled < 0 || event->time_ms < settled);
+  // A press soon and near after the series' last one goes on with the
+  // series (a double, triple, ... click on the dialog's button); any other
+  // press ends it.
+  const Zek_Raw_Event &last = Closing.press;
+  const int in_series = Closing.has_press && event->timed == last.timed &&
+                        event->button == last.button &&
+                        event->time_ms - last.time_ms <= DOUBLE_CLICK_MS &&
+                        Near(event->x, last.x) && Near(event->y, last.y);
+  if (in_series) {
+    Closing.press = *event;
     drop = 1;
-  // Only the press right after the dialog's can complete its double click.
-  Closing.has_press = 0;
+  } else {
+    Closing.has_press = 0;
+  }
   if (!drop) return;
   Closing.held |= event->button;
   event->kind = ZEK_RAW_MOVE;
 }
 
-// Input comes from the open frame's back end; without a frame the event
-// script of the headless back end still plays.
-const Zek_Backend *Input_Backend(void) {
-  return Zek_Graphics_Mode() ? Zek_Active_Backend() : Zek_Headless_Backend();
-}
-
+// Where the library puts the pointer (msStCu) stays inside the program's
+// mouse restriction.
 void Clamp_To_Restriction(int *x, int *y) {
   if (!Restricted) return;
   int x1 = Restriction.x1 < Restriction.x2 ? Restriction.x1 : Restriction.x2;
@@ -142,6 +163,20 @@ void Clamp_To_Restriction(int *x, int *y) {
   if (*x > x2) *x = x2;
   if (*y < y1) *y = y1;
   if (*y > y2) *y = y2;
+}
+
+// The user's pointer is never held: input keeps the place where it was
+// made, only a place beyond the frame (while a held button keeps the
+// pointer for the window) counts at the frame's nearest edge. 1 when the
+// place lay beyond the frame.
+int Hold_To_Frame(int *x, int *y) {
+  if (!Zek_Graphics_Mode() || NPIXEL_X <= 0 || NPIXEL_Y <= 0) return 0;
+  const int beyond = *x < 0 || *y < 0 || *x >= NPIXEL_X || *y >= NPIXEL_Y;
+  if (*x < 0) *x = 0;
+  if (*x >= NPIXEL_X) *x = NPIXEL_X - 1;
+  if (*y < 0) *y = 0;
+  if (*y >= NPIXEL_Y) *y = NPIXEL_Y - 1;
+  return beyond;
 }
 
 // Takes one event of the back end into the input queue; 1 when one came.
@@ -160,7 +195,15 @@ int Pull(int timeout_ms) {
   case ZEK_RAW_PRESS:
   case ZEK_RAW_RELEASE:
   case ZEK_RAW_WHEEL:
-    Clamp_To_Restriction(&event.x, &event.y);
+    // A press beyond the frame is aimed at no place of the program: it
+    // and its release only move the pointer.
+    if (Hold_To_Frame(&event.x, &event.y) && event.kind == ZEK_RAW_PRESS) {
+      Off_Frame_Held |= event.button;
+      event.kind = ZEK_RAW_MOVE;
+    } else if (event.kind == ZEK_RAW_RELEASE && (Off_Frame_Held & event.button)) {
+      Off_Frame_Held &= ~event.button;
+      event.kind = ZEK_RAW_MOVE;
+    }
     Device_X = event.x;
     Device_Y = event.y;
     if (event.kind == ZEK_RAW_PRESS) Device_Buttons |= event.button;
@@ -217,6 +260,7 @@ int Handle_Close(void) {
 int Apply(const Zek_Raw_Event &event, ZekMessage *message) {
   int kind = ZEK_MSG_NONE;
   int button = 0;
+  if (event.origin) Zek_Script_Event_Taken(event.origin);
   switch (event.kind) {
   case ZEK_RAW_MOVE:
     M_XPOS = event.x;
@@ -346,6 +390,7 @@ void Zek_Reset_Input(void) {
   memset(&Last_Press, 0, sizeof Last_Press);
   Last_Key_Sequence = 0;
   memset(&Closing, 0, sizeof Closing);
+  Off_Frame_Held = 0;
   Last_Activity = Zek_Clock_Ms();
 }
 
@@ -509,7 +554,7 @@ int GetZekMessage(int mask, ZekMessage *message) {
     // What was drawn shows before the program waits; from now on a closed
     // dialog is off the screen for the user.
     if (Zek_Graphics_Mode()) Zek_Frame_Present();
-    if (Closing.active && Closing.settled_ms < 0) Closing.settled_ms = Zek_Clock_Ms();
+    if (Closing.active && Closing.settled_ms < 0) Closing.settled_ms = Ready_Time();
     Pull(int(timeout));
   }
 }
@@ -574,6 +619,7 @@ int getkey(void) {
     for (auto it = Input.begin(); it != Input.end(); ++it) {
       if (it->kind == ZEK_RAW_KEY && it->key > 0) {
         int key = it->key;
+        if (it->origin) Zek_Script_Event_Taken(it->origin);
         Input.erase(it);
         return key;
       }

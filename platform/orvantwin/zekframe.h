@@ -50,14 +50,15 @@ struct Zek_Raw_Event {
   int notches;
   int width, height;
   // When the user made it: the headless back end gives the time of its
-  // script (what its waits add up to); a back end that knows when the
-  // event happened gives its own clock in server_time, which the queue
+  // script (what its waits add up to, timed 1); a back end that knows when
+  // the event happened gives its own clock in server_time, which the queue
   // turns into the library's clock (timed 1).
   long time_ms;
   int timed;
   int has_server_time;
   unsigned long server_time; // milliseconds of the back end's own clock
   long sequence;             // order of arrival, given by the queue
+  long origin;               // headless: 1 + the script item it came from; else 0
 };
 
 // ---- Back ends -------------------------------------------------------------
@@ -174,13 +175,21 @@ void Zek_Select_Backend(const Zek_Backend *backend);
 //                       Down Left Right PgUp PgDn F1..F10 Ctrl+A..Ctrl+Z
 //   text "..."          each character typed as a key (UTF-8 in the file,
 //                       code page 850 to the program)
-//   answer yes|no       the answer of the next yes/no message box
+//   answer yes|no       the answer of a yes/no message box that the event
+//                       before it opens (the line of events last above it;
+//                       above every event: a box before the first event);
+//                       several answers go to its boxes in turn
 //   file "NAME"|cancel  the answer of the next file dialog (ZekGetFileNameEx)
 //   png FILE            write the frame as a PNG file (after what came before)
 //   wait MS             let MS milliseconds of library time pass (timer ticks);
 //                       the lines between two waits happen at once, so two
 //                       clicks on one spot without "wait 500" between them
 //                       are a double click
+//   busy MS             the program works MS milliseconds on what the events
+//                       before asked (a dialog or a list closing): the lines
+//                       that follow until waits of MS milliseconds have
+//                       passed are made while it works; without it the
+//                       program is ready for input at once
 //   resize W H          the user gives the frame the size W x H, held to the
 //                       limits of ZekSetMinMaxSize when it is played
 //   wait-file PATH [gone] SECONDS
@@ -189,15 +198,30 @@ void Zek_Select_Backend(const Zek_Backend *backend);
 //                       does), at most SECONDS (1-3600); after that the wait
 //                       is reported on standard error and the script goes on
 //   close               the user closes the frame
+// Every event carries the time of its line in the script (what the waits
+// before it add up to), so that the library's timed rules hold for it: the
+// interval of a click series and the presses made while a dialog closes
+// (after a "busy"), which reach nothing.
 // A line that cannot be read is reported on standard error with its line
-// number ("event script LINE: ...") and skipped. When the script has
-// ended, the next wait for input gets ZEK_RAW_CLOSE.
+// number ("event script LINE: ...") and skipped; so is an answer that no
+// box took before the program took the next event (or ended), and a box
+// that found no answer after the event before it, which then takes what
+// the program queued or its preset. When the script has ended, the next
+// wait for input gets ZEK_RAW_CLOSE; the answers after the last event are
+// for the boxes after it, the question of that close too, and once they
+// are used up a box takes its preset unreported.
 int Zek_Load_Event_Script(const char *path);
 // Script text given directly (tests); the same syntax.
 int Zek_Load_Event_Script_Text(const char *text);
-// The next "answer" of the script for a message box: 1 yes, 0 no, -1 none
-// queued before the next input event.
+// The next "answer" of the script for a message box that opens now: 1 yes,
+// 0 no, -1 none after the event the program took last.
 int Zek_Script_Answer(void);
+// The program has taken an event of the script (its origin); the answers
+// of the lines before it that no box took are reported and go.
+void Zek_Script_Event_Taken(long origin);
+// The script time at which the program, waiting for input now, is ready
+// for it: the time of the script so far, or the end of a "busy" after it.
+long Zek_Script_Ready_Ms(void);
 // The next "file" step for a file dialog: 1 and the name, 0 for a cancel,
 // -1 when none is queued before the next input event (name then empty).
 int Zek_Script_File_Answer(std::string *name);

@@ -24,8 +24,9 @@ enum Item_Kind {
   ITEM_ANSWER,
   ITEM_PNG,
   ITEM_WAIT,
-  ITEM_FILE,     // the answer of the next file dialog: a name, or a cancel
-  ITEM_WAIT_FILE // real time passes until a path is there (or gone)
+  ITEM_FILE,      // the answer of the next file dialog: a name, or a cancel
+  ITEM_WAIT_FILE, // real time passes until a path is there (or gone)
+  ITEM_BUSY       // the program works a while on what the events before asked
 };
 
 struct Script_Item {
@@ -33,16 +34,22 @@ struct Script_Item {
   int line;
   std::vector<Zek_Raw_Event> events; // ITEM_EVENTS
   int answer;                        // ITEM_ANSWER; ITEM_FILE: 1 a name, 0 cancel
-  long wait_ms;                      // ITEM_WAIT: what is left of it
+  int used;                          // ITEM_ANSWER: taken or reported; ITEM_BUSY: begun
+  long wait_ms;                      // ITEM_WAIT: what is left of it; ITEM_BUSY: how long
   std::string file; // ITEM_PNG; ITEM_FILE: the chosen name; ITEM_WAIT_FILE: the path
   int gone;         // ITEM_WAIT_FILE: wait for the path to vanish
   long deadline_ms; // ITEM_WAIT_FILE: monotonic end of the wait, -1 before it began
+  std::string source; // the line as written, for the reports
 };
 
 std::vector<Script_Item> Items;
 size_t Cursor = 0;
 std::deque<Zek_Raw_Event> Ready; // events of the line being played
-std::deque<int> Answers;         // answers passed on the way to an event
+// The item of the event that the program took last (-1: none yet): the
+// answers after it, up to the next event, are for the boxes it opens.
+long Taken_Item = -1;
+long Busy_Until = -1; // script time until which the program works (-1: ready)
+int Exit_Report_Registered = 0;
 struct File_Answer {
   int chosen;
   std::string name;
@@ -248,7 +255,9 @@ int Parse_Line(const std::string &line, int number, Script_Item *item) {
   if (words.empty() || (!quoted[0] && words[0][0] == '#')) return 0;
   item->line = number;
   item->kind = ITEM_EVENTS;
+  item->source = line;
   item->answer = 0;
+  item->used = 0;
   item->wait_ms = 0;
   item->gone = 0;
   item->deadline_ms = -1;
@@ -305,6 +314,9 @@ int Parse_Line(const std::string &line, int number, Script_Item *item) {
   } else if (verb == "wait" && count == 2 && Read_Int(words[1], 0, 3600000, &value)) {
     item->kind = ITEM_WAIT;
     item->wait_ms = value;
+  } else if (verb == "busy" && count == 2 && Read_Int(words[1], 0, 3600000, &value)) {
+    item->kind = ITEM_BUSY;
+    item->wait_ms = value;
   } else if (verb == "resize" && count == 3 && Read_Int(words[1], 1, 100000, &value) &&
              Read_Int(words[2], 1, 100000, &wait)) {
     // The limits of ZekSetMinMaxSize hold the size when the event is played.
@@ -328,13 +340,50 @@ int Parse_Line(const std::string &line, int number, Script_Item *item) {
   return 1;
 }
 
+// The program works from now for the time the item gives.
+void Begin_Busy(Script_Item &item) {
+  if (item.used) return;
+  item.used = 1;
+  Busy_Until = Script_Clock + item.wait_ms;
+}
+
+// The answers after the event taken last and before the item stop that no
+// box took although their event came: reported, and no box takes them any
+// more.
+void Report_Answers_Left(size_t stop) {
+  for (size_t k = size_t(Taken_Item + 1); k < stop && k < Items.size(); ++k) {
+    Script_Item &item = Items[k];
+    if (item.kind != ITEM_ANSWER || item.used) continue;
+    item.used = 1;
+    Report(item.line, "no box took the answer", item.source);
+  }
+}
+
+// The same for the answers after the event taken last, up to the next
+// event (the script is replaced, or the process ends).
+void Report_Answers_Due(void) {
+  size_t stop = size_t(Taken_Item + 1);
+  while (stop < Items.size() && Items[stop].kind != ITEM_EVENTS) ++stop;
+  Report_Answers_Left(stop);
+}
+
+void Report_Answers_At_Exit(void) {
+  Report_Answers_Due();
+}
+
 // Replaces the script; reset_input also forgets the input still pending
 // (a script loaded by the program starts afresh).
 void Parse_Script(const std::string &text, int reset_input) {
+  Report_Answers_Due();
+  if (!Exit_Report_Registered) {
+    Exit_Report_Registered = 1;
+    atexit(Report_Answers_At_Exit);
+  }
   Items.clear();
   Cursor = 0;
   Ready.clear();
-  Answers.clear();
+  Taken_Item = -1;
+  Busy_Until = -1;
   File_Answers.clear();
   Ended = 0;
   Env_Checked = 1;
@@ -409,24 +458,35 @@ int Headless_Next_Event(Zek_Raw_Event *event, int timeout_ms) {
       }
       if (event->kind == ZEK_RAW_RESIZE) Hold_To_Size_Limits(event);
       event->time_ms = Script_Clock;
+      event->timed = 1;
       return 1;
     }
     if (Cursor >= Items.size()) {
-      // Only a wait meets the end; a poll finds nothing.
+      // Only a wait meets the end; a poll finds nothing. The answers after
+      // the last event are still for the boxes after it, the question of
+      // this close too.
       if (timeout_ms == 0) return 0;
       Ended = 1;
       *event = Raw(ZEK_RAW_CLOSE);
+      event->time_ms = Script_Clock;
+      event->timed = 1;
       return 1;
     }
     Script_Item &item = Items[Cursor];
     if (item.kind == ITEM_ANSWER) {
-      Answers.push_back(item.answer);
+      // Taken by a box after the event before it (Zek_Script_Answer).
+      ++Cursor;
+    } else if (item.kind == ITEM_BUSY) {
+      Begin_Busy(item);
       ++Cursor;
     } else if (item.kind == ITEM_FILE) {
       File_Answers.push_back({item.answer, item.file});
       ++Cursor;
     } else if (item.kind == ITEM_EVENTS) {
-      for (const Zek_Raw_Event &raw : item.events) Ready.push_back(raw);
+      for (Zek_Raw_Event raw : item.events) {
+        raw.origin = long(Cursor) + 1;
+        Ready.push_back(raw);
+      }
       ++Cursor;
     } else if (item.kind == ITEM_WAIT_FILE) {
       // Real time passes, in short steps, while the program waits.
@@ -500,27 +560,45 @@ int Zek_Load_Event_Script_Text(const char *text) {
 
 int Zek_Script_Answer(void) {
   Check_Environment();
-  if (Answers.empty() && Ready.empty()) {
-    // Answers written before the next event count; a frame to be written
-    // on the way is written now.
-    while (Cursor < Items.size()) {
-      Script_Item &item = Items[Cursor];
-      if (item.kind == ITEM_PNG) {
-        Write_Png(item);
-        ++Cursor;
-      } else if (item.kind == ITEM_ANSWER) {
-        Answers.push_back(item.answer);
-        ++Cursor;
-        break;
-      } else {
-        break;
-      }
+  if (Items.empty()) return -1;
+  // The first answer left after the event taken last, up to the next event.
+  size_t chosen = Items.size();
+  for (size_t k = size_t(Taken_Item + 1); k < Items.size() && Items[k].kind != ITEM_EVENTS; ++k)
+    if (Items[k].kind == ITEM_ANSWER && !Items[k].used) {
+      chosen = k;
+      break;
     }
+  if (chosen == Items.size()) {
+    // After the end of the script a box takes its preset unreported.
+    if (Ended) return -1;
+    if (Taken_Item >= 0) {
+      const Script_Item &event = Items[size_t(Taken_Item)];
+      Report(event.line, "no answer for the box after", event.source);
+    } else {
+      // Before the first event (or in a script of none).
+      size_t first = 0;
+      while (first + 1 < Items.size() && Items[first].kind != ITEM_EVENTS) ++first;
+      const Script_Item &item = Items[first];
+      Report(item.line,
+             item.kind == ITEM_EVENTS ? "no answer for the box before"
+                                      : "no answer for the box after",
+             item.source);
+    }
+    return -1;
   }
-  if (Answers.empty()) return -1;
-  int answer = Answers.front();
-  Answers.pop_front();
-  return answer;
+  Items[chosen].used = 1;
+  // A frame to be written on the way to the answer is written now.
+  while (Ready.empty() && Cursor <= chosen) {
+    Script_Item &item = Items[Cursor];
+    if (item.kind == ITEM_PNG)
+      Write_Png(item);
+    else if (item.kind == ITEM_BUSY)
+      Begin_Busy(item);
+    else if (item.kind != ITEM_ANSWER)
+      break;
+    ++Cursor;
+  }
+  return Items[chosen].answer;
 }
 
 int Zek_Script_File_Answer(std::string *name) {
@@ -537,6 +615,9 @@ int Zek_Script_File_Answer(std::string *name) {
         File_Answers.push_back({item.answer, item.file});
         ++Cursor;
         break;
+      } else if (item.kind == ITEM_BUSY) {
+        Begin_Busy(item);
+        ++Cursor;
       } else {
         break;
       }
@@ -551,4 +632,24 @@ int Zek_Script_File_Answer(std::string *name) {
 
 int Zek_Script_Ended(void) {
   return Ended;
+}
+
+void Zek_Script_Event_Taken(long origin) {
+  const long item = origin - 1;
+  if (item <= Taken_Item || item >= long(Items.size())) return;
+  // Answers before the event now taken were for boxes that never came.
+  Report_Answers_Left(size_t(item));
+  Taken_Item = item;
+}
+
+long Zek_Script_Ready_Ms(void) {
+  // A "busy" right after the events played so far counts from now.
+  for (size_t k = Cursor; k < Items.size(); ++k) {
+    Script_Item &item = Items[k];
+    if (item.kind == ITEM_BUSY)
+      Begin_Busy(item);
+    else if (item.kind != ITEM_ANSWER && item.kind != ITEM_PNG && item.kind != ITEM_FILE)
+      break;
+  }
+  return Busy_Until > Script_Clock ? Busy_Until : Script_Clock;
 }

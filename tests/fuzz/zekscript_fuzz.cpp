@@ -18,7 +18,7 @@ void Fuzz_Write_Seeds(void) {
   Fuzz_Seed("keys",
             "key Enter\nkey Esc\nkey 'a'\nkey '\xC3\xA4'\nkey 300\nkey F10\nkey Ctrl+Z\n"
             "key Shift+Tab\ntext \"Hall\xC3\xB6 \\\"Welt\\\"\\n\"\nanswer yes\nanswer no\n");
-  Fuzz_Seed("waits", "wait 100\npng frame.png\nanswer yes\nwait 3600000\nkey Tab\n\n"
+  Fuzz_Seed("waits", "wait 100\npng frame.png\nanswer yes\nbusy 200\nwait 3600000\nkey Tab\n\n"
                      "bogus line\nclick 1\ntext \"unclosed\n");
 }
 
@@ -37,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (backend->next_event(&event, 0) == 0) {
       FUZZ_CHECK(backend->next_event(&event, -1) == 1, "a wait without an event");
     }
+    // Taken by the program, as the library tells the script.
+    Zek_Script_Event_Taken(event.origin);
     FUZZ_CHECK(event.kind >= ZEK_RAW_MOVE && event.kind <= ZEK_RAW_EXPOSE, "an unknown event");
     // (A zero byte inside a quoted text is typed as key 0.)
     if (event.kind == ZEK_RAW_KEY) FUZZ_CHECK(event.key >= 0 && event.key < 512, "a key code");

@@ -372,6 +372,101 @@ TEST_F(View_Area_Event_Test, TheSecondPressOfADoubleClickOnAPopupEntryReachesNot
   EXPECT_EQ(beneath, 0);
 }
 
+// An open choice list (5 rows of 13 px below the field, from y 389) and an
+// open picture choice (4 rows of 24 px above its field, up to y 383): a
+// press beside the list, after the pointer crossed it, cancels the list and
+// reaches nothing else, not the check box beside it, and the pointer stays
+// where the user left it; a press on the list takes the entry under the
+// pointer, even when a key moved the highlight elsewhere, and the pointer
+// goes back onto the field.
+TEST_F(View_Area_Event_Test, APressBesideAnOpenListCancelsItAndOneOnItTakesTheEntryThere) {
+  Scrollable_View_Choice_Entry entries[5];
+  std::string names[5];
+  for (int k = 0; k < 5; k++) {
+    names[k] = "Eintrag " + std::to_string(k);
+    entries[k] = {0, names[k].c_str()};
+  }
+  const struct {
+    const char *name;
+    bool picture;
+    const char *script;
+    int current;    // what the field holds afterwards
+    int pointer[2]; // where the pointer is then
+  } cases[] = {
+      {"choice, beside",
+       false,
+       "click 160 381\nwait 20\nmove 165 437\nmove 400 437\nclick 400 437\n",
+       0,
+       {400, 437}},
+      {"choice, on entry 3",
+       false,
+       "click 160 381\nwait 20\nkey Down\nclick 165 437\n",
+       3,
+       {160, 381}},
+      {"pictures, beside",
+       true,
+       "click 160 395\nwait 20\nmove 160 340\nmove 400 340\nclick 400 340\n",
+       0,
+       {400, 340}},
+      {"pictures, on entry 2",
+       true,
+       "click 160 395\nwait 20\nkey Down\nclick 160 340\n",
+       2,
+       {160, 395}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Clear_Scrollable_View_Area(area_);
+    int current = 0, beside = 0;
+    if (c.picture)
+      Add_Picture_Choice_to_Scrollable_View_Area(area_, 50, 284, "wahl.bmp", 20, 20, 4, 0, &current,
+                                                 nullptr);
+    else
+      Add_Choice_Field_to_Scrollable_View_Area(area_, 50, 284, entries, ZEK_FONT_NORMAL, 10, 5,
+                                               &current, nullptr);
+    // Its click area holds the press beside the list.
+    Add_Check_Box_to_Scrollable_View_Area(area_, 290, c.picture ? 244 : 341, "daneben",
+                                          ZEK_FONT_NORMAL, 0, &beside, nullptr);
+    Start();
+    Zek_Load_Event_Script_Text((std::string(c.script) + "wait 600\nclick 700 480\n").c_str());
+    Take(ZEK_MSG_LEFT_DOWN);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 1);
+    EXPECT_EQ(current, c.current);
+    EXPECT_EQ(M_XPOS, c.pointer[0]);
+    EXPECT_EQ(M_YPOS, c.pointer[1]);
+    // The next press is the click after the pause.
+    Take(ZEK_MSG_LEFT_DOWN);
+    EXPECT_EQ(M_XPOS, 700);
+    EXPECT_EQ(Handle_Scrollable_View_Area_Event(area_), 0);
+    EXPECT_EQ(beside, 0);
+  }
+}
+
+// A choice field of 40 entries at screen y 384: the popup fits neither
+// below nor above and opens below with 25 rows and a scroll bar.
+class Choice_Popup_Test : public View_Area_Event_Test {
+protected:
+  void Build(int *current) {
+    for (int k = 0; k < 40; k++) {
+      names_[k] = "Eintrag " + std::to_string(k);
+      entries_[k] = {0, names_[k].c_str()};
+    }
+    Add_Choice_Field_to_Scrollable_View_Area(area_, 50, 284, entries_, ZEK_FONT_NORMAL, 10, 40,
+                                             current, nullptr);
+    Set_Item_Change_Function(area_, Record_Int);
+    Start();
+    Calls_Int.clear();
+  }
+  int Run(const char *keys) {
+    std::string script = std::string("press 160 381\nrelease 160 381\nwait 20\n") + keys;
+    Zek_Load_Event_Script_Text(script.c_str());
+    Take(ZEK_MSG_LEFT_DOWN);
+    return Handle_Scrollable_View_Area_Event(area_);
+  }
+  std::string names_[40];
+  Scrollable_View_Choice_Entry entries_[40];
+};
+
 // A choice list that the edit moved on to with Tab does not hold the
 // pointer: a press beside it cancels it, and the press comes to the page
 // again and acts once where it lands (the check box there).

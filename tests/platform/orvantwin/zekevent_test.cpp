@@ -189,18 +189,25 @@ TEST_F(ZekEventTest, GetMouseEventTakesOnlyMouseMessages) {
   EXPECT_EQ(getkey(), 'k');
 }
 
-TEST_F(ZekEventTest, PointerStaysInsideTheRestriction) {
+// The mouse restriction holds where the library puts the pointer, never the
+// user's input: moves and presses keep the place where they were made.
+TEST_F(ZekEventTest, TheRestrictionHoldsThePointerTheLibraryPutsNotTheUsers) {
   Init_Mouse_Move_Restriction(0, 0, 99, 99);
   Pop_Mouse_Move_Restriction(30, 20, 10, 10); // corners in any order
-  Zek_Load_Event_Script_Text("move 50 5\nmove 150 -3\n");
+  Zek_Load_Event_Script_Text("move 50 5\nclick 150 -3\n");
   EXPECT_EQ(GetZekMessage(ZEK_MSG_MOUSE_MOVE, nullptr), ZEK_MSG_MOUSE_MOVE);
-  EXPECT_EQ(M_XPOS, 30);
-  EXPECT_EQ(M_YPOS, 10);
-  Push_Mouse_Move_Restriction();
-  EXPECT_EQ(GetZekMessage(ZEK_MSG_MOUSE_MOVE, nullptr), ZEK_MSG_MOUSE_MOVE);
-  EXPECT_EQ(M_XPOS, 99);
-  EXPECT_EQ(M_YPOS, 0);
+  EXPECT_EQ(M_XPOS, 50);
+  EXPECT_EQ(M_YPOS, 5);
+  ZekMessage message;
+  EXPECT_EQ(GetZekMessage(ZEK_MSG_LEFT_DOWN, &message), ZEK_MSG_LEFT_DOWN);
+  EXPECT_EQ(message.x, 150);
+  EXPECT_EQ(message.y, -3);
+  EXPECT_EQ(GetZekMessage(ZEK_MSG_BUTTON_UP, nullptr), ZEK_MSG_BUTTON_UP);
 
+  msStCu(500, 40);
+  EXPECT_EQ(M_XPOS, 30);
+  EXPECT_EQ(M_YPOS, 20);
+  Push_Mouse_Move_Restriction();
   msStCu(500, 40);
   int x = -1, y = -1, buttons = -1;
   EXPECT_EQ(msStat(&x, &y, &buttons), 0);
@@ -208,6 +215,29 @@ TEST_F(ZekEventTest, PointerStaysInsideTheRestriction) {
   EXPECT_EQ(y, 40);
   EXPECT_EQ(buttons, 0);
   EXPECT_EQ(M_XPOS, 99);
+}
+
+// With a frame, a place beyond it (the pointer held for the window by a
+// button) counts at the frame's edge, and a press made there reaches
+// nothing, nor does its release.
+TEST_F(ZekEventTest, APressBeyondTheFrameReachesNothing) {
+  NPIXEL_X = 1024;
+  NPIXEL_Y = 768;
+  ASSERT_EQ(Init_Grafik_Mode(), 1);
+  Zek_Load_Event_Script_Text("move 2000 -5\nclick 1100 300 right\nclick 10 10\n");
+  ZekMessage message;
+  EXPECT_EQ(GetZekMessage(All_Input, &message), ZEK_MSG_MOUSE_MOVE);
+  EXPECT_EQ(message.x, 1023);
+  EXPECT_EQ(message.y, 0);
+  EXPECT_EQ(GetZekMessage(All_Input, &message), ZEK_MSG_MOUSE_MOVE);
+  EXPECT_EQ(message.x, 1023);
+  EXPECT_EQ(message.y, 300);
+  EXPECT_EQ(M_RIGHT, 0);
+  EXPECT_EQ(GetZekMessage(All_Input, &message), ZEK_MSG_MOUSE_MOVE);
+  EXPECT_EQ(GetZekMessage(All_Input, &message), ZEK_MSG_LEFT_DOWN);
+  EXPECT_EQ(message.x, 10);
+  EXPECT_EQ(GetZekMessage(All_Input, &message), ZEK_MSG_BUTTON_UP);
+  EXPECT_EQ(message.button, 1);
 }
 
 TEST_F(ZekEventTest, PointerModeOneCountsFromTheActiveSheet) {

@@ -85,9 +85,13 @@ TEST_F(ZekScriptTest, EveryLineKindPlaysItsEvents) {
       EXPECT_EQ(event.notches, e.notches) << "event " << i;
     }
   }
-  // The answer was passed on the way and waits for a message box.
+  // The answer waits for a message box once the program takes the event
+  // before it, as the library tells the script.
+  Zek_Script_Event_Taken(event.origin);
   EXPECT_EQ(Zek_Script_Answer(), 1);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(Zek_Script_Answer(), -1);
+  testing::internal::GetCapturedStderr();
 
   // A poll does not let the script's time pass; a wait does.
   EXPECT_EQ(backend->next_event(&event, 0), 0);
@@ -169,6 +173,87 @@ TEST_F(ZekScriptTest, AnswersReachTheMessageBoxBeforeQueuedAnswers) {
   EXPECT_EQ(getkey(), 'k');
   EXPECT_EQ(Answer_is_Yes(1), 0);
   ZekSetQuietMode(quiet);
+}
+
+// An answer goes to a box that the event before it opens: the boxes before
+// the first event take the answers above it, each box the next one after
+// its event. An answer whose event comes and goes without a box, and a box
+// that finds no answer after its event, are reported; the box then takes
+// the queued answer or its preset.
+TEST_F(ZekScriptTest, AnAnswerGoesToTheBoxThatTheEventBeforeItOpens) {
+  int quiet = ZekGetQuietMode();
+  ZekSetQuietMode(1);
+  Zek_Load_Event_Script_Text("answer yes\n" // 1: a box at the start
+                             "key 'a'\n"    // 2
+                             "answer no\n"  // 3
+                             "answer yes\n" // 4
+                             "key 'b'\n"    // 5: opens no box
+                             "wait 100\n"   // 6
+                             "answer no\n"  // 7: for the box after 'b'
+                             "key 'c'\n"    // 8: opens a box without an answer
+                             "key 'd'\n");  // 9
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Answer_is_Yes(0), 1);
+  EXPECT_EQ(getkey(), 'a');
+  EXPECT_EQ(Answer_is_Yes(1), 0);
+  EXPECT_EQ(Answer_is_Yes(0), 1);
+  EXPECT_EQ(Answer_is_Yes(0), 0) << "the third box after 'a' has no answer: its preset";
+  EXPECT_EQ(getkey(), 'b');
+  EXPECT_EQ(getkey(), 'c');
+  ZekQueueMessageAnswer(1);
+  EXPECT_EQ(Answer_is_Yes(0), 1) << "no answer after 'c': the queued one";
+  EXPECT_EQ(getkey(), 'd');
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors, "event script 2: no answer for the box after: key 'a'\n"
+                    "event script 7: no box took the answer: answer no\n"
+                    "event script 8: no answer for the box after: key 'c'\n");
+  ZekSetQuietMode(quiet);
+}
+
+// The program's close callback: it asks unless the end is forced.
+int Ask_At_The_End(void) {
+  if (!Zek_Close_Is_Forced()) fprintf(stderr, "the end asks: %d\n", Answer_is_Yes(1));
+  return 0;
+}
+
+// The answers after the last event are for the boxes after it, the
+// question of the close that the end of the script brings too; one that no
+// box took is reported as the process ends.
+TEST_F(ZekScriptTest, AnswersAfterTheLastEventServeTheEndOfTheScript) {
+  Modal_Test_Running() = 0; // here the end is what the test expects
+  EXPECT_EXIT(
+      {
+        ZekSetQuietMode(1);
+        ZekSetCloseFct(Ask_At_The_End);
+        Zek_Load_Event_Script_Text("key 'd'\nanswer no\nanswer yes\n");
+        getkey();
+        GetZekMessage(ZEK_MSG_KEY, nullptr);
+        abort();
+      },
+      testing::ExitedWithCode(0),
+      "the end asks: 0\nevent script 3: no box took the answer: answer yes\n");
+}
+
+// Every event carries the script's time at its line (what the waits above
+// it add up to); "busy" makes the program ready only once its time has
+// passed after the events before it.
+TEST_F(ZekScriptTest, EventsCarryTheTimeOfTheirLineAndBusyDelaysTheProgram) {
+  Zek_Load_Event_Script_Text("click 1 1\nwait 60\nkey 'x'\nbusy 300\nwait 150\nclick 2 2\n"
+                             "wait 400\nkey 'y'\n");
+  const Zek_Backend *backend = Zek_Headless_Backend();
+  // The script's clock goes on from the scripts before.
+  const long start = Zek_Script_Ready_Ms();
+  const long times[] = {0, 0, 60, 210, 210, 610};
+  Zek_Raw_Event event;
+  for (long time : times) {
+    ASSERT_EQ(backend->next_event(&event, -1), 1);
+    EXPECT_EQ(event.timed, 1);
+    EXPECT_EQ(event.time_ms - start, time);
+    if (time == 60) {
+      EXPECT_EQ(Zek_Script_Ready_Ms() - start, 360) << "busy for 300 ms after the key";
+    }
+  }
+  EXPECT_EQ(Zek_Script_Ready_Ms() - start, 610);
 }
 
 int Png_Pixel(const std::string &path, int x, int y) {

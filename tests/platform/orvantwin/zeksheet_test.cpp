@@ -710,8 +710,11 @@ std::string Page_Press_After_Ok() {
 }
 
 // The second press of a double click on OK (within 500 ms and 4 px of the
-// first) goes to nobody, nor does its release; a slower second click, or
-// one further away, is a click of its own and reaches the page.
+// first) goes to nobody, nor does its release, and so does every further
+// press of the series (each within 500 ms and 4 px of the one before); a
+// slower click, or one further away, is a click of its own and reaches the
+// page. So does a press made after a "busy" of the program once it is
+// ready, while one made before reaches nothing.
 TEST_F(SheetTest, TheDoubleClickThatClosesADialogLeavesThePageBeneathAlone) {
   const struct {
     const char *script;
@@ -721,6 +724,16 @@ TEST_F(SheetTest, TheDoubleClickThatClosesADialogLeavesThePageBeneathAlone) {
       {"click 450 370\nwait 400\nclick 453 366\nwait 600\nclick 700 600\n", "700 600"},
       {"click 450 370\nwait 600\nclick 450 370\n", "450 370"},
       {"click 450 370\nclick 460 370\n", "460 370"},
+      {"click 450 370\nwait 60\nclick 450 370\nwait 150\nclick 450 370\nwait 600\n"
+       "click 700 600\n",
+       "700 600"},
+      {"click 450 370\nwait 60\nclick 452 371\nwait 150\nclick 454 372\nwait 450\n"
+       "click 451 369\nwait 600\nclick 700 600\n",
+       "700 600"},
+      {"click 450 370\nwait 60\nclick 450 370\nwait 600\nclick 451 370\n", "451 370"},
+      {"click 450 370\nwait 60\nclick 450 370\nwait 150\nclick 455 370\n", "455 370"},
+      {"click 450 370\nbusy 200\nwait 50\nclick 200 650\nwait 600\nclick 700 600\n", "700 600"},
+      {"click 450 370\nbusy 200\nwait 200\nclick 200 650\n", "200 650"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.script);

@@ -615,6 +615,129 @@ TEST_F(MainWindowX11, DoubleClicksOnDialogButtonsLeaveThePageBeneathAlone) {
   EXPECT_EQ(Weld_Method_Of(work_.file("POS1_01.INP")), method);
 }
 
+// Real click series on dialog buttons over the radio button "Nachweis mit
+// dem vereinfachten Verfahren": a triple click (100 and 300 ms apart) on
+// OK of the print settings and a quadruple click on the end dialog's X
+// each end their dialog and leave the page as it was; a third click a
+// second after the second is the page's own and sets the radio button,
+// the one change of the file that "speichern und beenden" writes.
+TEST_F(MainWindowX11, FurtherPressesOfTheSeriesThatEndedADialogReachNothing) {
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  ASSERT_TRUE(Write_File_Bytes(work_.file("POS1_01.INP"), example));
+  ASSERT_EQ(Weld_Method_Of(work_.file("POS1_01.INP")), WELD_METHOD_DIRECTIONAL);
+  const Point radio = {549, 661}; // as the page draws it at 1024 x 768
+  Set_Work_Area(0, 0, 1024, 768);
+  Start_On_POS1(example);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+  const std::string settings = Region(500, 600, 980, 700);
+  // Clicks at the point with the pauses (in seconds) between them.
+  auto series = [&](Point p, const std::vector<std::string> &pauses) {
+    Hide_Viewer_Windows();
+    std::vector<std::string> args = {"mousemove",
+                                     "--window",
+                                     std::to_string(window_),
+                                     std::to_string(p.x),
+                                     std::to_string(p.y),
+                                     "sleep",
+                                     "0.2",
+                                     "click",
+                                     "1"};
+    for (const std::string &pause : pauses) args.insert(args.end(), {"sleep", pause, "click", "1"});
+    Xdotool(server_.name, args, io_.file("xdotool.out"));
+  };
+
+  const Point ok = Print_Dialog_Ok();
+  const Point title = {(Screen_Width - 369) / 2 + 60, (Screen_Height - 584) / 2 + 12};
+  Command_Tile(TOOLBAR_PRINT_SETTINGS);
+  ASSERT_TRUE(Pixel_Is({500, 100}, Page_Colour, false));
+  usleep(300 * 1000);
+  Drag(title, {title.x + radio.x - ok.x, title.y + radio.y - ok.y});
+  usleep(300 * 1000);
+  series(radio, {"0.1", "0.3"});
+  ASSERT_TRUE(Pixel_Is({500, 100}, Page_Colour, true)) << "the dialog stayed";
+  usleep(1000 * 1000); // what the further presses would do has been done
+  EXPECT_TRUE(Region_Is(500, 600, 980, 700, settings, true)) << "the page beneath changed";
+
+  // The end dialog's X onto the radio button.
+  const Dialog end = End_Dialog(false);
+  const Point cancel = end.Cancel(), end_title = {end.x1 + 60, end.y1 + 12};
+  const int dx = radio.x - cancel.x, dy = radio.y - cancel.y;
+  const Point end_top = {Screen_Width / 2, end.y1 + 12};
+  Command_Tile(TOOLBAR_END);
+  ASSERT_TRUE(Pixel_Is(end_top, Page_Colour, false));
+  usleep(300 * 1000);
+  Drag(end_title, {end_title.x + dx, end_title.y + dy});
+  usleep(300 * 1000);
+  series(radio, {"0.1", "0.3", "0.3"});
+  ASSERT_TRUE(Pixel_Is({end_top.x + dx, end_top.y + dy}, Page_Colour, true)) << "the dialog stayed";
+  usleep(1000 * 1000); // what the further presses would do has been done
+  EXPECT_TRUE(Region_Is(500, 600, 980, 700, settings, true)) << "the page beneath changed";
+
+  // It opens where it was left: a slow third click reaches the page.
+  Command_Tile(TOOLBAR_END);
+  ASSERT_TRUE(Pixel_Is({end_top.x + dx, end_top.y + dy}, Page_Colour, false));
+  usleep(300 * 1000);
+  series(radio, {"0.1", "1.0"});
+  ASSERT_TRUE(Region_Is(500, 600, 980, 700, settings, false)) << "the third click did not act";
+
+  Command_Tile(TOOLBAR_END);
+  usleep(500 * 1000);
+  Click_At({end.Ok().x + dx, end.Ok().y + dy});
+  ASSERT_TRUE(Wait_Until([&] { return !program_.Running(); }, 120000))
+      << Read_File_Bytes(io_.file("trelix.log"));
+  EXPECT_EQ(WEXITSTATUS(program_.status), 1);
+  EXPECT_EQ(Weld_Method_Of(work_.file("POS1_01.INP")), WELD_METHOD_SIMPLIFIED);
+}
+
+// Under a window manager (openbox): the list of "Schraubengröße" (M24)
+// opened by a real click, the pointer moved over it and on to the tab
+// "Stütze", a press there: the list goes and nothing else happens, the
+// page shows as before. "sichern" then writes the data file anew (its box
+// comes), as it was read.
+TEST_F(MainWindowX11, APressBesideAnOpenChoiceListUnderAWindowManagerCancelsIt) {
+  Window_Manager manager;
+  if (!manager.Start(server_, Environment({}), io_.path(), io_.file("openbox.log")))
+    GTEST_SKIP() << "openbox does not run (package openbox): the run under it is not tested";
+  const std::string example = Read_File_Bytes(Examples + "POS1_01.INP");
+  Start_On_POS1(example);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Pixel_Is({300, 550}, Page_Colour, true)) << Read_File_Bytes(io_.file("trelix.log"));
+  XWindowAttributes attributes;
+  ASSERT_TRUE(XGetWindowAttributes(server_.display, window_, &attributes));
+  // The page's left column and the tabs keep their places; the toolbar
+  // ends at the window's right edge.
+  const Point field = {215, 178}, over_m10 = {210, 236}, tab = {110, 33}, in_list = {200, 300};
+  const Point save = {attributes.width - 356 + 225 + 21, 27};
+  const std::string page = Region(9, 55, 700, 600);
+  ASSERT_TRUE(Pixel_Is(in_list, Page_Colour, true));
+  Click_At(field);
+  ASSERT_TRUE(Pixel_Is(in_list, Page_Colour, false)) << "the list did not open";
+  const std::string w = std::to_string(window_);
+  Xdotool(server_.name,
+          {"mousemove", "--window", w, std::to_string(over_m10.x), std::to_string(over_m10.y),
+           "sleep", "0.2", "mousemove", "--window", w, std::to_string(tab.x), std::to_string(tab.y),
+           "sleep", "0.2", "click", "1"},
+          io_.file("xdotool.out"));
+  ASSERT_TRUE(Pixel_Is(in_list, Page_Colour, true)) << "the list stayed";
+  usleep(1000 * 1000);
+  EXPECT_TRUE(Region(9, 55, 700, 600) == page) << "the page changed";
+
+  struct stat before = {};
+  ASSERT_EQ(stat(work_.file("POS1_01.INP").c_str(), &before), 0);
+  Click_At(save);
+  ASSERT_TRUE(Wait_Until(
+      [&] {
+        struct stat now = {};
+        return stat(work_.file("POS1_01.INP").c_str(), &now) == 0 && now.st_ino != before.st_ino;
+      },
+      30000))
+      << "not saved; window " << attributes.width << " x " << attributes.height << "\n"
+      << Read_File_Bytes(io_.file("trelix.log"));
+  Kill_Trelix();
+  EXPECT_EQ(Read_File_Bytes(work_.file("POS1_01.INP")), example);
+}
+
 // POS2's settings page under the real wheel: three notches toward the
 // user move the page, three away bring it back; the values stay.
 TEST_F(MainWindowX11, TheWheelScrollsALongRegisterPage) {
