@@ -442,31 +442,6 @@ TEST_F(View_Area_Event_Test, APressBesideAnOpenListCancelsItAndOneOnItTakesTheEn
   }
 }
 
-// A choice field of 40 entries at screen y 384: the popup fits neither
-// below nor above and opens below with 25 rows and a scroll bar.
-class Choice_Popup_Test : public View_Area_Event_Test {
-protected:
-  void Build(int *current) {
-    for (int k = 0; k < 40; k++) {
-      names_[k] = "Eintrag " + std::to_string(k);
-      entries_[k] = {0, names_[k].c_str()};
-    }
-    Add_Choice_Field_to_Scrollable_View_Area(area_, 50, 284, entries_, ZEK_FONT_NORMAL, 10, 40,
-                                             current, nullptr);
-    Set_Item_Change_Function(area_, Record_Int);
-    Start();
-    Calls_Int.clear();
-  }
-  int Run(const char *keys) {
-    std::string script = std::string("press 160 381\nrelease 160 381\nwait 20\n") + keys;
-    Zek_Load_Event_Script_Text(script.c_str());
-    Take(ZEK_MSG_LEFT_DOWN);
-    return Handle_Scrollable_View_Area_Event(area_);
-  }
-  std::string names_[40];
-  Scrollable_View_Choice_Entry entries_[40];
-};
-
 // A choice list that the edit moved on to with Tab does not hold the
 // pointer: a press beside it cancels it, and the press comes to the page
 // again and acts once where it lands (the check box there).

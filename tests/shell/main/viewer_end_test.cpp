@@ -282,8 +282,9 @@ protected:
         Write_File_Bytes(work_.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT")));
     // The user's settings: the environment's DRAM without its settings file.
     for (const std::string &name : Folder_Entries(Env_Dir + "/DRAM"))
-      if (name != "ZekUser.ini")
+      if (name != "ZekUser.ini"){
         ASSERT_EQ(symlink((Env_Dir + "/DRAM/" + name).c_str(), dram_.file(name).c_str()), 0);
+      }
   }
   // Starts session k (0 or 1) and waits for its window, then (at most 10 s)
   // for the first file its viewer reads.
