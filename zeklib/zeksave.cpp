@@ -96,25 +96,10 @@ long Temporary_Owner(const char *rest) {
 }
 
 // A save killed midway leaves its temporary beside the target: the next
-// save of the target removes those whose process has gone. Only regular
-// files of this user under the temporaries' own names are touched.
+// save of the target removes those whose process has gone.
 void Remove_Stale_Temporaries(const std::string &folder, const std::string &base) {
   const std::string stem = "." + base.substr(0, Temporary_Base_Max) + ".";
-  DIR *dir = opendir(folder.c_str());
-  if (!dir) return;
-  const pid_t self = getpid();
-  while (const struct dirent *entry = readdir(dir)) {
-    if (strncmp(entry->d_name, stem.c_str(), stem.size()) != 0) continue;
-    const long owner = Temporary_Owner(entry->d_name + stem.size());
-    if (owner <= 0 || owner == long(self)) continue;
-    if (kill(pid_t(owner), 0) == 0 || errno != ESRCH) continue;
-    struct stat info {};
-    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(info.st_mode) || info.st_uid != geteuid())
-      continue;
-    unlinkat(dirfd(dir), entry->d_name, 0);
-  }
-  closedir(dir);
+  Remove_Files_Of_Gone_Processes(folder.c_str(), stem.c_str(), Temporary_Owner);
 }
 
 // Makes the rename itself durable; the file is in place either way.
@@ -212,6 +197,26 @@ int Write_Mode(const char *mode, const char first, int *read_back) {
 }
 
 } // namespace
+
+void Remove_Files_Of_Gone_Processes(const char *folder, const char *stem,
+                                    long (*owner_of)(const char *rest)) {
+  DIR *dir = opendir(folder);
+  if (!dir) return;
+  const size_t stem_size = strlen(stem);
+  const pid_t self = getpid();
+  while (const struct dirent *entry = readdir(dir)) {
+    if (strncmp(entry->d_name, stem, stem_size) != 0) continue;
+    const long owner = owner_of(entry->d_name + stem_size);
+    if (owner <= 0 || owner == long(self)) continue;
+    if (kill(pid_t(owner), 0) == 0 || errno != ESRCH) continue;
+    struct stat info {};
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode) || info.st_uid != geteuid())
+      continue;
+    unlinkat(dirfd(dir), entry->d_name, 0);
+  }
+  closedir(dir);
+}
 
 FILE *Open_Save_Stream(const char *path, const char *mode) {
   int read_back = 0;

@@ -64,6 +64,13 @@ FILE *Open_Regular_File_For_Reading(const char *path);
 // is no link is opened, null otherwise.
 FILE *Open_Regular_File_For_Appending(const char *path, const char *mode);
 
+// Removes the files in folder whose names begin with stem and whose
+// owner, a process id that owner_of reads from the rest of the name (0 for
+// a name of no owner), no longer runs: what a killed program left behind.
+// Only regular files of this user, no link, are touched.
+void Remove_Files_Of_Gone_Processes(const char *folder, const char *stem,
+                                    long (*owner_of)(const char *rest));
+
 // The session's folder for temporary files, TEMP. Without TEMP (or with it
 // empty) a folder of the session's own is made at the first call, private
 // to the user (mode 0700), in TMPDIR when that names a folder, else in

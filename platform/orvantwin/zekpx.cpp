@@ -484,6 +484,10 @@ int Zek_Canvas_Open(Zek_Canvas *canvas) {
   return Open_Canvas(canvas, true);
 }
 
+void Zek_Canvas_Fill_Rect(Zek_Canvas *c, int x1, int y1, int x2, int y2, uint32_t rgb) {
+  Fill_Span_Rect(c, x1, y1, x2, y2, rgb, false);
+}
+
 int Zek_Canvas_Open_Unclipped(Zek_Canvas *canvas) {
   return Open_Canvas(canvas, false);
 }

@@ -38,6 +38,9 @@ int Zek_Canvas_Open(Zek_Canvas *canvas);
 int Zek_Canvas_Open_Unclipped(Zek_Canvas *canvas);
 // Marks what was plotted as changed (frame damage or off-screen region).
 void Zek_Canvas_Close(Zek_Canvas *canvas);
+// Fills the rectangle (corners included, clipped) with rgb by the canvas
+// operation, a copy row by row.
+void Zek_Canvas_Fill_Rect(Zek_Canvas *c, int x1, int y1, int x2, int y2, uint32_t rgb);
 
 // Combines rgb (0xRRGGBB) into the pixel with the canvas operation; outside
 // the clip nothing happens.

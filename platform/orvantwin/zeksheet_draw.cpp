@@ -20,23 +20,7 @@ int Open_Sheet_Canvas(Zek_Canvas *c) {
 }
 
 void Span(Zek_Canvas *c, int x1, int y1, int x2, int y2, uint32_t rgb) {
-  Zek_Canvas_Clip_Rect(c, &x1, &y1, &x2, &y2);
-  if (c->bop == 1 || c->bop == 2 || c->bop == 3) {
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) Zek_Canvas_Plot(c, x, y, rgb);
-    return;
-  }
-  // A copy fills row by row, as Zek_Canvas_Plot would pixel by pixel.
-  if (x1 > x2 || y1 > y2) return;
-  for (int y = y1; y <= y2; ++y) {
-    uint32_t *row = reinterpret_cast<uint32_t *>(c->data + static_cast<long>(y) * c->stride);
-    std::fill(row + x1, row + x2 + 1, rgb & 0xFFFFFFu);
-    if (Zek_Layout_Owner_Map) Zek_Layout_Mark_Span(x1, x2, y);
-  }
-  c->tx1 = std::min(c->tx1, x1);
-  c->tx2 = std::max(c->tx2, x2);
-  c->ty1 = std::min(c->ty1, y1);
-  c->ty2 = std::max(c->ty2, y2);
+  Zek_Canvas_Fill_Rect(c, x1, y1, x2, y2, rgb);
 }
 
 // One ring: top and left in one colour, bottom and right in the other.

@@ -66,20 +66,7 @@ void Remove_Stale_Data_Files(const char *own) {
   const size_t dot = name.rfind('.', name.size() - 5);
   if (dot == std::string::npos) return;
   const std::string stem = name.substr(0, dot + 1);
-  DIR *dir = opendir(folder.c_str());
-  if (!dir) return;
-  while (const struct dirent *entry = readdir(dir)) {
-    if (strncmp(entry->d_name, stem.c_str(), stem.size()) != 0) continue;
-    const long owner = Data_File_Owner(entry->d_name + stem.size());
-    if (owner <= 0 || owner == long(getpid())) continue;
-    if (kill(pid_t(owner), 0) == 0 || errno != ESRCH) continue;
-    struct stat info {};
-    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(info.st_mode) || info.st_uid != geteuid())
-      continue;
-    unlinkat(dirfd(dir), entry->d_name, 0);
-  }
-  closedir(dir);
+  Remove_Files_Of_Gone_Processes(folder.c_str(), stem.c_str(), Data_File_Owner);
 }
 
 // The file of a viewer without a current joint: scenex reads it and ends.

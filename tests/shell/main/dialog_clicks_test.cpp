@@ -44,40 +44,6 @@ using trelix_process::Run_Result;
 const std::string Examples = std::string(TRELIX_SOURCE_DIR) + "/examples/";
 const std::string Joints = std::string(TRELIX_SOURCE_DIR) + "/tests/fixtures/joints/";
 
-// Where the settings page draws a label when the program opens the
-// position, as the recorder sees it in this process: a point inside the
-// click area of its radio button or check box. {-1, -1} when not drawn.
-Point Page_Label(const std::string &folder, const std::string &base, int application,
-                 const std::string &label) {
-  Temp_Dir work, temp;
-  Write_File_Bytes(work.file(base + "_01.INP"), Read_File_Bytes(folder + base + "_01.INP"));
-  const std::string text = Read_File_Bytes(folder + base + "_01.TXT");
-  if (!text.empty()) Write_File_Bytes(work.file(base + "_01.TXT"), text);
-  char cwd[4096] = "";
-  if (!getcwd(cwd, sizeof cwd) || chdir(work.path().c_str()) != 0) return {-1, -1};
-  Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
-  Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
-  Scoped_Env dram("DRAM", (Env_Dir + "/DRAM").c_str());
-  Scoped_Env temp_env("TEMP", temp.path().c_str());
-  Scoped_Env mode("ZEK_APPLICATION_NUMBER", std::to_string(application).c_str());
-  Scoped_Env no_display("DISPLAY", nullptr);
-  if (Modal_Test_Start()) {
-    Zek_Load_Event_Script_Text(End_Without_Saving().c_str());
-    std::vector<std::string> args = {"trelix", base, "0", "1", "1"};
-    std::vector<char *> argv;
-    for (std::string &a : args) argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    ZekSetQuietMode(1);
-    Zek_Px_Record_Start();
-    Trelix_Main(static_cast<int>(args.size()), argv.data());
-    Zek_Px_Record_Stop();
-    Modal_Test_Finish();
-    ZekSetQuietMode(0);
-  }
-  EXPECT_EQ(chdir(cwd), 0);
-  return Recorded_Label(label);
-}
-
 // The inputs the targets bind, as the data file holds them.
 struct Inputs {
   int weld_method = -1;
@@ -142,7 +108,7 @@ TEST(DialogClicks, ADoubleClickOnADialogsButtonLeavesThePageBeneathAlone) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string(c.name) + " over " + c.target);
-    const Point target = Page_Label(c.folder, c.base, 153, c.target);
+    const Point target = Settings_Page_Label(c.folder, c.base, 153, c.target);
     ASSERT_GT(target.x, 0);
     const int dx = target.x - c.button.x, dy = target.y - c.button.y;
     const Point title = {c.dialog.x1 + 60, c.dialog.y1 + 12};
@@ -183,8 +149,10 @@ TEST(DialogClicks, EveryFurtherPressOfTheSeriesThatEndedADialogReachesNothing) {
   const Dialog end = End_Dialog(false);
   const Dialog print = {(Screen_Width - 369) / 2, (Screen_Height - 584) / 2,
                         (Screen_Width - 369) / 2 + 368, (Screen_Height - 584) / 2 + 583};
-  const Point radio = Page_Label(Examples, "POS1", 153, "Nachweis mit dem vereinfachten Verfahren");
-  const Point check = Page_Label(Examples, "POS1", 153, "elastischer Schubfeldnachweis (optional)");
+  const Point radio =
+      Settings_Page_Label(Examples, "POS1", 153, "Nachweis mit dem vereinfachten Verfahren");
+  const Point check =
+      Settings_Page_Label(Examples, "POS1", 153, "elastischer Schubfeldnachweis (optional)");
   ASSERT_GT(radio.x, 0);
   ASSERT_GT(check.x, 0);
   const struct {

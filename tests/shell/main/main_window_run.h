@@ -12,10 +12,14 @@
 #include <dirent.h>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "common/test_util.h"
+#include "platform/orvantwin/orvantwin.h"
+#include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekpx_record.h"
+#include "shell/main/startup.h"
 #include "stahl_ec3/anschluss/model/joint_data_file.h"
 #include "stahl_ec3/anschluss/model/joint_init.h"
 #include "stahl_ec3/anschluss/model/joint_model.h"
@@ -112,6 +116,40 @@ inline Point Recorded_Label(const std::string &label) {
       return {found.x + 10, found.y - 4};
   }
   return {-1, -1};
+}
+
+// Where the settings page draws a label when the program opens the
+// position, as the recorder sees it in this process: a point inside the
+// click area of its radio button or check box. {-1, -1} when not drawn.
+inline Point Settings_Page_Label(const std::string &folder, const std::string &base,
+                                 int application, const std::string &label) {
+  Temp_Dir work, temp;
+  Write_File_Bytes(work.file(base + "_01.INP"), Read_File_Bytes(folder + base + "_01.INP"));
+  const std::string text = Read_File_Bytes(folder + base + "_01.TXT");
+  if (!text.empty()) Write_File_Bytes(work.file(base + "_01.TXT"), text);
+  char cwd[4096] = "";
+  if (!getcwd(cwd, sizeof cwd) || chdir(work.path().c_str()) != 0) return {-1, -1};
+  Scoped_Env exec("EXEC", (trelix_process::Env_Dir + "/EXEC").c_str());
+  Scoped_Env data("DATA", (trelix_process::Env_Dir + "/DATA").c_str());
+  Scoped_Env dram("DRAM", (trelix_process::Env_Dir + "/DRAM").c_str());
+  Scoped_Env temp_env("TEMP", temp.path().c_str());
+  Scoped_Env mode("ZEK_APPLICATION_NUMBER", std::to_string(application).c_str());
+  Scoped_Env no_display("DISPLAY", nullptr);
+  if (Modal_Test_Start()) {
+    Zek_Load_Event_Script_Text(main_window_layout::End_Without_Saving().c_str());
+    std::vector<std::string> args = {"trelix", base, "0", "1", "1"};
+    std::vector<char *> argv;
+    for (std::string &a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    ZekSetQuietMode(1);
+    Zek_Px_Record_Start();
+    Trelix_Main(static_cast<int>(args.size()), argv.data());
+    Zek_Px_Record_Stop();
+    Modal_Test_Finish();
+    ZekSetQuietMode(0);
+  }
+  EXPECT_EQ(chdir(cwd), 0);
+  return Recorded_Label(label);
 }
 
 // A point on a label of the print-control dialog, inside its check box's

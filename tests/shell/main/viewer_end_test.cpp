@@ -228,38 +228,6 @@ std::vector<std::string> X_Environment(const std::vector<std::string> &variables
   return env;
 }
 
-// Where POS1's settings page draws a label when the program opens the
-// position, as the px recorder sees it in this process: a point inside
-// the click area of its check box. {-1, -1} when it is not drawn.
-Point Settings_Label(const std::string &label) {
-  Temp_Dir work, temp;
-  Write_File_Bytes(work.file("POS1_01.INP"), Read_File_Bytes(Examples + "POS1_01.INP"));
-  Write_File_Bytes(work.file("POS1_01.TXT"), Read_File_Bytes(Examples + "POS1_01.TXT"));
-  char cwd[4096] = "";
-  if (!getcwd(cwd, sizeof cwd) || chdir(work.path().c_str()) != 0) return {-1, -1};
-  Scoped_Env exec("EXEC", (Env_Dir + "/EXEC").c_str());
-  Scoped_Env data("DATA", (Env_Dir + "/DATA").c_str());
-  Scoped_Env dram("DRAM", (Env_Dir + "/DRAM").c_str());
-  Scoped_Env temp_env("TEMP", temp.path().c_str());
-  Scoped_Env mode("ZEK_APPLICATION_NUMBER", "153");
-  Scoped_Env no_display("DISPLAY", nullptr);
-  if (Modal_Test_Start()) {
-    Zek_Load_Event_Script_Text(End_Without_Saving().c_str());
-    std::vector<std::string> args = {"trelix", "POS1", "0", "1", "1"};
-    std::vector<char *> argv;
-    for (std::string &a : args) argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    ZekSetQuietMode(1);
-    Zek_Px_Record_Start();
-    Trelix_Main(static_cast<int>(args.size()), argv.data());
-    Zek_Px_Record_Stop();
-    Modal_Test_Finish();
-    ZekSetQuietMode(0);
-  }
-  EXPECT_EQ(chdir(cwd), 0);
-  return main_window_run::Recorded_Label(label);
-}
-
 // Two trelix sessions on POS1 in one folder, on Xvfb under openbox, driven
 // with real X events (xdotool). Each session's scenex_153 is the recording
 // stand-in (tests/fakes/fake_scenex.cpp), which keeps every data file it
@@ -368,7 +336,8 @@ protected:
 // reads none of them and outlives the first session's end, as its session
 // goes on. Nothing of the first session stays in the folder.
 TEST_F(TwoSessionsTest, EachViewerGetsTheStatesAndTheEndOfItsOwnSessionOnly) {
-  const Point box = Settings_Label("elastischer Schubfeldnachweis (optional)");
+  const Point box = main_window_run::Settings_Page_Label(
+      Examples, "POS1", 153, "elastischer Schubfeldnachweis (optional)");
   ASSERT_GT(box.x, 0);
   ASSERT_NO_FATAL_FAILURE(Start(0));
   ASSERT_NO_FATAL_FAILURE(Start(1));
