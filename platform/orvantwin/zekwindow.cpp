@@ -467,7 +467,11 @@ void Exit_Grafik_Mode(void) {
 }
 
 void ZekSetFrameTitle(const char *title) {
-  snprintf(Frame_Title, sizeof Frame_Title, "%s", title ? title : "");
+  // A longer title is cut to the frame's 255 characters (code page 1252,
+  // one byte a character).
+  const size_t n = title ? strnlen(title, sizeof Frame_Title - 1) : 0;
+  memcpy(Frame_Title, title ? title : "", n);
+  Frame_Title[n] = '\0';
   if (!Graphics_Mode) return;
   char utf8[sizeof Frame_Title * 3];
   Zek_Frame_Title_UTF8(Frame_Title, utf8, sizeof utf8);

@@ -37,7 +37,7 @@ void Draw_Chain_Row(const Chain_Row &r, int j, const int *b) {
   Draw_Screen_Bolt_Elevation_Inclined(r.x, r.y, r.L, b[0], b[1], b[2], b[3], b[4], b[5], b[6],
                                       r.angle, UI_Palette.UI_Mint, 1, UI_Palette.UI_Black);
   Drawing_Mark_Inclined_Bolt(r.x, r.y, r.L, b, r.angle);
-  char text[24];
+  char text[32]; // "pz,<row>-<row>" for any two row numbers
   if (j <= 8) {
     std::snprintf(text, sizeof text, "%d", j);
     Drawing_Label l = Drawing_Fixed_Label(text, DRAWING_TEXT_LABEL, UI_Palette.UI_Brown);

@@ -90,7 +90,9 @@ TEST_F(OliviewQuickBox, PreviewThatShowsNoViewerSaysWhyAndWhereThePdfLies) {
     SCOPED_TRACE(c.box);
     Scoped_Env shown("DISPLAY", c.display);
     remove(tools.file("xdg-open").c_str());
-    if (c.viewer) ASSERT_TRUE(Write_Stand_In(tools.path(), "xdg-open", c.viewer));
+    if (c.viewer) {
+      ASSERT_TRUE(Write_Stand_In(tools.path(), "xdg-open", c.viewer));
+    }
     EXPECT_EQ(Quick_OLI_View("0001", list.c_str()), 0);
     Poll_Until_Done();
     const std::vector<std::string> pdfs = Pdfs();

@@ -118,7 +118,9 @@ TEST_F(PreviewPrintRun, PreviewWithoutAViewerSaysWhyAndWhereThePdfLies) {
     SCOPED_TRACE(c.why);
     remove(Go_File().c_str());
     remove(tools_.file("xdg-open").c_str());
-    if (c.viewer) ASSERT_TRUE(Write_Stand_In(tools_.path(), "xdg-open", c.viewer));
+    if (c.viewer) {
+      ASSERT_TRUE(Write_Stand_In(tools_.path(), "xdg-open", c.viewer));
+    }
     Start(Command(TOOLBAR_PREVIEW) + Wait_For_Go(), c.variables);
     ASSERT_TRUE(Log_Holds(Pdf_Place)) << Log();
     const std::string pdf = Pdf_Named_In(Log());
@@ -129,7 +131,9 @@ TEST_F(PreviewPrintRun, PreviewWithoutAViewerSaysWhyAndWhereThePdfLies) {
     EXPECT_EQ(Read_File_Bytes(pdf).compare(0, 5, "%PDF-"), 0);
     // The window still runs; the xdg-open that ran is not left defunct.
     EXPECT_TRUE(trelix_.Running());
-    if (c.viewer && !c.variables.empty()) EXPECT_TRUE(Reaped("xdg-open"));
+    if (c.viewer && !c.variables.empty()) {
+      EXPECT_TRUE(Reaped("xdg-open"));
+    }
     Go();
     EXPECT_EQ(Ended(), 0) << Log();
     remove(io_.file("trelix.log").c_str());

@@ -217,7 +217,9 @@ TEST_F(GraphicsViewerTest, FirstHandOverRemovesOnlyTheFilesOfSessionsThatHaveGon
   const std::set<std::string> kept = {"B7_03.INP", running, "B7_03.tmp", "B7_03.12x.tmp",
                                       "B7_04.1.tmp"};
   for (const std::string &name : kept)
-    if (name != "B7_03.INP") ASSERT_TRUE(Write_File_Bytes(work_.file(name), "alt\n"));
+    if (name != "B7_03.INP") {
+      ASSERT_TRUE(Write_File_Bytes(work_.file(name), "alt\n"));
+    }
   ASSERT_TRUE(Write_File_Bytes(work_.file("B7_03." + std::to_string(long(gone)) + ".tmp"), "alt\n"));
   End_Graphics_Viewer(); // a new editing run begins
   Scoped_Env application("ZEK_APPLICATION_NUMBER", "998");
