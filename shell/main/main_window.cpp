@@ -193,6 +193,13 @@ int Lay_Out_Main_Sheet(const Product_Mode *mode) {
   return 1;
 }
 
+// The sheet's periodic work: the ends of the list's viewer and printer and
+// of scenex.
+int Watch_Processes_Beside(void) {
+  Reap_Graphics_Viewer();
+  return Poll_OLI_Jobs();
+}
+
 // The size callback: the sheet is laid out anew before the next page is
 // built; a running Edit_Prop_Sheet of the main sheet returns for it.
 int On_Main_Window_Size(int width, int height) {
@@ -481,8 +488,10 @@ int Run_Interactive_Session(void) {
   Update_Graphics_Viewer();
 
   Activate_Prop_Sheet();
-  // The viewer and the printer run beside the window: the sheet reads their ends.
+  // The viewer, the printer and scenex run beside the window: the sheet
+  // reads their ends.
   Watch_OLI_Jobs_In_Sheet();
+  Set_CallSometimesFunc_to_PS(Watch_Processes_Beside);
   Prop_Sheet_Displacement(&Displacement_X, &Displacement_Y);
 
   for (;;) {

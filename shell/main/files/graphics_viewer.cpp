@@ -174,3 +174,7 @@ void End_Graphics_Viewer(void) {
   // What no scenex took goes with the session.
   remove(path);
 }
+
+void Reap_Graphics_Viewer(void) {
+  Viewer_Runs();
+}

@@ -29,4 +29,9 @@ void Start_Graphics_Viewer(const char *data_file, const char *title, int applica
 enum { VIEWER_END_WAIT_MS = 1000 };
 void End_Graphics_Viewer(void);
 
+// Reaps the scenex this session started once it has ended (the graphic
+// switched off, its window closed), so that it does not stay a defunct
+// process until the next hand-over; the main sheet calls it periodically.
+void Reap_Graphics_Viewer(void);
+
 #endif

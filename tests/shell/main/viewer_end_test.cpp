@@ -21,6 +21,7 @@
 #include "platform/orvantwin/zekframe.h"
 #include "platform/orvantwin/zekpx_record.h"
 #include "shell/main/startup.h"
+#include "tests/fakes/desktop_stand_ins.h"
 #include "tests/platform/orvantwin/modal_test_util.h"
 #include "tests/platform/orvantwin/xvfb_server.h"
 #include "tests/shell/main/main_window_layout.h"
@@ -197,6 +198,25 @@ TEST_F(ViewerEndTest, ModeOf166HasItsLiveGraphic) {
   EXPECT_TRUE(Wait_Until([&] { return Process_Gone(viewer); }, Viewer_Gone_Ms));
   EXPECT_EQ(Folder_Entries(work_.path()), (std::set<std::string>{"POS1_01.INP", "POS1_01.TXT"}));
   if (!Process_Gone(viewer)) kill(viewer, SIGKILL);
+}
+
+// A scenex that ends while trelix goes on (here killed) is reaped at the
+// main sheet's next periodic work, not left defunct until the next edit.
+TEST_F(ViewerEndTest, AViewerThatHasEndedIsNotLeftDefunct) {
+  Start(153, End_Without_Saving());
+  const pid_t viewer = Viewer();
+  ASSERT_GT(viewer, 0) << Log();
+  ASSERT_EQ(kill(viewer, SIGKILL), 0);
+  char state = 0;
+  long parent = 0;
+  EXPECT_TRUE(
+      Wait_Until([&] { return !desktop_stand_ins::Process_State(viewer, &state, &parent); }, 5000))
+      << "scenex stays defunct beside the running trelix (state " << state << ")";
+  EXPECT_TRUE(trelix_.Running());
+  EXPECT_TRUE(desktop_stand_ins::Defunct_Children(trelix_.pid).empty());
+  Go();
+  ASSERT_TRUE(Wait_Until([&] { return !trelix_.Running(); }, 120000)) << Log();
+  EXPECT_EQ(WIFEXITED(trelix_.status) ? WEXITSTATUS(trelix_.status) : -1, 0) << Log();
 }
 
 // trelix killed: scenex sees that its starter has gone at its next tick and
